@@ -1,7 +1,8 @@
 // The battle preparation's operations: the start of a battle (its report is the battle's), the
-// teams, the quick clear and the buying back of plays. The server alone checks AP, cards and
-// play counts.
+// teams, the quick clear and the buying back of plays, for currency, items or an advert. The
+// server alone checks AP, cards and play counts.
 #include "devserver/api/operation.h"
+#include "devserver/player/adverts.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
@@ -154,6 +155,18 @@ void QuickBattle(CallOf<Api::QuestQuickBattle>& call) {
 }
 REGISTER(Operation, Serve<QuickBattle>())
 
+/// One advert brings back the plays of a part that has none left, as many as the setting says or
+/// else the limit, while today's allowance lasts.
+void WatchPlaysAdvert(Call& call, const QuestMode& mode, QuestProgress::Part& part, int quantity) {
+  Require(quantity == 1, "one advert at a time");
+  Require(PlaysLeft(mode, part) == 0, "the part has plays left");
+  Adverts& adverts = Adverts::Today(call);
+  Require(adverts.battle_count > 0, "no play adverts left today");
+  --adverts.battle_count;
+  const int plays = ServerSettingValue(call, ServerSettingType::PlayCountByAd);
+  part.add_play_count += plays > 0 ? plays : mode.limit_count;
+}
+
 void ResetBattleCount(CallOf<Api::QuestResetBattleCount>& call) {
   const int partId = call.body.part_id;
   const int quantity = call.body.quantity;
@@ -165,13 +178,13 @@ void ResetBattleCount(CallOf<Api::QuestResetBattleCount>& call) {
   if (costType == ResetCostType::BattleRecovery) {
     Spend(call, ItemType::BattleRecovery, quantity);
     part.add_play_count += kPlaysPerRecoveryItem * quantity;
+  } else if (costType == ResetCostType::Ad) {
+    WatchPlaysAdvert(call, *mode, part, quantity);
   } else {
-    Require(costType == ResetCostType::Hc, "adverts are not offered");
-    const auto& settings = call.Table<Response::ServerSetting::List>("server_setting");
-    const auto price = std::ranges::find(settings, ToInt(ServerSettingType::BattleResetHc),
-                                         &Response::ServerSetting::List::id);
-    Require(price != settings.end() && price->value > 0, "no price for a reset");
-    const int64_t cost = int64_t{price->value} * quantity;
+    Require(costType == ResetCostType::Hc, "no such price");
+    const int price = ServerSettingValue(call, ServerSettingType::BattleResetHc);
+    Require(price > 0, "no price for a reset");
+    const int64_t cost = int64_t{price} * quantity;
     Require(cost <= std::numeric_limits<int>::max(), "a count out of range");
     Spend(call, ItemType::NoctaCard, static_cast<int>(cost));
     part.add_play_count += mode->limit_count * quantity;

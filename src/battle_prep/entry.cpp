@@ -62,6 +62,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
     co_return;
   }
   QuestUI::SetActiveLauncher(true);
+  QuestUI::SetAlphaAdModalButtonUI(false);
   const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
   co_await dialog->Initialize(partID, nullptr);
   if (!dialog) co_return;
@@ -140,6 +141,8 @@ void BattlePrepareModalSetting::OnFinishClose() {
     QuestUI::RemoveOnBackButton(battlePrepareModalUI->HeaderBackKey());
     Destroy(battlePrepareModalUI->gameObject());
     battlePrepareModalUI = nullptr;
+    // The map's own advert, hidden while the dialog was open, may be offered again.
+    QuestUI::SetActiveAllAdModalButtonUI(false);
   }
   QuestUI::SetActiveLauncher(true);
 }

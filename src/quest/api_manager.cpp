@@ -2,6 +2,7 @@
 
 #include "dance_battle/entry.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "net/enums/shop.h"
 #include "net/network_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -18,6 +19,7 @@ struct StartState {
   Status lastQuestStartStatus = Status::None;
   bool isNowConnecting = false;
   Status lastQuickClearStatus = Status::None;
+  Status lastAdRewardStatus = Status::None;
 };
 
 StartState& State() { return Global<StartState>(); }
@@ -184,7 +186,10 @@ Step ApiManager::QuestResetBattleCount(int part_id, int reset_cost_type,
   request->post_data.reset_cost_type = reset_cost_type;
   request->post_data.quantity = count;
   request->post_data.debug_text = AdDebugText(adViewStartTime, haveShowAdCount, maxShowAdCount);
+  const bool isAdvert = reset_cost_type == ToInt(Network::ResetCostType::Ad);
+  if (isAdvert) State().lastAdRewardStatus = Status::None;
   co_await SendWithOverlay(request);
+  if (isAdvert) State().lastAdRewardStatus = request->Status;
   if (request->Status != Status::Success) co_return;
   const auto& result = request->response_data->part_result;
   if (!result || !result->part) co_return;
@@ -198,8 +203,12 @@ Step ApiManager::QuestRecoveryApByAd(std::string adViewStartTime, int haveShowAd
                                      int maxShowAdCount) {
   const auto request = New<Api::QuestRecoveryApByAd>();
   request->post_data.debug_text = AdDebugText(adViewStartTime, haveShowAdCount, maxShowAdCount);
+  State().lastAdRewardStatus = Status::None;
   co_await SendWithOverlay(request);
+  State().lastAdRewardStatus = request->Status;
 }
+
+Status ApiManager::LastAdRewardStatus() { return State().lastAdRewardStatus; }
 
 Step ApiManager::QuestSetTeam(Teams team) {
   std::vector<Api::QuestSetTeam::Team> converted = CalcTeamInfo_QuestSetTeam(team);

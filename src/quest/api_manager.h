@@ -18,6 +18,9 @@ class ApiManager {
   static Network::Status LastQuestStartStatus();
   /// The outcome of the latest quest/quickBattle; None while it runs.
   static Network::Status LastQuickClearStatus();
+  /// The outcome of the latest reward for an advert (quest/resetBattleCount paid with an advert,
+  /// or quest/recoveryApByAd); None while it runs.
+  static Network::Status LastAdRewardStatus();
   /// A quest/startPart or quest/startBattle is under way.
   static bool isNowConnecting();
   /// Forgets the last start, as a restart of the game does.

@@ -4,9 +4,12 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "core/input/event_system_instance.h"
+#include "core/time/game_timer.h"
 #include "data/quests/scene_option.h"
 #include "data/teams/team_data_manager.h"
+#include "devserver/player/quest_progress.h"
 #include "net/api/quest.h"
+#include "net/response_cache.h"
 #include "tests/support/game_test.h"
 
 class BattlePrepTest : public GameTest {
@@ -40,6 +43,42 @@ class BattlePrepTest : public GameTest {
     driver.WaitUntil([] { return Setting::Dialog() && !Setting::Dialog()->IsPlayingAnimation(); },
                      "the dialog to open");
     driver.Seconds(0.5f);
+  }
+  /// A battle of the first chapter's secret map, whose plays a test may limit.
+  static constexpr int kSecretBattle = 1152;
+  static constexpr int kApItemId = 5;
+
+  /// The secret battle's map allows `limit` plays a day, in these master tables.
+  static void LimitSecretBattle(const auto& quests, int limit) {
+    for (const auto& quest : quests)
+      for (const auto& chapter : quest->chapter)
+        for (const auto& mode : chapter->mode)
+          if (mode->Get(kSecretBattle)) mode->limit_count = limit;
+  }
+  /// On the server: the secret battle limited to `limit` plays, won with all its stars and `used`
+  /// plays of it used.
+  void PlaySecretBattleOnServer(int limit, int used) {
+    OnServer([&](devserver::Call& call) {
+      LimitSecretBattle(call.master().master_quest.list, limit);
+      auto& part = call.Get<devserver::QuestProgress>().Play(kSecretBattle);
+      part.is_play = part.is_clear = 1;
+      part.star = 3;
+      part.play_count = used;
+    });
+  }
+  /// Opens the dialog of the secret battle, played as above, with `ap` held.
+  void OpenLimited(int limit, int used, int ap) {
+    Open(
+        kSecretBattle, SampleAccount::Veteran(),
+        [&] {
+          SetServerCount(kApItemId, ap);
+          PlaySecretBattleOnServer(limit, used);
+        },
+        [&] {
+          LimitSecretBattle(TAVRO::Network::ResponseCache::Tables().master_quest.list, limit);
+          // Today's plays are the server's: the dialog starts a new day's count only later.
+          TAVRO::SceneQuest::Option().partPlayStartTime = TAVRO::App::GameTimer::Now();
+        });
   }
   void ToPage2() {
     driver.Tap("Page1/Next");

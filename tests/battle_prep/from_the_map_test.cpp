@@ -57,6 +57,16 @@ TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenThe
   EXPECT_TRUE(driver.IsTappable("QuestHeader/BackApp"));
 }
 
+TEST_F(PrepareFromTheMapTest, AQuickClearMovesTheLocationMarkToItsPart) {
+  OpenPreparation();
+  const auto mark = ComaDataManager::Instance()->LocationMark();
+  const auto at = Panel(kWonBattle)->transform()->anchoredPosition;
+  ASSERT_NE(mark->anchoredPosition, at) << "the mark starts at the part played last";
+  driver.Tap("QuickOnce");
+  driver.WaitFor("QuickClearResultModal/Ok");
+  EXPECT_EQ(mark->anchoredPosition, at);
+}
+
 TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishUnderItsName) {
   OpenPreparation(kUnwonBattle);
   const Ref<Transform> reward = GameObject::Find("RewardItem")->transform();

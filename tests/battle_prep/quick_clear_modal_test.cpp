@@ -16,8 +16,6 @@ using QuickBattleRequest = Net::Api::QuestQuickBattle;
 
 constexpr int kApItem = 5;
 constexpr int kClearCost = 5;
-/// A battle of the first chapter's secret map, which may limit its plays.
-constexpr int kSecretBattle = 1152;
 
 class QuickClearModalTest : public BattlePrepTest {
  protected:
@@ -47,24 +45,9 @@ class QuickClearModalTest : public BattlePrepTest {
   }
   /// The secret battle won with three stars, `used` of `limit` plays used, on client and server.
   void OpenLimited(int ap, int limit, int used) {
-    const auto setLimit = [limit](const auto& quests) {
-      for (const auto& quest : quests)
-        for (const auto& chapter : quest->chapter)
-          for (const auto& mode : chapter->mode)
-            if (mode->Get(kSecretBattle)) mode->limit_count = limit;
-    };
     OpenQuickClear(
-        kSecretBattle, ap,
-        [&] {
-          OnServer([&](devserver::Call& call) {
-            setLimit(call.master().master_quest.list);
-            auto& part = call.Get<devserver::QuestProgress>().Play(kSecretBattle);
-            part.is_play = part.is_clear = 1;
-            part.star = 3;
-            part.play_count = used;
-          });
-        },
-        [&] { setLimit(Net::ResponseCache::Tables().master_quest.list); });
+        kSecretBattle, ap, [&] { PlaySecretBattleOnServer(limit, used); },
+        [&] { LimitSecretBattle(Net::ResponseCache::Tables().master_quest.list, limit); });
   }
   bool MultipleShows(const std::string& text) {
     return driver.IsVisible("QuickClearModal/Multiple") && driver.IsVisible(ByText(text));
@@ -154,6 +137,8 @@ TEST_F(QuickClearModalTest, OnePlayLeftHidesTheMultiClear) {
 
 TEST_F(QuickClearModalTest, NoPlaysLeftOpensTheResetAndClosingItSendsNothing) {
   OpenLimited(100, 3, 3);
+  EXPECT_TRUE(driver.IsTappable("QuickClearModal/AdButtons/AdPlays")) << "an advert buys them too";
+  Shot("quick_clear_no_plays");
   server.ForgetReceived();
   driver.Tap("QuickClearModal/Once");
   driver.WaitFor("ResetBattleCountModal/Confirm");

@@ -111,4 +111,19 @@ TEST_F(QuickClearTest, TheResultTellsOfAWishedItemOnceEnoughIsHeld) {
   EXPECT_FALSE(TAVRO::SceneQuest::Option().isItemWish);
 }
 
+// On a map that limits plays, the counter and the adverts follow the plays the clear used.
+TEST_F(QuickClearTest, AClearOfALimitedStageCountsItsPlayAndThenOffersTheAdvert) {
+  OpenLimited(3, 2, 30);
+  EXPECT_TRUE(driver.IsVisible(ByText("1/3")));
+  EXPECT_FALSE(driver.IsVisible("AdButtons/AdPlays"));
+  driver.Tap("QuickOnce");
+  driver.WaitFor("QuickClearResultModal/Ok");
+  driver.Tap("QuickClearResultModal/Ok");
+  driver.WaitUntilGone("QuickClearResultModal");
+  driver.Seconds(0.5f);
+  if (driver.IsVisible("Modal_PlayerLvUp/Ok")) driver.Tap("Modal_PlayerLvUp/Ok");
+  driver.WaitFor(ByText("0/3"));
+  EXPECT_TRUE(driver.IsTappable("AdButtons/AdPlays"));
+}
+
 }  // namespace

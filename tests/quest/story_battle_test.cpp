@@ -104,6 +104,24 @@ TEST_F(StoryBattleTest, ALostBattleShowsTheMapWithoutTheClosingStoryOrTheEnd) {
   driver.WaitUntil([&] { return server.Count("quest/getBattleInfo") == 1; }, "the stage");
 }
 
+TEST_F(StoryBattleTest, TheSurpriseSalesABattleLeftForTheMapAreOfferedThereOnce) {
+  constexpr int kSurpriseSale = 616;
+  OpenMapAlone();
+  StartTheBattle();
+  EndTheBattle(false);
+  // As the battle's end hands them over.
+  SceneOption::GuerillaSales sales;
+  sales.Add(MakeShared<TAVRO::Network::Response::GuerillaSale::List>({kSurpriseSale}));
+  Option().SetGuerillaSales(sales);
+  driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+  EXPECT_TRUE(Option().guerillaSales.empty()) << "an offer is made once";
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Sale/Card/Buttons/Close");
+  driver.WaitFor(ByText("Once closed, this offer will not come back. Close it?"));
+  driver.Tap(ByText("Close"));
+  WaitForState(QuestState::MAIN);
+}
+
 TEST_F(StoryBattleTest, ABattleLeftByKillingTheGameResumesFromTheHomeAndEndsThePart) {
   OpenMapAlone();
   StartTheBattle();

@@ -1,5 +1,6 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 
+#include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/support/support_item_ui.h"
 #include "battle_prep/units/all_unit_scroll_view_controller.h"
 #include "battle_prep/units/unit_page_manager_ui.h"
@@ -203,7 +204,11 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
     SetActive(counter, isRequireCheckPlayCount);
     if (!isRequireCheckPlayCount || !counter) continue;
     counter->Initialize(currentPartID, masterMode->limit_count,
-                        {this, [this] { SetQuickClearLayout(); }},
+                        {this,
+                         [this] {
+                           SetQuickClearLayout();
+                           SetActiveAdModalButtonUI();
+                         }},
                         {this, [this] { SetActiveBlockTap(false); }}, false,
                         {this, [this] { SetActiveBlockTap(true); }});
   }
@@ -213,12 +218,36 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
   SetKeyText(unitSettingsButtonText, "QUEST_BATTLE_PREPARE_MODAL_TEAMING");
   for (const auto& mark : predictionMarks) SetActive(mark, false);
   if (unitPageManagerUI) unitPageManagerUI->Initialize(TeamDataManager::maxTeamNum() + 1, 0, true);
+  InitAdModalButtonUI();
   SetButtonListener(right_UnitChangeButton, {this, [this] { ChangeWindow(1); }});
   SetButtonListener(left_UnitChangeButton, {this, [this] { ChangeWindow(-1); }});
   SetButtonListener(unitSettingsButton,
                     {this, [this] { OnUnitSettingsButton(TeamEditCardType::NONE, -1); }});
   SetButtonListener(unitSkillInfoModalButton, {this, [this] { OnSkillInfoButton(true); }});
   SetButtonListener(rivalSkillInfoModalButton, {this, [this] { OnSkillInfoButton(false); }});
+}
+
+void BattlePrepareModalUI::InitAdModalButtonUI() {
+  if (!adModalButtonUI) return;
+  const int maxChallengeNum = hardMapChallangeUIList.empty() || !hardMapChallangeUIList.front()
+                                  ? 0
+                                  : hardMapChallangeUIList.front()->MaxChallengeNum();
+  adModalButtonUI->Initialize(AdRequireType::BattleCount, nullptr,
+                              {this,
+                               [this] {
+                                 for (const auto& counter : hardMapChallangeUIList)
+                                   if (counter) counter->RecovertHaveChallengeNum(true);
+                               }},
+                              currentPartID, maxChallengeNum,
+                              {this, [this] { SetActiveBlockTap(true); }}, false,
+                              isRequireCheckPlayCount);
+  SetActiveAdModalButtonUI();
+}
+
+void BattlePrepareModalUI::SetActiveAdModalButtonUI() {
+  if (!isRequireCheckPlayCount || !adModalButtonUI) return;
+  adModalButtonUI->SetActiveAllObj();
+  adModalButtonUI->ShowChosenGroup();
 }
 
 void BattlePrepareModalUI::InitializeAddViews() {

@@ -21,6 +21,7 @@ class ShopSupplyApController;
 
 namespace TAVRO::SceneQuest::UI {
 
+class AdModalButtonControlUI;
 class AllUnitScrollViewController;
 class DropItemUI;
 class QuickClearResultModalSetting;
@@ -60,8 +61,8 @@ class BattlePrepareModalUI : public UIBase {
   void ChangeWindow(int dir);
   void OnUnitSettingsButton(TeamEditCardType selectCardType, int selectCardNum);
   void UpdateDropItemHaveNum();
-  /// Adverts are not offered: their buttons stay hidden, so there is nothing to refresh.
-  void SetActiveAdModalButtonUI() {}
+  /// On a map that limits plays: chooses the advert to offer again and shows its button.
+  void SetActiveAdModalButtonUI();
   Step LoadAndCacheCyalumeTexture();
   void GetCyalumeTex(Ref<Texture>& tex, const std::string& itemCode);
   Shared<Data::TeamData> GetNowTeamData();
@@ -129,6 +130,7 @@ class BattlePrepareModalUI : public UIBase {
   void CreateEnemyTeamData();
   void Initialize_LeftUI();
   void Initialize_RightUI(Action<> onStartButtonEvent);
+  void InitAdModalButtonUI();
   void InitializeAddViews();
   void InitSupportItems();
   void SetQuickClearLayout();
@@ -192,6 +194,7 @@ class BattlePrepareModalUI : public UIBase {
   std::vector<Ref<Text>> requireAPTitle;
   std::vector<Ref<Text>> requireAPText;
   std::vector<Ref<SecretMapChallengeUI>> hardMapChallangeUIList;
+  OptionalRef<AdModalButtonControlUI> adModalButtonUI;
   Ref<AllUnitScrollViewController> scrollViewController;
   Ref<ButtonExtention> left_UnitChangeButton;
   Ref<ButtonExtention> right_UnitChangeButton;
@@ -272,7 +275,7 @@ class BattlePrepareModalUI : public UIBase {
          boss_Mark, bossCharaImage, stageName, normalRequireTypeList, requireParamValue,
          rivalSkillObjects, dropItemText, dropItemParent, rewardItemTemplate, buttonStartBattles,
          buttonStartTexts, buttonSkip, buttonSkipVip, requireAPTitle, requireAPText,
-         hardMapChallangeUIList, scrollViewController, left_UnitChangeButton,
+         hardMapChallangeUIList, adModalButtonUI, scrollViewController, left_UnitChangeButton,
          right_UnitChangeButton, unitNameIcon_Normal, unitNameIcon_Secret, Txt_UnitName,
          title_UnitTotalPower, unitTotalPower, title_Chara, title_memory, unitSettingsButton,
          unitSettingsButtonText, predictionMarks, unitPageManagerUI, supplyApController,

@@ -17,6 +17,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "quest/api_manager.h"
 #include "quest/entry.h"
+#include "quest/map/coma_data_manager.h"
 #include "quest/ui/quest_ui.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "scenario/manager.h"
@@ -213,13 +214,18 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
       SceneOption::GetNumFromPartCode(partCode, SceneOption::GetQuestType::CHAPTER_NUM),
       SceneOption::GetNumFromPartCode(partCode, SceneOption::GetQuestType::MODE_TYPE),
       currentPartID);
+  Coma::ComaDataManager::SetPosLocationMark(currentPartID);
   if (!quickClearResultModalSetting) {
     SetActiveBlockTap(false);
     co_return;
   }
   const Action<> onClose{this, [this] {
                            QuestUI::UpdateHantItemNum();
+                           if (isRequireCheckPlayCount)
+                             for (const auto& counter : hardMapChallangeUIList)
+                               if (counter) counter->SetActiveDisabledPlusButtonObj();
                            SetQuickClearLayout();
+                           SetActiveAdModalButtonUI();
                            SetActiveBlockTap(false);
                          }};
   StartCoroutine(quickClearResultModalSetting->CreateQuickClearResultModal(clearCount, onClose,
@@ -230,7 +236,12 @@ Step BattlePrepareModalUI::CreateSupplyApModal(int haveAP, int useAp) {
   if (!supplyApController) co_return;
   SetActiveBlockTap(true);
   const int payCount = Shop::ShopSupplyApController::CalcDefaultPayCount(useAp - haveAP);
-  co_await supplyApController->Supply({this, [this] { SetActiveBlockTap(false); }}, payCount);
+  co_await supplyApController->Supply({this,
+                                       [this] {
+                                         SetActiveBlockTap(false);
+                                         SetActiveAdModalButtonUI();
+                                       }},
+                                      payCount);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -58,6 +58,7 @@ Step QuickClearModalSetting::Create(int part) {
   }
   if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
     QuestUI::SetOnBackButton(BackId(), {this, &QuickClearModalSetting::CloseQuickClearModal});
+  QuestUI::SetAlphaAdModalButtonUI(false);
   modalControl = made->GetComponent<ModalControl::ModalControl>();
   made->SetActive(true);
   quickClearModalUI->Initialize(partID, {this, &QuickClearModalSetting::CloseQuickClearModal},
@@ -99,7 +100,10 @@ void QuickClearModalSetting::CloseQuickClearModal_NotAction() {
 
 Step QuickClearModalSetting::Close(bool toPreparation) {
   isClosing = true;
-  if (!toPreparation) QuestUI::SetNowHaveKeyItemNum();
+  if (!toPreparation) {
+    QuestUI::SetActiveAllAdModalButtonUI(false);
+    QuestUI::SetNowHaveKeyItemNum();
+  }
   EventSystemInstance::SetEnabled(false);
   if (!toPreparation) SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/quick_clear/quick_clear_result_modal_setting.h"
 #include "battle_prep/reset/secret_map_challenge_ui.h"
 #include "battle_prep/widgets/drop_item_ui.h"
@@ -80,6 +81,7 @@ void QuickClearModalUI::Initialize(int part, Action<> onClose, Action<> onClose_
   if (const auto master = mode ? mode->Get(partID) : nullptr) SetText(stageName, master->part_name);
   SetBattleMissionClearInfo();
   SetPlayLimit();
+  InitAdModalButtonUI();
   SetClearButtonInfo();
   closeEvent = std::move(onClose);
   closeEvent_NotAction = std::move(onClose_NotAction);
@@ -100,7 +102,10 @@ void QuickClearModalUI::SetHeader() {
     headerCommon->SetCurrencyButtonVisible(type, true);
   }
   headerCommon->OnVirtualSupplyFinished = {this, &QuickClearModalUI::UpdateDropItemHaveCount};
-  headerCommon->OnApSupplyFinished = {this, &QuickClearModalUI::SetClearButtonInfo};
+  headerCommon->OnApSupplyFinished = {this, [this] {
+                                        SetClearButtonInfo();
+                                        SetActiveAdModalButtonUI();
+                                      }};
   headerCommon->SetHomeButton({this, [] { Option().isBackHome = true; }}, true);
 }
 
@@ -147,8 +152,32 @@ void QuickClearModalUI::SetPlayLimit() {
   if (!challenge) return;
   challenge->gameObject()->SetActive(isRequireCheckPlayCount);
   if (!isRequireCheckPlayCount) return;
-  challenge->Initialize(partID, mode->limit_count, {this, &QuickClearModalUI::SetClearButtonInfo},
+  challenge->Initialize(partID, mode->limit_count,
+                        {this,
+                         [this] {
+                           SetClearButtonInfo();
+                           SetActiveAdModalButtonUI();
+                         }},
                         {this, [this] { SetActiveBlockTap(false); }}, true, nullptr);
+}
+
+void QuickClearModalUI::InitAdModalButtonUI() {
+  if (!adModalButtonUI) return;
+  adModalButtonUI->Initialize(AdRequireType::BattleCount, nullptr,
+                              {this,
+                               [this] {
+                                 if (challenge) challenge->RecovertHaveChallengeNum(true);
+                                 SetClearButtonInfo();
+                               }},
+                              partID, challenge ? challenge->MaxChallengeNum() : 0, nullptr, false,
+                              isRequireCheckPlayCount);
+  SetActiveAdModalButtonUI();
+}
+
+void QuickClearModalUI::SetActiveAdModalButtonUI() {
+  if (!isRequireCheckPlayCount || !adModalButtonUI) return;
+  adModalButtonUI->SetActiveAllObj();
+  adModalButtonUI->ShowChosenGroup();
 }
 
 void QuickClearModalUI::SetClearButtonInfo() {

@@ -19,6 +19,7 @@ class ShopSupplyApController;
 
 namespace TAVRO::SceneQuest::UI {
 
+class AdModalButtonControlUI;
 class BattleResultStarUI;
 class DropItemUI;
 class QuickClearResultModalSetting;
@@ -36,8 +37,8 @@ class QuickClearModalUI : public UIBase {
   void Initialize(int partID, Action<> closeEvent, Action<> closeEvent_NotAction);
   void SetClearButtonInfo();
   void UpdateDropItemHaveCount();
-  /// Adverts are not offered, so there is nothing to show.
-  void SetActiveAdModalButtonUI() {}
+  /// On a map that limits plays: chooses the advert to offer again and shows its button.
+  void SetActiveAdModalButtonUI();
   void SetInteractableAllDropItem(bool active);
   void SetActiveBlockTap(bool active);
   void UpdateAPInfoByLevelUp();
@@ -56,6 +57,7 @@ class QuickClearModalUI : public UIBase {
   void SetBattleDropItemInfo();
   void SetBattleMissionClearInfo();
   void SetPlayLimit();
+  void InitAdModalButtonUI();
   void OnOnceClearButton();
   void OnMultipleClearButton();
   void OnBattlePrepareButton();
@@ -87,12 +89,13 @@ class QuickClearModalUI : public UIBase {
   OptionalRef<Common::Header::AP> ap;
   OptionalRef<Shop::ShopSupplyApController> supplyApController;
   OptionalRef<SecretMapChallengeUI> challenge;
+  OptionalRef<AdModalButtonControlUI> adModalButtonUI;
   OptionalRef<QuickClearResultModalSetting> quickClearResultModalSetting;
   FIELDS(QuickClearModalUI, blockTap, backGroundButton, closeButton, closeButtonText, stageName,
          missionClearInfo, dropItemText, dropItemParent, dropItemTemplate, requireAPTitle,
          requireAPText, startButton_Once, startButtonText_Once, multipleClear, startButton_Multiple,
          startButtonText_Multiple, battlePrepareButton, battlePrepareButtonText, headerCommon, ap,
-         supplyApController, challenge, quickClearResultModalSetting)
+         supplyApController, challenge, adModalButtonUI, quickClearResultModalSetting)
 
   std::map<int, Ref<BattleResultStarUI>> missionClearList;
   std::vector<Ref<DropItemUI>> normalDropItemList;

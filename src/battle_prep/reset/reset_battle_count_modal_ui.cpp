@@ -155,6 +155,10 @@ void ResetBattleCountModalSetting::Initialize(int partID, int maxChallengeNum, A
                                              }});
 }
 
+void ResetBattleCountModalSetting::SetActiveResetBattleCountModalUI(bool active) {
+  if (IsOpen()) Instance()->resetBattleCountModalUI->gameObject()->SetActive(active);
+}
+
 bool ResetBattleCountModalSetting::IsOpen() {
   return IsExistInstance() && static_cast<bool>(Instance()->resetBattleCountModalUI);
 }

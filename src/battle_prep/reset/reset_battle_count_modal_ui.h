@@ -70,6 +70,8 @@ class ResetBattleCountModalSetting : public BehaviourSingleton<ResetBattleCountM
 
   static void Initialize(int partID, int maxChallengeNum, Action<> exeAction, Action<> closeEvent);
   static bool IsOpen();
+  /// Hidden while another app covers the quest app, shown again when it returns.
+  static void SetActiveResetBattleCountModalUI(bool active);
 
  private:
   Ref<ResetBattleCountModalUI> resetBattleCountModalUI;

@@ -328,7 +328,7 @@ void MainSequence::Exit() {
 }
 
 Step MainSequence::Execute() {
-  Util::Ad::AppLovinManager::RequestAdsIfNeed();
+  Util::Ad::Placement::AppLovinManager::RequestAdsIfNeed();
   if (const auto frame = UI::PhoneUIManager::Instance())
     frame->SetCurrentRenderType(UI::PhoneUIManager::RenderType::TypeUI);
   SetExits(scene, option);

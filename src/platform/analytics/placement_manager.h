@@ -1,25 +1,15 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "platform/analytics/app_lovin_manager.h"
 
 namespace TAVRO::Util::Ad::Placement {
 
-/// What a rewarded video pays for.
-ENUM(Kind, ApRecovery = 0, ChallengeRecovery = 1)
-
-/// Rewarded videos. No advert network is connected, so every viewing succeeds at once.
+/// The rewarded videos that the game offers, through the advert network's adapter.
 class Manager {
  public:
-  static Step Show(Kind) {
-    Global<Outcome>().succeeded = true;
-    co_return;
-  }
-  static bool IsLastContentSucceed() { return Global<Outcome>().succeeded; }
-
- private:
-  struct Outcome {
-    bool succeeded = false;
-  };
+  /// Plays the video of `kind`; IsLastContentSucceed then says whether it was watched to its end.
+  static Step Show(Kind kind);
+  static bool IsLastContentSucceed();
 };
 
 }  // namespace TAVRO::Util::Ad::Placement

@@ -7,6 +7,8 @@
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/quest_system.h"
 #include "quest/ui/modal_review.h"
+#include "quest/ui/quest_ui.h"
+#include "shop/entry.h"
 
 namespace TAVRO::SceneQuest::Sequence {
 namespace {
@@ -44,8 +46,12 @@ Step QuestExtendLineToComaSequence::Enter() {
     }
   }
   if (!IsQuestTutorialFinished()) co_return;
-  // Sales that a battle brought wait for the sale dialogs of the shop, which the map does not
-  // have yet; they stay in the record.
+  if (!option.guerillaSales.empty()) {
+    const SceneOption::GuerillaSales sales = option.guerillaSales;
+    option.ResetGuerillaSales();
+    co_await Sale::GuerillaSaleController::Execute(sales);
+    UI::QuestUI::SetActiveAllAdModalButtonUI(false);
+  }
   const Ref<SceneQuest> scene = mainScene;
   if (!option.isClearNowPlayPart && UI::ModalReview::IsNeedReview(partID) && scene &&
       scene->modalReviewTemplate) {

@@ -1,5 +1,8 @@
 #include "quest/ui/quest_ui.h"
 
+#include "battle_prep/adverts/ad_modal_button_control_ui.h"
+#include "battle_prep/entry.h"
+#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
 #include "content/images/general_image_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -66,6 +69,27 @@ void QuestUI::Initialize() {
   }
   if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
+  if (ui->adModalButtonControlUI) {
+    ui->adModalButtonControlUI->Initialize(AdRequireType::AP, nullptr, nullptr, -1, -1, nullptr,
+                                           true, false);
+    ui->adModalButtonControlUI->ShowChosenGroup();
+  }
+}
+
+void QuestUI::SetAlphaAdModalButtonUI(bool active) {
+  const Ref<QuestUI> ui = Instance();
+  if (ui && ui->adModalButtonControlUI) ui->adModalButtonControlUI->SetAPCanvasGroup(active);
+}
+
+void QuestUI::SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuickClear) {
+  const Ref<QuestUI> ui = Instance();
+  if (!ui || !ui->adModalButtonControlUI) return;
+  if (isCheckActiveBattlePrepareOrQuickClear &&
+      (BattlePrepareModalSetting::IsExistBattlePrepareModal() ||
+       QuickClearModalSetting::IsExistQuickClearModal()))
+    return;
+  ui->adModalButtonControlUI->SetActiveAllObj();
+  ui->adModalButtonControlUI->ShowChosenGroup();
 }
 
 void QuestUI::SetMap() {

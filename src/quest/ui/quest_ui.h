@@ -11,6 +11,7 @@ namespace Event {
 class HantPointInfoUI;
 }
 
+class AdModalButtonControlUI;
 class ChapterChangeUI;
 class ChapterSelectButtonUI;
 class HeaderUI;
@@ -71,6 +72,12 @@ class QuestUI : public UIBase {
   static Step PlayAnim_ChapterChangeOut();
   static Step EventMenuClose();
   static Ref<HeaderUI> Header();
+  /// Hides the AP advert while a dialog that has its own adverts is open; true shows it only
+  /// where the last refresh chose it.
+  static void SetAlphaAdModalButtonUI(bool active);
+  /// Chooses the advert to offer again and shows it; with the flag, not while a battle
+  /// preparation or quick clear dialog is open.
+  static void SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuickClear);
 
  protected:
   void Awake() override;
@@ -87,11 +94,12 @@ class QuestUI : public UIBase {
   OptionalRef<CampaignControl> campaignControl;
   OptionalRef<QuestMapControlUI> questMapControlUI;
   OptionalRef<HeaderUI> headerUI;
+  OptionalRef<AdModalButtonControlUI> adModalButtonControlUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
          hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
-         supportItemPurchaseModalParent, teamEditUI)
+         adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

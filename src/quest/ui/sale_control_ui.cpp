@@ -92,6 +92,7 @@ void SaleButtonUI::OnButton_Sale() {
 Step SaleButtonUI::OpenSaleModal() {
   if (!sale) co_return;
   co_await Sale::TimeLimitSaleController::Execute(sale, false, nullptr, true, false, 0);
+  QuestUI::SetActiveAllAdModalButtonUI(false);
   // The icons are made anew, so a sale bought out goes.
   QuestUI::InitSaleControl();
 }

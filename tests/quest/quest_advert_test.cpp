@@ -1,0 +1,49 @@
+// The quest map's own rewarded advert, which brings back AP while the player has little, at each
+// window shape and in each language it is looked at in.
+#include "data/service/ad_data_manager.h"
+#include "net/api/quest.h"
+#include "tests/quest/quest_test.h"
+#include "tests/support/shape_look.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kAdvertApItem = 5;
+constexpr int kAdvertLowAp = 5;
+constexpr int kMapApByAdvert = 10;
+constexpr int kMapDailyAdverts = 3;
+
+class QuestAdvertTest : public ShapedTest<QuestMapTest> {
+ protected:
+  QuestAdvertTest() : ShapedTest("quest_advert") {}
+};
+
+TEST_P(QuestAdvertTest, WithLittleApTheMapOffersAnAdvertWhoseWatchBringsApBack) {
+  ReachTitle();
+  SetServerCount(kAdvertApItem, kAdvertLowAp);
+  Relaunch();
+  GetParam().Apply();  // The save read again speaks the shape's language.
+  OpenMap();
+  driver.WaitFor("AdButtons/AdAp");
+  Look("button");
+  server.ForgetReceived();
+  driver.Tap("AdButtons/AdAp");
+  driver.WaitFor("AdShowModal/Play");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("15")));
+  Look("dialog");
+  driver.Tap("AdShowModal/Play");
+  driver.WaitUntil([&] { return server.Count(Api::QuestRecoveryApByAd::kPath) == 1; }, "the AP");
+  driver.WaitUntilGone("AdShowModal");
+  WaitForNetwork();
+  EXPECT_EQ(ServerCount(kAdvertApItem), kAdvertLowAp + kMapApByAdvert);
+  EXPECT_EQ(TAVRO::Data::AdDataManager::Get()->count, kMapDailyAdverts - 1);
+  EXPECT_TRUE(server.LastBody<Api::QuestRecoveryApByAd>().debug_text.find(
+                  "haveShowAdCount=3, maxShowAdCount=3") != std::string::npos);
+  ExpectNothingHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuestAdvertTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+
+}  // namespace
