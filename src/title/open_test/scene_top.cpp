@@ -32,9 +32,14 @@ constexpr std::string_view kTutorialClone = "Modal_Tutorial_QN(Clone)";
 
 void SceneTop::Start() {
   m_Title->SetActive(false);
-  // The fade that outlives scenes: the main title's leave covered the screen with it.
+  StartCoroutine(FadeInAndInit());
+}
+
+// The fade that outlives scenes: the main title's leave covered the screen with it.
+Step SceneTop::FadeInAndInit() {
   ::UI::Fade::SetColor(Color::Black());
-  ::UI::Fade::In(kFadeInSeconds, {this, [this] { StartCoroutine(Init()); }});
+  co_await ::UI::Fade::In(kFadeInSeconds);
+  co_await Init();
 }
 
 Step SceneTop::Init() {

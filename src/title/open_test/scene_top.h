@@ -34,6 +34,7 @@ class SceneTop : public Component {
   void Start() override;
 
  private:
+  Step FadeInAndInit();
   Step _AnimationPlay(Ref<Animation> anim, std::string name, Action<> onEnd);
   Step OpenDocument(Ref<::UI::TextButton> button, TAVRO::Network::ServerSettingType document);
   void SetButtonTexts();
