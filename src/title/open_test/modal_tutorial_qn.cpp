@@ -1,5 +1,6 @@
 #include "title/open_test/modal_tutorial_qn.h"
 
+#include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/cue/cri_sound_manager.h"
 #include "core/fade/fade_manager.h"
@@ -232,7 +233,12 @@ void Modal_Tutorial_QN::OnClickStart() {
 
 void Modal_Tutorial_QN::OnFinished() { StartCoroutine(LoadScene()); }
 
-Step Modal_Tutorial_QN::LoadScene() { co_await Scenes::Load(kRhythmGameScene); }
+// The stages' charts are content: a run that came here without the game's own start has no list of
+// the content's bundles yet.
+Step Modal_Tutorial_QN::LoadScene() {
+  if (!AssetBundles::Manager::IsExistManifest()) co_await AssetBundles::Manager::DownloadManifest();
+  co_await Scenes::Load(kRhythmGameScene);
+}
 
 Step Modal_Tutorial_QN::ShowWebviewAsync(std::string sendLogStr) {
   const Ref<TAVRO::Modal::Modal_WebView_QN> dialog = TAVRO::Modal::Modal_WebView_QN::Create();
