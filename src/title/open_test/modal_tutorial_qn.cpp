@@ -35,8 +35,8 @@ constexpr const char* kJapaneseQuestionnaireSetting = "questionnaire_url_ja";
 
 /// The choice of chart and tap layout lasts for the process: the next dialog starts with it.
 struct OpenTestChoice {
-  int difficulty = ToInt(Modal_Tutorial_QN::E_Difficulty::Normal);
-  int tapType = ToInt(Modal_Tutorial_QN::E_TapType::LeftRight);
+  int m_CurrentDifficulty = ToInt(Modal_Tutorial_QN::E_Difficulty::Normal);
+  int m_CurrentTapType = ToInt(Modal_Tutorial_QN::E_TapType::LeftRight);
 };
 
 OpenTestChoice& Choice() { return Global<OpenTestChoice>(); }
@@ -56,8 +56,8 @@ constexpr std::pair<Modal_Tutorial_QN::E_TextDetail, const char*> kTextKeys[] = 
 
 }  // namespace
 
-int Modal_Tutorial_QN::CurrentDifficulty() { return Choice().difficulty; }
-int Modal_Tutorial_QN::CurrentTapType() { return Choice().tapType; }
+int Modal_Tutorial_QN::CurrentDifficulty() { return Choice().m_CurrentDifficulty; }
+int Modal_Tutorial_QN::CurrentTapType() { return Choice().m_CurrentTapType; }
 
 void Modal_Tutorial_QN::OnEnable() {
   tempMultiTap = Input::multiTouchEnabled();
@@ -85,12 +85,12 @@ void Modal_Tutorial_QN::Init() {
         LocalizeManager::Get(key), {this, [this, type] { StartCoroutine(OnClickWindow(type)); }});
   }
   for (int i = m_DifficultyArray.size() - 1; i >= 0; --i) {
-    m_DifficultyArray[i]->SetIsOnWithoutNotify(i == Choice().difficulty);
+    m_DifficultyArray[i]->SetIsOnWithoutNotify(i == Choice().m_CurrentDifficulty);
     m_DifficultyArray[i]->onValueChanged.AddListener(
         {this, [this, i](bool isOn) { ChangeDifficultyToggleValue(isOn, i); }});
   }
   for (int i = m_TapTypeArray.size() - 1; i >= 0; --i) {
-    m_TapTypeArray[i]->SetIsOnWithoutNotify(i == Choice().tapType);
+    m_TapTypeArray[i]->SetIsOnWithoutNotify(i == Choice().m_CurrentTapType);
     m_TapTypeArray[i]->onValueChanged.AddListener(
         {this, [this, i](bool isOn) { ChangeTapTypeToggleValue(isOn, i); }});
   }
@@ -214,18 +214,19 @@ Step Modal_Tutorial_QN::OnClickWindow(E_WindowButton d_Type) {
 void Modal_Tutorial_QN::ChangeDifficultyToggleValue(bool isOn, int value) {
   if (!isOn) return;
   CRISoundManager::SE()->Play(kToggleCue);
-  Choice().difficulty = value;
+  Choice().m_CurrentDifficulty = value;
 }
 
 void Modal_Tutorial_QN::ChangeTapTypeToggleValue(bool isOn, int value) {
   if (!isOn) return;
   CRISoundManager::SE()->Play(kToggleCue);
-  Choice().tapType = value;
+  Choice().m_CurrentTapType = value;
 }
 
 void Modal_Tutorial_QN::OnClickStart() {
   CRISoundManager::SE()->Play(kStartCue);
-  TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(Choice().difficulty, Choice().tapType);
+  TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(Choice().m_CurrentDifficulty,
+                                                            Choice().m_CurrentTapType);
   FadeManager::SetColor(Color::Black());
   if (!FadeManager::FadeOut(kStartFadeSeconds, {this, &Modal_Tutorial_QN::OnFinished}))
     OnFinished();

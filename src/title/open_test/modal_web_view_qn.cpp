@@ -1,8 +1,5 @@
 #include "title/open_test/modal_web_view_qn.h"
 
-#include <fmt/chrono.h>
-
-#include <chrono>
 #include <fstream>
 
 #include "content/localize/localize_manager.h"
@@ -20,13 +17,8 @@ constexpr const char* kPageFile = "index.html";
 /// The game's own copy of the questionnaire, among its built-in files.
 constexpr std::string_view kBuiltInPage = "OpenTest/qn/index";
 constexpr const char* kResultLog = "Log.txt";
-
-std::string LocalNow() {
-  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return fmt::format("{:%Y/%m/%d %H:%M:%S}", local);
-}
+/// The device's date and time as the log writes them.
+constexpr std::string_view kLogTimePattern = "yyyy/MM/dd HH:mm:ss";
 
 }  // namespace
 
@@ -108,7 +100,8 @@ void Modal_WebView_QN::Update() {
 
 void Modal_WebView_QN::WriteResultData(const std::string& d_Questionnaire,
                                        const std::string& d_InitilaizeResultParam) {
-  const WriteData line{LocalNow(), d_Questionnaire, d_InitilaizeResultParam};
+  const WriteData line{DateTime::Now().ToString(kLogTimePattern), d_Questionnaire,
+                       d_InitilaizeResultParam};
   std::ofstream log(ResultLogPath(), std::ios::app);
   log << line.m_Time << '\t' << line.m_Questionnaire << '\t' << line.m_ResultData << '\n';
   if (!log)
