@@ -66,6 +66,8 @@ class OpenTestTitleTest : public GameTest {
   void ExpectOutOfTerm(std::string_view what) {
     const std::string text = LocalizeManager::Get("OPENTEST_OUT_OF_TERM");
     driver.WaitFor(ByText(text.substr(0, text.find('\n'))));
+    driver.Seconds(0.5f);
+    Shot("open_test_out_of_term");
     driver.Tap(ByText("OK"));
     driver.WaitUntilGone(ByText(text.substr(0, text.find('\n'))));
     EXPECT_FALSE(Rules()) << what;
@@ -153,7 +155,6 @@ TEST_F(OpenTestTitleTest, OnceTheTestIsOverEveryButtonSaysSo) {
     ExpectOutOfTerm(button);
     EXPECT_FALSE(GameObject::Find("Modal_WebView")) << button;
   }
-  Shot("open_test_out_of_term");
 
   // The window after a play asks the same before each of its buttons.
   const auto window = Instantiate(Resources::Require<GameObject>("OpenTest/Modal_Tutorial_QN"))
