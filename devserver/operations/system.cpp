@@ -1,5 +1,7 @@
 #include "net/api/system.h"
 
+#include <cstdlib>
+
 #include "devserver/api/operation.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
@@ -29,7 +31,14 @@ REGISTER(Operation, Serve<CheckWord>())
 REGISTER(Operation, ServeRecords<Api::SystemStepTutorial>())
 REGISTER(Operation, ServeRecords<Api::SystemPostLog>())
 REGISTER(Operation, ServeRecords<Api::TestPostLog>())
-REGISTER(Operation, ServeRecords<Api::TestGetStatus>(Access::Anyone))
+// TAVRO_OPEN_TEST_OVER=1 ends the open test, as its period's end would: every client that asks
+// is told so.
+void GetOpenTestStatus(CallOf<Api::TestGetStatus>&) {
+  const char* over = std::getenv("TAVRO_OPEN_TEST_OVER");
+  if (over && *over && std::string_view(over) != "0")
+    throw Refusal("the open test has ended", AppStatus::Maintenance);
+}
+REGISTER(Operation, Serve<GetOpenTestStatus>(Access::Anyone))
 
 void FillSettings(Call& call, Response::ServerSetting& record) {
   using Setting = Response::ServerSetting::List;

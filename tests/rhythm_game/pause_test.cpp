@@ -9,7 +9,6 @@
 #include "engine/ui/text/text.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/play_widgets.h"
-#include "rhythm_game/ui/practice_menu_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
 namespace {
@@ -77,7 +76,7 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesOnceAndAnOpenWindowStays) {
 TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
   OpenPause();
   driver.Tap("Retire");
-  driver.WaitUntil([] { return Game()->PracticeMenu()->IsOpen(); }, "the practice menu");
+  driver.WaitUntil([] { return EndMenuShows(Main::E_Display::DifficultySelect); }, "the end menu");
   EXPECT_EQ(Game()->currentState(), Main::State::GameRetire);
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
   EXPECT_FALSE(driver.IsVisible("WindowSelect"));

@@ -2,15 +2,16 @@
 
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "net/response_cache.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/music_score_util.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/rhythm_game_option.h"
-#include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "title/open_test/modal_web_view_qn.h"
 
 namespace {
 
@@ -75,20 +76,25 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_TRUE(driver.IsVisible("NewRecord"));
   EXPECT_TRUE(driver.IsVisible("FullCombo"));
   Shot("rhythm_result_cleared");
-  EXPECT_FALSE(game->PracticeMenu()->IsOpen()) << "the menu waits for the result";
+  EXPECT_FALSE(game->ModalTutorial()->gameObject()->activeSelf())
+      << "the menu waits for the result";
   driver.Tap("OK");
-  driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
+  driver.WaitUntil([] { return EndMenuShows(Main::E_Display::WindowSelect); }, "the end menu");
   EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
   EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
-  // The questionnaire is the server's page; an answer leads to its thanks.
+  EXPECT_EQ(game->ModalTutorial()->ResultData(), game->OutputRhythmGameResultLog(true));
+  // This deployment names no outside questionnaire: the game's own page asks, and the answer goes
+  // to the result log beside the play's.
   driver.Tap("Questionnaire");
-  driver.WaitFor(ByText("Just right"));
-  EXPECT_THAT(driver.Dump(), HasSubstr("\"Practice questionnaire\""));
-  Shot("rhythm_questionnaire");
   driver.Tap(ByText("Just right"));
+  Shot("rhythm_questionnaire");
+  while (!driver.IsTappable("SendRow/Send")) driver.Drag("PageScroll", {0, 400});
+  driver.Tap("SendRow/Send");
   driver.WaitUntil(
-      [&] { return driver.Dump().find("Your answer has been received") != std::string::npos; },
-      "the thanks");
+      [] { return ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()).has_value(); },
+      "the answer in the log");
+  EXPECT_THAT(*ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()),
+              HasSubstr("\tdifficulty=right&again=&comment=\tPlayTime:"));
 
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);
@@ -108,7 +114,7 @@ TEST_F(RhythmGameTest, WithoutTapsTheLifeRunsOutAndTheLogEndsAtTheLastNote) {
   driver.WaitUntil([&] { return driver.IsVisible("GameOver"); }, "the game over");
   driver.Seconds(1);
   Shot("rhythm_game_over");
-  driver.WaitUntil([&] { return game->PracticeMenu()->IsOpen(); }, "the practice menu");
+  driver.WaitUntil([] { return EndMenuShows(Main::E_Display::DifficultySelect); }, "the end menu");
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
   EXPECT_FALSE(game->ShownResult()) << "a game over shows no result";
 
@@ -149,12 +155,7 @@ TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
 TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListReportsAndOpensTheMenu) {
   RhythmGameOption::SetOptionForOpenTest(7, 0);
   Scenes::Load("SceneRhythmGame");
-  driver.WaitUntil(
-      [] {
-        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
-        return scene && scene->GetComponent<Main>()->PracticeMenu()->IsOpen();
-      },
-      "the practice menu");
+  driver.WaitUntil([] { return EndMenuShows(Main::E_Display::DifficultySelect); }, "the end menu");
   EXPECT_EQ(Game()->currentState(), Main::State::GameStart) << "no play begins";
   EXPECT_FALSE(Game()->LoadedMusicScore());
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));

@@ -23,7 +23,6 @@
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/rhythm_game_option.h"
-#include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
@@ -248,14 +247,15 @@ class QuestPlayTest : public RhythmGameTest {
 
   void RetireToThePracticeMenu() {
     RetireFromThePause();
-    driver.WaitUntil([] { return Game()->PracticeMenu()->IsOpen(); }, "the practice menu");
+    driver.WaitUntil([] { return EndMenuShows(Main::E_Display::DifficultySelect); },
+                     "the end menu");
   }
 
   /// The play started over holds the play's settings though the one it replaces is torn down.
   void StartOverAndLeave() {
     RetireToThePracticeMenu();
     const Ref<Main> first = Game();
-    driver.Tap("DifficultySelect/Start");
+    driver.Tap("Modal_Tutorial_QN/Start");
     driver.WaitUntil(
         [&] {
           const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
@@ -267,7 +267,7 @@ class QuestPlayTest : public RhythmGameTest {
     EXPECT_TRUE(Input::multiTouchEnabled()) << "in the play started over";
     EXPECT_TRUE(CueSheet::Find(PlaySheet())) << "in the play started over";
     RetireToThePracticeMenu();
-    driver.Tap("DifficultySelect/Leave");
+    LeaveTheEndMenu();
   }
 
   void LaunchFor(WayOut way) {
@@ -282,7 +282,7 @@ class QuestPlayTest : public RhythmGameTest {
   }
 
   static const char* Destination(WayOut way) {
-    return way == WayOut::Restart ? "SceneTitle" : "SceneQuest";
+    return way == WayOut::Restart ? "SceneTitle_QN" : "SceneQuest";
   }
 };
 
@@ -302,7 +302,8 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_EQ(body.score, game->score());
   EXPECT_EQ(body.star, ToInt(MusicScoreUtil::ResultRank::RankS) + 1);
   EXPECT_EQ(server.Count("test/postLog"), 0) << "a quest's play posts no practice log";
-  EXPECT_FALSE(game->PracticeMenu()->IsOpen()) << "nor offers the practice start";
+  EXPECT_FALSE(game->ModalTutorial()->gameObject()->activeSelf())
+      << "nor offers the practice start";
   driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
   EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultSuccess");
   EXPECT_TRUE(game->ShownResult()->param().endBattleData) << "it shows the quest's reply";

@@ -21,6 +21,7 @@ void RhythmGameTest::StartGame() {
   // A quest's play goes back to the map and a practice play to the title; bare ones stand in.
   StandInScene("SceneQuest", "QuestMap");
   StandInScene("SceneTitle", "Title");
+  StandInScene("SceneTitle_QN", "OpenTestTitle");
   LogIn(Account());
   PrepareApps();
   driver.timeLimit = kPlaySeconds;
@@ -33,6 +34,19 @@ void RhythmGameTest::TearDown() {
 
 Ref<Main> RhythmGameTest::Game() {
   return GameObject::Find("SceneRhythmGame")->GetComponent<Main>();
+}
+
+bool RhythmGameTest::EndMenuShows(Main::E_Display display) {
+  const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+  const auto menu = scene ? scene->GetComponent<Main>()->ModalTutorial() : nullptr;
+  return menu && menu->gameObject()->activeInHierarchy() && menu->CurrentDisplay() == display;
+}
+
+void RhythmGameTest::LeaveTheEndMenu() {
+  while (GameObject::Find("SceneRhythmGame")) {
+    driver.Tap("Modal_Tutorial_QN/Return");
+    driver.Frames(2);
+  }
 }
 
 void RhythmGameTest::WaitForThePlay() {

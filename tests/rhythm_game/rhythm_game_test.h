@@ -24,6 +24,10 @@ class RhythmGameTest : public GameTest {
   /// Until the play has left the main state.
   void WaitForTheEnd();
   static Ref<TAVRO::RhythmGame::Main> Game();
+  /// The end menu is up on that page.
+  static bool EndMenuShows(TAVRO::RhythmGame::Main::E_Display display);
+  /// Leaves the end menu's play settings for the open test's title, back through the rule pages.
+  void LeaveTheEndMenu();
   /// The play logs the server received.
   std::vector<std::string> PostedLogs();
 };

@@ -9,6 +9,7 @@
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
@@ -129,7 +130,7 @@ TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {
   ForgiveMissingHome();
 }
 
-TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
+TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeadToTheOpenTest) {
   ReachTitle(SampleAccount::New());
   driver.Tap("GameStart");
   driver.WaitFor("Modal_TermsOfService/Ok");
@@ -141,7 +142,9 @@ TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeaveTheGame) {
   driver.Tap("GameStart");
   driver.Tap("Modal_TermsOfService/No");
   driver.Tap(ByText(LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON")));
-  driver.WaitUntil(&Application::isQuitting, "the game to end");
+  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneTitle_QN")); },
+                   "the open test's title");
+  EXPECT_FALSE(Application::isQuitting());
   EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 

@@ -9,8 +9,6 @@
 
 namespace TAVRO::Data {
 
-namespace {
-
 bool IsSystemLanguageJapanese() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
@@ -18,6 +16,8 @@ bool IsSystemLanguageJapanese() {
   }
   return false;
 }
+
+namespace {
 
 void SetDisplayQuality(float resolutionScale, int framesPerSecond) {
   App::DisplayResolution::ApplyResolution(resolutionScale);

@@ -149,4 +149,7 @@ class UserData {
          _umbracastQuality, _homeLastPageNo, bReviewFinished, bRestoreView, bAutoSendAp)
 };
 
+/// Whether the device itself speaks Japanese, whatever language the game was set to.
+bool IsSystemLanguageJapanese();
+
 }  // namespace TAVRO::Data

@@ -45,12 +45,11 @@
 #include "rhythm_game/ui/modal_battle_revival.h"
 #include "rhythm_game/ui/notes_hit_line_ui.h"
 #include "rhythm_game/ui/play_widgets.h"
-#include "rhythm_game/ui/practice_menu_ui.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
+#include "title/open_test/modal_web_view_qn.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
-#include "ui_common/modal/modal_web_view.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -72,7 +71,6 @@ constexpr const char* kUiOut = "BattleUI_Out";
 constexpr int kQuestWon = 1;
 constexpr int kQuestLost = 2;
 constexpr const char* kResultMusic = "bgm010";
-constexpr const char* kQuestionnairePage = "web/qn/index.html";
 constexpr const char* kDebugMenuLayout = "Debug/RhythmDebugMenu";
 constexpr int kDebugMemoryCards[] = {101, 102, 103};
 /// Pride twice on the later stages, pride and lust on the first.
@@ -142,13 +140,6 @@ std::string DifficultyName(int musicScoreId) {
   return "";
 }
 
-/// "http://host:port" of an address: the server's pages lie beside its operations.
-std::string ServerOrigin(const std::string& address) {
-  const size_t host = address.find("://");
-  if (host == std::string::npos) return "";
-  return address.substr(0, address.find('/', host + 3));
-}
-
 std::string LocalNow() {
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -174,7 +165,8 @@ void Main::Start() {
   scoreGauge->Init();
   pauseUI->SetOnPressedPauseButton({this, &Main::OnPause});
   pauseUI->SetEnable(false);
-  practiceMenu->gameObject()->SetActive(false);
+  modalTutorial->gameObject()->SetActive(false);
+  modalWebView->gameObject()->SetActive(false);
   countDownUI->gameObject()->SetActive(false);
   retryUI->gameObject()->SetActive(false);
   stageFever->gameObject()->SetActive(false);
@@ -1277,21 +1269,17 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
 }
 
 Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
-  practiceMenu->gameObject()->SetActive(true);
-  practiceMenu->SetQuestionnaireAction(
-      {this, [this] { StartCoroutine(ShowWebviewAsync(practiceMenu->ResultData())); }});
+  modalTutorial->gameObject()->SetActive(true);
   co_await NextFrame();
-  practiceMenu->Open(type == E_Display::DifficultySelect,
-                     withResult ? OutputRhythmGameResultLog(true) : "");
+  modalTutorial->InitTabDisplay(type);
+  if (withResult) modalTutorial->SetResultData(OutputRhythmGameResultLog(true));
 }
 
-// The page is the server's, in the player's language, shown by the game's own web dialog: no
-// copy of it lives in the app's data folder, and the dialog reads no local files.
-Step Main::ShowWebviewAsync(std::string /*sendLogStr*/) {
-  const std::string address =
-      fmt::format("{}/{}?language_id={}", ServerOrigin(Network::ServerConfig::ApiUrl()),
-                  kQuestionnairePage, ToInt(Data::SaveData::Instance().userData.LanguageId()));
-  const Ref<Modal::ModalWebView> dialog = Modal::ModalManager::OpenWebView(address, false);
+Step Main::ShowWebviewAsync(std::string sendLogStr) {
+  const Ref<Modal::Modal_WebView_QN> dialog = modalWebView;
+  dialog->transform()->SetParent(nullptr);
+  dialog->gameObject()->SetActive(true);
+  dialog->Init(Modal::Modal_WebView_QN::QuestionnairePageUrl(), std::move(sendLogStr), false);
   while (dialog) co_await NextFrame();
 }
 

@@ -12,6 +12,7 @@
 #include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/skill/skill_parameter.h"
 #include "rhythm_game/ui/result/result_ui.h"
+#include "title/open_test/modal_tutorial_qn.h"
 
 namespace engine {
 class Animation;
@@ -24,11 +25,14 @@ class ButtonExtention;
 class DebugMenuUI;
 class InGameDebugMenu;
 
+namespace TAVRO::Modal {
+class Modal_WebView_QN;
+}  // namespace TAVRO::Modal
+
 namespace TAVRO::RhythmGame {
 
 class NotesManager;
 class MusicScoreManager;
-class PracticeMenuUI;
 class EffectUIManager;
 namespace UI {
 class LifeGaugeUI;
@@ -50,7 +54,7 @@ class PlayerCharacter;
 class PlayerVehicle;
 }  // namespace Character
 
-/// The rhythm game's scene controller: one play from the scene's start to the practice menu. The
+/// The rhythm game's scene controller: one play from the scene's start to the end menu. The
 /// play clock follows the music; the note manager judges, and every beat result comes back here
 /// to move score, combo, life and fever.
 class Main : public Component {
@@ -58,7 +62,7 @@ class Main : public Component {
   NESTED_ENUM(State, None = 0, DebugMenu, GameStart, GameMain, GameEnd, GameRetire, GameContinue)
   NESTED_ENUM(GameEndStatus, Normal = 0, FullCombo, FullPerfect)
   /// The pages of the end menu.
-  NESTED_ENUM(E_Display, Tutorial = 0, DifficultySelect, WindowSelect)
+  using E_Display = SceneTitle_QN::Modal_Tutorial_QN::E_Display;
 
   static constexpr int FeverGaugeMax = 200;
   static constexpr float FeverTimeLimit = 10.0f;
@@ -110,7 +114,8 @@ class Main : public Component {
   const Ref<NotesManager>& notesManager() const { return notesManager_; }
   const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
   const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
-  const Ref<PracticeMenuUI>& PracticeMenu() const { return practiceMenu; }
+  /// The open test's rule and difficulty dialog, which every practice play ends in.
+  const Ref<SceneTitle_QN::Modal_Tutorial_QN>& ModalTutorial() const { return modalTutorial; }
   const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
@@ -240,8 +245,7 @@ class Main : public Component {
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
                        Shared<Network::Response::Team::List> team,
                        Shared<Network::Response::User::List> user);
-  /// The questionnaire page over the end menu, until the player closes it. The play's log went
-  /// to the server with the play.
+  /// The game's own questionnaire page over the end menu with `sendLogStr`, until it closes.
   Step ShowWebviewAsync(std::string sendLogStr);
   /// A quest's play goes back to the map, the part ended only when it was won.
   Step ReturnToQuestAsync(bool won);
@@ -265,7 +269,8 @@ class Main : public Component {
   Ref<UI::ScoreGaugeUI> scoreGauge;
   Ref<UI::PauseUI> pauseUI;
   Ref<UI::CountDownUI> countDownUI;
-  Ref<PracticeMenuUI> practiceMenu;
+  Ref<SceneTitle_QN::Modal_Tutorial_QN> modalTutorial;
+  Ref<Modal::Modal_WebView_QN> modalWebView;
   Ref<EffectUIManager> effectManager;
   Ref<Stage::FeverStage> stageFever;
   Array<Ref<Stage::StageBackGround>> stageBgTemplates;
@@ -324,8 +329,8 @@ class Main : public Component {
   std::vector<PlayLogEntry> playLogDataList;
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,
-         animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, practiceMenu,
-         effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
+         animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, modalTutorial,
+         modalWebView, effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
          vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
          pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
          inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu, debugNotesHitLine)

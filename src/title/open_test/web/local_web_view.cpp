@@ -1,0 +1,143 @@
+#include "title/open_test/web/local_web_view.h"
+
+#include "content/localize/localize_manager.h"
+#include "core/ui/text/text_button.h"
+#include "data/save/save_data.h"
+#include "engine/base/files.h"
+#include "engine/ui/text/input_field.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/toggle.h"
+
+namespace TAVRO::Modal {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+/// Larger than any page of ours; a bigger file is not read at all.
+constexpr size_t kMaxPageBytes = 256 * 1024;
+/// A choice row's label, beside its mark.
+constexpr std::string_view kChoiceLabel = "Label";
+
+/// The page's language code for the game's language.
+std::string_view PageLanguage() {
+  switch (Data::SaveData::Instance().userData.LanguageId()) {
+    case Network::LanguageId::Japanese:
+      return "ja";
+    case Network::LanguageId::ChineseTraditional:
+      return "zh";
+    case Network::LanguageId::Korean:
+      return "ko";
+    default:
+      return "en";
+  }
+}
+
+std::optional<std::string> ReadPage(const std::string& url) {
+  if (!url.starts_with(kFileScheme)) return std::nullopt;
+  const Path file(url.substr(kFileScheme.size()));
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxPageBytes) return std::nullopt;
+  return ReadFile(file);
+}
+
+}  // namespace
+
+COMPONENT(LocalWebView)
+
+void LocalWebView::Awake() {
+  for (const Ref<GameObject>& prefab :
+       {headingPrefab, paragraphPrefab, choicesPrefab, choicePrefab, fieldPrefab, sendPrefab})
+    SetActive(prefab, false);
+}
+
+void LocalWebView::Init(Action<std::string> callback) { onMessage = std::move(callback); }
+
+void LocalWebView::SetVisibility(bool visible) { SetActive(gameObject(), visible); }
+
+void LocalWebView::LoadURL(const std::string& address) {
+  url = address;
+  const std::optional<std::string> source = ReadPage(address);
+  page = source ? LocalWebPage::Parse(*source, PageLanguage()) : std::nullopt;
+  if (page) {
+    Show(*page);
+  } else {
+    ShowFailure();
+  }
+}
+
+Ref<GameObject> LocalWebView::AddRow(const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
+  const Ref<GameObject> row = Instantiate(prefab, parent);
+  row->name = prefab->name;
+  row->SetActive(true);
+  return row;
+}
+
+void LocalWebView::Show(const LocalWebPage& shown) {
+  SetText(textTitle, shown.title);
+  for (const LocalWebPage::Block& block : shown.blocks) {
+    switch (block.kind) {
+      case LocalWebPage::Kind::Heading:
+        SetText(AddRow(headingPrefab, content)->GetComponent<Text>(), block.text);
+        break;
+      case LocalWebPage::Kind::Paragraph:
+        SetText(AddRow(paragraphPrefab, content)->GetComponent<Text>(), block.text);
+        break;
+      case LocalWebPage::Kind::Choices:
+        ShowChoices(block);
+        break;
+      case LocalWebPage::Kind::TextField: {
+        const auto field = AddRow(fieldPrefab, content)->GetComponentInChildren<InputField>(true);
+        SetText(field->placeholder, block.text);
+        fields.push_back({block.name, {}, field});
+        break;
+      }
+      case LocalWebPage::Kind::SendButton:
+        AddRow(sendPrefab, content)
+            ->GetComponentInChildren<::UI::TextButton>(true)
+            ->Init(block.text, {this, &LocalWebView::Send}, true);
+        break;
+    }
+  }
+  if (scroll) scroll->SetVerticalNormalizedPosition(1);
+}
+
+// One group a question, so that a choice turns the others of its question off.
+void LocalWebView::ShowChoices(const LocalWebPage::Block& block) {
+  const Ref<GameObject> group = AddRow(choicesPrefab, content);
+  const Ref<ToggleGroup> toggles = group->GetComponent<ToggleGroup>();
+  Field& field = fields.emplace_back(Field{block.name, {}, nullptr});
+  for (const LocalWebPage::Choice& choice : block.choices) {
+    const Ref<GameObject> row = AddRow(choicePrefab, group->transform());
+    const Ref<Toggle> toggle = row->GetComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(toggles);
+    SetText(row->transform()->Find(kChoiceLabel)->GetComponent<Text>(), choice.label);
+    field.choices.emplace_back(choice.value, toggle);
+  }
+}
+
+void LocalWebView::ShowFailure() {
+  SetText(AddRow(paragraphPrefab, content)->GetComponent<Text>(),
+          Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
+}
+
+// Every field of the form is sent, an unanswered one with an empty value, as a browser would.
+void LocalWebView::Send() {
+  std::vector<std::pair<std::string, std::string>> answers;
+  for (const Field& field : fields) {
+    std::string value = field.input ? field.input->text() : "";
+    for (const auto& [choice, toggle] : field.choices) {
+      if (toggle && toggle->isOn()) value = choice;
+    }
+    answers.emplace_back(field.name, std::move(value));
+  }
+  if (page && !page->sentText.empty()) {
+    for (const auto& button : content->gameObject()->GetComponentsInChildren<::UI::TextButton>()) {
+      button->SetText(page->sentText);
+      button->SetButtonInteractable(false);
+    }
+  }
+  onMessage(LocalWebPage::EncodeAnswers(answers));
+}
+
+}  // namespace TAVRO::Modal
