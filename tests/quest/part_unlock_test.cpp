@@ -1,4 +1,6 @@
-// The part unlock dialog's body on a stage of its own.
+// The bodies of the dialogs that say why a part is shut, each on a stage of its own.
+#include <fmt/format.h>
+
 #include "engine/ui/graphics/canvas.h"
 #include "quest/ui/part_unlock_modal_ui.h"
 #include "tests/support/engine_test.h"
@@ -8,6 +10,23 @@ namespace {
 using TAVRO::SceneQuest::UI::PartUnlockModalUI;
 
 class PartUnlockTest : public EngineTest {};
+
+TEST_F(PartUnlockTest, EachBodyDrawsWithTheStagesCamera) {
+  Stage();
+  for (const char* body : {"NextOpenRequireModalUI", "NextOpenTipsModalUI"}) {
+    SCOPED_TRACE(body);
+    const Ref<GameObject> dialog = ShowXml(fmt::format(R"(
+      <Panel name="Body" anchor="fill">
+        <Canvas id="canvas" sortingOrder="3"/>
+        <{} canvas="#canvas"/>
+        <Panel id="rootObj" name="Tips"/>
+        <Panel id="tipsUI" name="Tip"/>
+      </Panel>)",
+                                                       body));
+    EXPECT_TRUE(dialog->GetComponent<Canvas>()->worldCamera);
+    Destroy(dialog);
+  }
+}
 
 TEST_F(PartUnlockTest, TheBodyDrawsWithTheStagesCameraAndHidesItsHomeButton) {
   Stage();
