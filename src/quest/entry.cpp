@@ -37,7 +37,9 @@ void ChapterClearEventTracking(int partID) {
   if (!MasterQuestDataManager::IsLastPartID(std::string(kMainQuestCode), chapter, mode, partID))
     return;
   const int chapterId = QuestClearDataManager::GetChapterID(std::string(kMainQuestCode), chapter);
-  if (chapterId != 0) Util::Ad::Event::Manager::ChapterClear(chapter, chapterId);
+  if (chapterId != 0) {
+    Util::Ad::Event::Manager::ChapterClear(static_cast<Network::MapType>(mode), chapter, chapterId);
+  }
 }
 
 bool IsPrologueAtTouchOrCardStory() {

@@ -338,6 +338,8 @@ Step Main::Restore() {
   } else {
     ::Sound::Manager::StopBGM(0);
   }
+  // A loop the script has stopped since is stopped too, as the music is: the restore may follow a
+  // play that went past the point restored.
   for (const auto& [soundId, looping] : sound.loopSes) {
     if (!looping) {
       ::Sound::Manager::StopSE(soundId);

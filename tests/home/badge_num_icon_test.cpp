@@ -28,12 +28,9 @@ TEST_F(BadgeNumIconTest, DrawsCountsMarksAndTheLimit) {
   badge->SetBadgeNum(1);
   const float initWidth = background->transform()->sizeDelta.x;
   const BadgeCase cases[] = {
-      {0, true, false, "0", false, initWidth},
-      {1, true, true, "1", false, initWidth},
-      {99, true, true, "99", false, initWidth},
-      {100, true, true, "99", true, BadgeNumIcon::badgeNumBGExtendWidth},
-      {5, false, true, "!", false, initWidth},
-      {0, false, false, "!", false, initWidth},
+      {0, true, false, "0", false, initWidth},  {1, true, true, "1", false, initWidth},
+      {99, true, true, "99", false, initWidth}, {100, true, true, "99", true, 55},
+      {5, false, true, "!", false, initWidth},  {0, false, false, "!", false, initWidth},
   };
   for (const BadgeCase& c : cases) {
     SCOPED_TRACE(c.count);
@@ -44,6 +41,7 @@ TEST_F(BadgeNumIconTest, DrawsCountsMarksAndTheLimit) {
     EXPECT_EQ(plus->activeSelf(), c.plus);
     EXPECT_EQ(background->transform()->sizeDelta.x, c.width);
   }
+  badge->SetIsDrawNumber(true);
   badge->SetBadgeNum(100);
   Shot("home_badge_99_plus");
 }

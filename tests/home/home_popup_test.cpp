@@ -47,6 +47,9 @@ class HomePopupTest : public AnnouncementTest {
   /// The sample's ended event shows its ranking before the announcements, once.
   void CloseRanking() {
     driver.WaitFor("Modal_Ranking");
+    driver.WaitFor("Modal_Ranking/EventIcon");
+    EXPECT_TRUE(Find<RawImage>("EventIcon")->texture) << "the ended event's icon beside its banner";
+    Shot("home_ranking");
     driver.Tap("Modal_Ranking/Close");
     driver.WaitUntilGone("Modal_Ranking");
   }

@@ -87,6 +87,16 @@ TEST_F(QuestMapTest, TheHeadersWaysOutAndTheBackKeyReturnToTheHome) {
   }
 }
 
+TEST_F(QuestMapTest, TheFocusOfAPanelIsItsWorldPositionWhereverTheViewStands) {
+  OpenMapAlone();
+  constexpr int kPart = 1104;
+  const Ref<Transform> view = TAVRO::SceneQuest::QuestSystem::MapScrollRect()->viewRect();
+  view->SetLocalPosition(view->localPosition() + Vec3(100, 0, 0));
+  EXPECT_FLOAT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(kPart),
+                  Panel(kPart)->transform()->position().x);
+  EXPECT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(9999), 0) << "no such panel";
+}
+
 TEST_F(QuestMapTest, TheHomeButtonOfAMapOpenedOnItsOwnStartsTheHome) {
   OpenMapAlone();
   driver.Tap("QuestHeader/HeaderCommon/Home");

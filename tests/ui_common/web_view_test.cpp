@@ -2,7 +2,10 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "engine/base/strings.h"
 #include "engine/host/application.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/layout/layout_element.h"
 #include "tests/support/game_test.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/modal_notification.h"
@@ -110,16 +113,26 @@ TEST(NoticeBodyTest, PicturesStandBetweenTextBlocksAndLongTextIsCut) {
   EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock});
 }
 
-TEST(NoticeBodyTest, ALongBlockIsCutBetweenCharacters) {
+TEST(NoticeBodyTest, BlocksCountCharactersNotBytes) {
   using TAVRO::Modal::ModalNotification;
-  // One letter before three-byte characters puts the longest block's end inside one.
-  std::string body = "a";
-  while (body.size() < ModalNotification::kMaxBlock + 30) body += "灯";
+  // A Japanese notice is three bytes a character: counted in bytes it would be cut at a third.
+  std::string body;
+  for (int i = 0; i < ModalNotification::kMaxBlock + 30; ++i) body += "灯";
   const auto pieces = ModalNotification::SplitBody(body);
   ASSERT_EQ(pieces.size(), 2u);
-  EXPECT_EQ(pieces[0].content.size(), size_t{ModalNotification::kMaxBlock - 2});
-  EXPECT_TRUE(pieces[1].content.starts_with("灯"));
-  EXPECT_EQ(pieces[0].content + pieces[1].content, body);
+  EXPECT_EQ(engine::Utf16Length(pieces[0].content), ModalNotification::kMaxBlock);
+  EXPECT_EQ(engine::Utf16Length(pieces[1].content), 30);
+
+  // A wide blank past the preferred length ends a block as a plain one does.
+  const std::string words = body.substr(0, 3 * ModalNotification::kPreferredBlock) + "\u3000tail";
+  EXPECT_EQ(ModalNotification::SplitBody(words).size(), 2u);
+
+  // A character of two UTF-16 units that would straddle the end goes whole to the next block.
+  const std::string emoji = std::string(ModalNotification::kMaxBlock - 1, 'a') + "\U0001F319z";
+  const auto split = ModalNotification::SplitBody(emoji);
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_EQ(split[0].content.size(), size_t{ModalNotification::kMaxBlock - 1});
+  EXPECT_EQ(split[1].content, "\U0001F319z");
 }
 
 class WebViewTest : public GameTest {
@@ -182,6 +195,24 @@ TEST_F(WebViewTest, APageInThePlayersLanguageAndAMissingPageSaySo) {
             TAVRO::Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
   driver.Tap("Shade");
   driver.WaitUntil([&] { return !missing; }, "a tap beside it to close it");
+}
+
+TEST_F(WebViewTest, ANoticePictureWithoutASizeIsAHundredSquare) {
+  auto notice = MakeShared<TAVRO::Network::Response::Info::List>();
+  notice->title = "Lanterns";
+  notice->update_time = "2026-12-01 10:00:00";
+  notice->message = R"(Look<img src="a.png"><img src="b.png" width="50" height="60">)";
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
+      ModalManager::OpenNotification(notice));
+  driver.WaitFor("Modal_Notification/Close");
+  std::vector<Vec2> sizes;
+  for (const Ref<LayoutElement>& size :
+       GameObject::Find("Modal_Notification")->GetComponentsInChildren<LayoutElement>()) {
+    if (size->GetComponentInChildren<RawImage>(true)) {
+      sizes.push_back({size->preferredWidth, size->preferredHeight});
+    }
+  }
+  EXPECT_THAT(sizes, ElementsAre(Vec2(100, 100), Vec2(50, 60)));
 }
 
 }  // namespace

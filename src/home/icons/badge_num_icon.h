@@ -13,7 +13,7 @@ class BadgeNumIcon : public UIBase {
  public:
   static constexpr int badgeNumRimit = 99;
   /// The background's width for "99+".
-  static constexpr float badgeNumBGExtendWidth = 88;
+  static constexpr float badgeNumBGExtendWidth = 55;
 
   int BadgeNum() const { return badgeNum; }
   bool IsDrawNumber() const { return isDrawNumber; }

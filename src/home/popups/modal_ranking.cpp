@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/save/save_data.h"
+#include "home/icons/app_icon_creator.h"
 #include "net/api/ranking.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
@@ -100,6 +101,12 @@ Step ModalRanking::LoadEventTex(MasterEvent masterEvent) {
       "EventBanner/" + masterEvent->code + "/" + masterEvent->EventBanner_Logo_Path();
   if (const Ref<Texture> texture = co_await LoadRankingPicture(banner))
     SetTexture(imageEventBanner, texture);
+  const std::string icon = Home::AppIconCreator::CreateEventIconTexPath(masterEvent->id);
+  if (icon.empty()) co_return;
+  if (const Ref<Texture> texture = co_await LoadRankingPicture(icon)) {
+    SetTexture(imageEventIcon, texture);
+    SetActive(imageEventIcon, true);
+  }
 }
 
 void ModalRanking::ShowLanguageRoot() {

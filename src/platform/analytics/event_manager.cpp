@@ -145,7 +145,7 @@ void Manager::CharacterBondsLevelUP(int characterId, int prevBonds, int bonds) {
   SendLevelUps(characterId, prevBonds, bonds, 2);
 }
 
-void Manager::ChapterClear(int chapterNo, int chapterId) {
+void Manager::ChapterClear(Network::MapType /*type*/, int chapterNo, int chapterId) {
   if (chapterNo > 0) Send("Clear_Chapter", {{"ChapterID", chapterId}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "net/enums/quest.h"
 
 namespace TAVRO::Util::Ad::Event {
 
@@ -37,7 +38,8 @@ class Manager {
   static void ClearBattle(int stageId, int starAmount) {
     Send("Clear_Battle", {{"BattleStageID", stageId}, {"StarAmount", starAmount}});
   }
-  static void ChapterClear(int chapterNo, int chapterId);
+  /// The map type says which of the chapter's maps was cleared; the event carries only the id.
+  static void ChapterClear(Network::MapType type, int chapterNo, int chapterId);
 
   static void ReceiveMission_Daily(int missionId) { SendAchievement(missionId); }
   static void ReceiveMission_Continuation(int missionId) { SendAchievement(missionId); }

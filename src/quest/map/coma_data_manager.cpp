@@ -480,10 +480,7 @@ void ComaDataManager::SetPosLocationMark_FirstPart() {
 
 float ComaDataManager::FocusWorldX(int partID) const {
   const Ref<BaseComa> coma = ComaOf(partID);
-  const Ref<ScrollRect> scroll = QuestSystem::MapScrollRect();
-  if (!coma) return 0;
-  const float centre = scroll ? scroll->viewRect()->TransformPoint(Vec3(0)).x : 0;
-  return coma->transform()->position().x - centre;
+  return coma ? coma->transform()->position().x : 0;
 }
 
 float ComaDataManager::GetFocusStageWorldPosX() {

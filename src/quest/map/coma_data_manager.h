@@ -47,7 +47,8 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   static Step ChapterChange();
   static void ChangeActiveMapType(MapType mapType);
   static void SetPosLocationMark(int partID);
-  /// The panel's horizontal world position from the map's view centre; 0 off the shown map.
+  /// The panel's horizontal world position; 0 off the shown map. The map's view is centred on
+  /// world x 0, so this is also how far the map must scroll to centre the panel.
   static float GetFocusStageWorldPosX();
   static float GetSpecifyFocusStageWorldPosX(int partID);
   static PartType GetComaType(int comaID, MapType mapType);

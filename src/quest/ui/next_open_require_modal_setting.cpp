@@ -1,6 +1,8 @@
 #include "quest/ui/next_open_require_modal_setting.h"
 
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
 #include "phone_frame/phone_ui_manager.h"
@@ -19,6 +21,12 @@ using Localize::LocalizeManager;
 using SceneHome::UI::PhoneUIManager;
 
 }  // namespace
+
+// Its camera is picked again after each scene load.
+void NextOpenRequireModalUI::Awake() {
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas.get(), false);
+  CanvasExtension::SetCanvasCamera(canvas.get());
+}
 
 void NextOpenRequireModalUI::Initialize(Action<> closeEvent, std::string sentence,
                                         bool isActiveStarNeed, int nowHaveStarNum,

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas.h"
 
 namespace TAVRO::Modal {
 class ModalCommon;
@@ -18,14 +19,18 @@ class NextOpenRequireModalUI : public UIBase {
   void Initialize(Action<> closeEvent, std::string textSentence, bool isActiveStarNeed,
                   int nowHaveStarNum, int starNeedNum);
 
+ protected:
+  void Awake() override;
+
  private:
+  OptionalRef<Canvas> canvas;
   OptionalRef<Button> blackBase;
   OptionalRef<GameObject> starNeed;
   OptionalRef<Text> starNeedNumText;
   OptionalRef<Slider> gauge;
   OptionalRef<Text> textSentence;
   OptionalRef<Button> helpButton;
-  FIELDS(NextOpenRequireModalUI, blackBase, starNeed, starNeedNumText, gauge, textSentence,
+  FIELDS(NextOpenRequireModalUI, canvas, blackBase, starNeed, starNeedNumText, gauge, textSentence,
          helpButton)
 };
 

@@ -4,7 +4,9 @@
 #include "core/animation/animation_in_out.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
+#include "core/ui/canvas_extension.h"
 #include "data/quests/scene_option.h"
 #include "quest/ui/next_open_require_modal_setting.h"
 #include "shop/entry.h"
@@ -105,6 +107,12 @@ Step NextOpenTipsModalUI::ToSceneGacha() {
 
 Step NextOpenTipsModalUI::ToSceneShop() {
   co_await Leave({kNoOwner, [] { Shop::SceneShop::PlayShopScene(Network::ItemType::Cheering); }});
+}
+
+// Its camera is picked again after each scene load.
+void NextOpenTipsModalUI::Awake() {
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas.get(), false);
+  CanvasExtension::SetCanvasCamera(canvas.get());
 }
 
 void NextOpenTipsModalUI::OnDisable() {

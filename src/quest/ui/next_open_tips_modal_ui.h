@@ -23,6 +23,7 @@ class NextOpenTipsModalUI : public UIBase {
   Step ToSceneShop();
 
  protected:
+  void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -33,6 +34,7 @@ class NextOpenTipsModalUI : public UIBase {
   /// Closes both dialogs, then runs `open`.
   Step Leave(Action<> open);
 
+  OptionalRef<Canvas> canvas;
   OptionalRef<Button> blackBase;
   OptionalRef<::Common::Modal::ModalBlur> blur;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
@@ -42,8 +44,8 @@ class NextOpenTipsModalUI : public UIBase {
   OptionalRef<Button> closeButton;
   /// A row: its text "Message", and its button "Go" with the text "Label".
   Ref<GameObject> tipsUI;
-  FIELDS(NextOpenTipsModalUI, blackBase, blur, animInOut, titleText, closeButtonText, rootObj,
-         closeButton, tipsUI)
+  FIELDS(NextOpenTipsModalUI, canvas, blackBase, blur, animInOut, titleText, closeButtonText,
+         rootObj, closeButton, tipsUI)
 
   std::vector<Ref<GameObject>> tipsUIs;
   std::vector<Ref<Button>> tipButtons;

@@ -1,5 +1,6 @@
 #include "quest/ui/part_unlock_modal_ui.h"
 
+#include "core/ui/canvas_extension.h"
 #include "data/items/item_data_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/items/item_s_ui.h"
@@ -9,8 +10,11 @@ namespace TAVRO::SceneQuest::UI {
 
 COMPONENT(PartUnlockModalUI)
 
+void PartUnlockModalUI::Awake() { CanvasExtension::SetCanvasCamera(canvas.get()); }
+
 void PartUnlockModalUI::Initialize(Action<> closeEvent, std::string sentence,
                                    UnlockItems unlockItem) {
+  SetActive(buttonhome.get(), false);
   SetText(textSentence.get(), std::move(sentence));
   SetActive(virtualObj.get(), false);
   isEnough = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas.h"
 #include "net/records/common_rows.h"
 
 namespace TAVRO::Modal {
@@ -21,16 +22,22 @@ class PartUnlockModalUI : public UIBase {
   void Initialize(Action<> closeEvent, std::string textSentence, UnlockItems unlockItem);
   bool IsEnoughItems() const { return isEnough; }
 
+ protected:
+  void Awake() override;
+
  private:
+  OptionalRef<Canvas> canvas;
   OptionalRef<Modal::Button> OKButton;
   OptionalRef<GameObject> DisableBace;
   OptionalRef<GameObject> DisableFilter;
+  /// Not offered here: hidden as the dialog is filled.
+  OptionalRef<GameObject> buttonhome;
   OptionalRef<Button> blackBase;
   OptionalRef<GameObject> virtualObj;
   OptionalRef<Common::Item::ItemSUI> unlockItemIcon;
   OptionalRef<Text> textSentence;
-  FIELDS(PartUnlockModalUI, OKButton, DisableBace, DisableFilter, blackBase, virtualObj,
-         unlockItemIcon, textSentence)
+  FIELDS(PartUnlockModalUI, canvas, OKButton, DisableBace, DisableFilter, buttonhome, blackBase,
+         virtualObj, unlockItemIcon, textSentence)
 
   bool isEnough = true;
 };

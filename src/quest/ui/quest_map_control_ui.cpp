@@ -25,11 +25,33 @@ bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+/// Shows the picture of the first name in the list that the object's name holds and that loads;
+/// an object with none ends hidden.
+template <class Show>
+void ShowNamedPicture(const Ref<Component>& target, const Show& show) {
+  for (std::string_view file : QuestMapControlUI::kFileNames) {
+    if (!Contains(target->gameObject()->name, file)) continue;
+    const std::string path = std::string(QuestMapControlUI::kPicturePath) + std::string(file);
+    if (const Ref<Texture> texture = Resources::Load<Texture>(path)) {
+      show(texture);
+      target->gameObject()->SetActive(true);
+      return;
+    }
+  }
+  target->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void QuestMapControlUI::Initialize() {
   if (!mapAllObj) return;
   mapObjs = BelowWithoutSelf<RawImage>(mapAllObj.get());
+  mapMeshRenderers = BelowWithoutSelf<MeshRenderer>(mapAllObj.get());
+  // Each its own material, so that the chapter's picture stays off the shared one.
+  for (const Ref<MeshRenderer>& mesh : mapMeshRenderers) {
+    const Ref<Material> shared = mesh->material();
+    mesh->SetMaterial(shared ? shared->Clone() : New<Material>(Shader::Unlit));
+  }
   CacheCloudAndStarAnimations();
 }
 
@@ -52,18 +74,13 @@ Step QuestMapControlUI::LoadQuestMapObjTexture(std::string questCode, int chapte
   currentQuestCode = questCode;
   currentChapterNo = chapterNo;
   for (const Ref<RawImage>& picture : mapObjs) {
-    if (!picture) continue;
-    bool loaded = false;
-    for (std::string_view file : kFileNames) {
-      if (!Contains(picture->gameObject()->name, file)) continue;
-      if (const Ref<Texture> texture =
-              Resources::Load<Texture>(std::string(kPicturePath) + std::string(file))) {
-        SetTexture(picture, texture);
-        loaded = true;
-        break;
-      }
-    }
-    picture->gameObject()->SetActive(loaded);
+    if (picture)
+      ShowNamedPicture(picture, [&](const Ref<Texture>& texture) { SetTexture(picture, texture); });
+  }
+  for (const Ref<MeshRenderer>& mesh : mapMeshRenderers) {
+    if (mesh)
+      ShowNamedPicture(
+          mesh, [&](const Ref<Texture>& texture) { mesh->material()->mainTexture = texture; });
   }
   SetCloudAndStarAnimations(questCode, chapterNo);
   co_return;

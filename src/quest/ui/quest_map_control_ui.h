@@ -6,12 +6,14 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
+#include "engine/render/mesh_renderer.h"
 #include "quest/quest_types.h"
 
 namespace TAVRO::SceneQuest::UI {
 
-/// The map's decoration: the background, clouds, stars and close views, their pictures from the
-/// built-in resources by name, and their loops set by the chapter's master data.
+/// The map's decoration: the background, clouds, stars and close views, as pictures or meshes
+/// whose pictures come from the built-in resources by name, and their loops set by the chapter's
+/// master data.
 class QuestMapControlUI : public UIBase {
  public:
   /// The pictures, in the order an object's name is matched against them.
@@ -44,6 +46,7 @@ class QuestMapControlUI : public UIBase {
   FIELDS(QuestMapControlUI, mapAllObj, posStar1, posStar2, posStar3, posStar4)
 
   std::vector<Ref<RawImage>> mapObjs;
+  std::vector<Ref<MeshRenderer>> mapMeshRenderers;
   std::vector<Ref<Animation>> cloudAnimations;
   std::vector<Ref<Animation>> starAnimations;
   std::string currentQuestCode;

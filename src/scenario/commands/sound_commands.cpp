@@ -17,6 +17,7 @@ class PlayBgm : public Base {
     const int fade = ArgNextInt(cmd, static_cast<int>(BgmFadeType::CutInOut));
     fadeType = fade >= 0 && fade <= 2 ? static_cast<BgmFadeType>(fade) : BgmFadeType::CutInOut;
     fadeTime = ArgNextFloat(cmd, 0);
+    if (!chapterData) return;
     chapterData->sound.currentBgm = soundId;
     chapterData->sound.bBgmLoop = loop;
   }
@@ -41,7 +42,7 @@ class BgmFade : public Base {
  public:
   void SetCommand(const Command& cmd) override {
     fadeTime = ArgNextFloat(cmd, 0);
-    if (kForgets) chapterData->sound.currentBgm.clear();
+    if (kForgets && chapterData) chapterData->sound.currentBgm.clear();
   }
   Step Exec() override {
     kApply(fadeTime);
@@ -64,7 +65,8 @@ class PlaySe : public Base {
   void SetCommand(const Command& cmd) override {
     soundId = ArgNext(cmd);
     loop = ArgNextBool(cmd, false);
-    chapterData->sound.loopSes[soundId] = loop;
+    // A one-shot is not recorded, so that it leaves a loop of the same sound to the restore.
+    if (loop && chapterData) chapterData->sound.loopSes[soundId] = true;
   }
   Step Exec() override {
     const Ref<Object> clip = co_await main->loader->LoadSe(soundId);
@@ -83,7 +85,7 @@ class StopSe : public Base {
  public:
   void SetCommand(const Command& cmd) override {
     soundId = ArgNext(cmd);
-    chapterData->sound.loopSes[soundId] = false;
+    if (chapterData) chapterData->sound.loopSes[soundId] = false;
   }
   Step Exec() override {
     ::Sound::Manager::StopSE(soundId);

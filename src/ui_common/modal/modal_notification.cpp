@@ -1,6 +1,6 @@
 #include "ui_common/modal/modal_notification.h"
 
-#include <cctype>
+#include <unicode/uchar.h>
 
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
@@ -10,6 +10,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/host/application.h"
 #include "engine/ui/layout/layout_element.h"
 #include "ui_common/loading/loading_manager.h"
@@ -28,11 +29,16 @@ std::string_view TagName(std::string_view inside) {
   return blank == inside.npos || blank == 0 ? std::string_view() : inside.substr(0, blank);
 }
 
-/// A byte that goes on with the character begun before it.
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+/// White space as the notice writers' tools see it: blanks, line breaks and the wide blanks.
+bool IsBlank(char16_t unit) { return u_isUWhiteSpace(unit); }
 
-float NumberAttribute(std::string_view tag, std::string_view name) {
-  return ParseFloat(WebPage::Attribute(tag, name)).value_or(0);
+/// The first half of a character written as two UTF-16 units.
+bool IsLeadSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+/// A picture's side as written, 100 when the tag leaves it out or writes no whole number.
+float SizeAttribute(std::string_view tag, std::string_view name) {
+  constexpr int kDefaultSize = 100;
+  return static_cast<float>(ParseInt(WebPage::Attribute(tag, name)).value_or(kDefaultSize));
 }
 
 }  // namespace
@@ -91,36 +97,36 @@ Step ModalNotification::Closing() {
 }
 
 std::vector<ModalNotification::Piece> ModalNotification::SplitBody(std::string_view message) {
+  // Block lengths count characters as the notice writers' tools do: UTF-16 units.
+  const std::u16string units = ToUtf16(message);
+  const std::u16string_view text = units;
   std::vector<Piece> pieces;
   size_t start = 0;
   const auto cut = [&](size_t end) {
-    if (end > start) pieces.push_back({false, std::string(message.substr(start, end - start))});
+    if (end > start) pieces.push_back({false, ToUtf8(text.substr(start, end - start))});
   };
-  for (size_t i = 0; i < message.size(); ++i) {
-    if (message[i] == '<') {
-      const size_t close = message.find('>', i);
-      if (close == message.npos) break;
-      const std::string_view inside = message.substr(i + 1, close - i - 1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A '<' that no '>' closes is plain text.
+    if (const size_t close = text.find(u'>', i); text[i] == u'<' && close != text.npos) {
+      const std::string inside = ToUtf8(text.substr(i + 1, close - i - 1));
       if (TagName(inside) == "img") {
         cut(i);
-        pieces.push_back({true, std::string(inside)});
+        pieces.push_back({true, inside});
         start = close + 1;
       }
       i = close;
       continue;
     }
     const size_t length = i - start + 1;
-    const bool isBlank = std::isspace(static_cast<unsigned char>(message[i]));
-    if (length >= kMaxBlock || (length >= kPreferredBlock && isBlank)) {
-      // A block ends between characters, or its last one would show broken.
-      size_t end = i + 1;
-      while (end > start + 1 && end < message.size() && ContinuesCharacter(message[end])) --end;
+    if (length >= kMaxBlock || (length >= kPreferredBlock && IsBlank(text[i]))) {
+      // Never between the two halves of one character, which would show broken on both sides.
+      const size_t end = IsLeadSurrogate(text[i]) && length > 1 ? i : i + 1;
       cut(end);
       start = end;
       i = end - 1;
     }
   }
-  cut(message.size());
+  cut(text.size());
   return pieces;
 }
 
@@ -143,8 +149,8 @@ void ModalNotification::CreateImage(std::string_view tag) {
   const Ref<GameObject> picture = Instantiate(imagePrefab, scrollRect->content);
   picture->SetActive(true);
   if (const Ref<LayoutElement> size = picture->GetComponent<LayoutElement>()) {
-    size->preferredWidth = NumberAttribute(tag, "width");
-    size->preferredHeight = NumberAttribute(tag, "height");
+    size->preferredWidth = SizeAttribute(tag, "width");
+    size->preferredHeight = SizeAttribute(tag, "height");
   }
   const Ref<RawImage> image = picture->GetComponentInChildren<RawImage>(true);
   if (image) GeneralImageManager::Load(WebPage::Attribute(tag, "src"), image);

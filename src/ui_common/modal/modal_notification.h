@@ -16,7 +16,8 @@ namespace TAVRO::Modal {
 /// a url opens that web address in the browser when tapped.
 class ModalNotification : public UIBase {
  public:
-  /// Longest text block; a block is cut at a blank past kPreferredBlock when it can be.
+  /// Longest text block in characters; a block is cut at a blank past kPreferredBlock when it can
+  /// be.
   static constexpr int kMaxBlock = 12000;
   static constexpr int kPreferredBlock = 10000;
 
