@@ -12,6 +12,7 @@ namespace {
 namespace Net = TAVRO::Network;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneQuest::UI::TeamEdit::CardListUI;
+using TAVRO::SceneQuest::UI::TeamEdit::EditCardUI;
 using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
 
 class TeamEditTest : public BattlePrepTest {
@@ -103,6 +104,21 @@ TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheE
   std::string stored;
   OnServer([&](devserver::Call& call) { stored = call.Get<devserver::Teams>().list[0]->name; });
   EXPECT_EQ(stored, "Stagehands");
+}
+
+// The list's content is as wide as one row of cells, so it scrolls only up and down.
+TEST_F(TeamEditTest, TheCardListIsAsWideAsItsRowOfCells) {
+  OpenEditor();
+  const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+  const auto& cells = list->ActiveCards();
+  ASSERT_FALSE(cells.empty());
+  const float firstRow = cells.front()->transform()->anchoredPosition.y;
+  const auto columns = std::ranges::count_if(cells, [&](const Ref<EditCardUI>& cell) {
+    return cell->transform()->anchoredPosition.y == firstRow;
+  });
+  const float cellWidth = cells.front()->transform()->rect().width;
+  const Ref<ScrollRect> scroll = cells.front()->GetComponentInParent<ScrollRect>();
+  EXPECT_EQ(scroll->content->rect().width, static_cast<float>(columns) * cellWidth);
 }
 
 TEST_F(TeamEditTest, LeavingWithoutAChangeSendsNoTeams) {
