@@ -22,6 +22,7 @@ class ShopSupplyApController;
 namespace TAVRO::SceneQuest::UI {
 
 class AllUnitScrollViewController;
+class BattleResultStarUI;
 class DropItemUI;
 class QuickClearResultModalSetting;
 class RequireTypeIcon;
@@ -124,6 +125,8 @@ class BattlePrepareModalUI : public UIBase {
 
  private:
   // Stage record and team data (battle_prepare_modal_ui.cpp).
+  template <class T>
+  static std::vector<Ref<T>> GetComponentsInChildrenWithoutSelf(const Ref<Transform>& object);
   void SetComaFixedInfo(int partID);
   void CreateRecommendedData();
   void CreateEnemyTeamData();
@@ -258,7 +261,7 @@ class BattlePrepareModalUI : public UIBase {
   bool bVipSkip = false;
   State currentState = State::Page1;
   std::vector<Ref<DropItemUI>> dropItemUIList;
-  std::map<int, Ref<GameObject>> missionClearList;
+  std::map<int, Ref<BattleResultStarUI>> missionClearList;
   std::map<int, Ref<RawImage>> rivalSkillIconList;
   Shared<Network::Response::MasterMusicScore::List> masterMusicScore;
   Shared<Network::Response::MasterMusic::List> masterMusic;
