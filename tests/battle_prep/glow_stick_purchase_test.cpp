@@ -86,12 +86,15 @@ TEST_F(GlowStickPurchaseTest, ABuyTradesOnceAndRefreshesTheCountsOfBothDialogs) 
   EXPECT_TRUE(driver.IsVisible(ByText("3")));
 }
 
-TEST_F(GlowStickPurchaseTest, TooLittleNoctaShowsTheShortageAndTradesNothing) {
+TEST_F(GlowStickPurchaseTest, TooLittleNoctaShowsTheShortageWithTheShopAndTradesNothing) {
   OpenPurchase(100);
+  SetUpStore();
   server.ForgetReceived();
   // The rainbow pack costs 150.
   driver.Tap(Pack(kRainbowPack));
-  driver.WaitFor(ByText("50"));
+  driver.WaitFor("ModalShortage/Cancel");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("ModalShortage/Shop"));
   EXPECT_EQ(server.Count(Trade::kPath), 0);
   EXPECT_EQ(ServerCount(kPaidCurrencyId), 100);
 }

@@ -1,5 +1,7 @@
 // The preparation dialog's own ways about: pages, teams and the back key.
 #include "core/input/back_button_manager.h"
+#include "core/ui/text/text_button.h"
+#include "devserver/player/quest_progress.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
 
@@ -66,6 +68,41 @@ TEST_F(TeamSkillListTest, TheTeamsAndTheRivalsSkillListsOpenAndCloseOverTheDialo
   driver.WaitFor("TeamEditModal/Header/Back");
   driver.Seconds(0.5f);
   OpenAndCloseBy("TeamEditModal/Team/SkillList", "TeamEditModal/Header/Back");
+}
+
+}  // namespace
+
+namespace {
+
+class StageViewTest : public BattlePrepTest {
+ protected:
+  /// The label of the dialog's text button of that object name, shown or not.
+  static std::string LabelOf(std::string_view name) {
+    for (const auto& button :
+         OpenDialog()->gameObject()->GetComponentsInChildren<UI::TextButton>(true))
+      if (button->gameObject()->name == name)
+        return button->gameObject()->GetComponentInChildren<Text>(true)->text;
+    return "no button " + std::string(name);
+  }
+};
+
+// A star shows one face, lit or not; the quick clears read "Clear" and the skips their own label.
+TEST_F(StageViewTest, TwoStarsOfThreeLightTwoAndTheButtonsCarryTheirLabels) {
+  Open(kFirstBattle, SampleAccount::Veteran(), [this] {
+    OnServer([](devserver::Call& call) {
+      call.Get<devserver::QuestProgress>().Play(kFirstBattle).star = 2;
+    });
+  });
+  for (const auto& [star, lit] : std::vector<std::pair<std::string, bool>>{
+           {"Star01", true}, {"Star02", true}, {"Star03", false}}) {
+    EXPECT_EQ(driver.IsVisible("Missions/" + star + "/On"), lit) << star;
+    EXPECT_EQ(driver.IsVisible("Missions/" + star + "/Off"), !lit) << star;
+  }
+  Shot("prepare_quick_clear");
+  EXPECT_EQ(LabelOf("QuickOnce"), "Clear");
+  EXPECT_EQ(LabelOf("QuickThree"), "Clear");
+  EXPECT_EQ(LabelOf("Skip"), "Skip");
+  EXPECT_EQ(LabelOf("SkipVip"), "Skip");
 }
 
 }  // namespace

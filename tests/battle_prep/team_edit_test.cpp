@@ -12,6 +12,7 @@ namespace {
 namespace Net = TAVRO::Network;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneQuest::UI::TeamEdit::CardListUI;
+using TAVRO::SceneQuest::UI::TeamEdit::EditCardUI;
 using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
 
 class TeamEditTest : public BattlePrepTest {
@@ -30,6 +31,14 @@ class TeamEditTest : public BattlePrepTest {
     driver.WaitUntil([] { return !TeamEditControlUI::Instance()->IsOpen(); },
                      "the editor to close");
     WaitForNetwork();
+  }
+  /// Opens the name dialog and types `name` in place of the team's.
+  void TypeName(const std::string& name) {
+    driver.Tap("Team/Rename");
+    driver.WaitFor("NameEditModal/Field");
+    driver.Tap("NameEditModal/Field");
+    for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+    driver.Type(name);
   }
   static Shared<TAVRO::Data::TeamData> Team() { return TeamEditControlUI::GetNowTeamData(); }
   static int Slot(int index) { return Team()->team->chara_id_list[index]->id; }
@@ -74,11 +83,7 @@ TEST_F(TeamEditTest, ASecondCardOfACharacterAsksFirstAndASwapWithAnEmptySlotLeav
 TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheEditorCloses) {
   OpenEditor();
   server.ForgetReceived();
-  driver.Tap("Team/Rename");
-  driver.WaitFor("NameEditModal/Field");
-  driver.Tap("NameEditModal/Field");
-  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
-  driver.Type("a<b");
+  TypeName("a<b");
   driver.Tap("NameEditModal/Ok");
   driver.WaitFor("Modal_Common_S");
   EXPECT_EQ(server.Count(Net::Api::SystemNgWordCheck::kPath), 0);
@@ -86,11 +91,7 @@ TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheE
   driver.WaitUntilGone("NameEditModal");
   EXPECT_NE(Team()->team->name, "a<b");
 
-  driver.Tap("Team/Rename");
-  driver.WaitFor("NameEditModal/Field");
-  driver.Tap("NameEditModal/Field");
-  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
-  driver.Type("Stagehands");
+  TypeName("Stagehands");
   Shot("team_edit_rename");
   driver.Tap("NameEditModal/Ok");
   driver.WaitUntilGone("NameEditModal");
@@ -103,6 +104,45 @@ TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheE
   std::string stored;
   OnServer([&](devserver::Call& call) { stored = call.Get<devserver::Teams>().list[0]->name; });
   EXPECT_EQ(stored, "Stagehands");
+}
+
+// The list's content is as wide as one row of cells, so it scrolls only up and down.
+TEST_F(TeamEditTest, TheCardListIsAsWideAsItsRowOfCells) {
+  OpenEditor();
+  const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+  const auto& cells = list->ActiveCards();
+  ASSERT_FALSE(cells.empty());
+  const float firstRow = cells.front()->transform()->anchoredPosition.y;
+  const auto columns = std::ranges::count_if(cells, [&](const Ref<EditCardUI>& cell) {
+    return cell->transform()->anchoredPosition.y == firstRow;
+  });
+  const float cellWidth = cells.front()->transform()->rect().width;
+  const Ref<ScrollRect> scroll = cells.front()->GetComponentInParent<ScrollRect>();
+  EXPECT_EQ(scroll->content->rect().width, static_cast<float>(columns) * cellWidth);
+}
+
+// The name dialog waits behind the refusal, which its button or a tap beside it closes.
+TEST_F(TeamEditTest, TheNameDialogClosesOnlyOnceItsRefusalIsClosed) {
+  OpenEditor();
+  const std::string before = Team()->team->name;
+  const Vec2 besideTheRefusal{40, 40};
+  for (const auto& [name, byButton] :
+       std::vector<std::pair<std::string, bool>>{{"a>b", true}, {"The idiots", false}}) {
+    TypeName(name);
+    driver.Tap("NameEditModal/Ok");
+    driver.WaitFor("Modal_Common_S/Positive");
+    driver.Seconds(1);
+    EXPECT_TRUE(driver.IsVisible("NameEditModal")) << name;
+    if (byButton)
+      driver.Tap("Modal_Common_S/Positive");
+    else
+      driver.TapAt(besideTheRefusal);
+    driver.WaitUntilGone("NameEditModal");
+    driver.WaitUntilGone("Modal_Common_S");
+    EXPECT_EQ(Team()->team->name, before) << name;
+    driver.WaitUntil([this] { return driver.IsTappable("Team/Rename"); },
+                     "the editor to take taps");
+  }
 }
 
 TEST_F(TeamEditTest, LeavingWithoutAChangeSendsNoTeams) {
@@ -122,10 +162,7 @@ TEST_F(TeamEditTest, AnEmptyNameClosesTheDialogAndKeepsTheName) {
   OpenEditor();
   const std::string before = Team()->team->name;
   server.ForgetReceived();
-  driver.Tap("Team/Rename");
-  driver.WaitFor("NameEditModal/Field");
-  driver.Tap("NameEditModal/Field");
-  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  TypeName("");
   driver.Tap("NameEditModal/Ok");
   driver.WaitUntilGone("NameEditModal");
   EXPECT_EQ(Team()->team->name, before);

@@ -160,6 +160,23 @@ TEST_F(BattleDisplayTest, AScoreGaugeFillsInThreeStretchesAndPlaysItsFullAnimati
   EXPECT_EQ(gauge->TargetOf(0).value, 0);
 }
 
+// A move takes its stretch's frame count however its steps add up, rising or falling.
+TEST_F(BattleDisplayTest, AScoreGaugeReachesItsValueInExactlyItsStretchsFrames) {
+  Enter();
+  const auto gauge =
+      BattleUI::Instantiate<BattleGaugeUI>(ui->Gauge(false)->gameObject(), ui->transform());
+  gauge->Initialize(1000, 200, 100);
+  for (const auto& [total, frames] : std::vector<std::pair<int, int>>{
+           {500, 30}, {1000, 30}, {1100, 45}, {1250, 60}, {700, 30}, {333, 30}}) {
+    const float end = gauge->TargetOf(total).value;
+    gauge->UpdateScore(total);
+    int taken = 1;
+    for (; gauge->gaugeLv1->value() != end && taken < 2 * frames; ++taken) driver.Frames(1);
+    EXPECT_EQ(taken, frames) << total;
+    driver.WaitUntil([&] { return !gauge->isMove; });
+  }
+}
+
 TEST_F(BattleDisplayTest, ATurnThatLosesScoreNeverShowsAGoodGrade) {
   Enter();
   ScoreController::enemy()->ScoreVariation(500);
@@ -208,6 +225,34 @@ TEST_F(BattleDisplayTest, HeartsSplitTheirOfferAndOnlyThoseTouchedAddToThePlayer
   EXPECT_TRUE(shown[2]->isTap() == false);
   driver.WaitUntil([] { return BattleHeartRootUI::heartNum() == 0; }, "the hearts to go");
   EXPECT_EQ(ScoreController::player()->GetScore(), before + 66) << "a heart left alone is lost";
+}
+
+// In fever the hearts take the fever colours in turn; a colour that gives no heart is asked again
+// by the next point, so none is skipped.
+TEST_F(BattleDisplayTest, FeverHeartsTakeTheColoursInTurnOverTheHeartsPlaced) {
+  DrawAlways(50);
+  Enter();
+  StopTheTurns();
+  const auto hearts = ui->Hearts();
+  BattleSystem::Flags().isFever = true;
+  const auto colours = [] {
+    std::vector<std::string> names;
+    for (const auto& heart : HeartsShown()) names.push_back(heart->gameObject()->name);
+    return names;
+  };
+  ASSERT_TRUE(hearts->SetHeart(100, 4));
+  driver.Frames(10);
+  EXPECT_THAT(colours(),
+              ::testing::ElementsAre("HeartFever0", "HeartFever1", "HeartFever2", "HeartFever3"));
+  for (const auto& heart : HeartsShown()) heart->Get();
+  driver.WaitUntil([] { return BattleHeartRootUI::heartNum() == 0; }, "the hearts to go");
+
+  // The third colour's template no longer makes hearts.
+  DestroyImmediate(hearts->transform()->Find("HeartFever2")->GetComponent<BattleHeartUI>());
+  hearts->Init();
+  ASSERT_TRUE(hearts->SetHeart(100, 4));
+  driver.Frames(10);
+  EXPECT_THAT(colours(), ::testing::ElementsAre("HeartFever0", "HeartFever1"));
 }
 
 TEST_F(BattleDisplayTest, AnActivationSplitsItsBonusScoreAndOffersTheChainsShareAsHearts) {

@@ -138,9 +138,8 @@ TEST_F(NotesTimelineTest, AHoldEndPairsWithTheFirstStartOnItsOwnLane) {
         {1500, NotesType::None, NotesType::LongTapNotesStart},
         {2000, NotesType::None, NotesType::LongTapNotesEnd},
         {2500, NotesType::LongTapNotesEnd}});
-  ASSERT_EQ(manager->ChartNotesCount(), 2u);
-  manager->UpdateTime(0.75f);  // both on the field, the top one out first
   ASSERT_EQ(manager->NotesList().size(), 2u);
+  manager->UpdateTime(0.75f);  // both on the field, the top one out first
   EXPECT_FLOAT_EQ(Note(0)->CurrentNotesData()->time, 1.5f) << "the bottom hold, first in order";
   EXPECT_EQ(Note(0)->CurrentNotesData()->lane, NotesLaneType::Bottom);
   EXPECT_FLOAT_EQ(Note(1)->CurrentNotesData()->time, 1.0f);
@@ -158,11 +157,10 @@ TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
   }
 }
 
-TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
-  // A note every 50 ms for ten seconds, the lanes in turn: 25 are on their way at any moment.
+TEST_F(NotesTimelineTest, ALongChartMakesEveryNoteAtItsLoadAndNoneDuringThePlay) {
+  // A note every 50 ms for ten seconds, the lanes in turn.
   constexpr int kNotes = 200;
   constexpr int kApartMsec = 50;
-  constexpr size_t kInFlight = static_cast<size_t>(kTravel * 1000 / kApartMsec) + 1;
   std::vector<ChartRow> rows;
   for (int i = 0; i < kNotes; ++i) {
     rows.push_back(i % 2 == 0 ? ChartRow{1000 + i * kApartMsec, kNote}
@@ -170,17 +168,23 @@ TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
   }
   const size_t objectsBefore = Object::LiveCount();
   Load(rows);
-  ASSERT_EQ(manager->ChartNotesCount(), static_cast<size_t>(kNotes));
-  EXPECT_TRUE(manager->NotesList().empty()) << "none is made before its spawn moment";
+  ASSERT_EQ(manager->NotesList().size(), static_cast<size_t>(kNotes));
+  EXPECT_TRUE(std::ranges::none_of(manager->NotesList(), [](const Ref<NotesObject>& note) {
+    return note->gameObject()->activeSelf();
+  })) << "each waits hidden for its spawn moment";
   EXPECT_FALSE(manager->IsEnded()) << "notes still to come";
+  std::vector<Ref<NotesObject>> made = manager->NotesList();
+  const auto allStay = [&] {
+    return manager->NotesList() == made &&
+           std::ranges::all_of(made, [](const auto& note) { return static_cast<bool>(note); });
+  };
   manager->SetAutoPerformanceFlg(true);
-  size_t most = 0;
   while (manager->timer() < 12) {
     manager->UpdateTime(1.0f / 60);
-    most = std::max(most, manager->NotesList().size());
+    driver.Frames(1);
+    ASSERT_TRUE(allStay()) << "the play makes and frees no note, at " << manager->timer();
   }
-  EXPECT_LE(most, kInFlight) << "a struck note leaves the field";
-  EXPECT_TRUE(manager->NotesList().empty());
+  EXPECT_EQ(manager->NotesList().size(), static_cast<size_t>(kNotes));
   EXPECT_TRUE(manager->IsEnded());
   {
     const auto results = TakeResults();
@@ -189,9 +193,10 @@ TEST_F(NotesTimelineTest, ALongChartHoldsOnTheFieldOnlyTheNotesInPlay) {
       return result.resultType == ResultType::Hit && result.timing == TimingType::Perfect;
     }));
   }
-  manager->UpdateTime(0);  // the last let go are destroyed at the end of the next frame
+  made.clear();
+  Load({});
   driver.Frames(1);
-  EXPECT_EQ(Object::LiveCount(), objectsBefore) << "every note made is freed";
+  EXPECT_EQ(Object::LiveCount(), objectsBefore) << "the next chart frees every note made";
 }
 
 TEST_F(NotesTimelineTest, AutoPlayJudgesAlikeAtTwentyAndSixtyFramesASecond) {

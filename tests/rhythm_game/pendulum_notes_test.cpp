@@ -35,7 +35,7 @@ class PendulumNotesTest : public NotesFieldTest {
     row.topLaneNotesSpeed = 1;
     chart.paramList.Add(row);
     manager->LoadMusicScore(chart, 0, {});
-    ASSERT_EQ(manager->ChartNotesCount(), 1u);
+    ASSERT_EQ(manager->NotesList().size(), 1u);
     lantern = nullptr;
   }
   static float Travel() {
@@ -44,7 +44,7 @@ class PendulumNotesTest : public NotesFieldTest {
   /// Runs the note clock to `time`, and keeps the lantern once it is on the field.
   void ClockTo(float time) {
     manager->UpdateTime(time - manager->timer());
-    if (!lantern && !manager->NotesList().empty()) lantern = Note(0);
+    if (!lantern && Note(0)->gameObject()->activeSelf()) lantern = Note(0);
   }
   Vec3 Lantern() const { return lantern->transform()->Find("Arm/Lantern")->position(); }
   Vec3 Pivot() const { return lantern->transform()->position(); }
@@ -57,7 +57,7 @@ class PendulumNotesTest : public NotesFieldTest {
 TEST_F(PendulumNotesTest, ALanternSwingsOnItsChainDownThroughTheHitMarkAtItsMoment) {
   LoadLantern();
   ClockTo(kDue - Travel() - 0.02f);
-  EXPECT_TRUE(manager->NotesList().empty())
+  EXPECT_FALSE(Note(0)->gameObject()->activeSelf())
       << "it swings for its fixed path length, not the lane's";
   ClockTo(kDue - Travel() + 0.001f);
   ASSERT_TRUE(lantern);
@@ -101,7 +101,7 @@ TEST_F(PendulumNotesTest, AMissedLanternReportsOnceAndLeavesWhenItsSwingHasEnded
   driver.Seconds(Travel() + 0.2f);
   manager->UpdateTime(0);
   EXPECT_FALSE(lantern->gameObject()->activeSelf());
-  EXPECT_TRUE(manager->NotesList().empty()) << "the field lets it go";
+  EXPECT_EQ(manager->NotesList().size(), 1u) << "it stays, hidden, with the chart";
   EXPECT_NEAR(Lantern().x - hitX, hitX - start.x, Chain() * kTolerance);
   EXPECT_NEAR(Lantern().y, start.y, Chain() * kTolerance);
   EXPECT_TRUE(TakeResults().empty()) << "leaving reports nothing more";

@@ -121,8 +121,14 @@ TEST_F(RhythmGameTest, WithoutTapsTheLifeRunsOutAndTheLogEndsAtTheLastNote) {
   const auto logs = PostedLogs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_THAT(logs[0], HasSubstr("\tHealth:0/50\t"));
-  EXPECT_THAT(logs[0], ::testing::ContainsRegex("\tGameOver:00:[0-9][0-9]:[0-9][0-9][0-9]$"));
+  EXPECT_THAT(logs[0], ::testing::ContainsRegex("\tGameOver:00:[0-9][0-9]:[0-9][0-9][0-9]?$"));
   EXPECT_EQ(Main::HighScore(kHardMiddleBoss), 0) << "a game over keeps the best score";
+}
+
+TEST(PlayLogTest, AGameOverTimeWritesEachPartWithTwoDigitsAtLeast) {
+  for (const auto& [msec, text] : std::vector<std::pair<int, std::string>>{
+           {83500, "01:23:500"}, {5, "00:00:05"}, {61042, "01:01:42"}, {600000, "10:00:00"}})
+    EXPECT_EQ(Main::GameOverTime(msec), text) << msec;
 }
 
 TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {

@@ -446,7 +446,7 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   ASSERT_EQ(game->LoadedMusicScore()->name, kKindCodeChart);
   EXPECT_EQ(MusicScoreUtil::CalcAllPerfectScore(*game->LoadedMusicScore()), 0);
   EXPECT_GT(game->LoadedMusicScore()->GetMaxCombo(), 0);
-  EXPECT_EQ(game->notesManager()->ChartNotesCount(), 34u)
+  EXPECT_EQ(game->notesManager()->NotesList().size(), 34u)
       << "every note of the chart, of every kind and attribute, finds its template";
   // Curves and bounces of the field and of the boss.
   constexpr size_t kFlying = 8;

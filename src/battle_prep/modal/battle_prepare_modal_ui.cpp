@@ -9,6 +9,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/text/text_button.h"
 #include "data/events/event_data_manager.h"
 #include "data/quests/part_code.h"
 #include "data/quests/quest_clear_data_manager.h"
@@ -21,6 +22,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "quest/entry.h"
+#include "quest/ui/battle_result_star_ui.h"
 #include "quest/ui/quest_ui.h"
 #include "rhythm_game/music_score_util.h"
 
@@ -38,12 +40,30 @@ namespace {
 
 constexpr int kCharacterBirthDayEventType = 2;
 
+constexpr const char* kQuickClearLabel = "Clear";
+
 void SetKeyText(const Ref<Text>& text, std::string_view key) {
   std::string value = Localize::LocalizeManager::Get(key);
   if (!value.empty()) UIBase::SetText(text, std::move(value));
 }
 
+/// The label of a text button; an empty one keeps the label it has.
+void SetButtonLabel(const Ref<ButtonExtention>& button, std::string label) {
+  if (const auto textButton = button ? button->GetComponent<::UI::TextButton>() : nullptr)
+    textButton->SetText(std::move(label));
+}
+
 }  // namespace
+
+template <class T>
+std::vector<Ref<T>> BattlePrepareModalUI::GetComponentsInChildrenWithoutSelf(
+    const Ref<Transform>& object) {
+  if (!object) return {};
+  std::vector<Ref<T>> found = object->gameObject()->GetComponentsInChildren<T>(true);
+  std::erase_if(found,
+                [&](const Ref<T>& each) { return each->gameObject() == object->gameObject(); });
+  return found;
+}
 
 void BattlePrepareModalUI::Awake() {
   SetActive(backGround, false);
@@ -166,22 +186,19 @@ void BattlePrepareModalUI::Initialize_LeftUI() {
   missionClearList.clear();
   rivalSkillIconList.clear();
   dropItemUIList.clear();
-  if (missionClearInfo) {
-    // Star01 is mission 1.
-    for (const Ref<Transform>& star : missionClearInfo->children())
-      if (const auto key = ParseInt(Replace(star->gameObject()->name, "Star0", "")))
-        missionClearList[*key] = star->gameObject();
-  }
+  // Star01 is mission 1.
+  for (const auto& star : GetComponentsInChildrenWithoutSelf<BattleResultStarUI>(missionClearInfo))
+    if (const auto key = ParseInt(Replace(star->gameObject()->name, "Star0", "")))
+      missionClearList[*key] = star;
   SetActive(boss_Mark, false);
-  if (rivalSkillObjects) {
-    for (const auto& icon :
-         rivalSkillObjects->gameObject()->GetComponentsInChildren<RawImage>(true))
-      if (const auto key = ParseInt(Replace(icon->gameObject()->name, "Icon_", "")))
-        rivalSkillIconList[*key] = icon;
-  }
+  for (const auto& icon : GetComponentsInChildrenWithoutSelf<RawImage>(rivalSkillObjects))
+    if (const auto key = ParseInt(Replace(icon->gameObject()->name, "Icon_", "")))
+      rivalSkillIconList[*key] = icon;
   SetKeyText(dropItemText, "QUEST_BATTLE_PREPARE_MODAL_REWARD_TITLE");
   for (const auto& text : buttonStartTexts)
     SetKeyText(text, "QUEST_BATTLE_PREPARE_MODAL_STARTBUTTON");
+  for (const auto& button : {buttonSkip, buttonSkipVip})
+    SetButtonLabel(button, Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_SKIPBUTTON"));
 }
 
 void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
@@ -281,6 +298,8 @@ void BattlePrepareModalUI::SetQuickClearLayout() {
   const bool full = progress && progress->star >= kQuickClearStars;
   SetActive(rootButtonLayoutPage1PrepareOnly, !full);
   SetActive(rootButtonLayoutPage1Full, full);
+  for (const auto& button : {buttonQuickOnce, buttonQuickThree})
+    SetButtonLabel(button, kQuickClearLabel);
   SetButtonListener(
       buttonQuickOnce,
       {this, [this] { StartCoroutine(CheckQuickClearBattleAsync(QuickClearOnceNumber)); }});

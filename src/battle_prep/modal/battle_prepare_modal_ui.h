@@ -23,6 +23,7 @@ namespace TAVRO::SceneQuest::UI {
 
 class AdModalButtonControlUI;
 class AllUnitScrollViewController;
+class BattleResultStarUI;
 class DropItemUI;
 class QuickClearResultModalSetting;
 class RequireTypeIcon;
@@ -125,6 +126,8 @@ class BattlePrepareModalUI : public UIBase {
 
  private:
   // Stage record and team data (battle_prepare_modal_ui.cpp).
+  template <class T>
+  static std::vector<Ref<T>> GetComponentsInChildrenWithoutSelf(const Ref<Transform>& object);
   void SetComaFixedInfo(int partID);
   void CreateRecommendedData();
   void CreateEnemyTeamData();
@@ -261,7 +264,7 @@ class BattlePrepareModalUI : public UIBase {
   bool bVipSkip = false;
   State currentState = State::Page1;
   std::vector<Ref<DropItemUI>> dropItemUIList;
-  std::map<int, Ref<GameObject>> missionClearList;
+  std::map<int, Ref<BattleResultStarUI>> missionClearList;
   std::map<int, Ref<RawImage>> rivalSkillIconList;
   Shared<Network::Response::MasterMusicScore::List> masterMusicScore;
   Shared<Network::Response::MasterMusic::List> masterMusic;

@@ -12,6 +12,7 @@
 #include "data/teams/team_data.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/ui/battle_result_star_ui.h"
 #include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -51,13 +52,12 @@ Step BattlePrepareModalUI::SetStageInfo() {
 }
 
 void BattlePrepareModalUI::SetMissionStars() {
+  for (const auto& [mission, star] : missionClearList) star->SetStarOnOffChange(false);
   const auto progress = Data::QuestClearDataManager::GetPartClearInfo(comaFixedInfo.stageID);
-  const int stars = progress && progress->is_play != 0 ? progress->star : 0;
-  for (const auto& [mission, star] : missionClearList) {
-    // A star shows its lit face once the mission is done.
-    if (const Ref<Transform> on = star->transform()->Find("On"))
-      on->gameObject()->SetActive(mission <= stars);
-  }
+  if (!progress || progress->is_play == 0) return;
+  for (int mission = 1; mission <= progress->star; ++mission)
+    if (const auto star = missionClearList.find(mission); star != missionClearList.end())
+      star->second->SetStarOnOffChange(true);
 }
 
 void BattlePrepareModalUI::SetRequireTypes() {

@@ -77,7 +77,8 @@ void CyalumeInPurchaseUI::OnButton() {
 void CyalumeInPurchaseUI::SupplyItem(int difference) { StartCoroutine(Shortage(difference)); }
 
 Step CyalumeInPurchaseUI::Shortage(int difference) {
-  co_await Shop::ShopShortageController::ShortageProc(difference);
+  co_await Shop::ShopShortageController::ShortageProc(difference, Network::ItemType::NoctaCard,
+                                                      nullptr, nullptr, nullptr, true, nullptr);
 }
 
 Step CyalumeInPurchaseUI::TradeCyalume() {

@@ -152,6 +152,7 @@ void CardListUI::CreateList(TeamEditCardType kind, int view, CardSize size) {
     const int rows = n <= parts.columns ? 1 : (n + parts.columns - 1) / parts.columns;
     const float spacing = parts.grid ? parts.grid->spacing.y : 0;
     const float top = parts.grid ? parts.grid->padding.top : 0;
+    parts.scrollRect->content->SetWidth(parts.columns * cellSize.x);
     parts.scrollRect->content->SetHeight(rows * cellSize.y + top + rows * spacing);
     parts.scrollRect->SetVerticalNormalizedPosition(1);
   }

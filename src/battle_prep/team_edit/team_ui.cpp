@@ -9,6 +9,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/teams/team_data_manager.h"
+#include "home/launcher/launcher.h"
 #include "net/api/system.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -223,12 +224,18 @@ Step TeamUI::ChangeTeamNameStep() {
 
 StepOf<bool> TeamUI::NGWordCheck(std::string name) {
   isOK_NGWordCheck = true;
+  // The name dialog stays behind the refusal until the player has read it.
   const auto refuse = [this] {
     isOK_NGWordCheck = false;
-    Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get("MODAL_NGWORD_TEXT"),
-                                     LocalizeManager::Get("MODAL_NGWORD_BUTTON"), nullptr);
-    TeamEditControlUI::SetPrevPhoneRenderType();
-    TeamEditControlUI::IsEndNgWordCheck(true);
+    const Action<> onRefused{this, [] {
+                               Launcher::Launcher::SetEnable(true);
+                               TeamEditControlUI::SetPrevPhoneRenderType();
+                               TeamEditControlUI::IsEndNgWordCheck(true);
+                             }};
+    const auto dialog = Modal::ModalManager::Open1Button(
+        Modal::Size::S, "", LocalizeManager::Get("MODAL_NGWORD_TEXT"),
+        LocalizeManager::Get("MODAL_NGWORD_BUTTON"), onRefused);
+    if (dialog) dialog->SetBgButtonListener(onRefused);
   };
   if (Common::SettingValue::IsNgWord(name)) {
     refuse();

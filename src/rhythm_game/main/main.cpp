@@ -1373,6 +1373,10 @@ int Main::UpdateHighScore(const std::string& key) {
   return before;
 }
 
+std::string Main::GameOverTime(int msec) {
+  return fmt::format("{:02}:{:02}:{:02}", msec / 60000, msec / 1000 % 60, msec % 1000);
+}
+
 std::string Main::OutputRhythmGameResultLog(bool cleared) const {
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   std::string tap;
@@ -1394,7 +1398,7 @@ std::string Main::OutputRhythmGameResultLog(bool cleared) const {
     // The last counted note's time; before any note was counted, the play's start.
     const bool counted = !playLogDataList.empty() && playLogDataList.back().notes;
     const int msec = counted ? static_cast<int>(playLogDataList.back().notes->time * 1000) : 0;
-    gameOver += fmt::format("{:02}:{:02}:{:03}", msec / 60000, msec / 1000 % 60, msec % 1000);
+    gameOver += GameOverTime(msec);
   }
   const std::vector<std::string> fields = {fmt::format("PlayTime:{}", LocalNow()),
                                            "Difficulty:" + DifficultyName(launch.musicScoreId),

@@ -132,6 +132,9 @@ class Main : public Component {
   }
   /// The play log: `cleared` for a finished play, else a game over.
   std::string OutputRhythmGameResultLog(bool cleared) const;
+  /// A game over's chart time in the log: minutes, seconds and milliseconds, each of two digits
+  /// at least.
+  static std::string GameOverTime(int msec);
   static int HighScore(int musicScoreId);
 
  protected:

@@ -24,9 +24,6 @@ using ResultType = OnBeatNotesResult::ResultType;
 namespace {
 
 constexpr float kMillisecondsToSeconds = 0.001f;
-/// A planned note is tested for its spawn within this many seconds of its spawn moment, which is
-/// rounded apart from the test itself.
-constexpr float kSpawnMomentSlack = 0.001f;
 /// A tap looks for its note within this many seconds of the clock.
 constexpr float kFarthestNote = 9999;
 /// A surprise note without a speed of its own runs at twice the normal speed.
@@ -260,37 +257,22 @@ void NotesManager::FillParam(NotesObject::NotesInitializeParam& param, const Not
 }
 
 OptionalRef<NotesObject> NotesManager::CreateNote(const NotesData& pictureRow,
-                                                  Shared<NotesObject::NotesInitializeParam> param,
-                                                  bool makeNow) {
+                                                  Shared<NotesObject::NotesInitializeParam> param) {
   const OptionalRef<NotesObject> prefab =
       GetNotesPrefab(pictureRow, musicalScore.stage, musicalScore.isBigBoss);
   if (!prefab) return nullptr;
   const OptionalRef<Transform> spawn = SpawnPointOf(pictureRow, GetSpawnRoot(pictureRow));
   // A UI note must stay under the note layer's canvas to be drawn: with no spawn point it goes
   // under the manager.
-  WaitingNote plan{prefab, spawn ? Ref<Transform>(spawn) : transform(), std::move(param)};
-  plan.spawnMoment = plan.param->notesData->time - NotesObject::MoveRequiredTimeOf(*plan.param);
-  // A row without a usable speed starts at once, as its due test says; it must not upset the sort.
-  if (std::isnan(plan.spawnMoment)) plan.spawnMoment = -std::numeric_limits<float>::infinity();
-  plan.order = chartNotesCount++;
-  if (!makeNow) {
-    waitingNotes.push_back(std::move(plan));
-    return nullptr;
-  }
-  const Ref<NotesObject> note = MakeNote(plan);
-  notesList.push_back(note);
-  notesOrder.push_back(plan.order);
-  return note;
-}
-
-Ref<NotesObject> NotesManager::MakeNote(const WaitingNote& plan) {
+  const Ref<Transform> parent = spawn ? Ref<Transform>(spawn) : transform();
   // The layer is made before the parent's first note, so that it draws before them.
-  const Ref<Transform> shadows = ShadowLayerOf(plan.parent);
-  const Ref<NotesObject> note = Instantiate(plan.prefab, plan.parent);
-  note->Init(plan.param);
+  const Ref<Transform> shadows = ShadowLayerOf(parent);
+  // Every note is made with the chart, hidden until it spawns, so that the play makes none.
+  const Ref<NotesObject> note = Instantiate(prefab, parent);
+  note->Init(std::move(param));
   note->SetAutoPerformance(autoPerformance_);
-  if (notesTimingDebug) note->SetEnableDebugNotesLine(*notesTimingDebug);
   note->LiftShadowTo(shadows);
+  notesList.push_back(note);
   return note;
 }
 
@@ -327,19 +309,11 @@ void NotesManager::AddBossOrder(BossEnemyNotes::State state, const Shared<const 
 }
 
 void NotesManager::DestroyNotes() {
-  for (const auto* notes : {&notesList, &releasedNotes}) {
-    for (const Ref<NotesObject>& note : *notes) {
-      if (note) Destroy(note->gameObject());
-    }
+  for (const Ref<NotesObject>& note : notesList) {
+    if (note) Destroy(note->gameObject());
   }
   DropShadowLayers();
   notesList.clear();
-  releasedNotes.clear();
-  notesOrder.clear();
-  waitingNotes.clear();
-  firstWaiting = 0;
-  chartNotesCount = 0;
-  notesTimingDebug.reset();
 }
 
 void NotesManager::CreateNotesList() {
@@ -349,7 +323,6 @@ void NotesManager::CreateNotesList() {
   bossEnemy = nullptr;
   PairQueues queues;
   for (const Shared<const NotesData>& data : musicalScore.notesDataList) CreateRow(data, queues);
-  std::ranges::stable_sort(waitingNotes, {}, &WaitingNote::spawnMoment);
   timer_ = std::min(0.0f, GetFirstTimeNotes());
 }
 
@@ -399,7 +372,7 @@ void NotesManager::CreateRow(const Shared<const NotesData>& data, PairQueues& qu
     param->rootWaitingPoint = bossSpawnRoot ? bossSpawnRoot->WaitPoint() : nullptr;
     param->rootAttackTargetPoint = hitPointTop->HitPoint()->gameObject();
     param->isBigBoss = musicalScore.isBigBoss;
-    const OptionalRef<NotesObject> created = CreateNote(*data, param, true);
+    const OptionalRef<NotesObject> created = CreateNote(*data, param);
     bossEnemy = created ? created.As<BossEnemyNotes>() : nullptr;
     if (bossEnemy && bossSpawnRoot) {
       // The boss's throwing points and paths stay where it waits.
@@ -451,14 +424,11 @@ void NotesManager::Forward(OnBeatNotesResult& result) {
 }
 
 float NotesManager::GetFirstTimeNotes() const {
-  if (notesList.empty() && firstWaiting == waitingNotes.size()) return 0;
+  if (notesList.empty()) return 0;
   float first = std::numeric_limits<float>::max();
   for (const Ref<NotesObject>& note : notesList) {
     first = std::min(first, note->CurrentNotesData()->time - note->MoveRequiredTime());
   }
-  // Sorted by spawn moment, the first still waiting is the earliest of them.
-  if (firstWaiting < waitingNotes.size())
-    first = std::min(first, waitingNotes[firstWaiting].spawnMoment);
   return first;
 }
 
@@ -475,31 +445,6 @@ void NotesManager::SpawnWaiting(const Ref<NotesObject>& note) {
     attack.notesData = note->CurrentNotesData();
     bossEnemy->SetState(std::move(attack), 0);
   }
-}
-
-bool NotesManager::IsDue(const WaitingNote& plan) const {
-  // The test a note on the field makes of itself, to the same rounding.
-  return !(plan.param->notesData->time > timer_ + NotesObject::MoveRequiredTimeOf(*plan.param));
-}
-
-std::vector<NotesManager::WaitingNote*> NotesManager::TakeDueNotes() {
-  std::vector<WaitingNote*> due;
-  for (size_t i = firstWaiting;
-       i < waitingNotes.size() && waitingNotes[i].spawnMoment <= timer_ + kSpawnMomentSlack; ++i) {
-    WaitingNote& plan = waitingNotes[i];
-    if (!plan.made && IsDue(plan)) due.push_back(&plan);
-  }
-  std::ranges::sort(due, {}, [](const WaitingNote* plan) { return plan->order; });
-  return due;
-}
-
-void NotesManager::SpawnPlanned(WaitingNote& plan, size_t at) {
-  plan.made = true;
-  const Ref<NotesObject> note = MakeNote(plan);
-  const auto offset = static_cast<std::ptrdiff_t>(at);
-  notesList.insert(notesList.begin() + offset, note);
-  notesOrder.insert(notesOrder.begin() + offset, plan.order);
-  SpawnWaiting(note);
 }
 
 void NotesManager::StepNote(const Ref<NotesObject>& note, float time) {
@@ -523,8 +468,6 @@ void NotesManager::UpdateTime(float time) {
     const NotesObject::StepScope step;
     StepNotes(time);
   }
-  while (firstWaiting < waitingNotes.size() && waitingNotes[firstWaiting].made) ++firstWaiting;
-  ReleaseFinishedNotes();
   RunBossOrder();
   RunRunnerChange();
 }
@@ -543,45 +486,10 @@ void NotesManager::FetchNotesAhead(size_t stepped) const {
 }
 
 void NotesManager::StepNotes(float time) {
-  // The notes due now join the walk in the chart's order and start without a step, as they would
-  // had they waited on the field. Results may end or hide notes during the walk; those are let go
-  // after it.
-  const std::vector<WaitingNote*> due = TakeDueNotes();
-  auto next = due.begin();
   for (size_t i = 0; i < notesList.size(); ++i) {
-    if (next != due.end() && (*next)->order < notesOrder[i]) {
-      SpawnPlanned(**next++, i);
-      continue;
-    }
     FetchNotesAhead(i);
     StepNote(notesList[i], time);
   }
-  for (; next != due.end(); ++next) SpawnPlanned(**next, notesList.size());
-}
-
-void NotesManager::ReleaseFinishedNotes() {
-  for (const Ref<NotesObject>& note : releasedNotes) {
-    if (note) Destroy(note->gameObject());
-  }
-  releasedNotes.clear();
-  // With the last note gone the field keeps nothing of its own; a later note makes its layer anew.
-  if (notesList.empty()) DropShadowLayers();
-  size_t kept = 0;
-  for (size_t i = 0; i < notesList.size(); ++i) {
-    const Ref<NotesObject> note = notesList[i];
-    // The boss stays for its orders, whatever state it is in.
-    const bool finished =
-        !note || (note != bossEnemy && note->isEnded() && !note->gameObject()->activeSelf());
-    if (!finished) {
-      notesList[kept] = note;
-      notesOrder[kept] = notesOrder[i];
-      ++kept;
-    } else if (note) {
-      releasedNotes.push_back(note);
-    }
-  }
-  notesList.resize(kept);
-  notesOrder.resize(kept);
 }
 
 void NotesManager::RunBossOrder() {
@@ -632,7 +540,7 @@ void NotesManager::CheckHitNotes(const TapStatus& status) {
 }
 
 bool NotesManager::IsEnded() const {
-  if (!changePlayerCharacterParams.empty() || firstWaiting < waitingNotes.size()) return false;
+  if (!changePlayerCharacterParams.empty()) return false;
   for (const Ref<NotesObject>& note : notesList) {
     // The boss never ends while it waits, whichever encoding brought it: its orders and its
     // state below decide for it.
@@ -651,7 +559,6 @@ void NotesManager::SetAutoPerformanceFlg(bool flg) {
 }
 
 void NotesManager::SetEnableNotesTimingDebug(bool enable) {
-  notesTimingDebug = enable;
   for (const Ref<NotesObject>& note : notesList) note->SetEnableDebugNotesLine(enable);
 }
 

@@ -76,11 +76,8 @@ class NotesManager : public Component {
 
   float timer() const { return timer_; }
   bool autoPerformance() const { return autoPerformance_; }
-  /// The notes on the field, waiting boss included, in the chart's order.
+  /// Every note of the loaded chart that found its template, in the order they were made.
   const std::vector<Ref<Notes::NotesObject>>& NotesList() const { return notesList; }
-  /// Every note of the loaded chart that found its template: those on the field, those let go and
-  /// those still to come.
-  size_t ChartNotesCount() const { return chartNotesCount; }
   const MusicalScore& musicalScoreData() const { return musicalScore; }
   const OptionalRef<Notes::BossEnemyNotes>& BossEnemy() const { return bossEnemy; }
 
@@ -90,18 +87,6 @@ class NotesManager : public Component {
  private:
   /// The queues that pair starts with their ends while the notes are made.
   struct PairQueues;
-  /// A planned note: what it is made from, where, and when it must start.
-  struct WaitingNote {
-    Ref<Notes::NotesObject> prefab;
-    Ref<Transform> parent;
-    Shared<Notes::NotesObject::NotesInitializeParam> param;
-    /// Its chart time less its travel time, for ordering; `IsDue` decides.
-    float spawnMoment = 0;
-    /// Its place in the chart's order, which breaks ties between equally near notes.
-    size_t order = 0;
-    bool made = false;
-  };
-
   OptionalRef<Notes::NotesObject> GetNotesPrefab(const NotesData& data, int stage,
                                                  bool bigBoss) const;
   OptionalRef<Notes::NotesSpawnRoot> GetSpawnRoot(const NotesData& data) const;
@@ -111,28 +96,18 @@ class NotesManager : public Component {
   void CreateRow(const Shared<const NotesData>& data, PairQueues& queues);
   OptionalRef<Transform> SpawnPointOf(const NotesData& data,
                                       const OptionalRef<Notes::NotesSpawnRoot>& path) const;
-  /// Plans the row's note, from its template under its spawn point, set up with `param`; with
-  /// `makeNow` it is made at once. Gives the note made, if any.
-  OptionalRef<Notes::NotesObject> CreateNote(const NotesData& pictureRow,
-                                             Shared<Notes::NotesObject::NotesInitializeParam> param,
-                                             bool makeNow = false);
-  Ref<Notes::NotesObject> MakeNote(const WaitingNote& plan);
+  /// Makes the row's note, hidden, from its template under its spawn point, set up with
+  /// `param`. Gives the note made, if any.
+  OptionalRef<Notes::NotesObject> CreateNote(
+      const NotesData& pictureRow, Shared<Notes::NotesObject::NotesInitializeParam> param);
   /// The layer under `parent` that holds the shadows of its notes, made the first time.
   Ref<Transform> ShadowLayerOf(const Ref<Transform>& parent);
   void DropShadowLayers();
-  bool IsDue(const WaitingNote& plan) const;
-  /// The planned notes whose spawn moment the clock has reached, in the chart's order.
-  std::vector<WaitingNote*> TakeDueNotes();
-  /// Makes and starts `plan`'s note, placed among the notes on the field at `at` by its order.
-  void SpawnPlanned(WaitingNote& plan, size_t at);
-  /// Steps the notes on the field and makes those that have come due, in the chart's order.
+  /// Steps every note, starting those that have come due, in the order they were made.
   void StepNotes(float time);
   /// Asks for what the notes after the `stepped`th will read, while it is stepped.
   void FetchNotesAhead(size_t stepped) const;
   void StepNote(const Ref<Notes::NotesObject>& note, float time);
-  /// Takes the notes that have ended and hidden themselves off the field. Each is destroyed in the
-  /// next step, so that what it reported can still be read of it until then.
-  void ReleaseFinishedNotes();
   void DestroyNotes();
   /// Fills the parts of a set-up record that every note shares, from the row that places it.
   void FillParam(Notes::NotesObject::NotesInitializeParam& param, const NotesData& placingRow,
@@ -153,15 +128,6 @@ class NotesManager : public Component {
 
   MusicalScore musicalScore;
   std::vector<Ref<Notes::NotesObject>> notesList;
-  /// The chart order of each entry of notesList.
-  std::vector<size_t> notesOrder;
-  std::vector<Ref<Notes::NotesObject>> releasedNotes;
-  /// Sorted by spawn moment; those before `firstWaiting` are all made.
-  std::vector<WaitingNote> waitingNotes;
-  size_t firstWaiting = 0;
-  size_t chartNotesCount = 0;
-  /// The debug hit line's setting since the chart loaded, for notes made later.
-  std::optional<bool> notesTimingDebug;
   /// Each notes' parent with its shadow layer.
   std::vector<std::pair<Ref<Transform>, Ref<Transform>>> shadowLayers;
   OptionalRef<Notes::BossEnemyNotes> bossEnemy;

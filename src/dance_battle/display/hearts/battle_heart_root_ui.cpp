@@ -94,9 +94,10 @@ Step BattleHeartRootUI::HeartCreate(int score, int pattern) {
     const int pool = isSpecial                 ? kSpecialPool
                      : fever && feverPools > 0 ? 2 + colour
                                                : kOrdinaryPool;
-    if (feverPools > 0) colour = (colour + 1) % feverPools;
     const Ref<BattleHeartUI> heart = poolHeart.at(pool).Get(points[index]);
     if (!heart) continue;
+    // The colours go round over the hearts placed, so a point left empty skips none.
+    if (feverPools > 0) colour = (colour + 1) % feverPools;
     const bool last = index + 1 == static_cast<int>(points.size());
     const int given = last ? left : isSpecial ? share * 2 : share;
     left -= given;

@@ -121,13 +121,17 @@ Step BattleGaugeUI::Move(float target, float speed, bool rising) {
   const float step = std::abs(target - gaugeLv1->value()) / speed;
   const float end = std::min(target, kBarMax);
   const auto short_of = [&] { return rising ? gaugeLv1->value() < end : gaugeLv1->value() > end; };
+  // Steps are counted, since a sum of rounded steps can fall short of the target by a hair.
+  float steps = 0;
   while (short_of() && nextValueSave == target) {
     isMove = true;
     // The speeds count game frames of a 60 a second clock, whatever the drawing rate.
-    const float now = step * static_cast<float>(GameFrames::ThisFrame()) *
-                      (BattleFinished() ? kFinishedSpeedUp : 1);
+    const float frames =
+        static_cast<float>(GameFrames::ThisFrame()) * (BattleFinished() ? kFinishedSpeedUp : 1);
+    steps += frames;
+    const float now = step * frames;
     const float next = gaugeLv1->value() + (rising ? now : -now);
-    const bool reaches = now == 0 || (rising ? next >= end : next <= end);
+    const bool reaches = now == 0 || steps >= speed || (rising ? next >= end : next <= end);
     gaugeLv1->SetValueWithoutNotify(reaches ? end : next);
     co_await NextFrame();
   }
