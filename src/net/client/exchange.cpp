@@ -45,8 +45,13 @@ void LogLine(std::string_view what) {
 
 std::unique_ptr<WebRequest> MakeWebRequest(ApiQueue& q) {
   const std::string path(q.api->ApiPath());
-  if (q.api->IsCdn()) return WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery());
-  return WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
+  auto web = q.api->IsCdn() ? WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery())
+                            : WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
+  // So that the local server serves the game ahead of whoever else crowds its port.
+  if (const std::string key = ServerConfig::ClientKey(); !key.empty()) {
+    web->SetRequestHeader(kClientKeyHeader, key);
+  }
+  return web;
 }
 
 float TakeTimeout(ApiQueue& q) {
