@@ -111,7 +111,9 @@ Step NetworkManager::Request(Entry q) {
                       web->isNetworkError(), web->isHttpError(), web->error()));
     LogLine("Timeout api=" + label);
     web->Abort();
-    co_return co_await RequestError(q, Status::Timeout, 0);
+    // A server that took the request and went silent will most likely stay so: resending unasked
+    // would keep the player behind the overlay for many minutes.
+    co_return co_await RequestError(q, Status::Timeout, 0, true);
   }
   const int responseCode = web->responseCode();
   if (web->result() != WebRequest::Result::Success) {
@@ -153,6 +155,11 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
   switch (status) {
     case AppStatus::Success:
+      if (!api->IsReplySound()) {
+        // The same server would most likely send the same again.
+        Trace("UnsoundResponse api=" + q->Label());
+        co_return co_await RequestError(q, Status::NullResponse, responseCode, true);
+      }
       KeepLogin(*api);
       [[fallthrough]];
     case AppStatus::MetaMismatch:
@@ -187,9 +194,9 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   Finish(q, Status::ApiError, responseCode);
 }
 
-Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
+Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless) {
   q->RevertLogs(logList);
-  const bool hasRunOut = q->retryCount >= RetryCountMax;
+  const bool hasRunOut = q->retryCount >= RetryCountMax || isHopeless;
   if (!hasRunOut && !q->api->IsNoRetry) {
     ++q->retryCount;
     co_await Seconds(kSecondsBetweenAttempts);
@@ -204,6 +211,8 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
   overlay.Restore();
   q->retryCount = 0;
+  // The player chose to wait again: no longer than the first time.
+  q->bFirstRequest = true;
 }
 
 Step NetworkManager::ServerOutOfSpace(Entry q, std::string folder) {
