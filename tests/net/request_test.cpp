@@ -112,6 +112,7 @@ TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEa
     EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kArrivalMargin);
     EXPECT_EQ(server.Count("user/getConfig"), attempt) << "a silent server is not resent unasked";
     Answer("NETWORK_00014", "NETWORK_00016");
+    driver.WaitUntilGone(ByText(Localized("NETWORK_00014")));
     driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt + 1; });
   }
   WaitUntilFinished(request);
