@@ -24,7 +24,15 @@ struct Arguments {
   std::string database = DataDir() / "server.sqlite";
   std::string account = "new";
   bool endsWithInput = false;
+  bool keyFromInput = false;
 };
+
+/// The first line of the standard input: never on the command line, which anyone can list.
+std::string ReadClientKey() {
+  std::string key;
+  for (int next; (next = std::getchar()) != EOF && next != '\n';) key += static_cast<char>(next);
+  return key;
+}
 
 void Serve(const Arguments& arguments) {
   using namespace devserver;
@@ -44,7 +52,8 @@ void Serve(const Arguments& arguments) {
       .log = [](const std::string& line) { fmt::print(stderr, "devserver: {}\n", line); },
   });
   const HttpServer http([&](const HttpRequest& request) { return server.Handle(request); },
-                        arguments.host, arguments.port);
+                        arguments.host, arguments.port, HttpServer::kReadLimit,
+                        arguments.keyFromInput ? ReadClientKey() : "");
   fmt::print("{}{}\n", http.url(), Server::kApiFolder);
   std::fflush(stdout);
 
@@ -69,6 +78,8 @@ int main(int argc, char** argv) {
           },
           "new|veteran|step-N");
   app.add_flag("--end-with-input", arguments.endsWithInput, "End when standard input is closed");
+  app.add_flag("--key-from-input", arguments.keyFromInput,
+               "Read from the first line of standard input the key of the game's own requests");
   CLI11_PARSE(app, argc, argv);
   umask(077);  // The accounts are for this user alone, whatever folder holds them.
   try {

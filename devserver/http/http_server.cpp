@@ -1,47 +1,27 @@
 #include "devserver/http/http_server.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <utility>
+
+#include "devserver/http/connections.h"
+#include "devserver/http/socket_stream.h"
 
 namespace devserver {
 namespace {
 
 constexpr size_t kLargestBody = 4 * 1024 * 1024;
-/// Connections served at once; more wait to be read.
-constexpr size_t kMostConnections = 256;
+constexpr int kBacklog = 512;
+/// After a failed accept, such as one with no descriptor left, before the next try.
+constexpr std::chrono::milliseconds kAcceptPause{20};
 constexpr char kBinary[] = "application/octet-stream";
-
-/// Each connection on a thread of its own, so that a stranger's half-sent requests hold up nobody
-/// else's until they reach their time limit.
-class ConnectionThreads : public httplib::TaskQueue {
- public:
-  ~ConnectionThreads() override { shutdown(); }
-
-  void enqueue(std::function<void()> serve) override {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return running_ < kMostConnections; });
-    ++running_;
-    std::thread([this, serve = std::move(serve)] {
-      serve();
-      const std::lock_guard lock(mutex_);
-      --running_;
-      changed_.notify_all();
-    }).detach();
-  }
-
-  void shutdown() override {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return running_ == 0; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  size_t running_ = 0;
-};
 
 HttpRequest Translate(const httplib::Request& request) {
   return {.method = request.method,
@@ -71,35 +51,111 @@ void Write(HttpReply reply, httplib::Response& response) {
       });
 }
 
+/// Compares in a time that does not tell how much of the key was right.
+bool IsKey(std::string_view given, std::string_view key) {
+  if (key.empty() || given.size() != key.size()) return false;
+  unsigned char difference = 0;
+  for (size_t i = 0; i < key.size(); ++i) difference |= given[i] ^ key[i];
+  return difference == 0;
+}
+
+/// A listening socket; -1 when the address cannot be bound. `port` becomes the one bound.
+int ListenOn(const std::string& host, int& port) {
+  addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+  int listening = -1;
+  for (const addrinfo* address = found; address && listening < 0; address = address->ai_next) {
+    listening = socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, 0);
+    if (listening < 0) continue;
+    const int yes = 1;
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (bind(listening, address->ai_addr, address->ai_addrlen) != 0 ||
+        listen(listening, kBacklog) != 0) {
+      close(std::exchange(listening, -1));
+    }
+  }
+  freeaddrinfo(found);
+  if (listening < 0) return -1;
+  sockaddr_storage bound{};
+  socklen_t size = sizeof bound;
+  getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &size);
+  port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                           : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+  return listening;
+}
+
 }  // namespace
 
+/// The request parser and router, fed one connection at a time by our own listener.
+class HttpServer::Parser : public httplib::Server {
+ public:
+  /// One request, then the connection closes. `onHead` sees the request once its head is read.
+  void ServeOne(httplib::Stream& stream, const std::function<void(httplib::Request&)>& onHead) {
+    bool isClosed = false;
+    process_request(stream, true, isClosed, onHead);
+  }
+};
+
 HttpServer::HttpServer(HttpHandler handler, const std::string& host, int port,
-                       std::chrono::milliseconds readLimit)
-    : server_(std::make_unique<httplib::Server>()) {
+                       std::chrono::milliseconds readLimit, std::string clientKey)
+    : parser_(std::make_unique<Parser>()),
+      connections_(std::make_unique<Connections>(kMostConnections)),
+      readLimit_(readLimit),
+      clientKey_(std::move(clientKey)) {
   const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
     Write(handler(Translate(request)), response);
   };
-  server_->Get("/.*", serve).Post("/.*", serve);
-  server_->new_task_queue = [] { return new ConnectionThreads(); };
-  server_->set_payload_max_length(kLargestBody).set_tcp_nodelay(true);
-  server_->set_read_timeout(readLimit);
-  server_->set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
+  parser_->Get("/.*", serve).Post("/.*", serve);
+  parser_->set_payload_max_length(kLargestBody);
 
-  if (port == 0) {
-    port = server_->bind_to_any_port(host);
-  } else if (!server_->bind_to_port(host, port)) {
-    port = -1;
+  listening_ = ListenOn(host, port);
+  if (listening_ < 0) throw std::runtime_error("cannot listen on " + host);
+  if (pipe2(wake_, O_CLOEXEC) != 0) {
+    close(listening_);
+    throw std::system_error(errno, std::generic_category(), "pipe");
   }
-  if (port < 0) throw std::runtime_error("cannot listen on " + host);
   url_ = fmt::format("http://{}:{}/", host, port);
-
-  listener_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::yield();  // Until then, stop() is ignored.
+  listener_ = std::thread([this] { Listen(); });
 }
 
 HttpServer::~HttpServer() {
-  server_->stop();
+  const char stop = 0;
+  [[maybe_unused]] const ssize_t written = ::write(wake_[1], &stop, 1);
   listener_.join();
+  close(listening_);
+  close(wake_[0]);
+  close(wake_[1]);
+  connections_->CloseAll();
+}
+
+void HttpServer::Listen() {
+  pollfd watched[] = {{.fd = listening_, .events = POLLIN}, {.fd = wake_[0], .events = POLLIN}};
+  for (;;) {
+    if (poll(watched, 2, -1) < 0) continue;
+    if (watched[1].revents != 0) return;
+    const int socket = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (socket < 0) {
+      std::this_thread::sleep_for(kAcceptPause);
+      continue;
+    }
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    const uint64_t id = connections_->Add(socket);
+    try {
+      std::thread([this, id, socket] { Serve(id, socket); }).detach();
+    } catch (const std::system_error&) {
+      connections_->Remove(id);
+    }
+  }
+}
+
+void HttpServer::Serve(uint64_t id, int socket) {
+  DeadlineStream stream(socket, DeadlineStream::Clock::now() + readLimit_, kWriteLimit);
+  parser_->ServeOne(stream, [&](const httplib::Request& request) {
+    if (IsKey(request.get_header_value(kClientKeyHeader), clientKey_)) connections_->MarkOwn(id);
+  });
+  connections_->Remove(id);
 }
 
 }  // namespace devserver

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <spawn.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 
@@ -62,6 +64,7 @@ void AwaitLocalServer() {
   ServerConfig::SetApiUrl(url);
   ServerConfig::SetAssetUrl(url);
   ServerConfig::SetCdnApiUrl(url);
+  ServerConfig::SetClientKey(state.server->clientKey());
 }
 
 void StartLocalServer() {
@@ -106,6 +109,19 @@ Path KeptName() {
   return kept;
 }
 
+constexpr size_t kClientKeyBytes = 16;
+
+/// Unguessable, so that no one else on this machine can pass for the game.
+std::string NewClientKey() {
+  std::array<unsigned char, kClientKeyBytes> bytes{};
+  if (getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+    throw std::system_error(errno, std::generic_category(), "getrandom");
+  }
+  std::string key;
+  for (const unsigned char byte : bytes) key += fmt::format("{:02x}", byte);
+  return key;
+}
+
 /// Stops early at the end of the input.
 std::string ReadLine(int descriptor) {
   std::string line;
@@ -145,13 +161,20 @@ LocalServer::LocalServer(const Path& database, const std::string& account) : dat
     throw std::system_error(errno, std::generic_category(), "pipe");
   }
   const Path program = ProgramDir() / "devserver";
-  process_ = Spawn(
-      {program, "--port", "0", "--database", database, "--account", account, "--end-with-input"},
-      input[kReadEnd], output[kWriteEnd]);
+  process_ = Spawn({program, "--port", "0", "--database", database, "--account", account,
+                    "--end-with-input", "--key-from-input"},
+                   input[kReadEnd], output[kWriteEnd]);
   lifeline_ = input[kWriteEnd];
   address_ = output[kReadEnd];
   close(input[kReadEnd]);
   close(output[kWriteEnd]);
+  // Through the pipe, never on the command line, which anyone on this machine can list. A pipe's
+  // buffer holds the line whether or not the program has started.
+  clientKey_ = NewClientKey();
+  const std::string line = clientKey_ + '\n';
+  if (TEMP_FAILURE_RETRY(write(lifeline_, line.data(), line.size())) != std::ssize(line)) {
+    clientKey_.clear();
+  }
 }
 
 const std::string& LocalServer::apiUrl() {
@@ -214,6 +237,7 @@ void StartConnectingToServer(const std::string& serverUrl, std::string account) 
     return;
   }
   using TAVRO::Network::ServerConfig;
+  ServerConfig::SetClientKey("");
   ServerConfig::SetApiUrl(serverUrl);
   ServerConfig::SetAssetUrl(serverUrl);
   ServerConfig::SetCdnApiUrl(serverUrl);

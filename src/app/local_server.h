@@ -37,6 +37,8 @@ class LocalServer {
   /// Waits, the first time, until the server listens. Throws UnusableDatabase, or another error
   /// when it could not start.
   const std::string& apiUrl();
+  /// What the game's requests show the server to be its own by.
+  const std::string& clientKey() const { return clientKey_; }
 
  private:
   void Stop();
@@ -47,6 +49,7 @@ class LocalServer {
   /// Where the server prints its address once it listens; -1 once that has been read.
   int address_ = -1;
   std::string apiUrl_;
+  std::string clientKey_;
 };
 
 /// "new", "veteran", or "step-N": a first run paused at step N, whose range the server checks.

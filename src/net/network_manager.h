@@ -13,7 +13,8 @@ namespace TAVRO::Network {
 /// time, with the resends, the server's statuses and their dialogs. Main thread only.
 class NetworkManager : public BehaviourSingleton<NetworkManager> {
  public:
-  /// Seconds without download progress before an attempt is given up.
+  /// Seconds without download progress before an attempt is given up: a large download's, and an
+  /// ordinary request's. A time-out is not resent unasked; other failures are, RetryCountMax times.
   static constexpr float TimeoutSec = 300;
   static constexpr float TimeoutSecFirst = 60;
   static constexpr int RetryCountMax = 10;
@@ -72,7 +73,8 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
 
   Step Request(Entry q);
   Step HandleStatus(Entry q, int64_t responseCode);
-  Step RequestError(Entry q, Status error, int64_t responseCode);
+  /// A hopeless failure is not resent unasked: the player is asked at once.
+  Step RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless = false);
   /// The server could not save: resending at once would fail again, so the player is asked to
   /// make room in `folder` first.
   Step ServerOutOfSpace(Entry q, std::string folder);

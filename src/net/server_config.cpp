@@ -17,6 +17,7 @@ struct Addresses {
   std::string asset = api;
   std::string cdnApi = api;
   std::string version = "0";
+  std::string clientKey;
 };
 
 void SetAddress(std::string& address, std::string_view text) {
@@ -52,6 +53,9 @@ void ServerConfig::SetDefaultApiUrl(ServerKind kind) {
   Global<Addresses>().kind = kind;
   SetApiUrl(DefaultUrl(kind));
 }
+
+std::string ServerConfig::ClientKey() { return Global<Addresses>().clientKey; }
+void ServerConfig::SetClientKey(std::string key) { Global<Addresses>().clientKey = std::move(key); }
 
 void ServerConfig::SetVersion(std::string_view version) {
   if (!version.empty()) Global<Addresses>().version = version;

@@ -7,6 +7,9 @@
 
 namespace TAVRO::Network {
 
+/// The request header that shows the local server a request to be the game's own.
+inline constexpr char kClientKeyHeader[] = "Client-Key";
+
 /// The addresses the client talks to, each ending in "/", and the content version it asks for. A
 /// restart keeps them.
 class ServerConfig {
@@ -22,12 +25,16 @@ class ServerConfig {
   /// The content API, which serves the master data.
   static std::string CdnApiUrl();
   static std::string Version();
+  /// What the local server was told to know the game's requests by; empty for any other server,
+  /// which is never sent it.
+  static std::string ClientKey();
 
   // These ignore anything but an http or https address.
   static void SetApiUrl(std::string_view url);
   static void SetAssetUrl(std::string_view url);
   static void SetCdnApiUrl(std::string_view url);
   static void SetDefaultApiUrl(ServerKind kind);
+  static void SetClientKey(std::string key);
   /// Ignores an empty version.
   static void SetVersion(std::string_view version);
 

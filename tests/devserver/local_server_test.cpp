@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <future>
+#include <thread>
+
 #include "core/crypt/triple_des.h"
 #include "devserver/http/http_server.h"
 #include "devserver/server.h"
@@ -19,6 +22,7 @@ namespace {
 namespace Api = TAVRO::Network::Api;
 using TAVRO::Network::AppStatus;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// The local server as the game starts it: on a database file in the data folder.
 class LocalServerTest : public EngineTest {
@@ -171,6 +175,10 @@ class Connection {
   explicit Connection(const std::string& url) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     // "http://127.0.0.1:PORT/"
     const int port = ParseInt(Trim(Replace(Split(url, ':').back(), "/", ""))).value();
+    // A server that never takes the connection, or never answers, fails the test, not hangs it.
+    const timeval patience{.tv_sec = 10};
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     inet_pton(AF_INET, devserver::kLoopback, &address.sin_addr);
     EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -179,7 +187,11 @@ class Connection {
   Connection(const Connection&) = delete;
 
   void Send(std::string_view bytes) {
-    EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+    EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+  }
+  /// False once the server has closed it.
+  bool TrySend(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
   }
   /// Until the server closes the connection.
   std::string Reply() {
@@ -209,30 +221,85 @@ class Connection {
 constexpr std::string_view kHalfSent =
     "POST /api/user/login HTTP/1.1\r\nHost: a\r\nContent-Length: 90";
 
+devserver::HttpReply Pong(const devserver::HttpRequest&) { return {devserver::kOk, "pong"}; }
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 TEST_F(LocalServerTest, HalfSentRequestsHoldUpNobodyAndAreDroppedAtTheirLimit) {
-  const auto answer = [](const devserver::HttpRequest&) {
-    return devserver::HttpReply{devserver::kOk, "pong"};
-  };
-  {
-    const devserver::HttpServer patient(answer, devserver::kLoopback, 0, std::chrono::minutes(1));
-    std::vector<std::unique_ptr<Connection>> stalled;
-    for (int i = 0; i < 40; ++i) {
-      stalled.push_back(std::make_unique<Connection>(patient.url()));
-      stalled.back()->Send(kHalfSent);
-    }
-    Connection login(patient.url());
-    login.Send("GET /ping HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
-    EXPECT_THAT(login.Reply(), HasSubstr("pong"));
-    for (const auto& connection : stalled) {
-      EXPECT_FALSE(connection->IsClosed(0)) << "answered while every stalled one still waits";
-    }
-    stalled.clear();
+  std::vector<std::unique_ptr<Connection>> stalled;
+  auto patient = std::make_unique<devserver::HttpServer>(Pong, devserver::kLoopback, 0,
+                                                         std::chrono::minutes(1));
+  for (int i = 0; i < 40; ++i) {
+    stalled.push_back(std::make_unique<Connection>(patient->url()));
+    stalled.back()->Send(kHalfSent);
   }
-  const devserver::HttpServer strict(answer, devserver::kLoopback, 0,
-                                     std::chrono::milliseconds(100));
-  Connection stalled(strict.url());
-  stalled.Send(kHalfSent);
-  EXPECT_TRUE(stalled.IsClosed(10'000));
+  Connection login(patient->url());
+  login.Send("GET /ping HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+  EXPECT_THAT(login.Reply(), HasSubstr("pong"));
+  for (const auto& connection : stalled) {
+    EXPECT_FALSE(connection->IsClosed(0)) << "answered while every stalled one still waits";
+  }
+  // Ending, the server waits for none of them.
+  const auto ending = std::chrono::steady_clock::now();
+  patient.reset();
+  EXPECT_LT(SecondsSince(ending), 1);
+  EXPECT_TRUE(stalled.front()->IsClosed(1000));
+
+  // The limit is the whole request's: a line now and then does not stretch it.
+  const devserver::HttpServer strict(Pong, devserver::kLoopback, 0, std::chrono::milliseconds(300));
+  Connection trickling(strict.url());
+  trickling.Send("POST /api/user/login HTTP/1.1\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  while (SecondsSince(start) < 5 && trickling.TrySend("Accept: */*\r\n") &&
+         !trickling.IsClosed(100)) {
+  }
+  EXPECT_LT(SecondsSince(start), 2);
+}
+
+TEST_F(LocalServerTest, TheGamesOwnRequestsAreServedHoweverManyStrangersCrowdThePort) {
+  const std::string key = "the game's own key";
+  // "slow" is answered once the crowd has come.
+  std::promise<void> crowded;
+  const std::shared_future<void> hasCrowded = crowded.get_future().share();
+  const auto answer = [&](const devserver::HttpRequest& request) {
+    if (request.path == "slow") hasCrowded.wait();
+    return Pong(request);
+  };
+  const devserver::HttpServer http(answer, devserver::kLoopback, 0, std::chrono::minutes(1), key);
+  const std::string slow = "GET /slow HTTP/1.1\r\nHost: a\r\nConnection: close\r\n";
+  const std::string ownHead = fmt::format("{}: {}\r\n", devserver::kClientKeyHeader, key);
+  Connection own(http.url());
+  own.Send(slow + ownHead + "\r\n");
+  Connection stranger(http.url());
+  stranger.Send(slow + "\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Both are being answered.
+
+  // More than the server serves at once: the oldest strangers are cut off, the game is not.
+  constexpr int kStrangers = devserver::HttpServer::kMostConnections + 44;
+  std::vector<std::unique_ptr<Connection>> crowd;
+  for (int i = 0; i < kStrangers; ++i) {
+    crowd.push_back(std::make_unique<Connection>(http.url()));
+    crowd.back()->Send(kHalfSent);
+  }
+  // The first of the crowd is cut off after the stranger before it.
+  EXPECT_TRUE(crowd.front()->IsClosed(5000));
+  crowded.set_value();
+  EXPECT_THAT(own.Reply(), HasSubstr("pong"));
+  EXPECT_THAT(stranger.Reply(), Not(HasSubstr("pong")));
+  EXPECT_FALSE(crowd.back()->IsClosed(0));
+
+  // A request that comes after the crowd is answered at once, and one with a wrong key as a
+  // stranger's, but answered too.
+  for (const std::string& head :
+       {ownHead, fmt::format("{}: guess\r\n", devserver::kClientKeyHeader)}) {
+    const auto start = std::chrono::steady_clock::now();
+    Connection late(http.url());
+    late.Send("GET /ping HTTP/1.1\r\nHost: a\r\nConnection: close\r\n" + head + "\r\n");
+    EXPECT_THAT(late.Reply(), HasSubstr("pong"));
+    EXPECT_LT(SecondsSince(start), 1);
+  }
 }
 
 TEST(SampleAccountTest, APlayerNamesANewAVeteranOrAFirstRunPausedAtAStep) {

@@ -95,25 +95,37 @@ TEST_F(RequestTest, AServerWithNoRoomToSaveSaysWhereAtOnceAndTheRequestGoesAgain
   TakeErrors();
 }
 
-TEST_F(RequestTest, AnAttemptWithoutProgressTimesOutAfterAMinuteAndItsResendsAfterFive) {
+TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEachRetry) {
   StartSession();
   driver.timeLimit = 400;
   host.patience = std::chrono::milliseconds(0);
   server.Fail("user/getConfig", Fault::Stall(), 2);
   const auto request = Dispatch<Api::UserGetConfig>();
-  const auto arrivalOf = [&](int attempt) {
-    driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt; });
-    return Time::time();
-  };
+  driver.WaitUntil([&] { return server.Count("user/getConfig") == 1; });
   // Frames run on while an attempt is on its way, so on a busy machine the server can see one some
-  // frames late: three seconds is the margin, well below what tells the two time-outs apart.
+  // frames late: three seconds is the margin, well below a resend's time-out.
   constexpr float kArrivalMargin = 3;
-  const float first = arrivalOf(1);
-  EXPECT_NEAR(arrivalOf(2) - first, NetworkManager::TimeoutSecFirst + 1, kArrivalMargin);
-  EXPECT_NEAR(arrivalOf(3) - first,
-              NetworkManager::TimeoutSecFirst + NetworkManager::TimeoutSec + 2, kArrivalMargin);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const float sent = Time::time();
+    driver.WaitFor(ByText(Localized("NETWORK_00014")));
+    EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kArrivalMargin);
+    EXPECT_EQ(server.Count("user/getConfig"), attempt) << "a silent server is not resent unasked";
+    Answer("NETWORK_00014", "NETWORK_00016");
+    driver.WaitUntilGone(ByText(Localized("NETWORK_00014")));
+    driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt + 1; });
+  }
   WaitUntilFinished(request);
   EXPECT_EQ(request->Status, Status::Success);
+
+  // Without the dialog, the first time-out ends it.
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto quiet = New<Api::UserGetConfig>();
+  quiet->IsDisplayModalIfFailed = false;
+  const float sent = Time::time();
+  EXPECT_EQ(Send(quiet)->Status, Status::Timeout);
+  EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kArrivalMargin);
+  TakeErrors();
 }
 
 TEST_F(RequestTest, ARequestThatMayNotBeResentFinishesWithItsFailure) {

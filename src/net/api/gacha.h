@@ -40,6 +40,9 @@ struct GachaBuy : Request<GachaBuy> {
     Shared<Response::GuerillaSale> guerilla_sale;
     Shared<Response::Collection> collection;
     RECORDS(item, gacha, gacha_result, chara_card, memory_card, fragment, guerilla_sale, collection)
+
+    /// A draw gives something.
+    bool IsSound() const { return gacha_result && !gacha_result->lot.empty(); }
   };
   OPERATION("gacha/buy")
 

@@ -45,8 +45,13 @@ void LogLine(std::string_view what) {
 
 std::unique_ptr<WebRequest> MakeWebRequest(ApiQueue& q) {
   const std::string path(q.api->ApiPath());
-  if (q.api->IsCdn()) return WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery());
-  return WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
+  auto web = q.api->IsCdn() ? WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery())
+                            : WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
+  // So that the local server serves the game ahead of whoever else crowds its port.
+  if (const std::string key = ServerConfig::ClientKey(); !key.empty()) {
+    web->SetRequestHeader(kClientKeyHeader, key);
+  }
+  return web;
 }
 
 float TakeTimeout(ApiQueue& q) {
@@ -106,7 +111,9 @@ Step NetworkManager::Request(Entry q) {
                       web->isNetworkError(), web->isHttpError(), web->error()));
     LogLine("Timeout api=" + label);
     web->Abort();
-    co_return co_await RequestError(q, Status::Timeout, 0);
+    // A server that took the request and went silent will most likely stay so: resending unasked
+    // would keep the player behind the overlay for many minutes.
+    co_return co_await RequestError(q, Status::Timeout, 0, true);
   }
   const int responseCode = web->responseCode();
   if (web->result() != WebRequest::Result::Success) {
@@ -148,6 +155,11 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
   switch (status) {
     case AppStatus::Success:
+      if (!api->IsReplySound()) {
+        // The same server would most likely send the same again.
+        Trace("UnsoundResponse api=" + q->Label());
+        co_return co_await RequestError(q, Status::NullResponse, responseCode, true);
+      }
       KeepLogin(*api);
       [[fallthrough]];
     case AppStatus::MetaMismatch:
@@ -182,9 +194,9 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   Finish(q, Status::ApiError, responseCode);
 }
 
-Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
+Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless) {
   q->RevertLogs(logList);
-  const bool hasRunOut = q->retryCount >= RetryCountMax;
+  const bool hasRunOut = q->retryCount >= RetryCountMax || isHopeless;
   if (!hasRunOut && !q->api->IsNoRetry) {
     ++q->retryCount;
     co_await Seconds(kSecondsBetweenAttempts);
@@ -199,6 +211,8 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode) {
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
   overlay.Restore();
   q->retryCount = 0;
+  // The player chose to wait again: no longer than the first time.
+  q->bFirstRequest = true;
 }
 
 Step NetworkManager::ServerOutOfSpace(Entry q, std::string folder) {

@@ -45,6 +45,8 @@ struct CharaCard : ResponseBase {
   FIELDS(CharaCard, list)
 
   void Cache() const;
+  /// Only cards the master data know.
+  bool IsSound() const;
 };
 
 struct MemoryCard : ResponseBase {
@@ -54,6 +56,8 @@ struct MemoryCard : ResponseBase {
   FIELDS(MemoryCard, list)
 
   void Cache() const;
+  /// Only cards the master data know.
+  bool IsSound() const;
 };
 
 /// The card fragments the player holds.

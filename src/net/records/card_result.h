@@ -18,6 +18,9 @@ struct CardResult : ResponseBase {
   int result_type = 0;  ///< GachaResultType
   Array<Shared<Item>> item;
   FIELDS(CardResult, card_id, card_type, card_lv, result_type, item)
+
+  /// A card the master data know, and items given at least once each.
+  bool IsSound() const;
 };
 
 /// What came of composing a card from fragments.
@@ -25,6 +28,8 @@ struct ComposeResult : ResponseBase {
   int result_type = 0;
   Shared<CardResult> card_result;
   FIELDS(ComposeResult, result_type, card_result)
+
+  bool IsSound() const { return !card_result || card_result->IsSound(); }
 };
 
 }  // namespace TAVRO::Network::Response

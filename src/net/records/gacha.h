@@ -159,6 +159,9 @@ struct GachaResult : ResponseBase {
   Array<Shared<Lot>> lot;
   Array<Shared<CountReward>> count_reward;
   FIELDS(GachaResult, lot, count_reward)
+
+  /// Known cards, and each thing given at least once.
+  bool IsSound() const;
 };
 
 }  // namespace TAVRO::Network::Response

@@ -20,6 +20,8 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
+  /// No count below zero.
+  bool IsSound() const;
 };
 
 }  // namespace TAVRO::Network::Response

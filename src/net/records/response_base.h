@@ -24,4 +24,8 @@ struct ResponseBase {
   void Cache() const {}
 };
 
+/// Whether the master data know the card, as a card of `cardType` when that is one. Before the
+/// master data have come, every card is taken on trust.
+bool IsKnownCard(int cardId, int cardType = 0);
+
 }  // namespace TAVRO::Network::Response

@@ -1,0 +1,74 @@
+// What a reply must hold to be taken in: a reply that does not make sense is refused whole, before
+// any store sees it, so that the player never sees what was spent go for nothing.
+#include "net/enums/card.h"
+#include "net/records/card.h"
+#include "net/records/card_result.h"
+#include "net/records/gacha.h"
+#include "net/records/item.h"
+#include "net/records/row_search.h"
+#include "net/response_cache.h"
+
+namespace TAVRO::Network::Response {
+namespace {
+
+/// What is given is given at least once; what is held is never below none.
+bool IsGivenCount(int count) { return count > 0; }
+bool IsHeldCount(int count) { return count >= 0; }
+
+template <class Row, class Check>
+bool AllRows(const Array<Shared<Row>>& rows, Check check) {
+  return !HasRow(rows, [&](const Row& row) { return !check(row); });
+}
+
+}  // namespace
+
+bool IsKnownCard(int cardId, int cardType) {
+  const MasterTables& master = ResponseCache::Tables();
+  const bool isCharaKnown = master.master_chara_card.list.empty() || master.GetCharaCard(cardId);
+  const bool isMemoryKnown = master.master_memory_card.list.empty() || master.GetMemoryCard(cardId);
+  switch (static_cast<CardType>(cardType)) {
+    case CardType::Character:
+      return isCharaKnown;
+    case CardType::Memory:
+      return isMemoryKnown;
+    default:
+      return isCharaKnown || isMemoryKnown;
+  }
+}
+
+bool Item::IsSound() const {
+  return AllRows(list, [](const List& row) {
+    return IsHeldCount(row.paid_count) && IsHeldCount(row.free_count);
+  });
+}
+
+bool CardResult::IsSound() const {
+  // A lot of an item carries an empty result: no card.
+  return (card_id == 0 || IsKnownCard(card_id, card_type)) &&
+         AllRows(item, [](const Item& row) { return IsGivenCount(row.count); });
+}
+
+bool CharaCard::IsSound() const {
+  return AllRows(
+      list, [](const List& card) { return IsKnownCard(card.card_id, ToInt(CardType::Character)); });
+}
+
+bool MemoryCard::IsSound() const {
+  return AllRows(
+      list, [](const List& card) { return IsKnownCard(card.card_id, ToInt(CardType::Memory)); });
+}
+
+bool GachaResult::IsSound() const {
+  const bool areLotsSound = AllRows(lot, [](const Lot& won) {
+    if (won.card_result && !won.card_result->IsSound()) return false;
+    if (won.card_id != 0 && !IsKnownCard(won.card_id, won.card_type)) return false;
+    return won.item_id == 0 ? IsHeldCount(won.get_count) : IsGivenCount(won.get_count);
+  });
+  return areLotsSound && AllRows(count_reward, [](const CountReward& reward) {
+           if (reward.card_result && !reward.card_result->IsSound()) return false;
+           return reward.item_id == 0 ? IsHeldCount(reward.get_count)
+                                      : IsGivenCount(reward.get_count);
+         });
+}
+
+}  // namespace TAVRO::Network::Response
