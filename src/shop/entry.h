@@ -20,6 +20,9 @@ namespace TAVRO::Shop {
 /// Sets up the store's purchasing service from the title, telling the server whether it sells in
 /// yen; ends when the set-up has.
 engine::Step InitPurchaseFromTitle();
+/// Sends again the purchases the store was paid for and the server never granted, as a game
+/// killed before "shop/buy" leaves them, and shows what each one brought.
+engine::Step DeliverPendingPurchases();
 
 /// Offers the paid-currency pack that best covers what the player lacks, and buys it from the
 /// store when the player says so.

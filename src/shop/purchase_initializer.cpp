@@ -8,6 +8,7 @@
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
+#include "shop/buy/shop_buy_controller.h"
 #include "shop/entry.h"
 
 namespace TAVRO::Shop {
@@ -89,6 +90,14 @@ Step PurchaseInitializer::_InitPurchase(std::optional<Lineups> lineups, bool isS
 Step InitPurchaseFromTitle() {
   PurchaseInitializer::InitPurhcase(std::nullopt, false, true);
   while (PurchaseInitializer::IsInitializing()) co_await NextFrame();
+}
+
+Step DeliverPendingPurchases() {
+  if (!PurchaseManager::IsInitialized()) co_return;
+  if (PurchaseManager::PendingProducts().empty() &&
+      PurchaseManager::PendingSubscriptionProducts().empty())
+    co_return;
+  co_await ShopBuyController::CloseTransactions(true, nullptr, true);
 }
 
 }  // namespace TAVRO::Shop

@@ -62,8 +62,8 @@ class ShopFaultTest : public FaultEveningTest {
     using TAVRO::Util::Purchasing::PurchaseManager;
     if (!PurchaseManager::PendingProducts().empty()) {
       // The store could not write down that the pack was delivered, so it offers it again as the
-      // game starts. The shop closes it when next opened: the server knows its receipt and
-      // grants nothing twice.
+      // game starts. The home sends it again as it starts, else the shop closes it when next
+      // opened: the server knows its receipt and grants nothing twice.
       const Ledger held = OnTheServer();
       OpenApp("Icon_Shop");
       AwaitApp(SceneId::SceneShop, "the shop closing the pack offered again");

@@ -544,10 +544,10 @@ TEST_F(ShopSceneTest, TheNoticesComeBackAfterTheSpecialsAgeCheckAndThePaidTabsNe
   EXPECT_EQ(server.Count("shop/buy"), 0);
 }
 
-// The game dies before the server has heard of a pack the store sold: on the next visit the
-// shop reports the purchase again, shows what it brought and refreshes its tabs; the pack is
-// granted once.
-TEST_F(ShopSceneTest, APurchaseCutOffIsRecoveredOnTheNextVisitAndGrantedOnce) {
+// The game dies before the server has heard of a pack the store sold: the next start reports the
+// purchase again and shows what it brought, and the shop then has nothing left to send; the pack
+// is granted once.
+TEST_F(ShopSceneTest, APurchaseCutOffIsRecoveredAtTheNextStartAndGrantedOnce) {
   ReachHomeQuietly();
   SetServerCount(kNoctaPaid, 1);
   SceneShop::PlayShopScene(ItemType::NoctaCard);
@@ -564,20 +564,21 @@ TEST_F(ShopSceneTest, APurchaseCutOffIsRecoveredOnTheNextVisitAndGrantedOnce) {
 
   Relaunch();
   server.Recover();
-  ReachHomeQuietly();
-  EXPECT_EQ(ServerCount(kNoctaPaid), 1);
-  ASSERT_EQ(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().size(), 1u);
   server.ForgetReceived();
-  SceneShop::PlayShopScene(ItemType::NoctaCard);
+  TapTitle();
+  // The next start delivers it at the home, before the shop is opened.
   driver.WaitFor("ModalGet/Ok");
   ASSERT_EQ(server.Count("shop/buy"), 1);
   EXPECT_EQ(server.LastBody<Api::ShopBuy>().is_resend, 1);
   driver.WaitFor(ByText("Nocta ×101"));
   driver.Tap("ModalGet/Ok");
+  WaitForSilence();
+  WaitForNetwork();
+  EXPECT_TRUE(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().empty());
+  SceneShop::PlayShopScene(ItemType::NoctaCard);
   WaitForTabs();
   driver.WaitUntil([] { return IsOpen("NoctaCard"); }, "the paid tab");
-  EXPECT_GE(server.Count("shop/getList"), 1);
-  EXPECT_TRUE(TAVRO::Util::Purchasing::PurchaseManager::PendingProducts().empty());
+  EXPECT_EQ(server.Count("shop/buy"), 1) << "the shop sends nothing again";
   EXPECT_EQ(ServerCount(kNoctaPaid), 101) << "no second grant";
 }
 

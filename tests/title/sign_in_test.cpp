@@ -119,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    "TITLE_IDENTITY_NOTAFILE_TEXT", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A device folder that cannot be read hides whether an account is kept there, even where no file
+// of it can be seen: the title says so and where, and signs in only once it can look.
+TEST_F(SignInTest, AnUnreadableDeviceFolderIsToldWithItsPathAndMakesNoNewSignIn) {
+  const Path folder = IdentityPath().parent_path();
+  SetReadFault([folder](const Path& file) { return file.parent_path() == folder; });
+  WaitForDialog("TITLE_IDENTITY_UNREADABLE_TEXT");
+  EXPECT_TRUE(driver.IsVisible(ByText(folder.string())));
+  EXPECT_EQ(server.Count("user/"), 0) << "no new sign-in is tried";
+  SetReadFault(nullptr);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_IDENTITY_RETRY_BUTTON")));
+  WaitForTitle();
+  EXPECT_NE(NetworkManager::PlayerId(), 0);
+}
+
 TEST_F(SignInTest, AFullDiskSaysThereIsNoSpaceAndWhere) {
   SetWriteFault([stored = IdentityPath()](const Path& file) { return file == stored; });
   WaitForDialog("TITLE_SIGNIN_DISK_FULL_TEXT");

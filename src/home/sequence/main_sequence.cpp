@@ -189,6 +189,16 @@ Step PlayRestore() {
   NoticeWidManager::SetEnable(noticeButton);
 }
 
+/// Delivers what the store was paid for and the server never granted, with the dialog of what came.
+Step PlayPendingPurchases() {
+  const bool input = EventSystemInstance::Enabled();
+  const bool noticeButton = NoticeWidManager::Enable();
+  NoticeWidManager::SetEnable(false);
+  co_await Shop::DeliverPendingPurchases();
+  EventSystemInstance::SetEnabled(input);
+  NoticeWidManager::SetEnable(noticeButton);
+}
+
 /// The final rankings of the released events that are flagged to pop up, one after another.
 Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
   if (!released) co_return;
@@ -356,6 +366,8 @@ Step MainSequence::Execute() {
   // app's button, which the dialogs that hide themselves as the home wakes give back.
   TAVRO::Home::SetLauncherEnable(false);
 
+  // What the store was paid for before the game was last killed arrives before anything else.
+  co_await PlayPendingPurchases();
   const Action<> moveScene = {this, [this] { bMoveScene = true; }};
   // An entry without the lock screen may still hold the day's bonuses.
   co_await PlayLoginBonus(moveScene);

@@ -67,17 +67,24 @@ void IdentityFile::Load() {
   termId.clear();
   authCode.clear();
   problem_ = IdentityProblem::None;
-  std::error_code ignored;
-  if (!std::filesystem::exists(path(), ignored)) return;
-  if (!std::filesystem::is_regular_file(path(), ignored)) {
+  // A folder that cannot be read hides whether an identity is there at all: taking it for none
+  // would sign in anew in place of the player's account.
+  int secretError = 0;
+  const std::string secret = InstallSecret(secretError);
+  std::error_code lookError;
+  const auto status = std::filesystem::status(path(), lookError);
+  if (secretError != 0 || (lookError && lookError != std::errc::no_such_file_or_directory)) {
+    problem_ = IdentityProblem::Unreadable;
+    return;
+  }
+  if (!std::filesystem::exists(status)) return;
+  if (!std::filesystem::is_regular_file(status)) {
     problem_ = IdentityProblem::NotAFile;
     return;
   }
   int fileError = 0;
-  int secretError = 0;
   const auto bytes = engine::ReadFile(path(), fileError);
-  const std::string secret = InstallSecret(secretError);
-  if (!bytes || secretError != 0) {
+  if (!bytes) {
     problem_ = IdentityProblem::Unreadable;
     return;
   }
