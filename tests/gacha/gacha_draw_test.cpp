@@ -217,7 +217,8 @@ class GachaVipTest : public GachaTest {
 // a press puts the button's animator back to its normal state.
 TEST_F(GachaVipTest, AVipsRecoveringFreeDrawShowsTheVipMarkUntilItIsBack) {
   OpenDailyRecovering(true);
-  EXPECT_TRUE(driver.IsVisible("Single/VipMark"));
+  // The countdown may come before the reply that says the player is a VIP; each tick looks again.
+  driver.WaitUntil([&] { return driver.IsVisible("Single/VipMark"); }, "the VIP mark");
   Shot("gacha_vip_mark");
   server.game().AdvanceClock(TimeSpan::FromHours(20));
   AdvanceClientClock(TimeSpan::FromHours(20));
