@@ -75,9 +75,9 @@ cat >bin/apt-get <<'FAKE'
 [ "$*" = "${*%install*}" ] || echo libwait >>"$PWD/installed.txt"
 FAKE
 touch lock
-flock lock sh -c 'sleep 2; touch released' &
+flock lock sh -c 'touch held; sleep 2; touch released' &
 holder=$!
-sleep 0.5
+until [ -e held ]; do sleep 0.1; done
 check || fail "the check did not wait for the package manager: $(cat said)"
 grep -q "Waiting for the package manager" said || fail "the wait was not said: $(cat said)"
 wait "$holder"
