@@ -5,6 +5,27 @@ dpkg_record=/var/lib/dpkg/status
 # Newer than the list and the record when everything the list names was installed. Asking dpkg
 # costs more than the rest of ./run before the game starts, so it is asked only after a change.
 packages_stamp=build/packages-installed.stamp
+# What apt and dpkg hold while they work. A second installation started meanwhile would fail at
+# once, so ./run started while ./test installs (or the other way round) waits for the first.
+package_manager_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
+# How long apt itself waits for a lock taken between our look and its start, in seconds.
+package_lock_timeout=600
+
+package_manager_busy() {
+  local held lock
+  held=$(lslocks --noheadings --output PATH 2>/dev/null) || return 1
+  for lock in "${package_manager_locks[@]}"; do
+    grep -qxF "$lock" <<<"$held" && return 0
+  done
+  return 1
+}
+
+wait_for_package_manager() {
+  command -v lslocks >/dev/null || return 0
+  package_manager_busy || return 0
+  echo "Waiting for the package manager, which another program is using..." >&2
+  while package_manager_busy; do sleep 1; done
+}
 
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
@@ -21,12 +42,15 @@ install_missing_packages() {
   mkdir -p build
   touch "$new_stamp"
   local installed missing sudo=()
+  # Another installation may be putting in the very packages this one would ask for.
+  wait_for_package_manager
   installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
   if missing=$(grep -vxFf <(echo "$installed") scripts/packages.txt); then
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     echo "Installing:" $missing >&2
-    if ! "${sudo[@]}" apt-get update -q >&2 ||
-      ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy \
+    local wait_lock=(-o "DPkg::Lock::Timeout=$package_lock_timeout")
+    if ! "${sudo[@]}" apt-get "${wait_lock[@]}" update -q >&2 ||
+      ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_lock[@]}" install -qy \
         --no-install-recommends $missing >&2; then
       rm -f "$new_stamp"
       return 1

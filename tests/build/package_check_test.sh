@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # package_check_test.sh SOURCE: the check of scripts/common.sh that what scripts/packages.txt lists
 # is installed. It asks dpkg only when the list or dpkg's record has changed since everything was
-# found, and a failed installation is asked about again.
+# found, a failed installation is asked about again, and a package manager already at work is
+# waited for.
 set -euo pipefail
 readonly source=$1
 work=$(mktemp -d)
@@ -31,8 +32,9 @@ check() {
   (
     source "$source/scripts/common.sh"
     dpkg_record=$work/status
+    package_manager_locks=("$work/lock")
     install_missing_packages
-  ) >/dev/null 2>&1
+  ) >/dev/null 2>"$work/said"
 }
 asked() { [ -e asked ]; }
 
@@ -63,3 +65,19 @@ touch status
 for launch in 1 2 3 4; do check & done
 for launch in 1 2 3 4; do wait -n || fail "a check run beside others failed"; done
 [ "$(ls build)" = packages-installed.stamp ] || fail "checks run at once left: $(ls build)"
+
+
+# Another installation at work: the check says it waits, and installs only once that one ended.
+echo libwait >>scripts/packages.txt
+cat >bin/apt-get <<'FAKE'
+#!/bin/sh
+[ -e "$PWD/released" ] || exit 100
+[ "$*" = "${*%install*}" ] || echo libwait >>"$PWD/installed.txt"
+FAKE
+touch lock
+flock lock sh -c 'touch held; sleep 2; touch released' &
+holder=$!
+until [ -e held ]; do sleep 0.1; done
+check || fail "the check did not wait for the package manager: $(cat said)"
+grep -q "Waiting for the package manager" said || fail "the wait was not said: $(cat said)"
+wait "$holder"

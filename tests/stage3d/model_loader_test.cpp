@@ -1,8 +1,10 @@
-// Models read from glTF binary files: what is written comes back, a copy of a model is a template
-// copy like any other, and a broken file is refused with its name and what is wrong.
+// Models read from glTF binary files: what is written comes back, other tools can read it, a copy
+// of a model is a template copy like any other, and a broken file is refused with its name and
+// what is wrong.
 #include "engine/model/model_loader.h"
 
 #include <gmock/gmock.h>
+#include <tiny_gltf.h>
 
 #include "engine/model/skinned_mesh_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -40,6 +42,26 @@ ModelData SkinnedQuad() {
 }
 
 class ModelLoaderTest : public EngineTest {};
+
+// Other tools refuse a position list without its bounds, a morph target's as much as the mesh's.
+TEST_F(ModelLoaderTest, EveryPositionListCarriesItsBounds) {
+  const std::string glb = WriteGltf(SkinnedQuad());
+  tinygltf::Model gltf;
+  std::string error, warning;
+  ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(
+      &gltf, &error, &warning, reinterpret_cast<const unsigned char*>(glb.data()),
+      unsigned(glb.size())))
+      << error;
+  const auto expectBounds = [&](int index, std::vector<double> low, std::vector<double> high) {
+    const tinygltf::Accessor& accessor = gltf.accessors.at(size_t(index));
+    EXPECT_EQ(accessor.minValues, low) << "accessor " << index;
+    EXPECT_EQ(accessor.maxValues, high) << "accessor " << index;
+  };
+  const tinygltf::Primitive& primitive = gltf.meshes.at(0).primitives.at(0);
+  expectBounds(primitive.attributes.at("POSITION"), {-0.5, -0.5, 0}, {0.5, 0.5, 0});
+  ASSERT_EQ(primitive.targets.size(), 1u);
+  expectBounds(primitive.targets[0].at("POSITION"), {0, 0, 0}, {1, 0.5, 0});
+}
 
 TEST_F(ModelLoaderTest, WhatIsWrittenReadsBack) {
   const ModelData written = SkinnedQuad();

@@ -60,6 +60,16 @@ class GltfWriter {
     return int(gltf_.accessors.size() - 1);
   }
 
+  /// Readers size their bounding volumes from a position list's own bounds, a morph target's
+  /// included, and other tools refuse a position list without them.
+  int AddPositions(const std::vector<Vec3>& positions) {
+    const int index = AddFloats(positions, TINYGLTF_TYPE_VEC3);
+    const auto [low, high] = BoundsOf(positions);
+    gltf_.accessors[index].minValues = {low.x, low.y, low.z};
+    gltf_.accessors[index].maxValues = {high.x, high.y, high.z};
+    return index;
+  }
+
   template <class V>
   int AddFloats(const std::vector<V>& values, int type) {
     return AddAccessor(values.data(), values.size(), type, TINYGLTF_COMPONENT_TYPE_FLOAT,
@@ -99,10 +109,7 @@ class GltfWriter {
   void WriteMesh(const ModelData::Mesh& source) {
     const MeshData& data = *source.data;
     tinygltf::Primitive shared;
-    shared.attributes["POSITION"] = AddFloats(data.positions, TINYGLTF_TYPE_VEC3);
-    const auto [low, high] = data.Bounds();
-    gltf_.accessors.back().minValues = {low.x, low.y, low.z};
-    gltf_.accessors.back().maxValues = {high.x, high.y, high.z};
+    shared.attributes["POSITION"] = AddPositions(data.positions);
     if (!data.normals.empty())
       shared.attributes["NORMAL"] = AddFloats(data.normals, TINYGLTF_TYPE_VEC3);
     if (!data.uvs.empty()) {
@@ -122,8 +129,7 @@ class GltfWriter {
     mesh.name = data.name;
     std::vector<tinygltf::Value> names;
     for (const MeshData::BlendShape& shape : data.blendShapes) {
-      std::map<std::string, int> target{
-          {"POSITION", AddFloats(shape.deltaPositions, TINYGLTF_TYPE_VEC3)}};
+      std::map<std::string, int> target{{"POSITION", AddPositions(shape.deltaPositions)}};
       if (!shape.deltaNormals.empty())
         target["NORMAL"] = AddFloats(shape.deltaNormals, TINYGLTF_TYPE_VEC3);
       shared.targets.push_back(std::move(target));

@@ -114,7 +114,7 @@ void MeshData::RecalculateNormals() {
   MarkChanged();
 }
 
-std::pair<Vec3, Vec3> MeshData::Bounds() const {
+std::pair<Vec3, Vec3> BoundsOf(const std::vector<Vec3>& positions) {
   if (positions.empty()) return {Vec3(0), Vec3(0)};
   Vec3 low = positions.front(), high = low;
   for (const Vec3& position : positions) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/gtc/type_precision.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -15,6 +16,9 @@ inline constexpr int kBonesPerVertex = 4;
 /// The most bones a skinned mesh may have: the shader holds that many matrices, and the pack tool
 /// refuses a skin with more.
 inline constexpr int kMostBones = 64;
+
+/// The lower and upper corners of the points; both zero for none.
+std::pair<Vec3, Vec3> BoundsOf(const std::vector<Vec3>& points);
 
 /// One vertex list with its triangles, shared by every renderer that shows it. Positions are in
 /// the mesh's own units; a skinned mesh's are in its bind pose. Every list but `positions` is
@@ -50,7 +54,7 @@ class MeshData : public Object {
   /// Smooth normals from the triangles, weighted by their areas.
   void RecalculateNormals();
   /// The lower and upper corners of the positions; both zero for an empty mesh.
-  std::pair<Vec3, Vec3> Bounds() const;
+  std::pair<Vec3, Vec3> Bounds() const { return BoundsOf(positions); }
   /// Call after changing the lists, so that the device takes them again.
   void MarkChanged() { ++revision_; }
   uint64_t revision() const { return revision_; }
