@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/save/save_data.h"
+#include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -15,6 +16,9 @@ class MessageUtilityTest : public EngineTest {
   static constexpr Vec2 kFiveWide{50, 100};
 
   Ref<Text> Label() { return ShowXml(R"(<Text size="1 1" fontSize="10"/>)")->GetComponent<Text>(); }
+  // Letters that make no phrases: the pages and ends below follow the line rules alone, as any
+  // language but Japanese (whose lines end between phrases) lays them out.
+  static void WithoutPhrases() { TextLocale::SetLanguage(TextLanguage::ChineseTraditional); }
   static void Speak(LanguageId id) { TAVRO::Data::SaveData::Instance().userData.SetLanguageId(id); }
 };
 
@@ -41,6 +45,7 @@ TEST_F(MessageUtilityTest, PicksThePlayersLanguageOrEnglish) {
 }
 
 TEST_F(MessageUtilityTest, PagesKeepTheLineRulesAndReopenTags) {
+  WithoutPhrases();
   const struct {
     std::string message;
     std::vector<std::string> pages;
@@ -70,6 +75,7 @@ TEST_F(MessageUtilityTest, PagesKeepTheLineRulesAndReopenTags) {
 }
 
 TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharacters) {
+  WithoutPhrases();
   const struct {
     std::string message, last, expected;
   } cases[] = {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -11,7 +12,10 @@ namespace {
 using TextFitTest = EngineTest;
 
 TEST_F(TextFitTest, ALabelsJapaneseWordBrokenWhereItCouldStandWholeIsFlagged) {
-  // The letters are a square em wide: 32 units each.
+  // The letters are a square em wide: 32 units each. Chinese lines may end between any two
+  // letters, so that the layout cuts words for the check to find (Japanese lines end between
+  // phrases).
+  TextLocale::SetLanguage(TextLanguage::ChineseTraditional);
   struct Case {
     const char* text;
     int width;

@@ -14,9 +14,12 @@ namespace {
 using testing::ElementsAre;
 using TextTest = EngineTest;
 
-std::vector<int> LineStarts(std::u16string_view text, float width) {
+std::vector<int> LineStarts(std::u16string_view text, float width,
+                            TextLanguage language = TextLanguage::Japanese) {
   std::vector<int> starts;
-  for (const TextLine& line : LayOutText(text, {.boxSize = {width, 0}, .fontSize = 10}).lines) {
+  const TextSettings settings{
+      .style = {.language = language}, .boxSize = {width, 0}, .fontSize = 10};
+  for (const TextLine& line : LayOutText(text, settings).lines) {
     starts.push_back(line.start);
   }
   return starts;
@@ -45,8 +48,36 @@ TEST_F(TextTest, BreaksLinesByTheCustomsOfEachScript) {
       {u"오늘은 날씨가", {0, 4}},
       {u"0000000000000", {0, 9}},
   };
-  for (const auto& [text, starts] : cases) EXPECT_EQ(LineStarts(text, 50), starts) << ToUtf8(text);
+  // Letters that make no phrases: these are the rules of the scripts alone, with no Japanese
+  // phrase to keep whole.
+  for (const auto& [text, starts] : cases) {
+    EXPECT_EQ(LineStarts(text, 50, TextLanguage::ChineseTraditional), starts) << ToUtf8(text);
+  }
   EXPECT_THAT(LineStarts(u"𠮷𠮷", 1), ElementsAre(0, 2));
+}
+
+TEST_F(TextTest, JapaneseLinesEndBetweenPhrases) {
+  using enum TextLanguage;
+  const struct {
+    std::u16string text;
+    TextLanguage language;
+    float width;
+    std::vector<int> starts;
+  } cases[] = {
+      // Not "さあ、始め / るぞ。".
+      {u"さあ、始めるぞ。", Japanese, 50, {0, 3}},
+      {u"ワルツを踊って、", Japanese, 40, {0, 4}},
+      // A phrase wider than the box still wraps between its letters.
+      {u"ステップを", Japanese, 30, {0, 3}},
+      // The other languages break between any two letters, as their readers expect.
+      {u"さあ、始めるぞ。", English, 50, {0, 5}},
+      {u"輕觸開始遊戲", ChineseTraditional, 50, {0, 5}},
+  };
+  for (const auto& [text, language, width, starts] : cases) {
+    EXPECT_EQ(LineStarts(text, width, language), starts) << ToUtf8(text);
+  }
+  // Wrapping inside a phrase wider than its box is no word cut in two.
+  EXPECT_FALSE(LayOutText(u"ステップを", {.boxSize = {30, 0}, .fontSize = 10}).splitsWord);
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {

@@ -5,6 +5,7 @@
 #include "core/ui/text/scroll_text.h"
 #include "core/ui/text/text_button.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST_F(TextWidgetsTest, OnlyTheShakeRangeTrembles) {
 }
 
 TEST_F(TextWidgetsTest, WrappedLinkTakesClicksOnBothLinesOnly) {
+  // Letters that make no phrases wrap where they fill the line only in a language but Japanese.
+  TextLocale::SetLanguage(TextLanguage::ChineseTraditional);
   const auto text = ShowXml(R"(<RichText size="160 200"/>)")->GetComponent<RichText>();
   text->text = "あいう<a href=one>えおか</a><quad name=e#star size=32 width=1/><a href=two>き</a>";
   std::string clicked;

@@ -135,7 +135,7 @@ ShapedText ShapeText(std::u16string_view text, const TextStyle& style) {
   if (text.empty()) return shaped;
   PlainText plain = ApplyTags(text, style, shaped);
   ShapeRuns(plain);
-  const std::vector<BreakQuality> breaks = RateLineBreaks(plain.units);
+  const std::vector<BreakQuality> breaks = RateLineBreaks(plain.units, style.language);
   for (size_t i = 0; i < plain.units.size(); ++i) {
     MarkWhiteSpace(plain.units[i], *plain.characters[i]);
     plain.characters[i]->breakBefore = breaks[i];
