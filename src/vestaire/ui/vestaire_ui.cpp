@@ -5,6 +5,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/service/target_access_manager.h"
 #include "net/response_cache.h"
@@ -48,6 +49,7 @@ void VestaireUI::Awake() {
   if (!CurrentScreen().screen) CurrentScreen().screen = this;
   isTapScreen = false;
   SetText(captionText, LocalizeManager::Get("VESTAIRE_CAPTION"));
+  OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());
 }
 
 void VestaireUI::OnDestroy() {
