@@ -4,8 +4,8 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "core/behaviour/game_object_extension.h"
-#include "engine/anim/particle_system.h"
 #include "data/save/save_data.h"
+#include "engine/anim/particle_system.h"
 #include "net/response_cache.h"
 #include "ui_common/items/effect_loader.h"
 
@@ -42,7 +42,7 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
   const auto collection = ResponseCache::GetMasterCollection(collection_id);
   const auto homeImage = ResponseCache::GetMasterHomeImage(collection_id);
   const auto still = ResponseCache::GetMasterStill(collection_id);
-  if ((!still && !homeImage) || !collection) co_return;
+  if ((!still && !homeImage) || !collection || !rootTransform) co_return;
   const int slot = still ? StillBackGroundType : homeImage->background_type;
   if (slot < 0 || slot >= static_cast<int>(backgroundTemplates.size()) ||
       !backgroundTemplates[slot]) {

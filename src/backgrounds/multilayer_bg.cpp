@@ -40,6 +40,7 @@ void MultilayerBg::OnEnable() {
 
 void MultilayerBg::Initialize() {
   bgObjs = GetComponentsInChildrenWithoutSelf<RawImage>();
+  bgMeshRenderers = GetComponentsInChildrenWithoutSelf<MeshRenderer>();
   CacheCloudAndStarAnimations();
 }
 
@@ -66,6 +67,7 @@ Step MultilayerBg::LoadQuestBgObjTexture(HomeImage home_image, std::string colle
       AssetBundles::Manager::LoadAsset(bundleName, "", nullptr, "home");
   co_await opened;
   for (const Ref<RawImage>& image : bgObjs) image->gameObject()->SetActive(false);
+  for (const Ref<MeshRenderer>& mesh : bgMeshRenderers) mesh->gameObject()->SetActive(false);
   const Ref<engine::Bundle> bundle = AssetBundles::Manager::GetLoadedAssetbundle(bundleName);
   if (opened->Error() != AssetBundles::AssetBundleError::None || !bundle) co_return;
   for (const std::string& asset : bundle->GetAllAssetNames()) {
@@ -77,6 +79,11 @@ Step MultilayerBg::LoadQuestBgObjTexture(HomeImage home_image, std::string colle
       if (!image || !NameHas(*image->gameObject(), asset)) continue;
       image->gameObject()->SetActive(true);
       image->texture = texture;
+    }
+    for (const Ref<MeshRenderer>& mesh : bgMeshRenderers) {
+      if (!mesh || !NameHas(*mesh->gameObject(), asset)) continue;
+      mesh->gameObject()->SetActive(true);
+      if (const Ref<Material> material = mesh->material()) material->mainTexture = texture;
     }
   }
   SetCloudAndStarAnimations(home_image);

@@ -5,6 +5,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "net/master/master_home.h"
 
@@ -21,10 +22,10 @@ class MultilayerBg : public UIBase {
   static constexpr std::string_view kCloudClip = "Clound_Loop_{0}_Speed_{1}";
   static constexpr std::string_view kStarClip = "Star_Loop_Speed_{0}";
 
-  /// Finds the picture layers and the cloud and star animations below the root.
+  /// Finds the picture and mesh layers and the cloud and star animations below the root.
   void Initialize();
-  /// Gives every layer the texture of "collection/bg/<code>" whose name it contains, hides those
-  /// the bundle has nothing for, then starts the motions of `home_image`.
+  /// Gives every picture and mesh layer the texture of "collection/bg/<code>" whose name it
+  /// contains, hides those the bundle has nothing for, then starts the motions of `home_image`.
   Step LoadQuestBgObjTexture(HomeImage home_image, std::string collection_code);
   /// Starts the motions of the row last applied again, as after a turn of the dress-up screen.
   void ResetCloudAndStarAnimations();
@@ -60,6 +61,7 @@ class MultilayerBg : public UIBase {
   std::vector<Ref<Transform>> posStar2;
   OptionalRef<RawImage> bgBase;
   std::vector<Ref<RawImage>> bgObjs;
+  std::vector<Ref<MeshRenderer>> bgMeshRenderers;
   std::vector<Ref<Animation>> cloudAnimations;
   std::vector<Ref<Animation>> starAnimations;
   HomeImage currentData;

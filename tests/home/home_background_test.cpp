@@ -1,5 +1,6 @@
 #include "backgrounds/back_ground_manager.h"
 #include "backgrounds/multilayer_bg.h"
+#include "net/response_cache.h"
 #include "tests/home/home_test.h"
 
 namespace {
@@ -76,6 +77,35 @@ TEST_F(HomeBackgroundTest, ALayeredBackgroundFillsItsLayersAndMovesItsCloudsAndS
   driver.Seconds(8);
   EXPECT_GT(Find<RawImage>("Cloud01")->uvRect.x, drift) << "the high clouds drift on";
   Shot("home_background_layers");
+}
+
+// A layer may be a mesh: it takes the picture of its name as its material's texture, and is
+// hidden when the bundle has none for it.
+TEST_F(HomeBackgroundTest, ALayeredBackgroundsMeshLayersTakeThePictureOfTheirName) {
+  constexpr int kStarlitHill = 50005;
+  ReachHome();
+  Build(kStarlitHill, true);
+  const auto manager = Find<BackGroundManager>("BackGroundRoot");
+  const auto layers = manager->BgObj()->GetComponent<MultilayerBg>();
+  ASSERT_TRUE(layers);
+  const auto addMesh = [&](const char* name) {
+    const Ref<GameObject> object = GameObject::Create(name);
+    object->transform()->SetParent(layers->transform(), false);
+    const Ref<MeshRenderer> mesh = object->AddComponent<MeshRenderer>();
+    mesh->SetMaterial(New<Material>(Shader::Unlit));
+    return mesh;
+  };
+  const Ref<MeshRenderer> hills = addMesh("HillsMesh");
+  const Ref<MeshRenderer> stray = addMesh("Lighthouse");
+  layers->Initialize();
+  const auto code =
+      TAVRO::Network::ResponseCache::GetMasterCollection(kStarlitHill)->collection_code;
+  const Coroutine loading = layers->StartCoroutine(layers->LoadQuestBgObjTexture(
+      TAVRO::Network::ResponseCache::GetMasterHomeImage(kStarlitHill), code));
+  driver.WaitUntil([&] { return !loading.IsRunning(); }, "the layers' pictures");
+  EXPECT_TRUE(hills->gameObject()->activeSelf());
+  EXPECT_TRUE(hills->material()->mainTexture) << "the bundle's Hills picture";
+  EXPECT_FALSE(stray->gameObject()->activeSelf()) << "nothing in the bundle bears its name";
 }
 
 TEST(HomeBackgroundLayers, CloudsTakeTheRawSpeedAndStarsAtLeastOne) {

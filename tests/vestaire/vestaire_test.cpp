@@ -3,6 +3,7 @@
 
 #include "backgrounds/back_ground_manager.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "net/response_cache.h"
 #include "shop/entry.h"
 
 namespace VestaireTest {
@@ -123,6 +124,21 @@ TEST_F(VestaireTest, AnItemGotElsewhereMeanwhileClosesItsRoutesAndIsUnlockedOnRe
   EXPECT_TRUE(Icon(kAurendNightOff)->IsUnLocked());
   driver.Seconds(0.5f);
   Shot("vestaire_got_elsewhere");
+}
+
+// An item another app points at opens its tab with the list scrolled to its row.
+TEST_F(VestaireTest, TheMusicListOpensScrolledToTheRowOfTheItemAskedFor) {
+  ReachWardrobe();
+  DressupMenuManager::UpdateLineupItems(
+      TAVRO::Network::ResponseCache::GetMasterCollection(kAfterTheCurtain));
+  ASSERT_EQ(Menu()->SelectedTab(), TAVRO::SceneVestaire::UI::DressupMenu::ToggleMenuType::BGM);
+  ASSERT_THAT(ListedIds(), testing::Contains(kAfterTheCurtain));
+  const auto ids = ListedIds();
+  const auto index = std::ranges::find(ids, kAfterTheCurtain) - ids.begin();
+  ASSERT_GT(index, 0);
+  const Ref<Transform> content = Icon(kAfterTheCurtain)->transform()->parent();
+  const float row = Menu()->MenuIcons().front()->Rect()->rect().height;
+  EXPECT_FLOAT_EQ(content->localPosition().y, row * static_cast<float>(index));
 }
 
 TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {

@@ -81,6 +81,18 @@ TEST_F(VestaireViewsTest, TheFullBodyViewZoomsWithinItsLimitsAndTheEndButtonRese
   EXPECT_FLOAT_EQ(Screen()->Zoom(), VestaireUI::kDefaultScale);
 }
 
+// The full figure has its own header and title bar: the title bar's back leaves the app as the
+// normal one does.
+TEST_F(VestaireViewsTest, TheFullBodyViewsTitleBarLeadsBackWhereTheNormalOneDoes) {
+  ReachWardrobe();
+  EnterFullBody();
+  EXPECT_TRUE(driver.IsVisible("BodyBar/TitleBar/BackApp"));
+  EXPECT_TRUE(driver.IsVisible(ByText("Wardrobe")));
+  Shot("vestaire_full_body_header");
+  driver.Tap("BodyBar/TitleBar/BackApp");
+  driver.WaitUntil([] { return !Screen(); }, "the wardrobe closed");
+}
+
 // The puppet of a costume without a master row cannot be drawn: the view goes back, and the back
 // key and taps work again.
 TEST_F(VestaireViewsTest, AFullBodyViewThatCannotLoadItsPuppetGoesBackToTheNormalView) {

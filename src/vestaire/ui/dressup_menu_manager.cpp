@@ -216,6 +216,16 @@ bool DressupMenuManager::IsLineupCollection(int collection_id, int is_get) {
   return master && master->IsValid(App::GameTimer::Now());
 }
 
+void DressupMenuManager::SetContentY(const Ref<Transform>& content, float y) {
+  const Vec3 position = content->localPosition();
+  content->SetLocalPosition({position.x, y, position.z});
+}
+
+float DressupMenuManager::RowStepOf(const Ref<BaseMenuIcon>& icon) {
+  const Ref<Transform> rect = icon->Rect();
+  return rect ? rect->rect().height : 0;
+}
+
 bool DressupMenuManager::IsPreselected(int collection_id) {
   return prevViewSelectCollection && prevViewSelectCollection->collection_id == collection_id;
 }
@@ -235,7 +245,8 @@ Ref<Icon> DressupMenuManager::AddIcon(const Ref<Icon>& prefab, const Ref<Transfo
 template <class Icon>
 void DressupMenuManager::CreateGridIcons(const Data::DressupCollectionData::Items& items,
                                          const Ref<Icon>& prefab, const Ref<Transform>& content,
-                                         const Ref<Transform>& frame) {
+                                         const Ref<Transform>& frame,
+                                         const Ref<GridLayoutGroup>& grid) {
   if (items.empty() || !content) return;
   int found = -1;
   int listed = 0;
@@ -247,49 +258,62 @@ void DressupMenuManager::CreateGridIcons(const Data::DressupCollectionData::Item
     if (found < 0 && IsPreselected(row->id)) found = listed;
     ++listed;
   }
-  if (found < 0 || !frame) return;
+  if (found < 0 || !frame || !grid) return;
   const Vec2 frameSize = frame->rect().size();
-  const int columns = gridCell.x > 0 ? static_cast<int>(frameSize.x / gridCell.x) : 0;
+  const float cellWidth = grid->cellSize.x;
+  const int columns = cellWidth > 0 ? static_cast<int>(frameSize.x / cellWidth) : 0;
   const int line = columns > 0 ? found / columns : 0;
-  Vec3 position = content->localPosition();
-  position.y = frameSize.y * static_cast<float>(std::max(0, line));
-  content->SetLocalPosition(position);
+  SetContentY(content, frameSize.y * static_cast<float>(std::max(0, line)));
 }
 
 void DressupMenuManager::CreateDressupIcons() {
   if (const auto record = Record())
     CreateGridIcons(record->CostumeList(), Ref<DressupMenuIcon>(costumeIconPrefab), contentCostume,
-                    scrollCostumeRect);
+                    scrollCostumeRect, layoutCostume);
 }
 
 void DressupMenuManager::CreateBackGroundIcons() {
   if (const auto record = Record())
     CreateGridIcons(record->ImageList(), Ref<BackGroundMenuIcon>(bgIconPrefab), contentBG,
-                    scrollBGRect);
+                    scrollBGRect, layoutBG);
+}
+
+template <class Icon>
+void DressupMenuManager::CreateSoundIcons(const Data::DressupCollectionData::Items& items,
+                                          const Ref<Icon>& prefab, bool selectsSet) {
+  if (!contentSound || !layoutSound) return;
+  SetContentY(contentSound, 0);
+  float rowStep = 0;
+  int found = -1;
+  int listed = 0;
+  for (const auto& row : items) {
+    if (!IsLineupCollection(row->id, row->is_get)) continue;
+    const Ref<Icon> icon = AddIcon(prefab, contentSound, row);
+    if (!icon) break;
+    // The chosen music is not pressable and shows its button lit.
+    if (selectsSet) icon->IsSelect(row->is_set == 1, true);
+    if (listed == 0) rowStep = RowStepOf(icon);
+    if (found < 0 && IsPreselected(row->id)) found = listed;
+    ++listed;
+  }
+  if (found >= 0) SetContentY(contentSound, rowStep * static_cast<float>(found));
 }
 
 void DressupMenuManager::CreateBgmIcons() {
-  const auto record = Record();
-  if (!record || !contentSound) return;
-  contentSound->SetLocalPosition({contentSound->localPosition().x, 0, 0});
-  for (const auto& row : record->BgmList()) {
-    if (!IsLineupCollection(row->id, row->is_get)) continue;
-    const auto icon = AddIcon(Ref<BgmMenuIcon>(bgmIconPrefab), contentSound, row);
-    if (!icon) break;
-    icon->IsSelect(row->is_set == 1, true);
-  }
+  if (const auto record = Record())
+    CreateSoundIcons(record->BgmList(), Ref<BgmMenuIcon>(bgmIconPrefab), true);
 }
 
 void DressupMenuManager::CreateVoiceIcons() {
   const auto record = Record();
-  if (!record || !contentSound) return;
-  contentSound->SetLocalPosition({contentSound->localPosition().x, 0, 0});
+  if (!record) return;
+  // Voice rows have no chosen mark: they are read as rows of the other lists without it.
+  Data::DressupCollectionData::Items rows;
   for (const auto& voice : record->VoiceList()) {
-    if (!IsLineupCollection(voice->id, voice->is_get)) continue;
-    auto row = MakeShared<BaseMenuIcon::Item>(
-        {.id = voice->id, .is_get = voice->is_get, .is_view = voice->is_view});
-    if (!AddIcon(Ref<VoiceMenuIcon>(voiceIconPrefab), contentSound, std::move(row))) break;
+    rows.Add(MakeShared<BaseMenuIcon::Item>(
+        {.id = voice->id, .is_get = voice->is_get, .is_view = voice->is_view}));
   }
+  CreateSoundIcons(rows, Ref<VoiceMenuIcon>(voiceIconPrefab), false);
 }
 
 bool DressupMenuManager::IsStillObtainable(int collection_id) {
@@ -328,8 +352,10 @@ bool DressupMenuManager::IsStillObtainable(int collection_id) {
 Step DressupMenuManager::CreateMovieStillIcons() {
   const Ref<DressupMenuManager> self = this;
   const auto record = Record();
-  if (!record || !contentBG) co_return;
-  contentBG->SetLocalPosition({contentBG->localPosition().x, 0, 0});
+  if (!record || !contentBG || !layoutBG) co_return;
+  SetContentY(contentBG, 0);
+  float rowStep = 0;
+  int found = -1;
   const auto stills = record->MovieStillList();
   if (stills.empty()) {
     SetActive(noText, true);
@@ -356,7 +382,12 @@ Step DressupMenuManager::CreateMovieStillIcons() {
     }
     if (!icon) break;
     icon->IsSelect(row->is_set == 1, false);
+    if (isStill) continue;
+    const int index = static_cast<int>(menuIcons.size()) - 1;
+    if (index == 0) rowStep = RowStepOf(icon);
+    if (found < 0 && IsPreselected(row->id)) found = index;
   }
+  if (found >= 0) SetContentY(contentBG, rowStep * static_cast<float>(found));
   SetActive(noText, menuIcons.empty());
   if (menuIcons.empty()) SetText(noText, Localize::LocalizeManager::Get("VESTAIRE_MOVIE_STILL_NO"));
 }

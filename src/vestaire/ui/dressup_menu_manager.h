@@ -4,6 +4,8 @@
 
 #include "core/ui/ui_base.h"
 #include "data/dressup/dressup_collection_manager.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "vestaire/ui/menu_icon.h"
 
 namespace TAVRO::SceneVestaire::UI::DressupMenu {
@@ -82,13 +84,21 @@ class DressupMenuManager : public UIBase {
   /// The costume and picture grids; `content` scrolls to the row of the item asked for.
   template <class Icon>
   void CreateGridIcons(const Data::DressupCollectionData::Items& items, const Ref<Icon>& prefab,
-                       const Ref<Transform>& content, const Ref<Transform>& frame);
+                       const Ref<Transform>& content, const Ref<Transform>& frame,
+                       const Ref<GridLayoutGroup>& grid);
+  /// The music and voice rows; `contentSound` scrolls to the row of the item asked for.
+  template <class Icon>
+  void CreateSoundIcons(const Data::DressupCollectionData::Items& items, const Ref<Icon>& prefab,
+                        bool selectsSet);
   template <class Icon>
   Ref<Icon> AddIcon(const Ref<Icon>& prefab, const Ref<Transform>& content,
                     Shared<BaseMenuIcon::Item> row);
   /// A locked still is left out when the place that gives it is shut or not yet open.
   static bool IsStillObtainable(int collection_id);
   bool IsPreselected(int collection_id);
+  static void SetContentY(const Ref<Transform>& content, float y);
+  /// The height of a list's first icon, by which the list scrolls a row.
+  static float RowStepOf(const Ref<BaseMenuIcon>& icon);
 
   OptionalRef<DressupMenuIcon> costumeIconPrefab;
   OptionalRef<BackGroundMenuIcon> bgIconPrefab;
@@ -99,19 +109,21 @@ class DressupMenuManager : public UIBase {
   OptionalRef<GameObject> scrollCostume;
   OptionalRef<Transform> scrollCostumeRect;
   OptionalRef<Transform> contentCostume;
+  OptionalRef<GridLayoutGroup> layoutCostume;
   OptionalRef<GameObject> scrollBG;
   OptionalRef<Transform> scrollBGRect;
   OptionalRef<Transform> contentBG;
+  OptionalRef<GridLayoutGroup> layoutBG;
   OptionalRef<GameObject> scrollSound;
+  OptionalRef<Transform> scrollSoundRect;
   OptionalRef<Transform> contentSound;
+  OptionalRef<VerticalLayoutGroup> layoutSound;
   OptionalRef<ToggleMenu> toggleCostume;
   OptionalRef<ToggleMenu> toggleImage;
   OptionalRef<ToggleMenu> toggleBGM;
   OptionalRef<ToggleMenu> toggleVoice;
   OptionalRef<ToggleMenu> toggleStill;
   OptionalRef<Text> noText;
-  /// Cell size of the two grids.
-  Vec2 gridCell{200, 200};
 
   Ref<ToggleMenu> currentToggle;
   std::vector<Ref<BaseMenuIcon>> menuIcons;
@@ -120,8 +132,9 @@ class DressupMenuManager : public UIBase {
   Coroutine stillListStep;
   FIELDS(DressupMenuManager, costumeIconPrefab, bgIconPrefab, bgmIconPrefab, voiceIconPrefab,
          movieStillIconPrefab, stillIconPrefab, scrollCostume, scrollCostumeRect, contentCostume,
-         scrollBG, scrollBGRect, contentBG, scrollSound, contentSound, toggleCostume, toggleImage,
-         toggleBGM, toggleVoice, toggleStill, noText, gridCell)
+         layoutCostume, scrollBG, scrollBGRect, contentBG, layoutBG, scrollSound, scrollSoundRect,
+         contentSound, layoutSound, toggleCostume, toggleImage, toggleBGM, toggleVoice, toggleStill,
+         noText)
 };
 
 }  // namespace TAVRO::SceneVestaire::UI::DressupMenu

@@ -5,6 +5,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/service/target_access_manager.h"
 #include "net/response_cache.h"
@@ -48,6 +49,7 @@ void VestaireUI::Awake() {
   if (!CurrentScreen().screen) CurrentScreen().screen = this;
   isTapScreen = false;
   SetText(captionText, LocalizeManager::Get("VESTAIRE_CAPTION"));
+  OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());
 }
 
 void VestaireUI::OnDestroy() {
@@ -77,15 +79,47 @@ void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> b
   if (VestaireSystem::IsMovieStill()) setRotationButtonActive(false);
   prevSceneAction = std::move(prev_scene_action);
   backHomeAction = std::move(back_home_action);
-  if (layoutTitle) layoutTitle->SetTitle(std::move(title));
-  RefreshHeader();
-  if (headerCommon) {
-    for (const auto type : {CurrencyType::AP, CurrencyType::Billing, CurrencyType::Virtual})
-      headerCommon->SetCurrencyVisible(type, true);
-    headerCommon->UpdateHeaderInfo();
-    headerCommon->SetHomeButton({this, [this] { backHomeAction(); }}, true);
-  }
+  BuildHeaders(std::move(title));
+  SetActive(UpperTab_Vertical, false);
   SetActive(effectSetHomeChara, false);
+}
+
+// The full-body view has a header and title bar of its own; both lead where the normal ones do.
+void VestaireUI::BuildHeaders(std::string title) {
+  if (layoutTitle) layoutTitle->SetTitle(title);
+  if (layoutTitle_v) layoutTitle_v->SetTitle(title);
+  RefreshHeader();
+  for (const Ref<Common::Header::HeaderCommon>& header :
+       {Ref<Common::Header::HeaderCommon>(headerCommon),
+        Ref<Common::Header::HeaderCommon>(headerCommon_v)}) {
+    if (!header) continue;
+    for (const auto type : {CurrencyType::AP, CurrencyType::Billing, CurrencyType::Virtual})
+      header->SetCurrencyVisible(type, true);
+    header->UpdateHeaderInfo();
+    header->SetHomeButton({this, [this] { backHomeAction(); }}, true);
+  }
+  if (layoutTitle_v && layoutTitle_v->ButtonBackApp()) {
+    SetButtonListener(layoutTitle_v->ButtonBackApp(),
+                      {this, [this] {
+                         if (layoutTitle && layoutTitle->ButtonBackApp())
+                           layoutTitle->ButtonBackApp()->onClick.Invoke();
+                       }});
+  }
+}
+
+Ref<Common::Header::HeaderCommon> VestaireUI::Header() {
+  const auto self = Instance();
+  return self ? Ref<Common::Header::HeaderCommon>(self->headerCommon) : nullptr;
+}
+
+Ref<Common::Header::TitleBase> VestaireUI::LayoutTitle() {
+  const auto self = Instance();
+  return self ? Ref<Common::Header::TitleBase>(self->layoutTitle) : nullptr;
+}
+
+Ref<Common::Header::TitleBase> VestaireUI::LayoutTitle_v() {
+  const auto self = Instance();
+  return self ? Ref<Common::Header::TitleBase>(self->layoutTitle_v) : nullptr;
 }
 
 void VestaireUI::Active(bool active) {
@@ -102,10 +136,13 @@ void VestaireUI::UpdateHeaderView() {
 }
 
 void VestaireUI::RefreshHeader() {
-  if (!layoutTitle) return;
-  layoutTitle->SetBackAppMode(
-      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneVestaire),
-      {this, [this] { prevSceneAction(); }}, true);
+  const std::string caption =
+      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneVestaire);
+  for (const Ref<Common::Header::TitleBase>& bar :
+       {Ref<Common::Header::TitleBase>(layoutTitle),
+        Ref<Common::Header::TitleBase>(layoutTitle_v)}) {
+    if (bar) bar->SetBackAppMode(caption, {this, [this] { prevSceneAction(); }}, true);
+  }
 }
 
 void VestaireUI::InitDressupMenuMngToggle() {

@@ -118,6 +118,9 @@ class VestaireUI : public UIBase {
   static void PlayMessages(std::vector<std::string> msgs);
   static void StopDrawMessageProc();
   static void SetActiveEffectSetHomeChara(bool active);
+  static Ref<Common::Header::HeaderCommon> Header();
+  static Ref<Common::Header::TitleBase> LayoutTitle();
+  static Ref<Common::Header::TitleBase> LayoutTitle_v();
 
   Ref<SceneTouch::UI::TouchMessageBoxUI> MessageBox() const { return messageBox; }
   Ref<SetUpSettingsUI> SettingsButton() const { return setUpSettingsUI; }
@@ -147,6 +150,7 @@ class VestaireUI : public UIBase {
  private:
   void Build(std::string title, Action<> prev_scene_action, Action<> back_home_action);
   void RefreshHeader();
+  void BuildHeaders(std::string title);
   Step DrawMessageProc();
 
   // View modes (vestaire_ui_modes.cpp).
@@ -182,7 +186,9 @@ class VestaireUI : public UIBase {
   OptionalRef<ProfileButtonUI> profileButtonUI;
   OptionalRef<SceneTouch::UI::TouchMessageBoxUI> messageBox;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
+  OptionalRef<Common::Header::HeaderCommon> headerCommon_v;
   OptionalRef<Common::Header::TitleBase> layoutTitle;
+  OptionalRef<Common::Header::TitleBase> layoutTitle_v;
   OptionalRef<VestaireModalManager> modalMng;
   OptionalRef<BackGroundManager> backGroundUI;
   OptionalRef<EventTrigger> eventTriggerScreen;
@@ -229,12 +235,12 @@ class VestaireUI : public UIBase {
   bool scaling = false;
   float wheelStartScale = kDefaultScale;
   FIELDS(VestaireUI, characterSelectUI, dressupMenuMng, setUpSettingsUI, profileButtonUI,
-         messageBox, headerCommon, layoutTitle, modalMng, backGroundUI, eventTriggerScreen,
-         captionText, effectSetHomeChara, buttonOpenFullScreen, buttonCloseFullScreen, buttonShare,
-         buttonFulltoRotation, buttonRotation, buttonEndRotation, buttonShareRotation,
-         animFullScreen1, animFullScreen2, animRotation, animHeader, rectLogo, rectLogoVertical,
-         UpperTab_Horizon, UpperTab_Vertical, BG_Horizon, BG_Vertical, scrollView, scaleObject,
-         emotePlayer, shareModal)
+         messageBox, headerCommon, headerCommon_v, layoutTitle, layoutTitle_v, modalMng,
+         backGroundUI, eventTriggerScreen, captionText, effectSetHomeChara, buttonOpenFullScreen,
+         buttonCloseFullScreen, buttonShare, buttonFulltoRotation, buttonRotation,
+         buttonEndRotation, buttonShareRotation, animFullScreen1, animFullScreen2, animRotation,
+         animHeader, rectLogo, rectLogoVertical, UpperTab_Horizon, UpperTab_Vertical, BG_Horizon,
+         BG_Vertical, scrollView, scaleObject, emotePlayer, shareModal)
 };
 
 }  // namespace TAVRO::SceneVestaire::UI

@@ -288,6 +288,8 @@ std::vector<Ref<GameObject>> VestaireUI::HideForShot() {
   }
   hide(animHeader ? animHeader->gameObject() : nullptr);
   hide(layoutTitle ? layoutTitle->gameObject() : nullptr);
+  hide(headerCommon_v ? headerCommon_v->gameObject() : nullptr);
+  hide(layoutTitle_v ? layoutTitle_v->gameObject() : nullptr);
   return hidden;
 }
 
