@@ -1,6 +1,5 @@
 #include "content/sound/cue/cri_sound_manager.h"
 
-#include "content/sound/cue/sound_option_panel.h"
 #include "engine/assets/resources.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/scenes.h"
@@ -69,6 +68,11 @@ SoundOptionPanel& CRISoundManager::DebugMenu() {
   if (!self.debugMenu) {
     self.debugMenu = BehaviourBase::Instantiate<SoundOptionPanel>(
         Resources::Require<GameObject>("Sound/SoundOptionPanel"), self.transform());
+    self.debugMenu->Bind({self.bgmVolume, self.seVolume, self.voiceVolume},
+                         [](const SoundVolumes& volumes, bool save) {
+                           SetSoundVolumeOptions(MasterVolume(), volumes.bgm, volumes.se,
+                                                 volumes.voice, save);
+                         });
   }
   return *self.debugMenu;
 }

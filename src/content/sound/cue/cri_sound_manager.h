@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/sound/cue/sound_option_panel.h"
 #include "content/sound/cue/sound_source.h"
 #include "core/behaviour/singleton_base.h"
-
-ENUM(DebugButtonAnchorType, LeftTop, CenterTop, RightTop, LeftMiddle, CenterMiddle, RightMiddle,
-     LeftBottom, CenterBottom, RightBottom, Custom)
-
-class SoundOptionPanel;
 
 /// The channels of the cue-sheet sound, which the rhythm game and the room dates use. The layout
 /// "Sound/CRISoundManager" holds it and is made at boot, or else on first use.

@@ -22,16 +22,22 @@ void SoundOptionPanel::Start() {
   button->onLongPress.AddListener({this, &SoundOptionPanel::ToggleLayouts});
   toggleTransparentMenuButton->onValueChanged.AddListener(
       {this, &SoundOptionPanel::SetButtonTransparent});
-  for (const auto& [slider, volume] :
-       {std::pair(debugOptionBgmVolume, CRISoundManager::BgmVolume()),
-        std::pair(debugOptionSeVolume, CRISoundManager::SeVolume()),
-        std::pair(debugOptionVoiceVolume, CRISoundManager::VoiceVolume())}) {
-    slider->minValue = SoundVolumeMin;
-    slider->maxValue = SoundVolumeMax;
-    slider->SetValueWithoutNotify(volume * SoundVolumeMax);
+  for (const Ref<Slider>& slider :
+       {debugOptionBgmVolume, debugOptionSeVolume, debugOptionVoiceVolume}) {
     slider->onValueChanged.AddListener({this, [this](float) { ApplyVolumes(false); }});
   }
   SetButtonAnchor(btnAncher);
+}
+
+void SoundOptionPanel::Bind(const SoundVolumes& volumes, VolumesChanged changed) {
+  volumesChanged = std::move(changed);
+  for (const auto& [slider, volume] :
+       {std::pair(debugOptionBgmVolume, volumes.bgm), std::pair(debugOptionSeVolume, volumes.se),
+        std::pair(debugOptionVoiceVolume, volumes.voice)}) {
+    slider->minValue = SoundVolumeMin;
+    slider->maxValue = SoundVolumeMax;
+    slider->SetValueWithoutNotify(volume * SoundVolumeMax);
+  }
 }
 
 void SoundOptionPanel::ToggleLayouts() {
@@ -41,9 +47,10 @@ void SoundOptionPanel::ToggleLayouts() {
 }
 
 void SoundOptionPanel::ApplyVolumes(bool save) {
-  CRISoundManager::SetSoundVolumeOptions(
-      CRISoundManager::MasterVolume(), debugOptionBgmVolume->normalizedValue(),
-      debugOptionSeVolume->normalizedValue(), debugOptionVoiceVolume->normalizedValue(), save);
+  if (!volumesChanged) return;
+  volumesChanged({debugOptionBgmVolume->normalizedValue(), debugOptionSeVolume->normalizedValue(),
+                  debugOptionVoiceVolume->normalizedValue()},
+                 save);
 }
 
 void SoundOptionPanel::SetButtonTransparent(bool transparent) {
