@@ -100,6 +100,21 @@ TEST_F(CommentTest, ACommentPostedWhileASendTravelsGoesInTheNextSend) {
   EXPECT_TRUE(Manager()->PendingComments().empty());
 }
 
+// Only a send that got no answer waits for the next window change; a refused one is done with.
+TEST_F(CommentTest, ARefusedSendIsNotSentAgain) {
+  OpenApp();
+  OpenShownVideo();
+  PostWords({kBravo});
+  server.Fail("flickreel/sendComment", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Back();
+  ASSERT_EQ(server.Count("flickreel/sendComment"), 1);
+  EXPECT_TRUE(Manager()->PendingComments().empty());
+
+  OpenShownVideo();
+  Back();
+  EXPECT_EQ(server.Count("flickreel/sendComment"), 1);
+}
+
 TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {
   ReachTitle();
   // Nine comments of the player's own are on the server already.
