@@ -101,6 +101,31 @@ TEST_F(CommentTest, ACommentPostedWhileASendTravelsGoesInTheNextSend) {
   EXPECT_TRUE(Manager()->PendingComments().empty());
 }
 
+// The timeline shows its entries as playback reaches them, oldest first; a comment of the player's
+// own shows once when posted and takes its place in the next pass, after the video looped.
+TEST_F(CommentTest, TheTimelineShowsEachEntryOncePerPassInTheOrderOfItsTimes) {
+  OpenApp();
+  OpenShownVideo();
+  // sample/glintly/server/flickreel_account_comments.tsv: 600, 1800 and 3200 ms.
+  const auto messages = [] {
+    std::vector<std::string> shown;
+    for (const auto& row : ShownRows()) shown.push_back(row->Message());
+    return shown;
+  };
+  using testing::HasSubstr;
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 1000; }, "the first line");
+  PostWords({kLovely});
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 3500; }, "the last line");
+  EXPECT_THAT(messages(), testing::ElementsAre(HasSubstr("wings"), HasSubstr("Lovely"),
+                                               HasSubstr("brass"), HasSubstr("next time")));
+
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() < 500; }, "the video to loop");
+  EXPECT_THAT(messages(), testing::IsEmpty()) << "a new pass starts from a clear timeline";
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 3500; }, "the last line again");
+  EXPECT_THAT(messages(), testing::ElementsAre(HasSubstr("wings"), HasSubstr("Lovely"),
+                                               HasSubstr("brass"), HasSubstr("next time")));
+}
+
 // Two words at most, numbered in the order chosen; taking one back renumbers the other.
 TEST_F(CommentTest, WordsAreNumberedAsChosenAndATakenBackOneRenumbersTheRest) {
   OpenApp();
