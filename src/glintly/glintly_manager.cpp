@@ -212,7 +212,10 @@ Step GlintlyManager::_SendComment() {
     copy->post_data.effect = pending->post_data.effect;
     // On a background queue of their own, so that a slow send holds up no video's start.
     co_await copy->Send(kCommentQueue);
-    if (copy->Status != Network::Status::Success) continue;
+    // A refusal is an answer too: sent again, the same entries would only be refused again.
+    const bool answered =
+        copy->Status == Network::Status::Success || copy->Status == Network::Status::ApiError;
+    if (!answered) continue;
     delivered.push_back({pending, copy->post_data.comment.size(), copy->post_data.effect.size()});
   }
   for (const SentPart& sent : delivered) {

@@ -8,6 +8,7 @@ namespace TAVRO::Glintly {
 /// The short-video app, in portrait over the home. Its screen is run by the GlintlyManager.
 class GlintlyScene : public SceneHome::AppSceneBase {
  public:
+  // Its own name, not the chat app's, in the back captions and the history.
   std::string LocalizeLabel() const override { return "HOME_APP_FLICKREEL"; }
   SceneId SceneID() const override { return SceneId::SceneGlintly; }
   Step Prepare() override;

@@ -7,6 +7,7 @@
 
 #include "data/service/user_manager.h"
 #include "data/videos/flickreel_data_manager.h"
+#include "glintly/comments/comment_post_window.h"
 #include "tests/glintly/glintly_test.h"
 #include "ui_common/loading/toast_common.h"
 
@@ -98,6 +99,76 @@ TEST_F(CommentTest, ACommentPostedWhileASendTravelsGoesInTheNextSend) {
   EXPECT_THAT(WordsOf(Bodies<Api::FlickreelSendComment>()[1]),
               testing::ElementsAre(testing::ElementsAre(kLovely)));
   EXPECT_TRUE(Manager()->PendingComments().empty());
+}
+
+// The timeline shows its entries as playback reaches them, oldest first; a comment of the player's
+// own shows once when posted and takes its place in the next pass, after the video looped.
+TEST_F(CommentTest, TheTimelineShowsEachEntryOncePerPassInTheOrderOfItsTimes) {
+  OpenApp();
+  OpenShownVideo();
+  // sample/glintly/server/flickreel_account_comments.tsv: 600, 1800 and 3200 ms.
+  const auto messages = [] {
+    std::vector<std::string> shown;
+    for (const auto& row : ShownRows()) shown.push_back(row->Message());
+    return shown;
+  };
+  using testing::HasSubstr;
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 1000; }, "the first line");
+  PostWords({kLovely});
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 3500; }, "the last line");
+  EXPECT_THAT(messages(), testing::ElementsAre(HasSubstr("wings"), HasSubstr("Lovely"),
+                                               HasSubstr("brass"), HasSubstr("next time")));
+
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() < 500; }, "the video to loop");
+  EXPECT_THAT(messages(), testing::IsEmpty()) << "a new pass starts from a clear timeline";
+  driver.WaitUntil([] { return WindowPage()->CurrentMsec() > 3500; }, "the last line again");
+  EXPECT_THAT(messages(), testing::ElementsAre(HasSubstr("wings"), HasSubstr("Lovely"),
+                                               HasSubstr("brass"), HasSubstr("next time")));
+}
+
+// Two words at most, numbered in the order chosen; taking one back renumbers the other.
+TEST_F(CommentTest, WordsAreNumberedAsChosenAndATakenBackOneRenumbersTheRest) {
+  OpenApp();
+  OpenShownVideo();
+  driver.Tap("MovieWindow/Page/Overlay/Side/PostComment");
+  driver.WaitFor("CommentPost/Sheet/Post");
+  driver.Seconds(0.4f);
+  const Ref<Glintly::CommentPostWindow> dialog =
+      GameObject::Find("CommentPost")->GetComponent<Glintly::CommentPostWindow>();
+  const auto word = [](int id) { return fmt::format("Sheet/Words/Viewport/Content/Word{}", id); };
+  const auto tap = [&](int id) { driver.Tap("CommentPost/" + word(id)); };
+  const auto part = [&](std::string_view path) { return dialog->transform()->Find(path); };
+  const auto counter = [&] { return part("Sheet/Preview/Counter")->GetComponent<Text>()->text; };
+  EXPECT_FALSE(part("Sheet/Reset")->gameObject()->activeSelf());
+
+  for (const int id : {kLovely, kTonight, kBravo}) tap(id);
+  EXPECT_THAT(dialog->SelectIds(), testing::ElementsAre(kLovely, kTonight)) << "a third is ignored";
+  EXPECT_EQ(counter(), "2/2");
+
+  tap(kLovely);
+  EXPECT_THAT(dialog->SelectIds(), testing::ElementsAre(kTonight));
+  EXPECT_EQ(part(word(kTonight) + "/Selected/Badge/No")->GetComponent<Text>()->text, "①");
+  EXPECT_FALSE(part(word(kLovely))->GetComponent<Glintly::Word>()->IsSelect());
+  EXPECT_EQ(counter(), "1/2");
+
+  driver.Tap("CommentPost/Sheet/Reset");
+  EXPECT_TRUE(dialog->SelectIds().empty());
+  EXPECT_EQ(counter(), "0/2");
+}
+
+// Only a send that got no answer waits for the next window change; a refused one is done with.
+TEST_F(CommentTest, ARefusedSendIsNotSentAgain) {
+  OpenApp();
+  OpenShownVideo();
+  PostWords({kBravo});
+  server.Fail("flickreel/sendComment", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  Back();
+  ASSERT_EQ(server.Count("flickreel/sendComment"), 1);
+  EXPECT_TRUE(Manager()->PendingComments().empty());
+
+  OpenShownVideo();
+  Back();
+  EXPECT_EQ(server.Count("flickreel/sendComment"), 1);
 }
 
 TEST_F(CommentTest, PastTheLimitAToastSaysSoAndNothingIsKept) {

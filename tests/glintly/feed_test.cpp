@@ -15,7 +15,12 @@ using TAVRO::SceneHome::UI::PhoneUIManager;
 // sample/glintly/server/flickreel_recommend.tsv; video 6 is locked.
 constexpr int kFirst = 1, kSecond = 21, kLocked = 6, kLast = 24;
 
-class FeedTest : public GlintlyTest {};
+class FeedTest : public GlintlyTest {
+ protected:
+  static int OrderOf(std::string_view name) {
+    return GameObject::Find(name)->GetComponent<Canvas>()->sortingOrder;
+  }
+};
 
 TEST_F(FeedTest, TheIconOpensTheFeedUprightAndSwipesWrapAround) {
   OpenApp();
@@ -59,15 +64,28 @@ TEST_F(FeedTest, ALockedVideoPlaysTwoSecondsAndCannotBeOpened) {
   EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eNone);
 }
 
+// Each window sorts five above the one below it, the header three above the top window and the
+// comment dialogs four above it; going back leaves the header where it was until the next window.
 TEST_F(FeedTest, TheBackKeyWalksBackThroughTheWindowsAsTheHeadersButtonDoes) {
   OpenApp();
   OpenShownVideo();
+  EXPECT_EQ(OrderOf("MovieWindow"), 5);
+  EXPECT_EQ(OrderOf("Header"), 8);
+  driver.Tap("MovieWindow/Page/Overlay/Side/OpenComments");
+  driver.WaitFor("CommentList/Sheet/Count");
+  EXPECT_EQ(OrderOf("CommentList"), 9);
+  driver.Drag("CommentList/Sheet/Swipe", Vec2(0, -400));
+  driver.Seconds(0.6f);
   driver.Tap("MovieWindow/Page/Overlay/Side/Poster");
   driver.Seconds(0.5f);
   ASSERT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eProfile);
+  EXPECT_EQ(OrderOf("ProfileWindow"), 10);
+  EXPECT_EQ(OrderOf("Header"), 13);
   driver.Back();
   driver.Seconds(0.5f);
   EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eMovie);
+  EXPECT_EQ(Manager()->CurrentOrderInLayer(), 5);
+  EXPECT_EQ(OrderOf("Header"), 13) << "above the window that went";
   driver.Tap("Header/Back");
   driver.Seconds(0.5f);
   EXPECT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eNone);

@@ -86,6 +86,34 @@ TEST_F(VideoListTest, TheFilterShowsOneCategoryAndTheHistoryOnlyWhatWasWatched) 
   EXPECT_THAT(ListedIds(), ElementsAre(kLamps, kButtons, kRain, kVelvet, kStew, kCurtain));
 }
 
+// A movie handed over by the home is scrolled to when the list is first built, once; one that the
+// list does not hold leaves it at its top.
+TEST_F(VideoListTest, AHandedOverMovieIsScrolledToOnce) {
+  using TAVRO::SceneUmbracast::SceneUmbracast;
+  const auto position = [] {
+    return List()
+        ->transform()
+        ->Find("Scroll")
+        ->GetComponent<ScrollRect>()
+        ->verticalNormalizedPosition();
+  };
+  SceneUmbracast::InitMovieId() = 999;
+  OpenVideoApp();
+  EXPECT_EQ(position(), 1);
+  EXPECT_EQ(SceneUmbracast::InitMovieId(), 0);
+
+  driver.Tap("Umbracast/List/Header/TitleBar/BackApp/buttonBackApp");
+  WaitForHomePage();
+  SceneUmbracast::InitMovieId() = kCurtain;
+  ShowAppList();
+  ShowAppPageOf("Icon_Umbracast");
+  driver.Tap("Icon_Umbracast");
+  driver.WaitUntil([] { return List() && Cell(kCurtain); }, "the list at the handed-over movie");
+  EXPECT_LT(position(), 1);
+  EXPECT_TRUE(driver.IsVisible(fmt::format("Movie{}/Tap", kCurtain)));
+  EXPECT_EQ(SceneUmbracast::InitMovieId(), 0);
+}
+
 TEST_F(VideoListTest, AMoviePastItsPeriodIsRefusedAndTheListRebuiltWithoutIt) {
   OpenVideoApp();
   const auto master = MovieDataManager::Get(kVelvet)->Master();
