@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
+#include "data/items/item_data_manager.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/touch_visits.h"
+#include "net/response_cache.h"
 #include "tests/touch/touch_test.h"
 
 namespace {
@@ -93,6 +95,43 @@ TEST_F(TouchGiveBackTest, ASweetOnTheLastActionIsAnsweredWithABoxBeforeTheVisits
   driver.TapAt({960, 1000});
   ReadLines();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+}
+
+}  // namespace
+
+namespace {
+
+class TouchPresentNameTest : public TouchTest {
+ protected:
+  static constexpr int kHalfHourCall = 1001;
+
+  void Open(const Ref<TAVRO::SceneTouch::UI::TouchUI>& ui) {
+    ui->StartCoroutine(ui->PlayAppearPresentAnimation());
+    driver.Frames(2);
+    ui->StartCoroutine(ui->PlayOpenPresentAnimation());
+  }
+};
+
+TEST_F(TouchPresentNameTest, ACardAfterSeveralOfAnItemIsNamedAsOneCard) {
+  EnterVisit(kDropBy, {{kMoonBun, 3}});
+  const auto ui = TAVRO::SceneTouch::UI::TouchUI::Instance();
+  ASSERT_TRUE(ui);
+  const std::string toast = LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM");
+  ui->CreateReturnPresentItem(TAVRO::Data::ItemDataManager::Get(kMoonBun), 3, nullptr);
+  Open(ui);
+  driver.WaitFor(ByText(Format(toast, "Moon Buns")));
+  driver.WaitUntilGone(ByText(Format(toast, "Moon Buns")));
+  ui->ReleaseReturnPresent();
+  // A card whose name ends in a word that has a plural.
+  TAVRO::Network::ResponseCache::Tables().GetCharaCard(kHalfHourCall)->card_name = "Moon Bun";
+  auto card = MakeShared<TAVRO::Network::Response::CardResult>();
+  card->card_id = kHalfHourCall;
+  card->card_type = 1;
+  card->card_lv = 1;
+  ui->CreateReturnPresentItem(card, nullptr);
+  Open(ui);
+  driver.WaitFor(ByText(Format(toast, "Moon Bun")));
+  EXPECT_FALSE(driver.IsVisible(ByText(Format(toast, "Moon Buns"))));
 }
 
 }  // namespace

@@ -45,16 +45,18 @@ TEST_F(TouchTablesTest, InputRowsLandInTheTableOfTheirLevelByNamesInAnyCase) {
   EXPECT_EQ(TakeErrors().size(), 1u) << "and the row is reported";
 }
 
-TEST_F(TouchTablesTest, AnInputTableNamedByANumberMustBeOneOfTheFour) {
+TEST_F(TouchTablesTest, NameCellsTakeOnlyTheNamesOfTheirKind) {
   const Rows input = Read(
-      "2\thead\ttap\tgood\tby_number\n"
-      "4\thead\ttap\tgood\tpast_the_last\n"
-      "-1\thead\ttap\tgood\tnone\n");
+      "good\thead\ttap\tgood\tby_name\n"
+      "2\thead\tswipe\tgood\tby_number\n"
+      "GOOD\thead\tuse_item\tgood\tan_item\n"
+      "GOOD\tface\ttap\tresultmax\tthe_count\n");
   const auto tables = ReActionDataManager::Build({.input = &input}, 2);
   const auto& good = tables.CharacterReactionTables_Input[ToInt(InputTableType::GOOD)];
-  ASSERT_TRUE(good.contains({CharaPartType::HEAD, InputType::TAP}));
-  EXPECT_EQ(good.at({CharaPartType::HEAD, InputType::TAP}).wordID, "by_number");
-  EXPECT_EQ(TakeErrors().size(), 2u) << "the rows past the four tables and of none are refused";
+  ASSERT_EQ(good.size(), 1u);
+  EXPECT_EQ(good.at({CharaPartType::HEAD, InputType::TAP}).wordID, "by_name");
+  EXPECT_EQ(TakeErrors().size(), 3u)
+      << "a level by its number, an item's use and the count of results are no names";
 }
 
 TEST_F(TouchTablesTest, ItemRowsKeepTheFirstOfAKeyAndSkipUnknownPreferences) {

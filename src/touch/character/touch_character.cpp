@@ -41,12 +41,17 @@ Instances& CharacterLive() { return Global<Instances>(); }
 
 SeId SoundOf(ReactionResult result) {
   switch (result) {
-    case ReactionResult::VERYGOOD: return SeId::meeting006;
+    case ReactionResult::VERYGOOD:
+      return SeId::meeting006;
     case ReactionResult::GOOD:
-    case ReactionResult::NORMAL: return SeId::meeting007;
-    case ReactionResult::BAD: return SeId::meeting008;
-    case ReactionResult::VERYBAD: return SeId::meeting009;
-    default: return SeId::Invalid;
+    case ReactionResult::NORMAL:
+      return SeId::meeting007;
+    case ReactionResult::BAD:
+      return SeId::meeting008;
+    case ReactionResult::VERYBAD:
+      return SeId::meeting009;
+    default:
+      return SeId::Invalid;
   }
 }
 
@@ -137,6 +142,23 @@ void TouchCharacter::OnDestroy() {
   EmotePlayerBase::OnDestroy();
 }
 
+const std::map<std::string, ReactionResult>& TouchCharacter::ReactionResults() {
+  static const std::map<std::string, ReactionResult> kNames = {
+      {"VERYGOOD", ReactionResult::VERYGOOD}, {"GOOD", ReactionResult::GOOD},
+      {"NORMAL", ReactionResult::NORMAL},     {"BAD", ReactionResult::BAD},
+      {"VERYBAD", ReactionResult::VERYBAD},   {"NONE", ReactionResult::NONE}};
+  return kNames;
+}
+
+const std::map<std::string, ItemPreference>& TouchCharacter::ItemPreferencesFromTableString() {
+  static const std::map<std::string, ItemPreference> kNames = {
+      {"LOVE", ItemPreference::LOVE},
+      {"LIKE", ItemPreference::LIKE},
+      {"NORMAL", ItemPreference::NORMAL},
+      {"DISLIKE", ItemPreference::DISLIKE}};
+  return kNames;
+}
+
 std::map<std::string, ItemPreference> TouchCharacter::ReadItemPreferences(
     const std::vector<std::vector<std::string>>& rows) {
   std::map<std::string, ItemPreference> preferences;
@@ -145,8 +167,9 @@ std::map<std::string, ItemPreference> TouchCharacter::ReadItemPreferences(
     const std::string code = !row[0].empty() && row[0].find('@') != std::string::npos
                                  ? Common::MessageUtility::SplitByLanguage(row[0])
                                  : row[0];
-    if (const auto liking = ParseEnum<ItemPreference>(ToUpper(row[1])))
-      preferences[code] = *liking;
+    const auto& names = ItemPreferencesFromTableString();
+    if (const auto liking = names.find(ToUpper(row[1])); liking != names.end())
+      preferences[code] = liking->second;
   }
   return preferences;
 }
@@ -172,9 +195,8 @@ Step TouchCharacter::Initialize(int chara_id, RelationAllInfo info) {
   co_await Voice::VoicePathManager::Load();
   co_await Voice::MotionPathManager::Load();
   const auto set = Data::DressupSetManager::GetData(chara_id);
-  co_await Emote::Loader::LoadCharacterByCollectionData(emoteCharacter, chara_id,
-                                                        set ? set->CostumeCode() : "",
-                                                        std::string(kTag));
+  co_await Emote::Loader::LoadCharacterByCollectionData(
+      emoteCharacter, chara_id, set ? set->CostumeCode() : "", std::string(kTag));
   if (!emoteCharacter || !emoteCharacter->initialized()) co_return;
   emoteCharacter->gameObject()->name = std::string(kPuppetName);
   const Ref<OrbisUtil::Emote::LipSyncControl> lips =
@@ -225,8 +247,8 @@ ReActionResultParam TouchCharacter::ReAction(const InputAllInfo& info) {
     returnPresentActionInfo.motions_returnPresent = answer.motions_returnPresent;
     returnPresentActionInfo.voicePaths_returnPresent = answer.voicePaths_returnPresent;
     const auto reply = APIManager::LastTouchReply();
-    const auto reward = reply && reply->suggestion_result ? reply->suggestion_result->reward_item
-                                                          : nullptr;
+    const auto reward =
+        reply && reply->suggestion_result ? reply->suggestion_result->reward_item : nullptr;
     if (reward && reward->reward_item_id > 0) {
       returnPresentActionInfo.returnPresentID = reward->reward_item_id;
       returnPresentActionInfo.itemCount = reward->reward_count;
@@ -254,7 +276,8 @@ ReActionResultParam TouchCharacter::ReAction(const InputAllInfo& info) {
 void TouchCharacter::SetFirstWordsAndMotions() {
   const auto& table = Suggestion::SuggestionDataManager::SuggestionTable();
   const auto found = table.find(SceneTouch::SuggestionCode());
-  const std::string key = found == table.end() ? std::string(kDummyWords) : found->second.firstWordsID;
+  const std::string key =
+      found == table.end() ? std::string(kDummyWords) : found->second.firstWordsID;
   const auto lines = ReActionSystem::GetWordsAndMotions(key);
   TouchSystem::StartCharaProcess(lines.words);
   TouchSystem::VoicePaths() = lines.voice;

@@ -118,6 +118,10 @@ class TouchCharacter : public OrbisUtil::Emote::EmotePlayerBase {
   bool IsReturnPresent() const { return isReturnPresent; }
   void SetIsReturnPresent(bool present) { isReturnPresent = present; }
 
+  /// The names that result and preference cells of the character's tables may hold.
+  static const std::map<std::string, ReactionResult>& ReactionResults();
+  static const std::map<std::string, ItemPreference>& ItemPreferencesFromTableString();
+
   /// Item code to preference, from the rows of the character's preference table. A code cell
   /// with '@' holds one code per language.
   static std::map<std::string, ItemPreference> ReadItemPreferences(

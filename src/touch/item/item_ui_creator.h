@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/items/item_data_manager.h"
+#include "engine/render/sprite.h"
 #include "net/master/master_item.h"
 
 namespace TAVRO::Common::Item {
@@ -17,6 +20,15 @@ class GrabItem;
 /// copy.
 class ItemUICreator : public BehaviourSingleton<ItemUICreator> {
  public:
+  /// What a plain item icon shows.
+  struct ItemInitInfo {
+    Ref<Sprite> sprite;
+    int itemID = 0;
+    std::string itemName;
+    int itemType = 0;
+    int itemNum = 0;
+  };
+
   static Ref<TouchItem> CreateItemUI(const Ref<Transform>& parent,
                                      Shared<Network::Response::MasterReactionItem::List> row,
                                      Shared<Data::ItemData> itemData);

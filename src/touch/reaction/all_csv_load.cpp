@@ -60,19 +60,19 @@ Step AllCSVLoad::Load() {
     if (const auto found = names.find(SceneTouch::SuggestionCode()); found != names.end())
       self->suggestionName = found->second;
     Suggestion::SuggestionDataManager::SetSuggestionNameTable(std::move(names));
-    self->fromAll[AllCSVType::ENUM_SUGGESTION] = std::move(*rows);
+    self->CSVDatas_FromAll[AllCSVType::ENUM_SUGGESTION] = std::move(*rows);
   }
   if (self->charaName.empty()) co_return;
   for (const auto type : EnumValues<InCharaCSVType>()) {
     const bool keepHeader = type == InCharaCSVType::WORDS_AND_MOTIONS;
     if (auto rows = co_await LoadTable(CharaAssetName(self->charaName, type), keepHeader))
-      self->fromChara[type] = std::move(*rows);
+      self->CSVDatas_FromChara[type] = std::move(*rows);
   }
   if (self->suggestionName.empty()) co_return;
   for (const auto type : EnumValues<InSuggestionCSVType>()) {
     if (auto rows = co_await LoadTable(
             SuggestionAssetName(self->charaName, self->suggestionName, type), false))
-      self->fromSuggestion[type] = std::move(*rows);
+      self->CSVDatas_FromSuggestion[type] = std::move(*rows);
   }
 }
 
@@ -87,15 +87,15 @@ const AllCSVLoad::Rows* Find(const Map& map, typename Map::key_type key) {
 }  // namespace
 
 const AllCSVLoad::Rows* AllCSVLoad::GetCSVDataFromAll(AllCSVType type) {
-  return IsExistInstance() ? Find(Instance()->fromAll, type) : nullptr;
+  return IsExistInstance() ? Find(Instance()->CSVDatas_FromAll, type) : nullptr;
 }
 
 const AllCSVLoad::Rows* AllCSVLoad::GetCSVDataFromChara(InCharaCSVType type) {
-  return IsExistInstance() ? Find(Instance()->fromChara, type) : nullptr;
+  return IsExistInstance() ? Find(Instance()->CSVDatas_FromChara, type) : nullptr;
 }
 
 const AllCSVLoad::Rows* AllCSVLoad::GetCSVDataFromSuggestion(InSuggestionCSVType type) {
-  return IsExistInstance() ? Find(Instance()->fromSuggestion, type) : nullptr;
+  return IsExistInstance() ? Find(Instance()->CSVDatas_FromSuggestion, type) : nullptr;
 }
 
 }  // namespace TAVRO::SceneTouch::Loader

@@ -42,9 +42,9 @@ class AllCSVLoad : public BehaviourSingleton<AllCSVLoad> {
  private:
   static StepOf<std::optional<Rows>> LoadTable(std::string assetName, bool keepHeader);
 
-  std::map<AllCSVType, Rows> fromAll;
-  std::map<InCharaCSVType, Rows> fromChara;
-  std::map<InSuggestionCSVType, Rows> fromSuggestion;
+  std::map<AllCSVType, Rows> CSVDatas_FromAll;
+  std::map<InCharaCSVType, Rows> CSVDatas_FromChara;
+  std::map<InSuggestionCSVType, Rows> CSVDatas_FromSuggestion;
   std::string charaName;
   std::string suggestionName;
 };

@@ -2,7 +2,9 @@
 
 #include "data/save/save_data.h"
 #include "engine/base/strings.h"
+#include "touch/reaction/reaction_system.h"
 #include "touch/suggestion/suggestion_data_manager.h"
+#include "touch/system/touch_system.h"
 
 namespace TAVRO::SceneTouch::ReAction {
 namespace {
@@ -16,22 +18,33 @@ constexpr std::string_view kVoice1Header = "ボイス1";
 constexpr std::string_view kVoice2Header = "ボイス2";
 constexpr std::string_view kMotionSetHeader = "モーションセットID";
 
-/// Name cells compare in upper case; an empty part or result is NONE.
+/// Name cells compare in upper case against the names of their kind.
 template <class Enum>
-std::optional<Enum> NameOf(const std::string& cell) {
+std::optional<Enum> Named(const std::map<std::string, Enum>& names, const std::string& cell) {
+  const auto found = names.find(ToUpper(cell));
+  if (found == names.end()) return std::nullopt;
+  return found->second;
+}
+
+/// An empty part or result is NONE.
+template <class Enum>
+std::optional<Enum> NamedOrNone(const std::map<std::string, Enum>& names, const std::string& cell) {
   if (cell.empty()) return Enum::NONE;
-  return ParseEnum<Enum>(ToUpper(cell));
+  return Named(names, cell);
 }
 
+std::optional<CharaPartType> PartOf(const std::string& cell) {
+  return NamedOrNone(TouchSystem::GetCharaPartTypes(), cell);
+}
+std::optional<ReactionResult> ResultOf(const std::string& cell) {
+  return NamedOrNone(TouchSystem::GetReactionResults(), cell);
+}
+// Item reactions come from the item tables: no input name stands for an item's use.
 std::optional<InputType> InputOf(const std::string& cell) {
-  // Item reactions come from the item tables, never from an input row.
-  const auto input = ParseEnum<InputType>(ToUpper(cell));
-  if (!input || *input == InputType::USE_ITEM || *input == InputType::NONE) return std::nullopt;
-  return input;
+  return Named(TouchSystem::GetInputTypes(), cell);
 }
-
 std::optional<ItemPreference> PreferenceOf(const std::string& cell) {
-  return ParseEnum<ItemPreference>(ToUpper(cell));
+  return Named(TouchSystem::GetItemPreferenceFromTableString(), cell);
 }
 
 void DataError(std::string_view table, const Row& row) {
@@ -41,18 +54,18 @@ void DataError(std::string_view table, const Row& row) {
 
 void AddPartAndInput(InputTable& table, const Row& row, size_t at, std::string_view name) {
   if (row.size() < at + 4) return DataError(name, row);
-  const auto part = NameOf<CharaPartType>(row[at]);
+  const auto part = PartOf(row[at]);
   const auto input = InputOf(row[at + 1]);
-  const auto result = NameOf<ReactionResult>(row[at + 2]);
+  const auto result = ResultOf(row[at + 2]);
   if (!part || !input || !result) return DataError(name, row);
   table.try_emplace({*part, *input}, ReturnInfoFromReActionTable{*result, row[at + 3]});
 }
 
 void BuildInput(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
   for (const Row& row : rows) {
-    const auto type = row.empty() ? std::nullopt : ParseEnum<InputTableType>(ToUpper(row[0]));
-    // A number names a table as well as its name does; one past the four tables is refused.
-    if (!type || ToInt(*type) < 0 || ToInt(*type) >= InputTableMax) {
+    const auto type =
+        row.empty() ? std::nullopt : Named(ReActionSystem::InputTableTypesFromString(), row[0]);
+    if (!type) {
       DataError("input", row);
       continue;
     }
@@ -66,7 +79,7 @@ void BuildItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
     const auto preference = PreferenceOf(row[1]);
     // A row whose preference is outside the vocabulary is left out; the first row of a key stays.
     if (!preference) continue;
-    const auto result = NameOf<ReactionResult>(row[2]);
+    const auto result = ResultOf(row[2]);
     if (!result) {
       DataError("item", row);
       continue;
@@ -83,7 +96,7 @@ void BuildSpecialItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       continue;
     }
     // An empty line id means no reaction, whatever the result cell says.
-    const auto result = row[2].empty() ? ReactionResult::NONE : NameOf<ReactionResult>(row[1]);
+    const auto result = row[2].empty() ? ReactionResult::NONE : ResultOf(row[1]);
     if (!result) {
       DataError("specialitem", row);
       continue;
@@ -96,7 +109,7 @@ void BuildSpecialItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
 void BuildEventItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
   for (const Row& row : rows) {
     const auto preference = row.size() < 6 ? std::nullopt : PreferenceOf(row[1]);
-    const auto result = row.size() < 6 ? std::nullopt : NameOf<ReactionResult>(row[2]);
+    const auto result = row.size() < 6 ? std::nullopt : ResultOf(row[2]);
     if (!preference || !result) {
       DataError("eventitem", row);
       continue;

@@ -11,15 +11,15 @@ constexpr int kGoodFrom = 20;
 int RelationPointOf(ReactionResult result) {
   switch (result) {
     case ReactionResult::VERYGOOD:
-      return 40;
+      return ToInt(RelationValue::VERY_GOOD);
     case ReactionResult::GOOD:
-      return 20;
+      return ToInt(RelationValue::GOOD);
     case ReactionResult::NORMAL:
-      return 10;
+      return ToInt(RelationValue::NORMAL);
     case ReactionResult::BAD:
-      return -10;
+      return ToInt(RelationValue::BAD);
     case ReactionResult::VERYBAD:
-      return -20;
+      return ToInt(RelationValue::VERY_BAD);
     default:
       return 0;
   }

@@ -15,12 +15,14 @@ ENUM(CharaPartType, NONE = -1, HIGHTOUCH = 0, HEAD = 1, FACE = 2, BODY = 3, ARM 
 ENUM(ReactionResult, NONE = -1, VERYGOOD = 0, GOOD = 1, NORMAL = 2, BAD = 3, VERYBAD = 4,
      RESULTMAX = 5)
 ENUM(ItemPreference, LOVE = 0, LIKE = 1, NORMAL = 2, DISLIKE = 3)
+/// What each grade is worth in relation points.
+ENUM(RelationValue, VERY_BAD = -20, BAD = -10, NORMAL = 10, GOOD = 20, VERY_GOOD = 40)
 
 /// The four input tables, by the points gathered in the visit.
 using InputTableType = ReActionSystem::InputTableType;
 constexpr int InputTableMax = 4;
 
-/// Relation points of a result: 40, 20, 10, -10, -20, and 0 for anything else.
+/// Relation points of a result, by `RelationValue`; 0 for anything else.
 int RelationPointOf(ReactionResult result);
 /// The table that a total of relation points selects.
 InputTableType TableTypeOf(int totalRelationPoint);

@@ -57,7 +57,9 @@ void TouchSystem::Awake() {
 Ref<TouchCharacter> TouchSystem::Character() {
   return IsExistInstance() ? Ref<TouchCharacter>(Instance()->character) : nullptr;
 }
-Ref<Camera> TouchSystem::Camera2D() { return IsExistInstance() ? Ref<Camera>(Instance()->camera2d) : nullptr; }
+Ref<Camera> TouchSystem::Camera2D() {
+  return IsExistInstance() ? Ref<Camera>(Instance()->camera2d) : nullptr;
+}
 Ref<Camera> TouchSystem::CameraChara() {
   return IsExistInstance() ? Ref<Camera>(Instance()->cameraChara) : nullptr;
 }
@@ -99,6 +101,19 @@ const std::map<std::string, ItemPreference>& TouchSystem::GetGetItemPreferenceFr
   return chara ? chara->ItemPreferencesFromItemCode() : kNone;
 }
 
+const std::map<std::string, InputType>& TouchSystem::GetInputTypes() {
+  return TouchManager::InputTypes();
+}
+const std::map<std::string, CharaPartType>& TouchSystem::GetCharaPartTypes() {
+  return TouchManager::CharaPartTypes();
+}
+const std::map<std::string, ReactionResult>& TouchSystem::GetReactionResults() {
+  return TouchCharacter::ReactionResults();
+}
+const std::map<std::string, ItemPreference>& TouchSystem::GetItemPreferenceFromTableString() {
+  return TouchCharacter::ItemPreferencesFromTableString();
+}
+
 Step TouchSystem::CreateDatas() {
   co_await Loader::AllCSVLoad::Load();
   Suggestion::SuggestionDataManager::Initialize();
@@ -116,12 +131,16 @@ Step TouchSystem::InitializeCharacter(int chara_id) {
     }
     co_await self->character->Initialize(chara_id, info);
   }
-  ReAction::ReActionDataManager::Initialize();
-  ReActionSystem::Initialize();
-  self->isEnableHighTouch = ReAction::ReActionDataManager::isEnableHighTouch();
-  if (self->character) self->character->SetActiveHighTouchCollider(self->isEnableHighTouch);
+  self->InitializeReactionParams();
   const auto master = record ? record->MasterCharacter() : nullptr;
   if (const Ref<TouchUI> ui = TouchUI::Instance()) ui->SetNameText(master ? master->title : "");
+}
+
+void TouchSystem::InitializeReactionParams() {
+  ReAction::ReActionDataManager::Initialize();
+  ReActionSystem::Initialize();
+  isEnableHighTouch = ReAction::ReActionDataManager::isEnableHighTouch();
+  if (character) character->SetActiveHighTouchCollider(isEnableHighTouch);
 }
 
 void TouchSystem::Initialize(int chara_id) {

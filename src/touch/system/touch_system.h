@@ -86,6 +86,12 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   void CountDownActionRimitNum(int subValue);
   static void SetParentOn2DCanvas(const Ref<Transform>& child);
   static const std::map<std::string, ItemPreference>& GetGetItemPreferenceFromItemCode();
+  /// The names of the table cells: inputs and parts of the touch input, results and preferences
+  /// of the character.
+  static const std::map<std::string, InputType>& GetInputTypes();
+  static const std::map<std::string, CharaPartType>& GetCharaPartTypes();
+  static const std::map<std::string, ReactionResult>& GetReactionResults();
+  static const std::map<std::string, ItemPreference>& GetItemPreferenceFromTableString();
 
   // The first-run lessons; see touch_tutorial.cpp.
   static Step PlayTutorial();
@@ -96,14 +102,14 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   Step PlayPresentItemSituation();
   Ref<Tutorial::Arrow> CreateDragArrow(const Ref<Transform>& target, const Ref<Transform>& parent);
   /// One lesson text after another, each until a tap, then the panel closes.
-  static Step ShowTutorialTexts(Ref<Tutorial::Message> message,
-                                std::vector<std::string> keys);
+  static Step ShowTutorialTexts(Ref<Tutorial::Message> message, std::vector<std::string> keys);
 
  protected:
   void Awake() override;
 
-
  private:
+  /// The reaction tables and whether the suggestion offers the high touch.
+  void InitializeReactionParams();
   void ResetItemLesson();
 
   OptionalRef<Character::TouchCharacter> character;
