@@ -24,10 +24,10 @@ void Read(std::string_view input) {
   for (int index = 0; index < script.CommandCount(); ++index) {
     const TAVRO::Adv::Command* command = script.Get(index);
     script.Progress = index;
-    script.IsSameChara(command->commandName, command->args[0]);
+    script.IsSameChara(command->commandName, command->Arg(0));
     ScriptData::IsApiWaitCommand(command);
-    MessageUtility::SplitByLanguage(command->args[kTextArg], LanguageId::Japanese);
-    engine::Split(command->args[1], '/');
+    MessageUtility::SplitByLanguage(command->Arg(kTextArg), LanguageId::Japanese);
+    engine::Split(command->Arg(1), '/');
   }
 }
 

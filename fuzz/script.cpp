@@ -14,11 +14,11 @@ void Read(std::string_view input) {
     script->Search(index, command->commandName, 1);
     script->Search(index, command->commandName, -1);
     script->Progress = index;
-    script->IsSameChara(command->commandName, command->args[0]);
+    script->IsSameChara(command->commandName, command->Arg(0));
     script->JumpById(command->id);
     script->JumpByChoiceNumber(command->choiceNumber);
     script->Progress = index;
-    script->JumpByLabel(command->args[0], "label", 0);
+    script->JumpByLabel(command->Arg(0), "label", 0);
   }
 }
 

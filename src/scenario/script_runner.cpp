@@ -127,7 +127,7 @@ void Main::SetExistParameterCode() {
 void Main::SetScenarioLanguage() {
   for (const Command& cmd : script->commands) {
     if (std::ranges::find(kLanguageKeywords, cmd.commandName) == kLanguageKeywords.end()) continue;
-    TextLanguageId = Common::MessageUtility::GetLanguageInText(cmd.args[3]);
+    TextLanguageId = Common::MessageUtility::GetLanguageInText(cmd.Arg(3));
     return;
   }
 }

@@ -103,8 +103,7 @@ TEST_F(CardStoryAppTest, ATileOpensItsDetailFirstAndTheHeadersBackClosesIt) {
 // The strip makes way once the list has gone down past its height and comes back once the list
 // is above it again; while a finger still holds the list nothing changes. The sample's lists fit
 // the screen, so the page is given a long one of the same cards under other ids.
-TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) {
-  OpenCardStories();
+Ref<TAVRO::SceneCardStory::Top::TopScrollViewController> GiveTheListPageALongList() {
   constexpr int kCopies = 30;
   constexpr int kFirstCopyId = 100000;
   std::vector<Shared<TAVRO::SceneCardStory::Data::CardData>> cards;
@@ -115,9 +114,15 @@ TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) 
     card->responseCard->card_id = kFirstCopyId + i;
     cards.push_back(std::move(card));
   }
-  GameObject::Find("Page")
-      ->GetComponent<TAVRO::SceneCardStory::Top::TopScrollViewController>()
-      ->SetItems(cards, 0);
+  const auto page =
+      GameObject::Find("Page")->GetComponent<TAVRO::SceneCardStory::Top::TopScrollViewController>();
+  page->SetItems(cards, 0);
+  return page;
+}
+
+TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) {
+  OpenCardStories();
+  GiveTheListPageALongList();
   driver.Seconds(0.3f);
   ASSERT_TRUE(driver.IsVisible("Strip/Band"));
   DragUp("RowLeftBig", 400, 0.3f);
@@ -131,6 +136,31 @@ TEST_F(CardStoryAppTest, TheTabStripMakesWayForTheListScrolledDownAndComesBack) 
   driver.Release();
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Strip/Band"));
+}
+
+// The page holds the strip from the drag's start to its end as the page is told of them, even
+// when its scroll view does not move the list itself; a page slid away under the finger, which
+// hears no end, lets go of that drag.
+TEST_F(CardStoryAppTest, TheTabStripWaitsForTheDragsEndThatThePageIsToldOf) {
+  OpenCardStories();
+  const auto page = GiveTheListPageALongList();
+  driver.Seconds(0.3f);
+  page->ScrollRect()->SetEnabled(false);
+  DragUp("RowLeftBig", 60, 0.2f);
+  page->ScrollRect()->SetVerticalNormalizedPosition(0);
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band")) << "the finger is still down";
+  driver.Release();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible("Strip/Band"));
+
+  DragUp("Window/Page", 60, 0.2f);
+  page->gameObject()->SetActive(false);
+  driver.Release();
+  page->gameObject()->SetActive(true);
+  page->ScrollRect()->SetVerticalNormalizedPosition(1);
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Strip/Band")) << "no drag holds the page any more";
 }
 
 TEST_F(CardStoryAppTest, AnOpenableFirstStoryUnlocksPlaysAndComesBackToTheSameDetail) {

@@ -157,17 +157,23 @@ TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
   }
 }
 
-TEST_F(NotesTimelineTest, ALongChartMakesEveryNoteAtItsLoadAndNoneDuringThePlay) {
-  // A note every 50 ms for ten seconds, the lanes in turn.
-  constexpr int kNotes = 200;
-  constexpr int kApartMsec = 50;
+/// A note every 50 ms for ten seconds, the lanes in turn.
+constexpr int kLongChartNotes = 200;
+constexpr int kLongChartApartMsec = 50;
+
+std::vector<ChartRow> LongChart() {
   std::vector<ChartRow> rows;
-  for (int i = 0; i < kNotes; ++i) {
-    rows.push_back(i % 2 == 0 ? ChartRow{1000 + i * kApartMsec, kNote}
-                              : ChartRow{1000 + i * kApartMsec, NotesType::None, kNote});
+  for (int i = 0; i < kLongChartNotes; ++i) {
+    const int msec = 1000 + i * kLongChartApartMsec;
+    rows.push_back(i % 2 == 0 ? ChartRow{msec, kNote} : ChartRow{msec, NotesType::None, kNote});
   }
+  return rows;
+}
+
+TEST_F(NotesTimelineTest, ALongChartMakesEveryNoteAtItsLoadAndNoneDuringThePlay) {
+  constexpr int kNotes = kLongChartNotes;
   const size_t objectsBefore = Object::LiveCount();
-  Load(rows);
+  Load(LongChart());
   ASSERT_EQ(manager->NotesList().size(), static_cast<size_t>(kNotes));
   EXPECT_TRUE(std::ranges::none_of(manager->NotesList(), [](const Ref<NotesObject>& note) {
     return note->gameObject()->activeSelf();
@@ -197,6 +203,24 @@ TEST_F(NotesTimelineTest, ALongChartMakesEveryNoteAtItsLoadAndNoneDuringThePlay)
   Load({});
   driver.Frames(1);
   EXPECT_EQ(Object::LiveCount(), objectsBefore) << "the next chart frees every note made";
+}
+
+TEST_F(NotesTimelineTest, AStepVisitsOnlyTheNotesOnTheirWayAndThePlayedOnesLeave) {
+  Load(LongChart());
+  manager->SetAutoPerformanceFlg(true);
+  EXPECT_EQ(manager->NotesInPlayCount(), 0u) << "none is due yet";
+  // A note spends its travel time on the way, then a few frames breaking.
+  constexpr size_t kOnTheirWay = kTravel * 1000 / kLongChartApartMsec;
+  size_t most = 0;
+  while (manager->timer() < 12) {
+    manager->UpdateTime(1.0f / 60);
+    driver.Frames(1);
+    most = std::max(most, manager->NotesInPlayCount());
+  }
+  EXPECT_GE(most, kOnTheirWay);
+  EXPECT_LE(most, kOnTheirWay + 10);
+  EXPECT_EQ(manager->NotesInPlayCount(), 0u) << "every played note has left";
+  EXPECT_EQ(TakeResults().size(), static_cast<size_t>(kLongChartNotes));
 }
 
 TEST_F(NotesTimelineTest, AutoPlayJudgesAlikeAtTwentyAndSixtyFramesASecond) {

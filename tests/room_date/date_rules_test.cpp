@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/json.h"
 #include "room_date/engine/main.h"
 #include "room_date/map/room_date_map_main.h"
 #include "room_date/memory_box/sort_filter_modal.h"
@@ -48,6 +49,42 @@ TEST(DateScriptTest, TheWindowStaysOpenOnlyForTheSameSpeakerPastSilentRows) {
   script = ScriptOf({{"text", "1"}, {"prob_motion", "lamp"}, {"text", "1"}});
   EXPECT_FALSE(script.IsSameChara("text", "1"));
   EXPECT_FALSE(ScriptOf({{"text", "1"}}).IsSameChara("text", "1"));
+}
+
+/// The readers every date command reads its row with.
+struct RowReader : TAVRO::Adv::ArgReader {
+  using ArgReader::argIndex;
+  using ArgReader::ArgNext;
+  using ArgReader::ArgNextInt;
+};
+
+ScriptData StoredScript(std::string_view json) {
+  ScriptData script;
+  engine::FromJsonOverwrite(json, script);
+  return script;
+}
+
+TEST(DateScriptTest, AStoredRowHasTheSlotsItWasStoredWith) {
+  // Two slots: the readers give their defaults past the second, where a fresh row's seven
+  // slots would give empty texts.
+  ScriptData script = StoredScript(R"({"commands": [{"id": 1, "commandName": "text",
+                                                    "args": ["1", ""]}]})");
+  RowReader reader;
+  EXPECT_EQ(reader.ArgNext(script.commands[0], "d"), "1");
+  EXPECT_EQ(reader.ArgNext(script.commands[0], "d"), "");
+  EXPECT_EQ(reader.ArgNext(script.commands[0], "d"), "d");
+  EXPECT_EQ(reader.ArgNextInt(script.commands[0], 5), 5);
+  EXPECT_EQ(reader.argIndex, 2);
+  EXPECT_TRUE(script.commands[0].Equal(ScriptOf({{"text", "1"}}).commands[0]));
+
+  // Nine slots load whole and the last one is read.
+  script = StoredScript(R"({"commands": [{"id": 1, "commandName": "label",
+                                         "args": ["", "", "", "", "", "", "", "", "end"]}]})");
+  reader.argIndex = 8;
+  EXPECT_EQ(reader.ArgNext(script.commands[0], "d"), "end");
+  script.Progress = -1;
+  script.JumpByLabel("end", "label", 8);
+  EXPECT_EQ(script.Progress, 0);
 }
 
 TEST(DateMapTest, TheEveningLookRunsFromSixInTheEveningToSixInTheMorning) {

@@ -54,9 +54,10 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
       ++shown;
       EXPECT_TRUE(places.insert(mark->gameObject()->name).second)
           << floor << ": two walkers at " << mark->gameObject()->name;
-      const std::string name = mark->Find("NameTag/Name")->GetComponent<Text>()->text;
+      const Ref<Texture> plate = mark->Find("NameTag/Name")->GetComponent<RawImage>()->texture;
       for (const int pinned : {1, 2, 3}) {
-        EXPECT_NE(name, TAVRO::RoomDate::Records::CharaName(pinned)) << mark->gameObject()->name;
+        EXPECT_NE(plate, Resources::Load<Texture>(fmt::format("RoomDate/FootName/chara{}", pinned)))
+            << mark->gameObject()->name;
       }
     }
     EXPECT_TRUE(shown == 1 || shown == 2) << floor << ": " << shown;
@@ -467,7 +468,7 @@ TEST_F(RoomFeaturesTest, TheZoomedViewShowsTheRoomAloneHoldsTheDateAndGivesItAll
 }
 
 // The back key does what the header's back does: it closes the panel or ends the replay before
-// it leaves the room, and a replay begun on the map leaves to the map's box again.
+// it leaves the room, and a replay begun on the map leaves to the map.
 TEST_F(RoomFeaturesTest, TheBackKeyClosesThePresentPanelAndEndsAReplayBeforeLeaving) {
   InAurendsRoom();
   driver.Tap("PresentButton");
@@ -503,7 +504,10 @@ TEST_F(RoomFeaturesTest, TheBackKeyClosesThePresentPanelAndEndsAReplayBeforeLeav
   WaitForLine("Oh! How long have you been standing there?");
   driver.Back();
   driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
-  driver.WaitFor("MemoryBar101");
+  SettleApps();
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsTappable("MemoryBoxButton"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar101"));
 }
 
 TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {
@@ -519,7 +523,7 @@ TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoes
 
 namespace {
 
-TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheBox) {
+TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackLandsOnTheMap) {
   InAurendsRoom();
   driver.Tap("TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
@@ -538,6 +542,12 @@ TEST_F(RoomFeaturesTest, AMemoryChosenOnTheMapReplaysInItsRoomAndBackReopensTheB
   EXPECT_GT(server.Count("scenario/start"), starts);
   driver.Tap("TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+  SettleApps();
+  driver.Seconds(1);
+  // The map comes back as it was, with its box closed and the flag for a rebuilt map spent.
+  EXPECT_FALSE(TAVRO::RoomDate::Map::RoomDateMapMain::Statics().isOpenMemory);
+  EXPECT_FALSE(driver.IsVisible("MemoryBar101"));
+  driver.Tap("MemoryBoxButton");
   driver.WaitFor("MemoryBar101");
 }
 

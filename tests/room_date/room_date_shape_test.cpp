@@ -37,19 +37,19 @@ class RoomDateShapeTest : public ShapedTest<RoomDateTest> {
       }
     }
   }
-  /// Each walker's tag is a text that names the walker as the cards do, in the player's language.
-  void ExpectTheWalkersNamedAsElsewhere() const {
-    std::set<std::string> cast;
+  /// Each walker's tag shows the name plate of one of the cast, which reads in every language.
+  void ExpectTheWalkersWearTheirNamePlates() const {
+    std::set<Ref<Texture>> plates;
     for (int id = 1; id <= kCastSize; ++id)
-      cast.insert(LocalizeManager::Get(fmt::format("CONTACTS_CHARA{}", id)));
+      plates.insert(Resources::Load<Texture>(fmt::format("RoomDate/FootName/chara{}", id)));
     int named = 0;
     for (const char* floor : {"Foot1", "Foot2"}) {
-      for (const Ref<Text>& name : GameObject::Find(floor)->GetComponentsInChildren<Text>()) {
-        if (name->gameObject()->name != "Name") continue;
+      for (const Ref<RawImage>& plate :
+           GameObject::Find(floor)->GetComponentsInChildren<RawImage>()) {
+        if (plate->gameObject()->name != "Name" || !plate->gameObject()->activeInHierarchy())
+          continue;
         ++named;
-        EXPECT_TRUE(cast.contains(name->text)) << "\"" << name->text << "\" names no one";
-        if (GetParam().language == TAVRO::Network::LanguageId::Japanese)
-          EXPECT_TRUE(HasCjkText(name->text)) << name->text << " in Latin letters";
+        EXPECT_TRUE(plates.contains(plate->texture)) << "a walker's plate names no one";
       }
     }
     EXPECT_GT(named, 0) << "no walker is named";
@@ -68,7 +68,7 @@ TEST_P(RoomDateShapeTest, TheMapARoomItsChoicesAndItsBacklogFitInEachLanguage) {
   driver.Seconds(1);
   Look("map");
   ExpectTheFloorsHoldTheirFootMarks();
-  ExpectTheWalkersNamedAsElsewhere();
+  ExpectTheWalkersWearTheirNamePlates();
   OpenPin("Pin101");
   // The accident's first line, typed out, then the daily's three choices.
   driver.WaitFor("SerifWindow");

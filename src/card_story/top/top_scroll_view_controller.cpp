@@ -18,6 +18,14 @@ void TopScrollViewController::Awake() {
     pools.emplace_back(original->gameObject());
   }
   lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, kBottomMargin, true);
+  scrollDrag->onBeginDrag = {this, [this](const engine::PointerEventData&) { bDraging = true; }};
+  scrollDrag->onEndDrag = {this, [this](const engine::PointerEventData&) { bDraging = false; }};
+}
+
+void TopScrollViewController::OnDisable() {
+  // A page slid away under a finger never hears that drag end.
+  bDraging = false;
+  UIBase::OnDisable();
 }
 
 void TopScrollViewController::OnDestroy() {
@@ -100,7 +108,7 @@ Ref<Transform> TopScrollViewController::GetLeftUpRt() const {
 }
 
 void TopScrollViewController::Update() {
-  if (scrollRect->isDragging()) return;
+  if (bDraging) return;
   const float y = scrollRect->content->anchoredPosition.y;
   if (lastContentY < TabOffContentY && y > TabOffContentY && OnTabOff) OnTabOff();
   if (lastContentY > TabOffContentY && y < TabOffContentY && OnTabOn) OnTabOn();

@@ -6,6 +6,7 @@
 #include "core/scroll/lazy_scroll_controller.h"
 #include "core/ui/ui_base.h"
 #include "core/util/object_pool.h"
+#include "engine/ui/events/event_trigger.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
@@ -36,6 +37,7 @@ class TopScrollViewController : public UIBase {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -44,14 +46,17 @@ class TopScrollViewController : public UIBase {
   Vec2 GetSize(CardOrder::GroupKind kind) const;
 
   Ref<Common::SwipeScrollRect> scrollRect;
+  /// Tells the page of the drags on its scroll view.
+  Ref<engine::EventTrigger> scrollDrag;
   /// Indexed by the row kind: right big, all small, left big.
   std::vector<Ref<CardGroup>> groups;
   Ref<VerticalLayoutGroup> layoutGroup;
   std::vector<Ref<CardGroup>> items;
   Ref<::UI::LazyScrollController> lazyScrollController;
   std::vector<OrbisUtil::ObjectPool<CardGroup>> pools;
+  bool bDraging = false;
   float lastContentY = 0;
-  FIELDS(TopScrollViewController, scrollRect, groups, layoutGroup)
+  FIELDS(TopScrollViewController, scrollRect, scrollDrag, groups, layoutGroup)
 };
 
 }  // namespace TAVRO::SceneCardStory::Top

@@ -29,6 +29,13 @@ constexpr float kFarthestNote = 9999;
 /// A surprise note without a speed of its own runs at twice the normal speed.
 constexpr float kSurpriseDefaultSpeed = 2.0f;
 constexpr float kPercent = 0.01f;
+/// A note enters play this long before its spawn moment. Its own test still decides when it
+/// spawns, so the rounding of the moment in the spawn order never makes one late.
+constexpr float kAdmitAhead = 0.01f;
+
+float SpawnMomentOf(const Notes::NotesObject& note) {
+  return note.CurrentNotesData()->time - note.MoveRequiredTime();
+}
 
 /// What the notes share: their speed and the judgement windows.
 struct NotesStatics {
@@ -314,6 +321,9 @@ void NotesManager::DestroyNotes() {
   }
   DropShadowLayers();
   notesList.clear();
+  notesInPlay.clear();
+  spawnOrder.clear();
+  nextSpawn = 0;
 }
 
 void NotesManager::CreateNotesList() {
@@ -323,7 +333,20 @@ void NotesManager::CreateNotesList() {
   bossEnemy = nullptr;
   PairQueues queues;
   for (const Shared<const NotesData>& data : musicalScore.notesDataList) CreateRow(data, queues);
+  PlanSpawns();
   timer_ = std::min(0.0f, GetFirstTimeNotes());
+}
+
+void NotesManager::PlanSpawns() {
+  for (uint32_t i = 0; i < notesList.size(); ++i) {
+    // The boss's orders may change the row it reads before it spawns: it is in play throughout.
+    if (notesList[i] == bossEnemy) {
+      notesInPlay.push_back(i);
+    } else {
+      spawnOrder.emplace_back(SpawnMomentOf(*notesList[i]), i);
+    }
+  }
+  std::ranges::stable_sort(spawnOrder, {}, &std::pair<float, uint32_t>::first);
 }
 
 void NotesManager::CreateRow(const Shared<const NotesData>& data, PairQueues& queues) {
@@ -426,9 +449,7 @@ void NotesManager::Forward(OnBeatNotesResult& result) {
 float NotesManager::GetFirstTimeNotes() const {
   if (notesList.empty()) return 0;
   float first = std::numeric_limits<float>::max();
-  for (const Ref<NotesObject>& note : notesList) {
-    first = std::min(first, note->CurrentNotesData()->time - note->MoveRequiredTime());
-  }
+  for (const Ref<NotesObject>& note : notesList) first = std::min(first, SpawnMomentOf(*note));
   return first;
 }
 
@@ -477,7 +498,9 @@ void NotesManager::UpdateTime(float time) {
 // by the time the note is stepped.
 void NotesManager::FetchNotesAhead(size_t stepped) const {
   const auto noteAt = [&](size_t i) {
-    return i < notesList.size() ? static_cast<const NotesObject*>(notesList[i].object()) : nullptr;
+    return i < notesInPlay.size() && notesInPlay[i] < notesList.size()
+               ? static_cast<const NotesObject*>(notesList[notesInPlay[i]].object())
+               : nullptr;
   };
   Prefetch(noteAt(stepped + 3));
   if (const NotesObject* note = noteAt(stepped + 2))
@@ -485,11 +508,25 @@ void NotesManager::FetchNotesAhead(size_t stepped) const {
   if (const NotesObject* note = noteAt(stepped + 1)) note->FetchParts();
 }
 
-void NotesManager::StepNotes(float time) {
-  for (size_t i = 0; i < notesList.size(); ++i) {
-    FetchNotesAhead(i);
-    StepNote(notesList[i], time);
+void NotesManager::AdmitDueNotes() {
+  for (; nextSpawn < spawnOrder.size(); ++nextSpawn) {
+    const auto [moment, index] = spawnOrder[nextSpawn];
+    if (moment > timer_ + kAdmitAhead) return;
+    notesInPlay.insert(std::ranges::upper_bound(notesInPlay, index), index);
   }
+}
+
+void NotesManager::StepNotes(float time) {
+  AdmitDueNotes();
+  for (size_t i = 0; i < notesInPlay.size(); ++i) {
+    FetchNotesAhead(i);
+    if (notesInPlay[i] < notesList.size()) StepNote(notesList[notesInPlay[i]], time);
+  }
+  // A note that has ended and hidden itself is never stepped again.
+  std::erase_if(notesInPlay, [&](uint32_t index) {
+    const OptionalRef<NotesObject> note = index < notesList.size() ? notesList[index] : nullptr;
+    return !note || (note->isEnded() && !note->gameObject()->activeSelf());
+  });
 }
 
 void NotesManager::RunBossOrder() {
@@ -517,7 +554,9 @@ void NotesManager::RunRunnerChange() {
 OptionalRef<NotesObject> NotesManager::GetMostRecentNotes(NotesLaneType lane) const {
   OptionalRef<NotesObject> nearest;
   float nearestDistance = kFarthestNote;
-  for (const Ref<NotesObject>& note : notesList) {
+  // Only a note in play can be shown, so the others need no look.
+  for (const uint32_t index : notesInPlay) {
+    const Ref<NotesObject>& note = notesList.at(index);
     if (!note->gameObject()->activeSelf() || !note->IsCheckOnBeat() || !note->CheckLane(lane))
       continue;
     const float distance = std::abs(note->CurrentNotesData()->time - timer_);

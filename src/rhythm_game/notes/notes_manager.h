@@ -20,10 +20,9 @@ class HitPointMarkUI;
 
 /// Turns a chart into the notes that run at the runners, keeps the notes' song clock, spawns each
 /// note in time to reach its hit point at its chart time, finds the note a tap is aimed at and
-/// hands every judgement to the game through `onBeatAction`. A chart load plans every note; a note
-/// is made from its template when its spawn moment comes and let go once it has ended and hidden
-/// itself, so that the field holds, and each frame walks, only the notes in play. The boss alone is
-/// made with the chart: the notes it throws start from its points.
+/// hands every judgement to the game through `onBeatAction`. A chart load makes every note, hidden;
+/// the play only shows and steps them. A step visits only the notes in play: those whose spawn
+/// moment has come, in the order they were made, until they have ended and hidden themselves.
 class NotesManager : public Component {
  public:
   /// The loaded chart.
@@ -78,6 +77,8 @@ class NotesManager : public Component {
   bool autoPerformance() const { return autoPerformance_; }
   /// Every note of the loaded chart that found its template, in the order they were made.
   const std::vector<Ref<Notes::NotesObject>>& NotesList() const { return notesList; }
+  /// How many notes a step visits: those come due and not yet ended and hidden.
+  size_t NotesInPlayCount() const { return notesInPlay.size(); }
   const MusicalScore& musicalScoreData() const { return musicalScore; }
   const OptionalRef<Notes::BossEnemyNotes>& BossEnemy() const { return bossEnemy; }
 
@@ -103,7 +104,11 @@ class NotesManager : public Component {
   /// The layer under `parent` that holds the shadows of its notes, made the first time.
   Ref<Transform> ShadowLayerOf(const Ref<Transform>& parent);
   void DropShadowLayers();
-  /// Steps every note, starting those that have come due, in the order they were made.
+  /// Orders the notes by spawn moment, so that a step need look no further than the next one due.
+  void PlanSpawns();
+  /// Lets into play the notes whose spawn moment is near.
+  void AdmitDueNotes();
+  /// Steps every note in play, starting those that have come due, in the order they were made.
   void StepNotes(float time);
   /// Asks for what the notes after the `stepped`th will read, while it is stepped.
   void FetchNotesAhead(size_t stepped) const;
@@ -128,6 +133,11 @@ class NotesManager : public Component {
 
   MusicalScore musicalScore;
   std::vector<Ref<Notes::NotesObject>> notesList;
+  /// Positions in `notesList`, ascending, of the notes in play.
+  std::vector<uint32_t> notesInPlay;
+  /// The notes not yet in play, by spawn moment: the moment and the position in `notesList`.
+  std::vector<std::pair<float, uint32_t>> spawnOrder;
+  size_t nextSpawn = 0;
   /// Each notes' parent with its shadow layer.
   std::vector<std::pair<Ref<Transform>, Ref<Transform>>> shadowLayers;
   OptionalRef<Notes::BossEnemyNotes> bossEnemy;

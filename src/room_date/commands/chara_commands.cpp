@@ -62,8 +62,8 @@ class CharaOn : public Base {
     for (int at = script->Progress + 1; const Command* next = script->Get(at); ++at) {
       const std::string& name = next->commandName;
       if (name == "chara_motion") {
-        if (next->args[0] == id && !next->args[1].empty()) {
-          characterManager->PreMotion(id, MotionOf(next->args[1]));
+        if (next->Arg(0) == id && !next->Arg(1).empty()) {
+          characterManager->PreMotion(id, MotionOf(next->Arg(1)));
         }
       } else if (name != "prob" && name != "prob_motion") {
         return;

@@ -74,7 +74,7 @@ class SelChoice : public Base {
  protected:
   void Register(const Command& cmd, Shared<DateChoice> choice) {
     choice->cmdId = cmd.id;
-    choice->checkPoint = cmd.args[kChoiceCheckPointSlot];
+    choice->checkPoint = cmd.Arg(kChoiceCheckPointSlot);
     main->SelectManager->AddCurrentSelect(std::move(choice));
   }
 

@@ -33,7 +33,7 @@ class Prob : public Base {
     if (!script || !characters) co_return;
     for (int at = script->Progress + 1; const Command* next = script->Get(at); ++at) {
       if (next->commandName != "prob_motion") break;
-      if (next->args[0] == id) {
+      if (next->Arg(0) == id) {
         co_await characters->ProbOff(id);
         co_return;
       }

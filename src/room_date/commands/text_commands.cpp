@@ -118,7 +118,7 @@ class Text2character : public Text {
  public:
   void SetCommand(const Command& cmd) override {
     Text::SetCommand(cmd);
-    charaId2 = cmd.args[1];
+    charaId2 = cmd.Arg(1);
   }
 
  protected:
@@ -159,7 +159,7 @@ class Message : public LineBase {
     name = ArgNext(cmd);
     nameOrig = name;
     text = MessageUtility::ReplaceSpace(ArgNext(cmd));
-    voiceId = cmd.args[kVoiceSlot] == kNoVoice ? "" : cmd.args[kVoiceSlot];
+    voiceId = cmd.Arg(kVoiceSlot) == kNoVoice ? "" : cmd.Arg(kVoiceSlot);
     cmdId = cmd.id;
   }
   /// Makes the row the player's line of a call: the chosen answer, said in the player's name.

@@ -114,7 +114,7 @@ void Main::SetScenarioLanguage() {
   for (const Command& cmd : script->commands) {
     if (std::ranges::find(kLanguageKeywords, cmd.commandName) == kLanguageKeywords.end()) continue;
     const LanguageId player = TAVRO::Data::SaveData::Instance().userData.LanguageId();
-    const bool hasOwn = !MessageUtility::SplitByLanguage(cmd.args[kTextArg], player).empty();
+    const bool hasOwn = !MessageUtility::SplitByLanguage(cmd.Arg(kTextArg), player).empty();
     TextLanguageId = hasOwn ? player : LanguageId::English;
     return;
   }
@@ -220,11 +220,11 @@ Step Main::PreChara() {
   std::vector<Coroutine> preparing;
   for (const Command& cmd : script->commands) {
     if (cmd.commandName != "chara_motion") continue;
-    const std::string& id = cmd.args[0];
+    const std::string& id = cmd.Arg(0);
     if (std::ranges::find(met, id) != met.end()) continue;
     met.push_back(id);
-    const std::vector<std::string> pieces = Split(cmd.args[1], '/');
-    const std::string name = pieces.size() > 1 ? pieces[1] : cmd.args[1];
+    const std::vector<std::string> pieces = Split(cmd.Arg(1), '/');
+    const std::string name = pieces.size() > 1 ? pieces[1] : cmd.Arg(1);
     if (name.empty()) continue;
     characters->PreMotion(id, name);
     preparing.push_back(StartOnHost(characters->PreMotionMove(id)));

@@ -67,11 +67,11 @@ Step RoomDateMapMain::Resume() {
   const Ref<RoomDateMapMain> self = this;
   co_await AppSceneBase::Resume();
   if (!self) co_return;
+  // Only a map built afresh opens the memory box for a date begun in it; back on this one, the
+  // player finds the map as it was and the box one tap away.
+  Statics().isOpenMemory = false;
   if (!ui->gameObject()->activeSelf()) ui->gameObject()->SetActive(true);
   ui->InAnim();
-  // Back from a replay that began in this map's memory box: the box opens again, as it would on
-  // a map built afresh.
-  if (std::exchange(Statics().isOpenMemory, false)) ui->OpenMemory(true);
 }
 
 Step RoomDateMapMain::Interrput() {

@@ -129,10 +129,8 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
 }
 
 void RoomDateMapFootUI::Init(int character_id) {
-  if (character_id == -1) return;
-  const std::string name = Records::CharaName(character_id);
-  if (name.empty()) return;
-  SetText(charaName, name);
+  if (character_id < 1 || character_id > static_cast<int>(charaNameTex.size())) return;
+  if (charaName) charaName->texture = charaNameTex[static_cast<size_t>(character_id - 1)];
   SetActive(nameTag, true);
 }
 

@@ -77,22 +77,22 @@ class RoomDateMapPointPinUI : public UIBase {
          video02IconChara)
 };
 
-/// A character's foot marks walking about a floor, with the name of who walks.
+/// A character's foot marks walking about a floor, with the name plate of who walks.
 class RoomDateMapFootUI : public UIBase {
  public:
-  /// Names the walker in the player's language, as the rest of the game writes the name, rather
-  /// than by a picture per character, which would stay in one language; -1 keeps the mark
-  /// without a name.
+  /// Shows the walker's name plate; -1, or an id past the plates, keeps the mark without a name.
   void Init(int character_id);
   /// Starts the clips at random points, so that two marks of a floor do not move in step.
   void RandAnim();
 
  private:
-  OptionalRef<Text> charaName;
-  /// The tag that holds the name, shown only with one.
+  OptionalRef<RawImage> charaName;
+  /// The tag that holds the plate, shown only with one.
   OptionalRef<GameObject> nameTag;
   OptionalRef<Animation> anim;
-  FIELDS(RoomDateMapFootUI, charaName, nameTag, anim)
+  /// The name plates, by character id - 1.
+  std::vector<Ref<Texture>> charaNameTex;
+  FIELDS(RoomDateMapFootUI, charaName, nameTag, anim, charaNameTex)
 };
 
 }  // namespace TAVRO::RoomDate::Map

@@ -24,7 +24,7 @@ bool IsOneOf(std::string_view keyword, const auto& keywords) {
 std::string ScriptData::ProbList() const {
   std::set<std::string> props;
   for (const Command& cmd : commands) {
-    if (cmd.commandName == "prob" || cmd.commandName == "prob_motion") props.insert(cmd.args[0]);
+    if (cmd.commandName == "prob" || cmd.commandName == "prob_motion") props.insert(cmd.Arg(0));
   }
   std::string joined;
   for (const std::string& prop : props) joined += prop;
@@ -36,7 +36,7 @@ bool ScriptData::IsSameChara(std::string_view keyword, std::string_view id) cons
     const Command& cmd = commands[i];
     if (IsOneOf(cmd.commandName, kSilentKeywords)) continue;
     if (cmd.commandName != "message" && cmd.commandName != "text") return false;
-    return cmd.commandName == keyword && cmd.args[0] == id;
+    return cmd.commandName == keyword && cmd.Arg(0) == id;
   }
   return false;
 }

@@ -66,7 +66,7 @@ class SelAnswer : public Base {
     } else {
       answer->text = Common::MessageUtility::ReplaceSpace(Replace(value, "\\n", "\n"));
     }
-    answer->checkPoint = cmd.args[5];
+    answer->checkPoint = cmd.Arg(5);
     main->SelectManager->AddCurrentSelect(answer);
   }
   Step Exec() override {

@@ -110,7 +110,7 @@ class SetCharaBond : public Row {
   void SetCommand(const Command& cmd) override {
     const std::string strCharaId = this->ArgNext(cmd);
     const std::string num = this->ArgNext(cmd);
-    checkPoint = cmd.args[kCheckPointSlot];
+    checkPoint = cmd.Arg(kCheckPointSlot);
     if (!ParseInt(num)) return;
     int charaNo = 0;
     if (strCharaId.starts_with('C')) {

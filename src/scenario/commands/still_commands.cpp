@@ -86,7 +86,7 @@ class StillOff : public Base {
     ScriptData* script = Script();
     for (int at = script ? script->Search(script->Progress + 1, "still_on", 1) : -1; at >= 0;
          at = script->Search(at + 1, "still_on", 1)) {
-      if (script->commands[at].args[0] == setting->currentStillCardCode) co_return;
+      if (script->commands[at].Arg(0) == setting->currentStillCardCode) co_return;
     }
     if (!setting->currentStillCardCode.empty()) {
       const auto [card, number] = SplitAssetName(setting->currentStillCardCode);

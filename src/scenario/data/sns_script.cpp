@@ -22,12 +22,12 @@ void Sns::SetUsersFromScript(const ScriptData& script) {
   users.clear();
   for (const Command& row : script.commands) {
     if (row.commandName == "sns_start") {
-      if (const auto right = ParseInt(row.args[1])) rightCharaId = *right;
+      if (const auto right = ParseInt(row.Arg(1))) rightCharaId = *right;
     }
     if (row.commandName != "sns_add_user") continue;
-    const int charaId = ParseInt(row.args[0]).value_or(0);
-    SetUser(charaId, row.args[1].empty() ? DefaultIcon(charaId) : row.args[1],
-            ReadSpeedOf(ParseInt(row.args[2]).value_or(0)));
+    const int charaId = ParseInt(row.Arg(0)).value_or(0);
+    SetUser(charaId, row.Arg(1).empty() ? DefaultIcon(charaId) : row.Arg(1),
+            ReadSpeedOf(ParseInt(row.Arg(2)).value_or(0)));
   }
 }
 

@@ -87,8 +87,8 @@ ADV_COMMAND("phone_start", PhoneStart)
 
 void PhoneText::SetCommand(const Command& cmd) {
   charaNo = ArgNextInt(cmd, 0);
-  text = MessageUtility::ReplaceSpace(cmd.args[3]);
-  voiceId = cmd.args[5];
+  text = MessageUtility::ReplaceSpace(cmd.Arg(3));
+  voiceId = cmd.Arg(5);
 }
 
 Step PhoneText::Exec() {

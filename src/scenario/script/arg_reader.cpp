@@ -5,7 +5,7 @@
 namespace TAVRO::Adv {
 
 const std::string* ArgReader::NextArg(const Command& cmd) {
-  if (argIndex >= Command::ArgNum) return nullptr;
+  if (argIndex >= static_cast<int>(cmd.args.size())) return nullptr;
   return &cmd.args[argIndex++];
 }
 

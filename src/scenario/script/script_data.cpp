@@ -43,6 +43,11 @@ bool IsOneOf(std::string_view keyword, const auto& keywords) {
 
 }  // namespace
 
+const std::string& Command::Arg(size_t index) const {
+  static const std::string none;
+  return index < args.size() ? args[index] : none;
+}
+
 std::string Command::ToString() const {
   std::string text = std::to_string(id) + "," + commandName;
   for (const std::string& arg : args) text += "," + engine::Replace(arg, "\x1F", "<br>");
@@ -51,7 +56,14 @@ std::string Command::ToString() const {
 }
 
 bool Command::Equal(const Command& other) const {
-  return id == other.id && commandName == other.commandName && args == other.args &&
+  // Rows stored with fewer slots than a fresh one still equal it: a missing slot is an empty one.
+  const auto sameArgs = [&] {
+    for (size_t i = 0; i < ArgNum; ++i) {
+      if (Arg(i) != other.Arg(i)) return false;
+    }
+    return true;
+  };
+  return id == other.id && commandName == other.commandName && sameArgs() &&
          jumpId == other.jumpId && choiceNumber == other.choiceNumber &&
          choiceWordNumber == other.choiceWordNumber;
 }
@@ -89,8 +101,8 @@ int ScriptData::Search(int startIndex, std::string_view keyword, int dir) const 
 void ScriptData::JumpByLabel(std::string_view label, std::string_view keyword, int labelArg) {
   const auto matches = [&](int index) {
     const Command& cmd = commands[index];
-    return cmd.commandName == keyword && labelArg >= 0 && labelArg < Command::ArgNum &&
-           cmd.args[labelArg] == label;
+    return cmd.commandName == keyword && labelArg >= 0 &&
+           labelArg < static_cast<int>(cmd.args.size()) && cmd.args[labelArg] == label;
   };
   for (int d = 1;; ++d) {
     const int ahead = Progress + d;
@@ -124,10 +136,10 @@ bool ScriptData::IsSameChara(std::string_view keyword, std::string_view id) cons
     const Command& cmd = commands[i];
     if (IsOneOf(cmd.commandName, kSilentKeywords)) continue;
     if (cmd.commandName == "text" || cmd.commandName == "message") {
-      return cmd.commandName == keyword && cmd.args[0] == id;
+      return cmd.commandName == keyword && cmd.Arg(0) == id;
     }
     if (cmd.commandName != "still_text") return false;
-    if (cmd.commandName == keyword) return cmd.args[0] == id;
+    if (cmd.commandName == keyword) return cmd.Arg(0) == id;
   }
   return false;
 }
@@ -142,8 +154,8 @@ bool ScriptData::IsApiWaitCommand(const Command* cmd) {
 
 void ScriptData::AddParameterCodes(std::vector<std::string>& codes) const {
   for (const Command& cmd : commands) {
-    if (cmd.commandName != "set_parameter" || cmd.args[0].empty()) continue;
-    std::string code = cmd.args[0].substr(1);
+    if (cmd.commandName != "set_parameter" || cmd.Arg(0).empty()) continue;
+    std::string code = cmd.Arg(0).substr(1);
     if (std::ranges::find(codes, code) == codes.end()) codes.push_back(std::move(code));
   }
 }

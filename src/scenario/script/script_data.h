@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +11,12 @@ namespace TAVRO::Adv {
 
 /// One row of a stored script. The row at list position p has the id p + 1.
 struct Command {
+  /// The slots of a freshly made row; a stored row keeps as many as it was stored with.
   static constexpr int ArgNum = 7;
 
   int id = 0;
   std::string commandName;
-  std::array<std::string, ArgNum> args;
+  std::vector<std::string> args = std::vector<std::string>(ArgNum);
   /// The row that a flow command jumps to.
   int jumpId = 0;
   /// The choice block that the row opens or closes.
@@ -26,6 +26,8 @@ struct Command {
   bool IsExecuted = false;
   FIELDS(Command, id, commandName, args, jumpId, choiceNumber, choiceWordNumber)
 
+  /// The slot's text; empty past the row's last slot.
+  const std::string& Arg(size_t index) const;
   std::string ToString() const;
   bool Equal(const Command& other) const;
 };

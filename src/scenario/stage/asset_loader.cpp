@@ -212,7 +212,7 @@ Step AssetLoader::AssetDownloadLoop(Shared<ScriptData> walked) {
     }
     const Command* row = walked->GetById(id);
     const auto sub =
-        row && row->commandName == "exec_script" ? subScripts.find(row->args[0]) : subScripts.end();
+        row && row->commandName == "exec_script" ? subScripts.find(row->Arg(0)) : subScripts.end();
     if (sub != subScripts.end() && sub->second && !walking.contains(sub->second->name)) {
       co_await AssetDownloadLoop(sub->second);
       noted = Time::realtimeSinceStartup();
@@ -241,7 +241,7 @@ int AssetLoader::CountReady(const ScriptData& of, int depth) const {
   for (int at = std::max(of.Progress, 0); at < of.CommandCount() && checked->second >= at; ++at) {
     const Command& row = of.commands[at];
     const auto sub = row.commandName == "exec_script" && depth < kMaxScriptDepth
-                         ? subScripts.find(row.args[0])
+                         ? subScripts.find(row.Arg(0))
                          : subScripts.end();
     const bool nested = sub != subScripts.end() && sub->second && sub->second.get() != &of;
     count = SaturatingAdd(count, nested ? CountReady(*sub->second, depth + 1) : 1);
@@ -320,7 +320,7 @@ Step AssetLoader::LoadAssets(Ref<Main> owner) {
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;
        at = owner->script->Search(at + 1, "exec_script", 1)) {
-    const std::string code = owner->script->commands[at].args[0];
+    const std::string code = owner->script->commands[at].Arg(0);
     if (code == owner->scenarioCode || owner->subScripts.contains(code)) continue;
     if (auto sub = co_await LoadScript(code)) owner->subScripts[code] = sub;
   }

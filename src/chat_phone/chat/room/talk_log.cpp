@@ -120,13 +120,13 @@ Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
       const Adv::Command& taken = rows[answer];
       if (taken.commandName == "sel_text") {
         chatData->AddMessage(0, std::string(kPlayerNameToken),
-                             MessageUtility::ReplaceSpace(taken.args[1]));
+                             MessageUtility::ReplaceSpace(taken.Arg(1)));
       } else {
-        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.args[1]);
+        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.Arg(1));
       }
       index = indexOf(
                   [&](const Adv::Command& each) {
-                    return each.commandName == "sel_label" && each.args[0] == taken.args[0];
+                    return each.commandName == "sel_label" && each.Arg(0) == taken.Arg(0);
                   },
                   answer) +
               1;
