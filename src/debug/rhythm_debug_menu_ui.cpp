@@ -10,7 +10,6 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
-#include "net/response_cache.h"
 
 #if TAVRO_DEVELOPER_SCENES
 COMPONENT(DebugSliderOptionItem)
@@ -19,7 +18,6 @@ COMPONENT(DebugMenuUI)
 
 namespace {
 
-constexpr int kDebugCharacterCount = 12;
 constexpr float kDebugFadeSeconds = 0.5f;
 constexpr const char* kDebugBootScene = "DebugBoot";
 constexpr const char* kDuplicateCharaWarning =
@@ -72,13 +70,13 @@ bool DebugMenuUI::TakeDebugStartRequest() {
 }
 
 void DebugMenuUI::Awake() {
-  // Ids as the game knows them; the names are the master data's, since a fixed list of names
-  // would fall out of step with it (ids 1 and 3 are easily swapped) and label the wrong runner.
-  for (int id = 1; id <= kDebugCharacterCount; ++id) {
-    const auto master = TAVRO::Network::ResponseCache::GetMasterCharacterFromId(id);
-    characterSelectOptionValues.emplace_back(
-        master ? fmt::format("ch{:03}:{}", id, master->title) : fmt::format("ch{:03}", id), id);
-  }
+  // Ids 1 and 3 carry the names of the game's own characters of those ids, so that a developer who
+  // picks a name gets that character on the stage.
+  characterSelectOptionValues = {
+      {"ch001:Aurend", 1},  {"ch002:Corvash", 2}, {"ch003:Delmire", 3}, {"ch004:Ebbrin", 4},
+      {"ch005:Fenwyth", 5}, {"ch006:Galdor", 6},  {"ch007:Hesket", 7},  {"ch008:Ivrane", 8},
+      {"ch009:Jorvel", 9},  {"ch010:Kestle", 10}, {"ch011:Lunmar", 11}, {"ch012:Morwick", 12},
+  };
 }
 
 void DebugMenuUI::SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::string> options,

@@ -89,7 +89,7 @@ class DebugMenuUI : public UIBase {
   void ResetCharacterSelectOptions();
   /// The character chosen for a runner slot (left 1, centre 2, right 3); 0 for another slot.
   int GetSelectCharacter(int type) const;
-  /// The characters to choose from, by id, named by the master data.
+  /// The characters to choose from, by id.
   const std::vector<std::pair<std::string, int>>& CharacterSelectOptionValues() const {
     return characterSelectOptionValues;
   }

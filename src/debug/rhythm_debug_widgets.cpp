@@ -62,10 +62,10 @@ void DebugInput::OnClick() {
 }
 
 void DebugDropdown::Set(std::string name, std::vector<std::string> list, Action<int> action,
-                        int selectId) {
+                        int SelectID) {
   text->text = std::move(name);
   drop->options = std::move(list);
-  drop->SetValueWithoutNotify(selectId);
+  drop->SetValueWithoutNotify(SelectID);
   if (action) drop->onValueChanged.AddListener(std::move(action));
 }
 

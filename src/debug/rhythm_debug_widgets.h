@@ -46,7 +46,7 @@ class DebugInput : public UIBase {
 
 class DebugDropdown : public UIBase {
  public:
-  void Set(std::string name, std::vector<std::string> list, Action<int> action, int selectId);
+  void Set(std::string name, std::vector<std::string> list, Action<int> action, int SelectID);
 
  private:
   Ref<Text> text;

@@ -8,6 +8,7 @@
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Home {
@@ -24,6 +25,8 @@ void RegistOnLauncherPress(Action<> action, bool isPlayOneShot, bool sceneLoaded
   Bar::RegistOnPressIconEvent(std::move(action), isPlayOneShot, sceneLoadedOnly);
 }
 void UnRegistOnLauncherPress(const Action<>& action) { Bar::UnRegistOnPressIconEvent(action); }
+
+std::vector<Ref<Transform>> PhoneCanvasChildren() { return HomeUI::CanvasPhoneChildren(); }
 
 void CloseEventListImmediate() { SceneHome::UI::EventList::EventListUI::CloseViewImmediate(); }
 

@@ -27,6 +27,10 @@ engine::Step InitializeLauncher();
 void RegistOnLauncherPress(engine::Action<> action, bool isPlayOneShot, bool sceneLoadedOnly);
 void UnRegistOnLauncherPress(const engine::Action<>& action);
 
+/// What the home's phone canvas holds, in order; empty without a home screen. An app's text field
+/// lifts these with its own screen when the on-screen keyboard would cover it.
+std::vector<engine::Ref<engine::Transform>> PhoneCanvasChildren();
+
 /// Closes the list of a folder's events at once, over the home or an app.
 void CloseEventListImmediate();
 

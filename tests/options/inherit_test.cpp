@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/software_keyboard.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/takeover.h"
@@ -121,6 +122,23 @@ TEST_F(InheritTest, APasswordTypedTwiceIsRegisteredAndShownWithTheCode) {
   driver.Seconds(1);
   EXPECT_EQ(Field(kFirst)->text(), "");
   EXPECT_EQ(Field(kFirst)->placeholder->text, "********");
+}
+
+// Over a phone's on-screen keyboard the view rises while a password is typed, and comes back down.
+TEST_F(InheritTest, ThePasswordCardRisesOverTheOnScreenKeyboardWhileItIsTyped) {
+  OrbisUtil::SoftwareKeyboard::Keyboard keyboard{.height = 900, .visible = true};
+  OrbisUtil::SoftwareKeyboard::SetReader([&keyboard] { return keyboard; });
+  OpenTransfer();
+  const Ref<Transform> card = GameObject::Find("InheritView")->transform()->Find("Card");
+  const float restY = card->anchoredPosition.y;
+  driver.Tap(kSecond);
+  driver.Seconds(0.5f);
+  EXPECT_GT(card->anchoredPosition.y, restY);
+  Field(kSecond)->DeactivateInputField();
+  keyboard = {};
+  driver.Seconds(0.5f);
+  EXPECT_EQ(card->anchoredPosition.y, restY);
+  OrbisUtil::SoftwareKeyboard::SetReader([] { return OrbisUtil::SoftwareKeyboard::Keyboard{}; });
 }
 
 TEST_F(InheritTest, ARefusedRegistrationOpensNoDialogAndChangesNothing) {

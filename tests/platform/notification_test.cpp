@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
+#include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
 #include "engine/scene/lifecycle.h"
 #include "net/api/home.h"
@@ -25,6 +26,7 @@ using DeviceClockTest = EngineTest;
 
 constexpr int kIncoming = 3;
 constexpr int kChat = 4;
+constexpr int kNews = 5;
 
 TEST_F(DeviceClockTest, TheServerClockRunsOnRealTimeWhateverTheDeviceSays) {
   EXPECT_LT(std::abs((GameTimer::Now() - DateTime::UtcNow()).TotalSeconds()), 1) << "until a reply";
@@ -117,6 +119,21 @@ TEST_F(DeviceClockTest, ServerNotificationsAreNumberedKindByKindInTheOrderOfEach
   Lifecycle::NotifyPause(true);
   EXPECT_THAT(ScheduledIds(), ElementsAre(30002, 40000, 40001));
   Lifecycle::NotifyPause(false);
+}
+
+TEST_F(DeviceClockTest, AKindTheStoredSettingsSwitchOffIsNeverScheduled) {
+  PushNotificationManager::Initialize();
+  TAVRO::Data::UserData& settings = TAVRO::Data::SaveData::Instance().userData;
+  settings.SetIsNotificationPhoneChat(false);
+  auto pushes = Pushes(kChat, {1});
+  for (const auto& news : Pushes(kNews, {2}).list) pushes.list.Add(news);
+  PushNotificationManager::Reserve(pushes);
+
+  Lifecycle::NotifyPause(true);
+  EXPECT_THAT(ScheduledIds(), ElementsAre(50000)) << "the news alone";
+  Lifecycle::NotifyPause(false);
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+  settings.SetIsNotificationPhoneChat(true);
 }
 
 using PushTest = GameTest;

@@ -200,11 +200,13 @@ TEST_F(PurchaseTest, ADeclinedPaymentEndsThePurchaseWithADialog) {
   Stage();
   PurchaseManager::Store().failNextPurchases =
       TAVRO::Util::Purchasing::PurchaseFailureReason::PaymentDeclined;
+  PurchaseManager::Store().failNextDescription = "The card has expired.";
   heard = {1, 1};
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
   driver.WaitUntil([&] { return heard.first == -1; }, "the failure");
   EXPECT_FALSE(PurchaseManager::IsPending(kLineupId));
-  driver.WaitFor(ByText("The purchase could not be completed."));
+  // What the store says of the failure follows the game's own words.
+  driver.WaitFor(ByText("The purchase could not be completed.\n(The card has expired.)"));
   driver.Seconds(0.5f);
   Shot("purchase_declined");
   driver.Tap(ByText("OK"));

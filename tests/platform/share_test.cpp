@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
+#include "net/server_config.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -59,6 +60,22 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   driver.WaitUntil([&] { return !share.IsRunning(); }, "the share to end");
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 1) << "only the movie that was shared";
+  TakeErrors();
+}
+
+TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord) {
+  LogIn();
+  Stage();
+  const std::string movies = TAVRO::Network::ServerConfig::AssetUrl() + "movie/c999/";
+  std::vector<std::string> heard;
+  const auto hear = [&heard](std::string who) {
+    return Action<OrbisUtil::Share::DownloadError>{kNoOwner,
+                                                   [&heard, who](auto) { heard.push_back(who); }};
+  };
+  const Coroutine first = Start(Share::ShareMovie(movies + "first.mp4", "", hear("first")));
+  const Coroutine second = Start(Share::ShareMovie(movies + "second.mp4", "", hear("second")));
+  driver.WaitUntil([&] { return !first.IsRunning() && !second.IsRunning(); }, "both shares");
+  EXPECT_THAT(heard, testing::ElementsAre("second")) << "the second alone finds no movie";
   TakeErrors();
 }
 

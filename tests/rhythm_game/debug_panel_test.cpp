@@ -60,7 +60,7 @@ TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenChartAn
         "ボスノーツの連打失敗後の移動速度(秒):0.3", "ノーツ判定タイミングの表示：無効",
         "無敵モード:無効"})
     EXPECT_THAT(shown, HasSubstr(value));
-  // Characters are named by the master data, by id.
+  // Each id is labelled with the name of the game's character of that id.
   EXPECT_EQ(panel->CharacterSelectOptionValues()[0].first, "ch001:Aurend");
   EXPECT_EQ(panel->CharacterSelectOptionValues()[2].first, "ch003:Delmire");
   EXPECT_EQ(panel->GetSelectCharacter(1), 1);

@@ -27,6 +27,12 @@ void SoftwareKeyboard::SetOriginY() {
   for (const Ref<Transform>& root : transMoveRoots) originYs[root.get()] = root->anchoredPosition.y;
 }
 
+void SoftwareKeyboard::Bind(std::vector<Ref<Transform>> roots, Ref<InputField> field) {
+  transMoveRoots = std::move(roots);
+  inputField = std::move(field);
+  transInput = nullptr;
+}
+
 void SoftwareKeyboard::Update() {
   if (transMoveRoots.empty() || !inputField) return;
   if (!transInput) transInput = inputField->transform();

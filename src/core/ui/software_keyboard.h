@@ -27,6 +27,8 @@ class SoftwareKeyboard : public BehaviourBase {
 
   /// Takes the roots' present heights as those to come back to.
   void SetOriginY();
+  /// Watches `field`, and lifts `roots` for it, in place of what the layout gave.
+  void Bind(std::vector<Ref<Transform>> roots, Ref<InputField> field);
 
  protected:
   void Update() override;

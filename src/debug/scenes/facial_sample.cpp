@@ -18,7 +18,7 @@ void FacialSample::Awake() {
     if (name.ends_with(kEyeSuffix)) m_eye = mesh;
   }
   if (!m_face) return;
-  for (const std::string_view name : kBlendShapeNames) {
+  for (const std::string_view name : m_blendShapeName) {
     const int index = m_face->GetBlendShapeIndex(name);
     if (index >= 0) m_blendShapeIndexList.push_back(index);
   }

@@ -15,7 +15,7 @@ class SkinnedMeshRenderer;
 /// keys, blending from one to the next.
 class FacialSample : public Component {
  public:
-  static constexpr std::array<std::string_view, 9> kBlendShapeNames = {
+  static constexpr std::array<std::string_view, 9> m_blendShapeName = {
       "face_blendShape.bl_eyeclose", "face_blendShape.bl_laugh", "face_blendShape.bl_fun",
       "face_blendShape.bl_excite",   "face_blendShape.bl_sad",   "face_blendShape.bl_anger",
       "face_blendShape.bl_suprise",  "face_blendShape.bl_fear",  "face_blendShape.bl_embarrass"};

@@ -5,6 +5,7 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/host/application.h"
+#include "home/entry.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/enums/account.h"
@@ -52,9 +53,14 @@ void InheritCode::OnCopy() {
   Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("OPTION_COPY_TOAST"));
 }
 
-void PasswordView::Init(std::string title, bool registered, Action<> onEndEdit) {
+void PasswordView::Init(std::string title, bool registered, Action<> onEndEdit,
+                        std::vector<Ref<Transform>> moveRoots) {
   SetText(textTitle, std::move(title));
   if (!inputField) return;
+  if (keyboard) {
+    keyboard->Bind(std::move(moveRoots), inputField.get());
+    keyboard->SetOriginY();
+  }
   inputField->contentType = InputField::ContentType::Password;
   inputField->characterLimit = kCharacterLimit;
   if (inputField->placeholder) {
@@ -76,8 +82,15 @@ void InheritViewController::Init(OptionRoot& root) {
   if (inheritCode) inheritCode->Init(takeOver);
   const bool registered = takeOver && takeOver->is_password != 0;
   const Action<> update{this, &InheritViewController::UpdateOkButton};
-  if (pass01) pass01->Init(LocalizeManager::Get("OPTION_INHERIT_PASS1"), registered, update);
-  if (pass02) pass02->Init(LocalizeManager::Get("OPTION_INHERIT_PASS2"), registered, update);
+  // The home's phone canvas, behind the view, rises with it, so that the two stay in line.
+  std::vector<Ref<Transform>> keyboardRoots = moveRoots;
+  std::ranges::copy(Home::PhoneCanvasChildren(), std::back_inserter(keyboardRoots));
+  if (pass01) {
+    pass01->Init(LocalizeManager::Get("OPTION_INHERIT_PASS1"), registered, update, keyboardRoots);
+  }
+  if (pass02) {
+    pass02->Init(LocalizeManager::Get("OPTION_INHERIT_PASS2"), registered, update, keyboardRoots);
+  }
   // English players link through one service, the others through another.
   const bool english =
       Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::English;

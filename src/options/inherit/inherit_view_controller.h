@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/software_keyboard.h"
 #include "core/ui/text/text_button.h"
 #include "engine/ui/text/input_field.h"
 #include "net/records/account.h"
@@ -29,13 +30,16 @@ class PasswordView : public UIBase {
  public:
   static constexpr int kCharacterLimit = 20;
 
-  void Init(std::string title, bool registered, Action<> onEndEdit);
+  /// `moveRoots` rise with the field when the on-screen keyboard would cover it.
+  void Init(std::string title, bool registered, Action<> onEndEdit,
+            std::vector<Ref<Transform>> moveRoots);
   std::string Password() const { return inputField ? inputField->text() : ""; }
 
  private:
+  OptionalRef<OrbisUtil::SoftwareKeyboard> keyboard;
   OptionalRef<Text> textTitle;
   OptionalRef<InputField> inputField;
-  FIELDS(PasswordView, textTitle, inputField)
+  FIELDS(PasswordView, keyboard, textTitle, inputField)
 };
 
 /// Readies the account for another device: its transfer code, and a password registered by
@@ -70,7 +74,9 @@ class InheritViewController : public ViewBase {
   OptionalRef<TAVRO::Modal::Button> buttonHelp;
   OptionalRef<Text> textCaution;
   OptionalRef<::UI::TextButton> buttonOk;
-  FIELDS(InheritViewController, textSentence, textSentence1, inheritCode, pass01, pass02,
+  /// What rises with a password field when the on-screen keyboard would cover it.
+  std::vector<Ref<Transform>> moveRoots;
+  FIELDS(InheritViewController, moveRoots, textSentence, textSentence1, inheritCode, pass01, pass02,
          buttonFacebook, buttonTwitter, buttonApple, buttonHelp, textCaution, buttonOk)
 
   Weak<OptionRoot> rootObj;

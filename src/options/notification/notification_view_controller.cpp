@@ -11,13 +11,6 @@ namespace {
 using Localize::LocalizeManager;
 using UserData = Data::UserData;
 
-void InitRow(System::CommonToggle& row, std::string_view title, std::string_view guide, bool bOn) {
-  row.SetText(LocalizeManager::Get(std::string(title)), LocalizeManager::Get(std::string(guide)));
-  row.SetTextOnOff(LocalizeManager::Get("OPTION_NOTIF_ON"),
-                   LocalizeManager::Get("OPTION_NOTIF_OFF"));
-  row.SetToggle(bOn);
-}
-
 }  // namespace
 
 COMPONENT(Option::Notification::NotificationViewController)
@@ -26,20 +19,20 @@ void NotificationViewController::Init(OptionRoot& root) {
   ViewBase::Init(root);
   const UserData& settings = Data::SaveData::Instance().userData;
   if (itemNews) {
-    InitRow(*itemNews, "OPTION_NOTIF_NEWS_TITLE", "OPTION_NOTIF_NEWS_DETAIL",
-            settings.IsNotificationNews());
+    itemNews->Init("OPTION_NOTIF_NEWS_TITLE", "OPTION_NOTIF_NEWS_DETAIL",
+                   settings.IsNotificationNews());
   }
   if (itemAp) {
-    InitRow(*itemAp, "OPTION_NOTIF_AP_TITLE", "OPTION_NOTIF_AP_DETAIL",
-            settings.IsNotificationApRecv());
+    itemAp->Init("OPTION_NOTIF_AP_TITLE", "OPTION_NOTIF_AP_DETAIL",
+                 settings.IsNotificationApRecv());
   }
   if (itemJob) {
-    InitRow(*itemJob, "OPTION_NOTIF_JOB_TITLE", "OPTION_NOTIF_JOB_DETAIL",
-            settings.IsNotificationJobFinished());
+    itemJob->Init("OPTION_NOTIF_JOB_TITLE", "OPTION_NOTIF_JOB_DETAIL",
+                  settings.IsNotificationJobFinished());
   }
   if (itemPhone) {
-    InitRow(*itemPhone, "OPTION_NOTIF_PHONE_TITLE", "OPTION_NOTIF_PHONE_DETAIL",
-            settings.IsNotificationPhoneChat());
+    itemPhone->Init("OPTION_NOTIF_PHONE_TITLE", "OPTION_NOTIF_PHONE_DETAIL",
+                    settings.IsNotificationPhoneChat());
   }
   buttonOk->seId = Util::Sound::SeId::DecideSmall;
   buttonOk->Init(LocalizeManager::Get("OPTION_NOTIF_BUTTON"),

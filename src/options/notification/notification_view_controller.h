@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/text/text_button.h"
+#include "options/notification/notification_item.h"
 #include "options/root/view_base.h"
-#include "options/system/common_toggle.h"
 
 namespace TAVRO::Option::Notification {
 
@@ -17,10 +17,10 @@ class NotificationViewController : public ViewBase {
  private:
   Step _Decide();
 
-  OptionalRef<System::CommonToggle> itemNews;
-  OptionalRef<System::CommonToggle> itemAp;
-  OptionalRef<System::CommonToggle> itemJob;
-  OptionalRef<System::CommonToggle> itemPhone;
+  OptionalRef<NotificationItem> itemNews;
+  OptionalRef<NotificationItem> itemAp;
+  OptionalRef<NotificationItem> itemJob;
+  OptionalRef<NotificationItem> itemPhone;
   Ref<::UI::TextButton> buttonOk;
   FIELDS(NotificationViewController, itemNews, itemAp, itemJob, itemPhone, buttonOk)
 };

@@ -166,6 +166,8 @@ void OptionRoot::OnClickButtonInTop(ButtonKind kind) {
   }
   switch (kind) {
     case ButtonKind::Help:
+      // The quick-launch bar opens the same help dialog, so it is made on demand rather than
+      // placed here, and it needs nothing of this root.
       TAVRO::Modal::ModalManager::OpenHelp();
       break;
     case ButtonKind::ContactUs:

@@ -11,7 +11,7 @@ class BatteryManager : public BehaviourSingleton<BatteryManager> {
   static float BatteryPower() { return Instance()->batteryPower; }
   static bool IsChargingBattery() { return Instance()->isChargingBattery; }
   /// In seconds; at least 0.1.
-  static void SetUpdateInterval(float seconds) {
+  static void UpdateInterval(float seconds) {
     Instance()->updateInterval = std::max(seconds, intervalTimeMin);
   }
 

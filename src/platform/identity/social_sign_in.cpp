@@ -1,10 +1,10 @@
 #include "platform/identity/social_sign_in.h"
 
 #include "data/service/server_setting_manager.h"
-#include "engine/host/application.h"
 #include "platform/analytics/log_file.h"
 #include "platform/identity/kov_plugin.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Util::SNS {
 
@@ -48,6 +48,10 @@ Step TwitterManager::_Login(Action<std::string> callback) {
 
 Step TwitterManager::_PostMessage(std::string message, Action<bool> callback) {
   if (signedInId.empty()) co_await _Login({});
+  if (signedInId.empty()) {
+    callback(false);
+    co_return;
+  }
   LogFile("posts.log").Write(message);
   callback(true);
 }
@@ -56,7 +60,11 @@ void SignInWithAppleManager::Login(const Action<std::string>& callback) {
   LoadingManager::SetTouchBlock(false);
   const std::string url =
       Data::ServerSettingManager::GetUrl(Network::ServerSettingType::SignInWithApple);
-  if (url.empty() || !Application::OpenUrl(url)) callback("");
+  if (url.empty()) {
+    callback("");
+    return;
+  }
+  Modal::ModalManager::OpenWebView(url, true);
 }
 
 void FacebookManager::Login(Action<std::string> callback) {

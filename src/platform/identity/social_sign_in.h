@@ -23,7 +23,7 @@ class TwitterManager : public BehaviourSingleton<TwitterManager> {
   std::string signedInId;
 };
 
-/// Signs in through a web page, when the service names one.
+/// Signs in through a web page in the web view, when the server names one.
 class SignInWithAppleManager {
  public:
   /// With a page, the callback is not called.

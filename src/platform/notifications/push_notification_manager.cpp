@@ -1,6 +1,7 @@
 #include "platform/notifications/push_notification_manager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/localize/localize_manager.h"
@@ -27,32 +28,47 @@ using Network::ResponseCache;
 using ServerPush = PushNotificationManager::Envelope::LocalPush::List;
 using enum ELocalNotificationKind;
 
-constexpr int kMostOfOneServerKind = 6;
+/// A kind of the server's notifications stops once it has more than this many.
+constexpr int ciSAME_TYPE_REGIST_MAX = 5;
 constexpr int kIdsPerKind = 10'000;
 constexpr int kDefaultCharaNo = 2;
 constexpr int kSecondsPerDay = 86'400;
 constexpr std::string_view kListenedTopics[] = {"all", "android"};
 constexpr std::string_view kOtherPlatformTopic = "ios";
 
-/// Empty when the kind is unknown or the player has switched it off.
-std::string ProfileName(ELocalNotificationKind kind, int charaNo) {
-  const Data::UserData& settings = Data::SaveData::Instance().userData;
-  const auto named = [&](bool isOn, std::string_view name) {
-    return isOn ? fmt::format("{}_{:03}", name, charaNo) : "";
+/// The profile of each kind, filled with the character's number.
+const std::map<ELocalNotificationKind, std::string_view>& sPROFILE_NAME() {
+  static const std::map<ELocalNotificationKind, std::string_view> formats = {
+      {ApRecover, "ap_full_{:03}"},
+      {CompleteJob, "job_complete_{:03}"},
+      {Incoming, "incoming_{:03}"},
+      {Chat, "chat_{:03}"},
+      {News, "news"},
   };
+  return formats;
+}
+
+/// Whether the player wants notifications of the kind; one the settings do not name is let through.
+bool IsFire(ELocalNotificationKind kind) {
+  const Data::UserData& settings = Data::SaveData::Instance().userData;
   switch (kind) {
     case ApRecover:
-      return named(settings.IsNotificationApRecv(), "ap_full");
+      return settings.IsNotificationApRecv();
     case CompleteJob:
-      return named(settings.IsNotificationJobFinished(), "job_complete");
+      return settings.IsNotificationJobFinished();
     case Incoming:
-      return named(settings.IsNotificationPhoneChat(), "incoming");
     case Chat:
-      return named(settings.IsNotificationPhoneChat(), "chat");
+      return settings.IsNotificationPhoneChat();
     case News:
-      return settings.IsNotificationNews() ? "news" : "";
+      return settings.IsNotificationNews();
   }
-  return "";
+  return true;
+}
+
+/// Empty for a kind without a profile.
+std::string ProfileName(ELocalNotificationKind kind, int charaNo) {
+  const auto format = sPROFILE_NAME().find(kind);
+  return format == sPROFILE_NAME().end() ? "" : fmt::format(fmt::runtime(format->second), charaNo);
 }
 
 int GetCharaNo(int charaId) {
@@ -147,7 +163,7 @@ void PushNotificationManager::RegistFromServerData() {
       if (push->type != kind) continue;
       count += SetSchedule(Kind{kind}, push->NoticeTime(), GetCharaNo(push->character_id),
                            {.title = push->title, .text = TextOf(*push)});
-      if (count == kMostOfOneServerKind) break;
+      if (count > ciSAME_TYPE_REGIST_MAX) break;
     }
   }
 }
@@ -189,6 +205,11 @@ void PushNotificationManager::RegistRecoveryLimitedMission() {
   }
 }
 
+// One count runs through every source, so that no notification replaces another.
+int PushNotificationManager::MakeUniqueID(Kind kind) {
+  return ToInt(kind) * kIdsPerKind + scheduledCount++;
+}
+
 void PushNotificationManager::ScheduleAtHome(Kind kind, DateTime fireTime,
                                              const std::string& titleKey,
                                              const std::string& textKey, int intervalSeconds) {
@@ -202,10 +223,10 @@ bool PushNotificationManager::SetSchedule(Kind kind, DateTime fireTime, int char
                                           LocalNotification notification) {
   const double delay = std::trunc((fireTime - App::GameTimer::Now()).TotalSeconds());
   notification.profile = ProfileName(kind, charaNo);
-  if (delay < 0 || delay > std::numeric_limits<int>::max() || notification.profile.empty())
+  if (!IsFire(kind) || delay < 0 || delay > std::numeric_limits<int>::max() ||
+      notification.profile.empty())
     return false;
-  // One count runs through every source, so that no notification replaces another.
-  notification.id = ToInt(kind) * kIdsPerKind + scheduledCount++;
+  notification.id = MakeUniqueID(kind);
   notification.delaySeconds = static_cast<int>(delay);
   scheduler.Schedule(std::move(notification));
   return true;

@@ -57,6 +57,7 @@ class PushNotificationManager : public BehaviourSingleton<PushNotificationManage
   void RegistRecoveryLimitedMission();
   /// False when the time has passed or the player has switched the kind off.
   bool SetSchedule(Kind kind, DateTime fireTime, int charaNo, LocalNotification notification);
+  int MakeUniqueID(Kind kind);
   void ScheduleAtHome(Kind kind, DateTime fireTime, const std::string& titleKey,
                       const std::string& textKey, int intervalSeconds = 0);
 

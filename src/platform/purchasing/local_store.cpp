@@ -143,6 +143,7 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
   if (!product || failNextPurchases) {
     const StoreProduct failed = product ? *product : StoreProduct{.definition = {.id = productId}};
     const auto reason = product ? *failNextPurchases : PurchaseFailureReason::ProductUnavailable;
+    lastFailureDescription_ = product ? failNextDescription : "";
     Later([this, failed, reason] { listener_->OnPurchaseFailed(failed, reason); });
     return;
   }

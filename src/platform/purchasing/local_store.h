@@ -39,8 +39,12 @@ class LocalStore {
 
   const std::vector<StoreProduct>& products() const { return products_; }
   std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product) const;
-  /// While set, new purchases fail for this reason, as when a payment is declined.
+  /// While set, new purchases fail for this reason, as when a payment is declined, and the store
+  /// describes the failure with `failNextDescription`.
   std::optional<PurchaseFailureReason> failNextPurchases;
+  std::string failNextDescription;
+  /// What the store said of the last purchase that failed; empty when it said nothing.
+  const std::string& LastFailureDescription() const { return lastFailureDescription_; }
 
  private:
   void AddProducts(const std::vector<ProductDefinition>& definitions);
@@ -54,6 +58,7 @@ class LocalStore {
 
   Component& host_;
   StoreListener* listener_ = nullptr;
+  std::string lastFailureDescription_;
   std::vector<StoreProduct> products_;
 };
 

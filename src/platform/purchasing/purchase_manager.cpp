@@ -323,10 +323,11 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
   m_bPurchasing = false;
   CallPaymentResults();
   using enum PurchaseFailureReason;
+  const std::string& description = store.LastFailureDescription();
   if (reason != UserCancelled) {
     Report(fmt::format(
         "[PurchaseManager.OnPurchaseFailed] productID: {} message: {} failureReason: {}",
-        product.definition.id, "", EnumName(reason)));
+        product.definition.id, description, EnumName(reason)));
   }
   if (reason == UserCancelled) {
     OpenDialog("", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_CANCEL"),
@@ -335,8 +336,9 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
     OpenDialog("DUPLICATE_TRANSACTION_TITLE", LocalizeManager::Get("DUPLICATE_TRANSACTION_TEXT"),
                "DUPLICATE_TRANSACTION_BUTTON", Modal::Size::L);
   } else {
-    OpenDialog("", LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_ERROR"),
-               "SHOP_MODAL_PURCHASING_RESULT_OK");
+    std::string text = LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_ERROR");
+    if (!description.empty()) text += fmt::format("\n({})", description);
+    OpenDialog("", text, "SHOP_MODAL_PURCHASING_RESULT_OK");
   }
 }
 

@@ -24,7 +24,7 @@ void FillPurchase(Network::Api::StorePurchasePost& body, const StoreProduct& pro
 }
 
 /// The price text, and what is left of it without the number: the currency's sign.
-std::string PurchaseItemJson(const StoreProduct& product) {
+std::string CreatePurchaseItemJson(const StoreProduct& product) {
   const std::string& price = product.metadata.localizedPriceString;
   const std::string unit = Replace(price, product.metadata.localizedPrice.ToString(), "");
   return fmt::format(R"({{"currencyPrice":{},"currencyUnit":{},"quantity":"1"}})", JsonQuote(price),
@@ -100,7 +100,7 @@ Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> line
   FillPurchase(body, purchased, receipt, *lineup);
   body.is_resend = bResend ? 1 : 0;
   body.signature_items = receipt.SignatureItem();
-  body.purchase_items = PurchaseItemJson(purchased);
+  body.purchase_items = CreatePurchaseItemJson(purchased);
   body.transaction_id = purchased.transactionID;
   body.udp_store_name = StoreName();
   body.debug_text = DebugText(*lineup);

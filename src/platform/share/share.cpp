@@ -23,8 +23,9 @@ namespace {
 struct ShareState {
   bool isFinished = false;
   Path lastShared;
-  /// The movie being fetched.
-  std::unique_ptr<engine::WebRequest> www;
+  /// The movie being fetched. Its share holds it too, so that a newer share can cancel it while
+  /// the older one still waits on it.
+  std::shared_ptr<engine::WebRequest> www;
 };
 
 ShareState& State() { return Global<ShareState>(); }
@@ -113,10 +114,12 @@ Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError>
     localPath = MovieCachePath(path);
     auto& www = State().www;
     if (www) www->Abort();
-    www = engine::WebRequest::Get(path);
-    engine::WebRequest* fetch = www.get();
-    www->Send();
+    const std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(path);
+    www = fetch;
+    fetch->Send();
     co_await Until([fetch] { return fetch->isDone(); });
+    // A newer share took its place: this one ends without a word, as if never asked.
+    if (State().www != fetch) co_return;
     DownloadError error = fetch->isNetworkError() ? DownloadError::Network
                           : fetch->isHttpError()  ? DownloadError::Server
                                                   : DownloadError::None;
@@ -127,7 +130,7 @@ Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError>
         error = DownloadError::FileSaveFailed;
       }
     }
-    if (State().www.get() == fetch) State().www.reset();
+    State().www.reset();
     if (error != DownloadError::None) {
       onError(error);
       co_return;
