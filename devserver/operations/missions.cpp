@@ -26,14 +26,16 @@ constexpr int kOrderReceived = 2;
 /// cooperation mission with whether a veteran took part.
 struct MissionSchedule {
   int mission_id = 0;
-  /// Hours from now, 0 for none; negative is past.
+  /// Hours from the start of the game day, 0 for none; negative is past.
   int close_in_hours = 0;
   int reward_close_in_hours = 0;
   int64_t progress_value = 0;
   int joined = 0;
   int is_access_able = 1;
+  /// When the mission came to the board; 0 for always there.
+  int open_in_hours = 0;
   FIELDS(MissionSchedule, mission_id, close_in_hours, reward_close_in_hours, progress_value, joined,
-         is_access_able)
+         is_access_able, open_in_hours)
 };
 
 const MissionSchedule* ScheduleOf(Call& call, int missionId) {
@@ -102,13 +104,6 @@ int64_t ReceivedInMission(Call& call, const FoundOrder& found) {
   }
   return count;
 }
-
-void FillMissionTab(Call& call, Response::MissionTab& record) {
-  for (const auto& tab : call.master().master_mission.tab) {
-    record.list.Add(MakeShared<Response::MissionTab::List>({.mission_tab_id = tab->id}));
-  }
-}
-REGISTER(RecordSource, Supply<FillMissionTab>())
 
 Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissionTab>& tab,
                                            const Shared<MasterMission>& master) {
@@ -201,6 +196,12 @@ int64_t CooperationTotal(Call& call, int missionId) {
 bool HasJoined(Call& call, int missionId) {
   const auto& joined = call.Get<MissionCooperation>().joined;
   return std::ranges::find(joined, missionId) != joined.end();
+}
+
+std::optional<DateTime> MissionOpenedAt(Call& call, int missionId) {
+  const MissionSchedule* schedule = ScheduleOf(call, missionId);
+  if (!schedule || schedule->open_in_hours == 0) return std::nullopt;
+  return StartOfGameDay(call.now).AddHours(schedule->open_in_hours);
 }
 
 bool IsClaimOver(Call& call, const MasterMission& mission) {
