@@ -120,7 +120,6 @@ Step SceneMission::Interrput() {
 Step SceneMission::Release() {
   Statics().isActive = false;
   co_await WaitForClaims();
-  Home::SetLauncherEnable(false);
   co_await AppSceneBase::Release();
   StopCheckProc();
 }
