@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/images/general_image_manager.h"
+#include "engine/base/format.h"
 #include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneMission {
@@ -28,7 +29,7 @@ void MissionSelectItemUI::Init(Shared<MasterMissionRow> row, Action<int> select,
       toggle->Toggle()->SetGroup(strip->GetComponent<ToggleGroup>());
   }
   if (!iconPath.empty() && imageIcon)
-    GeneralImageManager::Load("Mission/icon/" + iconPath, imageIcon);
+    GeneralImageManager::Load(Format(imageIconPath, iconPath), imageIcon);
 }
 
 void MissionSelectItemUI::OnChanged(bool on) {
