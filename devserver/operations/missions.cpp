@@ -105,6 +105,39 @@ int64_t ReceivedInMission(Call& call, const FoundOrder& found) {
   return count;
 }
 
+/// The targets of an order's way that are a quest part.
+constexpr int kPartTarget = 2;
+constexpr int kPartOrEventTarget = 14;
+
+/// A part can be entered once it shows on its map: the first of its map, or one that a cleared
+/// part leads into.
+bool IsPartShownOnMap(Call& call, int partId) {
+  const auto& cleared = call.Get<QuestProgress>().parts;
+  for (const auto& quest : call.master().master_quest.list) {
+    for (const auto& chapter : quest->chapter) {
+      for (const auto& mode : chapter->mode) {
+        const auto part = mode->Get(partId);
+        if (!part) continue;
+        if (part->IsFirstPartOnMap()) return true;
+        return std::ranges::any_of(
+            std::array{part->prev_id_1, part->prev_id_2, part->prev_id_3}, [&](int prev) {
+              const auto row = cleared.Find([&](const auto& known) { return known->id == prev; });
+              return row && row->is_clear == 1;
+            });
+      }
+    }
+  }
+  return false;
+}
+
+/// 1 when the place an order's way leads to can be entered now.
+int OrderAccessAble(Call& call, const MasterOrder& order) {
+  const auto target = order.access.empty() ? nullptr : order.access[0];
+  if (!target || (target->access_type != kPartTarget && target->access_type != kPartOrEventTarget))
+    return 1;
+  return IsPartShownOnMap(call, target->id) ? 1 : 0;
+}
+
 Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissionTab>& tab,
                                            const Shared<MasterMission>& master) {
   const MissionSchedule* schedule = ScheduleOf(call, master->mission_id);
@@ -127,7 +160,7 @@ Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissio
          .order_id = order->order_id,
          .progress_value = static_cast<int>(std::min<int64_t>(progress, INT32_MAX)),
          .mission_status = StatusOf(call, found),
-         .is_access_able = 1}));
+         .is_access_able = OrderAccessAble(call, *order)}));
   }
   return mission;
 }

@@ -1,0 +1,39 @@
+// What the local server tells of the player's missions, from the player's own documents.
+#include "devserver/player/quest_progress.h"
+#include "net/api/mission.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+namespace Api = TAVRO::Network::Api;
+
+constexpr int kRehearse = 200201;  // Leads to the story's fourth part, which the third opens.
+constexpr int kThirdPart = 1103;
+constexpr int kDrawToday = 100102;  // Leads to the gacha, always open.
+/// Two parts cleared: the first-run tutorial has not reached the third.
+constexpr int kSecondPartCleared = 5;
+
+class MissionServerTest : public GameTest {
+ protected:
+  int AccessAbleOf(int orderId) {
+    const auto reply = Send<Api::InfoGetMissionList>();
+    for (const auto& mission : reply->response_data->mission->list) {
+      for (const auto& order : mission->order) {
+        if (order->order_id == orderId) return order->is_access_able;
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(MissionServerTest, AnOrderLeadingToAPartCanBeEnteredOnceThePartLeadingIntoItIsCleared) {
+  LogIn(SampleAccount::AtStep(kSecondPartCleared));
+  EXPECT_EQ(AccessAbleOf(kRehearse), 0);
+  EXPECT_EQ(AccessAbleOf(kDrawToday), 1);
+  OnServer([](devserver::Call& call) {
+    call.Get<devserver::QuestProgress>().Play(kThirdPart).is_clear = 1;
+  });
+  EXPECT_EQ(AccessAbleOf(kRehearse), 1);
+}
+
+}  // namespace
