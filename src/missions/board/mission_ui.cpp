@@ -438,6 +438,7 @@ Step MissionUI::TabBadgeProc() {
   }
 }
 
+// The board's canvas carries its tap receiver.
 void MissionUI::BlockTap(bool isStop) {
   if (canvasSelf) canvasSelf->raycasterEnabled = !isStop;
 }
