@@ -108,26 +108,55 @@ int64_t ReceivedInMission(Call& call, const FoundOrder& found) {
 /// The targets of an order's way that are a quest part.
 constexpr int kPartTarget = 2;
 constexpr int kPartOrEventTarget = 14;
+constexpr int kHardQuestTarget = 6;
+
+using QuestPart = Response::MasterQuest::List::Chapter::Mode::Part;
+
+/// One of the parts that lead into `part` has been cleared.
+bool IsLedIntoFromCleared(Call& call, const QuestPart& part) {
+  const auto& cleared = call.Get<QuestProgress>().parts;
+  return std::ranges::any_of(
+      std::array{part.prev_id_1, part.prev_id_2, part.prev_id_3}, [&](int prev) {
+        const auto row = cleared.Find([&](const auto& known) { return known->id == prev; });
+        return row && row->is_clear == 1;
+      });
+}
 
 /// A part can be entered once it shows on its map: the first of its map, or one that a cleared
 /// part leads into.
 bool IsPartShownOnMap(Call& call, int partId) {
-  const auto& cleared = call.Get<QuestProgress>().parts;
   for (const auto& quest : call.master().master_quest.list) {
     for (const auto& chapter : quest->chapter) {
       for (const auto& mode : chapter->mode) {
-        const auto part = mode->Get(partId);
-        if (!part) continue;
-        if (part->IsFirstPartOnMap()) return true;
-        return std::ranges::any_of(
-            std::array{part->prev_id_1, part->prev_id_2, part->prev_id_3}, [&](int prev) {
-              const auto row = cleared.Find([&](const auto& known) { return known->id == prev; });
-              return row && row->is_clear == 1;
-            });
+        if (const auto part = mode->Get(partId))
+          return part->IsFirstPartOnMap() || IsLedIntoFromCleared(call, *part);
       }
     }
   }
   return false;
+}
+
+/// The quest map opens its hard maps once the main story's first chapter is cleared: a part that
+/// leads into its way to the next chapter.
+constexpr std::string_view kMainQuestCode = "001";
+constexpr int kChapterNextPart = 4;
+
+bool AreHardMapsOpen(Call& call) {
+  const auto quest = call.master().master_quest.list.Find(
+      [](const auto& row) { return row->quest_code == kMainQuestCode; });
+  const auto chapter =
+      quest ? quest->chapter.Find([](const auto& row) { return row->no == 1; }) : nullptr;
+  const auto mode = chapter ? chapter->Get(1) : nullptr;
+  const auto exit =
+      mode ? mode->part.Find([](const auto& part) { return part->part_type == kChapterNextPart; })
+           : nullptr;
+  return exit && IsLedIntoFromCleared(call, *exit);
+}
+
+/// 1 while an order's way leads to the hard maps and they are still shut.
+int OrderLockStatus(Call& call, const MasterOrder& order) {
+  const auto target = order.access.empty() ? nullptr : order.access[0];
+  return target && target->access_type == kHardQuestTarget && !AreHardMapsOpen(call) ? 1 : 0;
 }
 
 /// 1 when the place an order's way leads to can be entered now.
@@ -160,6 +189,7 @@ Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissio
          .order_id = order->order_id,
          .progress_value = static_cast<int>(std::min<int64_t>(progress, INT32_MAX)),
          .mission_status = StatusOf(call, found),
+         .lock_status = OrderLockStatus(call, *order),
          .is_access_able = OrderAccessAble(call, *order)}));
   }
   return mission;
