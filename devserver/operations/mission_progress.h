@@ -1,6 +1,8 @@
 // Where the player stands on each mission order, from the player's own documents.
 #pragma once
 
+#include <optional>
+
 #include "devserver/api/call.h"
 
 namespace devserver {
@@ -40,6 +42,9 @@ int StatusOf(Call& call, const FoundOrder& found);
 /// A cooperation mission's total, and whether the player took part.
 int64_t CooperationTotal(Call& call, int missionId);
 bool HasJoined(Call& call, int missionId);
+
+/// When the mission came to the board, for one that came at a time of its own.
+std::optional<DateTime> MissionOpenedAt(Call& call, int missionId);
 
 /// The mission's claim period has ended.
 bool IsClaimOver(Call& call, const MasterMission& mission);

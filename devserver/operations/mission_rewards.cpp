@@ -1,4 +1,4 @@
-// Taking the rewards of achieved mission orders, and telling the server that a tab was seen.
+// Taking the rewards of achieved mission orders.
 #include "devserver/api/operation.h"
 #include "devserver/operations/mission_progress.h"
 #include "devserver/player/cards.h"
@@ -78,13 +78,6 @@ void ReceiveMission(CallOf<Api::InfoReceiveMission>& call) {
   call.KeepAsIs(call.reply.mission_result);
 }
 REGISTER(Operation, Serve<ReceiveMission>())
-
-void ViewMission(CallOf<Api::InfoViewMission>& call) {
-  Require(call.master().master_mission.tab.Find(
-              [&](const auto& tab) { return tab->id == call.body.mission_tab_id; }) != nullptr,
-          "no such tab");
-}
-REGISTER(Operation, Serve<ViewMission>())
 
 }  // namespace
 }  // namespace devserver

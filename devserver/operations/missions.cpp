@@ -26,14 +26,16 @@ constexpr int kOrderReceived = 2;
 /// cooperation mission with whether a veteran took part.
 struct MissionSchedule {
   int mission_id = 0;
-  /// Hours from now, 0 for none; negative is past.
+  /// Hours from the start of the game day, 0 for none; negative is past.
   int close_in_hours = 0;
   int reward_close_in_hours = 0;
   int64_t progress_value = 0;
   int joined = 0;
   int is_access_able = 1;
+  /// When the mission came to the board; 0 for always there.
+  int open_in_hours = 0;
   FIELDS(MissionSchedule, mission_id, close_in_hours, reward_close_in_hours, progress_value, joined,
-         is_access_able)
+         is_access_able, open_in_hours)
 };
 
 const MissionSchedule* ScheduleOf(Call& call, int missionId) {
@@ -103,12 +105,67 @@ int64_t ReceivedInMission(Call& call, const FoundOrder& found) {
   return count;
 }
 
-void FillMissionTab(Call& call, Response::MissionTab& record) {
-  for (const auto& tab : call.master().master_mission.tab) {
-    record.list.Add(MakeShared<Response::MissionTab::List>({.mission_tab_id = tab->id}));
-  }
+/// The targets of an order's way that are a quest part.
+constexpr int kPartTarget = 2;
+constexpr int kPartOrEventTarget = 14;
+constexpr int kHardQuestTarget = 6;
+
+using QuestPart = Response::MasterQuest::List::Chapter::Mode::Part;
+
+/// One of the parts that lead into `part` has been cleared.
+bool IsLedIntoFromCleared(Call& call, const QuestPart& part) {
+  const auto& cleared = call.Get<QuestProgress>().parts;
+  return std::ranges::any_of(
+      std::array{part.prev_id_1, part.prev_id_2, part.prev_id_3}, [&](int prev) {
+        const auto row = cleared.Find([&](const auto& known) { return known->id == prev; });
+        return row && row->is_clear == 1;
+      });
 }
-REGISTER(RecordSource, Supply<FillMissionTab>())
+
+/// A part can be entered once it shows on its map: the first of its map, or one that a cleared
+/// part leads into.
+bool IsPartShownOnMap(Call& call, int partId) {
+  for (const auto& quest : call.master().master_quest.list) {
+    for (const auto& chapter : quest->chapter) {
+      for (const auto& mode : chapter->mode) {
+        if (const auto part = mode->Get(partId))
+          return part->IsFirstPartOnMap() || IsLedIntoFromCleared(call, *part);
+      }
+    }
+  }
+  return false;
+}
+
+/// The quest map opens its hard maps once the main story's first chapter is cleared: a part that
+/// leads into its way to the next chapter.
+constexpr std::string_view kMainQuestCode = "001";
+constexpr int kChapterNextPart = 4;
+
+bool AreHardMapsOpen(Call& call) {
+  const auto quest = call.master().master_quest.list.Find(
+      [](const auto& row) { return row->quest_code == kMainQuestCode; });
+  const auto chapter =
+      quest ? quest->chapter.Find([](const auto& row) { return row->no == 1; }) : nullptr;
+  const auto mode = chapter ? chapter->Get(1) : nullptr;
+  const auto exit =
+      mode ? mode->part.Find([](const auto& part) { return part->part_type == kChapterNextPart; })
+           : nullptr;
+  return exit && IsLedIntoFromCleared(call, *exit);
+}
+
+/// 1 while an order's way leads to the hard maps and they are still shut.
+int OrderLockStatus(Call& call, const MasterOrder& order) {
+  const auto target = order.access.empty() ? nullptr : order.access[0];
+  return target && target->access_type == kHardQuestTarget && !AreHardMapsOpen(call) ? 1 : 0;
+}
+
+/// 1 when the place an order's way leads to can be entered now.
+int OrderAccessAble(Call& call, const MasterOrder& order) {
+  const auto target = order.access.empty() ? nullptr : order.access[0];
+  if (!target || (target->access_type != kPartTarget && target->access_type != kPartOrEventTarget))
+    return 1;
+  return IsPartShownOnMap(call, target->id) ? 1 : 0;
+}
 
 Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissionTab>& tab,
                                            const Shared<MasterMission>& master) {
@@ -132,7 +189,8 @@ Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissio
          .order_id = order->order_id,
          .progress_value = static_cast<int>(std::min<int64_t>(progress, INT32_MAX)),
          .mission_status = StatusOf(call, found),
-         .is_access_able = 1}));
+         .lock_status = OrderLockStatus(call, *order),
+         .is_access_able = OrderAccessAble(call, *order)}));
   }
   return mission;
 }
@@ -201,6 +259,12 @@ int64_t CooperationTotal(Call& call, int missionId) {
 bool HasJoined(Call& call, int missionId) {
   const auto& joined = call.Get<MissionCooperation>().joined;
   return std::ranges::find(joined, missionId) != joined.end();
+}
+
+std::optional<DateTime> MissionOpenedAt(Call& call, int missionId) {
+  const MissionSchedule* schedule = ScheduleOf(call, missionId);
+  if (!schedule || schedule->open_in_hours == 0) return std::nullopt;
+  return StartOfGameDay(call.now).AddHours(schedule->open_in_hours);
 }
 
 bool IsClaimOver(Call& call, const MasterMission& mission) {

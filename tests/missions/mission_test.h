@@ -78,8 +78,13 @@ class MissionTest : public HomeTest {
   }
   /// A veteran who has drawn nothing today, so that the daily draw is still to do.
   void OpenMissionsWithoutDrawsToday() {
+    OpenMissionsAfter(
+        [](devserver::Call& call) { call.Get<devserver::GachaDraws>().history = {}; });
+  }
+  /// A veteran whose documents `change` rewrites before the game starts.
+  void OpenMissionsAfter(const std::function<void(devserver::Call&)>& change) {
     ReachTitle();
-    OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().history = {}; });
+    OnServer(change);
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();

@@ -13,7 +13,6 @@ namespace {
 
 using Localize::LocalizeManager;
 
-constexpr std::string_view kImagePath = "Mission/Logo/{0}_{1}";
 constexpr std::string_view kLimitedTimeLogo = "600000_tab";
 constexpr int kBadgeMax = 99;
 enum NamedTab { kDailyTab = 3, kChainTab = 4, kCharaTab = 5 };
@@ -44,10 +43,11 @@ void MissionTabUI::OnChanged(bool on) {
 }
 
 Step MissionTabUI::Init(Shared<MasterTab> masterTab, Ref<ToggleGroup> toggleGroup,
-                        Action<int, Action<>> tabAction, Shared<UserTab> userTab, int missionNum) {
+                        Action<int, Action<>> tabAction, Shared<UserTab> userTabData,
+                        int missionNum) {
   isLimitedTime = false;
   tab = std::move(masterTab);
-  tabData_user_ = std::move(userTab);
+  tabData_user_ = std::move(userTabData);
   missionAction = std::move(tabAction);
   Join(toggleGroup, {this, &MissionTabUI::OnChanged});
   switch (tab->tab_type) {
@@ -88,7 +88,7 @@ Step MissionTabUI::Init(Ref<ToggleGroup> toggleGroup, Action<> tabAction) {
 Step MissionTabUI::LoadLogo(std::string code, bool hideName) {
   const Ref<MissionTabUI> self = this;
   auto reported = MakeShared<bool>(false);
-  GeneralImageManager::Load(LanguagePicture(kImagePath, code),
+  GeneralImageManager::Load(LanguagePicture(imagePath, code),
                             {this,
                              [this, reported, hideName](Ref<Texture> texture) {
                                *reported = true;

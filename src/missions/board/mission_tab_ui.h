@@ -18,15 +18,17 @@ class MissionTabUI : public UIBase {
   using UserTab = Network::Response::MissionTab::List;
   /// The id of the tab that holds the time-limited AP reward.
   static constexpr int kLimitedTimeTabId = -999;
+  /// The tab's logo by its code.
+  static constexpr std::string_view imagePath = "Mission/Logo/{0}_{1}";
 
   /// A mission tab; `missionNum` (the tab's missions the player has) names the character tab.
   Step Init(Shared<MasterTab> tab, Ref<ToggleGroup> toggleGroup, Action<int, Action<>> tabAction,
-            Shared<UserTab> userTab, int missionNum);
+            Shared<UserTab> userTabData, int missionNum);
   /// The time-limited AP reward's tab.
   Step Init(Ref<ToggleGroup> toggleGroup, Action<> tabAction);
 
   void TabBadge(int num);
-  void SetUserTabData(Shared<UserTab> userTab) { tabData_user_ = std::move(userTab); }
+  void SetUserTabData(Shared<UserTab> userTabData) { tabData_user_ = std::move(userTabData); }
   void NotSelect(bool isNotSelect) { SetActive(tapBlock, isNotSelect); }
   bool isOn() const;
   void SetIsOn(bool on);

@@ -8,8 +8,10 @@
 #include "data/items/item_data_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/base/format.h"
 #include "engine/ui/graphics/canvas.h"
 #include "missions/board/mission_tab_ui.h"
+#include "missions/items/mission_select_item_ui.h"
 #include "missions/mission_api_manager.h"
 #include "missions/mission_types.h"
 #include "missions/screens/mission_screen_ui_base.h"
@@ -54,16 +56,17 @@ std::vector<std::string> PicturesOf(const MissionDataController::MasterMissionRo
     case kPanelMission:
     case kTotalCardRewardMission:
     case kCooperationMission: {
-      std::vector<std::string> paths = {LanguagePicture("Mission/Banner/{0}_{1}", code),
-                                        LanguagePicture("Mission/Logo/{0}_{1}", code)};
-      if (mission.background_type == 1) paths.push_back("Mission/BG/" + code + "_Pattern");
-      if (mission.background_type == 2) paths.push_back("Mission/BG/" + code);
+      using Screen = MissionScreenUIBase;
+      std::vector<std::string> paths = {LanguagePicture(Screen::imageBannerPath, code),
+                                        LanguagePicture(Screen::imageLogoPath, code)};
+      if (mission.background_type == 1) paths.push_back(Format(Screen::imageBgPatternPath, code));
+      if (mission.background_type == 2) paths.push_back(Format(Screen::imageBgPath, code));
       return paths;
     }
     case kChainMission:
-      return {"Mission/icon/" + code};
+      return {Format(MissionSelectItemUI::imageIconPath, code)};
     case kTotalListMission:
-      return {LanguagePicture("Mission/Logo/{0}_{1}", code)};
+      return {LanguagePicture(MissionScreenUIBase::imageLogoPath, code)};
     default:
       return {};
   }
@@ -435,6 +438,7 @@ Step MissionUI::TabBadgeProc() {
   }
 }
 
+// The board's canvas carries its tap receiver.
 void MissionUI::BlockTap(bool isStop) {
   if (canvasSelf) canvasSelf->raycasterEnabled = !isStop;
 }

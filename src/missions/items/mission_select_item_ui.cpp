@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/images/general_image_manager.h"
+#include "engine/base/format.h"
 #include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneMission {
@@ -28,7 +29,7 @@ void MissionSelectItemUI::Init(Shared<MasterMissionRow> row, Action<int> select,
       toggle->Toggle()->SetGroup(strip->GetComponent<ToggleGroup>());
   }
   if (!iconPath.empty() && imageIcon)
-    GeneralImageManager::Load("Mission/icon/" + iconPath, imageIcon);
+    GeneralImageManager::Load(Format(imageIconPath, iconPath), imageIcon);
 }
 
 void MissionSelectItemUI::OnChanged(bool on) {
@@ -49,6 +50,7 @@ void MissionSelectItemUI::NotSelect(bool isNotSelect) {
 
 bool MissionSelectItemUI::isOn() const { return !toggle || toggle->IsOn(); }
 
+// Switched on, the selector tells its screen: the screens pick their mission by switching it on.
 void MissionSelectItemUI::SetIsOn(bool value) {
   if (toggle && toggle->Toggle()) toggle->Toggle()->SetIsOn(value);
 }

@@ -13,6 +13,8 @@ namespace TAVRO::SceneMission {
 class MissionSelectItemUI : public UIBase {
  public:
   using MasterMissionRow = Network::Response::MasterMission::Tab::Mission;
+  /// The server's icon of a mission, by the code the selector is given.
+  static constexpr std::string_view imageIconPath = "Mission/icon/{0}";
 
   /// `onSelect` is given the mission id when the selector turns on.
   void Init(Shared<MasterMissionRow> mission, Action<int> onSelect, std::string iconPath);

@@ -9,6 +9,7 @@
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
 #include "missions/mission_data_controller.h"
+#include "missions/mission_types.h"
 #include "missions/scene/mission_header_view_controller.h"
 #include "net/api/mission.h"
 #include "net/response_cache.h"
@@ -24,9 +25,6 @@ using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using SceneHome::App::AppSceneManager;
 using SceneHome::App::LoadOption;
-
-/// Missions counted on spending paid currency.
-constexpr int kSpendingMission = 2;
 
 struct SceneStatics {
   Ref<SceneMission> instance;
@@ -120,7 +118,6 @@ Step SceneMission::Interrput() {
 Step SceneMission::Release() {
   Statics().isActive = false;
   co_await WaitForClaims();
-  Home::SetLauncherEnable(false);
   co_await AppSceneBase::Release();
   StopCheckProc();
 }
@@ -176,7 +173,7 @@ Step SceneMission::CheckProc() {
   while (!missionData->mission()) co_await NextFrame();
   const bool counted = std::ranges::any_of(*missionData->mission(), [](const auto& entry) {
     const auto master = entry->master_mission();
-    return master && master->event_mission_type == kSpendingMission;
+    return master && master->event_mission_type == kPaidSpent;
   });
   if (!counted) co_return;
   int total = Data::ItemDataManager::NoctaCardTotalCount();
@@ -185,7 +182,7 @@ Step SceneMission::CheckProc() {
       co_await MissionApiManager::ListGet();
       if (const auto list = Network::ResponseCache::Get<Network::Api::InfoGetMissionList>())
         missionData->Set(list->mission, false);
-      missionUI->ReloadEventType(kSpendingMission);
+      missionUI->ReloadEventType(kPaidSpent);
     }
     total = Data::ItemDataManager::NoctaCardTotalCount();
     co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include "content/images/general_image_manager.h"
 #include "core/time/game_timer.h"
+#include "engine/base/format.h"
 #include "missions/mission_texts.h"
 #include "missions/screens/mission_screen_ui_base.h"
 #include "platform/analytics/event_manager.h"
@@ -59,11 +60,13 @@ void DrawMissionBackground(const MissionDataController::MasterMissionRow& master
   if (patternImage && master.background_type == kPattern) {
     UIBase::SetActive(patternImage, false);
     UIBase::SetActive(pictureImage, false);
-    LoadMissionPicture(patternImage, "Mission/BG/" + master.mission_code + "_Pattern", true);
+    LoadMissionPicture(patternImage,
+                       Format(MissionScreenUIBase::imageBgPatternPath, master.mission_code), true);
   } else if (pictureImage && master.background_type == kOnePicture) {
     UIBase::SetActive(patternImage, false);
     UIBase::SetActive(pictureImage, false);
-    LoadMissionPicture(pictureImage, "Mission/BG/" + master.mission_code, false);
+    LoadMissionPicture(pictureImage, Format(MissionScreenUIBase::imageBgPath, master.mission_code),
+                       false);
   }
 }
 

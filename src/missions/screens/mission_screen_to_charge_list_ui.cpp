@@ -57,8 +57,7 @@ void MissionScreenToChargeListUI::DrawHeader() {
   // The list's banner place shows the mission's logo.
   SetActive(banner, false);
   if (banner)
-    LoadMissionPicture(banner, LanguagePicture("Mission/Logo/{0}_{1}", master->mission_code),
-                       false);
+    LoadMissionPicture(banner, LanguagePicture(imageLogoPath, master->mission_code), false);
   DrawMissionPeriods(*list, periodText, getPeriodText);
   missionId = list->mission_id;
 }

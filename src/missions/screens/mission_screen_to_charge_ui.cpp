@@ -65,8 +65,7 @@ void MissionScreenToChargeUI::DrawHeader() {
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   if (!list || !master || list->mission_id == missionId) return;
   if (banner)
-    LoadMissionPicture(banner, LanguagePicture("Mission/Banner/{0}_{1}", master->mission_code),
-                       false);
+    LoadMissionPicture(banner, LanguagePicture(imageBannerPath, master->mission_code), false);
   if (bgImage || onePictureBgImage) {
     SetActive(bgImage, false);
     SetActive(onePictureBgImage, false);
@@ -74,8 +73,7 @@ void MissionScreenToChargeUI::DrawHeader() {
   }
   SetActive(logoIcon, false);
   if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", master->mission_code),
-                       false);
+    LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, master->mission_code), false);
   DrawMissionPeriods(*list, periodText, getPeriodText);
   missionId = list->mission_id;
 }

@@ -88,13 +88,11 @@ void MissionScreenToPanelUI::LoadBannerAndLogo(
     const MissionDataController::MasterMissionRow& mission, bool banners) {
   if (banners && banner) {
     SetTexture(banner, nullptr);
-    LoadMissionPicture(banner, LanguagePicture("Mission/Banner/{0}_{1}", mission.mission_code),
-                       false);
+    LoadMissionPicture(banner, LanguagePicture(imageBannerPath, mission.mission_code), false);
   }
   SetActive(logoIcon, false);
   if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", mission.mission_code),
-                       false);
+    LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, mission.mission_code), false);
 }
 
 void MissionScreenToPanelUI::CreateView() {

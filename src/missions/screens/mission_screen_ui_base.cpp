@@ -70,9 +70,9 @@ void MissionScreenUIBase::ReCreateView() {
   CreateView();
 }
 
-void MissionScreenUIBase::SetAct(Action<bool> blockTapAct, Action<> destroyTab) {
+void MissionScreenUIBase::SetAct(Action<bool> blockTapAct, Action<> destroytab) {
   blockTap = std::move(blockTapAct);
-  destroyTabAct = std::move(destroyTab);
+  destroyTabAct = std::move(destroytab);
 }
 
 void MissionScreenUIBase::SaveMissionId() {

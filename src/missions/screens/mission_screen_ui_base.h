@@ -17,6 +17,13 @@ class MissionScreenUIBase : public UIBase {
   using MissionDataList = MissionDataController::MissionDataList;
   using MissionData = MissionDataController::MissionData;
 
+  /// The server's pictures of a mission by its code; banners and logos are drawn per language
+  /// (`LanguagePicture`).
+  static constexpr std::string_view imageBgPath = "Mission/BG/{0}";
+  static constexpr std::string_view imageBgPatternPath = "Mission/BG/{0}_Pattern";
+  static constexpr std::string_view imageBannerPath = "Mission/Banner/{0}_{1}";
+  static constexpr std::string_view imageLogoPath = "Mission/Logo/{0}_{1}";
+
   /// No item is still loading its pictures.
   virtual bool isLoadedItem() const;
   /// Prepares the screen for one tab and builds it; a `missionId` of 0 shows the mission last
@@ -30,7 +37,7 @@ class MissionScreenUIBase : public UIBase {
   /// After a "time over" answer: merges, drops what closed, and rebuilds or gives the tab up.
   virtual void ReCreateView();
 
-  void SetAct(Action<bool> blockTapAct, Action<> destroyTab);
+  void SetAct(Action<bool> blockTap, Action<> destroytab);
   void SaveMissionId();
   /// Blocks (true) or frees the board; always agrees to the claim.
   bool StopBtn(bool isStop);

@@ -11,6 +11,7 @@
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
 #include "missions/screens/mission_screen_header.h"
+#include "missions/screens/mission_screen_ui_base.h"
 #include "missions/screens/mission_time_limit.h"
 #include "net/api/mission.h"
 #include "ui_common/loading/toast_common.h"
@@ -44,7 +45,8 @@ void MissionScreenUILimitedUI::InIt(Shared<Network::Response::Mission> mission, 
                     : DateTime::MinValue();
   DrawTimes();
   SetActive(logoIcon, false);
-  if (logoIcon) LoadMissionPicture(logoIcon, LanguagePicture("Mission/Logo/{0}_{1}", kLogo), false);
+  if (logoIcon)
+    LoadMissionPicture(logoIcon, LanguagePicture(MissionScreenUIBase::imageLogoPath, kLogo), false);
   SetButtonListener(getBtn, {this, &MissionScreenUILimitedUI::Get});
   SetButtonListener(itemBtn, {this, &MissionScreenUILimitedUI::OpenItemDetail});
   const std::string amount = Format("{0:#,0}", apNum);
