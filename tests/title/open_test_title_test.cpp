@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "content/localize/localize_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "debug/developer_scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
@@ -94,6 +95,9 @@ TEST_F(OpenTestTitleTest, ANewPlayerIsAskedForTheTermsUntilAgreeingAndThenReadsT
 
   driver.Tap(kStart);
   driver.Tap("Modal_TermsOfService(Clone)/Card/Ok");
+  driver.Frames(2);
+  ASSERT_TRUE(GameObject::Find("Modal_TermsOfService(Clone)")) << "its closing clip plays";
+  EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "the blur ends as the terms begin to close";
   driver.WaitUntil([this] { return driver.IsTappable("Next"); }, "the rules");
   EXPECT_EQ(Preferences::GetInt(SceneTop::kIsTermViewKey), 1);
   EXPECT_EQ(server.Count("test/getStatus"), 1);
