@@ -323,12 +323,19 @@ namespace {
 
 using TAVRO::RoomDate::RoomDateCharacterController;
 
-TEST_F(DateEngineTest, TheLookAtTheCameraTurnsOffAndOnAndAModelLessCharacterHasNone) {
+/// The sample's first date character, its model loaded and its controller ready.
+Ref<RoomDateCharacterController> PlaceCharacter(const Ref<Transform>& parent) {
   const Ref<GameObject> model =
-      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), host->transform());
+      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), parent);
   const Ref<RoomDateCharacterController> chara =
       model->GetOrAddComponent<RoomDateCharacterController>();
   chara->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  return chara;
+}
+
+TEST_F(DateEngineTest, TheLookAtTheCameraTurnsOffAndOnAndAModelLessCharacterHasNone) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<GameObject> model = chara->gameObject();
   const Ref<LookAtHead> look = model->GetComponentInChildren<LookAtHead>(true);
   ASSERT_TRUE(look);
   chara->LookAtCamera(false);
@@ -345,11 +352,8 @@ TEST_F(DateEngineTest, TheLookAtTheCameraTurnsOffAndOnAndAModelLessCharacterHasN
 }
 
 TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveArrived) {
-  const Ref<GameObject> model =
-      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), host->transform());
-  const Ref<RoomDateCharacterController> chara =
-      model->GetOrAddComponent<RoomDateCharacterController>();
-  chara->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<GameObject> model = chara->gameObject();
   const Ref<SkinnedMeshRenderer> eyes = FindLastSkinnedMesh(model->transform(), "_eye_ball");
   ASSERT_TRUE(eyes);
   for (const auto& [face, size] :
