@@ -115,6 +115,13 @@ TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsIt
   WaitForState(QuestState::MAIN);
   ASSERT_EQ(ComaDataManager::MapTypeInfo(), MapType::SECRET);
   EXPECT_EQ(::Sound::Manager::CurrentBgmId(), "bgm008_02");
+  // The info box's title, stars and key wear the secret map's backgrounds.
+  const Ref<Transform> info = GameObject::Find("MapInfo")->transform();
+  for (const char* group : {"", "Stars/", "Key/"}) {
+    EXPECT_TRUE(info->Find(std::string(group) + "SecretBase")->gameObject()->activeSelf()) << group;
+    EXPECT_FALSE(info->Find(std::string(group) + "NormalBase")->gameObject()->activeSelf())
+        << group;
+  }
   EXPECT_FALSE(Panel(1152)->gameObject()->activeSelf()) << "its story is not read yet";
   Shot("quest_secret_map");
 

@@ -4,6 +4,7 @@
 #include "core/prelude.h"
 #include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
 #include "net/api/scenario.h"
@@ -322,12 +323,37 @@ namespace {
 
 using TAVRO::RoomDate::RoomDateCharacterController;
 
-TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveArrived) {
+/// The sample's first date character, its model loaded and its controller ready.
+Ref<RoomDateCharacterController> PlaceCharacter(const Ref<Transform>& parent) {
   const Ref<GameObject> model =
-      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), host->transform());
+      Instantiate(Resources::Require<GameObject>("Models/Chara/ch001_0003"), parent);
   const Ref<RoomDateCharacterController> chara =
       model->GetOrAddComponent<RoomDateCharacterController>();
   chara->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  return chara;
+}
+
+TEST_F(DateEngineTest, TheLookAtTheCameraTurnsOffAndOnAndAModelLessCharacterHasNone) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<GameObject> model = chara->gameObject();
+  const Ref<LookAtHead> look = model->GetComponentInChildren<LookAtHead>(true);
+  ASSERT_TRUE(look);
+  chara->LookAtCamera(false);
+  EXPECT_FALSE(look->isActive());
+  chara->LookAtCamera(true);
+  EXPECT_TRUE(look->isActive());
+
+  const Ref<RoomDateCharacterController> standIn =
+      GameObject::Create("NoModel", host->transform())->AddComponent<RoomDateCharacterController>();
+  standIn->isNoModel = true;
+  standIn->Init(MakeShared<TAVRO::RoomDate::Data::Character::Data>());
+  standIn->LookAtCamera(true);
+  EXPECT_FALSE(standIn->isLookAt());
+}
+
+TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveArrived) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<GameObject> model = chara->gameObject();
   const Ref<SkinnedMeshRenderer> eyes = FindLastSkinnedMesh(model->transform(), "_eye_ball");
   ASSERT_TRUE(eyes);
   for (const auto& [face, size] :

@@ -13,12 +13,13 @@ void MapInfoUI::SetAllCanGetResultNum(int stars) {
 }
 
 void MapInfoUI::SetKeyItemNum(int count) {
-  SetText(getKeyNum.get(), Format("{0}", std::max(count, 0)));
+  SetText(GetKeyNum.get(), Format("{0}", std::max(count, 0)));
 }
 
-void MapInfoUI::SetActiveBases(MapType mapType) {
-  SetActive(normalBase.get(), mapType == MapType::NORMAL);
-  SetActive(hardBase.get(), mapType == MapType::SECRET);
+void MapInfoUI::SetActiveBase(const OptionalRef<GameObject>& normal,
+                              const OptionalRef<GameObject>& secret, MapType mapType) {
+  SetActive(normal.get(), mapType == MapType::NORMAL);
+  SetActive(secret.get(), mapType == MapType::SECRET);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

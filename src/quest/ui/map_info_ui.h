@@ -16,22 +16,33 @@ class MapInfoUI : public UIBase {
     SetText(allCanGetResultNum.get(), std::move(text));
   }
   void SetChapterTitle(std::string title) { SetText(chapterTitle.get(), std::move(title)); }
-  void SetKeyItem(bool shown) { SetActive(keyObject.get(), shown); }
+  void SetKeyItem(bool shown) { SetActive(KeyObject.get(), shown); }
   void SetKeyItemNum(int count);
-  void SetKeyItemImage(const Ref<Texture>& picture) { SetTexture(keyIcon.get(), picture); }
-  void SetActiveBases(MapType mapType);
+  void SetKeyItemImage(const Ref<Texture>& picture) { SetTexture(KeyIcon.get(), picture); }
+  // Each pair of backgrounds shows the normal one on a normal map and the secret one on a secret
+  // map.
+  void SetActiveTitleBase(MapType mapType) { SetActiveBase(normalBase, hardBase, mapType); }
+  void SetActiveStarBase(MapType mapType) { SetActiveBase(starnormalBase, starhardBase, mapType); }
+  void SetActiveKeyBase(MapType mapType) { SetActiveBase(keynormalBase, keyhardBase, mapType); }
 
  private:
+  static void SetActiveBase(const OptionalRef<GameObject>& normal,
+                            const OptionalRef<GameObject>& secret, MapType mapType);
+
   OptionalRef<Text> chapterTitle;
   OptionalRef<Text> nowGetResultNum;
   OptionalRef<Text> allCanGetResultNum;
-  OptionalRef<GameObject> keyObject;
-  OptionalRef<Text> getKeyNum;
-  OptionalRef<RawImage> keyIcon;
+  OptionalRef<GameObject> KeyObject;
+  OptionalRef<Text> GetKeyNum;
+  OptionalRef<RawImage> KeyIcon;
   OptionalRef<GameObject> normalBase;
   OptionalRef<GameObject> hardBase;
-  FIELDS(MapInfoUI, chapterTitle, nowGetResultNum, allCanGetResultNum, keyObject, getKeyNum,
-         keyIcon, normalBase, hardBase)
+  OptionalRef<GameObject> starnormalBase;
+  OptionalRef<GameObject> starhardBase;
+  OptionalRef<GameObject> keynormalBase;
+  OptionalRef<GameObject> keyhardBase;
+  FIELDS(MapInfoUI, chapterTitle, nowGetResultNum, allCanGetResultNum, KeyObject, GetKeyNum,
+         KeyIcon, normalBase, hardBase, starnormalBase, starhardBase, keynormalBase, keyhardBase)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

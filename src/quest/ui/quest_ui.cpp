@@ -240,7 +240,10 @@ void QuestUI::SetMapInfo() {
   } else if (const auto event = Data::EventDataManager::GetByQuestCode(code)) {
     box->SetChapterTitle(event->EventTitle());
   }
-  box->SetActiveBases(ComaDataManager::MapTypeInfo());
+  const MapType mapType = ComaDataManager::MapTypeInfo();
+  box->SetActiveTitleBase(mapType);
+  box->SetActiveStarBase(mapType);
+  box->SetActiveKeyBase(mapType);
   box->SetNowGetResultNum(QuestSystem::GetNowGetResultNum());
 }
 

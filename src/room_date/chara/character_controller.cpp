@@ -331,6 +331,12 @@ void Controller::ResetShapes(const std::vector<int>& shapes) {
 
 bool Controller::isLookAt() const { return static_cast<bool>(lookAt); }
 
+void Controller::LookAtCamera(bool isActive) {
+  if (isNoModel) return;
+  if (!lookAt) lookAt = GetComponentInChildren<LookAtHead>(true);
+  if (lookAt) lookAt->SetActive(isActive);
+}
+
 Ref<Transform> Controller::LookAtGetTarget() const { return lookAt ? lookAt->target : nullptr; }
 
 void Controller::LookAtSetTarget(const Ref<Transform>& target) {

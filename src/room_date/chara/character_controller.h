@@ -57,6 +57,8 @@ class RoomDateCharacterController : public BehaviourBase {
   void FacialMouthReset();
 
   bool isLookAt() const;
+  /// Turns the head's look at its target on or off, finding the look-at control when missing.
+  void LookAtCamera(bool isActive);
   Ref<Transform> LookAtGetTarget() const;
   void LookAtSetTarget(const Ref<Transform>& target);
   /// Puts every spring of the model back at rest, as a character that has just been placed.

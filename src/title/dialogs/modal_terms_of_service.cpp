@@ -6,6 +6,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ COMPONENT(ModalTermsOfService)
 
 void ModalTermsOfService::Awake() {
   UIBase::Awake();
+  if (canvas) CanvasExtension::SetCanvasCamera(canvas);
   SetText(textSentence, LocalizeManager::Get("TITLE_MODAL_TOS_TEXT"));
   SetEventTriggerOnClick(eventTrigger, {this, &ModalTermsOfService::OnCancel});
   if (buttonTermsOfService) {
@@ -60,6 +62,7 @@ StepOf<bool> ModalTermsOfService::Open() {
   IsCancel = false;
   if (anmInOut) co_await anmInOut->In();
   co_await Until([this] { return bFinished; });
+  if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   const bool cancelled = IsCancel;
   Destroy(gameObject());
@@ -95,8 +98,9 @@ void ModalTermsOfService::OnBack() {
 void ModalTermsOfService::OpenDisagree(bool fromBackKey) {
   Action<> stay;
   if (fromBackKey) {
-    stay = {this,
-            [this] { BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack}); }};
+    stay = {this, [this] {
+              BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack});
+            }};
   }
   Modal::ModalManager::Open2Button(
       Modal::Size::M, "", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/animation/animation_in_out.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 
@@ -27,6 +28,8 @@ class ModalTermsOfService : public UIBase {
   void OpenDisagree(bool fromBackKey);
   void Leave();
 
+  OptionalRef<Canvas> canvas;
+  OptionalRef<::Common::Modal::ModalBlur> blur;
   OptionalRef<EventTrigger> eventTrigger;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<Text> textSentence;
@@ -34,8 +37,8 @@ class ModalTermsOfService : public UIBase {
   OptionalRef<::UI::TextButton> buttonPrivacy;
   OptionalRef<::UI::TextButton> buttonNo;
   OptionalRef<::UI::TextButton> buttonOk;
-  FIELDS(ModalTermsOfService, eventTrigger, anmInOut, textSentence, buttonTermsOfService,
-         buttonPrivacy, buttonNo, buttonOk)
+  FIELDS(ModalTermsOfService, canvas, blur, eventTrigger, anmInOut, textSentence,
+         buttonTermsOfService, buttonPrivacy, buttonNo, buttonOk)
 
   bool bFinished = false;
 };

@@ -4,12 +4,18 @@
 #include "content/sound/cue/cri_sound_manager.h"
 #include "core/fade/fade.h"
 #include "data/service/server_setting_manager.h"
+#include "debug/developer_scenes.h"
 #include "engine/anim/animation.h"
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
+#include "engine/input/input.h"
+#include "engine/reflect/json.h"
 #include "title/dialogs/modal_language.h"
 #include "title/dialogs/modal_terms_of_service.h"
 #include "title/open_test/modal_tutorial_qn.h"
+#include "title/open_test/modal_web_view_qn.h"
 #include "title/open_test/open_test_status.h"
+#include "title/open_test/test_result_data.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace SceneTitle_QN {
@@ -27,6 +33,12 @@ constexpr int kButtonCue = 16;
 constexpr int kTitleCallCue = 4;
 /// The rule dialog's copy under the title, while it is open.
 constexpr std::string_view kTutorialClone = "Modal_Tutorial_QN(Clone)";
+/// What the developers' check hands the page in place of a play's result.
+constexpr const char* kTestResultParam = "ResultUI.InitializeResultParam";
+/// The sample play the developers' check records.
+constexpr int kTestData1 = 10;
+constexpr int kTestData2 = 5;
+constexpr const char* kTestData3 = "S";
 
 }  // namespace
 
@@ -124,6 +136,29 @@ void SceneTop::OnClickLanguage() {
   language->OnChanged = {this, &SceneTop::SetButtonTexts};
   StartCoroutine(language->Open(true, false));
   language->SetNoneCamera();
+}
+
+void SceneTop::Update() {
+  if (TAVRO_DEVELOPER_SCENES) Tmp();
+}
+
+void SceneTop::Tmp() {
+  if (!Input::GetKeyDown(Key::L)) return;
+  const auto dialog =
+      Instantiate(m_ModalArray[kWebViewModal])->GetComponent<TAVRO::Modal::Modal_WebView_QN>();
+  dialog->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), kTestResultParam, false);
+  dialog->OnClose = {this, &SceneTop::WriteTestJson};
+}
+
+// Reported rather than thrown: the dialog closes after this, and must close whatever happens here.
+void SceneTop::WriteTestJson() {
+  const Data record{.m_Time = DateTime::Now().ToString(),
+                    .m_ResultData = {kTestData1, kTestData2, kTestData3}};
+  try {
+    WriteFile(DataDir() / kTestJsonFile, ToJson(record) + '\n');
+  } catch (const FileError& error) {
+    ReportError(Format("[SceneTop.Tmp] {0}", error.what()));
+  }
 }
 
 void SceneTop::AnimationPlay(const Ref<Animation>& anim, std::string name, Action<> onEnd) {

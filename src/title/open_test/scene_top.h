@@ -21,6 +21,8 @@ class SceneTop : public Component {
   static constexpr int kTermsModal = 3;
   /// 1 once the player has agreed to the terms on this title.
   static constexpr const char* kIsTermViewKey = "IsTermView";
+  /// Where the developers' check of the questionnaire's record writes it, in the data folder.
+  static constexpr const char* kTestJsonFile = "TestJson.txt";
 
   Step Init();
   Step OnClickStart();
@@ -29,9 +31,13 @@ class SceneTop : public Component {
   void OnClickLanguage();
   /// Plays the clip by name, then runs `onEnd`; without a player, nothing at all.
   void AnimationPlay(const Ref<Animation>& anim, std::string name, Action<> onEnd);
+  /// The developers' check of the questionnaire: the L key opens the page, and closing it writes
+  /// a sample record to kTestJsonFile.
+  void Tmp();
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   Step FadeInAndInit();
@@ -41,6 +47,7 @@ class SceneTop : public Component {
   void SetButtonsUsable(bool usable);
   /// The title's clip, then the buttons and the title call.
   void PlayTitleIn();
+  void WriteTestJson();
 
   Ref<GameObject> m_Title;
   Ref<Button> m_StartButoon;

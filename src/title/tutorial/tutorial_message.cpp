@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/multi_input_system.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 
 namespace TAVRO::Tutorial {
 namespace {
@@ -17,7 +18,10 @@ COMPONENT(Message)
 
 void Message::Awake() {
   UIBase::Awake();
-  if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+    CanvasExtension::SetCanvasCamera(canvas);
+  }
   if (anmInOut) SetActive(anmInOut->gameObject(), false);
 }
 

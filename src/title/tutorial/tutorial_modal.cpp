@@ -3,6 +3,8 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "engine/ui/events/event_system.h"
 
 namespace TAVRO::Tutorial {
@@ -21,6 +23,10 @@ COMPONENT(Modal)
 
 void Modal::Awake() {
   UIBase::Awake();
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+    CanvasExtension::SetCanvasCamera(canvas);
+  }
   SetActive(pagePrefab, false);
 }
 

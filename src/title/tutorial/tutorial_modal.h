@@ -44,6 +44,7 @@ class Modal : public UIBase {
   bool IsInsideBody(Vec2 screenPoint) const;
 
   OptionalRef<GameObject> pagePrefab;
+  OptionalRef<Canvas> canvas;
   OptionalRef<EventTrigger> eventTrigger;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<RawImage> image;
@@ -54,7 +55,7 @@ class Modal : public UIBase {
   OptionalRef<GameObject> goDefault;
   OptionalRef<Transform> modalArea;
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;  // Ends as the pages close.
-  FIELDS(Modal, pagePrefab, eventTrigger, anmInOut, image, textSentence, buttonL, buttonR,
+  FIELDS(Modal, pagePrefab, canvas, eventTrigger, anmInOut, image, textSentence, buttonL, buttonR,
          buttonClose, goDefault, modalArea, modalBlur)
 
   int currentPage = 0;
