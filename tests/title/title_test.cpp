@@ -8,12 +8,14 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/profile.h"
+#include "devserver/server.h"
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
+#include "net/api/shop.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/network_manager.h"
@@ -397,6 +399,68 @@ TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere)
   EXPECT_FLOAT_EQ(TAVRO::Data::SaveData::Instance().userData.VolumeBGM(), 0.5f)
       << "the second account's save went with it";
 }
+
+/// What the fresh device's own account did before its player gave the code, and whether that
+/// account is still there after the switch.
+struct InterimUseCase {
+  const char* what;
+  std::function<Ref<TAVRO::Network::Api::Base>()> use;
+  bool kept;
+};
+
+class InterimAccountTest : public TakeoverTest,
+                           public ::testing::WithParamInterface<InterimUseCase> {
+ protected:
+  std::vector<int> AccountIds() {
+    std::vector<int> ids;
+    server.game().Edit(0, [&](devserver::Call& call) { ids = call.accounts.Ids(); });
+    return ids;
+  }
+};
+
+TEST_P(InterimAccountTest, OnlyAnAccountNothingWasDoneWithGoesWithTheSwitch) {
+  const InterimUseCase& c = GetParam();
+  const std::string code = SetUpTwoDevices();
+  const int interim = TAVRO::Network::NetworkManager::PlayerId();
+  if (c.use) {
+    const Ref<TAVRO::Network::Api::Base> request = c.use();
+    request->Send(false);
+    driver.WaitUntil([&] { return request->IsFinished; }, c.what);
+    ASSERT_EQ(request->Status, TAVRO::Network::Status::Success) << c.what;
+  }
+  EnterCode(code, kPassword);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_BACKUP_BUTTON")));
+  driver.WaitUntil([&] { return TAVRO::Network::NetworkManager::PlayerId() == firstPlayer; },
+                   "the restart to sign in as the first account");
+  EXPECT_THAT(AccountIds(), ::testing::Contains(firstPlayer));
+  EXPECT_EQ(::testing::Value(AccountIds(), ::testing::Contains(interim)), c.kept) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, InterimAccountTest,
+    ::testing::Values(InterimUseCase{"nothing", nullptr, false},
+                      InterimUseCase{"a name",
+                                     [] {
+                                       auto name = New<TAVRO::Network::Api::UserSetUserName>();
+                                       name->post_data.name = "Mira";
+                                       return name;
+                                     },
+                                     true},
+                      InterimUseCase{"a quest part begun",
+                                     [] {
+                                       auto part = New<TAVRO::Network::Api::QuestStartPart>();
+                                       part->post_data.part_id = 1104;
+                                       return part;
+                                     },
+                                     true},
+                      InterimUseCase{"an AP refill bought with Nocta",
+                                     [] {
+                                       auto refill = New<TAVRO::Network::Api::ShopSupply>();
+                                       refill->post_data.type = 1;
+                                       refill->post_data.quantity = 1;
+                                       return refill;
+                                     },
+                                     true}));
 
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   const std::string code = SetUpTwoDevices();
