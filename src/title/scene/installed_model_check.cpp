@@ -16,27 +16,38 @@ namespace {
 
 constexpr std::string_view kModelExtension = ".glb";
 
-std::vector<std::string> FindDamagedModels() {
-  std::vector<std::string> damaged;
+struct DamagedModel {
+  /// As the player finds it below the game's folder, as "Battle/Stage/Mesh/test_stage0001.glb".
+  std::string name;
+  /// The whole path and what is wrong, for the log.
+  std::string damage;
+};
+
+std::vector<DamagedModel> FindDamagedModels() {
+  std::vector<DamagedModel> damaged;
   for (const std::string& path : Resources::List(kModelExtension)) {
     const std::optional<Path> file = Resources::FindFile(path, kModelExtension);
     if (!file) continue;
-    if (auto damage = FindModelFileDamage(*file)) damaged.push_back(std::move(*damage));
+    if (auto damage = FindModelFileDamage(*file))
+      damaged.push_back({path + std::string(kModelExtension), std::move(*damage)});
   }
   return damaged;
 }
 
 Step CheckInstalledModels() {
-  const std::vector<std::string> damaged = co_await InBackground(&FindDamagedModels);
+  const std::vector<DamagedModel> damaged = co_await InBackground(&FindDamagedModels);
   if (damaged.empty()) co_return;
-  for (const std::string& damage : damaged)
+  std::vector<std::string> names;
+  for (const DamagedModel& model : damaged) {
     Util::Ad::Event::Manager::CrashlyticsLog(
-        fmt::format("[InstalledModelCheck] the installed model {} is damaged", damage));
+        fmt::format("[InstalledModelCheck] the installed model {} is damaged", model.damage));
+    names.push_back(model.name);
+  }
   using Localize::LocalizeManager;
   const Ref<Modal::ModalCommon> dialog =
       Modal::ModalManager::Open1ButtonM("",
                                         Format(LocalizeManager::Get("TITLE_MODEL_DAMAGED_TEXT"),
-                                               fmt::format("{}", fmt::join(damaged, "\n"))),
+                                               fmt::format("{}", fmt::join(names, ", "))),
                                         LocalizeManager::Get("TITLE_MODEL_DAMAGED_GO_ON"), {});
   co_await Until([dialog] { return !dialog; });
 }
