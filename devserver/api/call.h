@@ -65,6 +65,9 @@ struct Call {
   /// The kinds of surprise sale this call gave occasion for (a battle lost, a level reached, AP
   /// run short, a gacha drawn); a reply that carries surprise offers makes those.
   std::set<SaleType> saleOccasions;
+  /// The operation only records what the device is or how it is set (its store's currency, its
+  /// push token, the game's settings): nothing the player did with the account.
+  bool onlyDescribesDevice = false;
 
   /// One of the player's documents.
   template <class Document>

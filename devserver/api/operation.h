@@ -48,6 +48,9 @@ struct Seed {
 };
 
 void SeedAccount(Call& call);
+/// After an operation's own work and before its reply is filled, whose record sources keep the
+/// server's daily books: notes whether the player changed anything of theirs (player/freshness.h).
+void NotePlayersChanges(Call& call);
 void FillRecord(Call& call, const std::type_info& type, void* record);
 /// The parts that every reply must have, even a refusal.
 void StartEnvelope(const Call& call, AppStatus status, Api::ApiResponseBase& reply);
@@ -81,6 +84,7 @@ constexpr Operation Serve(Access access = Access::Player) {
             // Never without a session: the master data's own operations must not ask for a reload.
             if (call.player) CheckVersion(call, call.body, call.reply);
             Handle(call);
+            if (call.player) NotePlayersChanges(call);
             call.reply.ForEachRecord([&]<class Record>(Shared<Record>& record) {
               FillRecord(call, typeid(Record), record.get());
             });

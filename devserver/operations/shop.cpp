@@ -123,6 +123,7 @@ REGISTER(Operation, Serve<SubscriptionRestore>())
 /// Keeps the currency that the device's store charges in.
 void SetReceipt(CallOf<Api::ShopSetReceipt>& call) {
   if (!call.body.currency.empty()) call.Get<Purchases>().currency = call.body.currency;
+  call.onlyDescribesDevice = true;
 }
 REGISTER(Operation, Serve<SetReceipt>())
 

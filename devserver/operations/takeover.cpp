@@ -1,6 +1,7 @@
 #include "net/api/takeover.h"
 
 #include "devserver/api/operation.h"
+#include "devserver/player/freshness.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/session.h"
 #include "devserver/secrets.h"
@@ -47,7 +48,9 @@ void LookUpCode(CallOf<Api::UserGetTakeoverCodeOther>& call) {
 }
 REGISTER(Operation, Serve<LookUpCode>())
 
-/// The account moves to this device, and the device that had it loses it.
+/// The account moves to this device, and the device that had it loses it. The account this device
+/// had goes too when nothing was ever done with it: a fresh device signs in before its player can
+/// give a code, and would otherwise leave an empty account behind.
 void TakeOver(CallOf<Api::UserInputTakeoverCode>& call) {
   Account* owner = FindTakeoverOwner(call, call.body);
   if (!owner) return;
@@ -55,6 +58,9 @@ void TakeOver(CallOf<Api::UserInputTakeoverCode>& call) {
   if (owner != call.player) owner->Get<Session>().id.clear();
   owner->Get<Profile>().SetConfig(call.body.user_config);
   call.reply.takeover_user->id = owner->id();
+  if (owner != call.player && call.Get<Freshness>().untouched) {
+    call.accounts.Delete(std::exchange(call.player, nullptr)->id());
+  }
 }
 REGISTER(Operation, Serve<TakeOver>())
 

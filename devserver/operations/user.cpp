@@ -88,6 +88,7 @@ REGISTER(Operation, Serve<SetFrame>())
 
 void SetConfig(CallOf<Api::UserSetConfig>& call) {
   call.Get<Profile>().SetConfig(call.body.config);
+  call.onlyDescribesDevice = true;
 }
 REGISTER(Operation, Serve<SetConfig>())
 
@@ -101,6 +102,7 @@ REGISTER(Operation, Serve<SetAge>())
 /// This server pushes nothing, so it has no use for the token itself.
 void SetDeviceToken(CallOf<Api::UserSetDeviceToken>& call) {
   call.Get<Profile>().hasDeviceToken = !call.body.device_token.empty();
+  call.onlyDescribesDevice = true;
 }
 REGISTER(Operation, Serve<SetDeviceToken>())
 

@@ -1,5 +1,7 @@
 #include "devserver/storage/account.h"
 
+#include <algorithm>
+
 #include "devserver/storage/database.h"
 
 namespace devserver {
@@ -17,12 +19,17 @@ std::optional<std::string> Account::Read(std::string_view name) const {
   return std::move(rows.front());
 }
 
+bool Account::HasChangesBesides(std::initializer_list<std::string_view> names) const {
+  return std::ranges::any_of(documents_, [&](const auto& entry) {
+    return std::ranges::find(names, entry.first) == names.end() && entry.second.IsChanged();
+  });
+}
+
 void Account::WriteChanges() {
   for (const auto& [name, document] : documents_) {
-    if (!document.value) continue;
-    const std::string json = document.toJson();
-    if (json == document.jsonWhenOpened) continue;
-    database_.Run("REPLACE INTO documents VALUES (?, ?, ?)", {id_, std::string(name), json});
+    if (!document.IsChanged()) continue;
+    database_.Run("REPLACE INTO documents VALUES (?, ?, ?)",
+                  {id_, std::string(name), document.toJson()});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ class Account {
   /// and of the key's earlier owner. An empty key only removes.
   void SetKey(std::string_view kind, const std::string& key);
 
+  /// Whether this transaction changed a document other than those named.
+  bool HasChangesBesides(std::initializer_list<std::string_view> names) const;
+
  private:
   friend class Accounts;
 
@@ -52,6 +56,8 @@ class Account {
     std::shared_ptr<void> value;
     std::function<std::string()> toJson;
     std::string jsonWhenOpened;
+
+    bool IsChanged() const { return value && toJson() != jsonWhenOpened; }
   };
 
   std::optional<std::string> Read(std::string_view name) const;

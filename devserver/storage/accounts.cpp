@@ -43,7 +43,9 @@ void Accounts::Commit() {
 }
 
 Account& Accounts::Create() {
-  return *OpenFirst(database_.Run("INSERT INTO accounts DEFAULT VALUES RETURNING id"));
+  Account& made = *OpenFirst(database_.Run("INSERT INTO accounts DEFAULT VALUES RETURNING id"));
+  created_.insert(made.id());
+  return made;
 }
 
 void Accounts::Delete(int id) {

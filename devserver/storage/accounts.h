@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class Accounts {
   void Commit();
 
   Account& Create();
+  /// Whether the account was made in this transaction.
+  bool IsCreated(int id) const { return created_.contains(id); }
   void Delete(int id);
   /// Null when there is none.
   Account* Find(int id);
@@ -49,6 +52,7 @@ class Accounts {
 
   Database& database_;
   std::map<int, Account> open_;
+  std::set<int> created_;
   bool isCommitted_ = false;
 };
 

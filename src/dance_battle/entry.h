@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/scene/scene_id.h"
 #include "engine/base/array.h"
 #include "engine/base/global.h"
@@ -67,5 +70,10 @@ inline SceneOption& CurrentOption() { return engine::Global<SceneOption>(); }
 
 /// Loads the battle scene on its own for CurrentOption(); false when it cannot.
 bool LoadBattleScene();
+
+/// Loads the stage of the battle part `stageId` as its battle will show it, ahead of the battle's
+/// start: loaded resources stay, so the battle finds them ready. Gives what is wrong with a stage
+/// file that will not load, so that nothing is spent on a battle that could not be set up.
+std::optional<std::string> PrepareStage(int stageId);
 
 }  // namespace TAVRO::SceneBattle

@@ -1,6 +1,10 @@
 // From the preparation dialog into a battle: what the start sends, and how a refusal is survived.
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/items/item_data_manager.h"
 #include "devserver/player/quest_progress.h"
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "quest/api_manager.h"
@@ -53,6 +57,31 @@ TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStory
                    "the story's scene");
   // The test ends in the story, which would hand over to the quest map.
   TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
+}
+
+// A disk that damaged the stage models (cut short, as a write killed half-way leaves them) must
+// not cost the player AP for a battle that could never be set up.
+TEST_F(BattleStartTest, ADamagedStageModelIsToldBeforeAnythingIsSpent) {
+  const Path installed = dataDir() / "installed";
+  for (int sin = 1; sin <= 7; ++sin) {
+    const std::string mesh = fmt::format("Battle/Stage/Mesh/test_stage{:04}", sin);
+    const std::string bytes = *ReadFile(*Resources::FindFile(mesh, ".glb"));
+    WriteFile(installed / (mesh + ".glb"), bytes.substr(0, bytes.size() / 3));
+  }
+  Resources::AddFolder(installed);
+  Open(kFirstBattle);
+  ToPage2();
+  const int ap = TAVRO::Data::ItemDataManager::GetAp()->Data->TotalCount();
+  server.ForgetReceived();
+  driver.Tap("Start");
+  const std::string ok = TAVRO::Localize::LocalizeManager::Get("BATTLE_ERROR_BTN");
+  driver.WaitFor(ByText(ok));
+  driver.Seconds(0.5f);
+  Shot("prepare_stage_damaged");
+  EXPECT_TRUE(server.received("quest/").empty()) << "neither the part nor its battle began";
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::GetAp()->Data->TotalCount(), ap);
+  driver.Tap(ByText(ok));
+  driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the preparation to take taps");
 }
 
 TEST_F(BattleStartTest, AnOwnTeamSendsItsNumberAndNoTeamRows) {

@@ -14,8 +14,13 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_ui.h"
+#include "devserver/player/play_saves.h"
+#include "devserver/player/wallet.h"
+#include "devserver/server.h"
 #include "engine/anim/animation.h"
+#include "engine/assets/resources.h"
 #include "net/api/quest.h"
+#include "net/network_manager.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -187,6 +192,50 @@ TEST_F(BattleFlowTest, AFailedStartStopsTheRunningBattleWithoutAReport) {
   EXPECT_EQ(server.Count("quest/endBattle"), 0);
   driver.WaitUntil([] { return !TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>(); },
                    "the dialog to close");
+}
+
+// The AP went on the battle's start; the part's save keeps the battle, which a resume plays
+// without paying again. A stage model that will not load must leave both as they were.
+TEST_F(BattleFlowTest, ADamagedStageModelStopsTheBattleWithItsDialogAndKeepsThePartSave) {
+  const Path installed = dataDir() / "installed";
+  for (int sin = 1; sin <= 7; ++sin) {
+    const std::string mesh = fmt::format("Battle/Stage/Mesh/test_stage{:04}", sin);
+    WriteFile(installed / (mesh + ".glb"), std::string(4096, '\0'));
+  }
+  Resources::AddFolder(installed);
+  const auto onServer = [&](const std::function<void(devserver::Call&)>& look) {
+    server.game().Edit(TAVRO::Network::NetworkManager::PlayerId(), look);
+  };
+  int ap = 0;
+  devserver::PlaySaves saves;
+  const auto readServer = [&] {
+    onServer([&](devserver::Call& call) {
+      ap = devserver::CountOf(call, devserver::kApItemId);
+      saves = call.Get<devserver::PlaySaves>();
+    });
+  };
+  const auto part = New<TAVRO::Network::Api::QuestStartPart>();
+  part->post_data.part_id = kStage;
+  Send(part);
+  const auto start = New<TAVRO::Network::Api::QuestStartBattle>();
+  start->post_data.part_id = kStage;
+  start->post_data.team_no = 1;
+  ASSERT_EQ(Send(start)->Status, TAVRO::Network::Status::Success);
+  readServer();
+  const int apAfterStart = ap;
+  server.ForgetReceived();
+  Launch(kStage);
+  driver.WaitFor(ByText("OK"));
+  driver.Seconds(0.5f);
+  Shot("battle_stage_damaged");
+  driver.Tap(ByText("OK"));
+  WaitForMap();
+  EXPECT_TRUE(server.received("quest/").empty()) << "the battle was neither lost nor ended";
+  readServer();
+  EXPECT_EQ(ap, apAfterStart);
+  EXPECT_EQ(saves.part.id, kStage);
+  EXPECT_EQ(saves.part.battle_status,
+            ToInt(TAVRO::Network::Response::PartSave::BattleStatus::IN_PROGRESS));
 }
 
 TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {

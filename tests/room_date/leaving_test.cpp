@@ -2,9 +2,12 @@
 // the next visit finds no pause, fade, sound or input lock left behind.
 #include <functional>
 
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "net/enums/request.h"
 #include "tests/room_date/room_date_test.h"
@@ -129,6 +132,28 @@ TEST_F(RefusedRequestTest, RefusedScriptReportsLeaveTheDatePlayableAndTheRoomLea
   EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
   driver.Tap("Pin101");
   WaitForLine("Oh! How long have you been standing there?");
+}
+
+// A character whose model a disk damaged (overwritten with garbage) cannot stand in the room:
+// the player is told, and the room leaves for the map.
+TEST_F(RoomDateTest, ACharacterWhoseModelWillNotLoadIsToldAndTheRoomLeaves) {
+  const Path installed = dataDir() / "installed";
+  const std::string mesh = "Models/Chara/Mesh/ch000_0003.glb";
+  std::string bytes = *ReadFile(*Resources::FindFile("Models/Chara/Mesh/ch000_0003", ".glb"));
+  std::fill(bytes.begin() + 12, bytes.end(), '#');
+  WriteFile(installed / mesh, bytes);
+  Resources::AddFolder(installed);
+  OpenMap();
+  driver.WaitFor("Pin101");
+  driver.Seconds(1);
+  driver.Tap("Pin101");
+  const std::string leave = TAVRO::Localize::LocalizeManager::Get("ROOMDATE_MODEL_ERROR_LEAVE");
+  driver.WaitFor(ByText(leave));
+  driver.Seconds(0.5f);
+  Shot("room_date_model_damaged");
+  driver.Tap(ByText(leave));
+  driver.WaitUntil([] { return OpenRoom().empty(); }, "the room to leave");
+  driver.WaitFor("Pin101");  // Back on the date map.
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/profile.h"
+#include "devserver/server.h"
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text_locale.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
+#include "net/api/shop.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
 #include "net/network_manager.h"
@@ -398,6 +400,68 @@ TEST_F(TakeoverTest, OtherAccountsCodeOffersBothAndTheSwitchMovesTheAccountHere)
       << "the second account's save went with it";
 }
 
+/// What the fresh device's own account did before its player gave the code, and whether that
+/// account is still there after the switch.
+struct InterimUseCase {
+  const char* what;
+  std::function<Ref<TAVRO::Network::Api::Base>()> use;
+  bool kept;
+};
+
+class InterimAccountTest : public TakeoverTest,
+                           public ::testing::WithParamInterface<InterimUseCase> {
+ protected:
+  std::vector<int> AccountIds() {
+    std::vector<int> ids;
+    server.game().Edit(0, [&](devserver::Call& call) { ids = call.accounts.Ids(); });
+    return ids;
+  }
+};
+
+TEST_P(InterimAccountTest, OnlyAnAccountNothingWasDoneWithGoesWithTheSwitch) {
+  const InterimUseCase& c = GetParam();
+  const std::string code = SetUpTwoDevices();
+  const int interim = TAVRO::Network::NetworkManager::PlayerId();
+  if (c.use) {
+    const Ref<TAVRO::Network::Api::Base> request = c.use();
+    request->Send(false);
+    driver.WaitUntil([&] { return request->IsFinished; }, c.what);
+    ASSERT_EQ(request->Status, TAVRO::Network::Status::Success) << c.what;
+  }
+  EnterCode(code, kPassword);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_BACKUP_BUTTON")));
+  driver.WaitUntil([&] { return TAVRO::Network::NetworkManager::PlayerId() == firstPlayer; },
+                   "the restart to sign in as the first account");
+  EXPECT_THAT(AccountIds(), ::testing::Contains(firstPlayer));
+  EXPECT_EQ(::testing::Value(AccountIds(), ::testing::Contains(interim)), c.kept) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, InterimAccountTest,
+    ::testing::Values(InterimUseCase{"nothing", nullptr, false},
+                      InterimUseCase{"a name",
+                                     [] {
+                                       auto name = New<TAVRO::Network::Api::UserSetUserName>();
+                                       name->post_data.name = "Mira";
+                                       return name;
+                                     },
+                                     true},
+                      InterimUseCase{"a quest part begun",
+                                     [] {
+                                       auto part = New<TAVRO::Network::Api::QuestStartPart>();
+                                       part->post_data.part_id = 1104;
+                                       return part;
+                                     },
+                                     true},
+                      InterimUseCase{"an AP refill bought with Nocta",
+                                     [] {
+                                       auto refill = New<TAVRO::Network::Api::ShopSupply>();
+                                       refill->post_data.type = 1;
+                                       refill->post_data.quantity = 1;
+                                       return refill;
+                                     },
+                                     true}));
+
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   const std::string code = SetUpTwoDevices();
   const int secondPlayer = TAVRO::Network::NetworkManager::PlayerId();
@@ -405,6 +469,32 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   driver.WaitFor(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT")));
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
+}
+
+// Damaged as a player's disk would leave them: cut short, zeroed, and overwritten.
+TEST_F(TitleTest, DamagedInstalledModelsAreNamedBeforeTheTitleAndTheRestPass) {
+  const Path installed = dataDir() / "installed";
+  const std::string stage =
+      *ReadFile(*Resources::FindFile("Battle/Stage/Mesh/test_stage0002", ".glb"));
+  WriteFile(installed / "Battle/Stage/Mesh/test_stage0001.glb", stage.substr(0, stage.size() / 2));
+  WriteFile(installed / "Battle/Stage/Mesh/test_stage0003.glb", std::string(stage.size(), '\0'));
+  std::string garbage = stage;
+  std::fill(garbage.begin() + 20, garbage.begin() + 60, '#');
+  WriteFile(installed / "Models/Room/Mesh/room_0001.glb", garbage);
+  Resources::AddFolder(installed);
+  Launch(SampleAccount::Veteran());
+  const std::string go = LocalizeManager::Get("TITLE_MODEL_DAMAGED_GO_ON");
+  driver.WaitFor(ByText(go));
+  std::string said;
+  for (const Ref<Text>& text : GameObject::Find("Modal_Common_M")->GetComponentsInChildren<Text>())
+    said += text->text;
+  for (const char* name : {"test_stage0001.glb", "test_stage0003.glb", "room_0001.glb"})
+    EXPECT_THAT(said, ::testing::HasSubstr(name));
+  EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("test_stage0002.glb")));
+  driver.Seconds(0.5f);
+  Shot("title_model_damaged");
+  driver.Tap(ByText(go));
+  WaitForTitle();
 }
 
 TEST_F(TitleTest, TheSavedLanguageShapesTheLettersFromTheFirstScreen) {

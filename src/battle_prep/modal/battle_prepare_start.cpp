@@ -70,6 +70,25 @@ void BattlePrepareModalUI::EndStart() {
   isNowStartPart = false;
 }
 
+namespace {
+
+/// A part with an opening story is fought as the dance battle, whose stage must load before the
+/// battle is paid for.
+std::optional<std::string> DanceStageDamage(int partId) {
+  if (Data::MasterQuestDataManager::GetPartScenario(partId).empty()) return std::nullopt;
+  return SceneBattle::PrepareStage(partId);
+}
+
+void ShowStageDamageDialog(const std::string& damage) {
+  using Localize::LocalizeManager;
+  Modal::ModalManager::Open1ButtonM(
+      LocalizeManager::Get("BATTLE_ERROR_TITLE"),
+      Format(LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_STAGE_DAMAGED"), damage),
+      LocalizeManager::Get("BATTLE_ERROR_BTN"), {kNoOwner, [] {}});
+}
+
+}  // namespace
+
 void BattlePrepareModalUI::ShowNoMusicDialog() {
   using Localize::LocalizeManager;
   Modal::ModalManager::Open1Button(Modal::Size::S, LocalizeManager::Get("BATTLE_ERROR_TITLE"),
@@ -83,6 +102,12 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
     EventSystemInstance::SetEnabled(true);
     EndStart();
     ShowNoMusicDialog();
+    co_return;
+  }
+  if (const auto damage = DanceStageDamage(comaFixedInfo.stageID)) {
+    EventSystemInstance::SetEnabled(true);
+    EndStart();
+    ShowStageDamageDialog(*damage);
     co_return;
   }
   EventSystemInstance::SetEnabled(false);

@@ -43,10 +43,13 @@ Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
           id, Format(Battle::CharacterLoader::charaIdFormatter, id), isPlayer);
 }
 
-Step BattleLoader::LoadStage(std::vector<int> stageSins, bool boss) {
+StepOf<std::optional<std::string>> BattleLoader::LoadStage(std::vector<int> stageSins, bool boss) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
-  for (const int sin : stageSins) loader->stageLoader->LoadStage(sin, boss ? 1 : 0);
+  if (!loader) co_return std::nullopt;
+  for (const int sin : stageSins) {
+    if (auto damage = loader->stageLoader->LoadStage(sin, boss ? 1 : 0)) co_return damage;
+  }
+  co_return std::nullopt;
 }
 
 Step BattleLoader::LoadCutIn(std::string cardCode, int imageId) {

@@ -25,7 +25,8 @@ class CharaIconLoader;
 class BattleLoader : public BehaviourBase {
  public:
   static Step Load(std::vector<int> playerIds, std::vector<int> enemyIds);
-  static Step LoadStage(std::vector<int> stageSins, bool boss);
+  /// Gives what is wrong with the first stage file that would not load; nothing when all did.
+  static StepOf<std::optional<std::string>> LoadStage(std::vector<int> stageSins, bool boss);
   static Step LoadCutIn(std::string cardCode, int imageId);
   static Step LoadCutInChara(int charaId);
   static Step LoadCharaIcon(int charaId);

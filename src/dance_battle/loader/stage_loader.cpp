@@ -18,16 +18,22 @@ std::string StageLoader::GetStageRedutionBGPath(int stageSins) {
   return fmt::format("Battle/Stage/BG/Reduction/Battle_BG_{:03d}", stageSins);
 }
 
-void StageLoader::LoadStage(int stageSins, int /*boss*/) {
-  if (stageResourcesCaches.contains(stageSins)) return;
-  StageResourceCache& cache = stageResourcesCaches[stageSins];
+std::optional<std::string> StageLoader::LoadStage(int stageSins, int /*boss*/) {
+  if (stageResourcesCaches.contains(stageSins)) return std::nullopt;
+  StageResourceCache cache;
   using Setting = Data::UserData::BattleSettingType;
-  if (Data::SaveData::Instance().userData.BattleSetting() == Setting::Simple) {
-    cache.texturestageBg = Resources::Load<Texture>(GetStageRedutionBGPath(stageSins));
-  } else {
-    cache.stagePrefab = Resources::Load<GameObject>(GetStageModelPathName(stageSins));
-    cache.stageCurtainTex = Resources::Load<Texture>(GetStageBGCurtainPath(stageSins));
+  try {
+    if (Data::SaveData::Instance().userData.BattleSetting() == Setting::Simple) {
+      cache.texturestageBg = Resources::Load<Texture>(GetStageRedutionBGPath(stageSins));
+    } else {
+      cache.stagePrefab = Resources::Load<GameObject>(GetStageModelPathName(stageSins));
+      cache.stageCurtainTex = Resources::Load<Texture>(GetStageBGCurtainPath(stageSins));
+    }
+  } catch (const FileError& error) {
+    return error.what();
   }
+  stageResourcesCaches[stageSins] = cache;
+  return std::nullopt;
 }
 
 const StageResourceCache* StageLoader::Find(int stageSins) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -24,8 +25,9 @@ class StageLoader {
   static std::string GetStageRedutionBGPath(int stageSins);
 
   /// Loads, at once, the resources the player's display setting shows; the boss flag changes
-  /// nothing.
-  void LoadStage(int stageSins, int boss);
+  /// nothing. Gives what is wrong with a file that is there but will not load (a damaged model or
+  /// picture), which leaves the stage unloaded so that a later load tries again.
+  std::optional<std::string> LoadStage(int stageSins, int boss);
   const StageResourceCache* Find(int stageSins) const;
 
  private:

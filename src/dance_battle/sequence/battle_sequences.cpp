@@ -22,6 +22,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
 #include "net/master/battle_stage_data_manager.h"
+#include "platform/analytics/event_manager.h"
 #include "quest/api_manager.h"
 #include "quest/entry.h"
 #include "ui_common/loading/loading_manager.h"
@@ -90,6 +91,13 @@ Step WaitForLoads() {
   });
 }
 
+void StopOverDamagedStage(const std::string& damage) {
+  Util::Ad::Event::Manager::CrashlyticsLog(
+      Format("[BattleSettingSequence.UpdateEnter] the stage will not load: {0}", damage));
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+  BattleSystem::ErrorStop(Format(LocalizeManager::Get("BATTLE_STAGE_ERROR_INFO"), damage));
+}
+
 void ShowLoading() {
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(SceneBattle::SceneLoadingDisplay());
 }
@@ -131,7 +139,12 @@ Step BattleSettingSequence::UpdateEnter() {
   std::vector<int> sins;
   for (const auto& entry : stage.stage()->sins_list->list)
     if (entry) sins.push_back(entry->sin);
-  co_await BattleLoader::LoadStage(sins, stage.isBoss());
+  if (const auto damage = co_await BattleLoader::LoadStage(sins, stage.isBoss())) {
+    // A stage that will not load would leave the loading up for ever. The part's save stays as
+    // it is, so that the battle the AP paid for can be resumed once the file is mended.
+    StopOverDamagedStage(*damage);
+    co_return;
+  }
   BattleSystem::SetStageModel(stage.mainSins);
   BattleSystem::SetStageCurtain(stage.mainSins, stage.isBoss() ? 1 : 0);
   BattleSystem::SetStageTitle(stage.mainSins);

@@ -436,11 +436,12 @@ void BattleSystem::CutBattle() {
   if (self->battleUI) self->battleUI->UpdateScoreForBattleCut();
 }
 
-void BattleSystem::ErrorStop() {
+void BattleSystem::ErrorStop() { ErrorStop(LocalizeManager::Get("BATTLE_ERROR_INFO")); }
+
+void BattleSystem::ErrorStop(const std::string& info) {
   Flags().isErrorEnd = true;
   if (IsExistInstance() && Instance()->battleTimer) Instance()->battleTimer->StopTimer();
-  Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"),
-                                    LocalizeManager::Get("BATTLE_ERROR_INFO"),
+  Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"), info,
                                     LocalizeManager::Get("BATTLE_ERROR_BTN"), [] {
                                       Flags().IsBattleFinish = true;
                                       Flags().IsInBattle = false;

@@ -52,8 +52,9 @@ class BattleSystem : public BehaviourSingleton<BattleSystem> {
   /// Credits the player with the stage's full score without dancing.
   static void CutBattle();
   /// Stops the clock when a battle exists (it never makes one) and shows the battle error
-  /// dialog, whose button finishes the battle.
+  /// dialog, whose button finishes the battle. `info` says why; the failed connection by default.
   static void ErrorStop();
+  static void ErrorStop(const std::string& info);
   static void PlaySkill(CharaPosition pos);
   static void EnemySkill(CharaPosition pos);
 

@@ -109,6 +109,8 @@ class LayoutBuilder {
     Ref<GameObject> model;
     try {
       model = Resources::Load<GameObject>(source);
+    } catch (const FileError&) {
+      throw;  // A damaged model file is the file's own fault: its scene tells it apart.
     } catch (const std::exception& error) {
       element.Fail(error.what());
     }

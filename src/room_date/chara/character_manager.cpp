@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "platform/analytics/event_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/video/room_image_controller.h"
 #include "scenario/script/script_args.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::RoomDate {
 namespace {
@@ -92,7 +95,13 @@ Step CharacterManager::Load(std::string id, Record data, Action<> loadedAct) {
     loaded->SetData(data);
     co_return;
   }
-  const Ref<GameObject> model = Resources::Load<GameObject>(ModelName(id));
+  Ref<GameObject> model;
+  try {
+    model = Resources::Load<GameObject>(ModelName(id));
+  } catch (const FileError& error) {
+    ReportDamagedModel(error.what());
+    co_return;
+  }
   if (!model) co_return;
   const Ref<GameObject> made = Instantiate(model, parent);
   made->name = model->name;
@@ -112,6 +121,19 @@ Step CharacterManager::Load(std::string id, Record data, Action<> loadedAct) {
   }
   if (loadedAct) loadedAct();
   if (roomImageController && pos >= static_cast<int>(charaPoses.size())) chara->Out();
+}
+
+void CharacterManager::ReportDamagedModel(const std::string& damage) {
+  if (isModelFailed) return;
+  isModelFailed = true;
+  ::TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
+      fmt::format("[CharacterManager.Load] the model will not load: {}", damage));
+  using Localize::LocalizeManager;
+  ::TAVRO::Modal::ModalManager::Open1ButtonM(
+      "", Format(LocalizeManager::Get("ROOMDATE_MODEL_ERROR_TEXT"), damage),
+      LocalizeManager::Get("ROOMDATE_MODEL_ERROR_LEAVE"), {this, [this] {
+                                                             if (modelFailedAct) modelFailedAct();
+                                                           }});
 }
 
 Step CharacterManager::On(std::string id, Record data, Action<> loadedAct) {

@@ -20,6 +20,9 @@ class CharacterManager : public BehaviourBase {
   using Record = Shared<Data::Character::Data>;
 
   void Init(Ref<RoomImageController> roomImage) { roomImageController = std::move(roomImage); }
+  /// How the date's scene leaves once the player has been told that a character's model will not
+  /// load: the date cannot go on without them.
+  void SetModelFailedAct(Action<> act) { modelFailedAct = std::move(act); }
   void ResetObj();
   std::vector<Ref<RoomDateCharacterController>> GetAll() const;
   Ref<RoomDateCharacterController> Get(const std::string& id) const;
@@ -66,6 +69,8 @@ class CharacterManager : public BehaviourBase {
   Ref<Transform> Place(const std::vector<Ref<Transform>>& places, int displayPos) const;
   Step TalkMark(std::string id, int cmdId);
   void FollowSpeaker(const std::string& id);
+  /// Tells the player once, then leaves by the act.
+  void ReportDamagedModel(const std::string& damage);
 
   OptionalRef<GameObject> appearanceFxPrefab;
   OptionalRef<GameObject> exitFxPrefab;
@@ -80,6 +85,8 @@ class CharacterManager : public BehaviourBase {
   std::map<std::string, Ref<GameObject>> probObjs;
   std::map<std::string, float> probAnimTime;
   std::map<std::string, Ref<GameObject>> fxObj;
+  Action<> modelFailedAct;
+  bool isModelFailed = false;
   FIELDS(CharacterManager, appearanceFxPrefab, exitFxPrefab, probPrefab, fxPrefab, charaRoot,
          charaPoses, LooKAtTarget)
 };

@@ -97,6 +97,7 @@ Step RoomDateMain::Prepare() {
     if (HasId(dates->daily, row->room_date_id)) roomMasterDaily.push_back(row);
   }
   uiController->SetCharaChange({this, [this](int id) { StartCoroutine(CharaChange(id)); }});
+  chara->SetModelFailedAct({this, &RoomDateMain::ReturnApp});
   uiController->SetPresentAct({this, &RoomDateMain::Present});
   uiController->SetPeep();
   if (hand.updateSceneData.isUseMove) {

@@ -57,6 +57,7 @@ Step RoomDateVideoMain::Video() {
   const HandOff& hand = Statics();
   roomImage->Init();
   chara->Init(roomImage);
+  chara->SetModelFailedAct(backAct);
   chara->isLookAt = true;
   roomImage->SetOtherTap({uiController.get(), &RoomDateVideoUIController::FooterUserUIViewChange});
   chara->isModel = !hand.ModelOff;
