@@ -596,3 +596,18 @@ TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChatPhoneMusicTest : public ChatTest, public testing::WithParamInterface<SceneId> {};
+
+// The chat and the phone play the music the home character is dressed with.
+TEST_P(ChatPhoneMusicTest, TheAppPlaysTheHomeCharactersMusic) {
+  OpenApp(GetParam());
+  EXPECT_EQ(TAVRO::SceneHome::App::AppSceneManager::LatestScene()->BgmPath(), "bgm001");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatAndPhone, ChatPhoneMusicTest,
+                         testing::Values(SceneId::SceneChat, SceneId::ScenePhone));
+
+}  // namespace
