@@ -1,7 +1,9 @@
 // Composing a card from its fragments in the card app, against the local server.
 #include <gmock/gmock.h>
 
+#include "cards/entry.h"
 #include "cards/list/card_list_cells.h"
+#include "cards/list/card_list_ui.h"
 #include "cards/modal/composite_fragment_modal.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
@@ -204,6 +206,21 @@ INSTANTIATE_TEST_SUITE_P(CharacterAndMemory, CardComposeNewCardTest,
                          testing::Values(NewCard{11016, 30, "CharaFragmentTab", "CharaTab", true},
                                          NewCard{12009, 50, "MemoryFragmentTab", "MemoryTab",
                                                  false}));
+
+// A fragment named before the app opens turns its own tab on and offers its composition, once.
+TEST_F(CardComposeTest, AFragmentNamedOnEntryOpensOnItsTab) {
+  constexpr int kMemoryFragment = 12009;
+  SetServerCount(kMemoryFragment, 50);
+  Send(MakePage());
+  TAVRO::SceneContacts::SceneContacts::option.SelectCardPartsItemId = kMemoryFragment;
+  OpenCards();
+  driver.WaitFor("CompositeModal/Compose");
+  const auto list = GameObject::Find("CardList")->GetComponent<TAVRO::SceneContacts::CardListUI>();
+  EXPECT_EQ(list->viewType(), 3);
+  EXPECT_TRUE(GameObject::Find("MemoryFragmentTab")->GetComponent<engine::Toggle>()->isOn());
+  EXPECT_TRUE(driver.IsVisible("MemoryFragmentList"));
+  EXPECT_EQ(TAVRO::SceneContacts::SceneContacts::option.SelectCardPartsItemId, 0);
+}
 
 // A refusal after an earlier composition replays nothing of it, and the header works again.
 TEST_F(CardComposeTest, ARefusedCompositionShowsNoEarlierResultAndFreesTheHeader) {

@@ -3,13 +3,16 @@
 #include "cards/detail/card_info_sub_ui.h"
 #include "cards/detail/card_info_ui.h"
 #include "cards/list/card_list_ui.h"
+#include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
+#include "engine/scene/scenes.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/tabs/setting_value.h"
 
 namespace {
 
+using OrbisUtil::Scene::SceneManager;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneContacts::CardInfoUI;
 
@@ -72,6 +75,29 @@ TEST_F(CardPagerTest, TheArrowsTurnThroughTheListOrderAndBackReturnsToTheList) {
   driver.Back();
   WaitForViews();
   EXPECT_TRUE(driver.IsTappable("CardList/Sort"));
+}
+
+}  // namespace
+
+namespace {
+
+// The dress-up button opens the dress-up app behind that app's own splash picture.
+TEST_F(CardPagerTest, TheDressUpButtonOpensItsAppBehindItsSplash) {
+  OpenFirstCard();
+  const bool first = Pager()->Front()->transform()->parent()->name() == "Page1";
+  driver.Tap(first ? "Page1/DressUp" : "Page2/DressUp");
+  bool pictureShown = false;
+  driver.WaitUntil(
+      [&] {
+        const auto picture = GameObject::Find("App");
+        pictureShown |= picture && picture->GetComponent<RawImage>()->texture;
+        return Scenes::Find("SceneVestaire") && !SceneManager::IsLoading();
+      },
+      "the dress-up app");
+  SettleApps();
+  EXPECT_TRUE(pictureShown) << "the dress-up app's own picture covered the screen";
+  Scenes::Unload("SceneVestaire");
+  SettleApps();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/files.h"
+#include "engine/scene/scenes.h"
 #include "home/entry.h"
 #include "net/api/character.h"
 #include "net/api/notice.h"
@@ -558,5 +559,55 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
   WaitForNetwork();
   EXPECT_EQ(ServerNocta(), 150 - kPicturePrice);
 }
+
+}  // namespace
+
+namespace {
+
+// An app that took the chat's place gives it back as the player left it: the room's chat again,
+// with its past chats open over it.
+TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  using TAVRO::SceneHome::App::LoadOption;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitFor("InputForm/Texts/Rows/Answer1");
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  driver.Seconds(0.5f);
+
+  // The phone opens over the chat; a full-screen scene then takes the place of both, and ends
+  // on the phone.
+  AppSceneManager::LoadAppScene(SceneId::ScenePhone);
+  SettleApps();
+  Scenes::Unload("ScenePhone");
+  Scenes::Unload("SceneChat");
+  SettleApps();
+  AppSceneManager::LoadAppScene(SceneId::ScenePhone, nullptr, LoadOption::RemoveAppScene);
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::ScenePhone);
+  AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneChat);
+  driver.WaitFor(ByText("Lamp oil"));
+  EXPECT_FALSE(driver.IsVisible("Room1")) << "the room, not the room list";
+  driver.Seconds(0.5f);
+  Shot("chat_restored_history");
+}
+
+}  // namespace
+
+namespace {
+
+class ChatPhoneMusicTest : public ChatTest, public testing::WithParamInterface<SceneId> {};
+
+// The chat and the phone play the music the home character is dressed with.
+TEST_P(ChatPhoneMusicTest, TheAppPlaysTheHomeCharactersMusic) {
+  OpenApp(GetParam());
+  EXPECT_EQ(TAVRO::SceneHome::App::AppSceneManager::LatestScene()->BgmPath(), "bgm001");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatAndPhone, ChatPhoneMusicTest,
+                         testing::Values(SceneId::SceneChat, SceneId::ScenePhone));
 
 }  // namespace

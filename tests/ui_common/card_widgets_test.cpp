@@ -126,7 +126,7 @@ TEST_F(CardWidgetsTest, StarsLightUpToTheRankWithATopRankLook) {
   EXPECT_EQ(Part(icon, "Stars")
                 ->GetComponentInChildren<CardInfoStarUI>()
                 ->transform()
-                ->Find("onImage")
+                ->Find("star_on")
                 ->GetComponent<Image>()
                 ->sprite,
             maxSprite);

@@ -6,13 +6,14 @@
 #include "cards/scene/contacts_ui.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/app/app_scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "net/response_cache.h"
+#include "title/entry.h"
 #include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/loading/loading_manager.h"
-#include "vestaire/entry.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -149,10 +150,12 @@ void CardInfoSubUI::OpenLevelLimitExceedModal() {
                                      {this, &CardInfoSubUI::Reload});
 }
 
+// The dress-up app opens behind its own splash, on whatever it shows first.
 void CardInfoSubUI::DressUp() {
   SePlayer::PlaySE(SeId::ShowPopup);
-  const auto card = Card();
-  SceneVestaire::PlayScene(0, card ? card->master().chara_id : 0);
+  SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneVestaire,
+                                                ToInt(SplashScreen::TextureType::VESTAIRE), nullptr,
+                                                SceneHome::App::LoadOption::None, nullptr);
 }
 
 void CardInfoSubUI::SetData(int cardId, bool chara) {

@@ -113,8 +113,11 @@ void CardListUI::Init(Ref<ContactsUI> contacts, Ref<ContactsModalUI> modal, Acti
   contactsUI = std::move(contacts);
   modalUI = std::move(modal);
   goHome = std::move(home);
+  const std::array<Ref<Text>, kTabCount> tabTexts = {charaTabText, memoryTabText,
+                                                     fragmentCharaTabText, fragmentMemoryTabText};
   for (int tab = 0; tab < kTabCount; ++tab)
-    SetText(At(tabTexts, tab), LocalizeManager::Get(kTabKeys[static_cast<size_t>(tab)]));
+    SetText(tabTexts[static_cast<size_t>(tab)],
+            LocalizeManager::Get(kTabKeys[static_cast<size_t>(tab)]));
   SetText(teamChangeText, LocalizeManager::Get("CONTACTS_TEAMING_BTN"));
   SetButtonListener(sortFilterButton, {this, &CardListUI::SortFilterSelect});
   SetButtonListener(teamChangeButton, {this, &CardListUI::GoToTeamChange});
@@ -317,10 +320,24 @@ void CardListUI::CreateFragmentList(bool isChara) {
   SetCount(static_cast<int>(list.size()), tab);
 }
 
+Ref<Common::Tab::TabToggle> CardListUI::TabToggleOf(int tab) const {
+  const std::array<Ref<Common::Tab::TabToggle>, kTabCount> toggles = {
+      charaTabToggle, memoryTabToggle, fragmentCharaTabToggle, fragmentMemoryTabToggle};
+  return toggles[static_cast<size_t>(tab)];
+}
+
 void CardListUI::SetBadge(int tab, int count) {
-  SetActive(At(badgeObjs, tab), count > 0);
-  SetText(At(badgeTexts, tab), BadgeText(count));
-  SetActive(At(badgePlusObjs, tab), count > kBadgeMost);
+  const std::array<Ref<GameObject>, kTabCount> objs = {
+      charaCardBadgeObj, memoryCardBadgeObj, charaFragmentBadgeObj, memoryFragmentBadgeObj};
+  const std::array<Ref<Text>, kTabCount> texts = {charaCardBadgeText, memoryCardBadgeText,
+                                                  charaFragmentBadgeText, memoryFragmentBadgeText};
+  const std::array<Ref<GameObject>, kTabCount> plus = {
+      charaCardBadgePlusObj, memoryCardBadgePlusObj, charaFragmentBadgePlusObj,
+      memoryFragmentBadgePlusObj};
+  const auto i = static_cast<size_t>(tab);
+  SetActive(objs[i], count > 0);
+  SetText(texts[i], BadgeText(count));
+  SetActive(plus[i], count > kBadgeMost);
 }
 
 void CardListUI::SetCount(int count, int tab) {
@@ -455,7 +472,7 @@ Step CardListUI::SelectCardParts() {
   const auto scroll = At(rootObj, tab);
   if (scroll) scroll->gameObject()->SetActive(true);
   co_await NextFrame();
-  if (tabVC) tabVC->SetSelect(tab, true);
+  if (const auto toggle = TabToggleOf(tab)) toggle->SetIsOn(true);
   const int rows = static_cast<int>(list.size()) / kCellsPerRow;
   if (scroll && rows > 0 && index >= 0)
     scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(index / kCellsPerRow) /
@@ -474,7 +491,6 @@ Step CardListUI::ContactsTutorial() {
   if (self) OpenComposite();
 }
 
-// The editor of teams is not in the game yet; the button only answers.
 // The editor of team 1, with no card chosen; its way into a card's tree is the app's own.
 void CardListUI::GoToTeamChange() {
   using SceneQuest::UI::TeamEditCardType;

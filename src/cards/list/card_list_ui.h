@@ -11,8 +11,9 @@
 #include "engine/ui/widgets/scroll_rect.h"
 
 namespace TAVRO::Common::Tab {
+class TabToggle;
 class TabViewController;
-}
+}  // namespace TAVRO::Common::Tab
 
 namespace TAVRO::SceneContacts {
 
@@ -75,6 +76,7 @@ class CardListUI : public UIBase {
   template <class Cell, class Entry>
   void PlaceItems(int tab, const Data::Rows<Entry>& list, OrbisUtil::ObjectPool<Cell>& pool,
                   const Ref<Cell>& clone, Func<Action<>, Shared<Entry>> tapOf);
+  Ref<Common::Tab::TabToggle> TabToggleOf(int tab) const;
   void SetBadge(int tab, int count);
   void SetCount(int count, int tab);
   void SetSclollSize(int count, int tab, Vec2 size, float shift);
@@ -92,15 +94,31 @@ class CardListUI : public UIBase {
 
   OptionalRef<Button> sortFilterButton;
   OptionalRef<Button> teamChangeButton;
+  OptionalRef<Common::Tab::TabToggle> charaTabToggle;
+  OptionalRef<Common::Tab::TabToggle> memoryTabToggle;
+  OptionalRef<Common::Tab::TabToggle> fragmentCharaTabToggle;
+  OptionalRef<Common::Tab::TabToggle> fragmentMemoryTabToggle;
+  OptionalRef<Text> charaTabText;
+  OptionalRef<Text> memoryTabText;
+  OptionalRef<Text> fragmentCharaTabText;
+  OptionalRef<Text> fragmentMemoryTabText;
   OptionalRef<Common::Tab::TabViewController> tabVC;
-  std::vector<OptionalRef<Text>> tabTexts;
   OptionalRef<Text> sortFilterText;
   OptionalRef<Text> teamChangeText;
   Ref<Text> numText;
   Ref<Text> noneText;
-  std::vector<OptionalRef<Text>> badgeTexts;
-  std::vector<OptionalRef<GameObject>> badgeObjs;
-  std::vector<OptionalRef<GameObject>> badgePlusObjs;
+  OptionalRef<Text> charaCardBadgeText;
+  OptionalRef<Text> memoryCardBadgeText;
+  OptionalRef<Text> charaFragmentBadgeText;
+  OptionalRef<Text> memoryFragmentBadgeText;
+  OptionalRef<GameObject> charaCardBadgeObj;
+  OptionalRef<GameObject> memoryCardBadgeObj;
+  OptionalRef<GameObject> charaFragmentBadgeObj;
+  OptionalRef<GameObject> memoryFragmentBadgeObj;
+  OptionalRef<GameObject> charaCardBadgePlusObj;
+  OptionalRef<GameObject> memoryCardBadgePlusObj;
+  OptionalRef<GameObject> charaFragmentBadgePlusObj;
+  OptionalRef<GameObject> memoryFragmentBadgePlusObj;
   OptionalRef<GameObject> birthday;
   OptionalRef<Transform> sortIconTransform;
   Ref<CardListCardIcon> cardClone;
@@ -117,9 +135,14 @@ class CardListUI : public UIBase {
   std::array<OrbisUtil::ObjectPool<CardListCardIcon>, 2> cardPool;
   std::array<OrbisUtil::ObjectPool<FragmentIcon>, 2> fragmentPool;
   int viewType_ = 0;
-  FIELDS(CardListUI, sortFilterButton, teamChangeButton, tabVC, tabTexts, sortFilterText,
-         teamChangeText, numText, noneText, badgeTexts, badgeObjs, badgePlusObjs, birthday,
-         sortIconTransform, cardClone, fragmentClone, rootObj, cardRootObj)
+  FIELDS(CardListUI, sortFilterButton, teamChangeButton, charaTabToggle, memoryTabToggle,
+         fragmentCharaTabToggle, fragmentMemoryTabToggle, charaTabText, memoryTabText,
+         fragmentCharaTabText, fragmentMemoryTabText, tabVC, sortFilterText, teamChangeText,
+         numText, noneText, charaCardBadgeText, memoryCardBadgeText, charaFragmentBadgeText,
+         memoryFragmentBadgeText, charaCardBadgeObj, memoryCardBadgeObj, charaFragmentBadgeObj,
+         memoryFragmentBadgeObj, charaCardBadgePlusObj, memoryCardBadgePlusObj,
+         charaFragmentBadgePlusObj, memoryFragmentBadgePlusObj, birthday, sortIconTransform,
+         cardClone, fragmentClone, rootObj, cardRootObj)
 };
 
 }  // namespace TAVRO::SceneContacts

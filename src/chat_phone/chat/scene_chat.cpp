@@ -11,6 +11,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/service/target_access_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
@@ -153,6 +154,8 @@ bool SceneChat::IsHaveCollection(int collectionId) {
   return false;
 }
 
+std::string SceneChat::BgmPath() const { return Data::DressupSetManager::GetBgmPathByHomeChara(); }
+
 bool SceneChat::IsPeekChatTutorial() {
   return TutorialManager::IsTutorial(TutorialType::PeekChat, TutorialStep::Start);
 }
@@ -220,6 +223,7 @@ Step SceneChat::Intro() {
   const Ref<Chat::Top::ItemViewController> row =
       topObj->GetItemByScenarioCode(std::string(kTutorialScenarioCode));
   if (!row) co_return;
+  NoticeWidManager::SetEnableNoticeToast(false);
   EventSystemInstance::SetEnabled(false);
   TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
@@ -236,19 +240,18 @@ Step SceneChat::Intro() {
   co_await message->Close();
   // Only the tutorial room can be tapped now.
   TutorialManager::RemoveAll();
-  if (!row) {
+  if (row) {
+    TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
+    if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
+      arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
+      arrow->SetPos(row->TransTutorialMask(), 0, kArrowOffsetY);
+    }
+    co_await NextFrame();
+    IsTutorialSelectable = true;
     EventSystemInstance::SetEnabled(true);
-    co_return;
+    while (!IsSelectChat) co_await NextFrame();
   }
-  TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
-  if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
-    arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
-    arrow->SetPos(row->TransTutorialMask(), 0, kArrowOffsetY);
-  }
-  co_await NextFrame();
-  IsTutorialSelectable = true;
   EventSystemInstance::SetEnabled(true);
-  while (!IsSelectChat) co_await NextFrame();
   TutorialManager::RemoveAll();
   TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::InChat, true);
 }
@@ -262,13 +265,65 @@ Step SceneChat::Prepare() {
   if (IsChatTutorial() || (IsPeekChatTutorial() && topObj->GetNozokiObj())) {
     PlayStartCollectionId = 0;
   }
+  co_await StartSequences(0, nullptr, false);
+  PlayStartCollectionId = 0;
+}
+
+Step SceneChat::StartSequences(Util::Sequence::SequenceNumber seq,
+                               Shared<Util::Sequence::SequenceOptionBase> option, bool restoring) {
+  const Ref<SceneChat> self = this;
   roomObj->gameObject()->SetActive(false);
   advMenu->gameObject()->SetActive(false);
   advMenu->IsDisableSkip = true;
   auto manager = New<Sequence::SequenceManager>();
   sequenceManager = manager;
-  manager->Start(this);
-  PlayStartCollectionId = 0;
+  if (restoring) {
+    manager->Start(this, seq, option);
+  } else {
+    manager->Start(this);
+  }
+  if (manager->CurrentSequence == ToInt(Sequence::Sequence::RoomList)) co_return;
+  const auto opened = MakeShared<bool>(false);
+  roomObj->DidOpen = {this, [opened] { *opened = true; }};
+  // A talk that falls back to the room list never opens its room.
+  while (self && !*opened && manager->CurrentSequence != ToInt(Sequence::Sequence::RoomList)) {
+    co_await NextFrame();
+  }
+}
+
+Step SceneChat::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
+  const Ref<SceneChat> self = this;
+  co_await AppSceneBase::Restore(option);
+  const auto restored = option.As<SceneState>();
+  if (!restored) {
+    co_await Prepare();
+    co_return;
+  }
+  co_await CharacterGetChat();
+  if (!self) co_return;
+  topObj->Prepare();
+  roomObj->SetHeader(header);
+  // The rows were built again: the record names the new row of its room.
+  const Ref<Chat::Top::ItemViewController> row = topObj->GetItemByRoomId(restored->roomId);
+  if (const auto talk = restored->sequenceOption.As<Sequence::OptionTalk>()) {
+    talk->topItemVC = row;
+    talk->bRestoreScene = true;
+  } else if (const auto history = restored->sequenceOption.As<Sequence::OptionHistory>()) {
+    history->prevTopItemVC = row;
+    history->bRestoreScene = true;
+  }
+  co_await StartSequences(restored->seq, restored->sequenceOption, true);
+  if (!self || !sequenceManager) co_return;
+  const auto& current = sequenceManager->CurrentSeqObj();
+  if (const auto talk = current.As<Sequence::SequenceTalk>()) {
+    StartCoroutine(talk->ViewHistory(false));
+  } else if (const auto history = current.As<Sequence::SequenceHistory>()) {
+    StartCoroutine(history->ViewHistory());
+  } else {
+    co_return;
+  }
+  const Ref<Chat::Room::History::HistoryListViewController> list = roomObj->HistoryVC();
+  while (self && list && !list->IsOpened()) co_await NextFrame();
 }
 
 StepOf<std::string> SceneChat::OpenHistory(int roomId) {

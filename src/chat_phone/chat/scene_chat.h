@@ -45,6 +45,8 @@ class SceneChat : public SceneHome::AppSceneBase {
 
   std::string LocalizeLabel() const override { return "HOME_APP_CHAT"; }
   SceneId SceneID() const override { return SceneId::SceneChat; }
+  /// The music the home character is dressed with.
+  std::string BgmPath() const override;
   Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
   Step InterrputBeforePrepare() override;
@@ -53,6 +55,9 @@ class SceneChat : public SceneHome::AppSceneBase {
   /// Notice toasts come back, which the chat's lessons and talks held.
   Step Release() override;
   Step Resume() override;
+  /// Rebuilt from the app history: the screen and the room it had, with the room's past chats
+  /// open again over it, as the player left them for another app.
+  Step Restore(Shared<SceneHome::RestoreSceneStateBase> option) override;
   /// In the first run, shows how chats work and points at the tutorial room.
   Step Intro() override;
 
@@ -85,6 +90,9 @@ class SceneChat : public SceneHome::AppSceneBase {
   static Step FetchChat();
   /// Tells what a room the player only looks into is, and points at `row`.
   Step PeekChatTutorial(Ref<Chat::Top::ItemViewController> row);
+  /// Readies the views and starts the screens at `seq`; a talk comes in when its room opens.
+  Step StartSequences(Util::Sequence::SequenceNumber seq,
+                      Shared<Util::Sequence::SequenceOptionBase> option, bool restoring);
 
   OptionalRef<Util::Sequence::SequenceManagerBase<SceneChat>> sequenceManager;
   bool bAdvPauseOld = false;

@@ -8,6 +8,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/service/target_access_manager.h"
 #include "home/entry.h"
 #include "net/api/character.h"
@@ -61,6 +62,8 @@ void ScenePhone::Awake() {
                       Localize::LocalizeManager::Get(fmt::format("PHONE_TAB_{}", index + 1)));
   }
 }
+
+std::string ScenePhone::BgmPath() const { return Data::DressupSetManager::GetBgmPathByHomeChara(); }
 
 Step ScenePhone::Prepare() { co_await Init(0, nullptr); }
 

@@ -31,6 +31,8 @@ class ScenePhone : public SceneHome::AppSceneBase {
 
   std::string LocalizeLabel() const override { return "HOME_APP_PHONE"; }
   SceneId SceneID() const override { return SceneId::ScenePhone; }
+  /// The music the home character is dressed with.
+  std::string BgmPath() const override;
   Shared<SceneHome::RestoreSceneStateBase> RestoreState() override { return state; }
   Step Prepare() override;
   Step Restore(Shared<SceneHome::RestoreSceneStateBase> option) override;

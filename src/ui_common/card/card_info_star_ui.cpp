@@ -12,12 +12,12 @@ std::string CardInfoStarUI::OnSpritePath(starSize size, bool isMaxRank) {
 }
 
 void CardInfoStarUI::Init(bool isOn, bool isChangeStar, bool isMaxRank, starSize starOnSize) {
-  SetActive(onImage, isOn);
-  if (!isChangeStar || !onImage) return;
+  SetActive(star_on, isOn);
+  if (!isChangeStar || !star_on) return;
   if (const auto sprite = Resources::Load<Sprite>(OnSpritePath(starOnSize, isMaxRank)))
-    SetSprite(onImage, sprite);
+    SetSprite(star_on, sprite);
 }
 
-bool CardInfoStarUI::IsOn() const { return onImage && onImage->gameObject()->activeSelf(); }
+bool CardInfoStarUI::IsOn() const { return star_on && star_on->gameObject()->activeSelf(); }
 
 }  // namespace TAVRO::SceneContacts

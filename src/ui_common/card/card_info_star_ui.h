@@ -18,8 +18,8 @@ class CardInfoStarUI : public UIBase {
   bool IsOn() const;
 
  private:
-  OptionalRef<Image> onImage;
-  FIELDS(CardInfoStarUI, onImage)
+  OptionalRef<Image> star_on;
+  FIELDS(CardInfoStarUI, star_on)
 };
 
 }  // namespace TAVRO::SceneContacts
