@@ -3,6 +3,7 @@
 #include "content/sound/sound_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
 #include "gacha/entry.h"
@@ -150,6 +151,9 @@ TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) 
   EXPECT_EQ(server.Count("ranking/viewPopup"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::RankingViewPopup>().event_id, 901);
   Shot("home_restore_notice");
+  const std::string music = TAVRO::Data::DressupSetManager::GetBgmPathByHomeChara();
+  driver.WaitUntil([&] { return Sound::Manager::CurrentBgmId() == music; },
+                   "the home's music under the announcements");
   EXPECT_FALSE(NoticeWidManager::Enable()) << "the notice button rests under the dialog";
   driver.Tap(Label("MODAL_RESTORE_BUTTON"));
   WaitForHome();

@@ -74,6 +74,11 @@ TEST_F(MenuIconKindTest, ThePhoneCountsUnansweredCallsAndBesideThemFriendRequest
   Network::Response::FriendStatus{.can_get_ap = 5, .request_count = 2}.Cache();
   phone->UpdatePlayableInfo();
   EXPECT_EQ(phone->BadgeFriendCount(), 5) << "gifts waiting come first";
+  PhoneDataManager::Set(Parse<Response::Phone>("{}"));
+  Network::Response::FriendStatus{.can_get_ap = 0, .request_count = 7}.Cache();
+  phone->UpdatePlayableInfo();
+  EXPECT_EQ(phone->BadgeCount(), 3) << "a record without its calls changes neither badge";
+  EXPECT_EQ(phone->BadgeFriendCount(), 5);
   Network::Response::FriendStatus::Clear();
 }
 

@@ -346,6 +346,7 @@ Step MainSequence::Execute() {
   // An event hub left open over the home keeps taking touches; the chain waits until it closes.
   const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
   SetTouchEnable(eventTopOpen);
+  Home::HomeSystem::PlayHomeBgm();
   if (TutorialSequence::IsHomeTutorial()) {
     NextSeq(SequenceType::TUTORIAL, option);
     co_return;

@@ -29,6 +29,7 @@ void DateTimeUI::OnDestroy() {
   UIBase::OnDestroy();
 }
 
+// Noon starts the afternoon: 12:30 reads PM, as "12:30 AM" would name half past midnight.
 std::string DateTimeUI::AmPm(const DateTime& local) { return local.Hour() < kNoon ? "AM" : "PM"; }
 
 Step DateTimeUI::UpdateDateTimeProc() {

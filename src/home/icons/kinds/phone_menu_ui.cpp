@@ -14,7 +14,7 @@ MENU_ICON_KIND(Phone, PhoneMenuUI)
 void PhoneMenuUI::_UpdatePlayableInfo() {
   const auto phone = Data::PhoneDataManager::Phone();
   // Until the calls have come there is nothing to count.
-  if (!phone) return;
+  if (!phone || phone->history_list.IsNull()) return;
   SetBadgeCount(static_cast<int>(std::ranges::count_if(
       phone->history_list, [](const auto& entry) { return entry && entry->status == 0; })));
   using Network::Response::FriendStatus;
