@@ -116,6 +116,11 @@ class SceneGacha : public SceneHome::AppSceneBase {
  private:
   Step RequestEventIconIfNeed();
 
+  static constexpr int kNoPhoneRenderType = -1;
+  static constexpr int kPhoneRenderTypeUI = 1;
+
+  /// How the phone's frame was drawn before the app, given back when the app goes.
+  int prevPhoneRenderType = kNoPhoneRenderType;
   Ref<Gacha::GachaHeaderViewController> header;
   Ref<Gacha::UI::GachaTop> gachaTop;
   Ref<Gacha::Direction::DirectionTop> directionTop;

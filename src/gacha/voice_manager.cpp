@@ -10,9 +10,9 @@
 namespace TAVRO::Gacha {
 namespace {
 
-constexpr std::array<std::string_view, 6> kVoiceFileFormats = {
-    "vo{:03}_menu008", "vo{:03}_menu009", "vo{:03}_menu010",
-    "vo{:03}_menu011", "vo{:03}_menu012", "vo{:03}_menu013"};
+constexpr std::array<std::string_view, 6> voiceFileFormats = {"vo{:03}_menu008", "vo{:03}_menu009",
+                                                              "vo{:03}_menu010", "vo{:03}_menu011",
+                                                              "vo{:03}_menu012", "vo{:03}_menu013"};
 
 const std::map<int, std::string_view>& CharaCommonVoicePathSpecific() {
   static const std::map<int, std::string_view> voices = {
@@ -39,7 +39,7 @@ std::string VoiceManager::VoiceFileName(int charaId, GachaVoiceId voiceId) {
   } else if (voiceId == GachaVoiceId::CHARA_COMMON) {
     if (std::string voice = specific(CharaCommonVoicePathSpecific()); !voice.empty()) return voice;
   }
-  return fmt::format(fmt::runtime(kVoiceFileFormats.at(ToInt(voiceId))), charaId);
+  return fmt::format(fmt::runtime(voiceFileFormats.at(ToInt(voiceId))), charaId);
 }
 
 void VoiceManager::PlayVoice(int charaId, GachaVoiceId voiceId, bool isOverlap) {

@@ -4,6 +4,7 @@
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/profile.h"
 #include "engine/anim/animator.h"
+#include "engine/render/screen.h"
 #include "gacha/top/gacha_top.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
@@ -127,12 +128,14 @@ TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
   driver.Tap("Layout1/Currency");
   driver.WaitFor("Board");
   driver.Seconds(2);
+  EXPECT_TRUE(engine::Screen::neverSleep()) << "the screen stays awake through the reveal";
   driver.TapAt({960, 540});
   driver.WaitFor("Cutin_Card_UI/Info");
   EXPECT_FALSE(driver.IsVisible("Board")) << "the board is cleared at once";
   driver.Tap("Skip");
   driver.WaitFor("GachaResult/Ok");
   EXPECT_FALSE(driver.IsVisible("Cutin_Card_UI"));
+  EXPECT_FALSE(engine::Screen::neverSleep());
   driver.Seconds(1);
   Shot("gacha_ten_result");
   driver.Tap("GachaResult/Ok");

@@ -10,6 +10,7 @@
 #include "gacha/top/tab_menu_view_controller.h"
 #include "home/entry.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
@@ -18,6 +19,7 @@ using TAVRO::Gacha::UI::GachaTop;
 
 constexpr int kMoonlitEncore = 701;
 constexpr int kEmberEncore = 702;
+constexpr int kPhoneRenderTypeUI = 1;
 
 Ref<GachaTop> Top() { return GameObject::Find("GachaTop")->GetComponent<GachaTop>(); }
 
@@ -297,6 +299,19 @@ TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
   driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
                    "the quest map");
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
+}
+
+TEST_F(GachaTest, ThePhoneFrameIsDrawnAsOverAnAppWhileTheGachaIsOpenAndAsBeforeAfter) {
+  ReachHome();
+  constexpr int before = 0;  // as under a dialog
+  TAVRO::PhoneFrame::SetRenderType(before);
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), kPhoneRenderTypeUI);
+  driver.Tap("GachaHeader/BackApp");
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha to close");
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), before);
 }
 
 TEST_F(GachaTest, OpenedFromAMissionBackLeavesTheGachaAndForgetsTheMission) {

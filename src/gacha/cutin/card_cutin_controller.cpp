@@ -129,7 +129,7 @@ void HideCardParts(const Ref<CardCutinView>& view) {
   UIBase::SetActive(view->textCardName, false);
   UIBase::SetActive(view->objBgURPlus, false);
   UIBase::SetActive(view->objRarityURPlus, false);
-  for (const Ref<RawImage>& art : view->textureCutins) UIBase::SetActive(art, false);
+  for (const OptionalRef<RawImage>& art : view->CutinTextures()) UIBase::SetActive(art, false);
   for (size_t i = 0; i < view->bgRarityObjs.size(); ++i)
     UIBase::SetActive(view->bgRarityObjs[i], i == 0);
 }
@@ -297,7 +297,7 @@ void CardCutinController::Init(const Ref<CardCutinView>& shown, const CardCutinD
   UIBase::SetActive(shown->imageAttribute, true);
   shown->SetAttributeIconColor(data.Sin);
   const auto art = Loader::CardCutinLoader::GetCutInCardResource(data.CardCode, data.ImageId);
-  for (const Ref<RawImage>& image : shown->textureCutins) {
+  for (const OptionalRef<RawImage>& image : shown->CutinTextures()) {
     UIBase::SetTexture(image, art ? art->cutInTex : nullptr);
     UIBase::SetActive(image, art && art->cutInTex);
   }

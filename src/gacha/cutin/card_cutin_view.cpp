@@ -157,12 +157,14 @@ void CardCutinItemInfo::Set(const std::string& imagePath, const std::string& ite
 }
 
 void CardCutinView::SetAttributeIconColor(int sinsType) {
-  if (sinsType < 1 || sinsType > static_cast<int>(sinColors.size())) return;
-  SetColor(imageAttribute, sinColors[sinsType - 1]);
+  const std::array<const Color*, 7> bySin = {&prideColor, &greedColor,   &envyColor, &wrathColor,
+                                             &lustColor,  &glutonyColor, &slothColor};
+  if (sinsType < 1 || sinsType > static_cast<int>(bySin.size())) return;
+  SetColor(imageAttribute, *bySin[sinsType - 1]);
 }
 
 void CardCutinView::OnDestroy() {
-  for (const Ref<RawImage>& image : textureCutins) SetTexture(image, nullptr);
+  for (const OptionalRef<RawImage>& image : CutinTextures()) SetTexture(image, nullptr);
   UIBase::OnDestroy();
 }
 

@@ -83,13 +83,19 @@ class CardCutinItemInfo : public UIBase {
 class CardCutinView : public UIBase {
  public:
   void SetAttributeIconColor(int sinsType);
+  /// The three layers that all show the card's cut-in art.
+  std::array<OptionalRef<RawImage>, 3> CutinTextures() const {
+    return {textureCutinShadow, textureCutinImage, textureCutinLight};
+  }
 
   Ref<CardCutinAnimation> anim;
   std::vector<Ref<GameObject>> bgRarityObjs;
   OptionalRef<GameObject> objBgURPlus;
   OptionalRef<Image> imageRarity;
   OptionalRef<GameObject> objRarityURPlus;
-  std::vector<Ref<RawImage>> textureCutins;
+  OptionalRef<RawImage> textureCutinShadow;
+  OptionalRef<RawImage> textureCutinImage;
+  OptionalRef<RawImage> textureCutinLight;
   OptionalRef<GameObject> newMarkObj;
   OptionalRef<Image> imageAttribute;
   OptionalRef<Text> textCharaName;
@@ -106,18 +112,24 @@ class CardCutinView : public UIBase {
   OptionalRef<Text> textItemBeforeNum;
   OptionalRef<Text> textItemAfterNum;
   OptionalRef<EventTrigger> eventTrigger;
-  /// Pride to sloth.
-  std::vector<Color> sinColors;
+  Color prideColor;
+  Color greedColor;
+  Color envyColor;
+  Color wrathColor;
+  Color lustColor;
+  Color glutonyColor;
+  Color slothColor;
 
  protected:
   void OnDestroy() override;
 
  private:
   FIELDS(CardCutinView, anim, bgRarityObjs, objBgURPlus, imageRarity, objRarityURPlus,
-         textureCutins, newMarkObj, imageAttribute, textCharaName, textCardName, skillLvupInfo,
-         itemChangeInfo, cardPartsObj, imageCardParts, textCardPartsBeforeNum,
-         textCardPartsAfterNum, itemObj, imageItem, textItemName, textItemBeforeNum,
-         textItemAfterNum, eventTrigger, sinColors)
+         textureCutinShadow, textureCutinImage, textureCutinLight, newMarkObj, imageAttribute,
+         textCharaName, textCardName, skillLvupInfo, itemChangeInfo, cardPartsObj, imageCardParts,
+         textCardPartsBeforeNum, textCardPartsAfterNum, itemObj, imageItem, textItemName,
+         textItemBeforeNum, textItemAfterNum, eventTrigger, prideColor, greedColor, envyColor,
+         wrathColor, lustColor, glutonyColor, slothColor)
 };
 
 }  // namespace TAVRO::CardCutin

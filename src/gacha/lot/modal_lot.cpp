@@ -221,7 +221,7 @@ void LotViewController::Clear() {
 void LotViewController::ResetScrollPosition() { scrollRect->SetVerticalNormalizedPosition(1); }
 
 float LotViewController::WarningHeight() const {
-  return warningText ? warningText->transform()->sizeDelta.y : 0.0f;
+  return warningText ? warningText->preferredHeight() : 0.0f;
 }
 
 Vec2 LotViewController::GetItemPos(int i, int k, bool isTitle) {

@@ -30,6 +30,7 @@
 #include "net/api/gacha.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 #include "quest/entry.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
@@ -104,6 +105,8 @@ bool SceneGacha::IsNeedApi() {
 
 Step SceneGacha::Prepare() {
   IsDirectioning() = false;
+  prevPhoneRenderType = PhoneFrame::CurrentRenderType();
+  PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
   if (header) {
     header->onHome = {this, &SceneGacha::OnReturnHome};
     header->onPrevApp = {this, &SceneGacha::OnReturnPrevApp};
@@ -226,6 +229,7 @@ void SceneGacha::SetMaskFrom3dToModal(const Ref<Tutorial::Filter>& filter) {
 }
 
 void SceneGacha::OnDestroy() {
+  if (prevPhoneRenderType != kNoPhoneRenderType) PhoneFrame::SetRenderType(prevPhoneRenderType);
   option().Reset();
   Call_NextSequence() = nullptr;
   if (sequenceManager) sequenceManager->Stop();

@@ -1,6 +1,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "engine/render/screen.h"
 #include "gacha/animation/gacha_animation.h"
 #include "gacha/cutin/card_cutin_controller.h"
 #include "gacha/direction/direction_top.h"
@@ -87,6 +88,7 @@ Step GachaDirectionSequence::Execute() {
   top->SetEnabledTapblocker(true);
   SceneGacha::IsDirectioning() = true;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  Screen::SetNeverSleep(true);
   board->Init(given && given->isVirtual);
   top->SetDirectionActive(true);
   if (given && given->response) {
@@ -249,6 +251,7 @@ void GachaDirectionSequence::SkipToCardCutin() {
 
 void GachaDirectionSequence::Exit() {
   option = nullptr;
+  Screen::SetNeverSleep(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   SceneGacha::IsDirectioning() = false;
   if (const Ref<SceneGacha> gacha = scene; gacha && gacha->TopView())
