@@ -9,6 +9,7 @@
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
@@ -110,6 +111,22 @@ TEST_F(RefillTest, CancelSendsNothingAndTheBackKeyCancelsToo) {
   driver.Back();
   driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
   EXPECT_EQ(server.Count(std::string(Supply::kPath)), 0);
+}
+
+// Over the phone the refill is an app's screen: the frame is drawn so while it is up, and as it
+// was once it has gone.
+TEST_F(RefillTest, ThePhoneFrameIsDrawnAsOverAnAppWhileTheDialogIsUp) {
+  Show("PhoneFrame/PhoneFrame");
+  const int before = TAVRO::PhoneFrame::CurrentRenderType();
+  ASSERT_GE(before, 0);
+  ASSERT_NE(before, 1);
+  Hold(kNocta, 50);
+  StartCoins(1);
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), 1);
+  driver.Back();
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  driver.Frames(1);
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), before);
 }
 
 // The dialog's bounds: the last unit may pass the cap, the totals shown stop at it.
