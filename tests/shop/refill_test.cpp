@@ -3,6 +3,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
 #include "devserver/player/wallet.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
@@ -205,6 +206,12 @@ TEST_F(RefillTest, TheApRefillCountsWhatCoversTheShortage) {
   driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
   EXPECT_EQ(server.LastBody<Supply>().type, 1);
   EXPECT_GE(ServerCount(kAp), before + 20);
+}
+
+// Without its rate the refill cannot tell what covers a shortage: the dialog starts at one unit.
+TEST_F(RefillTest, WithoutTheApRateNoCountIsProposed) {
+  TAVRO::Data::ServerSettingManager::Reset();
+  EXPECT_EQ(ShopSupplyApController::CalcDefaultPayCount(25), 0);
 }
 
 // Without the store there is nothing to offer: the player is asked to look at the store account,
