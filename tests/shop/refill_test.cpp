@@ -3,12 +3,14 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
+#include "data/service/server_setting_manager.h"
 #include "devserver/player/wallet.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
+#include "phone_frame/entry.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "shop/api_manager.h"
@@ -112,6 +114,22 @@ TEST_F(RefillTest, CancelSendsNothingAndTheBackKeyCancelsToo) {
   EXPECT_EQ(server.Count(std::string(Supply::kPath)), 0);
 }
 
+// Over the phone the refill is an app's screen: the frame is drawn so while it is up, and as it
+// was once it has gone.
+TEST_F(RefillTest, ThePhoneFrameIsDrawnAsOverAnAppWhileTheDialogIsUp) {
+  Show("PhoneFrame/PhoneFrame");
+  const int before = TAVRO::PhoneFrame::CurrentRenderType();
+  ASSERT_GE(before, 0);
+  ASSERT_NE(before, 1);
+  Hold(kNocta, 50);
+  StartCoins(1);
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), 1);
+  driver.Back();
+  driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
+  driver.Frames(1);
+  EXPECT_EQ(TAVRO::PhoneFrame::CurrentRenderType(), before);
+}
+
 // The dialog's bounds: the last unit may pass the cap, the totals shown stop at it.
 TEST_F(RefillTest, TheCountStopsWhereTheCapIsPassedAndAFullCounterTakesNothing) {
   struct Case {
@@ -188,6 +206,12 @@ TEST_F(RefillTest, TheApRefillCountsWhatCoversTheShortage) {
   driver.WaitUntil([this] { return finished == 1; }, "the refill's end");
   EXPECT_EQ(server.LastBody<Supply>().type, 1);
   EXPECT_GE(ServerCount(kAp), before + 20);
+}
+
+// Without its rate the refill cannot tell what covers a shortage: the dialog starts at one unit.
+TEST_F(RefillTest, WithoutTheApRateNoCountIsProposed) {
+  TAVRO::Data::ServerSettingManager::Reset();
+  EXPECT_EQ(ShopSupplyApController::CalcDefaultPayCount(25), 0);
 }
 
 // Without the store there is nothing to offer: the player is asked to look at the store account,

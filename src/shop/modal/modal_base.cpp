@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/canvas_extension.h"
+#include "phone_frame/entry.h"
 
 namespace TAVRO::Shop::Modal {
 
@@ -20,6 +21,17 @@ void ModalBase::SetUp(const Ref<engine::Canvas>& dialogCanvas, Action<> onBack) 
     CanvasExtension::SetCanvasCamera(registeredCanvas);
   }
   backAction = std::move(onBack);
+}
+
+int ModalBase::DrawPhoneFrameOverDialog() {
+  constexpr int kPhoneRenderTypeUI = 1;
+  const int renderType = PhoneFrame::CurrentRenderType();
+  if (renderType >= 0) PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
+  return renderType;
+}
+
+void ModalBase::RestorePhoneFrame(int renderType) {
+  if (renderType >= 0) PhoneFrame::SetRenderType(renderType);
 }
 
 void ModalBase::OnEnable() {

@@ -24,6 +24,11 @@ class ModalBase : public UIBase {
   virtual Step _Finish() = 0;
   /// From the subclass's Awake.
   void SetUp(const Ref<engine::Canvas>& dialogCanvas, Action<> onBack);
+  /// Draws the phone frame as over an app while the dialog is up; gives the way it was drawn
+  /// before, -1 without a frame.
+  static int DrawPhoneFrameOverDialog();
+  /// Puts back the drawing `DrawPhoneFrameOverDialog` gave, when there was a frame.
+  static void RestorePhoneFrame(int renderType);
 
   bool isAutoFinish = false;
   /// Set by the subclass once the player has answered; cleared by its Init.

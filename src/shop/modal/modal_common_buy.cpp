@@ -17,8 +17,8 @@ using Util::Sound::SePlayer;
 
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr int kAccelRoundStep = 10;
-/// The long press climbs the steps of addTable over this many seconds.
-constexpr float kAccelSecondsPerStep = 4.0f / 3.0f;
+/// The long press climbs the steps of addTable in a straight line, reaching the last after 4 s.
+constexpr float kAccelRampPerSecond = 0.25f;
 
 int HeldPaid() { return Data::ItemDataManager::NoctaCardTotalCount(); }
 
@@ -33,11 +33,13 @@ COMPONENT(ModalCommonBuy)
 
 void ModalCommonBuy::Awake() {
   SetUp(canvas, {this, &ModalCommonBuy::CloseAction});
+  prevPhoneRenderType = DrawPhoneFrameOverDialog();
   gameObject()->SetActive(false);
 }
 
 void ModalCommonBuy::OnDestroy() {
   ModalBase::OnDestroy();
+  RestorePhoneFrame(prevPhoneRenderType);
   onOk = nullptr;
   onCancel = nullptr;
 }
@@ -123,8 +125,9 @@ void ModalCommonBuy::Refresh(bool withSound) {
 }
 
 int ModalCommonBuy::AccelStep() const {
-  const int step = static_cast<int>(touchTime / kAccelSecondsPerStep);
-  return std::clamp(step, 0, static_cast<int>(addTable.size()) - 1);
+  const int last = static_cast<int>(addTable.size()) - 1;
+  const int step = static_cast<int>(touchTime * kAccelRampPerSecond * static_cast<float>(last));
+  return std::clamp(step, 0, last);
 }
 
 // The click that ends a long press adds nothing: the press has done the counting.

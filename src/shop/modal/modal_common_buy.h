@@ -89,6 +89,7 @@ class ModalCommonBuy : public ModalBase {
   int maxPayCount = kMostPayCount;
   int beforeCount = 0;
   int visibleMaxCount = 0;
+  int prevPhoneRenderType = -1;
 };
 
 }  // namespace TAVRO::Shop::Modal

@@ -6,7 +6,6 @@
 #include "data/save/save_data.h"
 #include "engine/assets/resources.h"
 #include "net/api/notice.h"
-#include "phone_frame/entry.h"
 #include "shop/sale/item_sale_s.h"
 #include "shop/utility/shop_utility.h"
 #include "ui_common/card/card_parts_s_ui.h"
@@ -19,7 +18,6 @@ namespace {
 using Network::SaleType;
 using OrbisUtil::GeneralImageManager;
 
-constexpr int kPhoneRenderTypeUI = 1;
 /// Up to this many goods fit the first icon row.
 constexpr int kFirstRowMost = 3;
 
@@ -31,10 +29,7 @@ COMPONENT(ModalSale)
 
 void ModalSale::Awake() {
   SetUp(canvas, nullptr);
-  if (const int renderType = PhoneFrame::CurrentRenderType(); renderType >= 0) {
-    prevPhoneRenderType = renderType;
-    PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
-  }
+  prevPhoneRenderType = DrawPhoneFrameOverDialog();
   for (const Ref<GameObject>& hidden :
        {Ref<GameObject>(singleLayoutObj), Ref<GameObject>(objLayout01),
         Ref<GameObject>(objLayout02), Ref<GameObject>(objItemSale01Clone),
@@ -52,7 +47,7 @@ void ModalSale::OnDisable() {
 
 void ModalSale::OnDestroy() {
   ModalBase::OnDestroy();
-  if (prevPhoneRenderType >= 0) PhoneFrame::SetRenderType(prevPhoneRenderType);
+  RestorePhoneFrame(prevPhoneRenderType);
   SetTexture(imageBannerSale, nullptr);
   closeAction = nullptr;
 }

@@ -48,6 +48,8 @@ Step ShortageProcess(int lineupId, Action<> onFinished) {
                                                : Network::ItemType::Invalid;
   co_await Shop::ShopShortageController::ShortageProc(shortage, type, nullptr, nullptr, nullptr,
                                                       false, nullptr);
+  // Also after a run that ended unanswered (no dialog could be shown): waiting for an answer
+  // would leave the sale's buttons dead.
   if (onFinished) onFinished();
 }
 

@@ -19,7 +19,7 @@
 #include "shop/top/menu_view_controller.h"
 #include "shop/top/shop_header_view_controller.h"
 #include "shop/top/shop_top_ui.h"
-#include "shop/ui/product_ui.h"
+#include "shop/utility/shop_utility.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneShop {
@@ -214,7 +214,7 @@ Step SceneShop::Release() {
   Shop::CoroutineManager::StopAllCoroutinesByInstanceIfExist();
   Shop::Modal::Manager::DestroySingleton();
   Shop::CoroutineManager::DestroySingleton();
-  ::OrbisUtil::GeneralImageManager::ClearQueueWithTag(std::string(Shop::UI::ProductUI::kImageTag));
+  ::OrbisUtil::GeneralImageManager::ClearQueueWithTag(std::string(Shop::Utility::kGeneralImageTag));
   option.IsFromAdv = false;
   // What a visit was asked to show is for that visit only. The paid-currency tab does not take
   // the item type, which would otherwise send the next plain visit back to it.

@@ -123,8 +123,10 @@ COMPONENT(ShopSupplyApController)
 COMPONENT(ShopSupplyVirtualController)
 
 int ShopSupplyApController::CalcDefaultPayCount(int shortageCount) {
+  const auto setting = Data::ServerSettingManager::Get(ServerSettingType::ApRecoveryHc);
+  if (!setting) return 0;
   // A rate below 1 would divide by nothing: it counts as 1.
-  const int apPerUnit = std::max(1, Rate(ServerSettingType::ApRecoveryHc));
+  const int apPerUnit = std::max(1, setting->value);
   return static_cast<int>(
       std::ceil(static_cast<float>(shortageCount) / static_cast<float>(apPerUnit)));
 }

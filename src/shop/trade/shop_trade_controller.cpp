@@ -199,7 +199,7 @@ Step ShopTradeController::Trading(bool isSet) {
   SePlayer::PlaySE(SeId::DecideBuy);
   std::vector<std::pair<int, int>> before;
   for (const auto& reward : lineup->reward_item) {
-    if (Data::ItemDataManager::Get(reward->item_id))
+    if (reward && Data::ItemDataManager::Get(reward->item_id))
       before.emplace_back(reward->item_id,
                           Data::ItemDataManager::TotalCountByItemId(reward->item_id));
   }

@@ -436,7 +436,8 @@ void ProductUI::LoadImage(std::string iconPath, std::string nextIconPath) {
                                  LoadImage(nextIconPath, "");
                                }
                              }},
-                            GeneralImageManager::LoadType::LoadOrDownload, std::string(kImageTag));
+                            GeneralImageManager::LoadType::LoadOrDownload,
+                            std::string(Utility::kGeneralImageTag));
 }
 
 void ProductUI::SetCost(bool onSale) {

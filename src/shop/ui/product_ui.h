@@ -88,7 +88,6 @@ class ProductUI : public UIBase {
   using Lineup = Network::Response::Shop::List::Lineup;
   using MasterLineup = Network::Response::MasterShop::List::Lineup;
   static constexpr int kHaveCountLimit = 99999999;
-  static constexpr std::string_view kImageTag = "shop";
 
   void Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster, Action<> _onClick_Buy,
             bool isExchange, bool isActiveCharaImage);

@@ -13,7 +13,6 @@
 #include "shop/vip/shop_subscription_buy_controller.h"
 #include "shop/vip/vip_course_ui.h"
 #include "shop/vip/vip_price.h"
-#include "shop/vip/vip_price.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Shop::Vip {
