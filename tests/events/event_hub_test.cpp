@@ -14,6 +14,7 @@
 #include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
 #include "platform/analytics/log_file.h"
+#include "shop/entry.h"
 #include "tests/events/event_test.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
@@ -384,6 +385,14 @@ TEST_F(EventHubTest, TheNextRewardShowsItsPrizesIconWhoseTapOpensItsDetailWhileT
   EXPECT_FALSE(driver.IsVisible(notice));
   driver.Tap("Modal_Details_Item/Card/Close");
   driver.WaitFor(notice);
+}
+
+TEST_F(EventHubTest, ThePaidCurrencysPlusOpensTheShopThatLeadsBackToTheEvent) {
+  OpenHub();
+  driver.Tap("EventTopHeader/Billing/Plus");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneShop); },
+                   "the shop");
+  EXPECT_TRUE(TAVRO::Shop::SceneShop::IsFromEvent);
 }
 
 TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {
