@@ -14,7 +14,10 @@
 #include "home/icons/app_menu_manager.h"
 #include "net/api/notice.h"
 #include "platform/analytics/log_file.h"
+#include "shop/entry.h"
 #include "tests/events/event_test.h"
+#include "ui_common/modal/modal_detail_item.h"
+#include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/ui_effect_captured_image.h"
 
 namespace {
@@ -358,6 +361,38 @@ TEST_F(EventHubTest, TheRewardCardListOpensOverTheHubAndGivesItBackItsTaps) {
   driver.Tap("MissionCardListModal/Card/Close");
   driver.WaitUntil([] { return IsHubTakingTaps(); }, "the hub taking taps again");
   EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal());
+}
+
+TEST_F(EventHubTest, TheNextRewardShowsItsPrizesIconWhoseTapOpensItsDetailWhileTheTermWaits) {
+  OpenHub();
+  const auto hub = EventTopModalSetting::CurrentModalInstance();
+  const auto holder = hub->transform()->Find("Body/Side/Hunt/NextReward/Reward/Icon");
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(holder->childCount(), 1) << "the first reward of the page, an item";
+  Shot("event_hub_next_reward");
+  driver.Tap("NextReward/Reward/Icon/ItemS(Clone)");
+  using TAVRO::Modal::ModalDetailItem;
+  driver.WaitUntil([] { return TAVRO::Modal::ModalManager::IsOpen<ModalDetailItem>(); },
+                   "the item's detail");
+  // The browse term ends while the detail is open: its notice waits for the detail to close.
+  const DateTime claimsEnd = hub->EventData()->Hunt()->RewardEnd();
+  server.game().AdvanceClock(claimsEnd - DateTime::UtcNow());
+  TAVRO::App::GameTimer::SettingServerBaseTime(claimsEnd.ToString());
+  WaitForNetwork();
+  driver.Seconds(1);
+  const auto notice =
+      ByText(LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_TEXT"));
+  EXPECT_FALSE(driver.IsVisible(notice));
+  driver.Tap("Modal_Details_Item/Card/Close");
+  driver.WaitFor(notice);
+}
+
+TEST_F(EventHubTest, ThePaidCurrencysPlusOpensTheShopThatLeadsBackToTheEvent) {
+  OpenHub();
+  driver.Tap("EventTopHeader/Billing/Plus");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneShop); },
+                   "the shop");
+  EXPECT_TRUE(TAVRO::Shop::SceneShop::IsFromEvent);
 }
 
 TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {

@@ -136,6 +136,19 @@ TEST_F(QuestEventTest, AHuntsButtonCountsDownThenWatchesItsRewardsAndHidesAtThei
   EXPECT_EQ(Folder()->ExistEventIconNum(), before - 1) << "its small icon went at the same time";
 }
 
+TEST_F(QuestEventTest, BeforeItsStartAHuntsButtonSaysItIsComingThenCountsDown) {
+  OpenMap();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([] { return Folder()->IsOpen(); }, "the folder to open");
+  const DateTime start = EventDataManager::GetByEventID(kHuntEvent)->Data->Start();
+  SetClock(start - TimeSpan::FromSeconds(60));
+  driver.Frames(2);
+  EXPECT_EQ(HuntButtonTime(), LocalizeManager::Get("HOME_APP_EVENT_LEFTTIME_START"));
+  SetClock(HuntEnd() - TimeSpan::FromSeconds(59.5));
+  driver.Frames(2);
+  EXPECT_EQ(HuntButtonTime(), "0:00:59 left");
+}
+
 TEST_F(QuestEventTest, PointsPastThePagesLastRewardLeaveNothingToGather) {
   // The page's rewards stand at 100, 150, 300, 1,200, 1,800 and 2,500.
   OpenHuntMap(3000);

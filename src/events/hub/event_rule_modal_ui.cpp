@@ -4,6 +4,8 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "ui_common/pages/unit_page_ui.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
@@ -33,6 +35,10 @@ Step Played(Ref<OrbisUtil::Animation::AnimationInOut> anim, bool in) {
 
 void EventRuleModalUI::Awake() {
   UIBase::Awake();
+  if (canvas) {
+    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas.get(), false);
+    CanvasExtension::SetCanvasCamera(canvas.get(), gameObject()->layer);
+  }
   SetActive(pagePrefab, false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/events/event_trigger.h"
+#include "engine/ui/graphics/canvas.h"
 
 namespace TAVRO::SceneQuest::UI {
 class UnitPageUI;
@@ -42,6 +43,7 @@ class EventRuleModalUI : public UIBase {
   void OnDrag(const engine::PointerEventData& data);
 
   Ref<GameObject> pagePrefab;
+  OptionalRef<Canvas> canvas;
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   OptionalRef<EventTrigger> eventTrigger;
   OptionalRef<Button> blackBase;
@@ -52,7 +54,7 @@ class EventRuleModalUI : public UIBase {
   OptionalRef<Button> buttonR;
   OptionalRef<Button> buttonClose;
   OptionalRef<Text> buttonCloseText;
-  FIELDS(EventRuleModalUI, pagePrefab, modalBlur, eventTrigger, blackBase, anmInOut, image,
+  FIELDS(EventRuleModalUI, pagePrefab, canvas, modalBlur, eventTrigger, blackBase, anmInOut, image,
          textSentence, buttonL, buttonR, buttonClose, buttonCloseText)
 
   std::vector<Data> datas;

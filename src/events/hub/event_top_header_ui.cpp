@@ -9,6 +9,7 @@
 #include "data/quests/scene_option.h"
 #include "events/entry.h"
 #include "home/entry.h"
+#include "shop/entry.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -44,6 +45,7 @@ void EventTopHeaderUI::Initialize(Action<> close, Action<> toHome, bool fromQues
           EventTopModalSetting::SetActiveLauncher(true);
           EventTopModalSetting::ResumeUpdateEventRewardEndDateTime();
         }};
+    headerCommon->OnBillingPlusButton = {this, [] { Shop::SceneShop::IsFromEvent = true; }};
     headerCommon->isEventHub = true;
   }
   SetText(titleText.get(), LocalizeManager::Get("EVENT_TOP_TITLE"));

@@ -171,29 +171,6 @@ void EventTopModalUI::SetAllButtonListener() {
                                             : Action<>{this, &EventTopModalUI::MapNotOpen});
 }
 
-void EventTopModalUI::SetNextRewardInfo() {
-  if (!eventData || !eventData->Data) return;
-  if (eventData->IsComplete()) {
-    UIBase::SetActive(goRewardRoot.get(), false);
-    UIBase::SetActive(goCompleteRoot.get(), true);
-    return;
-  }
-  UIBase::SetActive(goRewardRoot.get(), true);
-  UIBase::SetActive(goCompleteRoot.get(), false);
-  const auto next = eventData->NowNextHantRewardData();
-  if (!next) {
-    if (eventData->EventStatus() == EventStatus::Prerelease) {
-      SetText(rewardNameText.get(), "");
-      SetText(rewardNumText.get(), "");
-    }
-    return;
-  }
-  UIBase::SetActive(rewardNumText.get(), next->rewardType == Data::EventData::RewardType::Item);
-  SetText(rewardNameText.get(), next->rewardName);
-  SetText(rewardNumText.get(), Localized("EVENT_TOP_NEXT_REWARD_NUM_TEXT", next->getCount));
-  UpdateBadgeInfo();
-}
-
 void EventTopModalUI::UpdateBadgeInfo() {
   if (!eventData) return;
   if (eventData->IsComplete()) {

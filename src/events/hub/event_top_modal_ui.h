@@ -96,6 +96,11 @@ class EventTopModalUI : public UIBase {
   void SetBrowseTermText();
   void SetAllButtonListener();
   void SetNextRewardInfo();
+  /// The next reward's icon, in place of the one shown before.
+  void PlaceNextRewardIcon(const Data::EventData::NextHantRewardData& next);
+  /// The detail of the next reward holds the browse-term watch while it is shown.
+  void OnOpenRewardDetail();
+  void OnCloseRewardDetail();
   void SetRankingInfo();
   void InitBoostInfo();
   void SetActiveObjByEventStatus();
@@ -175,6 +180,10 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> nextRewardTitleText;
   OptionalRef<Text> rewardNameText;
   OptionalRef<Text> rewardNumText;
+  OptionalRef<GameObject> itemS_Prefab;
+  OptionalRef<GameObject> cardS_Prefab;
+  OptionalRef<GameObject> cardParts_S_Prefab;
+  OptionalRef<Transform> rewardItemParent;
   OptionalRef<GameObject> goRewardRoot;
   OptionalRef<GameObject> goCompleteRoot;
   OptionalRef<Text> textComplete;
@@ -221,8 +230,9 @@ class EventTopModalUI : public UIBase {
          eventDatesText, prereleaseObj, prereleaseText, textCountdown, textCountdownNum,
          eventEndText, eventEndMarkObj, eventEndFilters, hantLimitBoostUIs, hantCardBoostUIs,
          eventLimitDateText, hantObj, hantItemTitleText, hantPointInfoUI, totalHantPointText,
-         itemHantIcons, nextRewardTitleText, rewardNameText, rewardNumText, goRewardRoot,
-         goCompleteRoot, textComplete, hantRewardCheckButton, hantRewardCheckButtonText,
+         itemHantIcons, nextRewardTitleText, rewardNameText, rewardNumText, itemS_Prefab,
+         cardS_Prefab, cardParts_S_Prefab, rewardItemParent, goRewardRoot, goCompleteRoot,
+         textComplete, hantRewardCheckButton, hantRewardCheckButtonText,
          hantRewardCheckButtonDisabledObjs, hantRewardCheckButtonBadge, rankingObj,
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,

@@ -65,8 +65,12 @@ void EventButtonUI::OnEnable() {
 
 Step EventButtonUI::UpdateEventDateTime() {
   while (HasEvent()) {
-    if (App::GameTimer::Now() < eventData->Data->Start())
+    // Until the start the button says the event is coming; the time left is counted from then.
+    if (App::GameTimer::Now() < eventData->Data->Start()) {
       SetText(eventLimitText.get(), LocalizeManager::Get("HOME_APP_EVENT_LEFTTIME_START"));
+      co_await NextFrame();
+      continue;
+    }
     const TimeSpan left = LeftUntil(endTime);
     if (left.TotalSeconds() <= 0) {
       if (eventData->IsHunt()) {
