@@ -53,6 +53,11 @@ TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap)
   WaitForState(QuestState::CHAPTER_SELECT);
   driver.Seconds(0.5f);
   Shot("quest_chapter_select");
+  EXPECT_TRUE(driver.IsVisible("ChapterSelectModal/Card/NormalMark"));
+  EXPECT_FALSE(driver.IsVisible("ChapterSelectModal/Card/SecretMark"));
+  // Only chapter 1's normal map runs boosts in the sample.
+  EXPECT_TRUE(driver.IsVisible("Lesson 1/CampaignControl/ExpBoost"));
+  EXPECT_FALSE(driver.IsVisible("Lesson 2/CampaignControl/ExpBoost"));
   // Chapter 2 waits for chapter 1's normal map: pressing it changes nothing.
   EXPECT_TRUE(driver.IsVisible("Lesson 2/LockBase"));
   driver.TapAt(driver.Locate("Lesson 2"));
