@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle_prep/entry.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/quest.h"
@@ -100,6 +101,25 @@ TEST_F(QuestMapTest, TheFocusOfAPanelIsItsWorldPositionWhereverTheViewStands) {
   EXPECT_FLOAT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(kPart),
                   Panel(kPart)->transform()->position().x);
   EXPECT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(9999), 0) << "no such panel";
+}
+
+// A lost battle's "try again" comes back to its preparation; the sales that battle triggered are
+// offered over it, once.
+TEST_F(QuestMapTest, ABattleTriedAgainOffersItsSalesOverItsPreparation) {
+  constexpr int kBattle = 1104;
+  constexpr int kSurpriseSale = 616;
+  ReachTitle(SampleAccount::Veteran());
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  TAVRO::SceneQuest::SceneOption& option = TAVRO::SceneQuest::Option();
+  option.nowPlayPartID = kBattle;
+  option.isOpenBattlePrepareModal = true;
+  TAVRO::SceneQuest::SceneOption::GuerillaSales sales;
+  sales.Add(MakeShared<TAVRO::Network::Response::GuerillaSale::List>({kSurpriseSale}));
+  option.SetGuerillaSales(sales);
+  SceneManager::Load(SceneId::SceneQuest);
+  driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+  EXPECT_TRUE(TAVRO::SceneQuest::UI::BattlePrepareModalSetting::Dialog());
+  EXPECT_TRUE(option.guerillaSales.empty());
 }
 
 TEST_F(QuestMapTest, TheHomeButtonOfAMapOpenedOnItsOwnStartsTheHome) {
