@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle_prep/entry.h"
+#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
+#include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/quest.h"
@@ -123,11 +125,19 @@ TEST_F(QuestMapTest, ABattleTriedAgainOffersItsSalesOverItsPreparation) {
 }
 
 TEST_F(QuestMapTest, TheHomeButtonOfAMapOpenedOnItsOwnStartsTheHome) {
+  namespace UI = TAVRO::SceneQuest::UI;
   OpenMapAlone();
+  // The holders of the map's dialogs, made as those dialogs open, leave with the map.
+  UI::BattlePrepareModalSetting::CreateInstance();
+  UI::QuickClearModalSetting::CreateInstance();
+  UI::ResetBattleCountModalSetting::CreateInstance();
   driver.Tap("QuestHeader/HeaderCommon/Home");
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
   WaitForHome();
   EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneQuest));
+  EXPECT_FALSE(UI::BattlePrepareModalSetting::IsExistInstance());
+  EXPECT_FALSE(UI::QuickClearModalSetting::IsExistInstance());
+  EXPECT_FALSE(UI::ResetBattleCountModalSetting::IsExistInstance());
 }
 
 TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {
