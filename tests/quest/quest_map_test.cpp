@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle_prep/entry.h"
+#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
+#include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "devserver/player/tutorials.h"
 #include "net/api/quest.h"
@@ -53,6 +56,11 @@ TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap)
   WaitForState(QuestState::CHAPTER_SELECT);
   driver.Seconds(0.5f);
   Shot("quest_chapter_select");
+  EXPECT_TRUE(driver.IsVisible("ChapterSelectModal/Card/NormalMark"));
+  EXPECT_FALSE(driver.IsVisible("ChapterSelectModal/Card/SecretMark"));
+  // Only chapter 1's normal map runs boosts in the sample.
+  EXPECT_TRUE(driver.IsVisible("Lesson 1/CampaignControl/ExpBoost"));
+  EXPECT_FALSE(driver.IsVisible("Lesson 2/CampaignControl/ExpBoost"));
   // Chapter 2 waits for chapter 1's normal map: pressing it changes nothing.
   EXPECT_TRUE(driver.IsVisible("Lesson 2/LockBase"));
   driver.TapAt(driver.Locate("Lesson 2"));
@@ -97,12 +105,39 @@ TEST_F(QuestMapTest, TheFocusOfAPanelIsItsWorldPositionWhereverTheViewStands) {
   EXPECT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(9999), 0) << "no such panel";
 }
 
+// A lost battle's "try again" comes back to its preparation; the sales that battle triggered are
+// offered over it, once.
+TEST_F(QuestMapTest, ABattleTriedAgainOffersItsSalesOverItsPreparation) {
+  constexpr int kBattle = 1104;
+  constexpr int kSurpriseSale = 616;
+  ReachTitle(SampleAccount::Veteran());
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  TAVRO::SceneQuest::SceneOption& option = TAVRO::SceneQuest::Option();
+  option.nowPlayPartID = kBattle;
+  option.isOpenBattlePrepareModal = true;
+  TAVRO::SceneQuest::SceneOption::GuerillaSales sales;
+  sales.Add(MakeShared<TAVRO::Network::Response::GuerillaSale::List>({kSurpriseSale}));
+  option.SetGuerillaSales(sales);
+  SceneManager::Load(SceneId::SceneQuest);
+  driver.WaitFor("Modal_Sale/Card/Buttons/Close");
+  EXPECT_TRUE(TAVRO::SceneQuest::UI::BattlePrepareModalSetting::Dialog());
+  EXPECT_TRUE(option.guerillaSales.empty());
+}
+
 TEST_F(QuestMapTest, TheHomeButtonOfAMapOpenedOnItsOwnStartsTheHome) {
+  namespace UI = TAVRO::SceneQuest::UI;
   OpenMapAlone();
+  // The holders of the map's dialogs, made as those dialogs open, leave with the map.
+  UI::BattlePrepareModalSetting::CreateInstance();
+  UI::QuickClearModalSetting::CreateInstance();
+  UI::ResetBattleCountModalSetting::CreateInstance();
   driver.Tap("QuestHeader/HeaderCommon/Home");
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
   WaitForHome();
   EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneQuest));
+  EXPECT_FALSE(UI::BattlePrepareModalSetting::IsExistInstance());
+  EXPECT_FALSE(UI::QuickClearModalSetting::IsExistInstance());
+  EXPECT_FALSE(UI::ResetBattleCountModalSetting::IsExistInstance());
 }
 
 TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsItLineFirst) {

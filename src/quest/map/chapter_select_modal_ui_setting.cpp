@@ -9,6 +9,7 @@
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/modal_control.h"
 #include "quest/map/quest_system.h"
+#include "quest/ui/campaign_control.h"
 #include "quest/ui/quest_sound_system.h"
 
 namespace TAVRO::SceneQuest {
@@ -48,6 +49,11 @@ void ChapterButtonUI::SetNowGetResultNum() {
 void ChapterButtonUI::SetCanGetStar() {
   SetText(allCanGetResultNum.get(), Format("{0:#,0}", MasterQuestDataManager::GetCanGetStar(
                                                           questCode, chapterNum, ToInt(mapType))));
+}
+
+void ChapterButtonUI::UpdateCampaignInfo() {
+  // The list has no room for each boost's time left.
+  if (campaignControl) campaignControl->Initialize(questCode, chapterNum, mapType, false);
 }
 
 void ChapterButtonUI::SetChapterTitle() {
@@ -158,23 +164,44 @@ Step ChapterSelectModalUI::Initialize() {
   SetText(tab_SecretButtonText.get(),
           LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_CHANGE_SECRET"));
   SetText(closeButtonText.get(), LocalizeManager::Get("QUEST_MODAL_CLOSE"));
+  SetActiveTabSecret();
   isExeAutoScroll = true;
+  SetAllButtonType();
+  SetChapterSelectModalMapTypeTab();
+  SetActiveModal(true);
+}
+
+void ChapterSelectModalUI::SetChapterSelectModalMapTypeTab() {
   if (ComaDataManager::MapTypeInfo() == MapType::SECRET)
     SetActiveTabSecret();
-  else
+  else if (ComaDataManager::MapTypeInfo() == MapType::NORMAL)
     SetActiveTabNormal();
-  SetActiveModal(true);
 }
 
 void ChapterSelectModalUI::SetTabButton(bool shown) { SetActive(tabButtonGroup.get(), shown); }
 
+template <class Visit>
+void ChapterSelectModalUI::ForEachButton(Visit visit) {
+  for (auto& [type, buttons] : chapterButtons)
+    for (const Ref<ChapterButtonUI>& button : buttons) visit(*button);
+}
+
+void ChapterSelectModalUI::SetAllCanGetResultNum() {
+  ForEachButton([](ChapterButtonUI& button) { button.SetCanGetStar(); });
+}
+
+void ChapterSelectModalUI::SetAllNowGetResultNum() {
+  ForEachButton([](ChapterButtonUI& button) { button.SetNowGetResultNum(); });
+}
+
+void ChapterSelectModalUI::UpdateAllBoostInfo() {
+  ForEachButton([](ChapterButtonUI& button) { button.UpdateCampaignInfo(); });
+}
+
 Step ChapterSelectModalUI::In() {
-  for (auto& [type, buttons] : chapterButtons) {
-    for (const Ref<ChapterButtonUI>& button : buttons) {
-      button->SetCanGetStar();
-      button->SetNowGetResultNum();
-    }
-  }
+  SetAllCanGetResultNum();
+  SetAllNowGetResultNum();
+  UpdateAllBoostInfo();
   SetTabButton(ComaDataManager::QuestCode() == Quest::kMainQuestCode &&
                QuestClearDataManager::GetIsClearMode(std::string(Quest::kMainQuestCode), 1, 1));
   if (modalControl) {
@@ -220,6 +247,8 @@ void ChapterSelectModalUI::OnCloseButton() {
 void ChapterSelectModalUI::SetActiveTabSecret() {
   SetActive(chapterButtonGroup_Normal.get(), false);
   SetActive(chapterButtonGroup_Secret.get(), true);
+  SetActive(tab_NormalObj.get(), false);
+  SetActive(tab_SecretObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_SECRET"));
   SetActive(tab_SecretButton.get(), false);
   SetActive(tab_NormalButton.get(), true);
@@ -228,6 +257,8 @@ void ChapterSelectModalUI::SetActiveTabSecret() {
 void ChapterSelectModalUI::SetActiveTabNormal() {
   SetActive(chapterButtonGroup_Secret.get(), false);
   SetActive(chapterButtonGroup_Normal.get(), true);
+  SetActive(tab_SecretObj.get(), false);
+  SetActive(tab_NormalObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_NORMAL"));
   SetActive(tab_NormalButton.get(), false);
   SetActive(tab_SecretButton.get(), true);
@@ -273,7 +304,6 @@ Step ChapterSelectModalUISetting::CreateChapterSelectModal() {
   if (!dialog) co_return;
   dialog->gameObject()->SetActive(true);
   co_await dialog->Initialize();
-  dialog->SetAllButtonType();
   co_await dialog->In();
 }
 

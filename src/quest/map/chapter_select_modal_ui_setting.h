@@ -14,6 +14,9 @@ namespace TAVRO::SceneQuest {
 namespace ModalControl {
 class ModalControl;
 }
+namespace UI {
+class CampaignControl;
+}
 
 /// One chapter of one page of the chapter list, open or locked.
 class ChapterButtonUI : public UIBase {
@@ -24,6 +27,7 @@ class ChapterButtonUI : public UIBase {
   void SetChapterTitle();
   void SetNowGetResultNum();
   void SetCanGetStar();
+  void UpdateCampaignInfo();
   /// On the main story's secret page a chapter opens with its normal map and the previous
   /// chapter's secret one; elsewhere with the previous chapter's normal map and its level.
   bool IsOpen() const;
@@ -41,8 +45,10 @@ class ChapterButtonUI : public UIBase {
   OptionalRef<GameObject> lock_Base;
   OptionalRef<Text> nowGetResultNum;
   OptionalRef<Text> allCanGetResultNum;
+  OptionalRef<UI::CampaignControl> campaignControl;
   FIELDS(ChapterButtonUI, button_Active, button_NowSelect, button_Active_Text,
-         button_NowSelect_Text, lock_Mark, lock_Base, nowGetResultNum, allCanGetResultNum)
+         button_NowSelect_Text, lock_Mark, lock_Base, nowGetResultNum, allCanGetResultNum,
+         campaignControl)
 
   std::string questCode;
   int chapterNum = 0;
@@ -67,7 +73,12 @@ class ChapterSelectModalUI : public UIBase {
   void OnTabSecretButton();
   void SetActiveTabNormal();
   void SetActiveTabSecret();
+  /// Shows the page of the map on screen.
+  void SetChapterSelectModalMapTypeTab();
   void SetAllButtonType();
+  void SetAllNowGetResultNum();
+  void SetAllCanGetResultNum();
+  void UpdateAllBoostInfo();
 
  protected:
   void OnEnable() override;
@@ -76,6 +87,8 @@ class ChapterSelectModalUI : public UIBase {
  private:
   void CreateChapterButton(MapType mapType);
   void SetTabButton(bool shown);
+  template <class Visit>
+  void ForEachButton(Visit visit);
   Action<> BackAction() { return {this, &ChapterSelectModalUI::OnCloseButton}; }
 
   OptionalRef<CanvasGroup> canvasGroup;
@@ -89,6 +102,8 @@ class ChapterSelectModalUI : public UIBase {
   OptionalRef<Transform> chapterButtonParent_Secret;
   OptionalRef<ScrollRect> normalScrollRect;
   OptionalRef<ScrollRect> secretScrollRect;
+  OptionalRef<GameObject> tab_NormalObj;
+  OptionalRef<GameObject> tab_SecretObj;
   OptionalRef<GameObject> tabButtonGroup;
   OptionalRef<Button> tab_NormalButton;
   OptionalRef<Text> tab_NormalButtonText;
@@ -100,8 +115,9 @@ class ChapterSelectModalUI : public UIBase {
   FIELDS(ChapterSelectModalUI, canvasGroup, black_BaseButton, modalName, closeButton,
          closeButtonText, chapterButtonGroup_Normal, chapterButtonGroup_Secret,
          chapterButtonParent_Normal, chapterButtonParent_Secret, normalScrollRect, secretScrollRect,
-         tabButtonGroup, tab_NormalButton, tab_NormalButtonText, tab_SecretButton,
-         tab_SecretButtonText, chapterButtonTemplate, chapterButton_SecretTemplate, modalControl)
+         tab_NormalObj, tab_SecretObj, tabButtonGroup, tab_NormalButton, tab_NormalButtonText,
+         tab_SecretButton, tab_SecretButtonText, chapterButtonTemplate,
+         chapterButton_SecretTemplate, modalControl)
 
   std::map<MapType, std::vector<Ref<ChapterButtonUI>>> chapterButtons;
   float buttonSize = 0;

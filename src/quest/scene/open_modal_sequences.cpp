@@ -9,6 +9,7 @@
 #include "quest/api_manager.h"
 #include "quest/map/quest_system.h"
 #include "quest/ui/quest_ui.h"
+#include "shop/entry.h"
 
 namespace TAVRO::SceneQuest::Sequence {
 
@@ -31,6 +32,18 @@ Step QuestOpenBattlePrepareSequence::Enter() {
   option.isAfterPrepare = true;
   co_await Until([] { return Option().isCloseSplashScreen; });
   NoticeWidManager::SetEnableNoticeToast(true);
+  co_await OfferPendingSales();
+}
+
+// The sales the last battle triggered come over the dialog, which then counts its drops again.
+Step QuestOpenBattlePrepareSequence::OfferPendingSales() {
+  SceneOption& option = Option();
+  if (!IsQuestTutorialFinished() || option.guerillaSales.empty()) co_return;
+  const SceneOption::GuerillaSales sales = option.guerillaSales;
+  option.ResetGuerillaSales();
+  co_await Sale::GuerillaSaleController::Execute(sales);
+  UI::BattlePrepareModalSetting::UpdateDropItemHaveNum();
+  UI::BattlePrepareModalSetting::SetActiveAdModalButtonUI();
 }
 
 Step QuestOpenBattlePrepareSequence::Update() {
@@ -49,8 +62,13 @@ Step QuestOpenEventTopSequence::Enter() {
     co_await UI::Event::EventTopModalSetting::CreateEventTopModal(
         event, nullptr, {system, [] { QuestSystem::SetActiveCanvasGroup(false, false, true); }},
         {system, [event] { Option().OnPromoButtonEvent(event); }}, nullptr,
-        {system, [] { QuestSystem::SetActiveCanvasGroup(true, true, true); }}, nullptr, nullptr,
-        false, false);
+        {system, [] { QuestSystem::SetActiveCanvasGroup(true, true, true); }},
+        {system,
+         [] {
+           UI::QuestUI::UpdateBadgeInfoOnEventIcon();
+           UI::QuestUI::UpdateBadgeInfoOnQuestMap();
+         }},
+        nullptr, false, false);
   }
   option.eventTopModalBootInfo.isOpenEventTopModal = false;
   option.eventTopModalBootInfo.isFromLauncher = false;

@@ -11,6 +11,9 @@ class QuestOpenBattlePrepareSequence : public IBaseSceneQuestSequence {
   using IBaseSceneQuestSequence::IBaseSceneQuestSequence;
   Step Enter() override;
   Step Update() override;
+
+ private:
+  static Step OfferPendingSales();
 };
 
 /// The top page of the event that the boot names.
