@@ -182,7 +182,9 @@ Step Manager::ScenarioStartApi(std::string scenarioCode,
   if (succeeded && reply->scenario_save && !reply->scenario_save->list.empty()) {
     TAVRO::Data::ScenarioSaveDataManager::Set(*reply->scenario_save);
   }
-  callback(succeeded ? reply->parameter : nullptr);
+  // Refused, the play still starts from the parameters the server last gave.
+  const auto last = ResponseCache::Get<Network::Api::ScenarioStart>();
+  callback(last ? last->parameter : nullptr);
 }
 
 Step Manager::ScenarioEndApi(std::string scenarioCode, Network::Api::ScenarioEnd::PostData body) {

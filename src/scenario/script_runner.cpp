@@ -114,9 +114,13 @@ Ref<MenuManager> Main::Menu() const { return PlaySetting ? PlaySetting->menuMana
 
 bool Main::IsCommandAbort() const {
   if (!PlaySetting) return false;
+  return IsPlayStopped() || (CurrentPhoneVC && CurrentPhoneVC->IsIgnore);
+}
+
+bool Main::IsPlayStopped() const {
+  if (!PlaySetting) return false;
   const Ref<MenuManager> menu = Menu();
-  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip) ||
-         (CurrentPhoneVC && CurrentPhoneVC->IsIgnore);
+  return PlaySetting->IsFinishRequest || (menu && menu->IsSkip);
 }
 
 void Main::SetExistParameterCode() {
@@ -200,7 +204,7 @@ Step Main::PlayScript(bool bMainScript) {
 Step Main::RunRows(bool /*bMainScript*/) {
   const Ref<MenuManager> menu = Menu();
   RowPacer pacer;
-  while (script->CurrentCommand() && !IsCommandAbort()) {
+  while (script->CurrentCommand() && !IsPlayStopped()) {
     if (PlaySetting->IsFromQuest && Quest::QuestSystem::IsQuestStartFailed()) {
       co_await StopForFailedQuestStart();
       co_return;
@@ -222,7 +226,8 @@ Step Main::RunRows(bool /*bMainScript*/) {
     }
     const Command* cmd = script->CurrentCommand();
     if (cmd && cmd->id >= 1) {
-      co_await AwaitRow(Ref<Main>(this), host->StartCoroutine(ExecuteCommand(*cmd, false, false)));
+      co_await AwaitRow(Ref<Main>(this), host->StartCoroutine(ExecuteCommand(*cmd, false, false)),
+                        &Main::IsPlayStopped);
     }
     ++script->Progress;
     if (pacer.RowDone()) co_await NextFrame();

@@ -110,6 +110,9 @@ class Main : public Object {
 
   /// A finish request, a skip, or an ignored call: every wait stops.
   bool IsCommandAbort() const;
+  /// A finish request or a skip: no further row runs. A hung-up call only cuts its waits short,
+  /// and the rows go on at the call's end.
+  bool IsPlayStopped() const;
   Ref<MenuManager> Menu() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "chat_phone/phone/scene_phone.h"
 #include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "net/api/scenario.h"
 #include "tests/chat_phone/phone_test.h"
 
 namespace {
@@ -80,6 +81,10 @@ TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
       },
       "the call to close");
   EXPECT_FALSE(driver.IsVisible(ByText("That's the rain on the theatre roof.")));
+  // The story goes on at the call's end, so all six rows are reported as played.
+  driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the end report");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().progress, 6);
+  WaitForNetwork();
   // The list takes taps again: the next call rings.
   driver.Tap("Call60301");
   driver.WaitFor(ByText("Calling…"));

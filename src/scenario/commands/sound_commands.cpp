@@ -22,7 +22,9 @@ class PlayBgm : public Base {
     chapterData->sound.bBgmLoop = loop;
   }
   Step Exec() override {
+    if (!main->loader) co_return;
     const Ref<Object> clip = co_await main->loader->LoadBgm(soundId);
+    if (main->IsCommandAbort()) co_return;
     if (const Ref<AudioClip> music = clip.As<AudioClip>()) {
       ::Sound::Manager::PlayBGM(soundId, music, fadeType, fadeTime, loop);
     }
@@ -69,7 +71,9 @@ class PlaySe : public Base {
     if (loop && chapterData) chapterData->sound.loopSes[soundId] = true;
   }
   Step Exec() override {
+    if (!main->loader) co_return;
     const Ref<Object> clip = co_await main->loader->LoadSe(soundId);
+    if (main->IsCommandAbort()) co_return;
     if (const Ref<AudioClip> effect = clip.As<AudioClip>()) {
       ::Sound::Manager::PlaySE(soundId, effect, loop);
     }

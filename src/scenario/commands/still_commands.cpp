@@ -21,7 +21,8 @@ using Kind = StillUtil::AnimationKind;
 
 constexpr std::string_view kStillTag = "adv";
 
-/// "c017_1" is the first still of card c017.
+/// "c017_1" is the first still of card c017. A name without a readable number names the card's
+/// first still: stills are numbered from 1, so a number of 0 would name no bundle at all.
 std::pair<std::string, int> SplitAssetName(const std::string& assetName) {
   const size_t underscore = assetName.rfind('_');
   if (underscore == std::string::npos) return {assetName, 1};

@@ -10,7 +10,8 @@ COMPONENT(Adv::Menu::LogListItem)
 void LogListItemContent::Init(const std::string& name, const std::string& line) {
   SetActive(goNameRoot, !name.empty());
   SetText(textName, name);
-  // One trailing break would leave an empty line at the bottom of the row.
+  // The row's layout group gives the line its margins and wraps it at the row's width, so it
+  // needs no breaks of its own. One trailing break would leave an empty line at the bottom.
   SetText(text, line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
 }
 

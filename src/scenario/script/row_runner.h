@@ -55,11 +55,12 @@ Step ExecuteRow(Ref<Runner> runner, Command cmd, bool bOutside, bool bSetExecute
   }
 }
 
-/// Waits for a row started on the runner's host while it runs, and stops it on an abort.
+/// Waits for a row started on the runner's host while it runs, and stops it once `stops` holds.
 template <class Runner>
-Step AwaitRow(Ref<Runner> runner, Coroutine row) {
+Step AwaitRow(Ref<Runner> runner, Coroutine row,
+              bool (Runner::*stops)() const = &Runner::IsCommandAbort) {
   while (runner && runner->bCommandExecuting && row.IsRunning()) {
-    if (runner->IsCommandAbort()) {
+    if (((*runner).*stops)()) {
       row.Stop();
       break;
     }
