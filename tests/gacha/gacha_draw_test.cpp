@@ -9,6 +9,7 @@
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
 #include "net/api/shop.h"
+#include "net/response_cache.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "tests/gacha/gacha_test.h"
 
@@ -302,6 +303,16 @@ TEST_F(GachaTest, AnAnnouncedGachaTheListLacksIsAskedForAndAnUnknownCodeOpensThe
   EXPECT_EQ(server.Count("gacha/getList"), 1) << "asked again before the top";
   const auto top = GameObject::Find("GachaTop")->GetComponent<TAVRO::Gacha::UI::GachaTop>();
   EXPECT_EQ(top->GachaView()->GachaData()->GachaId(), kStarlightGacha) << "the first tab";
+}
+
+TEST_F(GachaTest, AnAnnouncedGachaIsAskedForWhenNoListIsCached) {
+  ReachHome();
+  WaitForNetwork();
+  using TAVRO::SceneGacha::SceneGacha;
+  TAVRO::Network::ResponseCache::Clear<TAVRO::Network::Api::GachaGetList>();
+  EXPECT_FALSE(SceneGacha::IsNeedApi()) << "nothing announced, nothing missing";
+  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(kCoinGacha);
+  EXPECT_TRUE(SceneGacha::IsNeedApi());
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ void BonusRoot::LoadImage(std::string iconPath, std::string nextIconPath) {
                                        {this,
                                         [self](Ref<Texture> texture) {
                                           const Ref<BonusRoot> root = self;
-                                          if (!root) return;
-                                          if (texture) SetTexture(root->imageIconItem, texture);
+                                          if (!root || !texture) return;
+                                          SetTexture(root->imageIconItem, texture);
                                           SetActive(root->imageIconItem, true);
                                         }},
                                        OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,

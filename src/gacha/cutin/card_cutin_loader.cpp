@@ -29,19 +29,20 @@ const Common::Card::CutInLoader::CutInCardResource* CardCutinLoader::GetCutInCar
 
 Ref<Sprite> CardCutinLoader::GetRaritySprite(int rarity) {
   if (rarity < 1 || rarity > static_cast<int>(kRarityNames.size())) return nullptr;
-  return SpriteAtlas::LoadSprite(Instance()->rarityAtlas, "Icon/Atlas/attribute_L_rarity",
-                                 fmt::format("icon_rarity_L_{}", kRarityNames[rarity - 1]));
+  return SpriteAtlas::LoadSprite(
+      Instance()->rarityAtlas, "Icon/Atlas/attribute_L_rarity",
+      fmt::format(fmt::runtime(raritySpriteFormat), kRarityNames[rarity - 1]));
 }
 
 Ref<Sprite> CardCutinLoader::GetAttributeSprite(int sin) {
   return SpriteAtlas::LoadSprite(Instance()->attributeLAtlas, "Icon/Atlas/attribute_L_Atlas",
-                                 fmt::format("icon_attribute_L_{:02}", sin));
+                                 fmt::format(fmt::runtime(attributeSpriteFormat), sin));
 }
 
 Ref<Sprite> CardCutinLoader::GetGlyphTextSprite(char c) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return SpriteAtlas::LoadSprite(Instance()->glyphTextAtlas, "Gacha/Glyph_Text_Atlas",
-                                 fmt::format("Glyph_Text_{}", upper));
+                                 fmt::format(fmt::runtime(glyphTextSpriteFormat), upper));
 }
 
 void CardCutinLoader::Cleanup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/behaviour/behaviour_singleton.h"
 #include "engine/render/sprite.h"
@@ -21,6 +22,10 @@ class CardCutinLoader : public BehaviourSingleton<CardCutinLoader> {
   static void Cleanup();
 
  private:
+  static constexpr std::string_view attributeSpriteFormat = "icon_attribute_L_{:02}";
+  static constexpr std::string_view raritySpriteFormat = "icon_rarity_L_{}";
+  static constexpr std::string_view glyphTextSpriteFormat = "Glyph_Text_{}";
+
   Ref<Common::Card::CutInLoader> cutInLoader;
   Ref<SpriteAtlas> attributeLAtlas;
   Ref<SpriteAtlas> rarityAtlas;

@@ -1,6 +1,8 @@
 #include "gacha/modal/gacha_modal_manager.h"
 
 #include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "gacha/bonus/modal_bonus.h"
@@ -23,6 +25,12 @@ Step ModalBase::Finish(bool isDestroy, Action<> onFinish) {
 void ModalBase::SetTextButtonInit(const Ref<::UI::TextButton>& button, const std::string& text,
                                   Action<> onClick, bool isOneShot) {
   if (button) button->Init(text, std::move(onClick), isOneShot);
+}
+
+void ModalBase::AttachCanvas(const Ref<engine::Canvas>& canvas) {
+  if (!canvas) return;
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
+#include "engine/ui/graphics/canvas.h"
 
 namespace TAVRO::Gacha::Modal {
 
@@ -21,6 +22,9 @@ class ModalBase : public UIBase {
   /// Labels the button and binds its press, when there is a button.
   static void SetTextButtonInit(const Ref<::UI::TextButton>& button, const std::string& text,
                                 Action<> onClick, bool isOneShot);
+  /// Keeps the canvas on the scene's cameras across scene loads, starting with the camera that
+  /// draws its layer; nothing without a canvas.
+  static void AttachCanvas(const Ref<engine::Canvas>& canvas);
 
  protected:
   virtual Step _Enter() { co_return; }

@@ -28,9 +28,9 @@ void ListModal::InitFrame(std::string_view titleKey, Action<> onClose) {
   }
 }
 
-void ListModal::Start() {
-  ModalBase::Start();
-  if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+void ListModal::Awake() {
+  ModalBase::Awake();
+  AttachCanvas(canvas);
 }
 
 void ListModal::OnEnable() {

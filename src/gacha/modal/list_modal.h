@@ -20,7 +20,7 @@ class ListModal : public ModalBase {
   /// The title's text, the close button's label and what runs once the dialog has gone.
   void InitFrame(std::string_view titleKey, Action<> onCloseFinished);
 
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

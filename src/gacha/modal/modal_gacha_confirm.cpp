@@ -27,6 +27,11 @@ void GachaConfirmButton::Init(const Shared<Network::Response::MasterItem::List>&
   button->SetButtonListener(std::move(onSelect));
 }
 
+void ModalGachaConfirm::Awake() {
+  ModalBase::Awake();
+  AttachCanvas(canvas);
+}
+
 void ModalGachaConfirm::OnEnable() {
   ModalBase::OnEnable();
   BackButtonManager::SetBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
@@ -38,7 +43,6 @@ void ModalGachaConfirm::OnDisable() {
 }
 
 void ModalGachaConfirm::Start() {
-  if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
   if (!cancelButton) return;
   cancelButton->Init(LocalizeManager::Get("GACHA_MODAL_CONFIRM_CANCEL"),
                      {this, &ModalGachaConfirm::OnClick_Cancel}, true);

@@ -58,6 +58,7 @@ class ModalGachaConfirm : public ModalBase {
   std::vector<Ref<GachaConfirmLayoutPos>> layouts;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

@@ -43,6 +43,7 @@ void ResultText::OnResultTextOpen() {
   }
   if (icon) SetSprite(textImage, icon);
   SetActive(changeRareObj, directionData.IsPromotion());
+  // The clip's open event has just started the screen noise; a second start would only rewind it.
   if (const Action<> sound = onResultWordSE) sound();
 }
 

@@ -92,10 +92,9 @@ bool SceneGacha::IsTutorialResult() {
 
 bool SceneGacha::IsNeedApi() {
   const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>();
-  if (list && list->gacha) {
-    for (const int gachaId : option().InitCheckGachaIdList()) {
-      if (!list->Get(gachaId)) return true;
-    }
+  // Without a list in the cache every announced gacha is missing from it.
+  for (const int gachaId : option().InitCheckGachaIdList()) {
+    if (!list || !list->gacha || !list->Get(gachaId)) return true;
   }
   using Data::UserBirthdayEventDataManager;
   if (!UserBirthdayEventDataManager::IsOpenUserBirthdayEvent()) return false;
