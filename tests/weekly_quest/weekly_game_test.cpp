@@ -6,6 +6,7 @@
 #include "core/time/game_timer.h"
 #include "devserver/player/play_saves.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "net/response_cache.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/game/minigame_widgets.h"
 #include "weekly_quest/result/result_reward_item.h"
@@ -197,6 +198,44 @@ TEST_F(WeeklyGameTest, TheResultsAgainPlaysTheQuestOnceMoreAndAfterTheDailyUpdat
   WaitForMap();
   EXPECT_EQ(server.Count("weekQuest/start"), 0);
   EXPECT_EQ(server.Count("weekQuest/getList"), 1);
+}
+
+// The card screens' route asked for one of the quest's rewards while their level-cap dialog is
+// open: the first result that reaches the count tells it as the level cap's, and only once.
+TEST_F(WeeklyGameTest, AGoalOfTheCardScreensIsToldOnceAsTheLevelCapsOwn) {
+  OpenWeeklyQuests();
+  const auto meadow = Scene()->Map()->CurrentWeek()->location.Find(
+      [](const auto& place) { return place->location_code == "meadow"; });
+  const int item = meadow->week_quest[0]->reward[0]->item_id;
+  SceneWeekQuest::NeedItemId() = item;
+  SceneWeekQuest::NeedItemNum() = 1;
+  SceneWeekQuest::IsLevelLimitExceed() = true;
+  const auto master = TAVRO::Network::ResponseCache::Tables().GetItem(item);
+  ASSERT_TRUE(master);
+  const std::string goal =
+      Format(LocalizeManager::Get("QUEST_LEVELLIMIT_EXCEED_TOAST"), master->title);
+
+  StartAt("meadow");
+  TraceOrder();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the result");
+  driver.WaitFor(ByText(goal));
+  EXPECT_EQ(SceneWeekQuest::NeedItemId(), 0);
+  EXPECT_EQ(SceneWeekQuest::NeedItemNum(), 0);
+  driver.WaitUntilGone(ByText(goal));
+
+  server.ForgetReceived();
+  driver.Tap("Result/Again");
+  WaitForPlay();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the second result");
+  driver.Seconds(2);
+  EXPECT_FALSE(driver.IsVisible(ByText(goal))) << "a goal is told once";
+  SceneWeekQuest::IsLevelLimitExceed() = false;
 }
 
 TEST_F(WeeklyGameTest, AStartTheServerRefusesGivesThePointBackAndStaysOnTheMap) {
