@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "content/sound/sound_manager.h"
+#include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
 #include "devserver/player/play_saves.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/response_cache.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/game/minigame_widgets.h"
+#include "weekly_quest/quest_select/order_modal/order_parts.h"
 #include "weekly_quest/result/result_reward_item.h"
 #include "weekly_quest/result/result_root.h"
 
@@ -236,6 +238,50 @@ TEST_F(WeeklyGameTest, AGoalOfTheCardScreensIsToldOnceAsTheLevelCapsOwn) {
   driver.Seconds(2);
   EXPECT_FALSE(driver.IsVisible(ByText(goal))) << "a goal is told once";
   SceneWeekQuest::IsLevelLimitExceed() = false;
+}
+
+TEST_F(WeeklyGameTest, InTheBoostWindowTheMapTheOrderAndTheResultMarkTheRaisedRewards) {
+  using TAVRO::SceneWeekQuest::QuestSelect::OrderModal::OrderReward;
+  ReachAppList();
+  // Saturday 20:00 in the server's zone, inside the sample's evening boost.
+  DateTime now;
+  OnServer([&](devserver::Call& call) { now = call.now; });
+  const DateTime local = DateTimeExtension::ToJst(now);
+  DateTime evening = local.Date().AddDays((6 - local.DayOfWeek() + 7) % 7).AddHours(20);
+  if (evening <= local) evening = evening.AddDays(7);
+  server.game().AdvanceClock(evening - local);
+  server.ForgetReceived();
+  driver.Tap("Icon_Weekquest");
+  WaitForMap();
+  ASSERT_TRUE(TAVRO::Data::WeekQuestMapDataManager::Data()->IsBoost(TAVRO::App::GameTimer::Now()));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_BOOST_TEXT"))));
+
+  OpenOrder("meadow");
+  const auto entries =
+      Scene()->Map()->OpenOrder()->gameObject()->GetComponentsInChildren<OrderReward>(false);
+  ASSERT_FALSE(entries.empty());
+  for (const auto& entry : entries)
+    EXPECT_TRUE(entry->transform()->Find("Boost")->gameObject()->activeSelf())
+        << "each reward of the order is marked raised";
+
+  server.ForgetReceived();
+  driver.Tap("OrderModal/Side/Start");
+  WaitForPlay();
+  TraceOrder();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the result");
+  const auto& rewards = Scene()->ResultScreen()->RewardItems();
+  ASSERT_FALSE(rewards.empty());
+  const Color raised = Color::FromBytes(255, 37, 133);
+  for (const auto& reward : rewards) {
+    EXPECT_TRUE(reward->transform()->Find("Boost")->gameObject()->activeSelf());
+    const Color count = reward->transform()->Find("Count")->GetComponent<Text>()->color;
+    EXPECT_EQ(Vec3(count.r, count.g, count.b), Vec3(raised.r, raised.g, raised.b));
+  }
+  driver.Seconds(1);
+  Shot("weekly_result_boost");
 }
 
 TEST_F(WeeklyGameTest, AStartTheServerRefusesGivesThePointBackAndStaysOnTheMap) {
