@@ -284,6 +284,43 @@ TEST_F(WeeklyGameTest, InTheBoostWindowTheMapTheOrderAndTheResultMarkTheRaisedRe
   Shot("weekly_result_boost");
 }
 
+TEST_F(WeeklyGameTest, EachCountOfOrdersDoneEndsOnItsOwnResultAndOnlyAWinShowsTheOrder) {
+  OpenWeeklyQuests();
+  struct Case {
+    int orders;
+    const char* state;
+    bool picture;
+  };
+  for (const Case& game :
+       {Case{3, "Minigame_ResultSuccess_1", true}, Case{1, "Minigame_ResultSuccess_3", true},
+        Case{0, "Minigame_ResultFailure", false}}) {
+    SCOPED_TRACE(game.orders);
+    OpenOrder("meadow");
+    server.ForgetReceived();
+    driver.Tap("OrderModal/Side/Start");
+    WaitForPlay();
+    for (int order = 0; order < game.orders; ++order) TraceOrder();
+    if (game.orders == 3) {
+      EXPECT_FALSE(driver.IsVisible("Minigame/Pause")) << "no pause once the third order is done";
+    } else {
+      LoseEveryLife();
+    }
+    driver.WaitUntil([this] { return server.Count("weekQuest/end") == 1; }, "the report");
+    EXPECT_EQ(server.LastBody<WeekQuestEnd>().success_count, game.orders);
+    EXPECT_TRUE(InState(game.state));
+    const Ref<Transform> panel = GameObject::Find("ResultPanel")->transform();
+    driver.Seconds(1);
+    EXPECT_EQ(panel->Find("Icon")->gameObject()->activeSelf(), game.picture);
+    EXPECT_EQ(!panel->Find("Name")->GetComponent<Text>()->text.empty(), game.picture);
+    TapThroughTheEnd();
+    driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                     "the result");
+    driver.Seconds(1);
+    driver.Tap("Result/ToMap");
+    WaitForMap();
+  }
+}
+
 TEST_F(WeeklyGameTest, AStartTheServerRefusesGivesThePointBackAndStaysOnTheMap) {
   OpenWeeklyQuests();
   OpenOrder("meadow");
