@@ -33,6 +33,7 @@
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
+#include "weekly_quest/entry.h"
 
 namespace {
 
@@ -501,6 +502,8 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   driver.Tap("Page1/LevelCap");
   driver.WaitFor("NodeInfoModal/Raise");
   EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
+  EXPECT_TRUE(TAVRO::SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed())
+      << "a weekly goal reached now is told as the level cap's";
   EXPECT_EQ(
       TextOf("maxLvUp_Test"),
       Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"), 10));
@@ -511,6 +514,8 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   EXPECT_GT(server.LastBody<Api::CardUnlockExceed>().exceed_id, 0);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level, cap + 10);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().exceed_rest_num, 0);
+  driver.WaitUntil([] { return !TAVRO::SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed(); },
+                   "the level cap dialog closed");
 }
 
 // A route from the level-cap dialog leads to the quest map, where a battle replaces every app.

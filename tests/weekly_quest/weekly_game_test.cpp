@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "content/sound/sound_manager.h"
+#include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
 #include "devserver/player/play_saves.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "net/response_cache.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
 #include "weekly_quest/game/minigame_widgets.h"
+#include "weekly_quest/quest_select/order_modal/order_parts.h"
 #include "weekly_quest/result/result_reward_item.h"
 #include "weekly_quest/result/result_root.h"
 
@@ -197,6 +200,125 @@ TEST_F(WeeklyGameTest, TheResultsAgainPlaysTheQuestOnceMoreAndAfterTheDailyUpdat
   WaitForMap();
   EXPECT_EQ(server.Count("weekQuest/start"), 0);
   EXPECT_EQ(server.Count("weekQuest/getList"), 1);
+}
+
+// The card screens' route asked for one of the quest's rewards while their level-cap dialog is
+// open: the first result that reaches the count tells it as the level cap's, and only once.
+TEST_F(WeeklyGameTest, AGoalOfTheCardScreensIsToldOnceAsTheLevelCapsOwn) {
+  OpenWeeklyQuests();
+  const auto meadow = Scene()->Map()->CurrentWeek()->location.Find(
+      [](const auto& place) { return place->location_code == "meadow"; });
+  const int item = meadow->week_quest[0]->reward[0]->item_id;
+  SceneWeekQuest::NeedItemId() = item;
+  SceneWeekQuest::NeedItemNum() = 1;
+  SceneWeekQuest::IsLevelLimitExceed() = true;
+  const auto master = TAVRO::Network::ResponseCache::Tables().GetItem(item);
+  ASSERT_TRUE(master);
+  const std::string goal =
+      Format(LocalizeManager::Get("QUEST_LEVELLIMIT_EXCEED_TOAST"), master->title);
+
+  StartAt("meadow");
+  TraceOrder();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the result");
+  driver.WaitFor(ByText(goal));
+  EXPECT_EQ(SceneWeekQuest::NeedItemId(), 0);
+  EXPECT_EQ(SceneWeekQuest::NeedItemNum(), 0);
+  driver.WaitUntilGone(ByText(goal));
+
+  server.ForgetReceived();
+  driver.Tap("Result/Again");
+  WaitForPlay();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the second result");
+  driver.Seconds(2);
+  EXPECT_FALSE(driver.IsVisible(ByText(goal))) << "a goal is told once";
+  SceneWeekQuest::IsLevelLimitExceed() = false;
+}
+
+TEST_F(WeeklyGameTest, InTheBoostWindowTheMapTheOrderAndTheResultMarkTheRaisedRewards) {
+  using TAVRO::SceneWeekQuest::QuestSelect::OrderModal::OrderReward;
+  ReachAppList();
+  // Saturday 20:00 in the server's zone, inside the sample's evening boost.
+  DateTime now;
+  OnServer([&](devserver::Call& call) { now = call.now; });
+  const DateTime local = DateTimeExtension::ToJst(now);
+  DateTime evening = local.Date().AddDays((6 - local.DayOfWeek() + 7) % 7).AddHours(20);
+  if (evening <= local) evening = evening.AddDays(7);
+  server.game().AdvanceClock(evening - local);
+  server.ForgetReceived();
+  driver.Tap("Icon_Weekquest");
+  WaitForMap();
+  ASSERT_TRUE(TAVRO::Data::WeekQuestMapDataManager::Data()->IsBoost(TAVRO::App::GameTimer::Now()));
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEEKQUEST_BOOST_TEXT"))));
+
+  OpenOrder("meadow");
+  const auto entries =
+      Scene()->Map()->OpenOrder()->gameObject()->GetComponentsInChildren<OrderReward>(false);
+  ASSERT_FALSE(entries.empty());
+  for (const auto& entry : entries)
+    EXPECT_TRUE(entry->transform()->Find("Boost")->gameObject()->activeSelf())
+        << "each reward of the order is marked raised";
+
+  server.ForgetReceived();
+  driver.Tap("OrderModal/Side/Start");
+  WaitForPlay();
+  TraceOrder();
+  LoseEveryLife();
+  TapThroughTheEnd();
+  driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                   "the result");
+  const auto& rewards = Scene()->ResultScreen()->RewardItems();
+  ASSERT_FALSE(rewards.empty());
+  const Color raised = Color::FromBytes(255, 37, 133);
+  for (const auto& reward : rewards) {
+    EXPECT_TRUE(reward->transform()->Find("Boost")->gameObject()->activeSelf());
+    const Color count = reward->transform()->Find("Count")->GetComponent<Text>()->color;
+    EXPECT_EQ(Vec3(count.r, count.g, count.b), Vec3(raised.r, raised.g, raised.b));
+  }
+  driver.Seconds(1);
+  Shot("weekly_result_boost");
+}
+
+TEST_F(WeeklyGameTest, EachCountOfOrdersDoneEndsOnItsOwnResultAndOnlyAWinShowsTheOrder) {
+  OpenWeeklyQuests();
+  struct Case {
+    int orders;
+    const char* state;
+    bool picture;
+  };
+  for (const Case& game :
+       {Case{3, "Minigame_ResultSuccess_1", true}, Case{1, "Minigame_ResultSuccess_3", true},
+        Case{0, "Minigame_ResultFailure", false}}) {
+    SCOPED_TRACE(game.orders);
+    OpenOrder("meadow");
+    server.ForgetReceived();
+    driver.Tap("OrderModal/Side/Start");
+    WaitForPlay();
+    for (int order = 0; order < game.orders; ++order) TraceOrder();
+    if (game.orders == 3) {
+      EXPECT_FALSE(driver.IsVisible("Minigame/Pause")) << "no pause once the third order is done";
+    } else {
+      LoseEveryLife();
+    }
+    driver.WaitUntil([this] { return server.Count("weekQuest/end") == 1; }, "the report");
+    EXPECT_EQ(server.LastBody<WeekQuestEnd>().success_count, game.orders);
+    EXPECT_TRUE(InState(game.state));
+    const Ref<Transform> panel = GameObject::Find("ResultPanel")->transform();
+    driver.Seconds(1);
+    EXPECT_EQ(panel->Find("Icon")->gameObject()->activeSelf(), game.picture);
+    EXPECT_EQ(!panel->Find("Name")->GetComponent<Text>()->text.empty(), game.picture);
+    TapThroughTheEnd();
+    driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
+                     "the result");
+    driver.Seconds(1);
+    driver.Tap("Result/ToMap");
+    WaitForMap();
+  }
 }
 
 TEST_F(WeeklyGameTest, AStartTheServerRefusesGivesThePointBackAndStaysOnTheMap) {

@@ -141,6 +141,16 @@ TEST_F(WeeklyOrderTest, AHowToGetRouteOpensTheOrderOfTheQuestThatRewardsTheItem)
   Shot("weekly_order_route");
 }
 
+TEST_F(WeeklyOrderTest, ARouteToAQuestTheMapDoesNotHoldOnlyTellsSo) {
+  OpenWeeklyQuests();
+  constexpr int kNotOnTheMap = 999'999;
+  VisitAgain([] { SceneWeekQuest::InitialWeekQuestId() = kNotOnTheMap; });
+  driver.WaitFor(ByText(LocalizeManager::Get("WEEKQUEST_NO_OPEN")));
+  WaitForMap();
+  EXPECT_FALSE(Scene()->Map()->OpenOrder());
+  EXPECT_EQ(SceneWeekQuest::InitialWeekQuestId(), 0);
+}
+
 TEST_F(WeeklyOrderTest, APlaceWithoutAQuestHasNothingToStart) {
   OpenWeeklyQuests();
   const auto week = Scene()->Map()->CurrentWeek();

@@ -28,6 +28,7 @@
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
+#include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneContacts {
 namespace {
@@ -265,12 +266,15 @@ void ContactsModalUI::OpenLevelLimitExceedModal(
     Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
   if (!nodeInfo || nodeInfo->IsProc()) return;
   EnhanceTreeOption::IsGoLevelLimitExceedModal = true;
+  // A goal reached in the weekly quests meanwhile is told as the level cap's own toast.
+  SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed() = true;
   nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
   ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
 }
 
 void ContactsModalUI::CloseNodeInfo() {
   EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
+  SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed() = false;
   if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
