@@ -212,6 +212,8 @@ Step SceneCardStory::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
 
 Step SceneCardStory::Release() {
   Home::SetLauncherEnable(false);
+  // The story player's step host belongs to its play and goes when the play ends, so there is
+  // none left here to destroy.
   stillManager->Dispose();
   co_await Resources::UnloadUnusedAssets();
   co_await AppSceneBase::Release();

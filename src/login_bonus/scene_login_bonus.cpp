@@ -28,7 +28,8 @@ void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
   if (const Ref<HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
 }
 
-/// The helpers whose steps run beside the presentations: stopped before they go.
+/// The helpers whose steps run beside the presentations: stopped before they go. The bonus
+/// voices play straight through the sound manager and run no steps of their own.
 void StopHelperSteps() {
   LoginBonus::LoginBonusLoader::StopAllCoroutinesByInstanceIfExist();
   LoginBonus::LoginBonusIconGenerator::StopAllCoroutinesByInstanceIfExist();

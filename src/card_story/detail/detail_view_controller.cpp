@@ -42,6 +42,7 @@ void DetailViewController::RemoveAll() {
   pool.Clear();
 }
 
+// The bars hang from the content's top centre, so x 0 is the middle of the layout.
 Vec2 DetailViewController::GetItemPos(int index) const {
   const auto i = static_cast<float>(index);
   return {0,

@@ -64,6 +64,7 @@ Step CharacterManager::Load(int charaId, int costumeID, bool isActive) {
     emotePlayer = nullptr;
     co_return;
   }
+  emotePlayer->alignment = EmotePlayer::TransformAlignment::BOTTOM;
   EmotePlayerBase::SetDrawRenderTexture(emotePlayer, true);
   emotePlayer->SetTextureOnlyWhileFaded(true);
   EmotePlayerBase::SetRenderTextureSize(emotePlayer, kRenderTextureSide, kRenderTextureSide);
@@ -128,6 +129,10 @@ void CharacterManager::OnDestroy() {
   UIBase::OnDestroy();
 }
 
+}  // namespace TAVRO::LoginBonus::Character
+
+namespace TAVRO::LoginBonus {
+
 void VoiceManager::PlayVoice(const std::string& fileName, bool isOverlap) {
   if (isPlayVoice()) Sound::Manager::StopVoice();
   if (!fileName.empty()) Sound::Manager::PlayVoice(fileName, isOverlap);
@@ -135,4 +140,4 @@ void VoiceManager::PlayVoice(const std::string& fileName, bool isOverlap) {
 
 bool VoiceManager::isPlayVoice() { return Sound::Manager::isPlayVoice(); }
 
-}  // namespace TAVRO::LoginBonus::Character
+}  // namespace TAVRO::LoginBonus

@@ -50,6 +50,10 @@ class CharacterManager : public UIBase {
   FIELDS(CharacterManager, characterPrefab, rectTransPos, buttonChara)
 };
 
+}  // namespace TAVRO::LoginBonus::Character
+
+namespace TAVRO::LoginBonus {
+
 /// Voice lines of the bonus messages: each cuts off the one before.
 class VoiceManager {
  public:
@@ -57,4 +61,4 @@ class VoiceManager {
   static bool isPlayVoice();
 };
 
-}  // namespace TAVRO::LoginBonus::Character
+}  // namespace TAVRO::LoginBonus

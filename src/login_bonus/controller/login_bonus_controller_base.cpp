@@ -203,7 +203,7 @@ Step LoginBonusControllerBase::MessageProcess(Setting setting, Bonus data) {
   for (size_t i = 0; i < messages.size(); ++i) {
     const auto& message = *messages[i];
     if (chara) chara->PlayMotion(charaId, message.motion_type);
-    Character::VoiceManager::PlayVoice(message.voice_code, false);
+    VoiceManager::PlayVoice(message.voice_code, false);
     if (chara) chara->SetupLipSync();
     co_await box->PlayMessage({message.message_text});
     co_await NextFrame();
