@@ -532,6 +532,16 @@ TEST_P(NameRefusalTest, RefusesAndKeepsTheEntryOpen) {
   driver.WaitFor("Modal_Common_S");
 }
 
+TEST_F(TitleTest, TapBesideANameNoticeClosesItAndKeepsTheEntry) {
+  ReachNameEntry();
+  TypeName("");
+  driver.Tap("NameEdit/Ok");
+  driver.WaitFor(ByText(LocalizeManager::Get("TITLE_NAME_NONAME_TEXT")));
+  driver.TapAt({20, 20});
+  driver.WaitUntilGone("Modal_Common_S");
+  EXPECT_TRUE(GameObject::Find("NameEdit"));
+}
+
 TEST_F(TitleTest, NameThatCouldNotBeStoredKeepsTheEntry) {
   server.Fail("user/setUserName", Fault::Status(AppStatus::Ignore));
   ReachNameEntry();

@@ -6,6 +6,7 @@
 #include "net/api/user.h"
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/tabs/setting_value.h"
 
@@ -81,9 +82,11 @@ void NameEdit::SetDays(int month) {
   dropdownDays->SetValueWithoutNotify(previous);
 }
 
+// A tap beside the notice closes it as its button does.
 void NameEdit::OpenNotice(std::string_view textKey, std::string_view buttonKey) {
-  Modal::ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get(textKey),
-                                   LocalizeManager::Get(buttonKey), {});
+  const auto notice = Modal::ModalManager::Open1Button(
+      Modal::Size::S, "", LocalizeManager::Get(textKey), LocalizeManager::Get(buttonKey), {});
+  if (notice) notice->SetBgButtonListener({});
 }
 
 void NameEdit::OnOk() {
@@ -141,6 +144,7 @@ Step NameEdit::_OnOk() {
                                         0, 0, 0, DateTimeKind::Local));
   co_await store->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
+  // A name the server has not stored is asked for again: the player must not go on without one.
   if (!Succeeded(store)) {
     bSending = false;
     co_return;

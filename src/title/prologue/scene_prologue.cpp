@@ -15,6 +15,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "platform/notifications/push_notification_manager.h"
+#include "quest/api_manager.h"
 #include "scenario/manager.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -29,6 +30,7 @@ using Common::Loading::LoadingManager;
 using Localize::LocalizeManager;
 using Network::TutorialType;
 using OrbisUtil::Scene::SceneManager;
+using SceneQuest::ApiManager;
 using TitleScene = SceneTitle::SceneTitle;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
@@ -58,18 +60,6 @@ std::string ScenarioCode(int partId) {
   if (scenarios.empty() || !scenarios[0]) return "";
   const auto row = Network::ResponseCache::Tables().GetScenario(scenarios[0]->id);
   return row ? row->scenario_code : "";
-}
-
-/// The part's start travels on, whatever the scene does meanwhile.
-Step StartPart(int partId, int tutorialType, int tutorialStep) {
-  const auto request = New<Api::QuestStartPart>();
-  request->post_data.part_id = partId;
-  request->post_data.tutorial_type = tutorialType;
-  request->post_data.tutorial_step = tutorialStep;
-  co_await request->Send(false);
-  if (request->Status == Network::Status::Success) {
-    Data::QuestClearDataManager::UpdatePartInfo_Local(partId, true, false, true, -1);
-  }
 }
 
 }  // namespace
@@ -189,7 +179,8 @@ bool ScenePrologue::ExecAdv(int partId) {
   const std::string code = ScenarioCode(partId);
   if (code.empty()) return false;
   ShowOverlay();
-  SceneManager::StartCoroutineByInstance(StartPart(partId, 0, 0));
+  SceneManager::StartCoroutineByInstance(
+      ApiManager::QuestStartPart(partId, 0, 0, false, false, false));
   Adv::Manager::PlayWithScene(code, SceneId::ScenePrologue, true);
   return true;
 }
@@ -214,7 +205,8 @@ Step ScenePrologue::TutorialPushNotification() {
       &Util::PushNofitication::PushNotificationManager::Initialize);
   co_await While([&] { return static_cast<bool>(notice); });
   if (const int part = GetSecondPartId(); part >= 1) {
-    co_await StartPart(part, ToInt(TutorialType::Prologue), ToInt(TutorialStep::Adv1_2));
+    co_await ApiManager::QuestStartPart(part, ToInt(TutorialType::Prologue),
+                                        ToInt(TutorialStep::Adv1_2), false, true, false);
   }
   TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::Adv1_2, false);
   co_await LoadingManager::SetScreenCaptureLoading(false);

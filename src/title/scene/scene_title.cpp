@@ -7,6 +7,7 @@
 #include "core/fade/fade.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/quests/scene_option.h"
@@ -16,6 +17,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/host/application.h"
+#include "home/entry.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
@@ -103,6 +105,8 @@ Step SceneTitle::ShowTitle() {
   const auto& userData = Data::SaveData::Instance().userData;
   userData.ApplySoundSetting();
   userData.ApplyPerformance();
+  SceneHome::UI::NoticeWid::NoticeWidManager::ResetText();
+  if (Home::IsLauncherExist()) Home::SetLauncherEnable(false);
   const Ref<AudioClip> bgm = Resources::Load<AudioClip>("BGM/bgm001");
   ::UI::Fade::In(kFadeInSeconds);
   if (titleVC) titleVC->Init(bgm, this);

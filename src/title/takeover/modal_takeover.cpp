@@ -36,7 +36,7 @@ void TakeoverItem::Init(std::string title, std::string button, DateTime firstLog
 }
 
 void ModalTakeover::Awake() {
-  UIBase::Awake();
+  ModalBase::Awake();
   SetActive(selectBarPrefab, false);
   SetText(textTitle, LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_TITLE"));
   if (buttonCancel) {
@@ -71,6 +71,7 @@ void ModalTakeover::Init(const Network::Response::TakeoverStatus& takeoverStatus
 
 void ModalTakeover::MakeItem(std::string_view titleLabel, std::string_view buttonLabel,
                              const Network::Response::LoginDates& dates, Action<> onSelect) {
+  if (!selectBarPrefab) return;
   const Ref<GameObject> row = Instantiate(selectBarPrefab, selectBarPrefab->transform()->parent());
   row->GetComponent<TakeoverItem>()->Init(LocalizeManager::Get(titleLabel),
                                           LocalizeManager::Get(buttonLabel), dates.First(),
@@ -78,14 +79,10 @@ void ModalTakeover::MakeItem(std::string_view titleLabel, std::string_view butto
   row->SetActive(true);
 }
 
-Step ModalTakeover::Open() {
-  if (anmInOut) co_await anmInOut->In();
-}
-
 Step ModalTakeover::Close() {
   if (bClosing) co_return;
   bClosing = true;
-  if (anmInOut) co_await anmInOut->Out();
+  co_await ModalBase::Close();
   Destroy(gameObject());
 }
 

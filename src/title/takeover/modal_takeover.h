@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/animation/animation_in_out.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "net/enums/account.h"
 #include "net/records/account.h"
+#include "ui_common/modal/modal_base.h"
 
 namespace TAVRO::Modal {
 
@@ -26,12 +26,12 @@ class TakeoverItem : public UIBase {
 
 /// The takeover code belongs to another account than this device's: keep this one, or switch to
 /// the code's. A switch deletes the local save and restarts the game.
-class ModalTakeover : public UIBase {
+class ModalTakeover : public ModalBase {
  public:
   void Init(const Network::Response::TakeoverStatus& takeoverStatus,
             Network::TakeoverType takeoverType, std::string code, std::string pass);
-  Step Open();
-  Step Close();
+  /// Plays the out clip, then destroys the dialog.
+  Step Close() override;
 
   /// Moves the code's account to this device. `onFailed` runs after the failure dialog.
   static Step TakeOver(Network::TakeoverType takeoverType, std::string code, std::string pass,
@@ -47,11 +47,11 @@ class ModalTakeover : public UIBase {
                 const Network::Response::LoginDates& dates, Action<> onSelect);
   void StartClose() { StartCoroutine(Close()); }
 
-  Ref<GameObject> selectBarPrefab;
+  /// Without it the dialog shows no rows.
+  OptionalRef<GameObject> selectBarPrefab;
   OptionalRef<Text> textTitle;
   OptionalRef<::UI::TextButton> buttonCancel;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
-  FIELDS(ModalTakeover, selectBarPrefab, textTitle, buttonCancel, anmInOut)
+  FIELDS(ModalTakeover, selectBarPrefab, textTitle, buttonCancel)
 
   bool bClosing = false;
 };

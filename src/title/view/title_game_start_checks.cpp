@@ -2,6 +2,8 @@
 // login, the terms of use and the first choice of language.
 #include "content/localize/localize_manager.h"
 #include "data/service/user_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/step/time.h"
 #include "net/api/user.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
@@ -20,9 +22,23 @@ using Network::ConfigTypeId;
 using Network::NetworkManager;
 namespace Api = Network::Api;
 
+/// The start button's press plays out before the title leaves, but never holds it longer.
+constexpr float kStartPressSeconds = 1.0f;
+constexpr std::string_view kStartRestState = "Normal 0";
+
 bool HasLogin() {
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
   return login && login->login && login->login->id != 0;
+}
+
+/// Frame times are summed, so a stalled frame counts for what it took.
+Step WaitUntilAtRest(Ref<Animator> animator) {
+  float waited = 0;
+  while (animator && !animator->GetCurrentStateInfo(0).IsName(kStartRestState) &&
+         waited <= kStartPressSeconds) {
+    co_await NextFrame();
+    waited += Time::deltaTime();
+  }
 }
 
 }  // namespace
@@ -63,6 +79,9 @@ Step TitleViewController::GameStart() {
     co_await AgreeToTerms();
   }
   LoadingManager::SetTouchBlock(true);
+  if (buttonGameStart && buttonGameStart->Button()) {
+    co_await WaitUntilAtRest(buttonGameStart->Button()->GetComponent<Animator>());
+  }
   OnStart();
 }
 
