@@ -8,6 +8,8 @@
 #include "home/launcher/launcher.h"
 #include "net/api/quest.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "quest/ui/header_ui.h"
+#include "quest/ui/quest_ui.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
@@ -55,6 +57,23 @@ TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenThe
                    "the dialog to close");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("QuestHeader/BackApp"));
+}
+
+// A start from page 2 ends the dialog by a scene change, without its closing steps.
+TEST_F(PrepareFromTheMapTest, ADialogDestroyedOnPage2TakesItsHeaderBackActionWithIt) {
+  using TAVRO::SceneQuest::UI::QuestUI;
+  OpenPreparation();
+  const auto header = QuestUI::Header();
+  ASSERT_TRUE(header);
+  // Only the dialog's own action is looked for.
+  header->RemoveOnBackButton(QuestUI::BackKey());
+  ASSERT_FALSE(header->HasBackAction());
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  ASSERT_TRUE(header->HasBackAction());
+  Destroy(BattlePrepareModalSetting::Dialog()->gameObject());
+  driver.Frames(2);
+  EXPECT_FALSE(header->HasBackAction());
 }
 
 TEST_F(PrepareFromTheMapTest, AQuickClearMovesTheLocationMarkToItsPart) {
