@@ -1,19 +1,16 @@
 #include "battle_prep/entry.h"
 
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
-#include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "data/quests/part_code.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
+#include "quest/ui/quest_sound_system.h"
 #include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
-
-using Util::Sound::SeId;
-using Util::Sound::SePlayer;
 
 using Network::TutorialType;
 using Tutorial::TutorialManager;
@@ -67,7 +64,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
   co_await dialog->Initialize(partID, nullptr);
   if (!dialog) co_return;
   dialog->StartCoroutine(dialog->LoadAndCacheCyalumeTexture());
-  SePlayer::PlaySE(SeId::ShowPopup);
+  QuestSoundSystem::PlaySE(SeId::ShowPopup);
   dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_In);
   while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
   if (dialog) StartFollowUp(partID);

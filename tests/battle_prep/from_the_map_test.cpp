@@ -4,10 +4,13 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "core/notice/notice_wid_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "home/launcher/launcher.h"
 #include "net/api/quest.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "quest/ui/header_ui.h"
+#include "quest/ui/quest_ui.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
@@ -57,6 +60,23 @@ TEST_F(PrepareFromTheMapTest, TheMapsHeaderGetsItsBackToTheAppButtonAgainWhenThe
   EXPECT_TRUE(driver.IsTappable("QuestHeader/BackApp"));
 }
 
+// A start from page 2 ends the dialog by a scene change, without its closing steps.
+TEST_F(PrepareFromTheMapTest, ADialogDestroyedOnPage2TakesItsHeaderBackActionWithIt) {
+  using TAVRO::SceneQuest::UI::QuestUI;
+  OpenPreparation();
+  const auto header = QuestUI::Header();
+  ASSERT_TRUE(header);
+  // Only the dialog's own action is looked for.
+  header->RemoveOnBackButton(QuestUI::BackKey());
+  ASSERT_FALSE(header->HasBackAction());
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  ASSERT_TRUE(header->HasBackAction());
+  Destroy(BattlePrepareModalSetting::Dialog()->gameObject());
+  driver.Frames(2);
+  EXPECT_FALSE(header->HasBackAction());
+}
+
 TEST_F(PrepareFromTheMapTest, AQuickClearMovesTheLocationMarkToItsPart) {
   OpenPreparation();
   const auto mark = ComaDataManager::Instance()->LocationMark();
@@ -76,6 +96,34 @@ TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishUnderItsName) {
   EXPECT_FALSE(engine::ScreenRect(*held->transform()).Overlaps(name))
       << "the count stands clear of the item's name";
   Shot("prepare_reward");
+}
+
+// The editor holds back notices while open, and its close confirmation is drawn over the frame.
+TEST_F(PrepareFromTheMapTest, NoticesWaitWhileTheEditorIsOpenAndItsConfirmationSitsOverTheFrame) {
+  using TAVRO::NoticeWidManager;
+  const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
+  OpenPreparation();
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+  const auto team = TeamEditControlUI::GetNowTeamData();
+  for (const auto& slot : team->team->chara_id_list) slot->id = 0;
+  team->Reset();
+  driver.Tap("TeamEditModal/Header/Back");
+  driver.WaitFor(ByText("Cancel"));
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeUI);
+  driver.Tap(ByText("Cancel"));
+  driver.WaitUntilGone(ByText("Cancel"));
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
+  driver.Tap("TeamEditModal/Header/Back");
+  driver.WaitFor(ByText("OK"));
+  driver.Tap(ByText("OK"));
+  driver.WaitUntil([] { return !TeamEditControlUI::Instance()->IsOpen(); }, "the editor to close");
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
 
 // The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and

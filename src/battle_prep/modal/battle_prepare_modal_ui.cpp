@@ -404,6 +404,10 @@ void BattlePrepareModalUI::OnDisable() {
       {BattlePrepareModalSetting::Instance().get(), &BattlePrepareModalSetting::CloseFromBackKey});
 }
 
-void BattlePrepareModalUI::OnDestroy() { UIBase::OnDestroy(); }
+void BattlePrepareModalUI::OnDestroy() {
+  UIBase::OnDestroy();
+  // A dialog removed by a scene change from page 2 leaves no back action in the header.
+  QuestUI::RemoveOnBackButton(HeaderBackKey());
+}
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -3,9 +3,13 @@
 #include "battle_prep/team_edit/card_list_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "battle_prep/team_edit/team_ui.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/teams/team_data.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -54,6 +58,7 @@ void HeaderUI::Confirm(Action<> onCancel, Action<> onOk) {
 
 void HeaderUI::OnCloseButton() {
   SePlayer::PlaySE(SeId::Cancel);
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
   TeamEditControlUI::SetActiveBlockTap(true);
   if (HasCharaCard()) {
     BackButtonManager::DelBackAction({this, &HeaderUI::OnCloseButton});
@@ -62,6 +67,7 @@ void HeaderUI::OnCloseButton() {
   }
   Confirm({this,
            [this] {
+             SetPhoneRenderType(PhoneRenderType::TypeModal);
              BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
              StartCoroutine(CloseModalCommon(nullptr));
            }},
@@ -113,9 +119,18 @@ Step TeamEditModalUI::PlayDecisionAnim() {
   co_await Play(kDecisionClip);
 }
 
+void TeamEditModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
+  // No notice slides over the editor.
+  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+}
+
 void TeamEditModalUI::OnDestroyEvent() {
   if (isExeOnDestroy) return;
   isExeOnDestroy = true;
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
 }
 
 void TeamEditModalUI::OnDestroy() {

@@ -61,11 +61,13 @@ class TeamEditModalUI : public UIBase {
   Ref<CardListUI> List() const { return cardListUI; }
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
   Step Play(std::string clip);
 
+  Ref<Canvas> canvas;
   Ref<TeamUI> teamUI;
   Ref<CardListUI> cardListUI;
   Ref<HeaderUI> headerUI;
@@ -73,7 +75,7 @@ class TeamEditModalUI : public UIBase {
   Ref<GameObject> blockTap;
   bool isFromBattlePrepare = false;
   bool isExeOnDestroy = false;
-  FIELDS(TeamEditModalUI, teamUI, cardListUI, headerUI, anim, blockTap)
+  FIELDS(TeamEditModalUI, canvas, teamUI, cardListUI, headerUI, anim, blockTap)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit
