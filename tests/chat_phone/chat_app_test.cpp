@@ -424,6 +424,8 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
   EXPECT_LT(GameObject::Find("Room8")->transform()->GetSiblingIndex(),
             GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  // The list holds still under the lesson's arrow.
+  EXPECT_FALSE(GameObject::Find("Rooms")->GetComponent<ScrollRect>()->vertical);
   for (int page = 0; page < 5; ++page) {
     driver.Seconds(0.5f);
     if (page == 0) Shot("chat_tutorial_message");
