@@ -5,6 +5,7 @@
 #include "chat_phone/entry.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/communication/chat_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -391,8 +392,12 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   driver.Tap("Room1");
   driver.WaitFor("InputForm/Stamps/Rows/Answer1");
 
+  // The list puts the stored rows in order, not a copy of them.
+  auto& rows = TAVRO::Data::ChatDataManager::Chat()->GetHistory(1)->chat.items();
+  std::ranges::reverse(rows);
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
+  EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [](const auto& row) { return row->sort_no; }));
   EXPECT_TRUE(driver.IsVisible(ByText("1/3")));
   driver.Seconds(0.5f);
   Shot("chat_history");
