@@ -343,8 +343,10 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
                                            "That one is ours now. I checked the wick twice.",
                                            "Same time tomorrow."};
   int ends = server.Count("scenario/end");
+  const int starts = server.Count("scenario/start");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+
   // The third chat's block that needs every answer is logged with its first one.
   const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
                                           "Our lamp, burning.", "Good. It listens to you.",
@@ -376,6 +378,11 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   EXPECT_TRUE(driver.IsVisible(ByText(second[1])));
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), ends + 1);
+  // The chat pulled into view had never been opened: it is started first, for its save row.
+  ASSERT_EQ(server.Count("scenario/start"), starts + 2);
+  const auto started = server.LastBody<TAVRO::Network::Api::ScenarioStart>().scenario;
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].scenario_id, 9101);
   driver.Seconds(1);
   Shot("chat_skipped_logs");
 }
