@@ -5,6 +5,7 @@
 #include "chat_phone/entry.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/communication/chat_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -342,8 +343,10 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
                                            "That one is ours now. I checked the wick twice.",
                                            "Same time tomorrow."};
   int ends = server.Count("scenario/end");
+  const int starts = server.Count("scenario/start");
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+
   // The third chat's block that needs every answer is logged with its first one.
   const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
                                           "Our lamp, burning.", "Good. It listens to you.",
@@ -375,6 +378,11 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   EXPECT_TRUE(driver.IsVisible(ByText(second[1])));
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/end"), ends + 1);
+  // The chat pulled into view had never been opened: it is started first, for its save row.
+  ASSERT_EQ(server.Count("scenario/start"), starts + 2);
+  const auto started = server.LastBody<TAVRO::Network::Api::ScenarioStart>().scenario;
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].scenario_id, 9101);
   driver.Seconds(1);
   Shot("chat_skipped_logs");
 }
@@ -391,8 +399,12 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   driver.Tap("Room1");
   driver.WaitFor("InputForm/Stamps/Rows/Answer1");
 
+  // The list puts the stored rows in order, not a copy of them.
+  auto& rows = TAVRO::Data::ChatDataManager::Chat()->GetHistory(1)->chat.items();
+  std::ranges::reverse(rows);
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
+  EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [](const auto& row) { return row->sort_no; }));
   EXPECT_TRUE(driver.IsVisible(ByText("1/3")));
   driver.Seconds(0.5f);
   Shot("chat_history");
@@ -424,6 +436,8 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
   EXPECT_LT(GameObject::Find("Room8")->transform()->GetSiblingIndex(),
             GameObject::Find("Room1")->transform()->GetSiblingIndex());
+  // The list holds still under the lesson's arrow.
+  EXPECT_FALSE(GameObject::Find("Rooms")->GetComponent<ScrollRect>()->vertical);
   for (int page = 0; page < 5; ++page) {
     driver.Seconds(0.5f);
     if (page == 0) Shot("chat_tutorial_message");

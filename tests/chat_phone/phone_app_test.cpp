@@ -1,12 +1,36 @@
+#include "chat_phone/entry.h"
 #include "chat_phone/phone/scene_phone.h"
 #include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "tests/chat_phone/phone_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
 using TAVRO::Data::PhoneDataManager;
+
+// Opening the app while the home's refresh is on its way waits for that one and asks no more.
+TEST_F(PhoneTest, OpeningTheAppWaitsForTheCallsAlreadyAskedFor) {
+  using TAVRO::Common::Loading::LoadingManager;
+  OpenApp(SceneId::SceneHomeNew);
+  PhoneDataManager::Reset();
+  server.Fail("character/getPhone", Fault::Stall());
+  const int before = server.Count("character/getPhone");
+  New<TAVRO::Network::Api::CharacterGetPhone>()->Send(false);
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  TAVRO::ScenePhone::OpenPhoneApp();
+  driver.WaitUntil([&] { return server.Count("character/getPhone") == before + 1; },
+                   "the home's request");
+  driver.WaitFor(ByText("Checking your calls…"));
+  server.Recover();
+  SettleApps();
+  driver.WaitFor(ByText("History"));
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("character/getPhone"), before + 1);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
+}
 
 TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) {
   OpenApp(SceneId::ScenePhone);

@@ -5,12 +5,18 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "phone_frame/phone_ui_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat {
 namespace {
 
 using Localize::LocalizeManager;
+
+/// The battery and signal marks of the phone's frame, shown while the chat header is.
+void SetFrameIndicators(bool shown) {
+  if (const auto frame = SceneHome::UI::PhoneUIManager::Instance()) frame->SetIsActiveUI(shown);
+}
 
 }  // namespace
 
@@ -89,13 +95,20 @@ void HeaderViewController::PlayReturnTop() {
 
 Step HeaderViewController::In() {
   if (anmInOutRoot) co_await anmInOutRoot->In();
+  SetFrameIndicators(true);
 }
 
 Step HeaderViewController::Out() {
   if (anmInOutRoot) co_await anmInOutRoot->Out();
+  SetFrameIndicators(false);
 }
 
 void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
+  // The button was hidden mid-press when the list opened: undo its pressed look.
+  for (const Ref<Graphic>& graphic : buttonHistory->GetComponentsInChildren<Graphic>(true)) {
+    graphic->color = {1, 1, 1, 1};
+  }
+  buttonHistory->transform()->localScale = {1, 1, 1};
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
   backAction = std::move(actionBack);

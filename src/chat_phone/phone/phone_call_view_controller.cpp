@@ -69,6 +69,7 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   for (const Ref<Button>& button : {buttonAnswer, buttonIgnore}) {
     button->transform()->localScale = Vec3(1);
   }
+  // Back to the colours the layout gives them, which a press may have left tinted.
   SetColor(imageAnswer, colorAnswer);
   SetColor(imageIgnore, colorIgnore);
 

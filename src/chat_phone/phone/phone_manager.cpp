@@ -3,6 +3,7 @@
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
+#include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
 #include "core/input/event_system_instance.h"
@@ -129,7 +130,7 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
     if (const auto history = FindHistory(execScenarioCode)) history->status = kStatusAnswered;
     LoadingManager::SetProgressMax(kLoadingSteps);
     LoadingManager::SetProgressCurrent(0);
-    LoadingManager::SetProgressText("LOADING_TEXT_PHONE_ASSET");
+    LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_PHONE_ASSET"));
     if (download) {
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await download;

@@ -12,6 +12,7 @@
 #include "data/service/target_access_manager.h"
 #include "home/entry.h"
 #include "net/api/character.h"
+#include "net/network_manager.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -30,7 +31,13 @@ COMPONENT(::TAVRO::ScenePhone::ScenePhone)
 void OpenPhoneApp() { SceneHome::App::AppSceneManager::LoadAppScene(SceneId::ScenePhone); }
 
 Step ScenePhone::CharacterGetPhone() {
+  using Network::NetworkManager;
   if (Data::PhoneDataManager::Phone() && !Data::PhoneDataManager::IsNeedApi()) co_return;
+  // The home's badge refresh may have asked already: its reply stores the record as well.
+  if (NetworkManager::ExistQueue<Network::Api::CharacterGetPhone>()) {
+    co_await While([] { return NetworkManager::ExistQueue<Network::Api::CharacterGetPhone>(); });
+    co_return;
+  }
   // The reply's phone record stores itself in the phone store.
   co_await New<Network::Api::CharacterGetPhone>()->Send(false);
 }

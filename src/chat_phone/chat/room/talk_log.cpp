@@ -227,19 +227,39 @@ Step TalkViewController::RestorePrevChat() {
   const auto shown = talkHistory->CurrentViewChat;
   if (!shown) co_return;
   const std::string code = Network::Response::Chat::GetScenarioCode(shown->id).value_or("");
+  // A chat never opened has no save row yet: starting it makes one, with its pictures' rows.
+  if (!code.empty() && !Data::ScenarioSaveDataManager::GetByScenarioCode(code)) {
+    co_await Adv::Manager::ScenarioStartApi(
+        code, {this, [](Shared<Network::Response::Parameter>) {}}, false, "");
+    if (!self) co_return;
+  }
   auto prev = SavedLog(code);
-  if ((!prev || prev->logs.empty()) && shown && shown->is_skip != 0 && Main->loader) {
+  Shared<Adv::ScriptData> script;
+  if ((!prev || prev->logs.empty()) && shown->is_skip != 0 && Main->loader) {
     // Its log is written now and kept by the server, as if it had been read.
-    if (const auto script = co_await Main->loader->LoadScript(code)) {
+    script = co_await Main->loader->LoadScript(code);
+    if (script) {
       prev = MakeShared<ChatData::Data>();
-      prev->snsData = snsData;
       co_await CreateChatLog(script, prev, code, true, nullptr);
     }
   }
-  if (!prev || prev->logs.empty()) co_return;
+  if (!self || !prev || prev->logs.empty()) co_return;
+  // The older chat's own members, so that its sides, names and icons are its own.
+  if ((!prev->snsData || prev->snsData->users.empty()) && Main->loader) {
+    if (!script) script = co_await Main->loader->LoadScript(code);
+    if (!self) co_return;
+    if (script) {
+      prev->snsData = MakeShared<Adv::Data::Sns>();
+      prev->snsData->scenarioCode = code;
+      prev->snsData->SetUsersFromScript(*script);
+    }
+  }
+  const Shared<Adv::Data::Sns> room = snsData;
+  if (prev->snsData) snsData = prev->snsData;
   // The chat before this one shows above it, a line between them.
   co_await AddSeparator(CurrentId() + 1, true, true);
   co_await RestoreLog(prev);
+  if (self) snsData = room;
 }
 
 }  // namespace TAVRO::Chat::Room

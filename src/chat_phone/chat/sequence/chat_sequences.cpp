@@ -35,6 +35,7 @@ Step SetCurrentChat(int collectionId) {
 
 /// Steps of the loading bar while a room opens: its current chat is set, then the room comes in.
 constexpr int kTalkProgressMax = 3;
+constexpr int kHistoryProgressMax = 2;
 
 /// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
 bool IsFirstRun() {
@@ -401,6 +402,9 @@ Step SequenceHistory::Execute() {
   if (prevTopItemVC && prevTopItemVC->TimelineData) {
     scene->state->roomId = prevTopItemVC->TimelineData->id;
   }
+  LoadingManager::SetProgressMax(kHistoryProgressMax);
+  LoadingManager::SetProgressCurrent(0);
+  LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCRIPT"));
   advSetting = New<Adv::PlaySetting>();
   advSetting->scenarioCode = history->scenarioCode;
   advSetting->snsRoomObj = scene->roomObj;
@@ -413,6 +417,8 @@ Step SequenceHistory::Execute() {
 
   scene->header->OnHome = {this,
                            [this] { LeaveOnce(*this, bLeaving, &SequenceHistory::ReturnHome); }};
+  scene->header->OnPrevApp = {
+      this, [this] { LeaveOnce(*this, bLeaving, &SequenceHistory::ReturnPrevApp); }};
   scene->header->OnHistory = {this,
                               [this] { SceneManager::StartCoroutineByInstance(ViewHistory()); }};
   scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
@@ -435,7 +441,9 @@ void SequenceHistory::Exit() {
   BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
   if (!scene) return;
   scene->header->OnHome = nullptr;
+  scene->header->OnPrevApp = nullptr;
   scene->header->OnHistory = nullptr;
+  scene->header->SetScreenBackAction(nullptr);
   scene->roomObj->TalkVC()->DidRestore = nullptr;
 }
 
@@ -466,9 +474,13 @@ Step SequenceHistory::Finish() {
 Step SequenceHistory::TalkBack() {
   const Ref<SequenceHistory> self = this;
   const auto history = option.As<OptionHistory>();
+  Exit();
   LoadingManager::SetSimpleLoading(true);
   co_await Finish();
-  if (scene) scene->advMenu->gameObject()->SetActive(false);
+  if (scene) {
+    scene->roomObj->TalkVC()->InputForm()->SendOnEffect(false);
+    scene->advMenu->gameObject()->SetActive(false);
+  }
   co_await ScenarioEnd();
   LoadingManager::SetSimpleLoading(false);
   if (!scene || !history) co_return;
@@ -486,12 +498,15 @@ Step SequenceHistory::ViewHistory() {
   if (setting) setting->SetPause(true);
   const int roomId =
       prevTopItemVC && prevTopItemVC->TimelineData ? prevTopItemVC->TimelineData->id : 0;
+  const Ref<Chat::Room::InputForm> form = scene->roomObj->TalkVC()->InputForm();
+  const bool sendOn = form->SendOnEffect(false);
   const std::string picked = co_await scene->OpenHistory(roomId);
   if (setting) setting->SetPause(false);
   if (!scene || !history) co_return;
   if (picked.empty()) {
     scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
     co_await scene->CloseHistory();
+    if (form) form->SendOnEffect(sendOn);
     co_return;
   }
   scene->header->ReturnTalkFromHistory(nullptr);
@@ -511,6 +526,13 @@ Step SequenceHistory::ReturnHome() {
   co_await Finish();
   co_await ScenarioEnd();
   if (scene) scene->SetReturnHome();
+}
+
+Step SequenceHistory::ReturnPrevApp() {
+  const Ref<SequenceHistory> self = this;
+  // Leaving for the previous app reports nothing: the replay changed nothing on the server.
+  co_await Finish();
+  if (scene) scene->SetReturnPrevApp();
 }
 
 }  // namespace TAVRO::SceneChat::Sequence

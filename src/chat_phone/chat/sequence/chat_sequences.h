@@ -85,6 +85,7 @@ class SequenceHistory : public Util::Sequence::SequenceBase<SceneChat> {
   Step TalkBack();
   Step ViewHistory();
   Step ReturnHome();
+  Step ReturnPrevApp();
 
  private:
   Step ScenarioEnd();

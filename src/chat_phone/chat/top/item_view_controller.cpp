@@ -16,6 +16,8 @@ namespace {
 using Adv::Data::ChatData;
 using Network::ResponseCache;
 
+constexpr int kPreviewLines = 2;
+
 /// The preview of a saved log entry: the last page of a message, or what was sent.
 std::string PreviewOf(const ChatData::LogBase& entry) {
   switch (entry.type) {
@@ -157,7 +159,10 @@ void ItemViewController::SetLastMessage() {
     if (const auto chat = ResponseCache::Tables().GetChat(currentChat->id))
       preview = chat->GetDefaultMessage(true, currentChat->is_skip != 0);
   }
-  SetText(textMessage, Replace(preview, "\\n", "\n"));
+  const Vec2 box = textMessage->transform()->rect().size();
+  SetText(textMessage, Common::MessageUtility::GetEllipsis(
+                           Replace(preview, "\\n", "\n"), textMessage,
+                           {box.x - textMessage->fontSize, box.y}, kPreviewLines, true));
 }
 
 }  // namespace TAVRO::Chat::Top

@@ -2,6 +2,7 @@
 
 #include "data/communication/chat_data_manager.h"
 #include "data/save/save_data.h"
+#include "data/tutorial/tutorial_manager.h"
 
 namespace TAVRO::Chat::Top {
 
@@ -9,11 +10,23 @@ COMPONENT(Chat::Top::TopViewController)
 
 void TopViewController::Awake() {
   // The drifting lights are an effect, which the player may have switched off.
+  goRoomBarPrefab->SetActive(false);
+  bondsList->gameObject()->SetActive(false);
   if (goParticle) goParticle->SetActive(Data::SaveData::Instance().userData.IsEffect());
 }
 
+void TopViewController::Prepare() {
+  using Network::TutorialType;
+  using Tutorial::TutorialManager;
+  using Tutorial::TutorialStep;
+  InitItem();
+  if (TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::HomeChat) ||
+      TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::InChat)) {
+    scrollRect->vertical = false;
+  }
+}
+
 void TopViewController::InitItem() {
-  goRoomBarPrefab->SetActive(false);
   RemoveAll();
   const auto chat = Data::ChatDataManager::Chat();
   if (!chat) return;

@@ -10,7 +10,8 @@ namespace TAVRO::Chat::Top {
 /// The chat app's first screen: one row per room of the stored chat record, in its order.
 class TopViewController : public UIBase {
  public:
-  void Prepare() { InitItem(); }
+  /// Rebuilds the rows; the list holds still while the first chat lesson points at a row.
+  void Prepare();
   void InitItem();
 
   /// The first row whose room holds that chat.
@@ -36,10 +37,11 @@ class TopViewController : public UIBase {
 
   Ref<GameObject> goRoomBarPrefab;
   Ref<Transform> content;
+  Ref<ScrollRect> scrollRect;
   Ref<Common::Bonds::BondsList> bondsList;
   OptionalRef<GameObject> goParticle;
   std::vector<Ref<ItemViewController>> items;
-  FIELDS(TopViewController, goRoomBarPrefab, content, bondsList, goParticle)
+  FIELDS(TopViewController, goRoomBarPrefab, content, scrollRect, bondsList, goParticle)
 };
 
 }  // namespace TAVRO::Chat::Top

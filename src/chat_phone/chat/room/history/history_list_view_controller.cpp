@@ -101,10 +101,9 @@ void HistoryListViewController::AddItems(int room) {
   const auto chat = Data::ChatDataManager::Chat();
   const auto history = chat ? chat->GetHistory(room) : nullptr;
   if (!history) return;
-  std::vector<Shared<Network::Response::HistoryEntry>> rows(history->chat.begin(),
-                                                            history->chat.end());
-  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->sort_no; });
-  for (const auto& row : rows) {
+  // The stored record is put in order, so that whoever reads it next finds the list's order.
+  history->chat.Sort([](const auto& a, const auto& b) { return a->sort_no < b->sort_no; });
+  for (const auto& row : history->chat) {
     AddItem(row->id, row->is_get != 0, row->is_clear != 0, row->is_lock != 0);
   }
 }
