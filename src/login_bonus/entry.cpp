@@ -10,6 +10,7 @@
 #include "core/time/game_timer.h"
 #include "login_bonus/manager/login_bonus_api_manager.h"
 #include "login_bonus/scene_login_bonus.h"
+#include "login_bonus/ui/line_root.h"
 #include "net/enums/event.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -91,6 +92,10 @@ Step PlayLoginBonus(ListReply response) {
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneLogin, nullptr,
                                                 SceneHome::App::LoadOption::None);
   co_await LoadingManager::SetScreenCaptureLoading(false);
+}
+
+Action<>& OnFinishedLineInOneShot() {
+  return LoginBonus::UI::LineRootAnimation::OnFinishedLineInOneShot();
 }
 
 }  // namespace TAVRO::SceneLoginBonus

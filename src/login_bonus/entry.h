@@ -22,6 +22,9 @@ void ResetLastLoginBonusTime();
 /// opens. Input is left off either way, as the caller turns it on.
 Step PlayLoginBonus(ListReply response);
 
+/// Run once, the next time a bonus's line has slid in; the home sets it to come in beside it.
+Action<>& OnFinishedLineInOneShot();
+
 /// The place of a bonus of that kind in the day's order: beginner and comeback bonuses first, the
 /// player's birthday last. Negative for a kind that is not shown.
 int PlayOrderOf(int login_bonus_type);

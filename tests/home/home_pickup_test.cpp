@@ -162,9 +162,11 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
 TEST_F(HomePickupTest, AShowcaseWithNoCardInItsPeriodLiftsItsTapBlockerAndCloses) {
   ReachHome();
   WaitForSilence();
+  using Row = TAVRO::Network::Response::AppealCard::List;
   auto appeal = MakeShared<TAVRO::Network::Response::AppealCard>();
-  appeal->list.Add(MakeShared<TAVRO::Network::Response::AppealCard::List>(
-      {.id = 1020, .sort_no = 1, .close = "2020-01-01 00:00:00 +00:00"}));
+  for (const auto& [id, sortNo] : {std::pair{1016, 3}, {1020, 1}, {1021, 2}})
+    appeal->list.Add(
+        MakeShared<Row>({.id = id, .sort_no = sortNo, .close = "2020-01-01 00:00:00 +00:00"}));
   const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
   const auto showcase =
       TAVRO::Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath);
@@ -173,6 +175,9 @@ TEST_F(HomePickupTest, AShowcaseWithNoCardInItsPeriodLiftsItsTapBlockerAndCloses
   driver.Seconds(kSettleSeconds);
   EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
   EXPECT_TRUE(showcase->CardDatas().empty());
+  std::vector<int> order;
+  for (const auto& row : appeal->list) order.push_back(row->id);
+  EXPECT_THAT(order, ElementsAre(1020, 1021, 1016)) << "the record itself is put in order";
   Shot("home_pickup_none");
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_GACHA"))))
       << "the title bar leads back to the gacha";

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/app/app_scene_base.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/operations/home_calls.h"
 #include "devserver/player/play_saves.h"
+#include "home/scene/scene_home.h"
 #include "net/api/character.h"
 #include "net/api/home.h"
 #include "net/api/notice.h"
@@ -136,6 +138,24 @@ TEST_F(HomeStartCallsTest, APendingTouchVisitShowsItsIconAfterTheRefresh) {
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
   EXPECT_TRUE(driver.IsVisible("SkinshipIcon")) << "the refresh hid it, and shows it again";
+}
+
+// A refresh in the background turns the notice button back on only where nothing covers it.
+TEST_F(HomeStartCallsTest, ABackgroundRefreshLeavesTheNoticeButtonOffUnderTheEventList) {
+  using TAVRO::NoticeWidManager;
+  using TAVRO::SceneHome::SceneHome;
+  ReachHome();
+  WaitForSilence();
+  for (const bool listOpen : {true, false}) {
+    TAVRO::Home::HomeSystem::SetViewEventList(listOpen);
+    NoticeWidManager::SetEnable(false);
+    Start(SceneHome::CallApiByStartHome(false));
+    WaitForNetwork();
+    SceneHome::SetEnableIconCheck(true);
+    driver.Frames(4);
+    EXPECT_EQ(NoticeWidManager::Enable(), !listOpen) << "event list open: " << listOpen;
+  }
+  TAVRO::Home::HomeSystem::SetViewEventList(false);
 }
 
 }  // namespace

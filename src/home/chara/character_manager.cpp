@@ -6,6 +6,7 @@
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/time.h"
 #include "home/ui/home_ui.h"
@@ -197,7 +198,7 @@ Step CharacterManager::_UnloadStillCharacter() {
   // The number loaded, which is 1 for an "After" still; naming another would keep the pictures.
   if (preStillCardCode)
     StillUtil::UnloadStillData(*std::exchange(preStillCardCode, std::nullopt), stillImageNo);
-  co_return;
+  co_await Resources::UnloadUnusedAssets();
 }
 
 void CharacterManager::StopStillLoops() {

@@ -10,6 +10,7 @@
 #include "content/tables/voice_path_manager.h"
 #include "core/time/game_timer.h"
 #include "data/save/save_data.h"
+#include "engine/assets/resources.h"
 #include "engine/base/random.h"
 #include "engine/step/time.h"
 #include "home/chara/character_manager.h"
@@ -175,6 +176,7 @@ void CharacterManager::ReleaseLastVoice() {
   if (lastVoiceId.empty()) return;
   AssetBundles::Manager::UnloadAsset(
       std::string(kVoiceBundlePrefix) + ToLower(std::exchange(lastVoiceId, "")), false);
+  StartCoroutine(Resources::UnloadUnusedAssets());
 }
 
 void CharacterManager::PlayVoice(const std::string& voiceId) {

@@ -465,6 +465,7 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
       MakeShared<Data::HomeAppLayoutManager::LayoutData>({.appType = old->appType,
                                                           .layoutNumber = old->layoutNumber + 1,
                                                           .iconTexPath = old->iconTexPath,
+                                                          // An event icon keeps its event.
                                                           .eventId = old->eventId,
                                                           .placementType = old->placementType});
   if (const auto made = dock->AddAppIcon(row)) {

@@ -6,6 +6,7 @@
 #include "content/still/still_util.h"
 #include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "engine/assets/resources.h"
 #include "home/pickup/card_info.h"
 #include "home/pickup/card_list_view_controller.h"
 #include "home/pickup/character_controller.h"
@@ -109,14 +110,12 @@ void ModalPickup::OnSelectCard(Shared<ICardData> cardData) {
 
 void ModalPickup::SetData(const Shared<AppealCard>& appealCard) {
   cardDatas.clear();
-  std::vector<Shared<AppealCard::List>> rows;
-  for (const auto& row : appealCard->list) {
-    if (row) rows.push_back(row);
-  }
-  std::ranges::stable_sort(rows, {}, &AppealCard::List::sort_no);
+  // The record itself is put in order, so whoever holds it next sees the showcase's order.
+  appealCard->list.Sort(
+      [](const auto& a, const auto& b) { return a && (!b || a->sort_no < b->sort_no); });
   const auto& master = Network::ResponseCache::Tables();
-  for (const auto& row : rows) {
-    if (!row->IsInPeriod()) continue;
+  for (const auto& row : appealCard->list) {
+    if (!row || !row->IsInPeriod()) continue;
     if (const auto chara = master.GetCharaCard(row->id)) {
       cardDatas.push_back(
           MakeShared<CharaCardData>(chara, appealCard->target_access, row->movie_still_type));
@@ -130,6 +129,7 @@ void ModalPickup::SetData(const Shared<AppealCard>& appealCard) {
 Step ModalPickup::UpdateView(Shared<ICardData> cardData, bool revival) {
   currentSelectCardId = cardData->CardId();
   AssetBundles::Manager::UnloadAssetByTag(std::string(ASSET_TAG));
+  co_await Resources::UnloadUnusedAssets();
   cardInfo->Init(cardData);
   const bool isCostume = cardData->IsTreeReward(Network::TreeRewardType::Costume);
   const bool isBattleImage = cardData->BattleImageNo() != 0;
@@ -171,7 +171,7 @@ Step ModalPickup::Unloadstill(int cardid, int image_no) {
     if (memory->is_movie_still == 1)
       Util::Still::StillUtil::UnloadStillData(memory->card_code, image_no);
   }
-  co_return;
+  co_await Resources::UnloadUnusedAssets();
 }
 
 void ModalPickup::closeAction() {

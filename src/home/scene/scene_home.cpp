@@ -20,6 +20,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/post_effect.h"
 #include "home/csv/home_csv_manager.h"
+#include "home/popups/modal_anniversary.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -169,10 +170,10 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 
   co_await widgetDone;
   co_await homeDone;
-  NoticeWidManager::UpdateNotice();
   if (bTitle) {
     statics.currentSaleList = SalesOf(*homeData->response_data);
     NoticeWidManager::SetEnable(true);
+    NoticeWidManager::UpdateNotice();
   }
   SetHoldHomeStores(false);
   if (Home::HomeSystem::Instance()) {
@@ -185,7 +186,10 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
 
   co_await Until([&] { return statics.enableIconCheck || statics.bLeaveHome; });
   if (!statics.bLeaveHome) {
-    NoticeWidManager::SetEnable(true);
+    // The notice button stays off while the event list, an event top or the anniversary covers it.
+    if (!Home::HomeSystem::ViewEventList() && !Home::HomeSystem::ViewEventTopView() &&
+        !Modal::ModalManager::IsOpen<Modal::ModalAnniversary>())
+      NoticeWidManager::SetEnable(true);
     if (const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>()) {
       if (home->popup) Data::PopupDataManager::Set(*home->popup);
       if (home->event_birth_day) {
@@ -197,6 +201,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
       statics.currentSaleList = SalesOf(*home);
     }
   }
+  NoticeWidManager::UpdateNotice();
   if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
   if (IsSameIcon(prevIcons, Home::HomeSystem::ActiveEventIcons())) co_return;
 

@@ -5,6 +5,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/ui/blur/camera_blur_effect.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "engine/assets/resources.h"
 #include "home/scene/scene_home.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
@@ -40,6 +41,7 @@ Step AppScreenSequence::Execute() {
   Home::HomeSystem::AddBootSceneCount();
   GeneralImageManager::ClearCacheByTagWithout("home");
   AssetBundles::Manager::UnloadAssetByTagWithout("home");
+  co_await Resources::UnloadUnusedAssets();
   ShowHomeUnderApps(true);
   LoadingManager::SetProgressMax(kReturnHomeUnits);
   LoadingManager::SetProgressCurrent(0);

@@ -7,6 +7,7 @@
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
+#include "login_bonus/entry.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -66,6 +67,13 @@ Step LockScreenSequence::ExecuteLoginBonus() {
   // The bonus app shows over the lock screen until the player is back.
   Home::HomeSystem::Instance()->UI()->SetCanvasLockScreenType(
       HomeUI::CanvasLockScreenType::LoginBonus);
+  // The home comes in under the first bonus once its line has slid in.
+  SceneLoginBonus::OnFinishedLineInOneShot() = {
+      kNoOwner, [] {
+        if (const auto ui = HomeUI::Instance())
+          SceneManager::StartCoroutineByInstance(
+              ui->PlayHomeAnimation(HomeUI::HomeAnimationNumber::HOME_START));
+      }};
   co_await While([] {
     return SceneManager::IsLoaded(SceneId::SceneLogin) || App::AppSceneManager::IsLoading();
   });

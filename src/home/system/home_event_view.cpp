@@ -121,6 +121,7 @@ Step HomeSystem::_ViewEventSetting() {
   const int eventId = std::exchange(viewEventStatus.openEventID, 0);
   if (eventId == 0) co_return;
   const auto event = Data::EventDataManager::GetByEventID(eventId);
+  // An event the store lacks shows no view, so the notice widget is left on for the home.
   if (!event) co_return;
   // The anniversary that led here opens again once the event's view is closed.
   const int anniversary = AnniversaryEventId();
