@@ -1,4 +1,3 @@
-#include "core/time/game_timer.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/gacha_draws.h"
@@ -165,20 +164,12 @@ TEST_F(GachaTest, TheHomesPhoneFrameLeavesWithTheHeaderForTheReveal) {
   driver.WaitUntil([] { return PhoneUIManager::Instance()->IsActiveUI(); }, "the frame back");
 }
 
-/// Moves the client's clock on, as the next reply of a server whose clock moved would.
-void AdvanceClientClock(TimeSpan by) {
-  using TAVRO::App::GameTimer;
-  GameTimer::SettingServerBaseTime(
-      TAVRO::Network::Response::FormatServerDate(GameTimer::Now().ToUniversalTime() + by));
-}
-
 TEST_F(GachaTest, AGachaThatEndedWhileShownSaysSoAndItsTabGoes) {
   OpenGacha();
   driver.Tap(std::to_string(kStarlightGacha));
   driver.Seconds(1);
   const TimeSpan pastItsEnd = TimeSpan::FromDays(3 * 365 + 10);
-  server.game().AdvanceClock(pastItsEnd);
-  AdvanceClientClock(pastItsEnd);
+  AdvanceClocks(pastItsEnd);
   driver.Tap("Single");
   driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE"));
   driver.Seconds(0.5f);
@@ -193,8 +184,7 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
   driver.Tap(std::to_string(kDailyGacha));
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Single/Time")) << "the countdown to the next free draw";
-  server.game().AdvanceClock(TimeSpan::FromHours(20));
-  AdvanceClientClock(TimeSpan::FromHours(20));
+  AdvanceClocks(TimeSpan::FromHours(20));
   driver.Seconds(1.1f);
   EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GACHA_TOP_FREE"))));
   Shot("gacha_free_back");
@@ -224,8 +214,7 @@ TEST_F(GachaVipTest, AVipsRecoveringFreeDrawShowsTheVipMarkUntilItIsBack) {
   // The countdown may come before the reply that says the player is a VIP; each tick looks again.
   driver.WaitUntil([&] { return driver.IsVisible("Single/VipMark"); }, "the VIP mark");
   Shot("gacha_vip_mark");
-  server.game().AdvanceClock(TimeSpan::FromHours(20));
-  AdvanceClientClock(TimeSpan::FromHours(20));
+  AdvanceClocks(TimeSpan::FromHours(20));
   driver.Seconds(1.1f);
   EXPECT_FALSE(driver.IsVisible("Single/VipMark"));
   const auto animator = GameObject::Find("Single")->AddComponent<engine::Animator>();
@@ -277,8 +266,7 @@ TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) 
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Ten/CountFree"));
   const TimeSpan pastItsClose = TimeSpan::FromDays(3 * 365 + 10);
-  server.game().AdvanceClock(pastItsClose);
-  AdvanceClientClock(pastItsClose);
+  AdvanceClocks(pastItsClose);
   driver.Tap("Ten");
   driver.WaitFor(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
   driver.Tap(Message("GACHA_TIMEOVER_MODAL_OK_BUTTON_50"));

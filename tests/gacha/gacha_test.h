@@ -6,10 +6,12 @@
 
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/wallet.h"
 #include "gacha/entry.h"
 #include "net/api/gacha.h"
+#include "net/records/server_date.h"
 #include "tests/home/home_test.h"
 
 class GachaTest : public HomeTest {
@@ -56,6 +58,17 @@ class GachaTest : public HomeTest {
         [] { return static_cast<bool>(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()); },
         "the gacha's top");
     driver.Seconds(1);
+  }
+
+  /// Moves the server's clock and the client's on, as the next reply of a server whose clock moved
+  /// would. The replies in flight land first: one stamped before the move would set the client's
+  /// clock back.
+  void AdvanceClocks(TimeSpan by) {
+    using TAVRO::App::GameTimer;
+    WaitForNetwork();
+    server.game().AdvanceClock(by);
+    GameTimer::SettingServerBaseTime(
+        TAVRO::Network::Response::FormatServerDate(GameTimer::Now().ToUniversalTime() + by));
   }
 
   /// Taps the reveal on to its results and closes them with OK.

@@ -97,11 +97,13 @@ void GameTest::LogIn(SampleAccount account) {
 
 void GameTest::Relaunch() {
   EngineTest::Relaunch();
+  server.WaitUntilAnswered();
   Connect();
 }
 
 void GameTest::Reinstall() {
   EngineTest::Reinstall();
+  server.WaitUntilAnswered();
   Connect();
   StartInEnglish();
 }

@@ -71,6 +71,12 @@ void TestServer::ForgetReceived() {
   received_.clear();
 }
 
+void TestServer::WaitUntilAnswered() {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  std::unique_lock lock(mutex_);
+  answered_.wait_for(lock, kPatience, [this] { return answering_ == 0; });
+}
+
 std::vector<std::string> TestServer::log() {
   const std::lock_guard lock(mutex_);
   return log_;
@@ -85,11 +91,16 @@ std::optional<Fault> TestServer::Admit(const HttpRequest& request) {
 
   std::unique_lock lock(mutex_);
   received_.push_back({name, query, json, request.body, request.cookie});
+  ++answering_;
   for (Rule& rule : rules_) {
     if (!name.starts_with(rule.prefix) || rule.times == 0 || rule.skip-- > 0) continue;
     --rule.times;
     if (rule.fault.kind != Fault::Kind::Stall) return rule.fault;
+    // A stalled request waits for the test, not for the server.
+    --answering_;
+    answered_.notify_all();
     recovered_.wait(lock, [this, before = recoveries_] { return recoveries_ != before; });
+    ++answering_;
     break;
   }
   return std::nullopt;
@@ -114,8 +125,20 @@ void TestServer::ShowTheWatch(const HttpRequest& request) {
   }
 }
 
+/// Counts the request as answered when its handling ends, however it ends.
+struct TestServer::Answering {
+  explicit Answering(TestServer& server) : server(server) {}
+  ~Answering() {
+    const std::lock_guard lock(server.mutex_);
+    --server.answering_;
+    server.answered_.notify_all();
+  }
+  TestServer& server;
+};
+
 HttpReply TestServer::Handle(const HttpRequest& request) {
   const std::optional<Fault> fault = Admit(request);
+  const Answering answering(*this);
   if (!fault) return Serve(request);
   if (fault->kind == Fault::Kind::Http500) return {devserver::kInternalError};
   if (fault->kind == Fault::Kind::NoSpace) return {devserver::kInsufficientStorage, fault->json};

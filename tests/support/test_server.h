@@ -95,10 +95,15 @@ class TestServer {
     return *FromJson<typename Request::PostData>(all.at(all.size() - 1).json);
   }
   void ForgetReceived();
+  /// Until every request that has arrived is answered, stalled ones aside, or a few seconds have
+  /// passed. A game that was shut down may have left requests behind: run after the next game's,
+  /// a late login would end the new session.
+  void WaitUntilAnswered();
   /// What the server refused, and why.
   std::vector<std::string> log();
 
  private:
+  struct Answering;
   struct Rule {
     std::string prefix;
     Fault fault;
@@ -115,6 +120,9 @@ class TestServer {
   const std::string passphrase_;
   std::mutex mutex_;
   std::condition_variable recovered_;
+  /// Requests that arrived and are not yet answered, and the signal that one was.
+  int answering_ = 0;
+  std::condition_variable answered_;
   int recoveries_ = 0;
   std::vector<Rule> rules_;
   std::vector<Received> received_;
