@@ -8,6 +8,8 @@
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "net/client/network_dialog.h"
+#include "net/response_cache.h"
+#include "net/server_config.h"
 #include "tests/net/net_test.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -355,6 +357,27 @@ TEST_F(RequestTest, OtherRefusalsFinishAsErrorsWithoutADialog) {
     EXPECT_EQ(request->response_data->api_status.api_status, ToInt(status));
   }
   EXPECT_EQ(server.Count("user/getConfig"), 4);
+  TakeErrors();
+}
+
+TEST_F(RequestTest, OnlyASuccessIsKeptAndAppliesItsEnvelope) {
+  StartSession();
+  const auto answer = [&](AppStatus status, std::string_view version) {
+    server.Fail("user/getConfig", Fault::Reply(fmt::format(
+                                      R"({{"api_status":{{"api_status":{}}},"cdn_version":"{}"}})",
+                                      ToInt(status), version)));
+    return Send<Api::UserGetConfig>();
+  };
+  const auto kept = answer(AppStatus::Success, "0000000042");
+  EXPECT_EQ(ServerConfig::Version(), "0000000042");
+
+  answer(AppStatus::OverPay, "0000000043");
+  EXPECT_EQ(ServerConfig::Version(), "0000000042");
+  EXPECT_EQ(ResponseCache::Get<Api::UserGetConfig>(), kept->response_data);
+
+  const auto later = answer(AppStatus::Success, "");
+  EXPECT_EQ(ServerConfig::Version(), "0000000042");
+  EXPECT_EQ(ResponseCache::Get<Api::UserGetConfig>(), later->response_data);
   TakeErrors();
 }
 

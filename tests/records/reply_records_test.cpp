@@ -1,3 +1,4 @@
+#include "content/images/general_image_manager.h"
 #include "data/save/save_data.h"
 #include "net/records/account.h"
 #include "net/records/box_gacha.h"
@@ -6,7 +7,9 @@
 #include "net/records/item.h"
 #include "net/records/notice.h"
 #include "net/records/shop.h"
+#include "net/records/system.h"
 #include "net/records/target_access.h"
+#include "net/server_config.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Network::Response {
@@ -36,6 +39,30 @@ TEST_F(RecordTest, TheServersSettingsAreSavedAndChooseThePictures) {
   Relaunch();
   EXPECT_FALSE(Data::SaveData::Instance().userData.IsNotificationNews());
   EXPECT_EQ(Popup::List{.code = "sale01"}.PopupImagePath(), "Popup/Banner_Modal_sale01_Korean_1");
+}
+
+TEST_F(RecordTest, TheServersAddressesReplaceOnlyThoseItNamesAndTheLastOfEachWins) {
+  ServerConfig::SetAssetUrl("https://content.example/");
+  Url urls;
+  for (const auto& [id, url] : std::initializer_list<std::pair<UrlId, std::string>>{
+           {UrlId::Api, "https://first.example/api/"},
+           {UrlId::Stream, "https://stream.example/"},
+           {UrlId::ApiAsset, "https://api-asset.example/"},
+           {UrlId::CdnApi, "https://cdn.example/"},
+           {UrlId::Api, "https://second.example/api"}}) {
+    urls.list.Add(MakeShared<Url::List>({.id = ToInt(id), .url = url}));
+  }
+  urls.Cache();
+  EXPECT_EQ(ServerConfig::ApiUrl(), "https://second.example/api/");
+  EXPECT_EQ(ServerConfig::AssetUrl(), "https://content.example/");
+  EXPECT_EQ(ServerConfig::CdnApiUrl(), "https://cdn.example/");
+
+  Cdn cdn;
+  cdn.cdn_version = "0000000009";
+  cdn.Cache();
+  Cdn{}.Cache();
+  EXPECT_EQ(ServerConfig::Version(), "0000000009");
+  EXPECT_EQ(GeneralImageManager::Version(), "0000000009");
 }
 
 TEST_F(RecordTest, ItemTotalsDoNotWrap) {

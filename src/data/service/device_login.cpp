@@ -6,6 +6,7 @@
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/identity/kov_plugin.h"
+#include "platform/purchasing/purchase_manager.h"
 
 namespace TAVRO::Data::DeviceLogin {
 namespace {
@@ -30,6 +31,7 @@ Ref<Network::Api::UserConnectPf> NewConnectPf(const std::string& androidIdHash) 
   body.platform_id = kPlatformId;
   body.device_uuid = KovPlugin::UUID();
   body.android_id = androidIdHash;
+  body.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   request->IsSkipMaintenanceAndAppUpdate = true;
   return request;
 }
@@ -47,6 +49,7 @@ Ref<Network::Api::UserLogin> NewLogin() {
   body.now = DateTime::Now().ToString(DateTime::kZonedPattern);
   body.config = {
       {ToInt(Network::ConfigTypeId::Language), ToInt(SaveData::Instance().userData.LanguageId())}};
+  body.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   request->IsSkipMaintenanceAndAppUpdate = true;
   return request;
 }

@@ -86,6 +86,8 @@ Array<Shared<Part::Scenario>> MasterQuestDataManager::GetPartScenario(int partID
   const auto quest = FindQuest(PartCode::QuestCode(GetPartCode(partID)));
   if (!quest) return nullptr;
   const auto found = quest->partScenarios.find(partID);
+  // A part its quest does not list has no stories: no entries rather than two empty ones, which
+  // every caller would take for a story to play and then fail to open.
   return found == quest->partScenarios.end() ? nullptr : found->second;
 }
 

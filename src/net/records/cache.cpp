@@ -63,13 +63,13 @@
 #include "net/records/team.h"
 #include "net/records/week_quest.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
 
 namespace TAVRO::Network::Response {
 
 using SceneCardStory::Data::CardStoryData;
 using SceneCardStory::Data::CardStoryNotice;
 
-void User::Cache() const { Data::UserManager::Set(*this); }
 void Tutorial::Cache() const { TAVRO::Tutorial::TutorialManager::Set(*this); }
 void ServerSetting::Cache() const { Data::ServerSettingManager::Set(*this); }
 void Ad::Cache() const { Data::AdDataManager::Set(*this); }
@@ -101,6 +101,14 @@ void Movie::Cache() const { Data::MovieDataManager::Set(*this); }
 void FlickreelComment::Cache() const { Data::FlickreelDataManager::Set(*this); }
 void FlickreelMovie::Cache() const { Data::FlickreelDataManager::Set(*this); }
 void StartSuggestion::Cache() const { Data::SuggestionSaveDataManager::SetStartSuggestionID(id); }
+
+void User::Cache() const {
+  Data::UserManager::Set(*this);
+  // A subscription the store renewed in the background counts as a purchase.
+  for (const List& row : EachRow(list)) {
+    if (row.is_renew > 0) Util::Ad::Event::Manager::AfterPurchase("", row.renew_yen_price);
+  }
+}
 
 void Login::Cache() const {
   // A reply that leaves the record out says nothing about the account.
