@@ -21,6 +21,7 @@ namespace {
 
 using namespace Network;
 
+/// A game server that refused the master data is asked again after a pause, not in a tight loop.
 constexpr float kSecondsBetweenMetaRequests = 1;
 
 struct MasterLoader {
@@ -115,6 +116,8 @@ Step MetaDataManager::RequestMeta(LanguageId languageId, std::string version) {
   const auto request = New<Api::MetaGetData>();
   request->post_data.language_id = ToInt(languageId);
   co_await request->Send(QueueType::Less);
+  // A refusal for old master data is taken as it came: asking again for the same version would
+  // only be refused again, and the title would wait for good.
   while (request->Status != Status::Success) {
     co_await RealSeconds(kSecondsBetweenMetaRequests);
     co_await request->Send(QueueType::Less);

@@ -96,6 +96,19 @@ TEST_F(MasterTest, StarsAreCountedForAModeWithPartsAndAModeWithoutKeepsTheReplys
   EXPECT_EQ(modes[1]->canGetStar, 3);
 }
 
+TEST_F(MasterTest, AMapsKeyComesFromItsFirstLockedPartAndALineColourKeepsItsAlpha) {
+  auto table = Parse<MasterQuest>(R"({'list':[{'quest_id':1,'quest_code':'001',
+      'part_line_color':[{'image_no':2,'part_type':1,'line_color':'#FF000080'}],
+      'chapter':[{'no':1,'mode':[{'mode_type':1,'part':[{'id':1},
+          {'id':2,'unlock_item':[{'item_id':3}]}, {'id':3,'unlock_item':[{'item_id':40}]}]}]}]}]})");
+  table.Cache();
+  EXPECT_EQ(table.list[0]->chapter[0]->mode[0]->getUnlockItemID(), -1);  // Money alone is no key.
+  const Color line = QuestIndex::GetOutLineColor("001", MasterQuest::PartType::BATTLE_NORMAL, 2);
+  EXPECT_EQ(line.r, 1);
+  EXPECT_NEAR(line.a, 0.5, 0.01);
+  EXPECT_EQ(QuestIndex::GetOutLineColor("001", MasterQuest::PartType::BATTLE_BOSS, 2).a, 0);
+}
+
 TEST_F(MasterTest, PlaysBeyondTheLimitUseUpExtraPlays) {
   Parse<MasterQuest>(kQuestTable).Cache();
   Parse<Quest>(kFirstChapterReached).Cache();
@@ -132,7 +145,8 @@ TEST_F(MasterTest, ShopLineups) {
   EXPECT_EQ(master->master_shop.GetShopType(10), ShopType::Item);
   EXPECT_EQ(master->master_shop.GetShopType(12), ShopType::Special);
   EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, false).size(), 1);
-  EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, true).size(), 2);
+  // Lineup 11 holds two items: it is no trade for one, whatever the caller asks.
+  EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, true).size(), 1);
   for (auto [count, ending] : {std::pair(200, ""), {201, "_1"}, {1000, "_1"}, {1001, "_2"}}) {
     EXPECT_EQ(master->GetLineupMaster(10)->GetNoctaCardImagePath(count),
               std::string("IconItem/icon_item_gem") + ending);

@@ -1,5 +1,7 @@
 #include "content/images/general_image_manager.h"
 #include "data/save/save_data.h"
+#include "net/api/gacha.h"
+#include "net/api/present.h"
 #include "net/records/account.h"
 #include "net/records/box_gacha.h"
 #include "net/records/chat.h"
@@ -10,6 +12,8 @@
 #include "net/records/system.h"
 #include "net/records/target_access.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Network::Response {
@@ -63,6 +67,32 @@ TEST_F(RecordTest, TheServersAddressesReplaceOnlyThoseItNamesAndTheLastOfEachWin
   Cdn{}.Cache();
   EXPECT_EQ(ServerConfig::Version(), "0000000009");
   EXPECT_EQ(GeneralImageManager::Version(), "0000000009");
+}
+
+TEST_F(RecordTest, EachCardDrawnOrClaimedIsReportedOnceAndAFailureReportsNothing) {
+  Run(Util::Ad::Event::Manager::Init());
+  SetMaster("{'master_chara_card':{'list':[{'card_id':1,'rarity':3}, {'card_id':2,'rarity':4}]}}");
+  const auto reportedCards = [] {
+    const auto sent = ReadFile(Util::LogFile::PathOf("analytics.log")).value_or("");
+    int count = 0;
+    for (size_t at = 0; (at = sent.find("Get_Card", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  const auto draw = New<Api::GachaBuy>();
+  *draw->response_data = Parse<Api::GachaBuy::ResponseData>(R"({'gacha_result':{
+      'lot':[{'card_result':{'card_id':1}}, {'item_id':5}, {'card_result':{'card_id':0}},
+             {'card_result':{'card_id':2}}],
+      'count_reward':[{'card_result':{'card_id':1}}, {'item_id':5}]}})");
+  draw->OnFinish(Status::ApiError, 0);
+  EXPECT_EQ(reportedCards(), 0);
+  draw->OnFinish(Status::Success, 0);
+  EXPECT_EQ(reportedCards(), 3);
+
+  const auto claim = New<Api::InfoReceiveLoginBonusList>();
+  *claim->response_data = Parse<Api::InfoReceiveLoginBonusList::ResponseData>(
+      "{'login_bonus_result':{'list':[{'item_id':5}, {'card_result':{'card_id':2}}]}}");
+  claim->OnFinish(Status::Success, 0);
+  EXPECT_EQ(reportedCards(), 4);
 }
 
 TEST_F(RecordTest, ItemTotalsDoNotWrap) {

@@ -7,7 +7,7 @@ namespace TAVRO::Network::Response {
 namespace {
 
 template <class Row, class Enum>
-Array<Shared<Row>> AllRows(const Array<Shared<Row>>& rows, int Row::* key, Enum value) {
+Array<Shared<Row>> AllRows(const Array<Shared<Row>>& rows, int Row::*key, Enum value) {
   return rows.IsNull() ? nullptr : SelectRows(rows, key, value);
 }
 
@@ -34,11 +34,11 @@ Shared<MasterSnsRoom::List> MasterTables::GetSnsRoomByScenarioCode(
   return chat ? GetSnsRoom(chat->room_id) : nullptr;
 }
 
-Array<Shared<MasterShop::List::Lineup>> MasterTables::GetTradeLineupsByItemType(ItemType itemType,
-                                                                                bool isSet) const {
+Array<Shared<MasterShop::List::Lineup>> MasterTables::GetTradeLineupsByItemType(
+    ItemType itemType, bool /*isSet*/) const {
   MasterShop itemShops;
   itemShops.list = master_shop.GetByShopType(ShopType::Item);
-  return itemShops.GetLineupByItemType(itemType, isSet);
+  return itemShops.GetLineupByItemType(itemType, false);
 }
 
 Array<Shared<MasterFlickreel::List>> MasterTables::GetMasterFlickreelByTag(int tagId) const {

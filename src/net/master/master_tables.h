@@ -165,7 +165,8 @@ struct MasterTables {
   Shared<MasterShop::List> GetShopMaster(int shopId) const;
   Array<Shared<MasterShop::List>> GetShopMasterByShopType(ShopType shopType) const;
   Shared<MasterShop::List::Lineup> GetLineupMaster(int lineupId) const;
-  /// The trade lineups of the item shops; never null.
+  /// The item shops' lineups that give one item of that type; never null. `isSet` changes
+  /// nothing: these lists never offer sets.
   Array<Shared<MasterShop::List::Lineup>> GetTradeLineupsByItemType(ItemType itemType,
                                                                     bool isSet) const;
   Shared<MasterBanner::List> GetBanner(int bannerId) const;

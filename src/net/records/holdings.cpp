@@ -32,7 +32,7 @@ template <class Request>
 static void SendStoryFavorite(int cardId) {
   const auto request = New<Request>();
   request->post_data.card_id = cardId;
-  request->Send(true);
+  request->Send(false);
 }
 
 void CardStory::List::SetIsLike(bool like) {
