@@ -28,7 +28,7 @@ constexpr const char* kDamageClip = "Life_Damage";
 }  // namespace
 
 void LifeGaugeUI::Init(int max) {
-  running_.Stop();
+  m_animStep.Stop();
   m_maxValue = max;
   for (const Ref<Slider>& bar : {m_damageSlider, m_baseSlider}) {
     bar->minValue = 0;
@@ -41,8 +41,8 @@ void LifeGaugeUI::Init(int max) {
 float LifeGaugeUI::BaseValue() const { return m_baseSlider->value(); }
 
 void LifeGaugeUI::Set(int value) {
-  running_.Stop();
-  running_ = StartCoroutine(UpdateValue(value));
+  m_animStep.Stop();
+  m_animStep = StartCoroutine(UpdateValue(value));
 }
 
 void LifeGaugeUI::Add(int v) {

@@ -38,7 +38,7 @@ class LifeGaugeUI : public Component {
   Ref<Slider> m_baseSlider;
   Array<Ref<Text>> m_textLabel;
   int m_maxValue = 0;
-  Coroutine running_;
+  Coroutine m_animStep;
   FIELDS(LifeGaugeUI, m_animation, m_damageSlider, m_baseSlider, m_textLabel)
 };
 
