@@ -8,8 +8,8 @@ namespace {
 // note is the game's own, hanging from a pivot at its chain's length above the top hit point.
 constexpr const char* kField = R"(
 <Panel name="Field" anchor="fill">
-  <NotesManager notesPrefabList="#plain #surprise #hurdle #hold #pendulum" hitPointTop="#hitTop" hitPointBottom="#hitBottom"
-                notesSpawnRoots="#pathTop #pathBottom #pathPendulum"/>
+  <NotesManager notesPrefabList="#plain #surprise #hurdle #hold #pendulum #barrage" hitPointTop="#hitTop" hitPointBottom="#hitBottom"
+                notesSpawnRoots="#pathTop #pathBottom #pathMiddle #pathPendulum"/>
   <Panel id="hitTop" name="HitTop" pos="-600 150" size="120 120">
     <HitPointMarkUI rootHitPoint="#hitTopPoint"/>
     <Panel id="hitTopPoint" name="Point" size="10 10"/>
@@ -28,6 +28,11 @@ constexpr const char* kField = R"(
     <Panel id="bottomStart" name="Start" pos="410 -150" size="10 10"/>
     <Panel id="bottomEnd" name="End" pos="-900 -150" size="10 10"/>
   </Panel>
+  <Panel id="pathMiddle" name="PathMiddle">
+    <NotesSpawnRoot type="StraightLineToMiddleLane" start="#middleStart" end="#middleEnd"/>
+    <Panel id="middleStart" name="Start" pos="410 0" size="10 10"/>
+    <Panel id="middleEnd" name="End" pos="-900 0" size="10 10"/>
+  </Panel>
   <Panel id="pathPendulum" name="PathPendulum">
     <NotesSpawnRoot type="PendulumToTopLane" start="#pendulumStart" end="#pendulumEnd"/>
     <Panel id="pendulumStart" name="Start" pos="-600 570" size="10 10"/>
@@ -35,6 +40,7 @@ constexpr const char* kField = R"(
   </Panel>
   <Panel name="Templates" active="false">
     <Include src="RhythmGame/Pendulum" id="pendulum"/>
+    <Include src="RhythmGame/Barrage" id="barrage"/>
     <Panel id="plain" name="Notes100100" size="80 80" color="@sky">
       <NotesObject rootShadow="#plainShadow"/>
       <Panel id="plainShadow" name="Shadow" pos="0 -50" size="60 16" color="@black/0.3"

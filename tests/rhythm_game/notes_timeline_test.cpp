@@ -145,6 +145,49 @@ TEST_F(NotesTimelineTest, AHoldEndPairsWithTheFirstStartOnItsOwnLane) {
   EXPECT_FLOAT_EQ(Note(1)->CurrentNotesData()->time, 1.0f);
 }
 
+// A barrage due at 2 s whose window stays open for a second, asking for four taps in it.
+TEST_F(NotesTimelineTest, ABarrageCountsItsTapsPausesWithoutThemAndEndsByItsCount) {
+  constexpr int kAsked = 4;
+  const struct {
+    int taps;
+    TimingType end;
+    bool badMark;
+  } cases[] = {{0, TimingType::Miss, false},
+               {1, TimingType::Miss, false},
+               {2, TimingType::Miss, true},
+               {kAsked, TimingType::Perfect, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taps);
+    Load({{2000, NotesType::BarrageNotesStart}, {3000, NotesType::BarrageNotesEnd, {}, kAsked}});
+    manager->UpdateTime(2.0f - kTravel);
+    manager->UpdateTime(kTravel + 0.05f);
+    auto results = TakeResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].resultType, ResultType::BarrageStart);
+    EXPECT_EQ(results[0].barrageCount.targetCount, kAsked);
+    for (int tap = 1; tap <= c.taps; ++tap) {
+      const OnBeatNotesResult hit = TapTop();
+      EXPECT_EQ(hit.resultType, ResultType::DuringBarrage);
+      EXPECT_EQ(hit.barrageCount.currentCount, tap);
+    }
+    const Ref<Transform> badMark = Note(0)->transform()->Find("Figure/BadMark");
+    ASSERT_TRUE(badMark);
+    EXPECT_EQ(badMark->gameObject()->activeSelf(), c.badMark) << "from half the taps asked";
+    manager->UpdateTime(0.5f);
+    results = TakeResults();
+    // Half a second without a tap pauses a barrage under way, once.
+    EXPECT_EQ(results.size(), c.taps > 0 ? 1u : 0u);
+    if (!results.empty()) EXPECT_EQ(results[0].resultType, ResultType::PauseBarrage);
+    manager->UpdateTime(0.5f);
+    results = TakeResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].resultType, ResultType::BarrageEnd);
+    EXPECT_EQ(results[0].timing, c.end);
+    EXPECT_EQ(results[0].barrageCount.currentCount, c.taps);
+    EXPECT_TRUE(Note(0)->isEnded());
+  }
+}
+
 TEST_F(NotesTimelineTest, AnObstaclePassingBetweenStepsIsPerfectUnlessFarPast) {
   for (const auto& [past, timing] :
        {std::pair{0.015f, TimingType::Perfect}, std::pair{0.0152f, TimingType::Miss}}) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/input/event_system_instance.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/cue_sheet.h"
@@ -82,6 +84,34 @@ TEST_F(PauseTest, RetiringPostsNothingAndOpensTheMenuOnTheChoice) {
   EXPECT_FALSE(driver.IsVisible("WindowSelect"));
   EXPECT_EQ(server.Count("test/postLog"), 0);
   Shot("rhythm_practice_menu");
+}
+
+TEST_F(RhythmGameTest, APauseWindowWithoutABlurOpensAndClosesWithoutOne) {
+  const Ref<PauseUI> pause = ShowXml(R"(<Panel name="PauseWithoutBlur" anchor="fill">
+      <PauseUI m_window="#window" m_animation="#dialog" m_titleLabel="#title"
+               m_contentLabel="#content" m_remainTimeLabel="#remain" m_bootButton="#boot"
+               m_retireButton="#retire" m_resumeButton="#resume" m_retireButtonLabel="#title"
+               m_resumeButtonLabel="#title"/>
+      <Panel size="96 96"><ButtonExtention id="boot"/></Panel>
+      <Panel id="window" anchor="fill">
+        <Panel id="dialog" size="980 560" clips="pop:Wid_In,Wid_Out">
+          <Text id="title" size="400 80"/>
+          <Text id="content" size="400 80"/>
+          <Text id="remain" size="400 80"/>
+          <Panel size="200 80"><ButtonExtention id="retire"/></Panel>
+          <Panel size="200 80"><ButtonExtention id="resume"/></Panel>
+        </Panel>
+      </Panel>
+    </Panel>)")
+                                 ->GetComponent<PauseUI>();
+  ASSERT_TRUE(pause);
+  std::optional<bool> retired;
+  pause->Open(59999, {pause, [&retired](bool exit) { retired = exit; }});
+  EXPECT_TRUE(pause->IsOpen());
+  pause->Close();
+  driver.WaitUntil([&] { return retired.has_value(); }, "the window to close");
+  EXPECT_FALSE(*retired);
+  EXPECT_FALSE(pause->IsOpen());
 }
 
 // Left while its window holds the play still, for the quest map (a bare scene here).

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/base/files.h"
@@ -156,6 +158,14 @@ TEST_F(RhythmGameTest, APracticePlayRunsThePracticeTeamWithItsTimedSkills) {
   EXPECT_FALSE(game->Skills()[0]->IsActive());
   EXPECT_EQ(game->Skills()[0]->MasterSkillData()->trigger_value, 30);
   EXPECT_EQ(game->Skills()[1]->MasterSkillData()->trigger_value, 35);
+}
+
+TEST_F(RhythmGameTest, ALoopingEffectOfTheScreenBeforeStopsWhenThePlayLoads) {
+  using TAVRO::Util::Sound::SeId;
+  TAVRO::Util::Sound::SePlayer::PlaySE(SeId::Select, true);
+  ASSERT_TRUE(::Sound::Manager::IsPlaySe("common001"));
+  LaunchPractice(kHardMiddleBoss);
+  EXPECT_FALSE(::Sound::Manager::IsPlaySe("common001"));
 }
 
 TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListReportsAndOpensTheMenu) {

@@ -57,7 +57,8 @@ class PlayerCharacter : public Component {
   void OnChangedPauseGame(bool isPaused);
   virtual void SetDamageColor();
   virtual void ClearTexColor();
-  /// Called by the runner's clips: shows the picture of the pose `key`.
+  /// Shows the picture of the pose `key`. Our runners are one drawn figure that their clips
+  /// pose, so no clip of theirs calls this; a runner drawn as a picture per pose would.
   virtual void SetAnimationTex(std::string key);
   int CharaID() const { return charaId; }
   bool isHelpCharacter() const { return helpCharacter; }

@@ -40,6 +40,7 @@ void Main::Awake() {
   // a tap meant for a note would open the app panel in the middle of the song.
   Home::SetLauncherEnable(false);
   Sound::Manager::StopBGM(0);
+  Sound::Manager::StopAllSE();
   Screen::SetTargetFrameRate(TargetFrameRate);
   Screen::SetNeverSleep(true);
   tempEnableMulitap = Input::multiTouchEnabled();

@@ -139,6 +139,7 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       break;
   }
   if (runner && result.CalcFluctuationHP(runner.get()) < 0) runner->SetDamageColor();
+  // Once the song has ended its finish is under way: a game over then would run a second end.
   if (playerHP_ <= 0 && currentState_ == State::GameMain) SwitchState(State::GameContinue);
 }
 

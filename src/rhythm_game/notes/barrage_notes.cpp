@@ -9,8 +9,6 @@ COMPONENT(BarrageNotes)
 using ResultType = OnBeatNotesResult::ResultType;
 using EnemyState = Character::EnemyCharacter::State;
 
-namespace {}  // namespace
-
 void BarrageNotes::Init(Shared<const NotesInitializeParam> param) {
   const auto barrage = param.As<const BarrageNotesParam>();
   initializedParam = param;

@@ -28,7 +28,7 @@ constexpr const char* kDamageClip = "Life_Damage";
 }  // namespace
 
 void LifeGaugeUI::Init(int max) {
-  running_.Stop();
+  m_animStep.Stop();
   m_maxValue = max;
   for (const Ref<Slider>& bar : {m_damageSlider, m_baseSlider}) {
     bar->minValue = 0;
@@ -41,8 +41,8 @@ void LifeGaugeUI::Init(int max) {
 float LifeGaugeUI::BaseValue() const { return m_baseSlider->value(); }
 
 void LifeGaugeUI::Set(int value) {
-  running_.Stop();
-  running_ = StartCoroutine(UpdateValue(value));
+  m_animStep.Stop();
+  m_animStep = StartCoroutine(UpdateValue(value));
 }
 
 void LifeGaugeUI::Add(int v) {
@@ -102,7 +102,9 @@ void PauseUI::Awake() {
   m_retireButtonLabel->text = Localize::LocalizeManager::Get("OPENTEST_PAUSE_RETIRE");
   m_resumeButtonLabel->text = Localize::LocalizeManager::Get("OPENTEST_PAUSE_RESUME");
   m_animation->unscaledTime = true;
-  if (const Ref<Animation> blur = m_blur->GetComponent<Animation>()) blur->unscaledTime = true;
+  if (m_blur) {
+    if (const Ref<Animation> blur = m_blur->GetComponent<Animation>()) blur->unscaledTime = true;
+  }
   m_window->SetActive(false);
 }
 
@@ -138,7 +140,7 @@ void PauseUI::Open(int64_t remainMsec, Action<bool> onCloseEvent) {
   m_isClosing = false;
   m_window->SetActive(true);
   m_animation->Play(cIN_ANIM);
-  m_blur->In();
+  if (m_blur) m_blur->In();
   m_onCloseEvent = std::move(onCloseEvent);
 }
 
@@ -155,7 +157,7 @@ void PauseUI::Exit() {
 
 Step PauseUI::Closing() {
   m_animation->Play(cOUT_ANIM);
-  m_blur->Out();
+  if (m_blur) m_blur->Out();
   while (m_animation->isPlaying()) co_await NextFrame();
   m_isClosing = false;
   const Action<bool> onClose = std::exchange(m_onCloseEvent, nullptr);

@@ -38,7 +38,7 @@ class LifeGaugeUI : public Component {
   Ref<Slider> m_baseSlider;
   Array<Ref<Text>> m_textLabel;
   int m_maxValue = 0;
-  Coroutine running_;
+  Coroutine m_animStep;
   FIELDS(LifeGaugeUI, m_animation, m_damageSlider, m_baseSlider, m_textLabel)
 };
 
@@ -83,7 +83,7 @@ class PauseUI : public Component {
   Ref<GameObject> m_window;
   Ref<Animation> m_animation;
   /// The play behind the window dims and softens while it is open.
-  Ref<OrbisUtil::Animation::AnimationInOut> m_blur;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> m_blur;
   Ref<Text> m_titleLabel;
   Ref<Text> m_contentLabel;
   Ref<Text> m_remainTimeLabel;
