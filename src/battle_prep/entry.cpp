@@ -27,6 +27,10 @@ Ref<BattlePrepareModalUI> OpenDialog() {
 }  // namespace
 
 Ref<BattlePrepareModalSetting> BattlePrepareModalSetting::Host() {
+  // The templates go with the assets of the scene that loaded them: a host that outlived them is
+  // made again, unless its dialog is open.
+  if (IsExistInstance() && !Instance()->newBattlePrepareModalTemplate && !Dialog())
+    DestroySingleton();
   if (IsExistInstance()) return Instance();
   // A scene may carry the host; otherwise it comes from its own template and lives on.
   if (const Ref<GameObject> prefab = Resources::Load<GameObject>(kHostPath)) {
@@ -48,9 +52,12 @@ Step BattlePrepareModalSetting::CreateBattlePrepareModal(int partID) {
 }
 
 Step BattlePrepareModalSetting::Create(int partID) {
-  if (!battlePrepareModalTemplate || Dialog()) co_return;
+  if (Dialog()) co_return;
   EventSystemInstance::SetEnabled(false);
-  const Ref<GameObject> made = Instantiate(newBattlePrepareModalTemplate, battlePrepareModalParent);
+  const Ref<GameObject> made =
+      newBattlePrepareModalTemplate
+          ? Instantiate(newBattlePrepareModalTemplate, battlePrepareModalParent)
+          : nullptr;
   battlePrepareModalUI = made ? made->GetComponent<BattlePrepareModalUI>() : nullptr;
   if (!battlePrepareModalUI) {
     // A dialog that could not be made leaves the map usable.

@@ -11,6 +11,7 @@
 #include "phone_frame/phone_ui_manager.h"
 #include "quest/ui/header_ui.h"
 #include "quest/ui/quest_ui.h"
+#include "rhythm_game/main/main.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
@@ -21,6 +22,8 @@ using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 constexpr int kWonBattle = 1104;
 // Not yet won: its first win's reward is shown.
 constexpr int kUnwonBattle = 1106;
+// The chapter's boss: no story comes before its battle.
+constexpr int kBossBattle = 1107;
 
 using TAVRO::SceneHome::UI::PhoneUIManager;
 using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
@@ -166,6 +169,34 @@ TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGo
   const auto editor = TeamEditControlUI::Instance();
   EXPECT_FALSE(editor && editor->IsOpen());
   EXPECT_EQ(frameLayer(), layerBefore) << ToInt(layerBefore);
+}
+
+// Back from a retired battle, the map's panel opens the preparation again and the map takes taps.
+TEST_F(PrepareFromTheMapTest, AfterARetiredBattleThePanelOpensThePreparationAgain) {
+  using TAVRO::RhythmGame::Main;
+  OpenPreparation(kBossBattle);
+  driver.Tap("Page1/Next");
+  driver.Tap("Start");
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
+        return scene && scene->GetComponent<Main>()->currentState() == Main::State::GameMain;
+      },
+      "the play");
+  driver.Seconds(2);
+  driver.Tap("PauseButton");
+  driver.Tap("Retire");
+  WaitForState(QuestState::MAIN);
+  driver.Seconds(1);
+  TapPanel(kBossBattle);
+  driver.WaitUntil(
+      [] {
+        const auto dialog = BattlePrepareModalSetting::Dialog();
+        return dialog && !dialog->IsPlayingAnimation();
+      },
+      "the preparation again");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("Page1/Next"));
 }
 
 }  // namespace
