@@ -27,7 +27,8 @@ void TeamCharaUI::OnTap() {
   if (!charaCardUI) BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType::CHARA, myNum);
 }
 
-// The corner opens the glow-stick choice for this slot's character.
+// The corner opens the glow-stick choice for this slot's character: the quest lesson points here
+// and waits for that choice, which nothing else opens.
 void TeamCharaUI::OnSupportItemIconButton() {
   if (!charaCardUI || settingsCharaID < 0) return;
   SupportItemSelectModalSetting::OpenForSlot(myNum, settingsCharaID, closeEvent);
@@ -61,6 +62,7 @@ void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
   if (!supportItemIcon) return;
   SetTexture(supportItemIcon, texture);
   SetActive(supportItemIcon, static_cast<bool>(texture));
+  SetActive(supportItemGlyph, !texture);
 }
 
 void TeamCharaUI::InitAllInfo() {
