@@ -58,6 +58,7 @@ void TeamCharaUI::SetCharaIconInfo(const Shared<Data::CharaCardData>& card) {
   charaCardUI->SaveRaycastTargets();
 }
 
+// The corner stays and shows the chosen glow stick: the player reaches the choice from it.
 void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
   if (!supportItemIcon) return;
   SetTexture(supportItemIcon, texture);
