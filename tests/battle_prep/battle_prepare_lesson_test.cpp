@@ -80,6 +80,10 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
   driver.Tap("SupportItemSelectModal/Cell2/Button");
   driver.WaitUntilGone("SupportItemSelectModal");
   EXPECT_NE(TAVRO::Data::TeamDataManager::saveRecommendedTeam()->setCyalumes[0], 0);
+  // The slot's corner shows the chosen glow stick's picture.
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible("Chara_1/Stick/Picture"));
+  Shot("lesson_glow_stick_chosen");
   TapMessages(2);
   driver.Seconds(0.6f);
   driver.Hold("Memory_1/Card", 1.2f);

@@ -42,10 +42,14 @@ TEST_F(ResetBattleCountTest, TicketsBuyBackThreePlaysEachUpToTheTicketsHeld) {
   EXPECT_TRUE(driver.IsVisible(ByText("0/3")));
   driver.Tap("ChallengeCounter/Plus");
   driver.WaitFor("ResetBattleCountModal/Confirm");
+  // The cost shows the ticket's own picture once it has come.
+  driver.WaitFor("CostItem/Icon");
+  EXPECT_FALSE(driver.IsVisible("CostItem/Glyph"));
   for (int press = 0; press < 3; ++press) {
     if (driver.IsTappable("Picker/Plus")) driver.Tap("Picker/Plus");
   }
   EXPECT_TRUE(driver.IsVisible(ByText("6")));
+  driver.Seconds(0.5f);
   Shot("reset_battle_count_tickets");
   server.ForgetReceived();
   driver.Tap("ResetBattleCountModal/Confirm");

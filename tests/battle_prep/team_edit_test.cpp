@@ -2,6 +2,7 @@
 // the teams reaching the server as the editor closes.
 #include "battle_prep/team_edit/card_list_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "core/ui/software_keyboard.h"
 #include "data/cards/card_data_manager.h"
 #include "devserver/player/teams.h"
 #include "net/api/system.h"
@@ -122,6 +123,21 @@ TEST_F(TeamEditTest, TheCardListIsAsWideAsItsRowOfCells) {
 }
 
 // The name dialog waits behind the refusal, which its button or a tap beside it closes.
+// Over a phone's on-screen keyboard the name dialog rises while the name is typed.
+TEST_F(TeamEditTest, TheNameDialogRisesOverTheOnScreenKeyboard) {
+  OrbisUtil::SoftwareKeyboard::SetReader(
+      [] { return OrbisUtil::SoftwareKeyboard::Keyboard{.height = 900, .visible = true}; });
+  OpenEditor();
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  const Ref<Transform> card = GameObject::Find("NameEditModal")->transform()->Find("Card");
+  const float restY = card->anchoredPosition.y;
+  driver.Tap("NameEditModal/Field");
+  driver.Seconds(0.5f);
+  EXPECT_GT(card->anchoredPosition.y, restY);
+  OrbisUtil::SoftwareKeyboard::SetReader([] { return OrbisUtil::SoftwareKeyboard::Keyboard{}; });
+}
+
 TEST_F(TeamEditTest, TheNameDialogClosesOnlyOnceItsRefusalIsClosed) {
   OpenEditor();
   const std::string before = Team()->team->name;

@@ -1,4 +1,5 @@
 #include "content/sound/cue/cri_sound_manager.h"
+#include "content/sound/cue/play_voice.h"
 #include "content/sound/cue/sound_source.h"
 #include "tests/support/engine_test.h"
 
@@ -21,6 +22,21 @@ TEST_F(CueSheetTest, TheBuiltInSheetsPlayTheirCuesByNumberAndName) {
   EXPECT_EQ(CRISoundManager::SE()->GetLength(99), 0);
   CRISoundManager::SE()->Play(5);
   EXPECT_TRUE(CRISoundManager::SE()->Source()->isPlaying());
+}
+
+// Return plays the home lines on the first voice channel in turn, each in place of the one before.
+TEST_F(CueSheetTest, ReturnPlaysTheNextHomeLineOnTheFirstVoiceChannel) {
+  Show("Sound/CRISoundManager");
+  const Ref<PlayVoice> tryer = Stage()->gameObject()->AddComponent<PlayVoice>();
+  for (int press = 0; press < 5; ++press) {
+    driver.PressKey(Key::Return);
+    driver.Frames(1);
+    EXPECT_EQ(tryer->Index(), (press + 1) % 4);
+  }
+  ASSERT_TRUE(tryer->Lips());
+  EXPECT_TRUE(tryer->Lips()->isAttached());
+  driver.Frames(3);
+  EXPECT_TRUE(CRISoundManager::GetVoice(0)->Source()->isPlaying());
 }
 
 }  // namespace

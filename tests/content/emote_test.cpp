@@ -4,6 +4,7 @@
 
 #include "content/emote/emote_loader.h"
 #include "content/sound/sound_manager.h"
+#include "core/scene/scene_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "tests/content/content_test.h"
@@ -246,6 +247,23 @@ TEST_F(EmoteTest, ABillboardTurnsThePuppetToItsCamera) {
   EXPECT_LT(
       glm::length(glm::eulerAngles(player->transform()->rotation()) - glm::eulerAngles(facing)),
       1e-3f);
+}
+
+TEST_F(EmoteTest, AnUntaggedPuppetOnTheHomeIsClosedWithTheHomesContent) {
+  using OrbisUtil::Scene::SceneManager;
+  const SceneId before = SceneManager::CurrentSceneId();
+  const std::string bundle = Loader::BundleNameOf(1);
+  for (const SceneId scene : {SceneId::SceneHomeNew, SceneId::SceneAdv}) {
+    SceneManager::SetCurrentSceneId(scene);
+    MakePuppet(Vec2(0), 1);
+    ASSERT_TRUE(AssetBundles::Manager::GetLoadedAssetbundle(bundle));
+    AssetBundles::Manager::UnloadAssetByTagWithout("home");
+    EXPECT_EQ(static_cast<bool>(AssetBundles::Manager::GetLoadedAssetbundle(bundle)),
+              scene == SceneId::SceneHomeNew)
+        << EnumName(scene);
+    AssetBundles::Manager::UnloadAssetAll(true);
+  }
+  SceneManager::SetCurrentSceneId(before);
 }
 
 TEST(CostumeCodeTest, SevenDigitsHoldTheCharacterAndTheBody) {

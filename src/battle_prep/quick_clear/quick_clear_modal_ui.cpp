@@ -9,6 +9,8 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/events/event_data.h"
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
@@ -363,6 +365,13 @@ void QuickClearModalUI::OnBattlePrepareButton() {
   SePlayer::PlaySE(SeId::Select);
   SetActiveBlockTap(true);
   if (closeEvent_NotAction) closeEvent_NotAction();
+}
+
+// The dialog follows the scene's cameras when they change under it.
+void QuickClearModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
 }
 
 void QuickClearModalUI::OnDisable() { BackButtonManager::DelBackAction(closeEvent); }

@@ -45,6 +45,7 @@ class QuickClearModalUI : public UIBase {
   int EnableClearExecuteMaxNum() const { return enableClearExecuteMaxNum; }
 
  protected:
+  void Awake() override;
   void OnDisable() override;
 
  private:
@@ -91,11 +92,13 @@ class QuickClearModalUI : public UIBase {
   OptionalRef<SecretMapChallengeUI> challenge;
   OptionalRef<AdModalButtonControlUI> adModalButtonUI;
   OptionalRef<QuickClearResultModalSetting> quickClearResultModalSetting;
-  FIELDS(QuickClearModalUI, blockTap, backGroundButton, closeButton, closeButtonText, stageName,
-         missionClearInfo, dropItemText, dropItemParent, dropItemTemplate, requireAPTitle,
-         requireAPText, startButton_Once, startButtonText_Once, multipleClear, startButton_Multiple,
-         startButtonText_Multiple, battlePrepareButton, battlePrepareButtonText, headerCommon, ap,
-         supplyApController, challenge, adModalButtonUI, quickClearResultModalSetting)
+  Ref<Canvas> canvas;
+  FIELDS(QuickClearModalUI, canvas, blockTap, backGroundButton, closeButton, closeButtonText,
+         stageName, missionClearInfo, dropItemText, dropItemParent, dropItemTemplate,
+         requireAPTitle, requireAPText, startButton_Once, startButtonText_Once, multipleClear,
+         startButton_Multiple, startButtonText_Multiple, battlePrepareButton,
+         battlePrepareButtonText, headerCommon, ap, supplyApController, challenge, adModalButtonUI,
+         quickClearResultModalSetting)
 
   std::map<int, Ref<BattleResultStarUI>> missionClearList;
   std::vector<Ref<DropItemUI>> normalDropItemList;

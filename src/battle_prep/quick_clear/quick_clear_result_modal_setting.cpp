@@ -50,6 +50,7 @@ Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, A
   quickClearResultModalUI = made ? made->GetComponent<QuickClearResultModalUI>() : nullptr;
   if (!quickClearResultModalUI) co_return;
   made->SetActive(true);
+  made->transform()->SetAsLastSibling();
   QuestUI::SetOnBackButton(HeaderBackKeyOf(gameObject()),
                            {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   quickClearResultModalUI->Initialize(

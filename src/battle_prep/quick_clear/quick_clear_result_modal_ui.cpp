@@ -3,6 +3,8 @@
 #include "battle_prep/quick_clear/quick_clear_result_info_ui.h"
 #include "battle_prep/widgets/boost_rules.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/events/event_data.h"
 #include "data/events/event_data_manager.h"
 #include "engine/input/input.h"
@@ -134,6 +136,13 @@ Step QuickClearResultModalUI::ResultSkip() {
   }
   co_await AutoScrollSkip();
   ShowEnd();
+}
+
+// The dialog follows the scene's cameras when they change under it.
+void QuickClearResultModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
 }
 
 void QuickClearResultModalUI::OnDisable() { BackButtonManager::DelBackAction(CloseAction); }

@@ -29,6 +29,7 @@ class QuickClearResultModalUI : public UIBase {
   void SetActiveScrollBar(bool enabledBarAutoHide, bool barActive);
 
  protected:
+  void Awake() override;
   void OnDisable() override;
 
  private:
@@ -58,7 +59,8 @@ class QuickClearResultModalUI : public UIBase {
   Coroutine coResultProc;
   Coroutine coResultTapWait;
   Action<> CloseAction;
-  FIELDS(QuickClearResultModalUI, rowTemplate, backGroundButton, okButton, resultInfoParent,
+  Ref<Canvas> canvas;
+  FIELDS(QuickClearResultModalUI, canvas, rowTemplate, backGroundButton, okButton, resultInfoParent,
          contentRect, scrollBarAutoHide, scrollbar)
 };
 

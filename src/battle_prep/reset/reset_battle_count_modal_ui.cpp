@@ -1,7 +1,9 @@
 #include "battle_prep/reset/reset_battle_count_modal_ui.h"
 
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/animation/animation_in_out.h"
 #include "core/input/back_button_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
@@ -87,7 +89,9 @@ void ResetBattleCountModalUI::Initialize(int part, int maxChallengeNum, Action<>
                                            : "QUEST_RESET_BATTLE_COUNT_MODAL_TEXT"));
   SetActive(costItem, billingMode);
   SetActive(costCard, !billingMode);
+  if (billingMode) ShowItemIcon();
   SePlayer::PlaySE(SeId::ShowPopup);
+  if (anim) anim->In();
   SetButtonListener(buttonNegative, {this, &ResetBattleCountModalUI::CloseModal}, true);
   SetButtonListener(blackBase, {this, &ResetBattleCountModalUI::CloseModal}, true);
   SetButtonListener(buttonPositive, {this, [this] {
@@ -102,6 +106,19 @@ void ResetBattleCountModalUI::Initialize(int part, int maxChallengeNum, Action<>
     buyNum->Init(Price(), maxChallengeNum, -1);
   buyNum->OnChangeBuyNum = {
       this, [this] { SetCostText((billingMode ? 1 : Price()) * buyNum->CurrentCount()); }};
+}
+
+void ResetBattleCountModalUI::ShowItemIcon() {
+  SetActive(itemIcon, false);
+  const auto items = ItemDataManager::GetsByItemType(ToInt(ItemType::BattleRecovery));
+  const auto master = items.empty() || !items.front() ? nullptr : items.front()->MasterData();
+  if (!master || !itemIcon) return;
+  OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {this, [this](Ref<Texture> texture) {
+                                                                  if (!texture) return;
+                                                                  SetTexture(itemIcon, texture);
+                                                                  SetActive(itemIcon, true);
+                                                                  SetActive(itemGlyph, false);
+                                                                }});
 }
 
 void ResetBattleCountModalUI::SetCostText(int value) {
@@ -131,9 +148,16 @@ Step ResetBattleCountModalUI::ResetBattleCount() {
 }
 
 void ResetBattleCountModalUI::CloseModal() {
+  if (std::exchange(isClosing, true)) return;
   BackButtonManager::DelBackAction({this, &ResetBattleCountModalUI::CloseModal});
   SePlayer::PlaySE(SeId::ShowPopup);
+  StartCoroutine(Finish());
   if (closeEvent) closeEvent();
+}
+
+Step ResetBattleCountModalUI::Finish() {
+  SetActiveBlockTap(true);
+  if (anim) co_await anim->Out();
   Destroy(gameObject());
 }
 
@@ -151,6 +175,9 @@ void ResetBattleCountModalSetting::Initialize(int partID, int maxChallengeNum, A
   made->SetActive(true);
   self->resetBattleCountModalUI->Initialize(partID, maxChallengeNum, std::move(exeAction),
                                             {self.get(), [closeEvent] {
+                                               // A closing dialog is forgotten at once: the next
+                                               // one may open while it fades.
+                                               Instance()->resetBattleCountModalUI = nullptr;
                                                if (closeEvent) closeEvent();
                                              }});
 }

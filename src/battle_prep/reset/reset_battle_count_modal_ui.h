@@ -3,6 +3,10 @@
 #include "core/behaviour/behaviour_singleton.h"
 #include "core/ui/ui_base.h"
 
+namespace OrbisUtil::Animation {
+class AnimationInOut;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 /// How many resets to buy: one step a press, and on and on while a button is held.
@@ -42,6 +46,8 @@ class ResetBattleCountModalUI : public UIBase {
  private:
   Step ResetBattleCount();
   void CloseModal();
+  Step Finish();
+  void ShowItemIcon();
   int Price() const;
   int Held() const;
 
@@ -54,13 +60,18 @@ class ResetBattleCountModalUI : public UIBase {
   Ref<Text> costCardText;
   Ref<GameObject> costItem;
   Ref<Text> costItemText;
+  /// The battle-recovery item's picture, in place of the cost's own drawing once it has come.
+  OptionalRef<RawImage> itemIcon;
+  OptionalRef<GameObject> itemGlyph;
+  OptionalRef<::OrbisUtil::Animation::AnimationInOut> anim;
   Ref<ResetBattleCountModalBuyNum> buyNum;
   int partID = 0;
   bool billingMode = false;
+  bool isClosing = false;
   Action<> exeAction;
   Action<> closeEvent;
   FIELDS(ResetBattleCountModalUI, blockTap, blackBase, textSentence, buttonNegative, buttonPositive,
-         costCard, costCardText, costItem, costItemText, buyNum)
+         costCard, costCardText, costItem, costItemText, itemIcon, itemGlyph, anim, buyNum)
 };
 
 /// Owns the one play-reset dialog open at a time.

@@ -22,8 +22,9 @@ using Info = SupportItemInfo::SupportItemInfo;
 void CyalumeUI::ShowItem(const Ref<Texture>& texture, int id) {
   supportItemID = id;
   SetTexture(iconImage, texture);
-  // Without a picture the cell's own icon shows through.
+  // Without a picture the cell's own icon shows.
   SetActive(iconImage, static_cast<bool>(texture));
+  SetActive(iconGlyph, !texture);
   const auto item = Data::ItemDataManager::Get(id);
   const auto master = item ? item->MasterData() : nullptr;
   SetText(itemNameText, master ? master->title : "");

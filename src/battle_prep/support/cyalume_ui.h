@@ -31,6 +31,8 @@ class CyalumeUI : public UIBase {
 
   Ref<ButtonExtention> iconButton;
   Ref<RawImage> iconImage;
+  /// The cell's own drawing, which the item's picture takes the place of.
+  OptionalRef<GameObject> iconGlyph;
   Ref<Text> haveNumText;
   Ref<GameObject> nowSelect;
   OptionalRef<Text> itemNameText;
@@ -41,7 +43,7 @@ class CyalumeUI : public UIBase {
   Action<> notHaveEvent;
   Action<int, bool> onSelectItem;
   Action<> onEmpty;
-  FIELDS(CyalumeUI, iconButton, iconImage, haveNumText, nowSelect, itemNameText)
+  FIELDS(CyalumeUI, iconButton, iconImage, iconGlyph, haveNumText, nowSelect, itemNameText)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -79,6 +79,7 @@ std::vector<Offer> Ordered(std::vector<Offer> offers) {
 
 }  // namespace
 
+// No canvas of its own: it draws in the canvas of the place it opens in, on that screen's camera.
 void SupportItemPurchaseModalUI::Awake() {
   SetText(closeButtonText, Localize::LocalizeManager::Get("QUEST_MODAL_CLOSE"));
   SetText(modalName, Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_MODAL_TITLE"));

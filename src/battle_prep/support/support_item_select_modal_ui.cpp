@@ -80,9 +80,11 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
   size_t cell = 0;
   for (const int itemId : itemIds) {
     if (cell >= cyalumeUIs.size()) break;
-    if (!Data::ItemDataManager::Get(itemId)) continue;
+    const auto item = Data::ItemDataManager::Get(itemId);
+    if (!item) continue;
     Ref<Texture> picture;
-    BattlePrepareModalSetting::GetCyalumeTex(picture, std::to_string(itemId));
+    if (const auto master = item->MasterData())
+      BattlePrepareModalSetting::GetCyalumeTex(picture, master->item_code);
     if (!picture) picture = ItemTexture(itemId);
     cyalumeUIs[cell++]->Initialize(
         picture, setToCharaNum, itemId, setItemEvent,

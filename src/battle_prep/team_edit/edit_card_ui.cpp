@@ -5,6 +5,7 @@
 #include "content/sound/se_player.h"
 #include "data/teams/team_data.h"
 #include "data/teams/team_data_manager.h"
+#include "home/launcher/launcher.h"
 #include "ui_common/card/card_info_modal.h"
 #include "ui_common/card/card_m_ui.h"
 #include "ui_common/card/card_s_ui.h"
@@ -212,7 +213,7 @@ void EditCardUI::AfterChange() {
 
 // One card of each character per team: the other card of this character leaves on OK.
 void EditCardUI::ConfirmRemoveSameChara(int otherSlot, const std::string& otherName) {
-  TeamEditControlUI::SetActiveBlockTap(true);
+  HoldForDialog();
   const int setNum = TeamEditControlUI::GetSettingsDataFromTeam().setNum;
   confirm = Modal::ModalManager::Open2Button(
       Modal::Size::M, LocalizeManager::Get("ATTENTION_MODAL_TITLE"),
@@ -241,6 +242,18 @@ void EditCardUI::ConfirmRemoveSameChara(int otherSlot, const std::string& otherN
 Step EditCardUI::CloseConfirm() {
   if (const Ref<Modal::ModalCommon> dialog = std::exchange(confirm, nullptr))
     co_await dialog->Finish();
+  ReleaseAfterDialog();
+}
+
+void EditCardUI::HoldForDialog() {
+  prevRenderTypeByOpenModal = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
+  TeamEditControlUI::SetActiveBlockTap(true);
+}
+
+void EditCardUI::ReleaseAfterDialog() {
+  Launcher::Launcher::SetEnable(true);
+  SetPhoneRenderType(prevRenderTypeByOpenModal);
   TeamEditControlUI::SetActiveBlockTap(false);
 }
 
@@ -249,9 +262,9 @@ void EditCardUI::CreateCardDetailsModal() {
   if (isRemoveCard || !card) return;
   const Ref<Modal::CardInfoModal> dialog = Modal::CardInfoModal::Open();
   if (!dialog) return;
-  TeamEditControlUI::SetActiveBlockTap(true);
+  HoldForDialog();
   const int masterId = card->master().card_id;
-  Action<> onClosed{this, [] { TeamEditControlUI::SetActiveBlockTap(false); }};
+  Action<> onClosed{this, [this] { ReleaseAfterDialog(); }};
   Action<> onCloseBegin{this, [masterId] { TeamEditControlUI::ReloadImage(masterId); }};
   const bool teamSin = TeamEditControlUI::GetIsFromBattlePrepare();
   if (const auto chara = card.As<Data::CharaCardData>())

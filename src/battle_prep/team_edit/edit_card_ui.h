@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_prep/team_edit/team_edit_types.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 
@@ -42,6 +43,9 @@ class EditCardUI : public UIBase {
   void AfterChange();
   void ConfirmRemoveSameChara(int otherSlot, const std::string& otherName);
   Step CloseConfirm();
+  /// A dialog of the cell draws over the phone frame while it is open; taps elsewhere wait.
+  void HoldForDialog();
+  void ReleaseAfterDialog();
   Ref<ButtonExtention> SizeButton() const;
 
   Ref<Toggle> toggle;
@@ -61,6 +65,7 @@ class EditCardUI : public UIBase {
   Action<> goTree;
   bool bMatchSin = false;
   Ref<Modal::ModalCommon> confirm;
+  PhoneRenderType prevRenderTypeByOpenModal = PhoneRenderType::Invalid;
   FIELDS(EditCardUI, toggle, teamMark, teamMarkText, card_button_S, card_button_M, removeCardObj,
          cardUI_S, cardUI_M)
 };

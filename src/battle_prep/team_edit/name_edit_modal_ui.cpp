@@ -3,6 +3,8 @@
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
@@ -20,6 +22,12 @@ char16_t RefuseSurrogates(const std::string&, int, char16_t unit) {
 
 }  // namespace
 
+void NameEditModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
+}
+
 void NameEditModalUI::Initialize(std::string nowTeamName, Action<> canselEvent, Action<> okEvent) {
   cancelAction = std::move(canselEvent);
   BackButtonManager::SetBackAction({this, &NameEditModalUI::OnCancel});
@@ -32,6 +40,10 @@ void NameEditModalUI::Initialize(std::string nowTeamName, Action<> canselEvent, 
   if (!inputField) return;
   inputField->onValidateInput = &RefuseSurrogates;
   inputField->SetText(nowTeamName);
+  if (keyboard && modalObj) {
+    keyboard->Bind({modalObj.get()}, inputField);
+    keyboard->SetOriginY();
+  }
 }
 
 void NameEditModalUI::OnCancel() {

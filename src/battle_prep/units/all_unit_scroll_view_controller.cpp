@@ -2,7 +2,10 @@
 
 #include "battle_prep/entry.h"
 #include "battle_prep/units/page_pair.h"
+#include "content/images/general_image_manager.h"
+#include "data/items/item_data_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "net/response_cache.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -37,10 +40,48 @@ Step AllUnitScrollViewController::MoveWindow(int dir) {
 }
 
 Step AllUnitScrollViewController::LoadAndCacheCyalumeTexture() {
-  // Glow sticks have no pictures of their own yet: the marks of the slots show the choice.
-  co_await NextFrame();
+  co_await LoadCyalumeTexture();
   for (const auto& view : buffScrollView.Buffer)
     if (view) view->IconTexs(iconTexs);
+}
+
+// Every glow stick of the master that the item store knows, held or not: the choice lists them
+// all, and a bought one shows at once.
+Step AllUnitScrollViewController::LoadCyalumeTexture() {
+  const auto isLoadedFlags = std::make_shared<std::map<std::string, bool>>();
+  co_await NextFrame();
+  for (const auto& row : Network::ResponseCache::Tables().master_support_item.list) {
+    const auto item = row ? Data::ItemDataManager::Get(row->item_id) : nullptr;
+    const auto master = item ? item->MasterData() : nullptr;
+    if (!master || isLoadedFlags->contains(master->item_code)) continue;
+    const std::string code = master->item_code;
+    (*isLoadedFlags)[code] = false;
+    StartCoroutine(LoadGeneralImg({this,
+                                   [this, isLoadedFlags, code](Ref<Texture> texture) {
+                                     if (texture) (*iconTexs)[code] = texture;
+                                     (*isLoadedFlags)[code] = true;
+                                   }},
+                                  code));
+  }
+  co_await While([&] { return !AllLoadedFlagTrue(isLoadedFlags.get()); });
+}
+
+bool AllUnitScrollViewController::AllLoadedFlagTrue(
+    const std::map<std::string, bool>* isLoadedFlags) {
+  if (!isLoadedFlags) return true;
+  return std::ranges::all_of(*isLoadedFlags, [](const auto& flag) { return flag.second; });
+}
+
+Step AllUnitScrollViewController::LoadGeneralImg(Action<Ref<Texture>> onFinish,
+                                                 std::string itemCode) {
+  const auto arrived = std::make_shared<std::optional<Ref<Texture>>>();
+  OrbisUtil::GeneralImageManager::Load(Format("IconItem/icon_item_{0}", itemCode),
+                                       {OrbisUtil::GeneralImageManager::Instance(),
+                                        [arrived](Ref<Texture> texture) { *arrived = texture; }},
+                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, "",
+                                       true);
+  co_await While([&] { return !arrived->has_value(); });
+  onFinish(**arrived);
 }
 
 void AllUnitScrollViewController::GetCyalumeTex(Ref<Texture>& tex,

@@ -14,7 +14,10 @@ class AllUnitScrollViewController : public UIBase {
   void InitializeAllView(Action<> closeEvent);
   /// Next (+1) or previous (-1) team; numbers wrap between 0 and the last team.
   void ChangeWindow(int dir);
+  /// Loads the pictures of the glow sticks, then gives both pages the cache.
   Step LoadAndCacheCyalumeTexture();
+  /// True when nothing is waited for, or everything has come.
+  static bool AllLoadedFlagTrue(const std::map<std::string, bool>* isLoadedFlags);
   /// Null when the cache lacks the code.
   void GetCyalumeTex(Ref<Texture>& tex, const std::string& itemCode) const;
 
@@ -27,6 +30,8 @@ class AllUnitScrollViewController : public UIBase {
 
  private:
   Step MoveWindow(int dir);
+  Step LoadCyalumeTexture();
+  static Step LoadGeneralImg(Action<Ref<Texture>> onFinish, std::string itemCode);
 
   Ref<UnitScrollViewControlUI> scrollViewOrig;
   std::shared_ptr<UnitScrollViewControlUI::IconTable> iconTexs =

@@ -27,7 +27,8 @@ void TeamCharaUI::OnTap() {
   if (!charaCardUI) BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType::CHARA, myNum);
 }
 
-// The corner opens the glow-stick choice for this slot's character.
+// The corner opens the glow-stick choice for this slot's character: the quest lesson points here
+// and waits for that choice, which nothing else opens.
 void TeamCharaUI::OnSupportItemIconButton() {
   if (!charaCardUI || settingsCharaID < 0) return;
   SupportItemSelectModalSetting::OpenForSlot(myNum, settingsCharaID, closeEvent);
@@ -57,10 +58,12 @@ void TeamCharaUI::SetCharaIconInfo(const Shared<Data::CharaCardData>& card) {
   charaCardUI->SaveRaycastTargets();
 }
 
+// The corner stays and shows the chosen glow stick: the player reaches the choice from it.
 void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
   if (!supportItemIcon) return;
   SetTexture(supportItemIcon, texture);
   SetActive(supportItemIcon, static_cast<bool>(texture));
+  SetActive(supportItemGlyph, !texture);
 }
 
 void TeamCharaUI::InitAllInfo() {

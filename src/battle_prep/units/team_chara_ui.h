@@ -39,6 +39,8 @@ class TeamCharaUI : public UIBase {
   Ref<GameObject> unitCharaCardTemplate;
   Ref<Transform> unitCharaCardParent;
   OptionalRef<RawImage> supportItemIcon;
+  /// The corner's own drawing, which a glow stick's picture takes the place of.
+  OptionalRef<GameObject> supportItemGlyph;
   Ref<ButtonExtention> supportItemButton;
   Ref<GameObject> supportItemObj;
   Ref<GameObject> plusMarkImage;
@@ -50,7 +52,7 @@ class TeamCharaUI : public UIBase {
   int myNum = 0;
   Shared<Data::CharaCardData> charaData;
   Action<> closeEvent;
-  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemIcon,
+  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemIcon, supportItemGlyph,
          supportItemButton, supportItemObj, plusMarkImage, changeMarkImage, button, mask_base)
 };
 

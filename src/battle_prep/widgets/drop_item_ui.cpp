@@ -33,15 +33,19 @@ void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
   if (!item || !item->MasterData() || !dropItemParent) return;
   itemID = item->ItemId();
   const int held = HeldCount(itemID);
+  // The item's details open over the phone frame, which takes its layer back when they close.
+  prevRenderType = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
+  const Action<> restoreFrame{this, [this] { SetPhoneRenderType(prevRenderType); }};
   if (item->ItemType() == ToInt(ItemType::CardFragment) && cardParts_S_Template) {
     cardPartsSUI = Instantiate<CardPartsSUI>(cardParts_S_Template, dropItemParent);
     if (!cardPartsSUI) return;
     cardPartsSUI->gameObject()->SetActive(true);
     cardPartsSUI->Init(itemID,
                        {this,
-                        [this] {
+                        [this, restoreFrame] {
                           Modal::ModalManager::OpenCardPartsDetail(
-                              Data::CardDataManager::GetCardFragmentByItemId(itemID));
+                              Data::CardDataManager::GetCardFragmentByItemId(itemID), restoreFrame);
                         }},
                        nullptr, nullptr, -1, held);
     SetActiveBoost(item, eventData, true);
@@ -52,6 +56,7 @@ void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
   if (!itemSUI) return;
   itemSUI->gameObject()->SetActive(true);
   itemSUI->Init(item, -1, held);
+  itemSUI->OnCloseViewItemInfoAction = restoreFrame;
   SetActiveBoost(item, eventData, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 
 namespace TAVRO::Common::Item {
@@ -45,6 +46,8 @@ class DropItemUI : public UIBase {
   Ref<Text> textItemHaveCount;
   int itemID = 0;
   bool isDropHantItem = false;
+  /// The phone frame's layer before the item was shown, given back when its details close.
+  PhoneRenderType prevRenderType = PhoneRenderType::Invalid;
   FIELDS(DropItemUI, item_S_Template, cardParts_S_Template, dropItemParent, eventBoostItem,
          cardBoostItem, rootObtainedRewardMark, rootComboFinishMark, rootRankSRewardMark,
          textItemHaveCount)

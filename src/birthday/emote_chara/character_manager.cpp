@@ -9,7 +9,6 @@
 #include "content/sound/sound_manager.h"
 #include "content/tables/motion_path_manager.h"
 #include "core/scene/scene_manager.h"
-#include "data/dressup/dressup_set_manager.h"
 #include "data/store_support.h"
 
 namespace TAVRO::SceneBirthday::EmoteChara {
@@ -70,9 +69,7 @@ Step CharacterManager::LoadAll() {
 Step CharacterManager::LoadStart(Ref<GameObject> copy, int id) {
   copy->SetActive(true);
   const Ref<EmotePlayer> player = copy->GetComponentInChildren<EmotePlayer>(true);
-  const auto set = Data::DressupSetManager::GetData(id);
-  co_await Emote::Loader::LoadCharacterByCollectionData(player, id, set ? set->CostumeCode() : "",
-                                                        "");
+  co_await Emote::Loader::LoadCharacterByCollectionData(player, id);
   if (player && !player->initialized())
     co_await Emote::Loader::LoadCharacter(player, id, 1, true, true, "");
   if (!player || !player->initialized()) {

@@ -316,6 +316,7 @@ void WWW::DropDamagedCache() const {
   std::filesystem::remove(SidecarOf(savePath), ignored);
 }
 
+// The file's creation time is left out: the library reads no birth time on every file system.
 void WWW::TraceCachedFile() const {
   if (!Manager::IsEnableCrashlyticsLog) return;
   std::error_code failure;

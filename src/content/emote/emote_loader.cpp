@@ -2,6 +2,8 @@
 
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
+#include "data/dressup/dressup_set_manager.h"
+#include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Emote {
 namespace {
@@ -30,6 +32,8 @@ std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
 
 StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
                                          std::string tag) {
+  // Untagged, a puppet loaded on the home lives as long as the home's other content.
+  if (tag.empty()) tag = Common::LoadTagGenerator::GenerateTagByHome(true);
   const std::string bundle = BundleNameOf(charaId);
   const Ref<AssetBundles::Operation> operation =
       AssetBundles::Manager::LoadAsset(bundle, "", nullptr, tag);
@@ -56,6 +60,12 @@ Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int /*charaI
   if (!player) co_return;
   const auto [character, bodyType] = SplitCostumeCode(costumeCode);
   co_await LoadCharacter(player, character, bodyType, true, true, tag);
+}
+
+Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId) {
+  const auto set = Data::DressupSetManager::GetData(charaId);
+  if (!set) co_return;
+  co_await LoadCharacterByCollectionData(player, charaId, set->CostumeCode(), "");
 }
 
 void Loader::UnloadCharacter(int charaId) {

@@ -23,8 +23,11 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
                             bool setDefaultWaitAction, bool setDefaultArmMotion, std::string tag);
   static Step LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId,
                                             std::string costumeCode, std::string tag);
+  /// In the costume the player dressed the character in; nothing without one.
+  static Step LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId);
   static void UnloadCharacter(int charaId);
-  /// False when the bundle or the puppet cannot be loaded.
+  /// False when the bundle or the puppet cannot be loaded. Without a tag it takes the home's while
+  /// the home is the current scene.
   static StepOf<bool> LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
                                           std::string tag);
 };

@@ -21,6 +21,7 @@ void SoundObject::SetUp(const Ref<AudioClip>& sound, bool loop, float volume, bo
   source->loop = loop;
   source->volume = volume;
   source->mute = mute;
+  // No priority is set: the mixer has no voice limit, so every source is heard and none is dropped.
 }
 
 void SoundObject::Play(const Ref<AudioClip>& sound, bool loop, float volume, bool mute) {
