@@ -203,6 +203,22 @@ TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
   EXPECT_EQ(Raised(ToastType::Cms).size(), 1u) << "and not popped up again";
 }
 
+// A slide to the left shorter than a sixteenth of the screen is no swipe: it opens the notice.
+TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
+  constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  Announce({Announcement(91, 1, 5, kGachaNews, 1)});
+  driver.WaitFor(ByText(kGachaNews));
+  const Vec2 at = driver.Locate(ByText(kGachaNews));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-80, 0), 0.05f);
+  driver.Release();
+  driver.WaitUntilGone(ByText(kGachaNews));
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
+}
+
 TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   ReachTitle();
   NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
