@@ -219,6 +219,21 @@ TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
   EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
 }
 
+// An announcement's title is not shown: its bar bears the name of the app that it opens.
+TEST_F(NoticeTest, AnAnnouncementsBarIsNamedAfterTheAppItOpens) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  Announce({Announcement(91, 1, 5, "Ten pulls on the lantern gacha.", 1)});
+  const auto& bars = NoticeWidManager::Instance()->Bars();
+  const auto announced = [&] {
+    return std::ranges::find_if(bars,
+                                [](const auto& bar) { return bar->NoticeInfo().toast_id == 91; });
+  };
+  driver.WaitUntil([&] { return announced() != bars.end(); }, "the announcement's bar");
+  EXPECT_EQ((*announced())->Get<Text>("AppName")->text, LocalizeManager::Get("HOME_APP_GACHA"));
+}
+
 TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   ReachTitle();
   NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
