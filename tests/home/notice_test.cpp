@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_bar.h"
 #include "core/notice/notice_wid_manager.h"
@@ -159,7 +160,14 @@ TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the chapter notice's bar");
   driver.WaitUntilGone(ByText(kChapter));
   OpenList();
-  SlideBar(kChapter, -200);
+  const Vec2 from = driver.Locate(ByText(kChapter));
+  driver.Press(from);
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Tap))
+      << "a finger on a bar taps";
+  driver.MoveTo(from + Vec2(-60, 0), 0.05f);
+  driver.MoveTo(from + Vec2(-200, 0), 0.2f);
+  driver.Release();
+  driver.Frames(2);
   Shot("notice_delete");
   driver.Tap("NoticeBar/Delete/DeleteButton");
   driver.WaitUntil([] { return BarCount() == 1; }, "the newest bar to slide out");

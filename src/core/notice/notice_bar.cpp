@@ -60,8 +60,9 @@ Vec2 NoticeMenuButton::LocalStep(const PointerEventData& data) const {
          ScreenToLocalPoint(parent, data.position - data.delta);
 }
 
+void NoticeMenuButton::OnPointerDown(const PointerEventData&) { SePlayer::PlaySE(SeId::Tap); }
+
 void NoticeMenuButton::OnBeginDrag(const PointerEventData& data) {
-  SePlayer::PlaySE(SeId::Tap);
   dragged = true;
   listScroll = GetComponentInParent<ScrollRect>();
   const Vec2 moved = data.position - data.pressPosition;
