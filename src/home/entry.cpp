@@ -51,6 +51,10 @@ Step OpenAnniversary(int eventId) {
   co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);
 }
 
+std::string AppNameText(Network::HomeIcon type, int eventId) {
+  return AppIconCreator::GetAppNameText(type, eventId);
+}
+
 std::string EventIconTexPath(int eventId) {
   return AppIconCreator::CreateEventIconTexPath(eventId);
 }

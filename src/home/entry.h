@@ -51,6 +51,8 @@ int AnniversaryEventId();
 engine::Step OpenAnniversary(int eventId);
 /// Asks the server for the home's data again, as the home does on entry.
 engine::Step CallGetHomeDataApi();
+/// The name under an app's icon on the home; an event's icon is named after its event.
+std::string AppNameText(Network::HomeIcon type, int eventId);
 /// The picture of an event's icon on the home.
 std::string EventIconTexPath(int eventId);
 /// Puts the picture of an event's icon on the image; `onLoaded` is told whether one came.

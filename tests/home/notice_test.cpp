@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_bar.h"
 #include "core/notice/notice_wid_manager.h"
@@ -159,7 +160,14 @@ TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the chapter notice's bar");
   driver.WaitUntilGone(ByText(kChapter));
   OpenList();
-  SlideBar(kChapter, -200);
+  const Vec2 from = driver.Locate(ByText(kChapter));
+  driver.Press(from);
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Tap))
+      << "a finger on a bar taps";
+  driver.MoveTo(from + Vec2(-60, 0), 0.05f);
+  driver.MoveTo(from + Vec2(-200, 0), 0.2f);
+  driver.Release();
+  driver.Frames(2);
   Shot("notice_delete");
   driver.Tap("NoticeBar/Delete/DeleteButton");
   driver.WaitUntil([] { return BarCount() == 1; }, "the newest bar to slide out");
@@ -201,6 +209,37 @@ TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
   WaitForSilence();
   EXPECT_TRUE(HasBar(ToastType::Cms)) << "still listed";
   EXPECT_EQ(Raised(ToastType::Cms).size(), 1u) << "and not popped up again";
+}
+
+// A slide to the left shorter than a sixteenth of the screen is no swipe: it opens the notice.
+TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
+  constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  Announce({Announcement(91, 1, 5, kGachaNews, 1)});
+  driver.WaitFor(ByText(kGachaNews));
+  const Vec2 at = driver.Locate(ByText(kGachaNews));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-80, 0), 0.05f);
+  driver.Release();
+  driver.WaitUntilGone(ByText(kGachaNews));
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
+}
+
+// An announcement's title is not shown: its bar bears the name of the app that it opens.
+TEST_F(NoticeTest, AnAnnouncementsBarIsNamedAfterTheAppItOpens) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  Announce({Announcement(91, 1, 5, "Ten pulls on the lantern gacha.", 1)});
+  const auto& bars = NoticeWidManager::Instance()->Bars();
+  const auto announced = [&] {
+    return std::ranges::find_if(bars,
+                                [](const auto& bar) { return bar->NoticeInfo().toast_id == 91; });
+  };
+  driver.WaitUntil([&] { return announced() != bars.end(); }, "the announcement's bar");
+  EXPECT_EQ((*announced())->Get<Text>("AppName")->text, LocalizeManager::Get("HOME_APP_GACHA"));
 }
 
 TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {

@@ -58,6 +58,7 @@ Step AppSceneManager::WatchProc() {
       co_await NextFrame();
       co_await WhileScenesBusy();
       HideSimpleLoading();
+      // What lay below was not resumed to set the toasts again: they come back as they were.
       NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
       SetIsLoading(false);
       InvokeEndAppScene();

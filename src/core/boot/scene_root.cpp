@@ -1,5 +1,6 @@
 #include "core/boot/scene_root.h"
 
+#include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -10,6 +11,10 @@ namespace TAVRO::SceneRoot {
 using OrbisUtil::Scene::SceneManager;
 
 COMPONENT(SceneRoot)
+// The music is stopped and its source dropped, so that no track of the last run plays over the
+// title while it starts.
+RESET_ON_RESTART(StopBgm, [] { ::Sound::Manager::StopBGM(0, true); })
+RESET_ON_RESTART(StopVoice, &::Sound::Manager::StopVoice)
 
 namespace {
 

@@ -68,6 +68,7 @@ MultiInputSystem::MultiTouchInfo MultiInputSystem::Read() {
   }
   if (!Input::GetMouseButton()) return MultiTouchInfo::NONE;
 
+  // The press is remembered too, so that a finger moving in the very next frame counts as moved.
   const Vec3 position(Input::mousePosition(), 0);
   const Vec3 moved = position - std::exchange(touchPosition, position);
   const int64_t framesSince =

@@ -8,8 +8,8 @@
 #include "content/sound/se_player.h"
 #include "core/notice/notice_toast.h"
 #include "core/time/game_timer.h"
-#include "data/home/app_table.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "home/entry.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
 namespace {
@@ -32,12 +32,6 @@ void SetAlphaOf(const Ref<Graphic>& graphic, float alpha) {
   Color color = graphic->color;
   color.a = alpha;
   graphic->color = color;
-}
-
-std::string AppNameOf(const ToastInfo& info) {
-  if (info.title && !info.title->empty()) return *info.title;
-  const Home::AppEntry* entry = Home::FindApp(info.app_type);
-  return entry ? LocalizeManager::Get(entry->nameKey) : "";
 }
 
 }  // namespace
@@ -66,8 +60,9 @@ Vec2 NoticeMenuButton::LocalStep(const PointerEventData& data) const {
          ScreenToLocalPoint(parent, data.position - data.delta);
 }
 
+void NoticeMenuButton::OnPointerDown(const PointerEventData&) { SePlayer::PlaySE(SeId::Tap); }
+
 void NoticeMenuButton::OnBeginDrag(const PointerEventData& data) {
-  SePlayer::PlaySE(SeId::Tap);
   dragged = true;
   listScroll = GetComponentInParent<ScrollRect>();
   const Vec2 moved = data.position - data.pressPosition;
@@ -147,7 +142,7 @@ std::string NoticeMenu::AgeText(DateTime noticeTime, DateTime now) {
 }
 
 void NoticeMenu::Initialize(const ToastInfo& info, Action<> pressBtnAction) {
-  AppName(AppNameOf(info));
+  AppName(Home::AppNameText(info.app_type, info.optionId));
   SetText(textNoticeTime, AgeText(info.noticeTime, TAVRO::App::GameTimer::Now()));
   // One letter's width is kept free at the end of the lines.
   Noitce(ShortenToTwoLines(textNotice, info.message, static_cast<float>(textNotice->fontSize)));

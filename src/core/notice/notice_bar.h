@@ -15,7 +15,7 @@ namespace TAVRO::SceneHome::UI::NoticeWid {
 
 /// The bar's foreground button. A mostly sideways drag moves the bar; any other drag scrolls the
 /// list, and a tap opens the notice.
-class NoticeMenuButton : public UIBase, public DragHandler {
+class NoticeMenuButton : public UIBase, public PointerDownHandler, public DragHandler {
  public:
   /// A drag within this many degrees of straight up or down scrolls the list.
   static constexpr float VerticalHalfAngle = 35;
@@ -28,6 +28,7 @@ class NoticeMenuButton : public UIBase, public DragHandler {
   /// What a tap runs.
   void ButtonAction(Action<> action);
 
+  void OnPointerDown(const PointerEventData& data) override;
   void OnInitializePotentialDrag(const PointerEventData&) override { dragged = false; }
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;

@@ -1,7 +1,5 @@
 #include "core/notice/notice_toast.h"
 
-#include <cmath>
-
 #include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
@@ -10,6 +8,7 @@
 #include "gacha/entry.h"
 #include "home/entry.h"
 #include "missions/entry.h"
+#include "ui_common/tabs/swipe_scroll_rect.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::NoticeWid {
@@ -23,16 +22,9 @@ using Util::Sound::SePlayer;
 constexpr int kGachaTarget = 1;
 constexpr int kMissionTarget = 5;
 
-/// A swipe lies within this many degrees of the horizontal.
-constexpr float kSwipeHalfAngle = 45;
-/// A swipe has gone this far from where the finger went down.
-constexpr float kSwipeMinDistance = 35;
-
 bool IsLeftSwipe(const PointerEventData& data) {
-  const Vec2 moved = data.position - data.pressPosition;
-  if (moved.x >= 0 || glm::length(moved) < kSwipeMinDistance) return false;
-  const float fromHorizontal = glm::degrees(std::atan2(std::abs(moved.y), -moved.x));
-  return fromHorizontal <= kSwipeHalfAngle;
+  using Common::SwipeScrollRect;
+  return SwipeScrollRect::SwipeProc(data) == SwipeScrollRect::SwipeDir::Left;
 }
 
 }  // namespace

@@ -408,6 +408,7 @@ void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
 }
 
 void NoticeWidManager::LoadNoticeScene(const ToastInfo& info) {
+  // At once, and also when the app manager drops this open because another one runs.
   if (isOpen) StartCoroutine(CloseList(false));
   App::AppSceneManager::LoadAppScene(
       info.scene_id, info.splash_type, nullptr, App::LoadOption::RemoveAppScene,

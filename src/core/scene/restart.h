@@ -69,6 +69,7 @@ enum class ResetSlot {
   AppScrollRect,
   WeekQuestMapData,
   QuestMap,
+  // A phone brings its security provider up to date here; the desktop has none to update.
   ProviderInstaller,
   Modal,
   BackButton,

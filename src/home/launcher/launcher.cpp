@@ -229,6 +229,7 @@ void Launcher::CloseAction() {
 }
 
 Step Launcher::OpenProc() {
+  // Opened twice, the bar would keep the frame's raised type as the one to give back.
   if (IsAnimating() || isOpenLauncher) co_return;
   animating = true;
   LoadingManager::SetTouchBlock(true);
@@ -249,6 +250,7 @@ Step Launcher::OpenProc() {
 
 Step Launcher::CloseProc(bool enable_tap_block) {
   BackButtonManager::DelBackAction({this, &Launcher::CloseAction});
+  // Closed already, there is no frame type to give back and no bar to slide away.
   if (IsAnimating() || !isOpenLauncher) co_return;
   animating = true;
   if (enable_tap_block) LoadingManager::SetTouchBlock(true);

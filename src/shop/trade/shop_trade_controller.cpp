@@ -4,6 +4,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/shop/sale_data_manager.h"
@@ -36,6 +37,7 @@ void SetHeaderAutoUpdate(bool on, bool isSet) {
 }  // namespace
 
 COMPONENT(ShopTradeController)
+RESET_ON_RESTART(ShopTrade, &ShopTradeController::Cleanup)
 
 void ShopTradeController::Start(bool isSet, Ref<Modal::ModalBuyBase> dialog, Option given) {
   const auto self = Instance();

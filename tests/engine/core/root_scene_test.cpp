@@ -1,8 +1,10 @@
 #include "app/boot_scene.h"
 #include "app/game.h"
+#include "content/sound/sound_manager.h"
 #include "core/fade/fade.h"
 #include "core/scene/scene_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/host/window_host.h"
 #include "engine/step/frame.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +39,27 @@ class RootSceneTest : public EngineTest {};
 
 TEST_F(RootSceneTest, FadesInLoadsTheTitleAndRestartsCleanly) {
   StartAndRestart(driver, dataDir() / "layouts");
+}
+
+// The title of this test plays nothing, so whatever sounds after the restart is left over.
+TEST_F(RootSceneTest, ARestartSilencesTheMusicAndTheVoiceOfTheLastRun) {
+  WriteFile(dataDir() / "layouts/Scenes/SceneTitle.xml", kTitle);
+  Resources::AddFolder(dataDir() / "layouts");
+  StartGame();
+  driver.WaitUntil(IsShowingTitle, "the title");
+  auto samples = std::make_shared<engine::Samples>();
+  samples->data.assign(engine::Samples::kRate * engine::Samples::kChannels * 4, 0);
+  const Ref<engine::AudioClip> silence = New<engine::AudioClip>(std::move(samples));
+  Sound::Manager::PlayBGM("bgm_before", silence, Sound::BgmFadeType::CutInOut, 0, true);
+  Sound::Manager::PlayVoice("voice_before", silence, false);
+  driver.WaitUntil([] { return Sound::Manager::CurrentBgmId() == "bgm_before"; }, "the music");
+  ASSERT_TRUE(Sound::Manager::isPlayVoice());
+
+  SceneManager::Load(SceneId::SceneRoot);
+  driver.WaitUntil([] { return !GameObject::Find("TestTitle"); }, "the restart");
+  driver.WaitUntil(IsShowingTitle, "the title again");
+  EXPECT_EQ(Sound::Manager::CurrentBgmId(), "");
+  EXPECT_FALSE(Sound::Manager::isPlayVoice());
 }
 
 TEST_F(RootSceneTest, TheBootSceneLeadsToTheOpenTestTitle) {
