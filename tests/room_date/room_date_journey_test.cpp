@@ -394,6 +394,28 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
+TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKeepsOpen) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  WaitForLine("Is this on?");
+  driver.Tap("Tiles");
+  driver.Seconds(0.5f);
+  driver.Tap("StampButton");
+  driver.WaitFor("FreeStamp35");
+  driver.Seconds(0.3f);
+  // The panel's own margin, between its edge and its stamps.
+  const Rect panel = engine::ScreenRect(*GameObject::Find("StampPanel")->transform());
+  driver.TapAt({panel.x + 8, panel.y + 8});
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible("FreeStamp35"));
+  // The button that opened the panel closes it, and does not open it again as the finger lifts.
+  driver.Hold("StampButton", 0.5f);
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("FreeStamp35"));
+}
+
 TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
   RoomDateVideoMain::Statics().ModelOff = true;
   OpenMap();
