@@ -17,6 +17,8 @@
 #include "room_date/map/room_date_map_ui.h"
 #include "room_date/memory_box/sort_filter_modal.h"
 #include "room_date/menu/menu_manager.h"
+#include "room_date/modal/chara_select_modal.h"
+#include "room_date/modal/item_info_modal.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
 #include "tests/support/game_test.h"
@@ -317,6 +319,37 @@ TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
   driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
 }
 
+TEST_F(DateEngineTest, TheCharacterAndPresentDialogsBlurWhatTheyCoverUntilTheyClose) {
+  using TAVRO::RoomDate::Modal::RoomDateCharaSelectModal;
+  using TAVRO::RoomDate::Modal::RoomDateItemInfoModal;
+  const std::vector<std::tuple<std::string, std::string, std::function<void(Ref<GameObject>)>>>
+      dialogs = {
+          {"RoomDate/CharaSelect", "CharaSelectBack",
+           [](const Ref<GameObject>& made) {
+             made->GetComponent<RoomDateCharaSelectModal>()->Init({1}, nullptr);
+           }},
+          {"RoomDate/ItemInfo", "ItemInfoBack",
+           [](const Ref<GameObject>& made) {
+             made->GetComponent<RoomDateItemInfoModal>()->Init(TAVRO::RoomDate::Records::Item(9001),
+                                                               nullptr);
+           }},
+      };
+  for (const auto& [layout, back, open] : dialogs) {
+    const Ref<GameObject> stage = ShowXml(fmt::format(R"(<Panel name="Stage" anchor="fill">
+        <Include src="Blur/CameraBlur"/>
+        <Include src="{}" id="dialog"/>
+      </Panel>)",
+                                                      layout));
+    open(stage->transform()->GetChild(1)->gameObject());
+    EXPECT_TRUE(CameraBlur::Instance()->IsEnable()) << layout;
+    driver.Seconds(0.5f);
+    driver.Tap(back);
+    driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
+    driver.WaitUntilGone(back);
+    Destroy(stage);
+    driver.Frames(2);
+  }
+}
 }  // namespace
 
 namespace {

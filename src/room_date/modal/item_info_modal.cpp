@@ -8,6 +8,7 @@
 #include "net/response_cache.h"
 #include "room_date/present/present_ui.h"
 #include "room_date/ui/date_pictures.h"
+#include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::Modal {
 namespace {
@@ -93,6 +94,7 @@ void RoomDateItemInfoModal::Init(Shared<Records::MasterItem> roomItem, Action<in
               {this, &RoomDateItemInfoModal::StartClose});
     barList.push_back(bar);
   }
+  SetDialogBlur(true);
   if (anim) anim->Play("Wid_In");
 }
 
@@ -103,6 +105,7 @@ void RoomDateItemInfoModal::StartClose() {
 Step RoomDateItemInfoModal::Close() {
   const Ref<RoomDateItemInfoModal> self = this;
   closing = true;
+  SetDialogBlur(false);
   if (anim && anim->Play("Wid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
