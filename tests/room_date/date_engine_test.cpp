@@ -21,6 +21,7 @@
 #include "room_date/modal/item_info_modal.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
+#include "room_date/video/video_screen_layout.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -247,6 +248,18 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   EXPECT_EQ(tiles->bigImageNo, 0);
   EXPECT_TRUE(driver.IsVisible(ByText("5 more")));
   Shot("video_group_tile");
+  // The grouped callers wait below the column, those of the bottom row in narrower places.
+  const auto layouts = call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true);
+  ASSERT_GE(layouts.size(), 8u);
+  const auto expectRect = [](Rect got, Rect want, const char* tile) {
+    EXPECT_NEAR(got.x, want.x, 1e-5f) << tile;
+    EXPECT_NEAR(got.y, want.y, 1e-5f) << tile;
+    EXPECT_NEAR(got.width, want.width, 1e-5f) << tile;
+    EXPECT_NEAR(got.height, want.height, 1e-5f) << tile;
+  };
+  expectRect(layouts[4]->uvRect(), {0.95f, 0.05f, 1.f / 6, 1.f / 6}, "tile 5");
+  expectRect(layouts[7]->uvRect(), {1.0333f, -0.2f, 0.11106667f, 1.f / 6}, "tile 8");
+  EXPECT_FALSE(layouts[4]->gameObject()->activeSelf());
   // A lower resolution gives every booth camera and tile one new, smaller picture.
   const Ref<RenderTexture> before = tiles->SharedPicture();
   tiles->ChangeResolution(0.5f);
