@@ -394,6 +394,21 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
+TEST_F(RoomDateTest, TheMemoryBoxsTabArrowsShowWhereTabsAreCutOff) {
+  OpenMap();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryTab0");
+  driver.Seconds(1);
+  // The whole cast does not fit down the side: the column starts at its top.
+  EXPECT_FALSE(driver.IsVisible("TabsUp"));
+  EXPECT_TRUE(driver.IsVisible("TabsDown"));
+  Shot("memory_tab_arrows");
+  driver.Drag("MemoryTab3", {0, 2000});
+  driver.Seconds(1.5f);
+  EXPECT_TRUE(driver.IsVisible("TabsUp"));
+  EXPECT_FALSE(driver.IsVisible("TabsDown"));
+}
+
 TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKeepsOpen) {
   OpenMap();
   driver.WaitFor("Pin105");
