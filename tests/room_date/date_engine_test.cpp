@@ -332,6 +332,38 @@ TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
   driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
 }
 
+TEST_F(DateEngineTest, ThePresentDialogsArrowsShowOnTheSideWhereGiveBarsAreCutOff) {
+  using TAVRO::RoomDate::Modal::RoomDateItemInfoModal;
+  const auto open = [&](const std::string& json) {
+    const Ref<GameObject> made = ShowXml(R"(<Include src="RoomDate/ItemInfo"/>)");
+    made->GetComponent<RoomDateItemInfoModal>()->Init(
+        FromJson<TAVRO::RoomDate::Records::MasterItem>(json), nullptr);
+    driver.Seconds(0.5f);
+    return made;
+  };
+  // One bar fits: no arrow.
+  const Ref<GameObject> one = open(R"({"item_id": 9001, "character": [{"character_id": 1}]})");
+  EXPECT_FALSE(driver.IsVisible("ArrowLeft"));
+  EXPECT_FALSE(driver.IsVisible("ArrowRight"));
+  Shot("present_item_one_bar");
+  Destroy(one);
+  driver.Frames(2);
+  std::string many = R"({"item_id": 9001, "character": [)";
+  for (int id = 1; id <= 7; ++id)
+    many += fmt::format(R"({}{{"character_id": {}}})", id > 1 ? "," : "", id);
+  const Ref<GameObject> seven = open(many + "]}");
+  // At the start only the right arrow shows; scrolled to the end, only the left one.
+  EXPECT_FALSE(driver.IsVisible("ArrowLeft"));
+  EXPECT_TRUE(driver.IsVisible("ArrowRight"));
+  Shot("present_item_arrows");
+  seven->GetComponentInChildren<ScrollRect>()->SetHorizontalNormalizedPosition(1);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("ArrowLeft"));
+  EXPECT_FALSE(driver.IsVisible("ArrowRight"));
+  Destroy(seven);
+  driver.Frames(2);
+}
+
 TEST_F(DateEngineTest, TheCharacterAndPresentDialogsBlurWhatTheyCoverUntilTheyClose) {
   using TAVRO::RoomDate::Modal::RoomDateCharaSelectModal;
   using TAVRO::RoomDate::Modal::RoomDateItemInfoModal;
