@@ -286,6 +286,42 @@ TEST_F(DateEngineTest, AnIfWithATestCodeOutsideTheSixHoldsNever) {
   }
 }
 
+TEST_F(DateEngineTest, APinShowsUpToThreeFacesOfARoomAndTheFirstCallerOfACall) {
+  struct Case {
+    int type;
+    std::vector<int> characters;
+    const char* look;
+    std::vector<int> shown;
+  };
+  const std::vector<Case> cases = {
+      {1, {1}, "Room/Room01", {1}},
+      {2, {1, 2}, "Room/Room02", {1, 2}},
+      // The fourth stays free for other pins and foot marks.
+      {1, {1, 2, 3, 4}, "Room/Room03", {1, 2, 3}},
+      {3, {5}, "Video/Video01", {5}},
+      {3, {1, 2}, "Video/Video02", {1}},
+  };
+  for (const Case& c : cases) {
+    std::string json =
+        fmt::format(R"({{"room_date_id": 1, "room_date_type": {}, "character": [)", c.type);
+    for (size_t i = 0; i < c.characters.size(); ++i) {
+      json += fmt::format(R"({}{{"character_id": {}}})", i ? "," : "", c.characters[i]);
+    }
+    const Ref<GameObject> pin = ShowXml(R"(<Include src="RoomDate/MapPin"/>)");
+    const auto shown = pin->GetComponent<TAVRO::RoomDate::Map::RoomDateMapPointPinUI>()->Init(
+        *FromJson<TAVRO::RoomDate::Records::MasterRoom>(json + "]}"), true, nullptr);
+    EXPECT_EQ(shown, c.shown) << c.look;
+    for (const char* look :
+         {"Room/Room01", "Room/Room02", "Room/Room03", "Video/Video01", "Video/Video02"}) {
+      EXPECT_EQ(pin->transform()->Find(look)->gameObject()->activeInHierarchy(),
+                std::string_view(look) == c.look)
+          << c.look << " shows " << look;
+    }
+    Destroy(pin);
+    driver.Frames(1);
+  }
+}
+
 TEST_F(DateEngineTest, TheSecondFootMarkOfAFloorStartsEveryClipAtARandomPoint) {
   const Ref<GameObject> foot =
       ShowXml(R"(<Panel name="Foot" clips="Map_Foot_Walk fade-in:Walk_Fade">
