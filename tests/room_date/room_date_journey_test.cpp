@@ -409,6 +409,24 @@ TEST_F(RoomDateTest, TheMemoryBoxsTabArrowsShowWhereTabsAreCutOff) {
   EXPECT_FALSE(driver.IsVisible("TabsDown"));
 }
 
+TEST_F(RoomDateTest, AMemoryTabLightsAloneAndShowsItsCharactersDates) {
+  OpenMap();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryTab0");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("MemoryTab0/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryTab2/On"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar104"));
+  // Corvash's tab: his dates alone, and only his tab lit.
+  driver.Tap("MemoryTab2");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("MemoryTab2/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryTab0/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar104"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar106"));
+  Shot("memory_tab_chosen");
+}
+
 TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKeepsOpen) {
   OpenMap();
   driver.WaitFor("Pin105");
