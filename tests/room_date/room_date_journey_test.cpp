@@ -14,6 +14,7 @@
 #include "platform/share/share.h"
 #include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
+#include "room_date/room/camera_controller.h"
 #include "room_date/room/room_date_main.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/video/room_date_video_main.h"
@@ -312,6 +313,27 @@ TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemo
   Shot("room_memory_box");
   EXPECT_FALSE(driver.IsVisible("MemoryBar104/Lock"));
   EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
+}
+
+TEST_F(RoomFeaturesTest, AnUpwardDragOnAPresentScrollsItsListAndLeavesTheRoomViewStill) {
+  InAurendsRoom();
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  const Ref<ScrollRect> list =
+      GameObject::Find("PresentPanel")->GetComponentInChildren<ScrollRect>();
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.MoveTo(bar + Vec2(0, 120), 0.1f);
+  EXPECT_TRUE(list->isDragging());
+  EXPECT_FALSE(TAVRO::RoomDate::RoomCameraController::isActive);
+  driver.Release();
+  driver.Frames(2);
+  EXPECT_FALSE(list->isDragging());
+  EXPECT_TRUE(TAVRO::RoomDate::RoomCameraController::isActive);
+  // The list's drag lifted nothing: no present was given.
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("character/presentRoomDate"), 0);
 }
 
 TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
