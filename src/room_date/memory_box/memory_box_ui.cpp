@@ -34,6 +34,7 @@ bool IsSet(const std::vector<bool>& flags, int index) {
   return index < static_cast<int>(flags.size()) && flags[index];
 }
 
+/// The order's name, in the player's language (in Japanese, the box's own words).
 std::string SortLabel(int sort) {
   switch (static_cast<MemoryBoxSort>(sort)) {
     case MemoryBoxSort::GetDesc:
@@ -78,6 +79,8 @@ MemoryBoxSettings& MemoryBoxSettings::Current() {
 
 void MemoryBoxSettings::Reset() { Global<MemoryBoxSettings>() = MemoryBoxSettings(); }
 
+// The box draws on the canvas of the screen it opens over, whose camera it keeps: the camera it is
+// handed has nothing to change.
 void RoomDateMemoryBoxUI::Init(Action<> sceneChange, bool isMap, bool isPreMap, bool isBackOpen,
                                Ref<Camera> /*canvasCamera*/) {
   sceneChangeAct = std::move(sceneChange);
