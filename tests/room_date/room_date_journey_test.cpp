@@ -388,12 +388,7 @@ namespace {
 using TAVRO::RoomDate::RoomDateVideoMain;
 
 TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
-  OpenMap();
-  driver.WaitFor("Pin105");
-  driver.Seconds(1);
-  driver.Tap("Pin105");
-  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneRoomDateVideo")); },
-                   "the call");
+  OpenCall();
   WaitForLine("Is this on?");
   // One caller fills the call; the second joins with a notice, and the two share it.
   EXPECT_TRUE(driver.IsVisible("Tile1"));
@@ -416,22 +411,7 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
-TEST_F(RoomDateTest, TheMemoryBoxsTabArrowsShowWhereTabsAreCutOff) {
-  OpenMap();
-  driver.Tap("MemoryBoxButton");
-  driver.WaitFor("MemoryTab0");
-  driver.Seconds(1);
-  // The whole cast does not fit down the side: the column starts at its top.
-  EXPECT_FALSE(driver.IsVisible("TabsUp"));
-  EXPECT_TRUE(driver.IsVisible("TabsDown"));
-  Shot("memory_tab_arrows");
-  driver.Drag("MemoryTab3", {0, 2000});
-  driver.Seconds(1.5f);
-  EXPECT_TRUE(driver.IsVisible("TabsUp"));
-  EXPECT_FALSE(driver.IsVisible("TabsDown"));
-}
-
-TEST_F(RoomDateTest, AMemoryTabLightsAloneAndShowsItsCharactersDates) {
+TEST_F(RoomDateTest, AMemoryTabLightsAloneAndTheTabArrowsShowWhereTabsAreCutOff) {
   OpenMap();
   driver.Tap("MemoryBoxButton");
   driver.WaitFor("MemoryTab0");
@@ -439,6 +419,9 @@ TEST_F(RoomDateTest, AMemoryTabLightsAloneAndShowsItsCharactersDates) {
   EXPECT_TRUE(driver.IsVisible("MemoryTab0/On"));
   EXPECT_FALSE(driver.IsVisible("MemoryTab2/On"));
   EXPECT_TRUE(driver.IsVisible("MemoryBar104"));
+  // The whole cast does not fit down the side: the column starts at its top.
+  EXPECT_FALSE(driver.IsVisible("TabsUp"));
+  EXPECT_TRUE(driver.IsVisible("TabsDown"));
   // Corvash's tab: his dates alone, and only his tab lit.
   driver.Tap("MemoryTab2");
   driver.Seconds(1);
@@ -447,13 +430,14 @@ TEST_F(RoomDateTest, AMemoryTabLightsAloneAndShowsItsCharactersDates) {
   EXPECT_FALSE(driver.IsVisible("MemoryBar104"));
   EXPECT_TRUE(driver.IsVisible("MemoryBar106"));
   Shot("memory_tab_chosen");
+  driver.Drag("MemoryTab3", {0, 2000});
+  driver.Seconds(1.5f);
+  EXPECT_TRUE(driver.IsVisible("TabsUp"));
+  EXPECT_FALSE(driver.IsVisible("TabsDown"));
 }
 
 TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKeepsOpen) {
-  OpenMap();
-  driver.WaitFor("Pin105");
-  driver.Seconds(1);
-  driver.Tap("Pin105");
+  OpenCall();
   WaitForLine("Is this on?");
   driver.Tap("Tiles");
   driver.Seconds(0.5f);
@@ -473,10 +457,7 @@ TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKee
 
 TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
   RoomDateVideoMain::Statics().ModelOff = true;
-  OpenMap();
-  driver.WaitFor("Pin105");
-  driver.Seconds(1);
-  driver.Tap("Pin105");
+  OpenCall();
   WaitForLine("Is this on?");
   EXPECT_TRUE(driver.IsVisible("Tile1/IconMode"));
   const Ref<Transform> booths = GameObject::Find("Booths")->transform();
