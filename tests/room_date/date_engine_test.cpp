@@ -17,8 +17,11 @@
 #include "room_date/map/room_date_map_ui.h"
 #include "room_date/memory_box/sort_filter_modal.h"
 #include "room_date/menu/menu_manager.h"
+#include "room_date/modal/chara_select_modal.h"
+#include "room_date/modal/item_info_modal.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
+#include "room_date/video/video_screen_layout.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -245,6 +248,18 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   EXPECT_EQ(tiles->bigImageNo, 0);
   EXPECT_TRUE(driver.IsVisible(ByText("5 more")));
   Shot("video_group_tile");
+  // The grouped callers wait below the column, those of the bottom row in narrower places.
+  const auto layouts = call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true);
+  ASSERT_GE(layouts.size(), 8u);
+  const auto expectRect = [](Rect got, Rect want, const char* tile) {
+    EXPECT_NEAR(got.x, want.x, 1e-5f) << tile;
+    EXPECT_NEAR(got.y, want.y, 1e-5f) << tile;
+    EXPECT_NEAR(got.width, want.width, 1e-5f) << tile;
+    EXPECT_NEAR(got.height, want.height, 1e-5f) << tile;
+  };
+  expectRect(layouts[4]->uvRect(), {0.95f, 0.05f, 1.f / 6, 1.f / 6}, "tile 5");
+  expectRect(layouts[7]->uvRect(), {1.0333f, -0.2f, 0.11106667f, 1.f / 6}, "tile 8");
+  EXPECT_FALSE(layouts[4]->gameObject()->activeSelf());
   // A lower resolution gives every booth camera and tile one new, smaller picture.
   const Ref<RenderTexture> before = tiles->SharedPicture();
   tiles->ChangeResolution(0.5f);
@@ -268,6 +283,42 @@ TEST_F(DateEngineTest, AnIfWithATestCodeOutsideTheSixHoldsNever) {
     const Coroutine play = Play("rd_daily_01", script);
     driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
     EXPECT_EQ(engine->roomDateData->parameterData.Get("went"), went) << code;
+  }
+}
+
+TEST_F(DateEngineTest, APinShowsUpToThreeFacesOfARoomAndTheFirstCallerOfACall) {
+  struct Case {
+    int type;
+    std::vector<int> characters;
+    const char* look;
+    std::vector<int> shown;
+  };
+  const std::vector<Case> cases = {
+      {1, {1}, "Room/Room01", {1}},
+      {2, {1, 2}, "Room/Room02", {1, 2}},
+      // The fourth stays free for other pins and foot marks.
+      {1, {1, 2, 3, 4}, "Room/Room03", {1, 2, 3}},
+      {3, {5}, "Video/Video01", {5}},
+      {3, {1, 2}, "Video/Video02", {1}},
+  };
+  for (const Case& c : cases) {
+    std::string json =
+        fmt::format(R"({{"room_date_id": 1, "room_date_type": {}, "character": [)", c.type);
+    for (size_t i = 0; i < c.characters.size(); ++i) {
+      json += fmt::format(R"({}{{"character_id": {}}})", i ? "," : "", c.characters[i]);
+    }
+    const Ref<GameObject> pin = ShowXml(R"(<Include src="RoomDate/MapPin"/>)");
+    const auto shown = pin->GetComponent<TAVRO::RoomDate::Map::RoomDateMapPointPinUI>()->Init(
+        *FromJson<TAVRO::RoomDate::Records::MasterRoom>(json + "]}"), true, nullptr);
+    EXPECT_EQ(shown, c.shown) << c.look;
+    for (const char* look :
+         {"Room/Room01", "Room/Room02", "Room/Room03", "Video/Video01", "Video/Video02"}) {
+      EXPECT_EQ(pin->transform()->Find(look)->gameObject()->activeInHierarchy(),
+                std::string_view(look) == c.look)
+          << c.look << " shows " << look;
+    }
+    Destroy(pin);
+    driver.Frames(1);
   }
 }
 
@@ -317,6 +368,69 @@ TEST_F(DateEngineTest, TheSortDialogLightsItsOrderAtOnceAndBlursWhatItCovers) {
   driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
 }
 
+TEST_F(DateEngineTest, ThePresentDialogsArrowsShowOnTheSideWhereGiveBarsAreCutOff) {
+  using TAVRO::RoomDate::Modal::RoomDateItemInfoModal;
+  const auto open = [&](const std::string& json) {
+    const Ref<GameObject> made = ShowXml(R"(<Include src="RoomDate/ItemInfo"/>)");
+    made->GetComponent<RoomDateItemInfoModal>()->Init(
+        FromJson<TAVRO::RoomDate::Records::MasterItem>(json), nullptr);
+    driver.Seconds(0.5f);
+    return made;
+  };
+  // One bar fits: no arrow.
+  const Ref<GameObject> one = open(R"({"item_id": 9001, "character": [{"character_id": 1}]})");
+  EXPECT_FALSE(driver.IsVisible("ArrowLeft"));
+  EXPECT_FALSE(driver.IsVisible("ArrowRight"));
+  Shot("present_item_one_bar");
+  Destroy(one);
+  driver.Frames(2);
+  std::string many = R"({"item_id": 9001, "character": [)";
+  for (int id = 1; id <= 7; ++id)
+    many += fmt::format(R"({}{{"character_id": {}}})", id > 1 ? "," : "", id);
+  const Ref<GameObject> seven = open(many + "]}");
+  // At the start only the right arrow shows; scrolled to the end, only the left one.
+  EXPECT_FALSE(driver.IsVisible("ArrowLeft"));
+  EXPECT_TRUE(driver.IsVisible("ArrowRight"));
+  Shot("present_item_arrows");
+  seven->GetComponentInChildren<ScrollRect>()->SetHorizontalNormalizedPosition(1);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("ArrowLeft"));
+  EXPECT_FALSE(driver.IsVisible("ArrowRight"));
+  Destroy(seven);
+  driver.Frames(2);
+}
+
+TEST_F(DateEngineTest, TheCharacterAndPresentDialogsBlurWhatTheyCoverUntilTheyClose) {
+  using TAVRO::RoomDate::Modal::RoomDateCharaSelectModal;
+  using TAVRO::RoomDate::Modal::RoomDateItemInfoModal;
+  const std::vector<std::tuple<std::string, std::string, std::function<void(Ref<GameObject>)>>>
+      dialogs = {
+          {"RoomDate/CharaSelect", "CharaSelectBack",
+           [](const Ref<GameObject>& made) {
+             made->GetComponent<RoomDateCharaSelectModal>()->Init({1}, nullptr);
+           }},
+          {"RoomDate/ItemInfo", "ItemInfoBack",
+           [](const Ref<GameObject>& made) {
+             made->GetComponent<RoomDateItemInfoModal>()->Init(TAVRO::RoomDate::Records::Item(9001),
+                                                               nullptr);
+           }},
+      };
+  for (const auto& [layout, back, open] : dialogs) {
+    const Ref<GameObject> stage = ShowXml(fmt::format(R"(<Panel name="Stage" anchor="fill">
+        <Include src="Blur/CameraBlur"/>
+        <Include src="{}" id="dialog"/>
+      </Panel>)",
+                                                      layout));
+    open(stage->transform()->GetChild(1)->gameObject());
+    EXPECT_TRUE(CameraBlur::Instance()->IsEnable()) << layout;
+    driver.Seconds(0.5f);
+    driver.Tap(back);
+    driver.WaitUntil([&] { return !CameraBlur::Instance()->IsEnable(); }, "the blur to go");
+    driver.WaitUntilGone(back);
+    Destroy(stage);
+    driver.Frames(2);
+  }
+}
 }  // namespace
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/share/share.h"
 #include "room_date/data/room_date_records.h"
 #include "room_date/memory_box/memory_box_ui.h"
+#include "room_date/room/camera_controller.h"
 #include "room_date/room/room_date_main.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/video/room_date_video_main.h"
@@ -314,6 +315,27 @@ TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemo
   EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
 }
 
+TEST_F(RoomFeaturesTest, AnUpwardDragOnAPresentScrollsItsListAndLeavesTheRoomViewStill) {
+  InAurendsRoom();
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  const Ref<ScrollRect> list =
+      GameObject::Find("PresentPanel")->GetComponentInChildren<ScrollRect>();
+  const Vec2 bar = driver.Locate("PresentBar9001");
+  driver.Press(bar);
+  driver.MoveTo(bar + Vec2(0, 120), 0.1f);
+  EXPECT_TRUE(list->isDragging());
+  EXPECT_FALSE(TAVRO::RoomDate::RoomCameraController::isActive);
+  driver.Release();
+  driver.Frames(2);
+  EXPECT_FALSE(list->isDragging());
+  EXPECT_TRUE(TAVRO::RoomDate::RoomCameraController::isActive);
+  // The list's drag lifted nothing: no present was given.
+  driver.Seconds(0.5f);
+  EXPECT_EQ(server.Count("character/presentRoomDate"), 0);
+}
+
 TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
   InAurendsRoom();
   driver.Tap("MemoryBoxButton");
@@ -366,12 +388,7 @@ namespace {
 using TAVRO::RoomDate::RoomDateVideoMain;
 
 TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
-  OpenMap();
-  driver.WaitFor("Pin105");
-  driver.Seconds(1);
-  driver.Tap("Pin105");
-  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneRoomDateVideo")); },
-                   "the call");
+  OpenCall();
   WaitForLine("Is this on?");
   // One caller fills the call; the second joins with a notice, and the two share it.
   EXPECT_TRUE(driver.IsVisible("Tile1"));
@@ -394,12 +411,53 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
+TEST_F(RoomDateTest, AMemoryTabLightsAloneAndTheTabArrowsShowWhereTabsAreCutOff) {
+  OpenMap();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryTab0");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("MemoryTab0/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryTab2/On"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar104"));
+  // The whole cast does not fit down the side: the column starts at its top.
+  EXPECT_FALSE(driver.IsVisible("TabsUp"));
+  EXPECT_TRUE(driver.IsVisible("TabsDown"));
+  // Corvash's tab: his dates alone, and only his tab lit.
+  driver.Tap("MemoryTab2");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("MemoryTab2/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryTab0/On"));
+  EXPECT_FALSE(driver.IsVisible("MemoryBar104"));
+  EXPECT_TRUE(driver.IsVisible("MemoryBar106"));
+  Shot("memory_tab_chosen");
+  driver.Drag("MemoryTab3", {0, 2000});
+  driver.Seconds(1.5f);
+  EXPECT_TRUE(driver.IsVisible("TabsUp"));
+  EXPECT_FALSE(driver.IsVisible("TabsDown"));
+}
+
+TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKeepsOpen) {
+  OpenCall();
+  WaitForLine("Is this on?");
+  driver.Tap("Tiles");
+  driver.Seconds(0.5f);
+  driver.Tap("StampButton");
+  driver.WaitFor("FreeStamp35");
+  driver.Seconds(0.3f);
+  // The panel's own margin, between its edge and its stamps.
+  const Rect panel = engine::ScreenRect(*GameObject::Find("StampPanel")->transform());
+  driver.TapAt({panel.x + 8, panel.y + 8});
+  driver.Seconds(0.3f);
+  EXPECT_TRUE(driver.IsVisible("FreeStamp35"));
+  // The button that opened the panel closes it, and does not open it again as the finger lifts.
+  driver.Hold("StampButton", 0.5f);
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("FreeStamp35"));
+}
+
 TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
   RoomDateVideoMain::Statics().ModelOff = true;
-  OpenMap();
-  driver.WaitFor("Pin105");
-  driver.Seconds(1);
-  driver.Tap("Pin105");
+  OpenCall();
   WaitForLine("Is this on?");
   EXPECT_TRUE(driver.IsVisible("Tile1/IconMode"));
   const Ref<Transform> booths = GameObject::Find("Booths")->transform();

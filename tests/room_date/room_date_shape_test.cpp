@@ -69,6 +69,11 @@ TEST_P(RoomDateShapeTest, TheMapARoomItsChoicesAndItsBacklogFitInEachLanguage) {
   Look("map");
   ExpectTheFloorsHoldTheirFootMarks();
   ExpectTheWalkersWearTheirNamePlates();
+  driver.Tap("MemoryBoxButton");
+  driver.WaitFor("MemoryTab0");
+  Look("memory_box", 1);
+  driver.Tap("MemoryBack");
+  driver.WaitUntilGone("MemoryTab0");
   OpenPin("Pin101");
   // The accident's first line, typed out, then the daily's three choices.
   driver.WaitFor("SerifWindow");

@@ -58,6 +58,15 @@ void RoomDateTest::OpenMap(bool settle) {
   if (settle) SettleApps();
 }
 
+void RoomDateTest::OpenCall() {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneRoomDateVideo")); },
+                   "the call");
+}
+
 std::string RoomDateTest::OpenRoom() {
   // While a script moves from one to the other, the newer is the one in view.
   for (const char* room : {"room000_01", "room000_00"}) {

@@ -13,6 +13,8 @@ class RoomDateTest : public GameTest {
 
   /// The home, then the date map over it, settled unless told otherwise.
   void OpenMap(bool settle = true);
+  /// The map, then the call of its video-chat pin, until the call's scene is up.
+  void OpenCall();
   /// The room scene open now, lit or dark; empty when none is.
   static std::string OpenRoom();
   /// Until the text window shows `text` fully typed.

@@ -359,7 +359,7 @@ void CharacterManager::StartAutoLipSync(const std::string& id) {
   if (const auto chara = Get(id)) chara->LipSyncStart();
 }
 
-void CharacterManager::EndAutoLipSync(const std::string& id) {
+void CharacterManager::endAutoLipSync(const std::string& id) {
   if (const auto chara = Get(id)) chara->LipSyncStop();
 }
 

@@ -49,7 +49,7 @@ class CharacterManager : public BehaviourBase {
   bool IsVoice(const std::string& id) const;
   void PlayFaceMotion(const std::string& id, int facialId);
   void StartAutoLipSync(const std::string& id);
-  void EndAutoLipSync(const std::string& id);
+  void endAutoLipSync(const std::string& id);
   void StartLipSyncNoLink(const std::string& id);
   void CharaChange(const std::string& id1, const std::string& id2);
   Step ProbLoad(std::string id, int posId);

@@ -110,8 +110,9 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
     SetActive(video, false);
     if (ids.empty()) return {};
     const size_t count = std::min<size_t>(ids.size(), 3);
-    for (size_t look = 0; look < roomLooks.size(); ++look)
-      roomLooks[look]->SetActive(look + 1 == count);
+    SetActive(room01, count == 1);
+    SetActive(room02, count == 2);
+    SetActive(room03, count == 3);
     const auto& icons = count == 1   ? room01IconChara
                         : count == 2 ? room02IconChara
                                      : room03IconChara;

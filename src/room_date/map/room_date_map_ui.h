@@ -63,7 +63,9 @@ class RoomDateMapPointPinUI : public UIBase {
   OptionalRef<GameObject> noticeBadge;
   OptionalRef<GameObject> markNozoki;
   OptionalRef<GameObject> room;
-  std::vector<Ref<GameObject>> roomLooks;
+  OptionalRef<GameObject> room01;
+  OptionalRef<GameObject> room02;
+  OptionalRef<GameObject> room03;
   std::vector<Ref<RawImage>> room01IconChara;
   std::vector<Ref<RawImage>> room02IconChara;
   std::vector<Ref<RawImage>> room03IconChara;
@@ -72,9 +74,9 @@ class RoomDateMapPointPinUI : public UIBase {
   OptionalRef<GameObject> video02;
   OptionalRef<RawImage> video01IconChara;
   OptionalRef<RawImage> video02IconChara;
-  FIELDS(RoomDateMapPointPinUI, mapBtn, noticeBadge, markNozoki, room, roomLooks, room01IconChara,
-         room02IconChara, room03IconChara, video, video01, video02, video01IconChara,
-         video02IconChara)
+  FIELDS(RoomDateMapPointPinUI, mapBtn, noticeBadge, markNozoki, room, room01, room02, room03,
+         room01IconChara, room02IconChara, room03IconChara, video, video01, video02,
+         video01IconChara, video02IconChara)
 };
 
 /// A character's foot marks walking about a floor, with the name plate of who walks.

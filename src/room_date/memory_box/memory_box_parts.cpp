@@ -1,5 +1,6 @@
 #include "room_date/memory_box/memory_box_parts.h"
 
+#include "content/localize/localize_manager.h"
 #include "data/characters/character_manager.h"
 #include "net/response_cache.h"
 #include "room_date/ui/date_pictures.h"
@@ -21,22 +22,37 @@ void RoomDateMemoryBoxToggleUI::Init(int id, bool isNotice, Action<int> select) 
   if (id >= 1) {
     const auto chara = TAVRO::Data::CharacterManager::GetById(id);
     SetText(label, chara && chara->MasterCharacter() ? chara->MasterCharacter()->title : "");
+  } else {
+    // The all-characters tab is made from the characters' template: its label is given here.
+    SetText(label, Localize::LocalizeManager::Get("ROOMDATE_MEMORY_TAB_ALL"));
   }
   toggle->onValueChanged.RemoveAllListeners();
   toggle->SetIsOnWithoutNotify(id < 1);
+  ShowOn(id < 1, true);
   toggle->onValueChanged.AddListener({this, [this, select](bool on) {
+                                        ShowOn(on, false);
                                         if (on && select) select(charaId);
                                       }});
   SetActive(noticeBadge, isNotice);
+}
+
+void RoomDateMemoryBoxToggleUI::ShowOn(bool on, bool bImmediate) {
+  if (!anim) return;
+  if (on) {
+    anim->In(nullptr, bImmediate);
+  } else {
+    anim->Out(nullptr, bImmediate);
+  }
 }
 
 void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLock,
                                   Action<> sceneChange, bool isNotice) {
   const auto collection = Network::ResponseCache::GetMasterCollection(roomDate.collection_id);
   SetText(title, collection ? collection->title : "");
-  const int locationId = roomDate.room_date_location_id == 0 && roomDate.room_date_type == kPresentKind
-                             ? kPresentRoom
-                             : roomDate.room_date_location_id;
+  const int locationId =
+      roomDate.room_date_location_id == 0 && roomDate.room_date_type == kPresentKind
+          ? kPresentRoom
+          : roomDate.room_date_location_id;
   if (const auto location = Records::Location(locationId)) {
     const std::string& code = location->room_date_location_code;
     const std::string name = "icon_bg_home_" + (code.size() == 1 ? "0" + code : code);
@@ -54,7 +70,8 @@ void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLo
     const bool shown = !isGroupVideo && i < ids.size() && (i == 0 || !isVideo);
     SetActive(charaIcons[i]->gameObject(), shown);
     if (shown) {
-      if (const Ref<Texture> icon = DatePictures::CharaIcon(ids[i])) SetTexture(charaIcons[i], icon);
+      if (const Ref<Texture> icon = DatePictures::CharaIcon(ids[i]))
+        SetTexture(charaIcons[i], icon);
     }
   }
   SetActive(markVideo, isVideo);

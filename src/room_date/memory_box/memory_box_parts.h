@@ -1,6 +1,7 @@
 // A tab and a bar of the memory box.
 #pragma once
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "room_date/data/room_date_records.h"
 
@@ -13,11 +14,15 @@ class RoomDateMemoryBoxToggleUI : public UIBase {
   int CharaId() const { return charaId; }
 
  private:
+  /// Lights the tab as it turns on and darkens it as it turns off.
+  void ShowOn(bool on, bool bImmediate);
+
   Ref<Toggle> toggle;
   OptionalRef<Text> label;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
   OptionalRef<GameObject> noticeBadge;
   int charaId = 0;
-  FIELDS(RoomDateMemoryBoxToggleUI, toggle, label, noticeBadge)
+  FIELDS(RoomDateMemoryBoxToggleUI, toggle, label, anim, noticeBadge)
 };
 
 /// One date: its title, its characters, its marks, and a lock until it is obtained.

@@ -6,12 +6,14 @@
 #include "core/app/app_scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "net/response_cache.h"
 #include "room_date/engine/main.h"
 #include "room_date/map/room_date_map_main.h"
 #include "room_date/memory_box/memory_box_parts.h"
 #include "room_date/memory_box/sort_filter_modal.h"
 #include "room_date/room/room_date_main.h"
+#include "room_date/ui/scroll_arrows.h"
 #include "room_date/video/room_date_video_main.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
@@ -32,6 +34,7 @@ bool IsSet(const std::vector<bool>& flags, int index) {
   return index < static_cast<int>(flags.size()) && flags[index];
 }
 
+/// The order's name, in the player's language (in Japanese, the box's own words).
 std::string SortLabel(int sort) {
   switch (static_cast<MemoryBoxSort>(sort)) {
     case MemoryBoxSort::GetDesc:
@@ -76,6 +79,8 @@ MemoryBoxSettings& MemoryBoxSettings::Current() {
 
 void MemoryBoxSettings::Reset() { Global<MemoryBoxSettings>() = MemoryBoxSettings(); }
 
+// The box draws on the canvas of the screen it opens over, whose camera it keeps: the camera it is
+// handed has nothing to change.
 void RoomDateMemoryBoxUI::Init(Action<> sceneChange, bool isMap, bool isPreMap, bool isBackOpen,
                                Ref<Camera> /*canvasCamera*/) {
   sceneChangeAct = std::move(sceneChange);
@@ -105,7 +110,23 @@ void RoomDateMemoryBoxUI::Init(Action<> sceneChange, bool isMap, bool isPreMap, 
   selectChara = 0;
   CreateBar();
   all->Init(0, HasUnwatched(0), {this, &RoomDateMemoryBoxUI::SelectTab});
+  if (tabScroll) {
+    tabScroll->onValueChanged.RemoveAllListeners();
+    tabScroll->onValueChanged.AddListener({this, [this](Vec2) { ScrollCheck(); }});
+  }
+  // The new tabs take their places now, so that the arrows judge where they stand.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(tabRoot);
+  ScrollCheck();
   if (anim) anim->Play(isBackOpen ? "MemoryBox_In" : "MemoryBox_In2");
+}
+
+void RoomDateMemoryBoxUI::ScrollCheck() {
+  const HiddenEnds hidden = tabScroll && !toggleList.empty()
+                                ? HiddenPastEnds(*tabScroll, toggleList.front()->transform(),
+                                                 toggleList.back()->transform(), true)
+                                : HiddenEnds{};
+  SetActive(tabArrowTop, hidden.before);
+  SetActive(tabArrowBottom, hidden.after);
 }
 
 void RoomDateMemoryBoxUI::SelectTab(int charaId) {

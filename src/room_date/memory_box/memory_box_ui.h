@@ -5,6 +5,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "room_date/data/room_date_records.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
@@ -31,7 +32,8 @@ class RoomDateMemoryBoxSortFilterModal;
 /// room or call.
 class RoomDateMemoryBoxUI : public UIBase {
  public:
-  void Init(Action<> sceneChange, bool isMap, bool isPreMap, bool isBackOpen, Ref<Camera> canvasCamera);
+  void Init(Action<> sceneChange, bool isMap, bool isPreMap, bool isBackOpen,
+            Ref<Camera> canvasCamera);
   void SetSameSceneChange(Action<> action) { sameSceneChangeAct = std::move(action); }
   void SelectTab(int charaId);
   void CreateBar();
@@ -42,6 +44,8 @@ class RoomDateMemoryBoxUI : public UIBase {
   Step ChengeScene(Shared<Records::MasterRoom> roomDate);
   /// The rows shown, in their order.
   std::vector<Shared<Records::MasterRoom>> ShownRows() const;
+  /// Shows the tab column's arrows where tabs are cut off above or below.
+  void ScrollCheck();
 
  private:
   void StartBack() { StartCoroutine(Back()); }
@@ -49,6 +53,9 @@ class RoomDateMemoryBoxUI : public UIBase {
 
   OptionalRef<Animation> anim;
   Ref<Transform> tabRoot;
+  OptionalRef<ScrollRect> tabScroll;
+  OptionalRef<GameObject> tabArrowTop;
+  OptionalRef<GameObject> tabArrowBottom;
   Ref<Transform> barRoot;
   OptionalRef<Button> backBtn;
   OptionalRef<Button> sortFilterBtn;
@@ -65,8 +72,9 @@ class RoomDateMemoryBoxUI : public UIBase {
   bool isMapOpen = false;
   bool isPreMapOpen = false;
   int selectChara = 0;
-  FIELDS(RoomDateMemoryBoxUI, anim, tabRoot, barRoot, backBtn, sortFilterBtn, sortFilterText,
-         emptyText, tabPrefab, barWhitePrefab, barBrownPrefab, sortFilterPrefab)
+  FIELDS(RoomDateMemoryBoxUI, anim, tabRoot, tabScroll, tabArrowTop, tabArrowBottom, barRoot,
+         backBtn, sortFilterBtn, sortFilterText, emptyText, tabPrefab, barWhitePrefab,
+         barBrownPrefab, sortFilterPrefab)
 };
 
 }  // namespace TAVRO::RoomDate::MemoryBox

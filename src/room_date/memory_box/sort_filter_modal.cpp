@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/blur/camera_blur.h"
+#include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
 
@@ -22,7 +22,7 @@ void RoomDateMemoryBoxSortFilterModal::init(std::vector<bool> _typeFilter,
   SetButtonListener(decideBtn, {this, &RoomDateMemoryBoxSortFilterModal::Decide});
   SetButtonListener(backBtn, {this, &RoomDateMemoryBoxSortFilterModal::Close});
   if (anim) anim->Play("Wid_In");
-  SetBlur(true);
+  SetDialogBlur(true);
 }
 
 std::vector<bool> RoomDateMemoryBoxSortFilterModal::FilterChange(std::vector<bool> data, int index,
@@ -95,20 +95,11 @@ void RoomDateMemoryBoxSortFilterModal::Close() {
 Step RoomDateMemoryBoxSortFilterModal::CloseProc() {
   const Ref<RoomDateMemoryBoxSortFilterModal> self = this;
   closing = true;
-  SetBlur(false);
+  SetDialogBlur(false);
   if (anim && anim->Play("Wid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
   if (self) Destroy(gameObject());
-}
-
-void RoomDateMemoryBoxSortFilterModal::SetBlur(bool on) {
-  if (!CameraBlur::IsInstance()) return;
-  if (on) {
-    CameraBlur::Instance()->SetEnable(false, false);
-  } else {
-    CameraBlur::Instance()->SetDisable(false, false);
-  }
 }
 
 }  // namespace TAVRO::RoomDate::MemoryBox

@@ -34,7 +34,6 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
   void SyncSort();
   Step CloseProc();
   /// Blurs what the dialog stands over, fading, while it is open.
-  static void SetBlur(bool on);
 
   OptionalRef<Animation> anim;
   std::vector<Ref<RoomDateMemoryBoxSortFilterBar>> typeFilterTgl;

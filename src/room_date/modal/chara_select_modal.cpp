@@ -5,6 +5,7 @@
 #include "data/characters/character_manager.h"
 #include "room_date/data/room_date_records.h"
 #include "room_date/ui/date_pictures.h"
+#include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::Modal {
 
@@ -27,6 +28,7 @@ void RoomDateCharaSelectModal::Init(const std::vector<int>& selectCharaIds,
     charaBarList.push_back(bar);
   }
   if (anim) anim->Play("Wid_In");
+  SetDialogBlur(true);
 }
 
 void RoomDateCharaSelectModal::ChangeChara(int charaId) {
@@ -43,7 +45,9 @@ Step RoomDateCharaSelectModal::Back(Action<> endAct) {
   const Ref<RoomDateCharaSelectModal> self = this;
   if (closing) co_return;
   closing = true;
-  if (anim && anim->Play("Wid_Out")) {
+  const bool animated = anim && anim->Play("Wid_Out");
+  SetDialogBlur(false);
+  if (animated) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
   if (!self) co_return;

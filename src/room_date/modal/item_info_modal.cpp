@@ -4,10 +4,13 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "room_date/present/present_ui.h"
 #include "room_date/ui/date_pictures.h"
+#include "room_date/ui/dialog_blur.h"
+#include "room_date/ui/scroll_arrows.h"
 
 namespace TAVRO::RoomDate::Modal {
 namespace {
@@ -93,7 +96,24 @@ void RoomDateItemInfoModal::Init(Shared<Records::MasterItem> roomItem, Action<in
               {this, &RoomDateItemInfoModal::StartClose});
     barList.push_back(bar);
   }
+  if (scroll) {
+    scroll->onValueChanged.RemoveAllListeners();
+    scroll->onValueChanged.AddListener({this, [this](Vec2) { ScrollCheck(); }});
+  }
+  // The bars take their places now, so that the arrows judge where they stand.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(barRoot);
+  ScrollCheck();
+  SetDialogBlur(true);
   if (anim) anim->Play("Wid_In");
+}
+
+void RoomDateItemInfoModal::ScrollCheck() {
+  const HiddenEnds hidden = scroll && !barList.empty()
+                                ? HiddenPastEnds(*scroll, barList.front()->transform(),
+                                                 barList.back()->transform(), false)
+                                : HiddenEnds{};
+  SetActive(scrollArrow_L, hidden.before);
+  SetActive(scrollArrow_R, hidden.after);
 }
 
 void RoomDateItemInfoModal::StartClose() {
@@ -103,10 +123,15 @@ void RoomDateItemInfoModal::StartClose() {
 Step RoomDateItemInfoModal::Close() {
   const Ref<RoomDateItemInfoModal> self = this;
   closing = true;
+  SetDialogBlur(false);
   if (anim && anim->Play("Wid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
-  if (self) Destroy(gameObject());
+  if (!self) co_return;
+  for (const Ref<RoomDateItemInfoBar>& bar : barList) {
+    if (bar) bar->gameObject()->SetActive(false);
+  }
+  Destroy(gameObject());
 }
 
 void RoomDateItemInfoBar::Init(int itemId, int charaId, bool isSend, bool isHave,

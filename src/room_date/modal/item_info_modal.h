@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/shop.h"
 #include "room_date/data/room_date_records.h"
 
@@ -22,6 +23,8 @@ class RoomDateItemInfoModal : public UIBase {
   /// The shop lineup selling the item that closes last; `isMaster` tells whether any master
   /// lineup rewards it at all.
   static Shared<Lineup> SearchLineup(const Records::MasterItem& roomItem, bool& isMaster);
+  /// Shows the arrows on the side where bars are scrolled out of view.
+  void ScrollCheck();
 
  private:
   void StartClose();
@@ -38,12 +41,16 @@ class RoomDateItemInfoModal : public UIBase {
   OptionalRef<GameObject> clockLimitObj;
   OptionalRef<Button> backBtn;
   OptionalRef<Button> blackFilter;
+  OptionalRef<ScrollRect> scroll;
+  OptionalRef<GameObject> scrollArrow_L;
+  OptionalRef<GameObject> scrollArrow_R;
   Ref<Transform> barRoot;
   Ref<RoomDateItemInfoBar> barPrefab;
   std::vector<Ref<RoomDateItemInfoBar>> barList;
   bool closing = false;
   FIELDS(RoomDateItemInfoModal, anim, textItemName, textItemInfo, textItemHave, limitObj,
-         limit01Text, limit02Text, clockLimitObj, backBtn, blackFilter, barRoot, barPrefab)
+         limit01Text, limit02Text, clockLimitObj, backBtn, blackFilter, scroll, scrollArrow_L,
+         scrollArrow_R, barRoot, barPrefab)
 };
 
 /// One character the item can go to.

@@ -20,12 +20,14 @@ Vec2 RoomDatePresentBarUI::PointerPosition() {
 
 void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaID, bool isPickup,
                                 bool isPresentEnd, Action<int, int> presentAct,
-                                Action<> openItemModal, float border, Action<bool> grabAction) {
+                                Action<> openItemModal, float border, Ref<ScrollRect> scroll,
+                                Action<bool> grabAction) {
   itemId = roomItem->item_id;
   charaId = charaID;
   act = std::move(presentAct);
   openModal = std::move(openItemModal);
   borderX = border;
+  scrollRect = std::move(scroll);
   grabAct = std::move(grabAction);
   const int count = Records::OwnedCount(itemId);
   SetActive(markPickup, isPickup);
@@ -49,6 +51,30 @@ void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaI
   if (!trigger) trigger = gameObject()->GetOrAddComponent<EventTrigger>();
   trigger->onDown = {this, [this](const PointerEventData&) { OnDown(); }};
   trigger->onUp = {this, [this](const PointerEventData&) { isPressing = false; }};
+  ForwardDrags(true);
+}
+
+void RoomDatePresentBarUI::ForwardDrags(bool on) {
+  if (!trigger) return;
+  if (!on || !scrollRect) {
+    trigger->onPotentialDrag = trigger->onBeginDrag = trigger->onDrag = trigger->onEndDrag =
+        nullptr;
+    return;
+  }
+  trigger->onPotentialDrag = {this, [this](const PointerEventData& data) {
+                                if (scrollRect) scrollRect->OnInitializePotentialDrag(data);
+                              }};
+  trigger->onBeginDrag = {this, [this](const PointerEventData& data) {
+                            RoomCameraController::isActive = false;
+                            if (scrollRect) scrollRect->OnBeginDrag(data);
+                          }};
+  trigger->onDrag = {this, [this](const PointerEventData& data) {
+                       if (scrollRect) scrollRect->OnDrag(data);
+                     }};
+  trigger->onEndDrag = {this, [this](const PointerEventData& data) {
+                          if (scrollRect) scrollRect->OnEndDrag(data);
+                          RoomCameraController::isActive = true;
+                        }};
 }
 
 void RoomDatePresentBarUI::OnDown() { StartCoroutine(LongPressCheck()); }
@@ -74,6 +100,7 @@ Step RoomDatePresentBarUI::LongPressCheck() {
       co_return;
     }
     if (held >= longPressIntervalSeconds) {
+      ForwardDrags(false);
       StartCoroutine(GrabItem());
       co_return;
     }
@@ -104,6 +131,7 @@ Step RoomDatePresentBarUI::GrabItem() {
   if (copy) Destroy(copy->gameObject());
   RoomCameraController::isActive = true;
   if (grabAct) grabAct(false);
+  ForwardDrags(true);
 }
 
 void RoomDatePresentBarUI::GrabItemSet() {

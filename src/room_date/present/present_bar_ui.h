@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ui_base.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "room_date/data/room_date_records.h"
 
 namespace TAVRO::RoomDate::Present {
@@ -16,7 +17,7 @@ class RoomDatePresentBarUI : public UIBase {
 
   void Init(Shared<Records::MasterItem> roomItem, int charaID, bool isPickup, bool isPresentEnd,
             Action<int, int> presentAct, Action<> openItemModal, float border,
-            Action<bool> grabAction);
+            Ref<ScrollRect> scroll, Action<bool> grabAction);
   void GrabItemSet();
 
  protected:
@@ -24,6 +25,8 @@ class RoomDatePresentBarUI : public UIBase {
 
  private:
   void OnDown();
+  /// Hands drags on to the list, holding the room's view still while the list moves; or not.
+  void ForwardDrags(bool on);
   Step LongPressCheck();
   Step GrabItem();
   static Vec2 PointerPosition();
@@ -46,6 +49,7 @@ class RoomDatePresentBarUI : public UIBase {
   Action<int, int> act;
   Action<> openModal;
   float borderX = 0;
+  Ref<ScrollRect> scrollRect;
   Ref<RoomDatePresentBarUI> grabObj;
   Action<bool> grabAct;
   FIELDS(RoomDatePresentBarUI, baseObj, itemIcon, btn, textNum, charaIcon, disabled, markPickup,

@@ -87,7 +87,7 @@ void RoomDatePresentUI::Init(int charaId, PresentAction presentAct, Func<bool> i
     bar->gameObject()->SetActive(true);
     const Shared<Records::MasterItem> item = keyed.item;
     bar->Init(item, charaId, keyed.pickup, keyed.used, presentAction,
-              {this, [this, item] { OpenItemInfoModal(item); }}, border,
+              {this, [this, item] { OpenItemInfoModal(item); }}, border, scroll,
               {this, [this](bool grabbing) { isStopTap = grabbing; }});
   }
   if (anim) anim->Play("PresentWid_In");

@@ -342,8 +342,13 @@ Step RoomDateMain::PlayInRoomMemory() {
   while (self && script && !memoryEnded && IsCurrentHub()) co_await PlayOne(script, code);
   if (!self || !IsCurrentHub()) co_return;
   hand.updateSceneData.isMemory = false;
+  co_await EndInRoomReplay();
+}
+
+Step RoomDateMain::EndInRoomReplay() {
   uiController->SetMemoryUi(false);
   uiController->SetAccidentMarkByMemory(false);
+  // The fade-in asked for in the same frame takes over the fade-out: the room stays in view.
   if (const Ref<RoomDateFadeManager> fade = uiController->Fade())
     fade->FadeOut(kFadeSeconds, nullptr);
   StartCoroutine(chara->OffAll(false));
@@ -395,13 +400,7 @@ Step RoomDateMain::ResumeScript() {
       if (self && setting->menuManager) setting->menuManager->ResetLogData();
     }
     if (!self || !IsCurrentHub()) co_return;
-    if (!moved.isFirstMemorry) {
-      uiController->SetMemoryUi(false);
-      uiController->SetAccidentMarkByMemory(false);
-      StartCoroutine(chara->OffAll(false));
-      uiController->BackMemory();
-      co_await NextFrame();
-    }
+    if (!moved.isFirstMemorry) co_await EndInRoomReplay();
   }
   if (!self || !IsCurrentHub()) co_return;
   if (moved.isAccident) uiController->SetAccident(false);

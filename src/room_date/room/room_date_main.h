@@ -75,6 +75,8 @@ class RoomDateMain : public SceneHome::AppSceneBase {
   Step PlayAccidents();
   Step HubLoop();
   Step PlayInRoomMemory();
+  /// Back from a replay in this room to its memory box, the stage cleared for the hub.
+  Step EndInRoomReplay();
   Step PresentProc(int itemId, int selectCharaId);
   /// Plays one script from its start.
   Step PlayOne(Shared<ScriptData> script, std::string code);

@@ -103,6 +103,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> zoomBtn;
   OptionalRef<Button> zoomBackBtn;
   /// Dressing up is not offered during a date: the room leaves this button unwired and hidden.
+  /// Nor does a player's room carry the developers' button that leaves to their boot scene.
   OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
   OptionalRef<Present::RoomDatePresentUI> presentUI;

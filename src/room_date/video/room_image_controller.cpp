@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/screen/screen_manager.h"
 #include "data/characters/character_manager.h"
@@ -33,6 +34,39 @@ const std::array<Layout, RoomImageController::kMaxParticipants> kTiled = {{
      Rect{0.75f, 0.25f, 0.25f, 0.25f}, Rect{0.5f, 0, 0.1666f, 0.25f},
      Rect{0.6666f, 0, 0.1666f, 0.25f}, Rect{0.8333f, 0, 0.1666f, 0.25f}},
 }};
+/// Where the callers from the fourth on wait, hidden, while the group tile stands for them: by the
+/// number of participants from 5, the places of tiles 4 to 8, x beside a big tile on the right
+/// (odd) and on the left.
+struct Parking {
+  float xOdd;
+  float xEven;
+  float y;
+  float width;
+  float height;
+};
+constexpr float kSixth = 1.f / 6;
+constexpr float kThird = 1.f / 3;
+constexpr float kNarrow = 0.11106667f;
+constexpr Parking kTopLeftPark{0, 0.7f, 0.05f, kSixth, kSixth};
+constexpr Parking kTopRightPark{0.25f, 0.95f, 0.05f, kSixth, kSixth};
+const std::array<std::vector<Parking>, 4> kParked = {{
+    {{0, 0.7f, -0.2f, kSixth, kThird}, {0.25f, 0.95f, -0.2f, kSixth, kThird}},
+    {kTopLeftPark, kTopRightPark, {0, 0.7f, -0.2f, kSixth, kSixth}},
+    {kTopLeftPark,
+     kTopRightPark,
+     {0, 0.7f, -0.2f, kSixth, kSixth},
+     {0.25f, 0.95f, -0.2f, kSixth, kSixth}},
+    {kTopLeftPark,
+     kTopRightPark,
+     {0, 0.7f, -0.2f, kNarrow, kSixth},
+     {0.1666f, 0.8666f, -0.2f, kNarrow, kSixth},
+     {0.3333f, 1.0333f, -0.2f, kNarrow, kSixth}},
+}};
+/// A grouped tile shrinks to two thirds and moves down and aside as it leaves.
+constexpr float kGroupedScale = 0.6666667f;
+constexpr float kGroupedShiftOdd = -0.5f;
+constexpr float kGroupedShiftEven = 0.2f;
+constexpr float kGroupedDrop = -0.2f;
 constexpr float kLayoutSeconds = 1;
 /// A camera that is switched on grows from the middle.
 constexpr Rect kGrowFrom{0.5f, 0.5f, 0, 0};
@@ -197,7 +231,7 @@ void RoomImageController::MovePlace(const Ref<Transform>& at, Rect target, float
   at->anchoredPosition += (goalPos - at->anchoredPosition) * k;
 }
 
-Ref<VideoScreenLayoutMulti> RoomImageController::ShowGroupTile() {
+Ref<VideoScreenLayoutMulti> RoomImageController::ShowGroupTile(bool odd) {
   if (!videoScreenLayoutMulti && videoScreenLayoutMultiPrefab) {
     videoScreenLayoutMulti = Instantiate(Ref<VideoScreenLayoutMulti>(videoScreenLayoutMultiPrefab),
                                          imageList.front()->transform()->parent());
@@ -213,8 +247,26 @@ Ref<VideoScreenLayoutMulti> RoomImageController::ShowGroupTile() {
   std::vector<Ref<Texture>> pictures;
   for (int i = kBooths - 1; i < Participants(); ++i) pictures.push_back(IconOf(charaIds[i]));
   videoScreenLayoutMulti->SetIcons(pictures);
-  for (int i = kBooths - 1; i < Participants(); ++i) imageList[i]->gameObject()->SetActive(false);
+  ParkGrouped(odd);
   return videoScreenLayoutMulti;
+}
+
+void RoomImageController::ParkGrouped(bool odd) {
+  const Vec2 canvasSize = imageCanvas->rect().size();
+  const Vec2 shift{canvasSize.x * (odd ? kGroupedShiftOdd : kGroupedShiftEven),
+                   canvasSize.y * kGroupedDrop};
+  for (int i = kBooths - 1; i < static_cast<int>(imageList.size()); ++i) {
+    const Ref<Transform> at = imageList[i]->transform();
+    imageList[i]->gameObject()->SetActive(false);
+    at->sizeDelta *= kGroupedScale;
+    at->anchoredPosition += shift;
+  }
+  const std::vector<Parking>& places = kParked[Participants() - kBooths - 1];
+  for (size_t k = 0; k < places.size(); ++k) {
+    const Parking& park = places[k];
+    MoveTile(kBooths - 1 + static_cast<int>(k),
+             Rect{odd ? park.xOdd : park.xEven, park.y, park.width, park.height}, 1);
+  }
 }
 
 Step RoomImageController::CameraSizeSet() {
@@ -271,7 +323,7 @@ Step RoomImageController::CameraBig(int cameraNo) {
   if (at == active.end() || active.size() < 2) co_return;
   const bool odd = (at - active.begin()) % 2 == 1;
   // From the fourth caller on, one group tile stands for them in the column.
-  const Ref<VideoScreenLayoutMulti> group = Participants() > kBooths ? ShowGroupTile() : nullptr;
+  const Ref<VideoScreenLayoutMulti> group = Participants() > kBooths ? ShowGroupTile(odd) : nullptr;
   const size_t column = active.size() - 1 + (group ? 1 : 0);
   const float slot = 1.f / static_cast<float>(column);
   for (float t = 0;;) {

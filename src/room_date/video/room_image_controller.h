@@ -60,8 +60,11 @@ class RoomImageController : public UIBase {
   void MoveTile(int index, Rect target, float t);
   /// Moves a tile's object towards the place of `target` on the canvas.
   void MovePlace(const Ref<Transform>& at, Rect target, float t) const;
-  /// The group tile in view, made from its template the first time.
-  Ref<VideoScreenLayoutMulti> ShowGroupTile();
+  /// The group tile in view, made from its template the first time, beside a big tile on the
+  /// right when `odd`.
+  Ref<VideoScreenLayoutMulti> ShowGroupTile(bool odd);
+  /// Hides the callers the group tile stands for, each at its waiting place below the column.
+  void ParkGrouped(bool odd);
   void StartLayout(Step step);
   const RoomIImageData* DataOf(const std::string& charaId) const;
   Ref<Texture> NamedBg(const std::string& bgId) const;

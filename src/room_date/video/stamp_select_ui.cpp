@@ -64,7 +64,8 @@ Step RoomDateVideoStampSelectUI::OtherTapCheck() {
       }
       const Vec2 at =
           Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-      if (!ContainsScreenPoint(rect ? *Ref<Transform>(rect) : *transform(), at)) {
+      const bool onButton = btnRect && ContainsScreenPoint(*btnRect, at);
+      if (!onButton && !ContainsScreenPoint(rect ? *Ref<Transform>(rect) : *transform(), at)) {
         StartCoroutine(Close());
         co_return;
       }

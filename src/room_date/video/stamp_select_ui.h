@@ -21,6 +21,8 @@ class RoomDateVideoStampSelectUI : public UIBase {
   void ForceSelectClose();
   Step Close();
   bool isFreeOpen = false;
+  /// The button that opens the panel: a touch there is the button's, not one outside.
+  Ref<Transform> btnRect;
 
  private:
   Step OtherTapCheck();

@@ -64,7 +64,9 @@ Step RoomDateVideoUIController::SelectStamp(std::string stampName) {
 }
 
 void RoomDateVideoUIController::OpenFreeStampSelect() {
-  if (!stampSelectUI || !stampUsable) return;
+  if (!stampSelectUI) return;
+  if (!stampSelectUI->btnRect && stampBtn) stampSelectUI->btnRect = stampBtn->transform();
+  if (!stampUsable) return;
   if (stampSelectUI->isFreeOpen) {
     stampSelectUI->StartCoroutine(stampSelectUI->Close());
     return;
