@@ -514,24 +514,18 @@ class SnsAddUser : public SnsBase {
 };
 ADV_COMMAND("sns_add_user", SnsAddUser)
 
-/// Changes how soon one member reads; a character who is not a member changes nothing.
+/// Changes how soon one member of the room reads; a character who is not a member changes
+/// nothing.
 class SnsReadSpeed : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    charaId = ArgNextInt(cmd);
-    speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
-  }
-  Step Exec() override {
-    const Data::ChatData::Data* log = Log();
-    if (!log || !log->snsData) co_return;
-    for (auto& user : log->snsData->users) {
+    const int charaId = ArgNextInt(cmd);
+    const SnsReadSpeedType speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
+    if (!chapterData || !chapterData->sns) return;
+    for (auto& user : chapterData->sns->users) {
       if (user.charaId == charaId) user.readSpeed = speed;
     }
   }
-
- private:
-  int charaId = 0;
-  SnsReadSpeedType speed = SnsReadSpeedType::Normal;
 };
 ADV_COMMAND("sns_read_speed", SnsReadSpeed)
 
