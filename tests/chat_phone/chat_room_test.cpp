@@ -39,8 +39,9 @@ TEST_F(ChatTest, AReaderScrolledUpSeesThatSomeoneWritesUntilBackAtTheNewest) {
   driver.WaitUntilGone("WritingOutside");
 }
 
-// The message that opens a chat comes without typing, all its pages one after the other.
-TEST_F(ChatTest, EveryPageOfAChatsOpeningMessageComesWithoutTyping) {
+// The message that opens a chat comes without typing and goes on at once; its later pages are
+// typed as any other.
+TEST_F(ChatTest, OnlyTheFirstPageOfAChatsOpeningMessageComesWithoutTyping) {
   OpenChat();
   driver.Tap("Room1");
   driver.WaitFor("InputForm/Texts/Rows/Answer1");
@@ -54,17 +55,23 @@ TEST_F(ChatTest, EveryPageOfAChatsOpeningMessageComesWithoutTyping) {
       "The first page.\x1F"
       "And the second one.";
   Start(line->ExecuteText(true, false, true));
-  bool typed = false;
+  bool typedFirst = false;
   driver.WaitUntil(
       [&] {
-        typed = typed || driver.IsVisible("Column/Writing");
+        if (Timeline().back() == "The first page.") return true;
+        typedFirst = typedFirst || driver.IsVisible("Column/Writing");
+        return false;
+      },
+      "the first page");
+  bool typedSecond = false;
+  driver.WaitUntil(
+      [&] {
+        typedSecond = typedSecond || driver.IsVisible("Column/Writing");
         return Timeline().back() == "And the second one.";
       },
-      "both pages");
-  EXPECT_FALSE(typed);
-  const std::vector<std::string> shown = Timeline();
-  ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown[shown.size() - 2], "The first page.");
+      "the second page");
+  EXPECT_FALSE(typedFirst);
+  EXPECT_TRUE(typedSecond);
 }
 
 // The form has four places for the first four answers: one that has no line leaves its place

@@ -2,6 +2,8 @@
 
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/room/talk_view_controller.h"
+#include "content/sound/sound_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/scenario/chat_data.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using ChatData = TAVRO::Adv::Data::ChatData;
+using OrbisUtil::Scene::SceneManager;
 
 /// What the story's chat room shows, top to bottom.
 std::vector<std::string> Timeline() {
@@ -36,12 +39,17 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   ReadUntil("Your phone buzzes");
   TapStory();
   driver.WaitUntil([] { return Shows("Bring an appetite"); }, "Galdor's lines");
-  // Between the lines, the market movie plays over the chat, which holds meanwhile.
+  // Between the lines, the market movie plays over the chat, which holds meanwhile, the story's
+  // menu out of its way.
+  const Ref<Transform> menuButtons = GameObject::Find("ToggleMenu")->transform();
+  const Vec3 menuAt = menuButtons->localPosition();
   driver.Tap("Item3/Column/Picture");
   driver.WaitUntil([&] { return driver.IsVisible("FullScreenViewMedia"); }, "the market movie");
   EXPECT_TRUE(setting->IsPause());
+  EXPECT_NE(menuButtons->localPosition(), menuAt) << "the menu's buttons leave the movie alone";
   driver.WaitUntil([&] { return !setting->IsPause(); }, "the movie to end and the chat to go on");
   EXPECT_FALSE(driver.IsVisible("FullScreenViewMedia"));
+  EXPECT_EQ(menuButtons->localPosition(), menuAt);
   driver.WaitFor("InputForm/Send");
   driver.Seconds(0.5f);
   Shot("story_chat");
@@ -101,6 +109,27 @@ TEST_F(StoryTest, ATapOnAnOverChatGoesBackToTheStory) {
   driver.Tap("SnsRoom(Clone)/Room/Talk/Timeline");
   driver.WaitUntil([&] { return !driver.IsVisible("SnsRoom(Clone)/Room"); }, "the room to close");
   WaitForEnd(setting);
+}
+
+// The paid currency's shop, opened from the bar over the chat, holds the story while it shows;
+// back from it, the story goes on with its own music.
+TEST_F(StoryTest, TheShopOverAStorysChatHoldsItAndGivesItsMusicBack) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("Your phone buzzes");
+  TapStory();
+  driver.WaitFor("InputForm/Send");
+  const std::string music = ::Sound::Manager::CurrentBgmId();
+  driver.Tap("SnsRoom(Clone)/Bar/Billing/Plus");
+  EXPECT_TRUE(setting->IsPause());
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneShop; }, "the shop");
+  driver.Seconds(1);
+  EXPECT_TRUE(setting->IsPause());
+  EXPECT_NE(::Sound::Manager::CurrentBgmId(), music) << "the shop plays its own";
+  driver.Tap("Shop/ShopHeader/TitleBar/BackScreen/Back");
+  driver.WaitUntil([] { return SceneManager::CurrentSceneId() != SceneId::SceneShop; },
+                   "the shop to close");
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the story to go on");
+  driver.WaitUntil([&] { return ::Sound::Manager::CurrentBgmId() == music; }, "the story's music");
 }
 
 }  // namespace

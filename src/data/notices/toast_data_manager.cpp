@@ -13,6 +13,8 @@ using Schedule = ToastDataManager::Schedule;
 
 bool IsAnnouncement(const Toast& notice) { return Holds(notice.type, Network::ToastType::Cms); }
 
+/// Takes each announcement with its own notice, the Cms one of its id: a notice of another type
+/// that happens to share the id is not the announcement's and stays.
 template <class Test>
 void RemoveAnnouncements(Rows<Toast>& notices, Rows<Schedule>& schedules, Test test) {
   for (const auto& schedule : FilterRows(schedules, test)) {

@@ -5,6 +5,7 @@
 #include "chat_phone/chat/room/header_for_adv.h"
 #include "chat_phone/chat/room/room.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
@@ -25,6 +26,7 @@ namespace TAVRO::Adv::Commands {
 using Chat::Room::TalkSide;
 using Chat::Room::TalkViewController;
 using Common::MessageUtility;
+using Common::Loading::LoadingManager;
 
 Ref<Chat::Room::Room> SnsBase::RoomObj() const {
   return main && main->PlaySetting ? main->PlaySetting->snsRoomObj : nullptr;
@@ -78,12 +80,23 @@ Ref<Chat::Room::HeaderForAdv> FrameOf(const Ref<Chat::Room::Room>& room) {
   return room ? room->GetComponentInParent<Chat::Room::HeaderForAdv>(true) : nullptr;
 }
 
-/// A multi-language text of the script in the play's language, or the text itself when it is
-/// written in one language only.
+/// A multi-language text of the script in the play's language, else in English, or the text
+/// itself when it is written in one language only.
 std::string InPlayLanguage(const Main& runner, std::string_view text) {
-  const std::string part = MessageUtility::SplitByLanguage(text, runner.TextLanguageId);
-  return part.empty() ? std::string(text) : part;
+  for (const auto language : {runner.TextLanguageId, Network::LanguageId::English}) {
+    if (std::string part = MessageUtility::SplitByLanguage(text, language); !part.empty())
+      return part;
+  }
+  return std::string(text);
 }
+
+/// Touch input off for as long as it lives, even when its step is stopped half-way.
+struct InputOff {
+  InputOff() { EventSystemInstance::SetEnabled(false); }
+  ~InputOff() { EventSystemInstance::SetEnabled(true); }
+  InputOff(const InputOff&) = delete;
+  InputOff& operator=(const InputOff&) = delete;
+};
 
 }  // namespace
 
@@ -119,6 +132,7 @@ class SnsStart : public SnsBase {
     const Shared<Data::Sns> sns = chapterData->sns;
     const Ref<MenuManager> shownMenu = main->Menu();
     if (shownMenu) shownMenu->SetSnsMode();
+    if (setting->menuManager) setting->menuManager->gameObject()->SetActive(true);
     if (Manager::IsSceneAdv()) {
       TAVRO::Data::ChatDataManager::SetIsPlayScenario(true);
       // The room takes the taps that would otherwise turn the story's pages.
@@ -127,31 +141,58 @@ class SnsStart : public SnsBase {
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
     room->Init(sns, setting->IsChat);
-    // The shop opened from the story's bar holds the story until it closes.
-    const Weak<PlaySetting> paused = setting;
-    room->SetOnShop({setting, [paused] {
-                       if (const Ref<PlaySetting> play = paused) play->SetPause(true);
-                     }});
-    room->SetOnReturnAdv({setting, [paused] {
-                            if (const Ref<PlaySetting> play = paused) play->SetPause(false);
-                          }});
     room->TalkVC()->Main = main;
     main->CurrentSnsTalkVC = room->TalkVC();
-    // The chat holds while a picture or movie is open over it.
-    const Weak<PlaySetting> held = setting;
-    room->TalkVC()->WillFullScreen.AddListener({setting, [held] {
-                                                  if (const Ref<PlaySetting> play = held)
-                                                    play->SetPause(true);
-                                                }});
-    room->TalkVC()->DidFullScreen.AddListener({setting, [held] {
-                                                 if (const Ref<PlaySetting> play = held)
-                                                   play->SetPause(false);
-                                               }});
+    HoldForFullScreen(room->TalkVC(), setting);
+    HoldForShop(*room, setting);
+    LoadingManager::SetSimpleLoading(true);
     co_await OnHost(room->TalkVC()->Restore());
+    if (!setting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
+    const InputOff untouchable;
     co_await OnHost(room->Open());
   }
 
  private:
+  /// A picture or movie open over the chat holds it, with the menu's buttons out of the way.
+  static void HoldForFullScreen(const Ref<TalkViewController>& talk,
+                                const Ref<PlaySetting>& setting) {
+    const Weak<PlaySetting> held = setting;
+    const auto hold = [held](bool hidden) {
+      const Ref<PlaySetting> play = held;
+      if (!play) return;
+      if (const Ref<MenuManager> shownMenu = play->menuManager) {
+        hidden ? shownMenu->BeforeShare() : shownMenu->AfterShare();
+      }
+      play->SetPause(hidden);
+    };
+    talk->WillFullScreen.AddListener({setting, [hold] { hold(true); }});
+    talk->DidFullScreen.AddListener({setting, [hold] { hold(false); }});
+  }
+
+  /// The shop opened from the story's bar holds the story until it closes, its particles off,
+  /// and the story's music comes back after the shop's.
+  static void HoldForShop(Chat::Room::Room& room, const Ref<PlaySetting>& setting) {
+    const Weak<PlaySetting> paused = setting;
+    const auto music = MakeShared<std::string>();
+    room.SetOnShop({setting, [paused, music] {
+                      const Ref<PlaySetting> play = paused;
+                      if (!play) return;
+                      play->SetPause(true);
+                      play->DisableParticles();
+                      *music = ::Sound::Manager::CurrentBgmId();
+                    }});
+    room.SetOnReturnAdv({setting, [paused, music] {
+                           const Ref<PlaySetting> play = paused;
+                           if (!play) return;
+                           play->SetPause(false);
+                           play->RevertParticles();
+                           ::Sound::Manager::PlayBGM(*music, ::Sound::BgmFadeType::CrossFade,
+                                                     kShopReturnFadeSeconds, true);
+                         }});
+  }
+
+  static constexpr float kShopReturnFadeSeconds = 0.5f;
+
   /// A story that chats makes its room from the scene's template, behind the story's menu.
   static void OpenRoomOverStory(PlaySetting& setting) {
     const Ref<Transform> parent =
@@ -170,23 +211,20 @@ class SnsEnd : public SnsBase {
     if (chapterData) chapterData->sns->bVisible = false;
   }
   Step Exec() override {
-    if (!main->PlaySetting) co_return;
+    if (!main->PlaySetting || !RoomObj()) co_return;
     if (const auto& log = main->PlaySetting->chatData; log && log->snsData) {
       log->snsData->bVisible = false;
     }
     main->PlaySetting->IsChatEnd = true;
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) {
-      main->CurrentSnsTalkVC = {};
-      co_return;
+    if (const Ref<TalkViewController> talk = TalkVC()) {
+      talk->SetReadedAll();
+      co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
     }
-    talk->SetReadedAll();
-    co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
     if (Manager::IsSceneAdv() && !main->PlaySetting->IsChat) {
       co_await LeaveRoomOverStory();
       co_return;
     }
-    main->CurrentSnsTalkVC = {};
+    // The chat app keeps its timeline: closing the room is the app's.
     if (main->PlaySetting->IsChat &&
         Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
                                               Tutorial::TutorialStep::InChat)) {
@@ -230,11 +268,13 @@ class SnsEnd : public SnsBase {
       co_await message->Close();
     }
     TutorialManager::RemoveAll();
-    Common::Loading::LoadingManager::SetSimpleLoading(true);
+    LoadingManager::SetSimpleLoading(true);
     TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
-                                     Tutorial::TutorialStep::Adv1_3, true);
+                                     Tutorial::TutorialStep::Adv1_3, false);
     const Shared<Data::ChatData::Data> log = main->PlaySetting->chatData;
     Network::Api::ScenarioEnd::PostData body;
+    body.tutorial_type = ToInt(Network::TutorialType::Prologue);
+    body.tutorial_step = ToInt(Tutorial::TutorialStep::Adv1_3);
     if (log) {
       body.last_message = log->GetLastMessage();
       body.scenario_value.push_back(ScenarioValueFactory::ScenarioEndChatData(*log));
@@ -242,10 +282,11 @@ class SnsEnd : public SnsBase {
       for (const int id : log->selectedId) body.select.push_back({id});
     }
     co_await Manager::ScenarioEndApi(main->scenarioCode, body);
-    Common::Loading::LoadingManager::SetSimpleLoading(false);
+    LoadingManager::SetSimpleLoading(false);
     EventSystemInstance::SetEnabled(true);
-    // The load replaces the chat app; this step has nothing left to wait for.
     OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::ScenePrologue, false, false);
+    // The load ends this step with the chat app, before the chat could report its end again.
+    while (true) co_await NextFrame();
   }
 };
 ADV_COMMAND("sns_end", SnsEnd)
@@ -277,19 +318,19 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   std::erase(pages, "");
   // Restored entries go in above the others, so the last page goes in first.
   if (bRestore) std::ranges::reverse(pages);
-  for (size_t index = 0; index < pages.size(); ++index) {
-    const std::string& page = pages[index];
+  for (const std::string& page : pages) {
     if (!bRestore) {
       if (const Ref<MenuManager> shownMenu = main->Menu()) {
         shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
-    // No page of the chat's opening message is typed first; only its first goes on at once.
     co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
                                      bRestore, bFirstMessage));
     if (bRestore) continue;
     if (IsSkipping()) co_return;
-    if (!bWait || (bFirstMessage && index == 0)) continue;
+    if (!bWait) continue;
+    // Only the opening page goes on at once; the pages after it are typed and paced as any.
+    if (std::exchange(bFirstMessage, false)) continue;
     co_await PauseAfter();
   }
 }
@@ -473,24 +514,18 @@ class SnsAddUser : public SnsBase {
 };
 ADV_COMMAND("sns_add_user", SnsAddUser)
 
-/// Changes how soon one member reads; a character who is not a member changes nothing.
+/// Changes how soon one member of the room reads; a character who is not a member changes
+/// nothing.
 class SnsReadSpeed : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    charaId = ArgNextInt(cmd);
-    speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
-  }
-  Step Exec() override {
-    const Data::ChatData::Data* log = Log();
-    if (!log || !log->snsData) co_return;
-    for (auto& user : log->snsData->users) {
+    const int charaId = ArgNextInt(cmd);
+    const SnsReadSpeedType speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
+    if (!chapterData || !chapterData->sns) return;
+    for (auto& user : chapterData->sns->users) {
       if (user.charaId == charaId) user.readSpeed = speed;
     }
   }
-
- private:
-  int charaId = 0;
-  SnsReadSpeedType speed = SnsReadSpeedType::Normal;
 };
 ADV_COMMAND("sns_read_speed", SnsReadSpeed)
 
