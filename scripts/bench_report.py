@@ -15,9 +15,11 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BENCHMARKS = os.path.join(ROOT, 'build', 'release', 'benchmarks')
 FIGURES = os.path.join(ROOT, 'benchmarks', 'figures.tsv')
-FRAME_BUDGET_MS = 2
+FRAME_BUDGET_MS = 1
 MEMORY_BUDGET_MIB = 300
 FLOOR_MEMORY_SHARE = 1.1
+FLOOR_FIRST_FRAME_SHARE = 0.9
+APP_OPEN_BUDGET_MS = 250
 
 # Each busy scene: its name in the table, its frame benchmark, its memory benchmark.
 SCENES = [
@@ -28,6 +30,9 @@ SCENES = [
     ('room date in 3D', 'RoomDateTwoTalkingFrameOutsideGl', 'PeakMemoryInRoomDate3D'),
     ('weekly minigame', 'WeeklyGameFrameOutsideGl', 'PeakMemoryInWeeklyGame'),
 ]
+# The waits from a tap to the first complete frame: each app from the home, and the quest map's
+# start button to the battle's play.
+WAITS = '^AppOpenFromHome/|^QuestMapToBattle/'
 # What first_frame prints for each run.
 FIRST_FRAME_LINE = re.compile(r'first (-?[\d.]+) s, settled ([\d.]+) s, RSS (\d+) MiB')
 
@@ -49,6 +54,17 @@ def measure_frames(scenes):
     records = {base_name(r): r for r in run_benchmarks(pattern)}
     return {frame: (records[frame]['median_ms'], records[frame]['p99_ms']) for _, frame, _ in scenes
             if frame in records}
+
+
+def measure_waits():
+    """Each wait's name (its app, or "battle from the map") with its median and longest in ms."""
+    print('waits from a tap...', file=sys.stderr, flush=True)
+    waits = {}
+    for record in run_benchmarks(WAITS):
+        name = base_name(record).split('/')
+        label = name[1] if name[0] == 'AppOpenFromHome' else 'battle from the map'
+        waits[label] = (record['median_ms'], record['longest_ms'])
+    return waits
 
 
 def measure_memory(scenes):
@@ -104,11 +120,13 @@ def read_figures():
         return {row[0]: row[1:] for row in csv.reader(file, delimiter='\t') if row and row[0][0] != '#'}
 
 
-def write_figures(frames, peaks, start, earlier):
+def write_figures(frames, peaks, start, waits, earlier):
     rows = []
     for name, frame, memory in SCENES:
         median, p99 = frames.get(frame, ('', ''))
         rows.append([name, fmt(median, 2), fmt(p99, 2), fmt(peaks.get(memory, ''), 1)])
+    for name, (median, longest) in waits.items():
+        rows.append([f'open {name}', fmt(median, 0), fmt(longest, 0), ''])
     for name in ['floor', './run', 'game alone']:
         if name in start:
             rows.append([name, fmt(start[name][0], 2), fmt(start[name][1], 0), ''])
@@ -116,7 +134,7 @@ def write_figures(frames, peaks, start, earlier):
             rows.append([name, *earlier[name]])
     with open(FIGURES, 'w', newline='') as file:
         file.write('# The last recorded ./bench --report: scene, median ms, p99 ms, peak MiB; '
-                   'or start, first frame s, title MiB.\n')
+                   'open app, median ms, longest ms; or start, first frame s, title MiB.\n')
         csv.writer(file, delimiter='\t', lineterminator='\n').writerows(rows)
 
 
@@ -126,6 +144,17 @@ def fmt(value, places):
 
 def verdict(value, limit):
     return '' if value == '' else ('met' if value <= limit else '**missed**')
+
+
+def print_waits(waits, earlier):
+    print()
+    print(f'| from a tap to the first complete frame | median ms (< {APP_OPEN_BUDGET_MS}) '
+          '| longest ms | earlier median / longest |')
+    print('| --- | --- | --- | --- |')
+    for name, (median, longest) in waits.items():
+        before = earlier.get(f'open {name}', ['', ''])
+        print(f'| {name} | {median:.0f} {verdict(median, APP_OPEN_BUDGET_MS)} | {longest:.0f} '
+              f'| {before[0]} / {before[1]} |')
 
 
 def print_tables(frames, peaks, start, earlier):
@@ -143,14 +172,15 @@ def print_tables(frames, peaks, start, earlier):
         return
     floor_first, floor_mib = start['floor']
     print()
-    print('| start | first frame s | times the floor (<= 1) | title MiB | times the floor '
-          f'(<= {FLOOR_MEMORY_SHARE}) | earlier first s / MiB |')
+    print(f'| start | first frame s | times the floor (<= {FLOOR_FIRST_FRAME_SHARE}) | title MiB '
+          f'| times the floor (<= {FLOOR_MEMORY_SHARE}) | earlier first s / MiB |')
     print('| --- | --- | --- | --- | --- | --- |')
     for name, (first, mib) in start.items():
         before = earlier.get(name, ['', ''])
         late, heavy = first / floor_first, mib / floor_mib
-        print(f'| {name} | {first:.2f} | {late:.2f} {verdict(late, 1)} | {mib:.0f} '
-              f'| {heavy:.2f} {verdict(heavy, FLOOR_MEMORY_SHARE)} | {before[0]} / {before[1]} |')
+        print(f'| {name} | {first:.2f} | {late:.2f} {verdict(late, FLOOR_FIRST_FRAME_SHARE)} '
+              f'| {mib:.0f} | {heavy:.2f} {verdict(heavy, FLOOR_MEMORY_SHARE)} '
+              f'| {before[0]} / {before[1]} |')
 
 
 def main():
@@ -169,9 +199,11 @@ def main():
     print('frames of the busy scenes...', file=sys.stderr, flush=True)
     frames = measure_frames(SCENES)
     peaks = measure_memory(SCENES)
+    waits = measure_waits()
     print_tables(frames, peaks, start, earlier)
+    print_waits(waits, earlier)
     if args.record:
-        write_figures(frames, peaks, start, earlier)
+        write_figures(frames, peaks, start, waits, earlier)
 
 
 if __name__ == '__main__':

@@ -20,7 +20,7 @@ class DownloadProgress : public Common::Loading::LoadingProgressBarUI {
  private:
   void Close();
 
-  OptionalRef<Modal::Button> buttonClose;
+  OptionalRef<TAVRO::Modal::Button> buttonClose;
   FIELDS(DownloadProgress, buttonClose)
 };
 
