@@ -157,7 +157,7 @@ StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndAp
     Tutorial::TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
                                                Tutorial::TutorialStep::Touch, false);
   }
-  co_await request->Send(true);
+  co_await request->Send(false);
   if (request->Status != Network::Status::Success) co_return nullptr;
   co_return request->response_data;
 }
