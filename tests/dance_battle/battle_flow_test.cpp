@@ -19,6 +19,7 @@
 #include "devserver/server.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/resources.h"
+#include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/network_manager.h"
 #include "tests/dance_battle/battle_test.h"
@@ -47,6 +48,7 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   Launch(kStage);
   WaitForBattle();
   EXPECT_FLOAT_EQ(Remaining(), 20);
+  EXPECT_TRUE(engine::Screen::neverSleep()) << "the screen stays awake through the battle";
   ScoreController::player()->ScoreVariation(1250);
   driver.Seconds(5);
   Shot("battle_running");
@@ -64,6 +66,18 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   EXPECT_EQ(body.battle_cut, 0);
   EXPECT_TRUE(CurrentOption().IsWin);
   EXPECT_EQ(CurrentOption().MissionCount, body.star);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "the system decides again once the battle is gone";
+}
+
+TEST_F(BattleFlowTest, BothSidesDancersHearTheirTurnsGradeAsTheTurnBegins) {
+  using TAVRO::SceneBattle::BattleUI;
+  using TAVRO::SceneBattle::ScoreGrade;
+  DrawAlways(50);
+  Launch(kStage);
+  WaitForBattle();
+  driver.WaitUntil([] { return BattleSystem::Instance()->GetTurn() == 1; });
+  for (const bool side : {true, false})
+    EXPECT_EQ(BattleUI::instance()->Field(side)->Chara(0)->currentGrade, ScoreGrade::NICE) << side;
 }
 
 /// The clock's time into each watched turn at which each side's turn score fell due.
