@@ -22,6 +22,7 @@
 #include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/network_manager.h"
+#include "net/response_cache.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -289,6 +290,30 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   ConfirmResult();
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, ACutInNamesThePassiveSkillItSetOffOnlyWhenTheMasterKnowsIt) {
+  using TAVRO::SceneBattle::BattleUI;
+  using TAVRO::SceneBattle::PassiveSkillController;
+  Launch(kStage);
+  WaitForBattle();
+  const auto icon = PassiveSkillController::instance()->GetActiveSkillIconNoByChara(0, true);
+  const std::string name =
+      PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo);
+  const auto& rows = TAVRO::Network::ResponseCache::Tables().master_passive_skill.list;
+  ASSERT_FALSE(rows.empty());
+  const auto shows = [&](int passiveSkillId) {
+    BattleCutInSkillUI::CutInData data;
+    data.SetData(1, 100, true, "Skill", false, passiveSkillId, 0);
+    const Ref<BattleCutInSkillUI> cutIn = BattleUI::instance()->SkillCutin(data);
+    bool named = false;
+    for (const auto& text : cutIn->gameObject()->GetComponentsInChildren<Text>(true))
+      named = named || text->text == name;
+    Destroy(cutIn->gameObject());
+    return named;
+  };
+  EXPECT_TRUE(shows(rows[0]->passive_skill_id));
+  EXPECT_FALSE(shows(999999)) << "no row, no name";
 }
 
 TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
