@@ -527,6 +527,39 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPictureOnceAndOnlyForItsOwnBattle) {
   EXPECT_EQ(BattleLoader::GetCharaResource(rival), nullptr) << "the pictures go with the battle";
 }
 
+TEST_F(BattleFlowTest, AConfusedDancersBadDanceCountsTheConfusionsStillToStartToo) {
+  using Type = TAVRO::Data::CardEnums::PassiveSkillType;
+  using End = TAVRO::Data::CardEnums::PassiveSkillEndType;
+  DrawAlways(99);  // Every confused dancer dances badly, every turn is GREAT.
+  Launch(kStage);
+  WaitForBattle();
+  const auto passive = PassiveSkillController::instance();
+  const auto effect = [&](Type type, int position, int value, End end, float startTime) {
+    PassiveSkillController::SkillData made =
+        passive->NewSkillData(position, false, PassiveSkillController::TieType::chara);
+    made.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+    made.skill->effect_type = ToInt(type);
+    made.skill->target_num = position;
+    made.skill->end_type = ToInt(end);
+    made.skill->effect_time = -1;
+    made.value = value;
+    made.isTargetPlayer = true;
+    made.targetCharaNo = position;
+    made.startTime = startTime;
+    passive->ValidSkills.push_back(made);
+  };
+  // Only the centre dances; its confusion in force is slight, the one still to come is not.
+  effect(Type::paralysis, 1, 1, End::Time, 100);
+  effect(Type::paralysis, 2, 1, End::Time, 100);
+  effect(Type::Confusion, 0, 10, End::Time, 100);
+  effect(Type::Confusion, 0, 1000, End::turnRoundUp, 99);
+  const auto player = ScoreController::player();
+  const int before = player->GetScore();
+  const int turn = BattleSystem::Instance()->GetTurn();
+  driver.WaitUntil([&] { return BattleSystem::Instance()->GetTurn() >= turn + 3; });
+  EXPECT_LE(player->GetScore(), before) << "the centre's share is taken away whole";
+}
+
 TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
   Launch(kStage);
   WaitForBattle();
