@@ -6,6 +6,7 @@
 #include "dance_battle/movie/battle_cutin_movie_player.h"
 #include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
+#include "dance_battle/scene/scene_battle.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
@@ -290,6 +291,35 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   ConfirmResult();
   WaitForMap();
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
+}
+
+TEST_F(BattleFlowTest, AGaugeFilledDuringTheCutInsEndsTheBattleOnlyAfterThem) {
+  using TAVRO::SceneBattle::SceneBattle;
+  Launch(kStage);
+  WaitForBattle();
+  const auto skills = ActiveSkillController::instance();
+  skills->AddSkillTime(true, 0, 100);
+  driver.Tap("PlayerTeam/PlayerCentre");
+  const Ref<GameObject> cutIns = GameObject::Find("CutIns");
+  driver.WaitUntil(
+      [&] {
+        for (const auto& shown : cutIns->GetComponentsInChildren<BattleCutInSkillUI>())
+          if (shown->charaNo >= 0) return true;
+        return false;
+      },
+      "the cut-ins");
+  ScoreController::player()->ScoreVariation(100000);
+  const Ref<SceneBattle> scene = GameObject::Find("SceneBattle")->GetComponent<SceneBattle>();
+  bool endedUnderCutIns = false;
+  driver.WaitUntil(
+      [&] {
+        // The state is left for the end as soon as a switch begins.
+        const bool ended = scene->isNextSequence;
+        endedUnderCutIns = endedUnderCutIns || (ended && skills->isUseSkill);
+        return ended;
+      },
+      "the battle's end");
+  EXPECT_FALSE(endedUnderCutIns);
 }
 
 TEST_F(BattleFlowTest, ACutInNamesThePassiveSkillItSetOffOnlyWhenTheMasterKnowsIt) {
