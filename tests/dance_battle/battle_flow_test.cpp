@@ -6,6 +6,7 @@
 #include "dance_battle/movie/battle_cutin_movie_player.h"
 #include "dance_battle/movie/movie_system.h"
 #include "dance_battle/passive/passive_skill_controller.h"
+#include "dance_battle/scene/scene_battle.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
@@ -19,8 +20,10 @@
 #include "devserver/server.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/resources.h"
+#include "engine/render/screen.h"
 #include "net/api/quest.h"
 #include "net/network_manager.h"
+#include "net/response_cache.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -47,6 +50,7 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   Launch(kStage);
   WaitForBattle();
   EXPECT_FLOAT_EQ(Remaining(), 20);
+  EXPECT_TRUE(engine::Screen::neverSleep()) << "the screen stays awake through the battle";
   ScoreController::player()->ScoreVariation(1250);
   driver.Seconds(5);
   Shot("battle_running");
@@ -64,6 +68,18 @@ TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   EXPECT_EQ(body.battle_cut, 0);
   EXPECT_TRUE(CurrentOption().IsWin);
   EXPECT_EQ(CurrentOption().MissionCount, body.star);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "the system decides again once the battle is gone";
+}
+
+TEST_F(BattleFlowTest, BothSidesDancersHearTheirTurnsGradeAsTheTurnBegins) {
+  using TAVRO::SceneBattle::BattleUI;
+  using TAVRO::SceneBattle::ScoreGrade;
+  DrawAlways(50);
+  Launch(kStage);
+  WaitForBattle();
+  driver.WaitUntil([] { return BattleSystem::Instance()->GetTurn() == 1; });
+  for (const bool side : {true, false})
+    EXPECT_EQ(BattleUI::instance()->Field(side)->Chara(0)->currentGrade, ScoreGrade::NICE) << side;
 }
 
 /// The clock's time into each watched turn at which each side's turn score fell due.
@@ -277,6 +293,59 @@ TEST_F(BattleFlowTest, SkillsUsedTogetherChainWhileTheClockStandsStill) {
   EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().chain_count, 3);
 }
 
+TEST_F(BattleFlowTest, AGaugeFilledDuringTheCutInsEndsTheBattleOnlyAfterThem) {
+  using TAVRO::SceneBattle::SceneBattle;
+  Launch(kStage);
+  WaitForBattle();
+  const auto skills = ActiveSkillController::instance();
+  skills->AddSkillTime(true, 0, 100);
+  driver.Tap("PlayerTeam/PlayerCentre");
+  const Ref<GameObject> cutIns = GameObject::Find("CutIns");
+  driver.WaitUntil(
+      [&] {
+        for (const auto& shown : cutIns->GetComponentsInChildren<BattleCutInSkillUI>())
+          if (shown->charaNo >= 0) return true;
+        return false;
+      },
+      "the cut-ins");
+  ScoreController::player()->ScoreVariation(100000);
+  const Ref<SceneBattle> scene = GameObject::Find("SceneBattle")->GetComponent<SceneBattle>();
+  bool endedUnderCutIns = false;
+  driver.WaitUntil(
+      [&] {
+        // The state is left for the end as soon as a switch begins.
+        const bool ended = scene->isNextSequence;
+        endedUnderCutIns = endedUnderCutIns || (ended && skills->isUseSkill);
+        return ended;
+      },
+      "the battle's end");
+  EXPECT_FALSE(endedUnderCutIns);
+}
+
+TEST_F(BattleFlowTest, ACutInNamesThePassiveSkillItSetOffOnlyWhenTheMasterKnowsIt) {
+  using TAVRO::SceneBattle::BattleUI;
+  using TAVRO::SceneBattle::PassiveSkillController;
+  Launch(kStage);
+  WaitForBattle();
+  const auto icon = PassiveSkillController::instance()->GetActiveSkillIconNoByChara(0, true);
+  const std::string name =
+      PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo);
+  const auto& rows = TAVRO::Network::ResponseCache::Tables().master_passive_skill.list;
+  ASSERT_FALSE(rows.empty());
+  const auto shows = [&](int passiveSkillId) {
+    BattleCutInSkillUI::CutInData data;
+    data.SetData(1, 100, true, "Skill", false, passiveSkillId, 0);
+    const Ref<BattleCutInSkillUI> cutIn = BattleUI::instance()->SkillCutin(data);
+    bool named = false;
+    for (const auto& text : cutIn->gameObject()->GetComponentsInChildren<Text>(true))
+      named = named || text->text == name;
+    Destroy(cutIn->gameObject());
+    return named;
+  };
+  EXPECT_TRUE(shows(rows[0]->passive_skill_id));
+  EXPECT_FALSE(shows(999999)) << "no row, no name";
+}
+
 TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
   Launch(kStage);
   WaitForBattle();
@@ -486,6 +555,39 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPictureOnceAndOnlyForItsOwnBattle) {
   ConfirmResult();
   WaitForMap();
   EXPECT_EQ(BattleLoader::GetCharaResource(rival), nullptr) << "the pictures go with the battle";
+}
+
+TEST_F(BattleFlowTest, AConfusedDancersBadDanceCountsTheConfusionsStillToStartToo) {
+  using Type = TAVRO::Data::CardEnums::PassiveSkillType;
+  using End = TAVRO::Data::CardEnums::PassiveSkillEndType;
+  DrawAlways(99);  // Every confused dancer dances badly, every turn is GREAT.
+  Launch(kStage);
+  WaitForBattle();
+  const auto passive = PassiveSkillController::instance();
+  const auto effect = [&](Type type, int position, int value, End end, float startTime) {
+    PassiveSkillController::SkillData made =
+        passive->NewSkillData(position, false, PassiveSkillController::TieType::chara);
+    made.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
+    made.skill->effect_type = ToInt(type);
+    made.skill->target_num = position;
+    made.skill->end_type = ToInt(end);
+    made.skill->effect_time = -1;
+    made.value = value;
+    made.isTargetPlayer = true;
+    made.targetCharaNo = position;
+    made.startTime = startTime;
+    passive->ValidSkills.push_back(made);
+  };
+  // Only the centre dances; its confusion in force is slight, the one still to come is not.
+  effect(Type::paralysis, 1, 1, End::Time, 100);
+  effect(Type::paralysis, 2, 1, End::Time, 100);
+  effect(Type::Confusion, 0, 10, End::Time, 100);
+  effect(Type::Confusion, 0, 1000, End::turnRoundUp, 99);
+  const auto player = ScoreController::player();
+  const int before = player->GetScore();
+  const int turn = BattleSystem::Instance()->GetTurn();
+  driver.WaitUntil([&] { return BattleSystem::Instance()->GetTurn() >= turn + 3; });
+  EXPECT_LE(player->GetScore(), before) << "the centre's share is taken away whole";
 }
 
 TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {

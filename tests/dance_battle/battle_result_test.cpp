@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "dance_battle/display/field/field_controller.h"
 #include "dance_battle/gameover/battle_gameover_ui.h"
 #include "dance_battle/result/result_exp_gauges.h"
 #include "dance_battle/result/result_system.h"
@@ -8,6 +9,7 @@
 #include "dance_battle/system/battle_rules.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/gameover_system.h"
+#include "dance_battle/ui/battle_ui.h"
 #include "data/quests/scene_option.h"
 #include "data/service/user_manager.h"
 #include "devserver/player/profile.h"
@@ -184,6 +186,14 @@ TEST_F(BattleResultTest, AWinThatDrawsAMeetingAnnouncesItHandsTheCurtainOnAndEnd
   EXPECT_EQ(PartsEnded(), 0) << "the part ends only after the visit";
   EXPECT_TRUE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneBattle))
       << "the battle waits under the visit";
+  // Both teams are put away behind the visit, as the display is.
+  driver.WaitUntil(
+      [] {
+        const auto ui = TAVRO::SceneBattle::BattleUI::instance();
+        return !ui->Field(true)->gameObject()->activeSelf() &&
+               !ui->Field(false)->gameObject()->activeSelf();
+      },
+      "both teams hidden");
 
   // The visit ends as its own last step does.
   OrbisUtil::Scene::SceneManager::UnloadAsync(SceneId::SceneTouch);

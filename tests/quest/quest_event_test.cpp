@@ -178,6 +178,7 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   EXPECT_TRUE(driver.IsVisible(ByText("Next reward in 30 pt")));
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/BoostInfo"));
   EXPECT_TRUE(driver.IsVisible(ByText("1.5")));
+  EXPECT_TRUE(driver.IsVisible(ByText("×"))) << "the rate stands behind its sign";
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("EVENT_HANT_BOOST_TEXT"))));
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/Badge")) << "the 100 reward waits";
   Shot("quest_hunt_panel");

@@ -11,7 +11,8 @@ ENUM(SkillInfluence, appeal = 0, excellent = 1, bad = 2, miss = 3, critical = 4,
      reflect = 17, skillGaugeStop = 18, confusion = 19)
 
 /// The kind's total on side `isPlayer` at position `charaNo` (-1 the whole team); 0 when there is
-/// no battle engine. Paralysis and confusion are asked leaving out effects not yet started.
+/// no battle engine. Paralysis, confusion and the automatic skill are asked leaving out effects not
+/// yet started.
 int Influence(SkillInfluence kind, bool isPlayer, int charaNo = -1, int skillTarget = -1);
 /// A status that only subtracts is in force at that position.
 inline bool IsUnder(SkillInfluence kind, bool isPlayer, int charaNo) {

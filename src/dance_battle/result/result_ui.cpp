@@ -234,10 +234,14 @@ void ResultUI::Initialize(const std::array<User, 2>& userInfo,
                           bool isExpBoost, Action<> onOk) {
   const Shared<Data::TeamData> current = CurrentTeam(prevTeamData);
   if (userInfo[0]) playerUI->Init(userInfo[0], userInfo[1], rp, vipRp, isExpBoost);
-  if (prevTeamData && current) {
-    characterUI->Init(prevTeamData->sortedChara(), current->sortedChara(), prevCardStatus, exp);
-    memoryUI->Init(prevTeamData->memory(), current->memory(), prevMemoryStatus, exp);
-  }
+  // A team that is missing gives no cards, yet both parts still take their titles.
+  const Data::Rows<Data::CharaCardData> noCharas;
+  const Data::Rows<Data::MemoryCardData> noMemories;
+  const bool teams = prevTeamData && current;
+  characterUI->Init(teams ? prevTeamData->sortedChara() : noCharas,
+                    teams ? current->sortedChara() : noCharas, prevCardStatus, exp);
+  memoryUI->Init(teams ? prevTeamData->memory() : noMemories,
+                 teams ? current->memory() : noMemories, prevMemoryStatus, exp);
   rewardUI->Init(rewards, huntBoostRate, isDropBoost, isCoinBoost);
   starUI->missionCnt = missionCnt;
   const auto& quest = SceneQuest::Option();

@@ -4,11 +4,13 @@
 #include "content/images/general_image_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "dance_battle/display/character/character_parts.h"
 #include "dance_battle/movie/movie_system.h"
 #include "dance_battle/result/result_system.h"
 #include "dance_battle/sequence/battle_sequences.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/gameover_system.h"
+#include "engine/render/screen.h"
 #include "home/entry.h"
 #include "touch/entry.h"
 #include "ui_common/loading/loading_manager.h"
@@ -32,6 +34,7 @@ void SceneBattle::Awake() {
   battleSeqs[State::BattleToScene] = New<Sequence::BattleToSceneSequence>(self);
   battleSeqs[State::BattleGameOver] = New<Sequence::BattleGameOverSequence>(self);
   battleSeqs[State::BattleResumeMeeting] = New<Sequence::BattleResumeMeetingSequence>(self);
+  Screen::SetNeverSleep(true);
 }
 
 void SceneBattle::Start() { StartCoroutine(StartScene()); }
@@ -111,10 +114,12 @@ void SceneBattle::OnDestroy() {
   BattleSystem::DestroySingleton();
   GameoverSystem::DestroySingleton();
   Result::ResultSystem::DestroySingleton();
+  Character::CharacterGenerator::DestroySingleton();
   MovieSystem::Dispose();
   MovieSystem::DestroySingleton();
   // A cut battle is a resume's alone: the next battle is danced again unless its launch says so.
   Option().IsBattleCut = false;
+  Screen::SetNeverSleep(false);
   SceneBase::OnDestroy();
 }
 

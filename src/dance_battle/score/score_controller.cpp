@@ -90,12 +90,14 @@ void ScoreController::UpdateScore() {
   if (team && team->IsAllParalysed()) grade = ScoreGrade::MISS;
   const std::array<DanceType, 3> types = ByPosition();
   std::vector<int> rateChange(kPositionCount, 0);
+  const auto passive = PassiveSkillController::instance();
+  // The rate counts every confusion on the dancer, those still to start as well.
   for (int position = 0; position < kPositionCount; ++position)
-    if (types[position] == DanceType::Bad)
-      rateChange[position] = Influence(SkillInfluence::confusion, isPlayer, position);
+    if (types[position] == DanceType::Bad && passive)
+      rateChange[position] = passive->GetSkillInfluence(ToInt(SkillInfluence::confusion), isPlayer,
+                                                        -1, position, false);
   const float status = team ? static_cast<float>(team->GetTeamStatus(&rateChange)) : 0;
-  if (const auto passive = PassiveSkillController::instance())
-    passive->TimingCheckStatus(grade, danceType1, danceType2, danceType3, isPlayer);
+  if (passive) passive->TimingCheckStatus(grade, danceType1, danceType2, danceType3, isPlayer);
   const float statusBonus = static_cast<float>(
       Influence(SkillInfluence::statusBonus, isPlayer, -1, static_cast<int>(grade)));
   float earned = status;

@@ -23,7 +23,11 @@ void HandOverCurtain() {
 }
 
 void HideBattle() {
-  if (const auto ui = BattleUI::instance()) ui->SetActiveBattleUI(false);
+  const auto ui = BattleUI::instance();
+  if (!ui) return;
+  ui->SetActiveBattleUI(false);
+  ui->SetActivePlayerCharacters(false);
+  ui->SetActiveEnemyCharacters(false);
 }
 
 Step OpenVisit(Ref<SceneBattle> scene) {

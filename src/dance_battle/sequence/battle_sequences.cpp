@@ -202,7 +202,7 @@ Step BattleStartSequence::UpdateMain() {
 Step BattleMainSequence::UpdateMain() {
   co_await Until([] { return BattleSystem::Flags().IsBattleFinish; });
   const auto skills = ActiveSkillController::instance();
-  co_await While([&] { return skills && skills->isUseSkill && !skills->gameEndFlg; });
+  co_await While([&] { return skills && skills->isUseSkill; });
   co_await While([] { return BattleSystem::IsWinWait(); });
   mainScene->NextSequence(State::BattleEnd);
 }

@@ -209,7 +209,7 @@ void BattleSystem::JudgeSide(bool isPlayer) {
   const ScoreGrade grade = GradeJudgment(isPlayer);
   const auto score = Score(isPlayer);
   if (score) score->SetGrade(grade);
-  if (isPlayer && battleUI) battleUI->SendPlayerScoreGrade(true, grade);
+  if (battleUI) battleUI->SendPlayerScoreGrade(isPlayer, grade);
   const DanceTypes types = CriticalJudgment(isPlayer, grade);
   if (battleUI && isPlayer) battleUI->PlayPlayerDance(types[0], types[1], types[2]);
   if (battleUI && !isPlayer) battleUI->PlayEnemyDance(types[0], types[1], types[2]);

@@ -8,6 +8,7 @@
 #include "dance_battle/system/battle_rules.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "data/cards/sins.h"
+#include "data/store_support.h"
 #include "data/teams/team_data_manager.h"
 #include "engine/anim/clip_event_call.h"
 #include "engine/base/format.h"
@@ -40,8 +41,11 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
     if (skillInfoIconImage)
       if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
         SetSprite(skillInfoIconImage, sprite);
+    const bool known =
+        static_cast<bool>(Data::CurrentMaster().GetPassiveSkill(cutInData.passiveSkillId));
     SetText(skillInfoText,
-            PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
+            known ? PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo)
+                  : std::string());
   }
   const auto team = CharacterDataStorage::instance(isPlayer);
   if (team && !team->IsEmpty(charaNo)) {

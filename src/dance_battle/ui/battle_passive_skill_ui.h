@@ -84,7 +84,7 @@ class BattlePassiveSkillIconUI : public UIBase {
 /// and the oldest bar that is not already leaving early makes way for it.
 class BattlePassiveSkillUI : public UIBase {
  public:
-  using BuffSendData = SceneBattle::BuffSendData;
+  using BuffSendData = ::TAVRO::SceneBattle::BuffSendData;
 
   static constexpr float waitTime = 0.03f;
   static constexpr float resistWaitTime = 0.5f;

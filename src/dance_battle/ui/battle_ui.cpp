@@ -49,7 +49,7 @@ void BattleUI::Awake() {
 
 void BattleUI::Start() {
   UIBase::Start();
-  SetButtonListener(pauseButton, {this, &BattleUI::OnClick_Pause});
+  SetButtonListener(pauseBtn, {this, &BattleUI::OnClick_Pause});
   if (IsBackKeyPause()) BackButtonManager::SetBackAction({this, &BattleUI::OnClick_Pause});
   if (IsSimpleDisplay()) {
     SetEnable(anm3D, false);
@@ -500,7 +500,7 @@ void BattleUI::SetMeetingUI(bool active) {
 
 void BattleUI::SetPauseButtonEnabled(bool enabled) {
   pauseEnabled = enabled;
-  SetButtonInteractable(pauseButton, enabled);
+  SetButtonInteractable(pauseBtn, enabled);
 }
 
 }  // namespace TAVRO::SceneBattle

@@ -172,7 +172,7 @@ class BattleUI : public UIBase {
   OptionalRef<GameObject> enemyCharaObj;
   OptionalRef<Transform> safeAreaRootObj;
   Ref<UI::BattleTimerUI> battleTimerUI;
-  Ref<Button> pauseButton;
+  Ref<Button> pauseBtn;
   Ref<GameObject> pauseModalPrefab;
   OptionalRef<FieldController> playerField;
   OptionalRef<FieldController> enemyField;
@@ -213,7 +213,7 @@ class BattleUI : public UIBase {
   Ref<Transform> playerScoreGaugeTweenRect;
   Ref<Transform> enemyScoreGaugeRect;
   FIELDS(BattleUI, canvas2DObj, bgObj, rootObj, playerCharaObj, enemyCharaObj, safeAreaRootObj,
-         battleTimerUI, pauseButton, pauseModalPrefab, playerField, enemyField, playerGaugeUI,
+         battleTimerUI, pauseBtn, pauseModalPrefab, playerField, enemyField, playerGaugeUI,
          enemyGaugeUI, playerScorePosObj, enemyScorePosObj, scoreNumberPrefab, ScoreSkillUI,
          playerSkillWordUI, enemySkillWordUI, cutinSkillRoot, cutinSkillPlayerPrefab,
          cutinSkillEnemyPrefab, heartUI, stageAnim, stageTitleUI, stageParentTrans, stageCurtainTex,

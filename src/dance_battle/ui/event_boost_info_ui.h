@@ -4,7 +4,7 @@
 
 namespace TAVRO::SceneBattle::UI {
 
-/// The caption and rate of an event's point boost.
+/// The caption and rate of an event's point boost, the rate behind its multiplication sign.
 class EventBoostInfoUI : public UIBase {
  public:
   void SetInfo(std::string caption, std::string rate) {
@@ -12,10 +12,14 @@ class EventBoostInfoUI : public UIBase {
     SetText(textBoostNum.get(), std::move(rate));
   }
 
+ protected:
+  void Awake() override;
+
  private:
   OptionalRef<Text> textInfo;
   OptionalRef<Text> textBoostNum;
-  FIELDS(EventBoostInfoUI, textInfo, textBoostNum)
+  OptionalRef<Text> textKakeru;
+  FIELDS(EventBoostInfoUI, textInfo, textBoostNum, textKakeru)
 };
 
 }  // namespace TAVRO::SceneBattle::UI

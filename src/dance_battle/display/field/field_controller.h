@@ -96,6 +96,7 @@ class FieldController : public BehaviourBase {
   int WordFace(int charaPos) const;
 
   Ref<BattleUI> battleUi;
+  /// The records of the centre, left and right dancers, indexed by position number.
   std::array<CharacterUI, 3> charas;
   Ref<SpotLight> spotLight;
 };

@@ -80,8 +80,9 @@ void BattleSkillGaugeUI::IconCheak() {
     }
     Destroy(icon->gameObject());
     iconDatas.erase(iconDatas.begin() + static_cast<long>(index));
-    // The icon that moved up into this place is looked at in the next frame.
-    return;
+    // The icon that moved up into this place is looked at in the next frame; the walk goes on
+    // by index.
+    ++index;
   }
 }
 
