@@ -107,24 +107,23 @@ TEST_F(CardInfoModalTest, TheBackKeyClosesAMemoryCardOnlyOnceTheTeamLessonIsPast
   using TAVRO::Tutorial::TutorialManager;
   using TAVRO::Tutorial::TutorialStep;
   TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::Start, false);
-  const auto memory = CardDataManager::memory().front();
-  const Ref<CardInfoModal> memoryDialog = CardInfoModal::Open();
-  memoryDialog->Init(CardDataManager::GetMemoryCardByCardID(memory->row().card_id));
-  driver.WaitFor("Modal_CardInfo/Close");
-  driver.Seconds(0.6f);
-  driver.Back();
-  driver.Frames(30);
+  const auto open = [&](const auto& card) {
+    const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+    dialog->Init(card);
+    driver.WaitFor("Modal_CardInfo/Close");
+    driver.Seconds(0.6f);
+    driver.Back();
+    driver.Frames(30);
+    return dialog;
+  };
+  const Ref<CardInfoModal> memoryDialog = open(
+      CardDataManager::GetMemoryCardByCardID(CardDataManager::memory().front()->row().card_id));
   EXPECT_TRUE(memoryDialog);
   memoryDialog->Close();
   driver.WaitUntil([&] { return !memoryDialog; }, "the memory card's dialog to go");
-
-  const auto chara = CardDataManager::chara().front();
-  const Ref<CardInfoModal> charaDialog = CardInfoModal::Open();
-  charaDialog->Init(CardDataManager::GetCharaCardByCardID(chara->row().card_id));
-  driver.WaitFor("Modal_CardInfo/Close");
-  driver.Seconds(0.6f);
-  driver.Back();
-  driver.WaitUntil([&] { return !charaDialog; }, "the character card's dialog to go");
+  const Ref<CardInfoModal> charaDialog =
+      open(CardDataManager::GetCharaCardByCardID(CardDataManager::chara().front()->row().card_id));
+  EXPECT_FALSE(charaDialog);
 }
 
 }  // namespace
