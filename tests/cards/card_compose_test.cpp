@@ -8,8 +8,10 @@
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/cards.h"
+#include "engine/scene/scenes.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -220,6 +222,28 @@ TEST_F(CardComposeTest, AFragmentNamedOnEntryOpensOnItsTab) {
   EXPECT_TRUE(GameObject::Find("MemoryFragmentTab")->GetComponent<engine::Toggle>()->isOn());
   EXPECT_TRUE(driver.IsVisible("MemoryFragmentList"));
   EXPECT_EQ(TAVRO::SceneContacts::SceneContacts::option.SelectCardPartsItemId, 0);
+}
+
+// The compose button of a fragment's details, over another screen, opens the card app on that
+// fragment's composition.
+TEST_F(CardComposeTest, TheComposeButtonOfAFragmentsDetailsOpensTheAppOnItsComposition) {
+  constexpr int kMemoryFragment = 12009;
+  SetServerCount(kMemoryFragment, 50);
+  Send(MakePage());
+  OpenCards();
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  int composed = 0;
+  TAVRO::Modal::ModalManager::OpenCompositeCardPartsDetail(
+      CardDataManager::GetCardFragmentByItemId(kMemoryFragment), nullptr,
+      {kNoOwner, [&composed] { ++composed; }});
+  driver.WaitFor("Modal_Card_Parts/Composite");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Card_Parts/Composite");
+  SettleApps();
+  driver.WaitFor("CompositeModal/Compose");
+  EXPECT_EQ(composed, 1);
+  EXPECT_TRUE(GameObject::Find("MemoryFragmentTab")->GetComponent<engine::Toggle>()->isOn());
 }
 
 // A refusal after an earlier composition replays nothing of it, and the header works again.

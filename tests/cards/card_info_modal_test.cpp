@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/cards/card_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_big_scale_card_modal.h"
@@ -74,12 +75,55 @@ TEST_F(CardInfoModalTest, TheExperienceIsGroupedAndSpacedByTheKindOfCard) {
   EXPECT_FALSE(driver.IsVisible("Modal_CardInfo/ImageChangeButton"));
 }
 
-TEST_F(CardInfoModalTest, WithoutACardTheDialogDestroysItself) {
+TEST_F(CardInfoModalTest, WithoutACardTheDialogDestroysItselfAndSaysItHasClosed) {
+  int closed = 0;
   const Ref<CardInfoModal> dialog = CardInfoModal::Open();
   ASSERT_TRUE(dialog);
-  dialog->Init(Shared<TAVRO::Data::CharaCardData>());
+  dialog->Init(Shared<TAVRO::Data::CharaCardData>(), {kNoOwner, [&closed] { ++closed; }});
   driver.Frames(2);
   EXPECT_FALSE(dialog);
+  EXPECT_EQ(closed, 1);
+}
+
+// A second Init without callbacks keeps those of the first.
+TEST_F(CardInfoModalTest, ALaterInitKeepsTheCallbacksOfTheFirst) {
+  const auto card =
+      CardDataManager::GetCharaCardByCardID(CardDataManager::chara().front()->row().card_id);
+  std::vector<std::string> said;
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  dialog->Init(card, {kNoOwner, [&said] { said.push_back("closed"); }},
+               {kNoOwner, [&said] { said.push_back("closing"); }});
+  dialog->Init(card);
+  driver.WaitFor("Modal_CardInfo/Close");
+  driver.Tap("Modal_CardInfo/Close");
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to go");
+  EXPECT_EQ(said, (std::vector<std::string>{"closing", "closed"}));
+}
+
+// During the first run's lesson on the team editor, a memory card's details do not close by the
+// back key; a character card's do.
+TEST_F(CardInfoModalTest, TheBackKeyClosesAMemoryCardOnlyOnceTheTeamLessonIsPast) {
+  using TAVRO::Network::TutorialType;
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  TutorialManager::SetTutorialStep(TutorialType::Quest, TutorialStep::Start, false);
+  const auto open = [&](const auto& card) {
+    const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+    dialog->Init(card);
+    driver.WaitFor("Modal_CardInfo/Close");
+    driver.Seconds(0.6f);
+    driver.Back();
+    driver.Frames(30);
+    return dialog;
+  };
+  const Ref<CardInfoModal> memoryDialog = open(
+      CardDataManager::GetMemoryCardByCardID(CardDataManager::memory().front()->row().card_id));
+  EXPECT_TRUE(memoryDialog);
+  memoryDialog->Close();
+  driver.WaitUntil([&] { return !memoryDialog; }, "the memory card's dialog to go");
+  const Ref<CardInfoModal> charaDialog =
+      open(CardDataManager::GetCharaCardByCardID(CardDataManager::chara().front()->row().card_id));
+  EXPECT_FALSE(charaDialog);
 }
 
 }  // namespace

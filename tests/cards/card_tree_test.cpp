@@ -13,6 +13,7 @@
 #include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
+#include "ui_common/card/card_info_modal.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -454,6 +456,41 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
   EXPECT_FALSE(ModalManager::IsOpen<ModalHowToGetReward>());
   EXPECT_EQ(Tree()->NodeList().size(), 12u);
+}
+
+// The card dialog that sends the player to the tree hides under it and shows again, still open,
+// once the player comes back; its phone frame stays hidden until it closes.
+TEST_F(CardTreeTest, TheCardDialogHidesUnderTheTreeAndComesBackOverItsScreen) {
+  using TAVRO::Modal::CardInfoModal;
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  Scenes::Unload("SceneContacts");
+  SettleApps();
+  int closed = 0;
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  ASSERT_TRUE(dialog);
+  dialog->Init(CardDataManager::GetCharaCardByCardID(kTreeCard), {kNoOwner, [&] { ++closed; }});
+  driver.WaitFor("Modal_CardInfo/Close");
+
+  dialog->GoEnhanceTree_Collection(kTreeCard, true, 20101);
+  SettleApps();
+  WaitForTree();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(dialog->gameObject()->activeInHierarchy());
+
+  driver.Tap("BackApp");
+  SettleApps();
+  driver.Frames(2);
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+  EXPECT_EQ(closed, 0);
+  const auto& backs = TAVRO::BackButtonManager::backActions();
+  ASSERT_FALSE(backs.empty());
+  EXPECT_EQ(backs.back(), (Action<>{dialog, &CardInfoModal::Close})) << "the back key closes it";
+  dialog->Close();
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(EventSystemInstance::Enabled());
 }
 
 // The client works statuses out from the links: a node the server marked open stays closed

@@ -8,6 +8,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/wallet.h"
 #include "engine/ui/text/input_field.h"
@@ -20,6 +21,7 @@
 #include "net/network_manager.h"
 #include "platform/share/share.h"
 #include "tests/chat_phone/chat_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -146,6 +148,8 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   // Removing a friend asks first; keeping them, by the button or the back key, sends nothing.
   driver.Tap("Friend1/Delete");
   driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.WaitFor("Modal_FriendDelete/Friend/Avatar/Icon");
+  EXPECT_FALSE(driver.IsVisible("Modal_FriendDelete/Friend/Avatar/Default"));
   driver.Seconds(0.5f);
   Shot("friends_delete_dialog");
   driver.Tap(ByText("Keep"));
@@ -210,6 +214,32 @@ TEST_F(FriendTabTest, AFriendIdTakesTenLettersOrDigitsAndClearingASearchBringsBa
   EXPECT_EQ(server.Count("user/searchFriend"), before + 2);
   EXPECT_EQ(Find<engine::InputField>("Code")->text(), "");
   EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Search"));
+}
+
+// Shown during the friend lesson, the search page waits for the lesson to end, then holds the
+// screen under the loading overlay until its list has come.
+TEST_F(FriendTabTest, DuringTheLessonTheSearchPageHoldsTheScreenUntilItsListHasCome) {
+  using TAVRO::Common::Loading::LoadingManager;
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  TutorialManager::SetTutorialStep(Net::TutorialType::Friend, TutorialStep::Start, false);
+  server.Fail("user/searchFriend", Fault::Stall());
+  OpenApp(SceneId::ScenePhone);
+  driver.Tap("SearchTab");
+  driver.WaitFor("Modal_Tutorial/Card/Right");
+  EXPECT_FALSE(LoadingManager::IsViewSimpleLoading()) << "the lesson is not held up";
+  driver.Seconds(0.5f);
+  Shot("friends_lesson");
+  driver.Tap("Modal_Tutorial/Card/Right");
+  driver.Seconds(0.5f);
+  driver.Tap("Modal_Tutorial/Card/Close");
+  driver.WaitUntilGone("Modal_Tutorial");
+  driver.Frames(3);
+  EXPECT_TRUE(LoadingManager::IsViewSimpleLoading());
+  server.Recover();
+  WaitForNetwork();
+  driver.WaitUntil([] { return !LoadingManager::IsViewSimple(); }, "the overlay to go");
+  EXPECT_TRUE(driver.IsVisible("MyId"));
 }
 
 TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {

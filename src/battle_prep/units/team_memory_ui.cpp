@@ -11,17 +11,6 @@ COMPONENT(SceneQuest::UI::TeamMemoryUI)
 
 using Common::Card::CardSUI;
 
-namespace {
-
-Ref<Transform> FindByName(const Ref<Component>& root, std::string_view name) {
-  if (!root) return nullptr;
-  for (const auto& child : root->gameObject()->GetComponentsInChildren<Transform>(true))
-    if (child->gameObject()->name == name) return child;
-  return nullptr;
-}
-
-}  // namespace
-
 void TeamMemoryUI::Initialize(int num) {
   myNum = num;
   SetButtonListener(button, {this, &TeamMemoryUI::OnTap});
@@ -90,17 +79,18 @@ Ref<Component> TeamMemoryUI::CardInfoModal() const {
 
 // The details dialog is still opening.
 bool TeamMemoryUI::IsEndInAnim() const {
-  const Ref<Component> dialog = CardInfoModal();
-  const auto anim = dialog ? dialog->gameObject()->GetComponent<Animation>() : nullptr;
-  return anim && anim->isPlaying();
+  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
+  return dialog && dialog->IsEndInAnim();
 }
 
 Ref<Transform> TeamMemoryUI::CloseBtn_Rect_CardInfoModal() const {
-  return FindByName(CardInfoModal(), "Close");
+  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
+  return dialog ? dialog->CloseBtn_Rect() : nullptr;
 }
 
 Ref<Transform> TeamMemoryUI::Tutorial_Mask_SkillInfo_Rect_CardInfoModal() const {
-  return FindByName(CardInfoModal(), "Skills");
+  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
+  return dialog ? dialog->Tutorial_Mask_SkillInfo_Rect() : nullptr;
 }
 
 }  // namespace TAVRO::SceneQuest::UI

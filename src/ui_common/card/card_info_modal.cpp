@@ -3,11 +3,14 @@
 #include "cards/entry.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/canvas_extension.h"
-#include "home/entry.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "phone_frame/entry.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -16,8 +19,23 @@ namespace {
 
 using Localize::LocalizeManager;
 using SceneContacts::ContactsBigScaleCardModal;
+using SceneContacts::EnhanceTreeOption;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
+
+// The first run explains the memory card's details before the back key may close them.
+bool IsMemoryLessonRunning() {
+  return Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Quest,
+                                                   Tutorial::TutorialStep::TeamEdit2);
+}
+
+bool IsShowable(const Shared<Data::CharaCardData>& data) {
+  return data && data->charaCard && data->master_charaCard();
+}
+
+bool IsShowable(const Shared<Data::MemoryCardData>& data) {
+  return data && data->memoryCard && data->master_memoryCard();
+}
 
 }  // namespace
 
@@ -35,9 +53,10 @@ void CardInfoModal::Awake() {
   }
 }
 
+// Hidden while the tree shows, the dialog lets the back key reach the screens over it.
 void CardInfoModal::OnEnable() {
   CardInfoUIBase::OnEnable();
-  BackButtonManager::SetBackAction({this, &CardInfoModal::Close});
+  if (holdsBackKey) BackButtonManager::SetBackAction({this, &CardInfoModal::Close});
 }
 
 void CardInfoModal::OnDisable() {
@@ -47,88 +66,106 @@ void CardInfoModal::OnDisable() {
 
 void CardInfoModal::OnDestroy() {
   CardInfoUIBase::OnDestroy();
+  BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
   if (bigScale) Destroy(bigScale->gameObject());
 }
 
-void CardInfoModal::SetActions(Action<> close, Action<> closeBegin, Action<> tree,
-                               Ref<GameObject> wait, bool rewardInfo, bool movieStillBtn) {
-  closeAction = std::move(close);
-  closeBeginAction = std::move(closeBegin);
-  treeAction = std::move(tree);
-  reopenWait = std::move(wait);
+void CardInfoModal::HoldBackKey() {
+  holdsBackKey = true;
+  BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
+  BackButtonManager::SetBackAction({this, &CardInfoModal::Close});
+}
+
+template <class Card>
+bool CardInfoModal::Show(Shared<Card> data, Action<> onClosed, Action<> onCloseBegin,
+                         bool rewardInfo, bool useTeamDataSin, Action<> tree,
+                         Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
+  if (!IsShowable(data)) {
+    isClosing = true;
+    gameObject()->SetActive(false);
+    Destroy(gameObject());
+    onClosed();
+    return false;
+  }
   isRewardInfo = rewardInfo;
   SetMovieStillBtn(movieStillBtn);
-  SetBigImageAction({this, &CardInfoModal::OpenBigScale});
+  CardInfoUIBase::Init(std::move(data), useTeamDataSin);
+  SetBigImageAction({this, &CardInfoModal::BigImage});
+  goTree = std::move(tree);
+  reopenWaitObj = std::move(reopenWaitOb);
+  if (onClosed) closeEvent = std::move(onClosed);
+  if (onCloseBegin) closeBeginEvent = std::move(onCloseBegin);
+  return true;
 }
 
-void CardInfoModal::Init(Shared<Data::CharaCardData> data, Action<> close, Action<> closeBegin,
-                         bool rewardInfo, bool useTeamDataSin, Action<> tree, Ref<GameObject> wait,
-                         bool movieStillBtn) {
-  if (!data || !data->charaCard || !data->master_charaCard()) {
-    DestroyLater();
-    return;
-  }
-  SetActions(std::move(close), std::move(closeBegin), std::move(tree), std::move(wait), rewardInfo,
-             movieStillBtn);
-  CardInfoUIBase::Init(std::move(data), useTeamDataSin);
+void CardInfoModal::Init(Shared<Data::CharaCardData> data, Action<> onClosed, Action<> onCloseBegin,
+                         bool rewardInfo, bool useTeamDataSin, Action<> tree,
+                         Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
+  if (Show(std::move(data), std::move(onClosed), std::move(onCloseBegin), rewardInfo,
+           useTeamDataSin, std::move(tree), std::move(reopenWaitOb), movieStillBtn))
+    HoldBackKey();
 }
 
-void CardInfoModal::Init(Shared<Data::MemoryCardData> data, Action<> close, Action<> closeBegin,
-                         bool rewardInfo, bool useTeamDataSin, Action<> tree, Ref<GameObject> wait,
-                         bool movieStillBtn) {
-  if (!data || !data->memoryCard || !data->master_memoryCard()) {
-    DestroyLater();
-    return;
-  }
-  SetActions(std::move(close), std::move(closeBegin), std::move(tree), std::move(wait), rewardInfo,
-             movieStillBtn);
-  CardInfoUIBase::Init(std::move(data), useTeamDataSin);
+void CardInfoModal::Init(Shared<Data::MemoryCardData> data, Action<> onClosed,
+                         Action<> onCloseBegin, bool rewardInfo, bool useTeamDataSin, Action<> tree,
+                         Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
+  if (Show(std::move(data), std::move(onClosed), std::move(onCloseBegin), rewardInfo,
+           useTeamDataSin, std::move(tree), std::move(reopenWaitOb), movieStillBtn) &&
+      !IsMemoryLessonRunning())
+    HoldBackKey();
 }
 
 void CardInfoModal::Init() {
   CardInfoUIBase::Init();
   if (canvas) layerSortNo = canvas->sortingOrder;
-  SetText(closeBtnText, LocalizeManager::Get("CONTACTS_CLOSE"));
-  SetButtonListener(closeBtn, {this, &CardInfoModal::Close}, true);
-  SetButtonListener(buttonBg, {this, &CardInfoModal::Close}, true);
+  PhoneFrame::SetFrameActive(false);
+  SetText(closeBtnText, LocalizeManager::Get("CONTACTS_CLOSE_BTN"));
+  SetButtonListener(closeBtn, {this, &CardInfoModal::Close});
+  SetButtonListener(buttonBg, {this, &CardInfoModal::Close});
   if (anim) anim->In();
 }
 
-void CardInfoModal::DestroyLater() {
-  isClosing = true;
-  gameObject()->SetActive(false);
-  Destroy(gameObject());
-}
+bool CardInfoModal::IsEndInAnim() const { return anim && anim->IsPlaying(); }
 
 void CardInfoModal::Close() {
   if (isClosing) return;
   isClosing = true;
-  BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
   SePlayer::PlaySE(SeId::Cancel);
-  closeBeginAction();
   ModalManager::StartCoroutineByInstance(CloseProc());
 }
 
 // Runs on the dialog service, so that it ends even when the opener goes first.
 Step CardInfoModal::CloseProc() {
   const Ref<CardInfoModal> self = this;
+  holdsBackKey = false;
+  BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
+  closeBeginEvent();
+  EventSystemInstance::SetEnabled(false);
   if (blur) blur->Close();
-  if (anim) co_await anim->Out();
-  if (!self) co_return;
-  Home::SetLauncherEnable(true);
-  closeAction();
-  Destroy(gameObject());
+  // Hidden under the tree, the dialog has nothing to play out.
+  if (anim && gameObject()->activeInHierarchy()) co_await anim->Out();
+  if (self) closeEvent();
+  // A dialog thrown away while it played out must not leave the screen deaf.
+  EventSystemInstance::SetEnabled(true);
+  PhoneFrame::SetFrameActive(true);
+  if (self) Destroy(gameObject());
 }
 
-// A copy of the full-size art of its own, which this dialog destroys with itself.
-void CardInfoModal::OpenBigScale(BigScaleData data) {
+void CardInfoModal::BigImage(BigScaleData data) {
   if (!bigScale) {
     bigScale = ModalManager::OpenFeature<ContactsBigScaleCardModal>(kBigScaleTemplatePath);
     if (!bigScale) return;
     bigScale->Init({this, &CardInfoModal::CloseBigScale}, isRewardInfo);
   }
-  bigScale->gameObject()->SetActive(true);
+  // Shown once its art is in, so that it never opens on the placeholder.
+  bigScale->gameObject()->SetActive(false);
   bigScale->Set(data);
+  StartCoroutine(ShowBigScale());
+}
+
+Step CardInfoModal::ShowBigScale() {
+  while (Common::Card::CardLUI::isloading()) co_await NextFrame();
+  if (bigScale) bigScale->gameObject()->SetActive(true);
 }
 
 void CardInfoModal::CloseBigScale() {
@@ -137,13 +174,37 @@ void CardInfoModal::CloseBigScale() {
 }
 
 void CardInfoModal::GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) {
-  treeAction();
-  if (reopenWait) {
-    SceneContacts::EnhanceTreeOption::preModal().push_back(reopenWait);
-    reopenWait->SetActive(false);
+  if (goTree) {
+    EnhanceTreeOption::collectionId = collectionId;
+    const Shared<Data::CardData> card = Card();
+    EnhanceTreeOption::cardData.SetDataByCardId(card ? card->row().card_id : cardId, isChara);
+    EnhanceTreeOption::preModal().push_back(gameObject());
+    goTree();
+    return;
   }
-  Close();
+  EnhanceTreeOption::SetAction({this, [this] { gameObject()->SetActive(false); }},
+                               {this, [this] { ModalManager::StartCoroutineByInstance(Reopen()); }},
+                               {this, &CardInfoModal::Close});
   CardInfoUIBase::GoEnhanceTree_Collection(cardId, cardType, collectionId);
+}
+
+// Back from the tree: shown again once the screen it was opened over is up.
+Step CardInfoModal::Reopen() {
+  const Ref<CardInfoModal> self = this;
+  const Ref<GameObject> wait = reopenWaitObj;
+  if (wait) {
+    while (wait && !wait->activeInHierarchy()) co_await NextFrame();
+    co_await NextFrame();
+  }
+  if (!self) co_return;
+  gameObject()->SetActive(true);
+  // Closing the app above clears the back actions pushed over its own: once the apps have
+  // settled, the dialog takes its back key again.
+  co_await NextFrame();
+  while (SceneHome::App::AppSceneManager::IsLoading() ||
+         OrbisUtil::Scene::SceneManager::IsLoading())
+    co_await NextFrame();
+  if (self && holdsBackKey && gameObject()->activeInHierarchy()) HoldBackKey();
 }
 
 }  // namespace TAVRO::Modal

@@ -8,7 +8,8 @@
 namespace TAVRO::Modal {
 
 /// The card details as a dialog, which any screen may open over itself: the gacha's results, the
-/// team editor, card stories and rewards. Its full-size art is a copy of its own that goes with it.
+/// team editor, card stories and rewards. It hides the phone's frame while it shows, and can send
+/// the player to the card's enhance tree and come back over the screen it was opened from.
 ///
 ///     const auto dialog = CardInfoModal::Open();
 ///     dialog->Init(card, onClosed, nullptr, true, false);
@@ -21,23 +22,33 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   static Ref<CardInfoModal> Open(Ref<Transform> parent = nullptr);
 
   using CardInfoUIBase::Init;
-  /// Shows the card. `closeAction` runs once the dialog has gone, `closeBeginAction` as it begins
-  /// to close; `treeAction` runs before the card app opens at the card's tree, and `reopenWait` is
-  /// hidden while the tree shows and shown again on the way back. Without data the dialog destroys
-  /// itself.
-  void Init(Shared<Data::CharaCardData> data, Action<> closeAction = nullptr,
-            Action<> closeBeginAction = nullptr, bool isRewardInfo = false,
-            bool useTeamDataSin = false, Action<> treeAction = nullptr,
-            Ref<GameObject> reopenWait = nullptr, bool isMovieStillBtn = true);
-  void Init(Shared<Data::MemoryCardData> data, Action<> closeAction = nullptr,
-            Action<> closeBeginAction = nullptr, bool isRewardInfo = false,
-            bool useTeamDataSin = false, Action<> treeAction = nullptr,
-            Ref<GameObject> reopenWait = nullptr, bool isMovieStillBtn = true);
+  /// Shows the card. `closeEvent` runs once the dialog has gone, `closeBeginEvent` as it begins
+  /// to close; a null one keeps what an earlier Init gave. `goTree`, when given, is the caller's
+  /// own way to the card's tree; without it the dialog hides while the tree shows and comes back,
+  /// once `reopenWaitOb` is active, when the player returns. Without the card the dialog destroys
+  /// itself and only `closeEvent` runs.
+  void Init(Shared<Data::CharaCardData> data, Action<> closeEvent = nullptr,
+            Action<> closeBeginEvent = nullptr, bool isRewardInfo = false,
+            bool useTeamDataSin = false, Action<> goTree = nullptr,
+            Ref<GameObject> reopenWaitOb = nullptr, bool isMovieStillBtn = true);
+  /// The same for a memory card, whose back key waits until the first run has passed the team
+  /// editor's lesson.
+  void Init(Shared<Data::MemoryCardData> data, Action<> closeEvent = nullptr,
+            Action<> closeBeginEvent = nullptr, bool isRewardInfo = false,
+            bool useTeamDataSin = false, Action<> goTree = nullptr,
+            Ref<GameObject> reopenWaitOb = nullptr, bool isMovieStillBtn = true);
   void Init() override;
   void GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) override;
+  /// Closes with the Cancel sound; input is off until `closeEvent` has run.
   void Close();
+  /// The full-size art, shown once its picture has loaded.
+  void BigImage(BigScaleData data);
 
   Ref<engine::Canvas> Canvas() const { return canvas; }
+  Ref<Transform> CloseBtn_Rect() const { return closeBtn_Rect; }
+  Ref<Transform> Tutorial_Mask_SkillInfo_Rect() const { return tutorial_Mask_SkillInfo_Rect; }
+  /// The in or out clip is playing.
+  bool IsEndInAnim() const;
   /// The full-size art while it is open.
   Ref<SceneContacts::ContactsBigScaleCardModal> BigScale() const { return bigScale; }
 
@@ -48,12 +59,14 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   void OnDestroy() override;
 
  private:
-  void SetActions(Action<> closeAction, Action<> closeBeginAction, Action<> treeAction,
-                  Ref<GameObject> reopenWait, bool rewardInfo, bool movieStillBtn);
-  void OpenBigScale(BigScaleData data);
+  template <class Card>
+  bool Show(Shared<Card> data, Action<> closeEvent, Action<> closeBeginEvent, bool rewardInfo,
+            bool useTeamDataSin, Action<> goTree, Ref<GameObject> reopenWaitOb, bool movieStillBtn);
+  void HoldBackKey();
+  Step ShowBigScale();
   void CloseBigScale();
   Step CloseProc();
-  void DestroyLater();
+  Step Reopen();
 
   OptionalRef<engine::Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
@@ -61,14 +74,17 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   OptionalRef<Button> closeBtn;
   OptionalRef<Button> buttonBg;
   OptionalRef<Text> closeBtnText;
+  OptionalRef<Transform> closeBtn_Rect;
+  OptionalRef<Transform> tutorial_Mask_SkillInfo_Rect;
   Ref<SceneContacts::ContactsBigScaleCardModal> bigScale;
-  Action<> closeAction;
-  Action<> closeBeginAction;
-  Action<> treeAction;
-  Ref<GameObject> reopenWait;
+  Action<> closeEvent;
+  Action<> closeBeginEvent;
+  Action<> goTree;
+  Ref<GameObject> reopenWaitObj;
+  bool holdsBackKey = false;
   bool isClosing = false;
-  bool launcherWasEnabled = false;
-  FIELDS(CardInfoModal, canvas, anim, blur, closeBtn, buttonBg, closeBtnText)
+  FIELDS(CardInfoModal, canvas, anim, blur, closeBtn, buttonBg, closeBtnText, closeBtn_Rect,
+         tutorial_Mask_SkillInfo_Rect)
 };
 
 }  // namespace TAVRO::Modal

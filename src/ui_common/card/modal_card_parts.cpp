@@ -1,5 +1,6 @@
 #include "ui_common/card/modal_card_parts.h"
 
+#include "cards/entry.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
@@ -108,10 +109,12 @@ void ModalCardParts::OnClick_Close() {
   isFinished = true;
 }
 
-// The card app that makes the card is not in the client yet; the caller's action is told.
-void ModalCardParts::OnClick_Composite(int /*fragmentItemId*/) {
+// The card app opens on the fragment's tab, offering its composition.
+void ModalCardParts::OnClick_Composite(int fragmentItemId) {
   if (isFinished) return;
   BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});
+  SceneContacts::SceneContacts::option.SelectCardPartsItemId = fragmentItemId;
+  SceneContacts::SceneContacts::PlayContactsScene();
   onComposite();
   isFinished = true;
 }

@@ -74,6 +74,7 @@ Step ModalDetailItem::Run() {
   if (anmInOut) co_await anmInOut->In();
   while (!bFinished) co_await NextFrame();
   BackButtonManager::DelBackAction({this, &ModalDetailItem::Close});
+  if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   Destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/animation/animation_in_out.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/text/emoji_text.h"
 #include "data/items/item_data_manager.h"
 #include "engine/ui/graphics/canvas.h"
@@ -32,6 +33,7 @@ class ModalDetailItem : public UIBase {
  private:
   Step Run();
 
+  OptionalRef<::Common::Modal::ModalBlur> blur;
   OptionalRef<Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<::UI::EmojiText> textItemName;
@@ -42,7 +44,7 @@ class ModalDetailItem : public UIBase {
   OptionalRef<Button> buttonBlackBase;
   OptionalRef<Common::Item::ItemSUI> itemS;
   bool bFinished = false;
-  FIELDS(ModalDetailItem, canvas, anmInOut, textItemName, textSentence, imageItemIcon,
+  FIELDS(ModalDetailItem, blur, canvas, anmInOut, textItemName, textSentence, imageItemIcon,
          imageItemIconDefault, buttonClose, buttonBlackBase, itemS)
 };
 

@@ -140,6 +140,7 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemDat
   return dialog;
 }
 
+// The item's own details rather than a test filling, so that an id shows what it names.
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
   return OpenItemDetail(Data::ItemDataManager::Get(itemId));
 }

@@ -1,5 +1,6 @@
 #include "chat_phone/friends/modal/modal_friend_delete.h"
 
+#include "chat_phone/friends/friend_utility.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
@@ -42,6 +43,7 @@ void ModalFriendDelete::Init(int friendId, Action<> deleted) {
   onDeleted = std::move(deleted);
   const auto list = Network::ResponseCache::Get<Network::Api::UserGetFriendList>();
   if (const auto row = list ? list->GetFriend(friendId) : nullptr) {
+    ShowIcon(row->set_icon_collection_id);
     SetText(textLevel, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_LEVEL"), row->level));
     SetText(textName, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_NAME"), row->name));
   }
@@ -52,6 +54,18 @@ void ModalFriendDelete::Init(int friendId, Action<> deleted) {
                        {this, &ModalFriendDelete::OnClick_Cancel});
   buttonNegative->seId = Util::Sound::SeId::Cancel;
   bInitialized = true;
+}
+
+// The default face stays until the friend's own icon has come.
+void ModalFriendDelete::ShowIcon(int setIconCollectionId) {
+  SetActive(goDefaultIcon, true);
+  SetActive(imageIcon, false);
+  Utility::LoadUserIconSmallTexture(setIconCollectionId, {this, [this](Ref<Texture> texture) {
+                                                            if (!texture) return;
+                                                            SetTexture(imageIcon, texture);
+                                                            SetActive(imageIcon, true);
+                                                            SetActive(goDefaultIcon, false);
+                                                          }});
 }
 
 Step ModalFriendDelete::Run() {

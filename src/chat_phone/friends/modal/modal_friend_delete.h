@@ -4,7 +4,7 @@
 
 namespace TAVRO::Friend::Modal {
 
-/// Asks whether to remove a friend: their level and name, cancel and OK. The back key and the
+/// Asks whether to remove a friend: their icon, level and name, cancel and OK. The back key and the
 /// shade cancel. The dialog destroys itself once answered.
 class ModalFriendDelete : public TAVRO::Modal::ModalBase {
  public:
@@ -19,6 +19,7 @@ class ModalFriendDelete : public TAVRO::Modal::ModalBase {
   void OnDestroy() override;
 
  private:
+  void ShowIcon(int setIconCollectionId);
   Step Run();
   void OnClick_OkClose();
   void OnClick_Cancel();
@@ -27,13 +28,15 @@ class ModalFriendDelete : public TAVRO::Modal::ModalBase {
   Ref<Text> textSentence;
   Ref<TAVRO::Modal::Button> buttonNegative;
   Ref<TAVRO::Modal::Button> buttonPositive;
+  Ref<RawImage> imageIcon;
+  Ref<GameObject> goDefaultIcon;
   Ref<Text> textLevel;
   Ref<Text> textName;
   bool bInitialized = false;
   bool bFinished = false;
   Action<> onDeleted;
-  FIELDS(ModalFriendDelete, textTitle, textSentence, buttonNegative, buttonPositive, textLevel,
-         textName)
+  FIELDS(ModalFriendDelete, textTitle, textSentence, buttonNegative, buttonPositive, imageIcon,
+         goDefaultIcon, textLevel, textName)
 };
 
 }  // namespace TAVRO::Friend::Modal

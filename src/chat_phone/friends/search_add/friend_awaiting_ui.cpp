@@ -1,5 +1,6 @@
 #include "chat_phone/friends/search_add/friend_awaiting_ui.h"
 
+#include "chat_phone/friends/search_add/friend_page_lesson.h"
 #include "net/api/friend.h"
 #include "net/response_cache.h"
 #include "ui_common/modal/modal_manager.h"
@@ -14,6 +15,11 @@ Shared<Network::Api::UserAwaitingApprovalFriend::ResponseData> CachedAwaiting() 
 }  // namespace
 
 COMPONENT(Phone::FriendSearchAdd::FriendAwaitingUI)
+
+void FriendAwaitingUI::OnEnable() {
+  UIBase::OnEnable();
+  if (IsFriendLessonStart()) StartCoroutine(HoldUntilPrepared<FriendAwaitingUI>(this));
+}
 
 void FriendAwaitingUI::Awake() { itemPrefab->gameObject()->SetActive(false); }
 

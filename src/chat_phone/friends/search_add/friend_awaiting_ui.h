@@ -23,6 +23,7 @@ class FriendAwaitingUI : public UIBase {
   int Count() const { return static_cast<int>(list.size()); }
 
  protected:
+  void OnEnable() override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -123,6 +123,7 @@ Step FriendSearchAddItemUI::RejectFriend() {
   if (!friendData) co_return;
   const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
+  // A refused rejection keeps the row: the request still waits on the server.
   if (co_await FriendSearchAddApiManager::RejectFriend(leave.id)) leave();
 }
 

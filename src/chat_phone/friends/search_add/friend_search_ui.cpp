@@ -1,5 +1,6 @@
 #include "chat_phone/friends/search_add/friend_search_ui.h"
 
+#include "chat_phone/friends/search_add/friend_page_lesson.h"
 #include "chat_phone/friends/search_add/friend_search_add_api_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -19,6 +20,11 @@ using Util::Sound::SePlayer;
 }  // namespace
 
 COMPONENT(Phone::FriendSearchAdd::FriendSearchUI)
+
+void FriendSearchUI::OnEnable() {
+  UIBase::OnEnable();
+  if (IsFriendLessonStart()) StartCoroutine(HoldUntilPrepared<FriendSearchUI>(this));
+}
 
 Step FriendSearchUI::Init() {
   const Ref<FriendSearchUI> self = this;

@@ -20,6 +20,9 @@ class FriendSearchUI : public UIBase {
   void BtnCheck(const std::string& text);
   bool IsUpdated() const { return bUpdatedView; }
 
+ protected:
+  void OnEnable() override;
+
  private:
   Step SearchById();
   void CreateList(bool searched);
