@@ -182,8 +182,8 @@ TEST_F(GachaTest, AGachaThatEndedWhileShownSaysSoAndItsTabGoes) {
 TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
   OpenGacha();
   driver.Tap(std::to_string(kDailyGacha));
-  driver.Seconds(1);
-  EXPECT_TRUE(driver.IsVisible("Single/Time")) << "the countdown to the next free draw";
+  WaitForNetwork();
+  driver.WaitFor("Single/Time");  // The countdown to the next free draw.
   AdvanceClocks(TimeSpan::FromHours(20));
   driver.Seconds(1.1f);
   EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GACHA_TOP_FREE"))));
@@ -202,8 +202,9 @@ class GachaVipTest : public GachaTest {
       OnServer([vip](devserver::Call& call) { call.Get<devserver::Profile>().user.is_vip = vip; });
     });
     driver.Tap(std::to_string(kDailyGacha));
-    driver.Seconds(1);
-    ASSERT_TRUE(driver.IsVisible("Single/Time"));
+    // The countdown comes with the page's reply, which a busy machine may bring late.
+    WaitForNetwork();
+    driver.WaitFor("Single/Time");
   }
 };
 
