@@ -1,5 +1,6 @@
 // The lessons that run over the preparation dialog on the way through the first run.
 #include "core/scene/scene_manager.h"
+#include "devserver/player/cards.h"
 #include "devserver/player/tutorials.h"
 #include "scenario/scene_adv.h"
 #include "tests/battle_prep/battle_prep_test.h"
@@ -48,13 +49,15 @@ constexpr int kQuestTeamEditStep = 18;
 
 class QuestLessonTest : public PrepareLessonTest {
  protected:
-  void OpenAtQuestLesson() {
+  /// With `withoutMemoryCards`, the player owns none, as after the first run's free draw.
+  void OpenAtQuestLesson(bool withoutMemoryCards = false) {
     Open(kLaterStoryBattle, SampleAccount::Veteran(), [&] {
-      OnServer([](devserver::Call& call) {
+      OnServer([&](devserver::Call& call) {
         using Row = devserver::Tutorials::Row;
         auto& rows = call.Get<devserver::Tutorials>().list;
         devserver::RowFor(rows, &Row::type, ToInt(Net::TutorialType::Quest)).step =
             kQuestTeamEditStep;
+        if (withoutMemoryCards) call.Get<devserver::Cards>().memory = {};
       });
     });
   }
@@ -66,19 +69,36 @@ class QuestLessonTest : public PrepareLessonTest {
       driver.Seconds(0.2f);
     }
   }
+  /// The opening words read, and a glow stick given to the first character as the lesson points;
+  /// `shot` names a picture of the sticks offered.
+  void GiveAGlowStick(const char* shot = nullptr) {
+    TapMessages(2);
+    driver.WaitUntil([] { return OpenDialog()->CurrentState() == Dialog::State::Page2; }, "page 2");
+    driver.Seconds(0.6f);
+    driver.Tap("Chara_1/Stick");
+    driver.WaitFor("SupportItemSelectModal/Cell2");
+    driver.Seconds(0.6f);
+    if (shot) Shot(shot);
+    driver.Tap("SupportItemSelectModal/Cell2/Button");
+    driver.WaitUntilGone("SupportItemSelectModal");
+  }
+  /// The start tapped as the lesson's step is reported, and the story after it.
+  void StartAtTheQuestLessonsEnd() {
+    server.ForgetReceived();
+    driver.Tap("Page2/Start");
+    driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
+    const auto body = server.LastBody<StartBattle>();
+    EXPECT_EQ(body.tutorial_type, 2);
+    EXPECT_EQ(body.tutorial_step, 19);
+    driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; },
+                     "the story");
+    TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
+  }
 };
 
 TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
   OpenAtQuestLesson();
-  TapMessages(2);
-  driver.WaitUntil([] { return OpenDialog()->CurrentState() == Dialog::State::Page2; }, "page 2");
-  driver.Seconds(0.6f);
-  driver.Tap("Chara_1/Stick");
-  driver.WaitFor("SupportItemSelectModal/Cell2");
-  driver.Seconds(0.6f);
-  Shot("lesson_glow_sticks");
-  driver.Tap("SupportItemSelectModal/Cell2/Button");
-  driver.WaitUntilGone("SupportItemSelectModal");
+  GiveAGlowStick("lesson_glow_sticks");
   EXPECT_NE(TAVRO::Data::TeamDataManager::saveRecommendedTeam()->setCyalumes[0], 0);
   // The slot's corner shows the chosen glow stick's picture.
   driver.Seconds(0.3f);
@@ -98,14 +118,19 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
   TapMessages(3);
   driver.Seconds(0.6f);
 
-  server.ForgetReceived();
-  driver.Tap("Page2/Start");
-  driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
-  const auto body = server.LastBody<StartBattle>();
-  EXPECT_EQ(body.tutorial_type, 2);
-  EXPECT_EQ(body.tutorial_step, 19);
-  driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneAdv; }, "the story");
-  TAVRO::Adv::SceneAdv::SetCurrentSetting(nullptr);
+  StartAtTheQuestLessonsEnd();
+}
+
+TEST_F(QuestLessonTest, ATeamWithoutMemoryCardsIsLedPastTheMemoryLessonToTheStart) {
+  OpenAtQuestLesson(true);
+  GiveAGlowStick();
+  // Its last words, without the long press on a card the team lacks.
+  TapMessages(4);
+  driver.Seconds(0.6f);
+  EXPECT_FALSE(driver.IsVisible("Modal_CardInfo"));
+  EXPECT_FALSE(driver.IsVisible("Message_Tutorial/Box"));
+  Shot("lesson_without_memory_cards");
+  StartAtTheQuestLessonsEnd();
 }
 
 }  // namespace

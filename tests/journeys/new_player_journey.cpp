@@ -288,13 +288,13 @@ bool FirstRunPlayer::MoveInTheVisit(const engine::ScreenSurvey& screen) {
   // The item lesson points a dragging arrow at the item; the first lesson a swiping one at the
   // head; after them the player touches the face.
   if (screen.IsVisible("Arrow_Tutorial2") && screen.TapPoint("ItemSlot/ItemS")) {
-    TouchParts::CarryItemTo(driver, driver.Locate("ItemSlot/ItemS"), TouchParts::OnScreen("Body"));
+    TouchParts::CarryItemTo(driver, driver.Locate("ItemSlot/ItemS"), driver.LocateInScene("Body"));
     taps_.emplace_back("the item to the body");
   } else if (screen.IsVisible("Arrow_Tutorial")) {
-    TouchParts::Rub(driver, TouchParts::OnScreen("Top"));
+    TouchParts::Rub(driver, driver.LocateInScene("Top"));
     taps_.emplace_back("a rub of the head");
   } else if (IsWaitingForATouch()) {
-    driver.TapAt(TouchParts::OnScreen("Face"));
+    driver.TapAt(driver.LocateInScene("Face"));
     taps_.emplace_back("a touch of the face");
   } else {
     return false;

@@ -1,10 +1,11 @@
-// A new player's first run, by taps only, in stretches: the title, the terms, the prologue movie,
-// the name, the first story, the home, the lesson call, the second story, the lesson chat, the
-// third story and the home's lesson pointing at the gacha; the gacha's ten free cards, the map's
-// lesson and the preparation's, up to the guided battle; that battle and its meeting in the touch
+// A new player's first run, by taps only, in one go from a new account: the title, the terms, the
+// prologue movie, the name, the first story, the home, the lesson call, the second story, the
+// lesson chat, the third story and the home's lesson pointing at the gacha; the gacha's ten free
+// cards, the map's lesson and the preparation's; the guided battle and its meeting in the touch
 // scene; the card story lesson, the opening movie and the fifth part; the map's lesson on the sixth
-// part with the support-item and memory-card lesson, and its battle; the home's picture pages. Each
-// later stretch starts from the save the one before it leaves.
+// part with the support-item and memory-card lesson, and its battle; the home's picture pages. The
+// runs killed at each step and the arrows' looks play the same stretches, their later half from a
+// save paused at the preparation.
 #include "tests/journeys/new_player_journey.h"
 
 #include <gmock/gmock.h>
@@ -210,9 +211,9 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
   }
 };
 
-TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToTheGuidedBattle) {
+TEST_F(NewPlayerJourneyTest, PlaysTheFirstRunFromANewAccountToTheHomesPicturePages) {
   Launch(account_);
-  Play(ToTheGachaLesson());
+  ASSERT_NO_FATAL_FAILURE(Play(ToTheGachaLesson()));
   driver.Seconds(2);
   Shot("journey_gacha_lesson");
   EXPECT_EQ(server.Count("user/setUserName"), 1);
@@ -222,14 +223,11 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstEveningThroughTheGachaAndTheLessonsToT
   EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kFirstRunSteps));
 
   ForgetEarlierSteps();
-  Play(ToTheGuidedBattle());
+  ASSERT_NO_FATAL_FAILURE(Play(ToTheGuidedBattle()));
   Shot("journey_guided_battle");
   EXPECT_EQ(server.Count("gacha/buy"), 1) << "the ten free cards";
   EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kOnwardSteps));
-}
 
-TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
-  LaunchAt(TutorialStep::TeamEdit1);
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheGuidedBattle()));
   Shot("journey_meeting");
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheMeeting()));
@@ -237,6 +235,7 @@ TEST_F(NewPlayerJourneyTest, PlaysOnFromThePreparationToTheEndOfTheFirstRun) {
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheCardStoryLesson()));
   ASSERT_NO_FATAL_FAILURE(Play(ToTheEndOfTheFirstRun()));
   Shot("journey_first_run_ended");
+  // The ten free cards are all characters: the sixth part's lesson has no memory card to show.
   ASSERT_NO_FATAL_FAILURE(Play(ToTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ToTheHome()));

@@ -1,27 +1,19 @@
 // Where a visit's character is on the screen, and the gestures a finger makes on it.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/driver/driver.h"
-#include "engine/physics/collider_2d.h"
-#include "touch/system/touch_system.h"
+#include "engine/driver/scene_point.h"
 
 namespace TouchParts {
 
-/// The middle of the shown body part whose colliders carry `tag`, on the screen.
+/// Where a finger presses the shown body part whose colliders carry `tag`, on the screen.
 inline Vec2 OnScreen(std::string_view tag) {
-  for (const auto& object : GameObject::FindAllWithTag(tag)) {
-    if (!object->activeInHierarchy()) continue;
-    const auto collider = object->GetComponent<Collider2D>();
-    if (!collider) continue;
-    const Vec2 centre = collider->bounds().center();
-    const Vec3 screen =
-        TAVRO::SceneTouch::TouchSystem::Camera2D()->WorldToScreenPoint({centre.x, centre.y, 0});
-    return {screen.x, screen.y};
-  }
+  if (const std::optional<Vec2> point = engine::ScenePoint(tag)) return *point;
   throw std::runtime_error("no shown part " + std::string(tag));
 }
 

@@ -91,6 +91,7 @@ class BattlePrepareModalUI : public UIBase {
   Ref<Transform> GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() const;
   bool IsEndInAnim_CardInfoModal() const;
   bool IsExistCardInfoModal() const;
+  bool HasFirstMemoryCard() const;
   float GetRequireCardLongPressTime() const;
   bool IsMemoryCardPressing() const;
 

@@ -250,6 +250,11 @@ bool BattlePrepareModalUI::IsExistCardInfoModal() const {
   return slot && slot->CardInfoModal();
 }
 
+bool BattlePrepareModalUI::HasFirstMemoryCard() const {
+  const auto slot = FirstMemory(scrollViewController);
+  return slot && slot->HasCard();
+}
+
 float BattlePrepareModalUI::GetRequireCardLongPressTime() const {
   const auto slot = FirstMemory(scrollViewController);
   return slot ? slot->RequireCardLongPressTime() : 0;

@@ -245,53 +245,57 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   PointAtNothing(arrow, filter);
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_2");
   co_await box->Close();
-  box->SetPos(ToInt(Pos::Top));
-  co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_3");
-  co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_4"), false);
-  PointAt(arrow, filter, Dir::BottomLeft, dialog->tutorial_Mask_MemoryCard);
-  dialog->SetInteractableMemoryCard(true);
-  arrow->SetLongTapMode();
-  arrow->SetSliderActive(true);
-  StartCoroutine(UpdateLongPressSlider(arrow, box));
-  co_await While([] { return !IsCreateCardInfoModal(); });
-  if (filter) filter->RemoveUnmask();
-  if (arrow) Destroy(arrow->gameObject());
-  co_await While([dialog] { return dialog && dialog->IsEndInAnim_CardInfoModal(); });
-  if (!dialog) co_return;
-
-  co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_5");
-  co_await box->Close();
-  const Ref<Transform> skills = dialog->GetTutorial_Mask_SkillInfo_Rect_CardInfoModal();
-  const Ref<Transform> close = dialog->GetCloseBtn_Rect_CardInfoModal();
-  // A details dialog without those areas cannot be explained: the lesson goes on to the start.
-  if (skills && close) {
-    EventSystemInstance::SetEnabled(false);
-    if (filter) {
-      filter->RemoveUnmask();
-      filter->gameObject()->SetActive(false);
-    }
-    co_await Seconds(1);
-    if (filter) {
-      filter->gameObject()->SetActive(true);
-      filter->SetUnmask({skills});
-    }
-    arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-    PointAt(arrow, filter, Dir::BottomRight, skills);
+  // A team without a memory card has nothing to hold: the lesson goes on to its closing words,
+  // where it would otherwise wait for a long press that cannot come.
+  if (dialog->HasFirstMemoryCard()) {
     box->SetPos(ToInt(Pos::Top));
-    co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_6"), false);
-    EventSystemInstance::SetEnabled(true);
-    // A finger still down from the long press is not the tap that closes the message.
-    if (Input::GetMouseButton()) {
-      while (!Input::GetMouseButtonUp()) co_await NextFrame();
-      while (!Input::GetMouseButtonDown()) co_await NextFrame();
-    }
-    co_await box->WaitTap();
-    co_await NextFrame();
+    co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_3");
+    co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_4"), false);
+    PointAt(arrow, filter, Dir::BottomLeft, dialog->tutorial_Mask_MemoryCard);
+    dialog->SetInteractableMemoryCard(true);
+    arrow->SetLongTapMode();
+    arrow->SetSliderActive(true);
+    StartCoroutine(UpdateLongPressSlider(arrow, box));
+    co_await While([] { return !IsCreateCardInfoModal(); });
+    if (filter) filter->RemoveUnmask();
+    if (arrow) Destroy(arrow->gameObject());
+    co_await While([dialog] { return dialog && dialog->IsEndInAnim_CardInfoModal(); });
+    if (!dialog) co_return;
+
+    co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_5");
     co_await box->Close();
-    PointAt(arrow, filter, Dir::BottomRight, close);
+    const Ref<Transform> skills = dialog->GetTutorial_Mask_SkillInfo_Rect_CardInfoModal();
+    const Ref<Transform> close = dialog->GetCloseBtn_Rect_CardInfoModal();
+    // A details dialog without those areas cannot be explained: the lesson goes on to the start.
+    if (skills && close) {
+      EventSystemInstance::SetEnabled(false);
+      if (filter) {
+        filter->RemoveUnmask();
+        filter->gameObject()->SetActive(false);
+      }
+      co_await Seconds(1);
+      if (filter) {
+        filter->gameObject()->SetActive(true);
+        filter->SetUnmask({skills});
+      }
+      arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
+      PointAt(arrow, filter, Dir::BottomRight, skills);
+      box->SetPos(ToInt(Pos::Top));
+      co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_6"), false);
+      EventSystemInstance::SetEnabled(true);
+      // A finger still down from the long press is not the tap that closes the message.
+      if (Input::GetMouseButton()) {
+        while (!Input::GetMouseButtonUp()) co_await NextFrame();
+        while (!Input::GetMouseButtonDown()) co_await NextFrame();
+      }
+      co_await box->WaitTap();
+      co_await NextFrame();
+      co_await box->Close();
+      PointAt(arrow, filter, Dir::BottomRight, close);
+    }
+    co_await While([dialog] { return dialog && dialog->IsExistCardInfoModal(); });
+    if (!dialog) co_return;
   }
-  co_await While([dialog] { return dialog && dialog->IsExistCardInfoModal(); });
-  if (!dialog) co_return;
 
   dialog->SetAllInteractableButton(true);
   if (filter) filter->gameObject()->SetActive(true);

@@ -19,6 +19,7 @@ class TeamMemoryUI : public UIBase {
   void SetInteractable(bool active) { SetButtonInteractable(button, active); }
   Ref<Transform> GetTransAttribute() const;
 
+  bool HasCard() const { return memoryData != nullptr; }
   float RequireCardLongPressTime() const;
   bool IsMemoryCardPressing() const;
   /// The details dialog opened from this slot, while it is open.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/driver/scene_point.h"
 #include "engine/driver/screen_survey.h"
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
@@ -56,6 +57,13 @@ Vec2 Driver::Locate(const Target& target) {
         return point && (point == before || ++framesInMotion > kMostFramesInMotion);
       },
       target.ToString() + " to be tappable");
+  return *point;
+}
+
+Vec2 Driver::LocateInScene(std::string_view tag) {
+  std::optional<Vec2> point;
+  WaitUntil([&] { return (point = ScenePoint(tag)).has_value(); },
+            fmt::format("the scene's {} to be within reach", tag));
   return *point;
 }
 

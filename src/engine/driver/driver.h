@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -49,6 +50,10 @@ class Driver {
   std::vector<Vec2> TapPoints() const;
   /// Waits until a finger can reach the target, and returns where.
   Vec2 Locate(const Target& target);
+
+  /// Waits until a finger can press the scene's collider of that tag, as for a part of a
+  /// character, and returns where. A gesture on it is made of the pieces below.
+  Vec2 LocateInScene(std::string_view tag);
 
   void Tap(const Target& target) { TapAt(Locate(target)); }
   /// Taps whatever is there, without waiting.
