@@ -23,7 +23,8 @@ class AppPagesTest : public HomeTest {
     }
   }
 
-  /// Names that fit their plates: none is drawn wider than the plate it sits on.
+  /// Names that fit their plates: none is drawn wider than the plate it sits on, nor smaller than
+  /// the others.
   static void ExpectNamesFit() {
     for (const auto& icon : AppMenuManager::Instance()->Icons()) {
       const auto label = icon->transform()->Find("Text_Size/Text_AppName");
@@ -34,6 +35,7 @@ class AppPagesTest : public HomeTest {
       EXPECT_EQ(laid.lines.size(), 1u) << text->text << " breaks into lines";
       EXPECT_LE(laid.size.x, box.x + 0.5f) << text->text << " is wider than its plate";
       EXPECT_FALSE(laid.splitsWord) << text->text;
+      EXPECT_EQ(laid.fontSize, text->fontSize) << text->text << " is shrunk below its neighbours";
     }
   }
 };

@@ -27,8 +27,12 @@ class HomeClockTest : public EngineTest {
   static std::string TextOf(std::string_view name) { return Find<Text>(name)->text; }
 };
 
-TEST_F(HomeClockTest, TheStatusBarShowsTheTwentyFourHourTimeWithTheHalfOfTheDay) {
-  Show("Home/StatusBar");
+TEST_F(HomeClockTest, TheClockWritesTheTwentyFourHourTimeAndTheHalfOfTheDay) {
+  ShowXml(R"(<Panel name="Clock">
+      <DateTimeUI/>
+      <Text id="textTime" name="Time"/>
+      <Text id="textAmPm" name="AmPm"/>
+    </Panel>)");
   struct Case {
     const char* local;
     const char* time;
@@ -40,9 +44,18 @@ TEST_F(HomeClockTest, TheStatusBarShowsTheTwentyFourHourTimeWithTheHalfOfTheDay)
         Case{"2026-03-07 13:00:00", "13:00", "PM"}, Case{"2026-03-07 00:05:00", "00:05", "AM"}}) {
     SetLocalTime(c.local);
     driver.Frames(2);
-    EXPECT_EQ(TextOf("StatusTime"), c.time) << c.local;
+    EXPECT_EQ(TextOf("Time"), c.time) << c.local;
     EXPECT_EQ(TextOf("AmPm"), c.amPm) << c.local;
   }
+}
+
+TEST_F(HomeClockTest, TheStatusBarShowsTheTimeWithoutAHalfOfTheDayMark) {
+  Show("Home/StatusBar");
+  SetLocalTime("2026-03-07 15:47:00");
+  driver.Frames(2);
+  EXPECT_EQ(TextOf("StatusTime"), "15:47");
+  EXPECT_FALSE(driver.IsVisible(engine::ByText("PM")))
+      << "a 24-hour time reads whole without AM or PM";
 }
 
 TEST_F(HomeClockTest, TheDateHasTwoDigitsAndTheClockRedrawsOnlyWhenTheMinuteTurns) {

@@ -76,10 +76,10 @@ TEST_F(PostBoxTest, TheMailIconOpensThePresentsNewestFirstWithTheirLimits) {
   EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon, kMoonBuns));
   EXPECT_EQ(Badge(), 5);
   EXPECT_TRUE(driver.IsVisible(ByText("Tickets, Please")));
-  EXPECT_TRUE(driver.IsVisible(ByText("29 days left")));
-  EXPECT_EQ(RowText(kFragments, "Limit"), "2 days left");
+  EXPECT_TRUE(driver.IsVisible(ByText("29 days")));
+  EXPECT_EQ(RowText(kFragments, "Limit"), "2 days");
   EXPECT_EQ(RowText(kMoonBuns, "Name"), "Moon Bun×3");
-  EXPECT_EQ(RowText(kMoonBuns, "Limit"), "No time limit");
+  EXPECT_EQ(RowText(kMoonBuns, "Limit"), "Unlimited");
   // The scene itself asks for nothing.
   EXPECT_EQ(server.Count("info/getPresent"), 0);
 
@@ -154,7 +154,7 @@ TEST_F(PostBoxTest, APresentThatExpiredWhileShownAsksNothingAndOkRemovesTheExpir
   TAVRO::Data::PresentDataManager::GetByID(kFragments)->Data->limit_time =
       TAVRO::App::GameTimer::Now().AddMinutes(-1).ToString();
   driver.Frames(2);
-  EXPECT_EQ(RowText(kFragments, "Limit"), "0 min left");
+  EXPECT_EQ(RowText(kFragments, "Limit"), "0 min");
   TapReceiveOn(kFragments);
   driver.WaitFor(ByText(LocalizeManager::Get("POST_MODAL_EXPRIED_PRESENT_TITLE")));
   driver.Seconds(0.5f);

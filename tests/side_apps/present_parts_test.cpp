@@ -68,11 +68,10 @@ TEST_F(PresentPartsTest, TheTimeLeftCountsDaysThenHoursThenMinutes) {
     std::string text;
   };
   constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
-  for (const Case& c :
-       {Case{2 * kDay + 5 * kHour, "2 days left"}, Case{kDay, "1 day left"},
-        Case{3 * kHour + 10 * kMinute, "3 h left"}, Case{59 * kMinute + 30, "1 h left"},
-        Case{59 * kMinute, "1 h left"}, Case{58 * kMinute + 59, "59 min left"},
-        Case{30, "1 min left"}, Case{-30, "0 min left"}}) {
+  for (const Case& c : {Case{2 * kDay + 5 * kHour, "2 days"}, Case{kDay, "1 day"},
+                        Case{3 * kHour + 10 * kMinute, "3 h"}, Case{59 * kMinute + 30, "1 h"},
+                        Case{59 * kMinute, "1 h"}, Case{58 * kMinute + 59, "59 min"},
+                        Case{30, "1 min"}, Case{-30, "0 min"}}) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(PresentBar::LimitText(TimeSpan::FromSeconds(c.seconds)), c.text);
   }
