@@ -5,6 +5,9 @@
 #include "core/input/back_button_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raycast.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/text/text.h"
 #include "net/api/card.h"
 #include "tests/cards/cards_test.h"
@@ -82,6 +85,39 @@ TEST_F(CardLevelUpTest, PlusTwiceThenConfirmRaisesTheCardByTwoForTheShownPrice) 
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(card->row().card_id)->row().level, level + 2);
   EXPECT_EQ(TAVRO::Data::ItemDataManager::TotalCountByItemType(2), coins - price);
   EXPECT_EQ(TextOf("levelText"), std::to_string(level + 2));
+}
+
+/// Whether an opaque shape drawn after the graphic at `path` hides its middle.
+bool IsHidden(const std::string& path) {
+  constexpr float kOpaque = 0.99f;
+  const Ref<Transform> target = GameObject::Find("LevelUpModal")->transform()->Find(path);
+  const std::vector<engine::VisibleGraphic> drawn = engine::VisibleGraphics();
+  const auto seen = std::ranges::find_if(
+      drawn, [&](const engine::VisibleGraphic& g) { return g.graphic->transform() == target; });
+  if (seen == drawn.end()) return true;
+  const Vec2 middle = seen->screenRect.center();
+  return std::any_of(seen + 1, drawn.end(), [&](const engine::VisibleGraphic& over) {
+    const Ref<engine::Image> image = over.graphic.As<engine::Image>();
+    return image && over.screenRect.Contains(middle) && image->color.a * over.alpha >= kOpaque;
+  });
+}
+
+TEST_F(CardLevelUpTest, AStepperAtItsLimitStillShowsItsSignAndTheTargetStandsBetweenThem) {
+  OpenLevelUp();
+  driver.Seconds(0.5f);
+  Shot("cards_level_up_open");
+  // At the next level the minus is at its limit: greyed, not blanked.
+  EXPECT_TRUE(driver.IsVisible("LevelUpModal/Minus/minusBtnDisableBase"));
+  EXPECT_FALSE(IsHidden("Card/Levels/Minus/Icon"));
+  driver.Tap("LevelUpModal/Max");
+  EXPECT_FALSE(IsHidden("Card/Levels/Plus/Icon"));
+  const auto rectOf = [](const char* path) {
+    return engine::ScreenRect(*GameObject::Find("LevelUpModal")->transform()->Find(path));
+  };
+  const Rect minus = rectOf("Card/Levels/Minus"), plus = rectOf("Card/Levels/Plus");
+  const Rect target = rectOf("Card/Levels/levelAfterText");
+  EXPECT_TRUE(minus.max().x <= target.x && target.max().x <= plus.x)
+      << "the target level stands outside the steppers";
 }
 
 TEST_F(CardLevelUpTest, ARefusedRiseLeavesTheDialogOpenAndUsableAndTheCardAsItWas) {

@@ -1,9 +1,11 @@
 // The gacha at each window shape and in each language it is looked at in: the top on a coin gacha,
 // the draw's confirmation, the board of the reveal, a card's cut-in and the ten cards' result.
 // Every text stays inside its box, and the English game shows no Japanese.
+#include "data/items/item_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/gacha/gacha_test.h"
 #include "tests/support/shape_look.h"
+#include "tests/support/text_contrast.h"
 
 namespace GachaShapeTest {
 namespace {
@@ -77,6 +79,44 @@ TEST_P(GachaShapeTest, TheTopADrawAndItsRevealFitInEachLanguage) {
   Look("result");
   driver.Tap("GachaResult/Ok");
   driver.WaitUntilGone("GachaResult/Root");
+}
+
+/// Each way to pay in the confirmation names its item and the amount it costs, readably on its
+/// button: a stray graphic once covered both, leaving an icon on a blank.
+TEST_P(GachaShapeTest, TheDrawConfirmationNamesEachWayToPayAndItsCost) {
+  constexpr float kLargeTextContrast = 3;  // the floor for bold labels of this size
+  constexpr int kNocta = 1, kTicket = 10, kSsrTicket = 13, kUrTicket = 14;
+  OpenGacha([this] {
+    SetServerCount(kTicket, 1);
+    SetServerCount(kSsrTicket, 1);
+  });
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Single");
+  driver.WaitFor("Modal_Gacha_Confirm");
+  driver.Seconds(0.5f);
+  Look("confirm_tickets");
+  const Ref<Transform> modal = GameObject::Find("Modal_Gacha_Confirm")->transform();
+  const struct {
+    const char* button;
+    int itemId;
+    const char* count;
+  } kButtons[] = {{"l4a/URTicket", kUrTicket, "1"},
+                  {"l4b/SSRTicket", kSsrTicket, "1"},
+                  {"l4c/NormalTicket", kTicket, "1"},
+                  {"l4d/Currency", kNocta, "50"}};
+  for (const auto& [button, itemId, count] : kButtons) {
+    const Ref<Transform> root = modal->Find(std::string("Card/Layouts/Layout4/") + button);
+    ASSERT_TRUE(root) << button;
+    EXPECT_EQ(root->Find("name")->GetComponent<Text>()->PlainText(),
+              TAVRO::Data::ItemDataManager::Get(itemId)->MasterData()->title)
+        << button;
+    EXPECT_EQ(root->Find("Cost/Amount/Times")->GetComponent<Text>()->PlainText(),
+              TAVRO::Localize::LocalizeManager::Get("GACHA_MODAL_CONFIRM_NEEDCOUNT"))
+        << button;
+    EXPECT_EQ(root->Find("Cost/Amount/Count")->GetComponent<Text>()->PlainText(), count) << button;
+    EXPECT_THAT(TextsHardToRead(root, kLargeTextContrast), testing::IsEmpty()) << button;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GachaShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -323,6 +323,7 @@ TEST_F(QuestLessonTest, OnceTheQuestLessonIsOverTheMapShowsTheHomeLessonAndMoves
   driver.WaitFor(
       ByText("Your apps live on the home screen. Tap one to open it, and press back "
              "to return here."));
+  driver.WaitUntilGone("Modal_Tutorial/Waiting");  // its picture came
   driver.Seconds(0.5f);
   Shot("quest_home_lesson");
   server.ForgetReceived();
