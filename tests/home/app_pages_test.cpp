@@ -27,7 +27,7 @@ class AppPagesTest : public HomeTest {
   /// the others.
   static void ExpectNamesFit() {
     for (const auto& icon : AppMenuManager::Instance()->Icons()) {
-      const auto label = icon->transform()->Find("Text_Size/Text_AppName");
+      const auto label = icon->transform()->Find("Button/Text_Size/Text_AppName");
       ASSERT_TRUE(label);
       const auto text = label->GetComponent<Text>();
       const Vec2 box = label->rect().size();

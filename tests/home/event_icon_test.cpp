@@ -2,6 +2,7 @@
 
 #include "core/time/game_timer.h"
 #include "devserver/player/gacha_draws.h"
+#include "engine/host/application.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/event_time_left.h"
 #include "tests/home/home_test.h"
@@ -57,6 +58,22 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   // A web link has no period of its own, so its icon shows no remaining time.
   EXPECT_FALSE(TAVRO::Home::FindEventPeriod(101));
   Shot("home_event_icon");
+}
+
+TEST_F(EventIconTest, AnIconsNameAnswersATapAsItsPictureDoes) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  ShowAppPageOf("Icon_Event");
+  // The festival is a web link: its page opens outside the game.
+  driver.Tap(ByText("Starlit Festival"));
+  driver.Frames(2);
+  EXPECT_THAT(Application::openedUrls(), ::testing::Contains("https://tavro.example/festival"));
+  driver.Tap(ByText("Past Events"));
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable(ByText("Moonlit Masquerade"))) << "names in the list too";
+  Shot("home_event_folder_opened_by_name");
 }
 
 /// The sample's gacha mode of free draws for a time.

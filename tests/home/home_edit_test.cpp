@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
@@ -137,6 +138,21 @@ TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   driver.Frames(3);
   EXPECT_EQ(AppMenuManager::CurrentPageIndex(), AppMenuManager::PageCount() - 1)
       << "a rebuilt home shows the page shown last";
+}
+
+TEST_F(HomeEditTest, AQuickSwipePastHalfAPageTurnsOnlyOnePage) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  const float page = engine::ScreenRect(*GameObject::Find("AppScroll")->transform()).width;
+  for (const int from : {0, 1}) {
+    AppMenuManager::MovePage(from);
+    driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+    driver.Drag("AppScroll", Vec2(-0.7f * page, 0), 0.3f);
+    driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+    EXPECT_EQ(AppMenuManager::CurrentPageIndex(), from + 1) << "from page " << from + 1;
+    Shot(fmt::format("home_quick_swipe_to_page_{}", from + 2));
+  }
 }
 
 TEST_F(HomeEditTest, DockIconsChangePlacesAmongThemselvesAndAPageIconRestingOnOneJoinsThem) {

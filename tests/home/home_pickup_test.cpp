@@ -46,7 +46,7 @@ class HomePickupTest : public AnnouncementTest {
           << "icon " << i;
       if (i == 0) continue;
       const auto before = row->GetChild(i - 1);
-      for (const char* part : {"Particle_L", "Text_Size"})
+      for (const char* part : {"Particle_L", "Button/Text_Size"})
         EXPECT_LT(BoxOf(before->Find(part), card).right, BoxOf(icon->Find(part), card).left)
             << part << " of icons " << i - 1 << " and " << i;
     }

@@ -98,6 +98,12 @@ TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItOpensClosesQuietly) {
 TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSeconds) {
   OpenVideoApp();
   Watch(kLamps);
+  EXPECT_TRUE(ControlsShown()) << "a movie starts with its controls in sight";
+  SeekTo(1);
+  driver.Seconds(0.6f);
+  Shot("umbracast_player_starts");
+  driver.Seconds(2);
+  EXPECT_FALSE(ControlsShown());
   ShowControls();
   Shot("umbracast_controls");
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend Tunes the Lamps")));
@@ -168,6 +174,9 @@ TEST_F(VideoPlayerTest, AJapanesePlayerStartsWithSubtitlesOff) {
   Shot("umbracast_list_ja");
   EXPECT_TRUE(driver.IsVisible(ByText("オーレンド、灯をととのえる")));
   Watch(kLamps);
+  SeekTo(1);
+  driver.Seconds(0.6f);
+  Shot("umbracast_player_starts_ja");
   // Its last track is the one without text.
   EXPECT_EQ(SaveData::Instance().userData.MovieSubLanguage(), "roh");
   SeekTo(1);

@@ -17,6 +17,11 @@ constexpr float kNoDeceleration = 0.0001f;
 
 COMPONENT(PageScroll)
 
+void DragFlick::Begin(int page) {
+  delta = Vec2(0);
+  startPage = page;
+}
+
 void DragFlick::Step(const PointerEventData& data) {
   delta = data.delta;
   frame = Time::frameCount();
@@ -25,7 +30,8 @@ void DragFlick::Step(const PointerEventData& data) {
 int DragFlick::TurnFrom(int page, int pageMax) const {
   const bool moving = Time::frameCount() - frame <= 1;
   if (!moving || std::abs(delta.x) < kFlickDistance || pageMax <= 0) return page;
-  return std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
+  const int turned = std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
+  return std::abs(turned - startPage) > 1 ? page : turned;
 }
 
 void PageScroll::OnEnable() {
@@ -68,7 +74,7 @@ void PageScroll::ResetScrollPos() {
 void PageScroll::OnBeginDrag(const PointerEventData& data) {
   ScrollRect::OnBeginDrag(data);
   isDragging = true;
-  flick.Begin();
+  flick.Begin(prevPageIndex);
 }
 
 void PageScroll::OnDrag(const PointerEventData& data) {

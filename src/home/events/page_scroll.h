@@ -12,15 +12,18 @@ class DragFlick {
   /// How far the last step must move.
   static constexpr float kFlickDistance = 0.5f;
 
-  void Begin() { delta = Vec2(0); }
+  /// A drag begins on `page`.
+  void Begin(int page);
   void Step(const PointerEventData& data);
   /// The page to turn to from `page`: one on against a flick to the left, one back against one
-  /// to the right, within 0 .. pageMax - 1.
+  /// to the right, within 0 .. pageMax - 1, and never more than one page from where the drag began,
+  /// so that one swipe passes no page by.
   int TurnFrom(int page, int pageMax) const;
 
  private:
   Vec2 delta{0};
   int64_t frame = 0;
+  int startPage = 0;
 };
 
 /// A horizontal scroll view that snaps to whole pages: a drag of less than half a page springs

@@ -114,7 +114,7 @@ void AppScrollRect::OnBeginDrag(const PointerEventData& data) {
   if (!horizontal) return;
   ScrollRect::OnBeginDrag(data);
   dragging = true;
-  flick.Begin();
+  flick.Begin(currentPageIndex);
   SetAllPageActive();
 }
 
