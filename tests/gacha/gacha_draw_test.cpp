@@ -197,9 +197,16 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
 /// The daily gacha's page, its free draw recovering, for a player who is a VIP or not.
 class GachaVipTest : public GachaTest {
  protected:
+  static constexpr int kVipDays = 30;
+
   void OpenDailyRecovering(bool vip) {
     OpenGacha([&] {
-      OnServer([vip](devserver::Call& call) { call.Get<devserver::Profile>().user.is_vip = vip; });
+      OnServer([vip](devserver::Call& call) {
+        auto& user = call.Get<devserver::Profile>().user;
+        user.is_vip = vip;
+        // A VIP whose term has passed is no VIP at the next shop list.
+        user.vip_expires_datetime = call.now.AddDays(kVipDays).ToString();
+      });
     });
     driver.Tap(std::to_string(kDailyGacha));
     // The countdown comes with the page's reply, which a busy machine may bring late.
@@ -212,8 +219,7 @@ class GachaVipTest : public GachaTest {
 // a press puts the button's animator back to its normal state.
 TEST_F(GachaVipTest, AVipsRecoveringFreeDrawShowsTheVipMarkUntilItIsBack) {
   OpenDailyRecovering(true);
-  // The countdown may come before the reply that says the player is a VIP; each tick looks again.
-  driver.WaitUntil([&] { return driver.IsVisible("Single/VipMark"); }, "the VIP mark");
+  driver.WaitFor("Single/VipMark");
   Shot("gacha_vip_mark");
   AdvanceClocks(TimeSpan::FromHours(20));
   driver.Seconds(1.1f);
