@@ -442,3 +442,26 @@ TEST_F(QuestLockTest, AnUnlockTheServerRefusesLeavesTheLockShutAndSaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map prepares behind its splash while the count stands at nothing done; something on the
+// overlay must still move, or the game looks stuck.
+TEST_F(QuestMapTest, TheMapsOpeningTurnsASpinnerWhileTheCountStandsStill) {
+  using TAVRO::Common::Loading::LoadingManager;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Quest");
+  driver.WaitUntil([] { return LoadingManager::IsViewSimple() && Scene(); },
+                   "the map to prepare under the overlay");
+  ASSERT_TRUE(driver.IsVisible("ProgressSpinner"));
+  const Ref<GameObject> spinner = GameObject::Find("ProgressSpinner");
+  const float before = spinner->transform()->localEulerAngles.z;
+  driver.Frames(5);
+  EXPECT_NE(spinner->transform()->localEulerAngles.z, before);
+  Shot("quest_map_opening");
+  WaitForState(QuestState::MAIN);
+}
+
+}  // namespace
