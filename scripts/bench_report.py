@@ -33,6 +33,7 @@ SCENES = [
 # The waits from a tap to the first complete frame: each app from the home, and the quest map's
 # start button to the battle's play.
 WAITS = '^AppOpenFromHome/|^QuestMapToBattle/'
+BATTLE_WAIT = 'battle from the map'
 # What first_frame prints for each run.
 FIRST_FRAME_LINE = re.compile(r'first (-?[\d.]+) s, settled ([\d.]+) s, RSS (\d+) MiB')
 
@@ -62,7 +63,7 @@ def measure_waits():
     waits = {}
     for record in run_benchmarks(WAITS):
         name = base_name(record).split('/')
-        label = name[1] if name[0] == 'AppOpenFromHome' else 'battle from the map'
+        label = name[1] if name[0] == 'AppOpenFromHome' else BATTLE_WAIT
         waits[label] = (record['median_ms'], record['longest_ms'])
     return waits
 
@@ -153,8 +154,9 @@ def print_waits(waits, earlier):
     print('| --- | --- | --- | --- |')
     for name, (median, longest) in waits.items():
         before = earlier.get(f'open {name}', ['', ''])
-        print(f'| {name} | {median:.0f} {verdict(median, APP_OPEN_BUDGET_MS)} | {longest:.0f} '
-              f'| {before[0]} / {before[1]} |')
+        # The goal is the apps'; a battle's wait is given as it is.
+        goal = verdict(median, APP_OPEN_BUDGET_MS) if name != BATTLE_WAIT else ''
+        print(f'| {name} | {median:.0f} {goal} | {longest:.0f} | {before[0]} / {before[1]} |')
 
 
 def print_tables(frames, peaks, start, earlier):
@@ -178,8 +180,10 @@ def print_tables(frames, peaks, start, earlier):
     for name, (first, mib) in start.items():
         before = earlier.get(name, ['', ''])
         late, heavy = first / floor_first, mib / floor_mib
-        print(f'| {name} | {first:.2f} | {late:.2f} {verdict(late, FLOOR_FIRST_FRAME_SHARE)} '
-              f'| {mib:.0f} | {heavy:.2f} {verdict(heavy, FLOOR_MEMORY_SHARE)} '
+        # The floor is the measure, not a program held to it.
+        goals = ('', '') if name == 'floor' else (verdict(late, FLOOR_FIRST_FRAME_SHARE),
+                                                  verdict(heavy, FLOOR_MEMORY_SHARE))
+        print(f'| {name} | {first:.2f} | {late:.2f} {goals[0]} | {mib:.0f} | {heavy:.2f} {goals[1]} '
               f'| {before[0]} / {before[1]} |')
 
 
