@@ -135,7 +135,10 @@ class HomeEventHubTest : public EventHubTest {
   static std::string HuntIcon() {
     for (const auto& text : GameObject::Find("AppScroll")->GetComponentsInChildren<Text>()) {
       if (text->text.find("Moonflower Hunt") == std::string::npos) continue;
-      const auto page = text->transform()->parent()->parent()->parent();
+      auto icon = text->transform();
+      while (icon && icon->gameObject()->name != "Icon_Event") icon = icon->parent();
+      if (!icon) continue;
+      const auto page = icon->parent();
       int events = 0;
       for (int i = 0; i < page->childCount(); ++i)
         events += page->GetChild(i)->gameObject()->name == "Icon_Event";
