@@ -34,6 +34,9 @@ void CharacterCollider::OnPointerClick(const PointerEventData& /*data*/) {
 void SpotLight::Start() {
   UIBase::Start();
   SetEnable(anim, true);
+  if (!anim) return;
+  // Each beat lights the spot once; a looping clip would keep it pulsing after the beat.
+  for (const Ref<AnimationState>& state : anim->states()) state->loop = false;
 }
 
 void SpotLight::Play(std::string_view clip) {

@@ -199,6 +199,7 @@ Step BattleScoreSkillUI::GaugeMove(bool side, bool counter) {
 void BattleScoreSkillUI::ShowRunning() {
   if (scoreTotalLbl->gameObject()->activeSelf()) return;
   Switch(scoreTotalLbl->gameObject(), true);
+  // A single skill has no chain to show; its display would hold the last chain's count.
   Switch(ChainAnim->gameObject(), chainNum >= 2);
   Switch(drowObj, false);
 }
