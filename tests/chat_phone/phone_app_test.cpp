@@ -2,6 +2,7 @@
 #include "chat_phone/phone/scene_phone.h"
 #include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "tests/chat_phone/phone_test.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+using engine::Rect;
+using engine::ScreenRect;
 using TAVRO::Data::PhoneDataManager;
 
 // Opening the app while the home's refresh is on its way waits for that one and asks no more.
@@ -67,6 +70,12 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   EXPECT_FALSE(driver.IsVisible("Phone_Call_Root/Handset/Buttons/Answer"));
   ReadUntil("You're still at the theatre? The last lamp is mine to put out, not yours.");
   Shot("phone_talking_partner");
+  // The call's counter keeps off the corner where the story menu has its auto and menu buttons.
+  const Rect billing =
+      ScreenRect(*GameObject::Find("Phone_Call_Root")->transform()->Find("Billing"));
+  const auto menu = GameObject::Find("MenuRoot")->transform()->GetChild(0);
+  for (const char* corner : {"Auto", "ToggleMenu"})
+    EXPECT_FALSE(billing.Overlaps(ScreenRect(*menu->Find(corner)))) << corner;
   // The player's answer is spoken on the player's side of the call.
   ReadUntil("I wanted to see the stage empty, just once.");
   Shot("phone_talking_mine");

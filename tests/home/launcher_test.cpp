@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/support/shape_look.h"
@@ -125,6 +126,24 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHelp>(); }, "the help to go");
   EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the back key closed only the help";
+}
+
+TEST_F(LauncherTest, TheButtonLeavesTheScreensCornerButtonsFree) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  // Where the card page keeps its level-up button, on a screen's own canvas.
+  const Ref<GameObject> screen = ShowXml(R"(<Panel name="Screen" anchor="fill">
+      <Canvas sortingOrder="5"/>
+      <Panel name="CornerAction" anchor="bottom-right" pos="-110 34" size="340 88" color="@rose">
+        <Button/></Panel></Panel>)");
+  driver.Seconds(0.2f);
+  const auto button = Launcher::Instance()->transform()->Find("LauncherButton");
+  EXPECT_FALSE(engine::ScreenRect(*button).Overlaps(
+      engine::ScreenRect(*screen->transform()->Find("CornerAction"))));
+  EXPECT_TRUE(driver.IsTappable("Launcher/LauncherButton"));
 }
 
 class LauncherShapeTest : public ShapedTest<LauncherTest> {

@@ -51,6 +51,9 @@ TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLe
     EXPECT_FALSE(ScreenRect(*frame->Find("Icon")).Overlaps(ScreenRect(*frame->Find(label))))
         << button;
   }
+  EXPECT_FALSE(ScreenRect(*GameObject::Find("CharaSelect")->transform())
+                   .Overlaps(ScreenRect(*GameObject::Find("PuppetRoot")->transform())))
+      << "the name pill leaves his head free";
   Shot("vestaire_costumes");
 }
 
