@@ -164,4 +164,55 @@ TEST_F(PassiveEngineTest, ASkillThatAnswersItsOwnKindOfEffectDoesNotAnswerItself
   EXPECT_EQ(Influence(SkillInfluence::appeal, 0), 15) << "the answer fires once";
 }
 
+TEST_F(PassiveEngineTest, AnEqualEffectStaysWhileItHasAtLeastTheNewOnesTimeLeft) {
+  Skill old = Effect({Type::excellent, 10, 0, true, End::Time, 5});
+  old.startTime = remaining + 2;
+  engine->ValidSkills.push_back(old);
+  EXPECT_FALSE(Set({Type::excellent, 10, 0, true, End::Time, 2})) << "3 seconds left beat 2";
+  EXPECT_TRUE(Set({Type::excellent, 10, 0, true, End::Time, 4}));
+  ASSERT_EQ(engine->ValidSkills.size(), 1u);
+  EXPECT_EQ(engine->ValidSkills.front().skill->effect_time, 4);
+}
+
+TEST_F(PassiveEngineTest, ATeamSkillReachingBothSidesSetsThePlayersTeamThenTheEnemys) {
+  Wait(Trigger::turn, 1, Type::appealUp, 10, 1).skill->target_team =
+      ToInt(TAVRO::Data::CardEnums::PassiveSkillTargetTeam::all);
+  engine->TimingCheck();
+  ASSERT_EQ(engine->ValidSkills.size(), 2u);
+  EXPECT_TRUE(engine->ValidSkills[0].isTargetPlayer);
+  EXPECT_FALSE(engine->ValidSkills[1].isTargetPlayer);
+  EXPECT_EQ(engine->ValidSkills[1].targetCharaNo, -1);
+}
+
+TEST_F(PassiveEngineTest, ATimedReuseWaitsItsFullSpanSinceTheLastFiring) {
+  Wait(Trigger::remainingTime, 100, Type::appealUp, 5, 2).skill->run_time = 5;
+  const auto firingsAt = [&](float seconds) {
+    remaining = seconds;
+    engine->TimingCheckTime();
+    return engine->ValidSkills.size();
+  };
+  EXPECT_EQ(firingsAt(18), 1u);
+  EXPECT_EQ(firingsAt(13.5f), 1u);
+  EXPECT_EQ(firingsAt(13), 2u);
+}
+
+TEST_F(PassiveEngineTest, EqualScoresAreNeverALossWhateverTheThreshold) {
+  Wait(Trigger::scoreDifferenceLose, 0, Type::appealUp, 5, 3, 0);
+  Wait(Trigger::scoreDifferenceRaitoLose, -5, Type::appealUp, 5, 3, 1);
+  engine->TimingCheck();
+  EXPECT_TRUE(engine->ValidSkills.empty());
+}
+
+TEST_F(PassiveEngineTest, APremiseRaisesByItsLastStepWhenItMatchesMoreThanItLists) {
+  Skill skill = Effect({Type::appealUp, 10});
+  auto step = MakeShared<Master::ConditionValue::List>();
+  step->value = 7;
+  skill.skill->condition_value->list.Add(step);
+  skill.RiseByPremise(2);
+  EXPECT_EQ(skill.value, 17);
+  skill.skill->condition_target_type = 1;
+  skill.RiseByPremise(1);
+  EXPECT_EQ(skill.probability, 107) << "a chance premise raises the chance, not the strength";
+}
+
 }  // namespace

@@ -301,6 +301,7 @@ Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInDa
 }
 
 void BattleUI::SkillCutinEnd() {
+  // A cut-in cut short never plays its way out; none may be left for the next activation.
   for (const Ref<UI::BattleCutInSkillUI>& left :
        cutinSkillRoot->GetComponentsInChildren<UI::BattleCutInSkillUI>())
     if (left->gameObject() != cutinSkillPlayerPrefab && left->gameObject() != cutinSkillEnemyPrefab)
@@ -466,6 +467,7 @@ Step BattleUI::FeverStart() {
 
 void BattleUI::FeverEnd() {
   if (curtain) curtain->color = curtainBaseColor;
+  // Hidden again so that the next fever shows its clock afresh, which plays it.
   SetActive(feverTime, false);
   SetActive(feverTop, false);
   if (!stageUI) return;
@@ -483,6 +485,7 @@ Step BattleUI::PlayTimeupAnim() {
 }
 
 void BattleUI::SetWinOrLose(bool isWin) {
+  // A decided battle no longer pauses from the back key, with or without its result text.
   BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
   if (textDirectionUI) textDirectionUI->SetWinOrLose(isWin);
 }
