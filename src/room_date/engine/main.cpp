@@ -286,9 +286,10 @@ Step Main::ItemOn(std::string image, int size, int pos) {
   if (!PlaySetting || !uiController) co_return;
   co_await ItemOff(image, pos);
   if (!self || !uiController) co_return;
-  const Ref<GameObject> prefab = size == 1   ? uiController->widBgPrefab()
-                                 : size == 0 ? uiController->widItemPrefab()
-                                             : nullptr;
+  const auto kind = static_cast<WindowStillSize>(size);
+  const Ref<GameObject> prefab = kind == WindowStillSize::Big     ? uiController->widBgPrefab()
+                                 : kind == WindowStillSize::Small ? uiController->widItemPrefab()
+                                                                  : nullptr;
   if (!prefab) co_return;
   const Ref<Adv::ItemWindow> window =
       Instantiate(prefab, uiController->getCanvas())->GetComponent<Adv::ItemWindow>();
