@@ -4,6 +4,9 @@
 #include "core/prelude.h"
 #include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
@@ -476,6 +479,26 @@ TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveA
     driver.Seconds(0.4f);
     EXPECT_FLOAT_EQ(eyes->GetBlendShapeWeight(0), size) << "face " << face;
   }
+}
+
+TEST_F(DateEngineTest, MotionsTakeTheTwoBodyStatesInTurnAndEachPutsItsOwnClipThere) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<Animator> body = chara->gameObject()->GetComponentInChildren<Animator>(true);
+  ASSERT_TRUE(body);
+  const auto clipOf = [&](std::string_view state) {
+    const auto* found = body->runtimeController()->layers[0].Find(state);
+    return found && found->clip ? found->clip->name : std::string();
+  };
+  // The third goes back to the first state, which must then hold the third clip.
+  for (const auto& [motion, state] : std::vector<std::pair<std::string, std::string>>{
+           {"date_bow", "clip1"}, {"date_wave", "clip2"}, {"date_wait", "clip1"}}) {
+    chara->PlayMotion(motion, 0);
+    driver.Frames(1);
+    const auto clip = AnimationClip::TryFind("Models/Motion/Common/" + motion);
+    ASSERT_TRUE(clip) << motion;
+    EXPECT_EQ(clipOf(state), clip->name) << motion;
+  }
+  EXPECT_NE(clipOf("clip2"), clipOf("clip1"));
 }
 
 }  // namespace
