@@ -537,4 +537,19 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_FALSE(cast->IsVoice("1"));
 }
 
+TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisEndsOnceItsCharacterIsHidden) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  chara->PlayVoice("vo001_home001");
+  const Coroutine flap = Start(chara->LipSyncNotSyncVoice());
+  driver.Frames(2);
+  ASSERT_TRUE(chara->IsVoice());
+  EXPECT_TRUE(flap.IsRunning());
+  chara->Out();
+  driver.Frames(2);
+  EXPECT_TRUE(chara->IsVoice());
+  EXPECT_FALSE(flap.IsRunning());
+}
+
 }  // namespace

@@ -273,7 +273,8 @@ Step Controller::LipSyncNotSyncVoice() {
   // Opens and closes at a talking pace while the voice it follows sounds.
   constexpr float kFlapSeconds = 0.12f;
   float phase = 0;
-  while (self && isLipsyncNoLink && !isLip && IsVoice()) {
+  // A hidden character stops flapping: nothing would show it, and its mouth rests when it returns.
+  while (self && isLipsyncNoLink && !isLip && IsVoice() && gameObject()->activeInHierarchy()) {
     phase += Time::deltaTime();
     SetMouth(std::fmod(phase, 2 * kFlapSeconds) < kFlapSeconds ? 1.f : 0.3f);
     co_await NextFrame();
