@@ -552,4 +552,15 @@ TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisEndsOnceItsCharacterIsHidden) {
   EXPECT_FALSE(flap.IsRunning());
 }
 
+TEST_F(DateEngineTest, TheEndOfAScriptSilencesTheFirstVoiceChannel) {
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  const auto first = TAVRO::RoomDate::DateVoices::Play(0, "vo001_home001");
+  const auto second = TAVRO::RoomDate::DateVoices::Play(1, "vo001_home002");
+  const Coroutine play = Play("rd_daily_01", Script({"set_parameter Pdone | 1"}));
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_FALSE(TAVRO::RoomDate::DateVoices::IsPlaying(first));
+  EXPECT_TRUE(TAVRO::RoomDate::DateVoices::IsPlaying(second));
+}
+
 }  // namespace
