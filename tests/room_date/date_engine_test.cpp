@@ -4,6 +4,9 @@
 #include "core/prelude.h"
 #include "core/ui/blur/camera_blur.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/model/look_at_head.h"
 #include "engine/model/model_search.h"
 #include "engine/model/skinned_mesh_renderer.h"
@@ -478,6 +481,26 @@ TEST_F(DateEngineTest, AFaceWidensTheEyesByItsOwnMeasureAndEndsOnlyWhenTheyHaveA
   }
 }
 
+TEST_F(DateEngineTest, MotionsTakeTheTwoBodyStatesInTurnAndEachPutsItsOwnClipThere) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Ref<Animator> body = chara->gameObject()->GetComponentInChildren<Animator>(true);
+  ASSERT_TRUE(body);
+  const auto clipOf = [&](std::string_view state) {
+    const auto* found = body->runtimeController()->layers[0].Find(state);
+    return found && found->clip ? found->clip->name : std::string();
+  };
+  // The third goes back to the first state, which must then hold the third clip.
+  for (const auto& [motion, state] : std::vector<std::pair<std::string, std::string>>{
+           {"date_bow", "clip1"}, {"date_wave", "clip2"}, {"date_wait", "clip1"}}) {
+    chara->PlayMotion(motion, 0);
+    driver.Frames(1);
+    const auto clip = AnimationClip::TryFind("Models/Motion/Common/" + motion);
+    ASSERT_TRUE(clip) << motion;
+    EXPECT_EQ(clipOf(state), clip->name) << motion;
+  }
+  EXPECT_NE(clipOf("clip2"), clipOf("clip1"));
+}
+
 }  // namespace
 
 namespace {
@@ -512,6 +535,32 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_TRUE(cast->IsVoice("1"));
   driver.WaitUntil([&] { return !cast->IsVoice("2"); }, "the voice to end");
   EXPECT_FALSE(cast->IsVoice("1"));
+}
+
+TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisEndsOnceItsCharacterIsHidden) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  chara->PlayVoice("vo001_home001");
+  const Coroutine flap = Start(chara->LipSyncNotSyncVoice());
+  driver.Frames(2);
+  ASSERT_TRUE(chara->IsVoice());
+  EXPECT_TRUE(flap.IsRunning());
+  chara->Out();
+  driver.Frames(2);
+  EXPECT_TRUE(chara->IsVoice());
+  EXPECT_FALSE(flap.IsRunning());
+}
+
+TEST_F(DateEngineTest, TheEndOfAScriptSilencesTheFirstVoiceChannel) {
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  const auto first = TAVRO::RoomDate::DateVoices::Play(0, "vo001_home001");
+  const auto second = TAVRO::RoomDate::DateVoices::Play(1, "vo001_home002");
+  const Coroutine play = Play("rd_daily_01", Script({"set_parameter Pdone | 1"}));
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the script");
+  EXPECT_FALSE(TAVRO::RoomDate::DateVoices::IsPlaying(first));
+  EXPECT_TRUE(TAVRO::RoomDate::DateVoices::IsPlaying(second));
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ Shared<const AnimationClip> FindMotion(const std::string& name) {
 std::string StateName(int index) { return fmt::format("clip{}", index + 1); }
 std::string PlaceholderName(int index) { return fmt::format("controllerClip{}", index + 1); }
 
+bool HasMotionStates(const Shared<const AnimatorController>& controller) {
+  return controller && !controller->layers.empty() && controller->layers[0].Find(StateName(0)) &&
+         controller->layers[0].Find(StateName(1));
+}
+
 /// Moves a weight towards `goal` by at most `step`.
 float Towards(float now, float goal, float step) {
   return now < goal ? std::min(goal, now + step) : std::max(goal, now - step);
@@ -114,9 +119,9 @@ void Controller::Init(Shared<Data::Character::Data> data) {
       }
       return indexes;
     };
-    faceIndexes = indexesOf(kFaceShapes);
-    mouthIndexes = indexesOf(kMouthShapes);
-    eyeIndexes = indexesOf(kEyeShapes);
+    m_blendShapeIndexList = indexesOf(kFaceShapes);
+    m_blendShapeMouthIndexList = indexesOf(kMouthShapes);
+    m_blendShapeEyeIndexList = indexesOf(kEyeShapes);
     if (m_face) {
       lipsAnim = m_face->gameObject()->GetOrAddComponent<Animator>();
       if (!lipsAnim->runtimeController())
@@ -127,11 +132,17 @@ void Controller::Init(Shared<Data::Character::Data> data) {
     anim = GetComponentInChildren<Animator>(true);
     // A model from a modelling tool brings no animator: its root gets the date's own.
     if (!anim) anim = gameObject()->AddComponent<Animator>();
-    if (!anim->runtimeController()) {
+    // A model's imported animator comes with a controller of no states: the motions need the two.
+    if (!HasMotionStates(anim->runtimeController())) {
       anim->SetController(AnimatorController::Find(kBodyController));
     }
-    if (anim) anim->SetEnabled(false);
+    animOverride.emplace(anim->runtimeController());
+    anim->SetController(animOverride->controller());
+    anim->SetEnabled(false);
     lookAt = GetComponentInChildren<LookAtHead>(true);
+    if (boneCloths.empty()) boneCloths = GetComponentsInChildren<BoneCloth>(true);
+    if (!fxRoot) fxRoot = FindLastNamed(transform(), "Hips");
+    if (!fxRoot) fxRoot = transform();
   }
   m_isInitialized = true;
 }
@@ -140,7 +151,7 @@ void Controller::PlayMotion(const std::string& motionName, float fadeTime) {
   motionStep.Stop();
   if (isNoModel) return;
   const Shared<const AnimationClip> clip = FindMotion(motionName);
-  if (!clip || !anim || !anim->runtimeController()) return;
+  if (!clip || !anim || !animOverride) return;
   motionStarted = true;
   motionStep = RoomDateCoroutineManager::Run(MotionStep(clip, fadeTime));
 }
@@ -149,9 +160,7 @@ Step Controller::MotionStep(Shared<const AnimationClip> clip, float fadeTime) {
   const Ref<Controller> self = this;
   anim->SetEnabled(true);
   anim->speed = 1;
-  AnimatorOverrideController table(anim->runtimeController());
-  table.Set(PlaceholderName(stateIndex), clip);
-  anim->SetController(table.controller());
+  SetStateClip(clip);
   if (fadeTime != 0) {
     anim->CrossFadeInFixedTime(StateName(stateIndex), fadeTime, 0);
   } else {
@@ -167,14 +176,17 @@ Step Controller::MotionStep(Shared<const AnimationClip> clip, float fadeTime) {
   if (charaData) charaData->isFirstMotionEnd = true;
 }
 
+void Controller::SetStateClip(const Shared<const AnimationClip>& clip) {
+  animOverride->Set(PlaceholderName(stateIndex), clip);
+  anim->SetController(animOverride->controller());
+}
+
 void Controller::PreMotion(const std::string& motionName) {
   const Shared<const AnimationClip> clip = isNoModel ? nullptr : FindMotion(motionName);
-  if (!clip || !anim || !anim->runtimeController()) return;
+  if (!clip || !anim || !animOverride) return;
   anim->SetEnabled(true);
   anim->speed = 0;
-  AnimatorOverrideController table(anim->runtimeController());
-  table.Set(PlaceholderName(stateIndex), clip);
-  anim->SetController(table.controller());
+  SetStateClip(clip);
   anim->Play(StateName(stateIndex), 0, 0);
   stateIndex = 1 - stateIndex;
 }
@@ -261,7 +273,8 @@ Step Controller::LipSyncNotSyncVoice() {
   // Opens and closes at a talking pace while the voice it follows sounds.
   constexpr float kFlapSeconds = 0.12f;
   float phase = 0;
-  while (self && isLipsyncNoLink && !isLip && IsVoice()) {
+  // A hidden character stops flapping: nothing would show it, and its mouth rests when it returns.
+  while (self && isLipsyncNoLink && !isLip && IsVoice() && gameObject()->activeInHierarchy()) {
     phase += Time::deltaTime();
     SetMouth(std::fmod(phase, 2 * kFlapSeconds) < kFlapSeconds ? 1.f : 0.3f);
     co_await NextFrame();
@@ -297,9 +310,9 @@ Step Controller::FacialStep(int next) {
   const Ref<Controller> self = this;
   for (;;) {
     const float step = kFacialRate * Time::deltaTime();
-    const bool face = MoveGroup(m_face, faceIndexes, next, step);
-    const bool mouth = isLip || MoveGroup(m_face, mouthIndexes, next, step);
-    const bool eyes = MoveGroup(m_face, eyeIndexes, next, step);
+    const bool face = MoveGroup(m_face, m_blendShapeIndexList, next, step);
+    const bool mouth = isLip || MoveGroup(m_face, m_blendShapeMouthIndexList, next, step);
+    const bool eyes = MoveGroup(m_face, m_blendShapeEyeIndexList, next, step);
     const bool eyeBall = MoveEyeBall(kEyeSizes[static_cast<size_t>(next)], step);
     if (face && mouth && eyes && eyeBall) co_return;
     co_await NextFrame();
@@ -315,11 +328,13 @@ bool Controller::MoveEyeBall(float goal, float step) {
 }
 
 void Controller::FacialReset() {
-  for (const auto* group : {&faceIndexes, &mouthIndexes, &eyeIndexes}) ResetShapes(*group);
+  for (const auto* group :
+       {&m_blendShapeIndexList, &m_blendShapeMouthIndexList, &m_blendShapeEyeIndexList})
+    ResetShapes(*group);
 }
 
 void Controller::FacialMouthReset() {
-  if (!isNoModel) ResetShapes(mouthIndexes);
+  if (!isNoModel) ResetShapes(m_blendShapeMouthIndexList);
 }
 
 void Controller::ResetShapes(const std::vector<int>& shapes) {
@@ -344,7 +359,9 @@ void Controller::LookAtSetTarget(const Ref<Transform>& target) {
 }
 
 void Controller::ResetBoneCloth() {
-  for (const Ref<BoneCloth>& cloth : GetComponentsInChildren<BoneCloth>(true)) cloth->Reset();
+  for (const Ref<BoneCloth>& cloth : boneCloths) {
+    if (cloth) cloth->Reset();
+  }
 }
 
 void Controller::In() {
@@ -359,14 +376,9 @@ void Controller::Out() {
   gameObject()->SetActive(false);
 }
 
-Ref<Transform> Controller::FxRoot() const {
-  const Ref<Transform> hips = FindLastNamed(transform(), "Hips");
-  return hips ? hips : transform();
-}
-
 Step Controller::CreateFxAppearance(Ref<GameObject> templ) {
-  if (isNoModel || !templ) co_return;
-  const Ref<GameObject> effect = Instantiate(templ, FxRoot());
+  if (isNoModel || !templ || !fxRoot) co_return;
+  const Ref<GameObject> effect = Instantiate(templ, fxRoot);
   const Ref<Animation> player = effect->GetComponent<Animation>();
   while (player && player->isPlaying()) co_await NextFrame();
   if (effect) Destroy(effect);
@@ -374,7 +386,7 @@ Step Controller::CreateFxAppearance(Ref<GameObject> templ) {
 
 Step Controller::CreateFxExit(Ref<GameObject> templ) {
   if (isNoModel || !templ) co_return;
-  const Ref<Transform> root = FxRoot();
+  const Ref<Transform> root = fxRoot ? fxRoot : transform();
   const Ref<GameObject> effect = Instantiate(templ, transform()->parent());
   effect->transform()->SetPosition(root->position());
   effect->transform()->SetRotation(root->rotation());

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "room_date/chara/date_voices.h"
 #include "room_date/script/room_date_data.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
 class LookAtHead;
+class BoneCloth;
 }  // namespace engine
 
 namespace TAVRO::RoomDate {
@@ -83,7 +86,8 @@ class RoomDateCharacterController : public BehaviourBase {
   void SetVowels(std::array<float, 5> amounts);
   void EnableMouth(bool enabled);
   Step CloseMouth();
-  Ref<Transform> FxRoot() const;
+  /// Puts `clip` in the state the next motion uses.
+  void SetStateClip(const Shared<const AnimationClip>& clip);
 
   Shared<Data::Character::Data> charaData;
   Ref<Animator> anim;
@@ -92,9 +96,14 @@ class RoomDateCharacterController : public BehaviourBase {
   Ref<SkinnedMeshRenderer> m_face;
   Ref<SkinnedMeshRenderer> m_eye;
   Ref<LookAtHead> lookAt;
-  std::vector<int> faceIndexes;
-  std::vector<int> mouthIndexes;
-  std::vector<int> eyeIndexes;
+  /// Wraps the body's own controller, so that each motion replaces its state's clip in place.
+  std::optional<AnimatorOverrideController> animOverride;
+  std::vector<Ref<BoneCloth>> boneCloths;
+  /// Where the effects of arriving and leaving stand: the hips, or the model's root without them.
+  Ref<Transform> fxRoot;
+  std::vector<int> m_blendShapeIndexList;
+  std::vector<int> m_blendShapeMouthIndexList;
+  std::vector<int> m_blendShapeEyeIndexList;
   int voiceSourceNo = 0;
   DateVoices::Playback playback;
   int stateIndex = 0;

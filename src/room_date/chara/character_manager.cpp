@@ -5,6 +5,7 @@
 #include "content/localize/localize_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/assets/resources.h"
 #include "platform/analytics/event_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/video/room_image_controller.h"
@@ -26,6 +27,9 @@ std::string ModelName(const std::string& id) {
   return fmt::format("{}ch{:03}_{}", kModelPath, number,
                      number < kFirstOtherOutfit ? "0003" : "0001");
 }
+
+/// What a switch-on leaves unused goes at once; there is no collector to run after it.
+Step ReleaseUnused() { co_await Resources::UnloadUnusedAssets(); }
 
 std::string FxKey(const std::string& fxName, const std::string& id) { return fxName + "--" + id; }
 
@@ -142,6 +146,8 @@ Step CharacterManager::On(std::string id, Record data, Action<> loadedAct) {
   const bool wasVisible = before && before->gameObject()->activeSelf();
   co_await Load(id, data, loadedAct);
   if (!self) co_return;
+  co_await ReleaseUnused();
+  if (!self) co_return;
   const Ref<RoomDateCharacterController> chara = Get(id);
   if (!chara) co_return;
   isCharaChangeAfter = false;
@@ -157,9 +163,7 @@ Step CharacterManager::On(std::string id, Record data, Action<> loadedAct) {
   } else {
     chara->In();
   }
-  if (isAppearanceFx && appearanceFxPrefab) {
-    RoomDateCoroutineManager::Run(chara->CreateFxAppearance(appearanceFxPrefab));
-  }
+  if (isAppearanceFx) AppearanceFX(id);
 }
 
 Step CharacterManager::ChangeOn(int id, Action<> loadedAct) {
@@ -168,10 +172,12 @@ Step CharacterManager::ChangeOn(int id, Action<> loadedAct) {
   record->charaNo = id;
   record->isIn = true;
   const std::string key = record->id;
+  const Ref<CharacterManager> self = this;
   co_await Load(key, record, {this, [this, key, loadedAct] {
                                 if (const auto chara = Get(key)) chara->Out();
                                 if (loadedAct) loadedAct();
                               }});
+  if (self) co_await ReleaseUnused();
 }
 
 Step CharacterManager::Off(std::string id) {
@@ -194,9 +200,10 @@ Step CharacterManager::OffAll(bool /*bImmediate*/) {
 Step CharacterManager::ExitAll() {
   const Ref<CharacterManager> self = this;
   std::vector<Coroutine> exits;
-  for (const auto& chara : GetAll()) {
-    if (chara->CharaData() && chara->CharaData()->isIn && exitFxPrefab) {
-      exits.push_back(StartCoroutine(chara->CreateFxExit(exitFxPrefab)));
+  for (const std::string& id : loadOrder) {
+    const Ref<RoomDateCharacterController> chara = Get(id);
+    if (chara && chara->CharaData() && chara->CharaData()->isIn) {
+      exits.push_back(StartCoroutine(ExitFX(id)));
     }
   }
   co_await Seconds(kExitHide);
@@ -206,6 +213,18 @@ Step CharacterManager::ExitAll() {
   }
   for (const Coroutine& exit : exits) {
     while (exit.IsRunning()) co_await NextFrame();
+  }
+}
+
+void CharacterManager::AppearanceFX(const std::string& id) {
+  if (const auto chara = Get(id); chara && appearanceFxPrefab) {
+    RoomDateCoroutineManager::Run(chara->CreateFxAppearance(appearanceFxPrefab));
+  }
+}
+
+Step CharacterManager::ExitFX(std::string id) {
+  if (const auto chara = Get(id); chara && exitFxPrefab) {
+    co_await chara->CreateFxExit(exitFxPrefab);
   }
 }
 
@@ -320,7 +339,7 @@ void CharacterManager::PlayVoice(const std::string& id, const std::string& voice
   FollowSpeaker(id);
   chara->SetVoiceSourceNo(DateVoices::FreeChannel());
   chara->PlayVoice(voiceId);
-  if (roomImageController) StartCoroutine(TalkMark(id, cmdId));
+  if (roomImageController) StartCoroutine(ImageTalk(id, cmdId));
 }
 
 void CharacterManager::PlayVoiceNoSync(const std::string& id1, const std::string& id2, int cmdId) {
@@ -331,10 +350,10 @@ void CharacterManager::PlayVoiceNoSync(const std::string& id1, const std::string
   // The follower's mouth reads the speaker's channel, and its voice ends with the speaker's.
   follower->SetVoiceSourceNo(speaker->GetVoiceSourceNo());
   follower->SetVoicePlayback(speaker->GetVoicePlayback());
-  if (roomImageController) StartCoroutine(TalkMark(id2, cmdId));
+  if (roomImageController) StartCoroutine(ImageTalk(id2, cmdId));
 }
 
-Step CharacterManager::TalkMark(std::string id, int cmdId) {
+Step CharacterManager::ImageTalk(std::string id, int cmdId) {
   const Ref<CharacterManager> self = this;
   roomImageController->ImageTalkSet(id, true, cmdId);
   co_await NextFrame();
@@ -441,6 +460,8 @@ Step CharacterManager::ProbOn(std::string id, int posId) {
   if (!isModel) co_return;
   co_await ProbLoad(id, posId);
   if (!self) co_return;
+  co_await ReleaseUnused();
+  if (!self) co_return;
   if (const auto prop = probObjs.find(id); prop != probObjs.end() && prop->second) {
     prop->second->SetActive(true);
   }
@@ -463,6 +484,7 @@ void CharacterManager::ProbMotion(const std::string& id, const std::string& moti
   Ref<Animation> player = prop->GetComponent<Animation>();
   if (!player) player = prop->AddComponent<Animation>();
   if (!player->State(motionId)) player->AddClip(clip, motionId);
+  // The playing clip is the default even when registered before, so a pause resumes what plays.
   player->defaultClip = motionId;
   player->Play(motionId);
 }

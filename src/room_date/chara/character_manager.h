@@ -36,6 +36,9 @@ class CharacterManager : public BehaviourBase {
   Step ExitAll();
   void RemoveAll();
   void Pos(const std::string& id, int displayPos);
+  /// Starts the arrival effect on the character's hips and does not wait for it.
+  void AppearanceFX(const std::string& id);
+  Step ExitFX(std::string id);
   Step CreateFX(std::string fxName, bool isChara, std::string id, std::string route);
   void DestroyFX(const std::string& fxName, const std::string& id);
   Step BgChange(std::string id, std::string bgId, float fadeTime);
@@ -67,7 +70,8 @@ class CharacterManager : public BehaviourBase {
  private:
   /// The place of a display position, or the first one past the end.
   Ref<Transform> Place(const std::vector<Ref<Transform>>& places, int displayPos) const;
-  Step TalkMark(std::string id, int cmdId);
+  /// Marks the speaker's tile as talking while its voice plays.
+  Step ImageTalk(std::string id, int cmdId);
   void FollowSpeaker(const std::string& id);
   /// Tells the player once, then leaves by the act.
   void ReportDamagedModel(const std::string& damage);

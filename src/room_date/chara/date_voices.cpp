@@ -84,6 +84,8 @@ Playback Play(int index, std::string voiceName) {
   return playback;
 }
 
+void Stop(int channel) { Play(channel, ""); }
+
 bool IsPlaying(const Playback& playback) {
   const Channel* channel = ChannelAt(playback.channel);
   return channel && channel->serial == playback.serial &&

@@ -20,6 +20,8 @@ int ChannelCount();
 int FreeChannel();
 /// Stops what the channel plays and starts the voice there, once its clip has loaded.
 Playback Play(int channel, std::string voiceName);
+/// Silences the channel: its voice, or the one still loading, ends.
+void Stop(int channel);
 /// Loading or sounding, until another voice takes its channel.
 bool IsPlaying(const Playback& playback);
 /// What the channel's voice forms now; silence for a channel out of range.

@@ -33,6 +33,7 @@ using Network::LanguageId;
 constexpr int kHomeLocation = 26;
 constexpr std::array kLanguageKeywords = {"text", "text_2character"};
 constexpr int kTextArg = 3;
+constexpr int kFirstVoiceChannel = 0;
 /// Rows that read the scenario save, which the start report's answer brings. A timed choice
 /// starts on time, answered or not.
 constexpr std::array kSaveReadingKeywords = {"start_sel_text", "start_sel_stamp", "set_chara_bond"};
@@ -144,7 +145,9 @@ Step Main::PlayScript(bool bMainScript, int progress) {
   co_await RunRows(mine);
   if (!self || generation != mine) co_return;
 
+  // The characters speak on the date's own channels: the first of them falls silent too.
   ::Sound::Manager::StopVoice();
+  DateVoices::Stop(kFirstVoiceChannel);
   SelectManager->Clear();
   while (!startReplied && self && generation == mine) co_await NextFrame();
   if (!self || generation != mine) co_return;
@@ -286,9 +289,10 @@ Step Main::ItemOn(std::string image, int size, int pos) {
   if (!PlaySetting || !uiController) co_return;
   co_await ItemOff(image, pos);
   if (!self || !uiController) co_return;
-  const Ref<GameObject> prefab = size == 1   ? uiController->widBgPrefab()
-                                 : size == 0 ? uiController->widItemPrefab()
-                                             : nullptr;
+  const auto kind = static_cast<WindowStillSize>(size);
+  const Ref<GameObject> prefab = kind == WindowStillSize::Big     ? uiController->widBgPrefab()
+                                 : kind == WindowStillSize::Small ? uiController->widItemPrefab()
+                                                                  : nullptr;
   if (!prefab) co_return;
   const Ref<Adv::ItemWindow> window =
       Instantiate(prefab, uiController->getCanvas())->GetComponent<Adv::ItemWindow>();

@@ -27,6 +27,9 @@ namespace Direction {
 class DirectionManager;
 }
 
+/// The two kinds of item window: a picture alone, or one on a backing.
+enum class WindowStillSize { Small = 0, Big = 1 };
+
 /// One entry of the backlog.
 struct SaveLog {
   int type = 0;
