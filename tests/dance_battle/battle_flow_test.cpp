@@ -42,8 +42,8 @@ class BattleFlowTest : public BattleTest {
   using BattleTest::Remaining;
 };
 
-/// The stars of a winning score on stage 1104: steps at 400, 1,200 and 2,400.
-int StarsFor(int score) { return score >= 2400 ? 3 : score >= 1200 ? 2 : score >= 400 ? 1 : 0; }
+/// The stars of a winning score on stage 1104: steps at 200, 1,200 and 2,400.
+int StarsFor(int score) { return score >= 2400 ? 3 : score >= 1200 ? 2 : score >= 200 ? 1 : 0; }
 
 TEST_F(BattleFlowTest, ATimedBattleDancesTenTurnsAndReportsItsStars) {
   DrawAlways(50);

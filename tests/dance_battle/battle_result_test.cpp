@@ -62,6 +62,7 @@ TEST_F(BattleResultTest, AWonBattleShowsWhatTheServerGrantedAndLeavesOnOk) {
   driver.WaitFor("OkGroup/Ok");
   driver.Frames(30);
   Shot("battle_result");
+  EXPECT_TRUE(driver.IsVisible(ByText("Result")));
   const auto body = server.LastBody<Api::QuestEndBattle>();
   EXPECT_EQ(body.star, 3);
   EXPECT_EQ(body.is_suggestion, 0);
@@ -151,6 +152,14 @@ TEST_F(BattleResultTest, TheGameOverTipsLeadToTheGachaOrBackToThePreparation) {
   EXPECT_TRUE(CurrentOption().isBackBtnQuest) << "the gacha's back button returns to the map";
   EXPECT_FALSE(driver.IsTappable(ByText("Give up"))) << "one choice only";
   driver.WaitUntil([] { return GameoverSystem::IsFinished(); }, "the screen to slide out");
+}
+
+TEST_F(BattleResultTest, ALostBattleIsTitledLostOnItsResult) {
+  Lose();
+  driver.WaitFor(ByText("Lost"));
+  driver.WaitFor("OkGroup/Ok");
+  Shot("battle_result_lost");
+  EXPECT_FALSE(driver.IsVisible(ByText("Result")));
 }
 
 TEST_F(BattleResultTest, AGaugeWithoutRoomDropsTheRestAndFinishes) {

@@ -53,6 +53,18 @@ class BattleTutorialTest : public BattleTest {
     driver.TapAt({960, 540});
   }
 
+  /// Taps each dancer once a second, which uses every skill soon after it has charged.
+  void UseSkillsUntilTheEnd() {
+    std::vector<engine::Vec2> dancers;
+    for (const char* name : kDancers) dancers.push_back(driver.Locate(name));
+    while (!BattleSystem::Flags().IsBattleFinish) {
+      for (const engine::Vec2 dancer : dancers) driver.TapAt(dancer);
+      driver.Seconds(1);
+    }
+  }
+
+  static constexpr const char* kDancers[] = {"PlayerTeam/PlayerCentre", "PlayerTeam/PlayerLeft",
+                                             "PlayerTeam/PlayerRight"};
   std::vector<int> read;
   bool demonstrated = false;
 };
@@ -110,6 +122,25 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
   EXPECT_GE(TAVRO::SceneTouch::SceneTouch::SuggestionID(), 1);
 }
 
+/// A new player does what the lessons say and nothing else: the skill when it is pointed at,
+/// then the dancers' skills as they charge. The guided battle is won that way.
+TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
+  prologue = TutorialStep::Battle;
+  Launch(1104);
+  ReadLessons(0, 14);
+  WaitForBattle();
+  driver.timeLimit = 120;
+  driver.WaitFor(ByText(Lesson(15)));
+  TapAnywhere();
+  const int chosen = BattleTutorialController::instance()->skillCharaNo;
+  ASSERT_GE(chosen, 0);
+  driver.Tap(kDancers[chosen]);
+  ReadLessons(16, 19);
+  UseSkillsUntilTheEnd();
+  EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
+                                     << ", rivals " << ScoreController::enemy()->GetScore();
+}
+
 /// A player who taps every dancer on every move, through the lessons too: each skill that stops
 /// the clock starts it again, and the battle runs out of time.
 TEST_F(BattleTutorialTest, TapsOnEveryMoveLeaveTheClockRunningToTheEnd) {
@@ -134,6 +165,17 @@ TEST_F(BattleTutorialTest, TapsOnEveryMoveLeaveTheClockRunningToTheEnd) {
   EXPECT_TRUE(TAVRO::Tutorial::TutorialManager::IsTutorial(TAVRO::Network::TutorialType::Prologue,
                                                            TutorialStep::Touch))
       << "the skill lessons were shown and left";
+}
+
+/// The first chapter's last battle, played as the lessons taught with the team of the first draw.
+class FirstChapterBattleTest : public BattleTutorialTest {};
+
+TEST_F(FirstChapterBattleTest, TheTeamOfTheFirstDrawWinsTheChaptersLastBattleByItsSkills) {
+  Launch(1106);
+  WaitForBattle();
+  UseSkillsUntilTheEnd();
+  EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
+                                     << ", rivals " << ScoreController::enemy()->GetScore();
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <tuple>
 
 #include "core/scene/scene_manager.h"
+#include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "net/enums/account.h"
 #include "tests/support/screen_shape.h"
 #include "tests/title/lesson_arrow.h"
 
@@ -160,7 +162,20 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
   }
   Stretch ToTheSixthPartsBattle() {
     return {"the sixth part's battle", kFramesToTheSixthPartsBattle,
-            [] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, kToTheSixthPartsBattle};
+            [] {
+              if (!SceneManager::IsLoaded(SceneId::SceneBattle)) return false;
+              DrawNoMeeting();
+              return true;
+            },
+            kToTheSixthPartsBattle};
+  }
+  /// A won battle may draw a visit, which this journey does not play: it goes on to the map.
+  static void DrawNoMeeting() {
+    using TAVRO::Network::ServerSettingType;
+    for (const auto type :
+         {ServerSettingType::SuggestionRateStar1, ServerSettingType::SuggestionRateStar2,
+          ServerSettingType::SuggestionRateStar3})
+      if (const auto row = TAVRO::Data::ServerSettingManager::Get(type)) row->value = 0;
   }
   Stretch ThroughTheSixthPartsBattle() {
     return {"the map after the sixth part's battle", kFramesOfABattle,

@@ -65,6 +65,7 @@ void ResultSystem::DoProcess() {
 
 Step ResultSystem::Run() {
   if (!resultUI) co_return;
+  resultUI->SetOutcome(BattleSystem::IsWin());
   if (!isFilled) {
     // Without the report's data the screen offers only OK, so that the battle can always be
     // left; its own outcome then decides where to.

@@ -255,6 +255,10 @@ void ResultUI::InitializeUnfilled(Action<> onOk) {
   SetActive(gameObject(), true);
 }
 
+void ResultUI::SetOutcome(bool isWin) {
+  SetText(titleText, LocalizeManager::Get(isWin ? "BATTLE_RESULT_TITLE" : "BATTLE_RESULT_LOST"));
+}
+
 Step ResultUI::In(Action<> enteredEvt) {
   if (!animInOut) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
