@@ -39,9 +39,9 @@ class HomePopupTest : public AnnouncementTest {
 
   /// The video app's announcement comes first.
   void CloseMoviePopup() {
-    driver.WaitFor("Modal_Umbracasv");
-    driver.Seconds(kOpeningSeconds);
-    driver.Back();
+    // Closed by its button, which waits until the dialog takes taps: a back key pressed before the
+    // dialog has set its back action would be lost.
+    driver.Tap("Modal_Umbracasv/Card/Close");
     driver.WaitUntilGone("Modal_Umbracasv");
   }
 
