@@ -195,6 +195,8 @@ TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAFewTimesWithPausesThenGive
               TestServer::kAlways);
   driver.Tap("GameStart");
   driver.WaitFor("Modal_Umbracasv");
+  // The server answers on its own clock: the pause is counted from the first ask it has seen.
+  driver.WaitUntil([&] { return server.Count("info/getMovieInfo") == 1; }, "the first ask");
   driver.Seconds(0.5f);
   EXPECT_EQ(server.Count("info/getMovieInfo"), 1) << "no second ask without a pause";
   driver.WaitFor(ByText(LocalizeManager::Get("UMBRACAST_POPUP_LOAD_FAILED")));
