@@ -265,7 +265,8 @@ TEST_F(CardComposeTest, ARefusedCompositionShowsNoEarlierResultAndFreesTheHeader
   driver.Frames(30);
   EXPECT_FALSE(GameObject::Find("SkillLevelUpModal"));
   EXPECT_TRUE(driver.IsTappable("CompositeModal/Compose"));
-  const auto plus = GameObject::Find("ModalHeader")->transform()->Find("Counters/Billing/Plus");
+  const auto plus =
+      GameObject::Find("ModalHeader")->transform()->Find("Counters/Currencies/Billing/Plus");
   ASSERT_TRUE(plus);
   EXPECT_TRUE(plus->gameObject()->GetComponent<engine::Button>()->interactable);
 }

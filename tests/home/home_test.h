@@ -171,8 +171,8 @@ class HomeTest : public GameTest {
   /// Whether the paid-currency counter of the header at `path` under the object `root` stands
   /// clear of the phone frame's signal and battery, for an app that draws the frame over it.
   static bool CounterClearOfPhoneFrame(std::string_view root, const std::string& path) {
-    const Ref<Transform> counter =
-        GameObject::Find(root)->transform()->Find(path + "/HeaderCommon/Counters/Billing");
+    const Ref<Transform> counter = GameObject::Find(root)->transform()->Find(
+        path + "/HeaderCommon/Counters/Currencies/Billing");
     const Ref<Transform> frame = GameObject::Find("PhoneFrame")->transform()->Find("Indicators");
     return !ScreenRect(*counter).Overlaps(ScreenRect(*frame));
   }

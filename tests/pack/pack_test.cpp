@@ -84,6 +84,32 @@ TEST_F(PackTest, TheBattlesGenericDancersMustHaveTheirCutInFaceAndLines) {
   EXPECT_THAT(report.errors, Not(Contains(HasSubstr("\"sound/voice/vo913_battle001_01\""))));
 }
 
+// A rule's condition picks the rows it asks of: here the art of a high rarity, or of cards named.
+TEST_F(PackTest, ACardThatHasAnAwakenedFormMustHaveItsArtInItsBundle) {
+  Write("sample/demo/master/master_chara_card.tsv",
+        "card_id\tcard_code\trarity\n1\tc001\t4\n2\tc002\t1\n3\tc003\t5\n4\tc004\t1\n");
+  Write("sample/demo/references.tsv",
+        "field\tkind\ttarget\twhen\n"
+        "master_chara_card.card_code\tasset\tcard/{}/Card_M_{}_1\trarity>=4\n"
+        "master_chara_card.card_code\tasset\tcard/{}/Card_L_{}_1\tcard_code=c003 c004\n");
+  constexpr const char* kArt[] = {"c001/Card_M_c001_1", "c003/Card_M_c003_1", "c003/Card_L_c003_1",
+                                  "c004/Card_L_c004_1"};
+  for (const char* art : kArt) Write(fmt::format("sample/demo/bundles/card/{}.png", art), "art");
+  EXPECT_THAT(Pack().errors, ::testing::IsEmpty());
+
+  for (const char* art : {kArt[1], kArt[3]})
+    std::filesystem::remove(root_ / fmt::format("sample/demo/bundles/card/{}.png", art));
+  Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(HasSubstr("sample/demo/master/master_chara_card.tsv:4")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("bundle asset \"card/c003/Card_M_c003_1\"")));
+  EXPECT_THAT(report.errors, Contains(HasSubstr("\"card/c004/Card_L_c004_1\"")));
+  EXPECT_EQ(report.errors.size(), 2) << "c002 is of a low rarity and not named";
+
+  Write("sample/demo/references.tsv",
+        "field\tkind\ttarget\twhen\nmaster_chara_card.card_code\tasset\t{}\trarity>4 or so\n");
+  EXPECT_THAT(Pack().errors, Contains(HasSubstr("sample/demo/references.tsv:2")));
+}
+
 TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {
   Write("sample/demo/sounds.tsv",
         "path\tnotes\nbundles/sound/se/_/menu001\tC5\nbundles/sound/se/_/menu003\tH9\n");

@@ -45,9 +45,11 @@ TEST_F(QuestHeaderTest, AQuickClearThatRaisesTheRankShowsTheNewRankAndTheApInThe
   driver.Seconds(0.5f);
   const int held = TAVRO::Data::ItemDataManager::TotalCountByItemType(TAVRO::Network::ItemType::Ap);
   const std::string count =
-      HeaderPart("HeaderCommon/Counters/AP/Count")->GetComponent<Text>()->text;
+      HeaderPart("HeaderCommon/Counters/Currencies/AP/Count")->GetComponent<Text>()->text;
   EXPECT_TRUE(count.starts_with(std::to_string(held) + "/")) << count;
-  EXPECT_EQ(HeaderPart("HeaderCommon/Counters/AP/Gauge/sliderAp")->GetComponent<Slider>()->value(),
+  EXPECT_EQ(HeaderPart("HeaderCommon/Counters/Currencies/AP/Gauge/sliderAp")
+                ->GetComponent<Slider>()
+                ->value(),
             static_cast<float>(held));
 }
 

@@ -3,6 +3,8 @@
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "data/service/user_manager.h"
+#include "engine/render/screen.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/meta.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
@@ -102,6 +104,25 @@ TEST_F(HeaderTest, TheApCapLeavesTheSubscriptionBonusOut) {
   Hold(5, 12000);
   driver.Frames(2);
   EXPECT_EQ(Shown("AP"), "9,999/120");
+}
+
+// The phone's frame draws its signal and battery over the top right of every app, so the
+// counters stand left of them on any screen width.
+TEST_F(HeaderTest, TheCountersStandClearOfThePhoneFramesIndicators) {
+  for (const int width : {1440, 1920, 2520}) {
+    Screen::SetWindowSize(width, 1080);
+    Header();
+    Show("PhoneFrame/PhoneFrame");
+    const Rect indicators = ScreenRect(*GameObject::Find("Indicators")->transform());
+    for (const std::string_view counter : {"AP", "Virtual", "Billing"})
+      EXPECT_FALSE(ScreenRect(*GameObject::Find(counter)->transform()).Overlaps(indicators))
+          << counter << " at " << width;
+    Shot(fmt::format("header_under_frame_{}", width));
+    for (const std::string_view root : {"HeaderCommon", "PhoneFrame"})
+      Destroy(GameObject::Find(root));
+    driver.Frames(1);
+  }
+  Screen::SetWindowSize(1920, 1080);
 }
 
 }  // namespace

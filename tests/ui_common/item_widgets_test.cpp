@@ -3,9 +3,11 @@
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/game_test.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/items/exp_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/modal/modal_detail_item.h"
@@ -82,6 +84,30 @@ TEST_F(ItemWidgetsTest, APressAndALongPressRunTheCallersActions) {
   item->EnableNameText(false);
   EXPECT_FALSE(GameObject::Find("nameText"));
   TakeErrors();
+}
+
+// A count drawn on the tile's rounded corner, or past its edge, reads as spilling out of the icon:
+// it stands inside the tile, clear of the corner, and shrinks to fit however long it is.
+TEST_F(ItemWidgetsTest, TheCountGotStaysInsideItsTileClearOfTheRoundedCorner) {
+  constexpr float kCornerClearance = 10;  // past the curve of the tile's 32-pixel corner
+  const auto item = Show<ItemSUI>("Items/ItemS");
+  const auto exp = ShowXml(R"(<Include src="Items/ExpS" pos="400 0"/>)")
+                       ->GetComponentInChildren<TAVRO::Common::Exp::ExpSUI>();
+  for (const int count : {1, 1234, 99999999}) {
+    item->Init(9, count);
+    exp->Init(count);
+    driver.Frames(2);
+    for (const Ref<GameObject>& tile : {item->gameObject(), exp->gameObject()}) {
+      const Ref<Transform> number = tile->transform()->Find("numGetText");
+      const Rect box = ScreenRect(*number);
+      const Rect inside = ScreenRect(*tile->transform());
+      EXPECT_GE(box.x, inside.x + kCornerClearance) << tile->name << " " << count;
+      EXPECT_GE(box.y, inside.y + kCornerClearance) << tile->name << " " << count;
+      EXPECT_LE(box.max().x, inside.max().x - kCornerClearance) << tile->name << " " << count;
+      EXPECT_EQ(TextOutOfItsBox(*number->gameObject()->GetComponent<engine::Text>()), std::nullopt);
+    }
+  }
+  Shot("item_counts");
 }
 
 TEST_F(ItemWidgetsTest, ExperienceShowsItsAmountOnlyWhenThereIsSome) {

@@ -20,7 +20,7 @@ std::string_view WithoutExtension(std::string_view path) {
 
 const char* Describe(Kind kind) {
   constexpr const char* kNames[] = {
-      "text", "built-in resource", "server picture", "movie", "bundle", "row"};
+      "text", "built-in resource", "server picture", "movie", "bundle", "row", "bundle asset"};
   return kNames[static_cast<int>(kind)];
 }
 
@@ -107,6 +107,7 @@ void Pack::AddToBundle(const Location& source, const std::string& bundle, const 
     throw SourceError(source, fmt::format("the bundle name \"{}\" must be lower case", bundle));
   }
   Provide(Kind::Bundle, bundle);
+  ProvideFile(Kind::Asset, bundle + "/" + file);
   PlannedBundle& planned = bundles_.try_emplace(bundle, source).first->second;
   Insert(planned.assets, file, {source, std::move(artifact)});
 }

@@ -22,6 +22,7 @@ enum class Kind {
   Movie,     // "opening.mp4", or "opening"
   Bundle,    // "card/c001"
   Row,       // "master_item.item_id=3"
+  Asset,     // "card/c001/Card_M_c001_1": a file in a bundle, by its name without its kind
 };
 
 struct Output {
