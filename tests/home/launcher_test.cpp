@@ -10,6 +10,7 @@
 #include "home/icons/event_menu_ui.h"
 #include "tests/home/home_test.h"
 #include "tests/support/shape_look.h"
+#include "title/tutorial/tutorial_filter.h"
 #include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -126,6 +127,32 @@ TEST_F(LauncherTest, TheHelpButtonOpensTheHelpOverTheBarAndTheBackKeyClosesOnlyI
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHelp>(); }, "the help to go");
   EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the back key closed only the help";
+}
+
+TEST_F(LauncherTest, ALessonsDarkLayerCoversTheButtonAndTakesItsTap) {
+  using TAVRO::Tutorial::TutorialManager;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.WaitFor("Launcher/LauncherButton");
+  const Ref<GameObject> lit =
+      ShowXml(R"(<Panel name="Lit" pos="0 0" size="300 120" color="@rose"><Button/></Panel>)");
+  int darkTaps = 0;
+  const auto filter = TutorialManager::CreateFilter({lit->transform()});
+  filter->OnClick = {filter.get(), [&] { ++darkTaps; }};
+  driver.Frames(2);
+  Shot("launcher_under_a_lesson");
+  driver.TapAt(
+      engine::ScreenRect(*Launcher::Instance()->transform()->Find("LauncherButton")).center());
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(Launcher::IsOpenLauncher()) << "the bar opened from under the lesson";
+  EXPECT_EQ(darkTaps, 1) << "the lesson did not hear the tap";
+
+  TutorialManager::RemoveAll();
+  driver.Frames(2);
+  OpenBar();
+  EXPECT_TRUE(Launcher::IsOpenLauncher()) << "the bar is back over the app after the lesson";
 }
 
 TEST_F(LauncherTest, TheButtonLeavesTheScreensCornerButtonsFree) {

@@ -215,13 +215,21 @@ void Launcher::OnHomeButton() {
   StartCoroutine(CloseProc(false));
 }
 
-// The bar steps down to the default layer while the help is up, so that the dialog covers it.
 void Launcher::OnHelpButton() {
   const auto help = Modal::ModalManager::OpenHelp();
   if (!help) return;
-  canvas->sortingLayerName.clear();
+  isHelpOpen = true;
   help->IsAutoDelete = true;
-  help->CloseModalAction = {this, [this] { canvas->sortingLayerName = CanvasSortingLayer; }};
+  help->CloseModalAction = {this, [this] { isHelpOpen = false; }};
+}
+
+// The bar steps down to the default layer while the help is up, so that the dialog covers it, and
+// while a lesson darkens the screen, so that the lesson's filter covers it and takes its taps.
+void Launcher::LateUpdate() {
+  if (!canvas) return;
+  const bool covered = isHelpOpen || Tutorial::TutorialManager::IsFilterShown();
+  const std::string_view layer = covered ? std::string_view() : CanvasSortingLayer;
+  if (canvas->sortingLayerName != layer) canvas->sortingLayerName = std::string(layer);
 }
 
 void Launcher::CloseAction() {

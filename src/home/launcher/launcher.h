@@ -60,6 +60,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
 
  private:
   /// The refresh step: the fixed icons the first time, the event icon anew each time.
@@ -106,6 +107,7 @@ class Launcher : public BehaviourSingleton<Launcher> {
   bool isInitialized = false;
   bool isOpenLauncher = false;
   bool animating = false;
+  bool isHelpOpen = false;
   /// The phone frame's render type from before the bar opened.
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;

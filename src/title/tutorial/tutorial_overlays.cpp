@@ -62,6 +62,11 @@ void TutorialManager::CreateArrowAndFilter(Ref<Transform> filterTarget, float of
   arrow->SetTarget(filterTarget, offsetX, offsetY);
 }
 
+bool TutorialManager::IsFilterShown() {
+  const Ref<Filter>& filter = State().filterObj;
+  return filter && filter->gameObject()->activeInHierarchy();
+}
+
 Step TutorialManager::OpenModal(std::vector<TutorialPage> datas, Ref<Transform> parent, bool isHelp,
                                 bool isUseHelp) {
   const Ref<GameObject> original = Resources::Load<GameObject>("Tutorial/Modal_Tutorial");
