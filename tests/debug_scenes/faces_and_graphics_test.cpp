@@ -6,6 +6,7 @@
 #include "debug/scenes/graphic_option_test.h"
 #include "engine/model/skinned_mesh_renderer.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/renderer.h"
 #include "room_date/chara/character_controller.h"
 #include "tests/debug_scenes/developer_scenes_test.h"
 
@@ -58,6 +59,36 @@ TEST_F(FacesAndGraphicsTest, ThePanelNamesTheQualityAndAnUnlistedScaleAsMiddle) 
   EXPECT_TRUE(TAVRO::RoomDate::RoomDateCharacterController::isLipForceOff());
   TAVRO::RoomDate::RoomDateCharacterController::isLipForceOff() = false;
   ScreenManager::ChangeResolution(1);
+}
+
+/// The share of the stage's pixels, left of the panel, that are brighter in `after` than in
+/// `before` by more than a character's slight movements would make them.
+float BrightenedShare(const Bitmap& before, const Bitmap& after) {
+  constexpr float kClearlyBrighter = 0.08f;
+  const int stageWidth = before.width / 2;
+  int brighter = 0;
+  for (int y = 0; y < before.height; ++y) {
+    for (int x = 0; x < stageWidth; ++x) {
+      const Color was = before.GetPixel(x, y), now = after.GetPixel(x, y);
+      if (now.r + now.g + now.b > was.r + was.g + was.b + 3 * kClearlyBrighter) ++brighter;
+    }
+  }
+  return float(brighter) / float(stageWidth * before.height);
+}
+
+TEST_F(FacesAndGraphicsTest, TheShadowSwitchTakesTheSunsShadowOffTheStage) {
+  Open("GraphicOptionTest", "GraphicOptionTest/Exit");
+  driver.Seconds(1);
+  Shot("debug_graphic_options_shadows");
+  const Bitmap shadowed = Renderer::Capture();
+  driver.Tap("Shadows/ShadowsToggle");
+  driver.Frames(2);
+  Shot("debug_graphic_options_no_shadows");
+  const Bitmap plain = Renderer::Capture();
+  EXPECT_GT(BrightenedShare(shadowed, plain), 0.01f) << "the character's shadow is gone";
+  driver.Tap("Shadows/ShadowsToggle");
+  driver.Frames(2);
+  EXPECT_LT(BrightenedShare(shadowed, Renderer::Capture()), 0.001f) << "and back when switched on";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 
 ENUM(LightType, Directional = 1, Point = 2)
-/// Kept and read back; no shadow is drawn.
+/// A hard shadow's edge is as sharp as its map's texels; a soft one's fades over a few of them.
 ENUM(LightShadows, None = 0, Hard = 1, Soft = 2)
 
 /// Lights the meshes with a lit material. A directional light shines along its transform's +z
@@ -26,6 +26,7 @@ class Light : public Component {
   Color color{1, 1, 1, 1};
   float intensity = 1;
   float range = 10;  ///< In world units, for a point light.
+  /// Cast by a directional light over the lit meshes that receive them; a point light casts none.
   LightShadows shadows = LightShadows::None;
   FIELDS(Light, type, color, intensity, range, shadows)
 

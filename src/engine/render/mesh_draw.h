@@ -32,6 +32,8 @@ struct MeshDraw {
   Color color{1, 1, 1, 1};
   bool lit = false;
   bool transparent = false;
+  /// Whether the lights' shadows darken it; only a lit draw has light to lose.
+  bool receivesShadows = false;
 
   bool operator==(const MeshDraw&) const = default;
 };
@@ -47,12 +49,30 @@ struct PassLight {
   bool operator==(const PassLight&) const = default;
 };
 
+/// A light's depth map of the opaque draws, drawn from the light before the camera's meshes.
+struct PassShadow {
+  /// Into MeshPasses::lights.
+  int light = 0;
+  /// From the world to the map's clip space, depth from the light's side (-1) to the far one (1).
+  Mat4 worldToShadow{1};
+  /// Taken from the depth compared, in the map's 0..1 depth, against a surface shadowing itself.
+  float depthBias = 0;
+  /// How far along its normal a surface is looked up in the map, in world units, for the same.
+  float normalOffset = 0;
+  /// A soft shadow filters its edge over the neighbouring texels; a hard one compares once.
+  bool soft = false;
+
+  bool operator==(const PassShadow&) const = default;
+};
+
 /// One camera's meshes: the opaque ones first, then the transparent ones from the farthest.
 struct MeshPasses {
   void Clear() {
     draws.clear();
     bones.clear();
     lights.clear();
+    shadows.clear();
+    shadowSize = 0;
   }
   bool empty() const { return draws.empty(); }
 
@@ -63,6 +83,10 @@ struct MeshPasses {
   std::vector<MeshDraw> draws;
   std::vector<Mat4> bones;
   std::vector<PassLight> lights;
+  /// One map for each light that casts shadows; none when no light does.
+  std::vector<PassShadow> shadows;
+  /// The side of each shadow map, in texels.
+  int shadowSize = 0;
 };
 
 }  // namespace engine

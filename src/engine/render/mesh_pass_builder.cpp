@@ -2,6 +2,7 @@
 
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -30,18 +31,37 @@ bool Fits(const MeshPose& pose, const MeshData& mesh) {
          fits(pose.normals.size());
 }
 
+/// Only directional lights cast shadows, and only those that reach the meshes.
+bool CastsShadows(const Light& light) {
+  return light.shadows != LightShadows::None && light.type == LightType::Directional;
+}
+
+bool AnyCastsShadows() {
+  const std::vector<Light*>& lights = Light::Enabled();
+  const size_t reaching = std::min(lights.size(), size_t(Light::kMostLit));
+  return std::any_of(lights.begin(), lights.begin() + reaching,
+                     [](const Light* light) { return CastsShadows(*light); });
+}
+
 }  // namespace
 
 void MeshPassBuilder::Build(const Camera& camera, MeshPasses& meshes) {
   meshes.Clear();
   meshes.worldToClip = camera.depthProjectionMatrix() * camera.worldToCameraMatrix();
   transparent_.clear();
+  bounds_.clear();
+  const bool shadowed = AnyCastsShadows();
   for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
     if (!renderer->mesh || !camera.Sees(renderer->gameObject()->layer)) continue;
-    Guarded([&] { AddRenderer(*renderer, camera, meshes); });
+    Guarded([&] {
+      AddRenderer(*renderer, camera, meshes);
+      if (shadowed) bounds_.push_back(renderer->WorldBounds());
+    });
   }
   SortTransparentFarthestFirst(meshes);
-  if (!meshes.empty()) AddLights(meshes);
+  if (meshes.empty()) return;
+  AddLights(meshes);
+  if (shadowed) AddShadows(camera, meshes);
 }
 
 void MeshPassBuilder::AddRenderer(const MeshRenderer& renderer, const Camera& camera,
@@ -57,7 +77,8 @@ void MeshPassBuilder::AddRenderer(const MeshRenderer& renderer, const Camera& ca
                 .positions = pose.positions.empty() ? nullptr : pose.positions.data(),
                 .normals = pose.normals.empty() ? nullptr : pose.normals.data(),
                 .poseRevision = pose.revision,
-                .owner = &renderer};
+                .owner = &renderer,
+                .receivesShadows = renderer.receiveShadows};
   if (!pose.bones.empty()) {
     draw.localToWorld = Mat4(1);
     draw.firstBone = static_cast<int>(meshes.bones.size());
@@ -113,6 +134,23 @@ void MeshPassBuilder::AddLights(MeshPasses& meshes) {
                                : Vec4(place.position(), 1);
     meshes.lights.push_back({placement, Vec4(shade, light->range)});
   }
+}
+
+// Every opaque draw casts, and the lit ones that receive are darkened where a caster hides them.
+void MeshPassBuilder::AddShadows(const Camera& camera, MeshPasses& meshes) {
+  const int size = QualitySettings::shadowResolution();
+  const std::vector<Light*>& lights = Light::Enabled();
+  for (size_t i = 0; i < meshes.lights.size(); ++i) {
+    const Light& light = *lights[i];
+    if (!CastsShadows(light)) continue;
+    std::optional<PassShadow> shadow =
+        FitShadow(light.transform()->rotation(), camera, bounds_, size);
+    if (!shadow) continue;
+    shadow->light = static_cast<int>(i);
+    shadow->soft = light.shadows == LightShadows::Soft;
+    meshes.shadows.push_back(*shadow);
+  }
+  if (!meshes.shadows.empty()) meshes.shadowSize = size;
 }
 
 }  // namespace engine

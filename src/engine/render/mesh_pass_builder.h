@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_draw.h"
+#include "engine/render/shadow_projection.h"
 
 namespace engine {
 
@@ -17,10 +18,13 @@ class MeshPassBuilder {
  private:
   void AddRenderer(const MeshRenderer& renderer, const Camera& camera, MeshPasses& meshes);
   void AddLights(MeshPasses& meshes);
+  void AddShadows(const Camera& camera, MeshPasses& meshes);
   void SortTransparentFarthestFirst(MeshPasses& meshes);
 
   /// Distance in front of the camera of each transparent draw, kept for its memory.
   std::vector<std::pair<float, MeshDraw>> transparent_;
+  /// Of each renderer drawn, while a light casts shadows.
+  std::vector<WorldBox> bounds_;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class MeshRenderer : public Component {
   OptionalRef<MeshData> mesh;
   /// One for each primitive's material index; a primitive without one is drawn plain white.
   std::vector<Ref<Material>> materials;
-  /// Only a switch: no shadows are cast or drawn.
+  /// Whether the lights' shadows darken a lit material; every opaque material casts them.
   bool receiveShadows = true;
   FIELDS(MeshRenderer, mesh, materials, receiveShadows)
 

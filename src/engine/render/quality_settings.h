@@ -17,6 +17,8 @@ class QualitySettings {
   static int GetQualityLevel();
   /// Clamped to 0..5.
   static void SetQualityLevel(int level);
+  /// The side of a light's shadow map at the present level, in texels.
+  static int shadowResolution();
 
   /// The share of the screen's size that 3D cameras draw at, 0.1 to 2; 1 until set.
   static float renderScale();

@@ -130,6 +130,7 @@ void Device::Clear(RenderTexture& target, Color color, std::optional<Rect> withi
 }
 
 void Device::Draw(const Pass& pass, std::optional<Rect> within) {
+  meshes_.DrawShadows(pass.meshes);
   BindTarget(*pass.target);
   glEnable(GL_SCISSOR_TEST);
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);
@@ -142,6 +143,7 @@ void Device::Draw(const Pass& pass, std::optional<Rect> within) {
 }
 
 void Device::DrawWithin(const Pass& pass, std::span<const Rect> areas) {
+  meshes_.DrawShadows(pass.meshes);
   BindTarget(*pass.target);
   glEnable(GL_SCISSOR_TEST);
   SetPixelBox(glViewport, pass.view.viewport, *pass.target);

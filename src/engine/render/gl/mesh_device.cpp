@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/mesh_shaders.h"
-#include "engine/render/light.h"
 
 namespace engine {
 namespace {
@@ -61,6 +60,11 @@ void SetMeshBlending(bool transparent) {
   glDepthMask(transparent ? GL_FALSE : GL_TRUE);
 }
 
+/// Of the depth drawn into a shadow map, against a surface steep to the light shadowing itself:
+/// by its slope, and in the depth buffer's least steps.
+constexpr float kShadowSlopeBias = 1.5f;
+constexpr float kShadowUnitBias = 2;
+
 }  // namespace
 
 struct MeshDevice::MeshProgram {
@@ -75,11 +79,15 @@ struct MeshDevice::MeshProgram {
     lightPlacement = find("lightPlacement");
     lightColor = find("lightColor");
     lightCount = find("lightCount");
+    worldToShadow = find("worldToShadow");
+    shadowParameters = find("shadowParameters");
     glUniform1i(find("picture"), 0);
+    glUniform1i(find("shadowMaps"), kShadowMapUnit);
   }
 
   std::unique_ptr<Program> program;
   int localToWorld, normalToWorld, bones, tint, lightPlacement, lightColor, lightCount;
+  int worldToShadow, shadowParameters;
 };
 
 MeshDevice::MeshDevice() { glGenVertexArrays(1, &layout_); }
@@ -100,25 +108,69 @@ void MeshDevice::Draw(const MeshPasses& meshes, TextureStore& textures) {
   glDepthFunc(GL_LESS);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(layout_);
+  if (!meshes.shadows.empty()) PrepareShadowLookups(meshes);
   glActiveTexture(GL_TEXTURE0);
   for (const MeshDraw& draw : meshes.draws) {
-    const MeshCopy* copy = Upload(draw);
-    if (!copy) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, copy->vertices);
-    DeclareStatic();
-    if (draw.positions) BindShaped(draw);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->indices);
-    const MeshProgram& program = ProgramFor(draw);
+    if (!BindVertices(draw)) continue;
+    const MeshProgram& program = ProgramFor(FeaturesOf(draw, meshes));
     glUseProgram(program.program->name);
     SetUniforms(program, meshes, draw);
     if (draw.texture) textures.Bind(*draw.texture);
     SetMeshBlending(draw.transparent);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(draw.firstIndex) * sizeof(uint32_t)));
+    DrawElements(draw);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+}
+
+void MeshDevice::DrawShadows(const MeshPasses& meshes) {
+  if (meshes.shadows.empty()) return;
+  shadowsDrawn_ = true;
+  shadowMaps_.Reserve(meshes.shadowSize, static_cast<int>(meshes.shadows.size()));
+  glBindVertexArray(layout_);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kShadowSlopeBias, kShadowUnitBias);
+  for (size_t layer = 0; layer < meshes.shadows.size(); ++layer) {
+    shadowMaps_.BeginLayer(static_cast<int>(layer));
+    for (const MeshDraw& draw : meshes.draws) {
+      // What is see-through, such as a beam of light, hides nothing from the light either.
+      if (draw.transparent || !BindVertices(draw)) continue;
+      const MeshProgram& program =
+          ProgramFor(kMeshShadowCaster | (draw.boneCount > 0 ? kMeshSkinned : 0));
+      glUseProgram(program.program->name);
+      SetPlacement(program, meshes.shadows[layer].worldToShadow, meshes, draw);
+      DrawElements(draw);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+void MeshDevice::PrepareShadowLookups(const MeshPasses& meshes) {
+  shadowParameters_.fill(Vec4(-1, 0, 0, 0));
+  for (size_t layer = 0; layer < meshes.shadows.size(); ++layer) {
+    const PassShadow& shadow = meshes.shadows[layer];
+    worldToShadow_[shadow.light] = shadow.worldToShadow;
+    shadowParameters_[shadow.light] =
+        Vec4(static_cast<float>(layer), shadow.soft ? 1 : 0, shadow.depthBias, shadow.normalOffset);
+  }
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+  shadowMaps_.Bind();
+}
+
+bool MeshDevice::BindVertices(const MeshDraw& draw) {
+  const MeshCopy* copy = Upload(draw);
+  if (!copy) return false;
+  glBindBuffer(GL_ARRAY_BUFFER, copy->vertices);
+  DeclareStatic();
+  if (draw.positions) BindShaped(draw);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->indices);
+  return true;
 }
 
 const MeshDevice::MeshCopy* MeshDevice::Upload(const MeshDraw& draw) {
@@ -160,24 +212,34 @@ void MeshDevice::BindShaped(const MeshDraw& draw) {
   if (draw.normals) Declare(kMeshNormal, 3, size_t(half), sizeof(Vec3));
 }
 
-MeshDevice::MeshProgram& MeshDevice::ProgramFor(const MeshDraw& draw) {
-  const unsigned features = (draw.lit ? kMeshLit : 0) | (draw.texture ? kMeshTextured : 0) |
-                            (draw.boneCount > 0 ? kMeshSkinned : 0);
+unsigned MeshDevice::FeaturesOf(const MeshDraw& draw, const MeshPasses& meshes) const {
+  const bool shadowed = draw.lit && draw.receivesShadows && !meshes.shadows.empty();
+  return (draw.lit ? kMeshLit : 0) | (draw.texture ? kMeshTextured : 0) |
+         (draw.boneCount > 0 ? kMeshSkinned : 0) | (shadowed ? kMeshShadowed : 0);
+}
+
+MeshDevice::MeshProgram& MeshDevice::ProgramFor(unsigned features) {
   std::unique_ptr<MeshProgram>& program = programs_[features];
   if (!program) program = std::make_unique<MeshProgram>(features);
   return *program;
 }
 
-void MeshDevice::SetUniforms(const MeshProgram& program, const MeshPasses& meshes,
-                             const MeshDraw& draw) {
-  glUniformMatrix4fv(program.program->worldToClip, 1, GL_FALSE, &meshes.worldToClip[0].x);
+void MeshDevice::SetPlacement(const MeshProgram& program, const Mat4& worldToClip,
+                              const MeshPasses& meshes, const MeshDraw& draw) {
+  glUniformMatrix4fv(program.program->worldToClip, 1, GL_FALSE, &worldToClip[0].x);
   glUniformMatrix4fv(program.localToWorld, 1, GL_FALSE, &draw.localToWorld[0].x);
-  const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.localToWorld)));
-  glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalToWorld[0].x);
   if (draw.boneCount > 0) {
     glUniformMatrix4fv(program.bones, draw.boneCount, GL_FALSE, &meshes.bones[draw.firstBone][0].x);
   }
+}
+
+void MeshDevice::SetUniforms(const MeshProgram& program, const MeshPasses& meshes,
+                             const MeshDraw& draw) {
+  SetPlacement(program, meshes.worldToClip, meshes, draw);
+  const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.localToWorld)));
+  glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalToWorld[0].x);
   glUniform4fv(program.tint, 1, &draw.color.r);
+  if (program.worldToShadow >= 0) SetShadowLookups(program);
   if (draw.lit) {
     const auto count = static_cast<GLsizei>(meshes.lights.size());
     glUniform1i(program.lightCount, count);
@@ -194,7 +256,18 @@ void MeshDevice::SetUniforms(const MeshProgram& program, const MeshPasses& meshe
   }
 }
 
+void MeshDevice::SetShadowLookups(const MeshProgram& program) {
+  glUniformMatrix4fv(program.worldToShadow, Light::kMostLit, GL_FALSE, &worldToShadow_[0][0].x);
+  glUniform4fv(program.shadowParameters, Light::kMostLit, &shadowParameters_[0].x);
+}
+
+void MeshDevice::DrawElements(const MeshDraw& draw) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(size_t(draw.firstIndex) * sizeof(uint32_t)));
+}
+
 void MeshDevice::FreeUnused() {
+  if (!std::exchange(shadowsDrawn_, false)) shadowMaps_.Release();
   std::erase_if(meshes_, [](auto& entry) {
     if (entry.second.mesh.object() == entry.first) return false;
     glDeleteBuffers(1, &entry.second.vertices);

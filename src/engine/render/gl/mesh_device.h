@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 
 #include "engine/object/weak.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/shadow_maps.h"
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_draw.h"
 
 namespace engine {
@@ -20,9 +23,14 @@ class MeshDevice {
   MeshDevice& operator=(const MeshDevice&) = delete;
 
   /// Into the bound target, whose depth must be attached, within the scissor that is set; the
-  /// depth there is cleared first. Leaves depth testing off, as the canvases want it.
+  /// depth there is cleared first. Leaves depth testing off, as the canvases want it. The shadow
+  /// maps must have been drawn for the same meshes.
   void Draw(const MeshPasses& meshes, TextureStore& textures);
-  /// Lets go of the copies of meshes and renderers that are gone.
+  /// The depth map of each light that casts shadows, when any does. Call it before binding the
+  /// target: it binds a framebuffer of its own and changes the viewport and scissor.
+  void DrawShadows(const MeshPasses& meshes);
+  /// Lets go of the copies of meshes and renderers that are gone, and of the shadow maps when no
+  /// light has cast shadows since the last call.
   void FreeUnused();
 
  private:
@@ -44,14 +52,28 @@ class MeshDevice {
   };
 
   const MeshCopy* Upload(const MeshDraw& draw);
+  /// False for a mesh that cannot be drawn.
+  bool BindVertices(const MeshDraw& draw);
   void BindShaped(const MeshDraw& draw);
-  MeshProgram& ProgramFor(const MeshDraw& draw);
+  MeshProgram& ProgramFor(unsigned features);
+  unsigned FeaturesOf(const MeshDraw& draw, const MeshPasses& meshes) const;
+  void SetPlacement(const MeshProgram& program, const Mat4& worldToClip, const MeshPasses& meshes,
+                    const MeshDraw& draw);
   void SetUniforms(const MeshProgram& program, const MeshPasses& meshes, const MeshDraw& draw);
+  void PrepareShadowLookups(const MeshPasses& meshes);
+  void SetShadowLookups(const MeshProgram& program);
+  static void DrawElements(const MeshDraw& draw);
 
   std::map<const MeshData*, MeshCopy> meshes_;
   std::map<const Object*, ShapedCopy> shaped_;
   std::map<unsigned, std::unique_ptr<MeshProgram>> programs_;
   unsigned layout_ = 0;
+  ShadowMaps shadowMaps_;
+  bool shadowsDrawn_ = false;
+  /// For the pass being drawn, by light: its shadow map's matrix, and its layer (-1 for none),
+  /// softness, depth bias and normal offset.
+  std::array<Mat4, Light::kMostLit> worldToShadow_{};
+  std::array<Vec4, Light::kMostLit> shadowParameters_{};
 };
 
 }  // namespace engine

@@ -37,7 +37,12 @@ void main() {
   worldNormal = normalToWorld * normal;
 #endif
   worldPosition = world.xyz;
+#ifdef SHADOW_CASTER
+  // A shadow map is only ever looked up, so it keeps the device's own way up.
+  gl_Position = worldToClip * world;
+#else
   gl_Position = worldToClip * world * vec4(1, -1, 1, 1);
+#endif
   uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
   color = vertexColor;
 })";
@@ -51,6 +56,35 @@ in vec3 worldPosition, worldNormal;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
+
+#ifdef SHADOWED
+uniform highp sampler2DArrayShadow shadowMaps;
+uniform mat4 worldToShadow[MOST_LIGHTS];
+// The map's layer, or -1 for a light without one; 1 for a soft edge; the depth bias; the normal
+// offset in world units.
+uniform vec4 shadowParameters[MOST_LIGHTS];
+
+// The share of light i that reaches this point: a hard shadow compares once, a soft one averages
+// the comparisons of the texels around it.
+float Visibility(int i, vec3 normal) {
+  vec4 parameters = shadowParameters[i];
+  if (parameters.x < 0.0) return 1.0;
+  vec4 clip = worldToShadow[i] * vec4(worldPosition + normal * parameters.w, 1);
+  vec3 at = clip.xyz * 0.5 + 0.5;
+  // Outside the map nothing was drawn that could hide it.
+  if (any(lessThan(at, vec3(0))) || any(greaterThan(at, vec3(1)))) return 1.0;
+  vec4 lookup = vec4(at.xy, parameters.x, at.z - parameters.z);
+  if (parameters.y == 0.0) return texture(shadowMaps, lookup);
+  vec2 texel = 1.0 / vec2(textureSize(shadowMaps, 0).xy);
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      lit += texture(shadowMaps, lookup + vec4(vec2(x, y) * texel, 0, 0));
+    }
+  }
+  return lit / 9.0;
+}
+#endif
 
 // A point light fades with the square of the distance's share of its range.
 vec3 Lighting(vec3 normal) {
@@ -66,11 +100,17 @@ vec3 Lighting(vec3 normal) {
       reach = clamp(1.0 - distance / max(lightColor[i].w, 1e-5), 0.0, 1.0);
       reach *= reach;
     }
+#ifdef SHADOWED
+    reach *= Visibility(i, normal);
+#endif
     light += lightColor[i].rgb * max(dot(normal, towards), 0.0) * reach;
   }
   return light;
 }
 
+#ifdef SHADOW_CASTER
+void main() {}
+#else
 void main() {
   vec4 straight = color * tint;
   result = vec4(straight.rgb * straight.a, straight.a);
@@ -80,7 +120,8 @@ void main() {
 #ifdef LIT
   result.rgb *= Lighting(normalize(worldNormal));
 #endif
-})";
+}
+#endif)";
 
 }  // namespace
 
@@ -91,6 +132,8 @@ std::unique_ptr<Program> CompileMeshDrawProgram(unsigned features) {
   if (features & kMeshLit) macros += "#define LIT\n";
   if (features & kMeshTextured) macros += "#define TEXTURED\n";
   if (features & kMeshSkinned) macros += "#define SKINNED\n";
+  if (features & kMeshShadowed) macros += "#define SHADOWED\n";
+  if (features & kMeshShadowCaster) macros += "#define SHADOW_CASTER\n";
   return std::make_unique<Program>(macros + kVertexShader, macros + kFragmentShader);
 }
 
