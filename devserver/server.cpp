@@ -34,7 +34,10 @@ std::string BodyOfQuery(const HttpRequest& request) {
 }  // namespace
 
 Server::Server(Options options)
-    : options_(std::move(options)), database_(options_.database), world_(options_.packedDir) {
+    : options_(std::move(options)),
+      database_(options_.database),
+      clockOffset_(options_.clockOffset),
+      world_(options_.packedDir, NowLocked()) {
   Accounts::CreateTables(database_);
   Edit(0, [this](Call& call) { UpdateVersion(call); });
 }

@@ -24,6 +24,8 @@ class Server {
     Path packedDir;
     std::string passphrase;
     SampleAccount sample;
+    /// How far the clock starts from the machine's: a server started on another day.
+    TimeSpan clockOffset;
     /// Told of everything that is refused or goes wrong. Never given a body.
     std::function<void(const std::string&)> log;
   };
@@ -35,7 +37,10 @@ class Server {
   /// Runs `work` as a transaction of its own, for the player with that id if there is one.
   void Edit(int playerId, const std::function<void(Call&)>& work);
   void SetSample(SampleAccount sample);
+  /// Moves the clock alone: the world's dates stay where they were seen at the start.
   void AdvanceClock(TimeSpan span);
+  /// How the sample's dates are seen.
+  const SampleCalendar& calendar() const { return world_.calendar(); }
 
  private:
   HttpReply HandleOperation(const HttpRequest& request);
@@ -52,8 +57,9 @@ class Server {
   std::mutex mutex_;
   Options options_;
   Database database_;
-  World world_;
   TimeSpan clockOffset_;
+  // After the clock: the world's dates are seen on the day the server starts.
+  World world_;
 };
 
 }  // namespace devserver

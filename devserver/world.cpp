@@ -18,7 +18,8 @@ std::string World::Digest() const {
   for (const LanguageId language : EnumValues<LanguageId>()) {
     content += ReadFile(TableFile(language, "master")).value_or("");
   }
-  return Fingerprint(content);
+  // The same files seen on another day are other content.
+  return Fingerprint(content + std::to_string(calendar_.days()));
 }
 
 Path World::TableFile(LanguageId language, const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "devserver/sample_calendar.h"
 #include "engine/base/files.h"
 #include "engine/reflect/json.h"
 #include "net/enums/account.h"
@@ -14,11 +15,11 @@ namespace devserver {
 
 using namespace TAVRO::Network;
 
-/// The packed sample world, read as it is needed. The server uses records for their fields only:
-/// most of their methods belong to the client and do not link here.
+/// The packed sample world, read as it is needed, its dates as seen on `today`. The server uses
+/// records for their fields only: most of their methods belong to the client and do not link here.
 class World {
  public:
-  explicit World(Path packedDir) : packedDir_(std::move(packedDir)) {}
+  World(Path packedDir, DateTime today) : packedDir_(std::move(packedDir)), calendar_(today) {}
 
   /// The master tables; without rows when nothing was packed.
   Response::MasterTables& Master(LanguageId language) {
@@ -34,6 +35,8 @@ class World {
   std::optional<std::string> ContentFile(const std::string& name) const;
   /// Changes whenever anything that clients cache does.
   std::string Digest() const;
+
+  const SampleCalendar& calendar() const { return calendar_; }
 
   /// Digits of fixed width, which grow with every change of the content.
   std::string version;
@@ -51,7 +54,7 @@ class World {
     std::shared_ptr<void>& loaded = loaded_[file.string() + typeid(T).name()];
     if (!loaded) {
       const auto table = std::make_shared<T>();
-      if (const auto json = ReadFile(file)) FromJsonOverwrite(*json, *table);
+      if (const auto json = ReadFile(file)) FromJsonOverwrite(calendar_.Move(*json), *table);
       loaded = table;
     }
     return *static_cast<T*>(loaded.get());
@@ -59,6 +62,7 @@ class World {
   Path TableFile(LanguageId language, const std::string& name) const;
 
   Path packedDir_;
+  SampleCalendar calendar_;
   std::map<std::string, std::shared_ptr<void>> loaded_;
 };
 

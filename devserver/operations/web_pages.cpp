@@ -57,13 +57,17 @@ int QueryLanguage(const HttpRequest& request) {
 void FillPageAddresses(Call& call, Response::ServerSetting& record) {
   using Setting = Response::ServerSetting::List;
   for (const auto& [type, page] : kSettingPages) {
-    RowFor(record.list, &Setting::id, ToInt(type)).text_value = fmt::format(
-        "{}/{}{}?language_id={}", call.origin, kWebFolder, page, ToInt(call.language()));
+    RowFor(record.list, &Setting::id, ToInt(type)).text_value = WebPageAddress(call, page);
   }
 }
 REGISTER(RecordSource, Supply<FillPageAddresses>())
 
 }  // namespace
+
+std::string WebPageAddress(Call& call, std::string_view page) {
+  return fmt::format("{}/{}{}?language_id={}", call.origin, kWebFolder, page,
+                     ToInt(call.language()));
+}
 
 HttpReply ServeWebPage(World& world, const HttpRequest& request) {
   const std::string_view name = std::string_view(request.path).substr(kWebFolder.size());

@@ -11,4 +11,8 @@ inline constexpr std::string_view kWebFolder = "web/";
 
 HttpReply ServeWebPage(World& world, const HttpRequest& request);
 
+struct Call;
+/// The address of one of those pages, in the caller's language, as the client names this server.
+std::string WebPageAddress(Call& call, std::string_view page);
+
 }  // namespace devserver

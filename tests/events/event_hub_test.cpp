@@ -96,7 +96,9 @@ TEST_F(EventHubTest, TheHubStaysInvisibleUntilItsBackdropIsTakenThenShowsTheEven
   Color period;
   ASSERT_TRUE(TryParseHtmlColor("#F6A9B8", period));
   EXPECT_EQ(dates->color, period) << "the term takes the event's own colour";
-  EXPECT_THAT(dates->text, testing::HasSubstr("2030"));
+  const DateTime end =
+      server.game().calendar().Move(*DateTime::ParseZoned("2026-12-24 04:00:00 +00:00"));
+  EXPECT_THAT(dates->text, testing::HasSubstr(end.ToLocalTime().ToString("yyyy-MM-dd")));
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Boost"));
   EXPECT_TRUE(driver.IsVisible(ByText("1.5")));
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Hunt"));
@@ -212,7 +214,8 @@ TEST_F(HomeEventHubTest, ABoostAtAPlainRateShowsNoBoostPanel) {
 
 TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnceAndOpensIt) {
   // An hour before the hunt begins, on the server and so on the phone.
-  const DateTime start = *DateTime::ParseZoned("2026-12-01 04:00:00 +00:00");
+  const DateTime start =
+      server.game().calendar().Move(*DateTime::ParseZoned("2026-12-01 04:00:00 +00:00"));
   const TimeSpan back = TimeSpan::FromHours(1) + (DateTime::UtcNow() - start);
   server.game().AdvanceClock(-back);
   ShowHuntIcon();

@@ -65,10 +65,14 @@ TEST_F(EventIconTest, AnIconsNameAnswersATapAsItsPictureDoes) {
   WaitForSilence();
   ShowAppList();
   ShowAppPageOf("Icon_Event");
-  // The festival is a web link: its page opens outside the game.
+  // The festival is a web link: its page, which this server serves, opens outside the game.
   driver.Tap(ByText("Starlit Festival"));
   driver.Frames(2);
-  EXPECT_THAT(Application::openedUrls(), ::testing::Contains("https://tavro.example/festival"));
+  const std::string root = server.contentUrl().substr(0, server.contentUrl().rfind("cdn/"));
+  EXPECT_THAT(Application::openedUrls(), ::testing::Contains(root + "web/festival?language_id=2"));
+  const auto page = server.game().Handle({.path = "web/festival", .query = {{"language_id", "1"}}});
+  EXPECT_EQ(page.status, devserver::kOk);
+  EXPECT_THAT(page.body, ::testing::HasSubstr("星灯まつり"));
   driver.Tap(ByText("Past Events"));
   driver.WaitFor("EventList/Folder/Title");
   driver.Seconds(0.5f);

@@ -76,10 +76,12 @@ class HomePickupTest : public AnnouncementTest {
   }
 
   /// The sample anniversary's period, in the player's local time.
-  static std::string PeriodText() {
+  std::string PeriodText() {
     using TAVRO::Network::Response::ParseServerDate;
-    const DateTime start = ParseServerDate("2026-12-01 00:00:00 +00:00").ToLocalTime();
-    const DateTime end = ParseServerDate("2030-01-31 00:00:00 +00:00").ToLocalTime();
+    const auto& calendar = server.game().calendar();
+    const DateTime start =
+        calendar.Move(ParseServerDate("2026-12-01 00:00:00 +00:00")).ToLocalTime();
+    const DateTime end = calendar.Move(ParseServerDate("2027-01-07 00:00:00 +00:00")).ToLocalTime();
     return fmt::format(fmt::runtime(LocalizeManager::Get("ANNIVERSARY_DATETIME_NOW")), start.Year(),
                        start.Month(), start.Day(), end.Year(), end.Month(), end.Day());
   }
