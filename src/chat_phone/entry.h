@@ -16,5 +16,8 @@ namespace TAVRO::ScenePhone {
 
 /// Opens the phone app over the apps already open, on its list of calls.
 void OpenPhoneApp();
+/// The next opening of the phone app starts on the friend list, or with `search` on the friend
+/// search.
+void StartOnFriends(bool search);
 
 }  // namespace TAVRO::ScenePhone

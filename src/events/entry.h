@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
@@ -8,6 +11,20 @@
 #include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
+
+class RewardConfirmModalUI;
+
+/// One page of an event's rules: a picture's file name, without its folder, and its text.
+struct EventRulePage {
+  std::string imagePath;
+  std::string text;
+};
+
+/// Shows the rule pages in a dialog made from `prefab` (the rules' template), turned by the arrows
+/// or a swipe; ends once the player has closed it, and takes it down. An empty `pictureFolder`
+/// keeps the rule pictures' folder.
+engine::Step OpenEventRule(Ref<GameObject> prefab, std::vector<EventRulePage> pages,
+                           std::string pictureFolder);
 
 /// The reward dialog of one event (hunt rewards, ranking rewards, ranking, box gacha), as the
 /// hub, the quest map's hunt panel and the re-run app open it.
@@ -23,6 +40,14 @@ struct RewardConfirmModal {
                                              engine::Action<> closeEvent,
                                              Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
                                              bool isWanderling, bool isRevival);
+  /// The same made from `prefab`, its flow on the dialog's own steps, which outlive the opener.
+  /// Gives the dialog, or none when it cannot be made, and then nothing runs.
+  static engine::Weak<RewardConfirmModalUI> StartRewardConfirmModal(
+      Ref<GameObject> prefab, Shared<Data::EventData> eventData, TabType tabType,
+      engine::Action<> toHomeEvent, engine::Action<> badgeEvent, engine::Action<> closeEvent,
+      Ref<engine::Texture> hantIconTex, bool isFromQuestMap, bool isWanderling, bool isRevival);
+  /// Shows the dialog's box gacha tab anew, after a draw changed the boxes.
+  static void UpdateViewForBoxGacha(const engine::Weak<RewardConfirmModalUI>& dialog);
 };
 
 class EventTopModalUI;

@@ -12,7 +12,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
-#include "title/prologue/scene_prologue.h"
+#include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Phone {
@@ -157,7 +157,7 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
 
   if (isTutorial) {
     TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::PushNotification, true);
-    co_await ScenePrologue::ScenePrologue::TutorialPushNotification();
+    co_await ScenePrologue::TutorialPushNotification();
   }
   EventSystemInstance::SetEnabled(false);
   if (vc) {
