@@ -72,6 +72,14 @@ StepOf<bool> PhoneManager::StartCallFromPhone(int charaNo, std::string execScena
                                 false, std::move(willClose));
 }
 
+StepOf<bool> PlayCall(PhoneType type, Shared<Network::Response::MasterPhone::List> phoneData,
+                      Ref<Transform> parent, Ref<Adv::MenuManager> menu, bool bRegisterNotification,
+                      Action<> willClose) {
+  return PhoneManager::StartCallByPhoneData(type, std::move(phoneData), std::move(parent),
+                                            std::move(menu), bRegisterNotification,
+                                            std::move(willClose));
+}
+
 StepOf<bool> PhoneManager::StartCallByPhoneData(
     PhoneType type, Shared<Network::Response::MasterPhone::List> phoneData, Ref<Transform> parent,
     Ref<Adv::MenuManager> menu, bool bRegisterNotification, Action<> willClose) {
