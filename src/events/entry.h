@@ -20,10 +20,10 @@ struct EventRulePage {
   std::string text;
 };
 
-/// Shows the rule pages in a dialog made from `prefab` (the rules' template), turned by the arrows
-/// or a swipe; ends once the player has closed it, and takes it down. An empty `pictureFolder`
-/// keeps the rule pictures' folder.
-engine::Step OpenEventRule(Ref<GameObject> prefab, std::vector<EventRulePage> pages,
+/// Shows the rule pages in `dialog`, a copy of the rules' template, turned by the arrows or a
+/// swipe; ends once the player has closed it, at once when the copy holds no rule dialog. The
+/// caller takes the copy down. An empty `pictureFolder` keeps the rule pictures' folder.
+engine::Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pages,
                            std::string pictureFolder);
 
 /// The reward dialog of one event (hunt rewards, ranking rewards, ranking, box gacha), as the
@@ -40,12 +40,14 @@ struct RewardConfirmModal {
                                              engine::Action<> closeEvent,
                                              Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
                                              bool isWanderling, bool isRevival);
-  /// The same made from `prefab`, its flow on the dialog's own steps, which outlive the opener.
-  /// Gives the dialog, or none when it cannot be made, and then nothing runs.
-  static engine::Weak<RewardConfirmModalUI> StartRewardConfirmModal(
-      Ref<GameObject> prefab, Shared<Data::EventData> eventData, TabType tabType,
-      engine::Action<> toHomeEvent, engine::Action<> badgeEvent, engine::Action<> closeEvent,
-      Ref<engine::Texture> hantIconTex, bool isFromQuestMap, bool isWanderling, bool isRevival);
+  /// The same made from `prefab` in two moves: the dialog, or none when the copy holds none; then
+  /// its flow, started on the dialog's own steps, which outlive the opener.
+  static engine::Weak<RewardConfirmModalUI> CreateRewardConfirmModal(Ref<GameObject> prefab);
+  static void StartRewardConfirmModal(const engine::Weak<RewardConfirmModalUI>& dialog,
+                                      Shared<Data::EventData> eventData, TabType tabType,
+                                      engine::Action<> toHomeEvent, engine::Action<> badgeEvent,
+                                      engine::Action<> closeEvent, Ref<engine::Texture> hantIconTex,
+                                      bool isFromQuestMap, bool isWanderling, bool isRevival);
   /// Shows the dialog's box gacha tab anew, after a draw changed the boxes.
   static void UpdateViewForBoxGacha(const engine::Weak<RewardConfirmModalUI>& dialog);
 };

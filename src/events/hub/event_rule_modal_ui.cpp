@@ -132,13 +132,10 @@ void EventRuleModalUI::OnDrag(const engine::PointerEventData& data) {
   }
 }
 
-Step OpenEventRule(Ref<GameObject> prefab, std::vector<EventRulePage> pages,
+Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pages,
                    std::string pictureFolder) {
-  const Ref<EventRuleModalUI> dialog = UIBase::Instantiate<EventRuleModalUI>(prefab);
-  if (!dialog) co_return;
-  const Weak<EventRuleModalUI> open = dialog;
-  co_await dialog->Open(std::move(pages), std::move(pictureFolder));
-  if (const Ref<EventRuleModalUI> left = open) Destroy(left->gameObject());
+  const Ref<EventRuleModalUI> rules = dialog ? dialog->GetComponent<EventRuleModalUI>() : nullptr;
+  if (rules) co_await rules->Open(std::move(pages), std::move(pictureFolder));
 }
 
 }  // namespace TAVRO::SceneQuest::UI::Event

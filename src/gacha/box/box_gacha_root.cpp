@@ -322,6 +322,8 @@ Step BoxGachaRoot::OpenHelpModal() {
   if (!stored || stored->TextCount() <= 0) co_return;
   const auto master = Network::ResponseCache::Tables().GetMasterEvent(eventId);
   if (!master || !eventRuleModalPrefab) co_return;
+  const Ref<GameObject> dialog = Instantiate(Ref<GameObject>(eventRuleModalPrefab));
+  if (!dialog) co_return;
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
   std::vector<SceneQuest::UI::Event::EventRulePage> pages;
   for (const auto& page : stored->text) {
@@ -329,8 +331,9 @@ Step BoxGachaRoot::OpenHelpModal() {
     pages.push_back(
         {Format("{0}_{1:00}_{2}.png", master->code, page->page, language), page->message});
   }
-  co_await SceneQuest::UI::Event::OpenEventRule(Ref<GameObject>(eventRuleModalPrefab),
-                                                std::move(pages), std::string(kHelpPicturePrefix));
+  co_await SceneQuest::UI::Event::OpenEventRule(dialog, std::move(pages),
+                                                std::string(kHelpPicturePrefix));
+  if (dialog) Destroy(dialog);
 }
 
 void BoxGachaRoot::OnList() { StartCoroutine(_OnList()); }

@@ -384,6 +384,8 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
     Data::EventDataManager::SetEventRuleView(releaseEvent->id, 1);
     releaseEvent->is_url_view = 1;
   }
+  const Ref<GameObject> dialog = Instantiate(eventRuleModalPrefab.get());
+  if (!dialog) co_return;
   std::vector<EventRulePage> pages;
   for (const auto& page : releaseEvent->text) {
     if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
@@ -392,9 +394,10 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
          page->message});
   }
   const PhoneOverDialog phone;
-  co_await SceneQuest::UI::Event::OpenEventRule(eventRuleModalPrefab.get(), std::move(pages), "");
+  co_await SceneQuest::UI::Event::OpenEventRule(dialog, std::move(pages), "");
   phone.Restore();
   Home::SetLauncherEnable(true);
+  if (dialog) Destroy(dialog);
 }
 
 Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
@@ -420,6 +423,8 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
     co_await While([&] { return self && !arrived; });
     if (!self) co_return;
   }
+  rewardConfirmModal = RewardConfirmModal::CreateRewardConfirmModal(rewardConfirmModalPrefab.get());
+  if (!rewardConfirmModal) co_return;
   const auto phone = MakeShared<PhoneOverDialog>();
   const Action<> closed{this, [this, phone] {
                           phone->Restore();
@@ -428,12 +433,10 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
                           rewardConfirmModal = nullptr;
                         }};
   const Action<> toHome{this, [] { Home::PlayHomeScene(false, false, false, 0); }};
-  rewardConfirmModal = RewardConfirmModal::StartRewardConfirmModal(
-      rewardConfirmModalPrefab.get(), Data::EventDataManager::GetByEventID(event->id),
-      RewardConfirmModal::TabType::HantReward, toHome, nullptr, closed, icon, false, true,
-      isRevial());
-  // Nothing opened: the phone goes back to how it was.
-  if (!rewardConfirmModal) phone->Restore();
+  RewardConfirmModal::StartRewardConfirmModal(rewardConfirmModal,
+                                              Data::EventDataManager::GetByEventID(event->id),
+                                              RewardConfirmModal::TabType::HantReward, toHome,
+                                              nullptr, closed, icon, false, true, isRevial());
 }
 
 Step WanderlingTabWidUI::GoEvent(int eventID) {
