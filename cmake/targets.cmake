@@ -259,11 +259,13 @@ function(tavro_add_build_tests)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/build/build_check_test.sh ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# The engine includes nothing above it, and the foundation no feature but by its entry header.
+# The engine includes nothing above it, the foundation no feature but by its entry header, and a
+# feature another feature but by its entry header or a listed shared service.
 function(tavro_add_layer_tests)
   set(check ${PROJECT_SOURCE_DIR}/tools/check_layers.sh)
   add_test(NAME engine/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} engine)
   add_test(NAME foundation/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} foundation)
+  add_test(NAME features/Layering COMMAND ${check} ${PROJECT_SOURCE_DIR} features)
   add_test(NAME foundation/LayeringCheck COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers_test.sh ${check})
 endfunction()
 

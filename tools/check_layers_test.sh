@@ -17,6 +17,8 @@ reset_tree() {
   printf '#include "core/notice/toast.h"\n#include "quest/entry.h"\n' >"$tree/src/home/entry.h"
   echo '#include "engine/base/files.h"' >"$tree/src/quest/entry.h"
   echo '#include "home/entry.h"' >"$tree/src/home/launcher/launcher.h"
+  mkdir -p "$tree/tools"
+  echo 'quest/map/  home  # the map, for the home alone' >"$tree/tools/shared_services.txt"
 }
 
 # $1 the expected status (0 passes, 1 fails), $2 the file that gets the line, $3 the line, $4 what
@@ -35,7 +37,9 @@ expect() {
 
 expect 0 src/core/notice/toast.cpp '#include "data/store.h"' "the foundation includes itself"
 expect 0 src/data/rows.cpp '#include "quest/entry.h"' "the foundation includes an entry header"
-expect 0 src/home/launcher/launcher.cpp '#include "quest/scene.h"' "a feature is not checked here"
+expect 0 src/home/launcher/launcher.cpp '#include "quest/entry.h"' "a feature includes an entry header"
+expect 0 src/home/launcher/launcher.cpp '#include "quest/map/route.h"' "a service listed for it"
+expect 0 src/app/main.cpp '#include "home/launcher/launcher.h"' "the program includes a screen"
 expect 0 src/data/rows.cpp '// #include "home/launcher/launcher.h"' "a commented-out include"
 expect 0 src/data/rows.cpp '#include <home/launcher.h>' "a library header"
 expect 1 src/engine/base/files.cpp '#include "core/prelude.h"' "the engine includes the foundation"
@@ -44,6 +48,9 @@ expect 1 src/data/rows.h '  #  include "quest/scene.h"' "an indented include"
 expect 1 src/data/rows.cpp '#include "app/settings.h"' "the foundation includes the program"
 expect 1 src/quest/entry.h '#include "home/launcher/launcher.h"' "an entry header includes a screen"
 expect 1 src/quest/entry.h '#include "quest/part.h"' "an entry header includes its own feature"
+expect 1 src/home/launcher/launcher.cpp '#include "quest/scene.h"' "a feature includes a screen"
+expect 1 src/gacha/top.cpp '#include "quest/map/route.h"' "a service listed for another feature"
+expect 1 src/quest/map.cpp '#include "home/launcher/launcher.h"' "a feature includes a screen back"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"

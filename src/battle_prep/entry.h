@@ -112,4 +112,24 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
          newBattlePrepareModalTemplate)
 };
 
+// The quick-clear and battle-count reset dialogs that the quest map opens over a part. Each call
+// does nothing, or answers false, while the dialog does not exist.
+
+/// Shows or hides both with the quest app, as another app covers it and goes.
+void SetActivePartModals(bool active);
+bool IsExistQuickClearModal();
+/// Shows in the quick-clear dialog what a covering app spent or bought.
+void RefreshQuickClearModal();
+/// Takes down the owners of both, which are placed in the quest scene and would outlive it.
+void DestroyPartModals();
+
 }  // namespace TAVRO::SceneQuest::UI
+
+namespace TAVRO::SceneQuest::UI::TeamEdit {
+
+/// Opens the scene's team editor on team `editTeamNo` with no card chosen, as an app outside a
+/// battle's preparation does; ends at once when the scene has no editor. `goTree` leads from a
+/// card to its enhance tree.
+Step OpenTeamEditor(Action<> toHomeEvent, int editTeamNo, int battleType, Action<> goTree);
+
+}  // namespace TAVRO::SceneQuest::UI::TeamEdit

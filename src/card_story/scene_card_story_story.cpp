@@ -10,8 +10,7 @@
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "shop/api_manager.h"
-#include "shop/modal/manager.h"
-#include "shop/trade/shop_trade_controller.h"
+#include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -175,8 +174,7 @@ Step SceneCardStory::TradeKeys(int shortfall) {
   }
   auto finished = MakeShared<bool>(false);
   // The confirmation opens with the other dialogs, over the app.
-  Shop::ShopTradeController::Trade(Shop::Modal::Manager::GetModalBuy(), chosen.second,
-                                   {this, [finished] { *finished = true; }}, true, true, nullptr);
+  Shop::TradeLineup(chosen.second, {this, [finished] { *finished = true; }});
   while (self && !*finished) co_await NextFrame();
 }
 

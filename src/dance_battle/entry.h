@@ -3,11 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "core/prelude.h"
 #include "core/scene/scene_id.h"
 #include "engine/base/array.h"
 #include "engine/base/global.h"
 #include "engine/base/shared.h"
+#include "engine/object/action.h"
 #include "net/records/sale.h"
+
+namespace TAVRO::Data {
+class TeamData;
+}
 
 namespace TAVRO::Battle {
 
@@ -70,6 +76,13 @@ inline SceneOption& CurrentOption() { return engine::Global<SceneOption>(); }
 
 /// Loads the battle scene on its own for CurrentOption(); false when it cannot.
 bool LoadBattleScene();
+
+/// Opens a copy of `skillInfoTemplate`, the skill list of the player's team (`isPlayer`) or of the
+/// rival's, over everything, running its clips in real time. `onClose` runs once it has closed.
+/// False when it cannot be made, and then `onClose` does not run.
+bool OpenTeamSkillList(const OptionalRef<GameObject>& skillInfoTemplate, bool isPlayer,
+                       Shared<Data::TeamData> myTeam, Shared<Data::TeamData> enemyTeam,
+                       Action<> onClose);
 
 /// Loads the stage of the battle part `stageId` as its battle will show it, ahead of the battle's
 /// start: loaded resources stay, so the battle finds them ready. Gives what is wrong with a stage

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/behaviour/behaviour_singleton.h"
 #include "data/events/event_data.h"
 #include "engine/render/texture.h"
@@ -8,6 +11,20 @@
 #include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
+
+class RewardConfirmModalUI;
+
+/// One page of an event's rules: a picture's file name, without its folder, and its text.
+struct EventRulePage {
+  std::string imagePath;
+  std::string text;
+};
+
+/// Shows the rule pages in `dialog`, a copy of the rules' template, turned by the arrows or a
+/// swipe; ends once the player has closed it, at once when the copy holds no rule dialog. The
+/// caller takes the copy down. An empty `pictureFolder` keeps the rule pictures' folder.
+engine::Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pages,
+                           std::string pictureFolder);
 
 /// The reward dialog of one event (hunt rewards, ranking rewards, ranking, box gacha), as the
 /// hub, the quest map's hunt panel and the re-run app open it.
@@ -23,6 +40,16 @@ struct RewardConfirmModal {
                                              engine::Action<> closeEvent,
                                              Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
                                              bool isWanderling, bool isRevival);
+  /// The same made from `prefab` in two moves: the dialog, or none when the copy holds none; then
+  /// its flow, started on the dialog's own steps, which outlive the opener.
+  static engine::Weak<RewardConfirmModalUI> CreateRewardConfirmModal(Ref<GameObject> prefab);
+  static void StartRewardConfirmModal(const engine::Weak<RewardConfirmModalUI>& dialog,
+                                      Shared<Data::EventData> eventData, TabType tabType,
+                                      engine::Action<> toHomeEvent, engine::Action<> badgeEvent,
+                                      engine::Action<> closeEvent, Ref<engine::Texture> hantIconTex,
+                                      bool isFromQuestMap, bool isWanderling, bool isRevival);
+  /// Shows the dialog's box gacha tab anew, after a draw changed the boxes.
+  static void UpdateViewForBoxGacha(const engine::Weak<RewardConfirmModalUI>& dialog);
 };
 
 class EventTopModalUI;

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "net/records/appeal_card.h"
 #include "net/records/box_gacha.h"
+#include "net/records/card_result.h"
 
 namespace TAVRO::Gacha {
 class GachaHeaderViewController;
@@ -28,7 +29,13 @@ class ResultList;
 }  // namespace TAVRO::Gacha
 namespace TAVRO::CardCutin {
 class CardCutinView;
-}
+
+/// Plays, under `parent`, the cut-ins of the cards that rewards brought, one after another, as the
+/// post box shows a present's; ends after the last. `StopCardCutins` ends the one playing.
+Step PlayCardCutins(std::vector<Shared<Network::Response::CardResult>> results,
+                    Ref<Transform> parent);
+void StopCardCutins();
+}  // namespace TAVRO::CardCutin
 namespace TAVRO::Tutorial {
 class Arrow;
 class Filter;
@@ -138,12 +145,26 @@ class SceneGacha : public SceneHome::AppSceneBase {
 namespace TAVRO::SceneBoxGacha {
 class BoxGachaRoot;
 
+// The box gacha's prize row and box picker, as another screen lists a box with them. Each takes
+// an object made from the widget's template and does nothing when it holds no such widget.
+
+/// Shows one prize of a box, with its master row.
+void InitPrizeRow(const Ref<GameObject>& row,
+                  const Network::Response::BoxGacha::List::Box::Reward& reward,
+                  const Network::Response::MasterBoxGacha::List::Box::Reward& master);
+/// Lists the boxes of `data` with `boxId` chosen (below 1: the current box); `onSelect` hears each
+/// choice.
+void InitBoxPicker(const Ref<GameObject>& picker, Shared<Network::Response::BoxGacha::List> data,
+                   int boxId, Action<int> onSelect);
+
 /// An event's box gachas: draws that take rewards out of a box of fixed stock, paid with the
 /// event's points, and the move on to the next box once the box's pickups are drawn.
 class SceneBoxGacha : public SceneHome::AppSceneBase {
  public:
   /// Opens the app on the event's box gacha `boxGachaId` (0, or an unknown id, for the first).
   static void PlayBoxGachaScene(int eventId, int boxGachaId);
+  /// The next opening's back button names the event app, as it does when opened from a quest map.
+  static void SetBackToEvent();
   /// What the last PlayBoxGachaScene handed over.
   static int& eventId();
   static int& boxGachaId();

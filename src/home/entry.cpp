@@ -46,6 +46,32 @@ void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
 Step CallGetHomeDataApi() { return SceneHome::SceneHome::CallGetHomeDataApi(); }
 void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
 int AnniversaryEventId() { return HomeSystem::AnniversaryEventId(); }
+void MarkVestaireChanged() { HomeSystem::SetIsChangeVestaire(true); }
+
+namespace {
+
+void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
+  const Ref<HomeSystem> home = HomeSystem::Instance();
+  if (!home) return;
+  if (const Ref<HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
+}
+
+}  // namespace
+
+void SetUpperTabActive(bool active) { SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, active); }
+
+void SetHomeScreenActive(bool active) {
+  for (const auto canvas :
+       {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})
+    SetHomeCanvas(canvas, active);
+}
+
+StepOf<bool> OpenEventTopOverHome(Shared<Data::EventData> event, Action<> closeAct) {
+  const Ref<HomeSystem> home = HomeSystem::Instance();
+  if (!home) co_return false;
+  co_await home->OpenEventTopModalProc(std::move(event), std::move(closeAct), false);
+  co_return true;
+}
 
 Step OpenAnniversary(int eventId) {
   co_await Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, false);
@@ -71,14 +97,30 @@ std::vector<int> QuestMapEventIds() {
   return ids;
 }
 
-Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
-                     Ref<engine::Transform> parent) {
-  using Modal::Pickup::ModalPickup;
+namespace {
+
+using Modal::Pickup::ModalPickup;
+
+Step OpenPickup(Shared<Network::Response::AppealCard> appealCard, ModalPickup::From from,
+                bool bRevival, Ref<engine::Transform> parent) {
   const auto pickup =
       Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath, parent);
   if (!pickup) co_return;
+  // The opener may lie over the other dialogs; the showcase goes over it.
   pickup->ChangeSortingLayer();
-  co_await pickup->Open(std::move(appealCard), ModalPickup::From::Gacha, bRevival);
+  co_await pickup->Open(std::move(appealCard), from, bRevival);
+}
+
+}  // namespace
+
+Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                     Ref<engine::Transform> parent) {
+  return OpenPickup(std::move(appealCard), ModalPickup::From::Gacha, bRevival, std::move(parent));
+}
+
+Step OpenEventPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                     Ref<engine::Transform> parent) {
+  return OpenPickup(std::move(appealCard), ModalPickup::From::Event, bRevival, std::move(parent));
 }
 
 }  // namespace TAVRO::Home

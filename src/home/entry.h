@@ -8,6 +8,10 @@
 #include "net/enums/home.h"
 #include "net/records/appeal_card.h"
 
+namespace TAVRO::Data {
+class EventData;
+}
+
 namespace TAVRO::Home {
 
 // The quick-launch bar, which is placed with the home scene and outlives it. Each call does
@@ -47,6 +51,15 @@ void ResetViewEvent();
 void SetAnniversaryEventId(int eventId);
 /// That anniversary; 0 for none.
 int AnniversaryEventId();
+/// The home character's dress changed: the home dresses its character anew when it next shows.
+void MarkVestaireChanged();
+/// Shows or hides the home's tab bar above an app; nothing while the home is not up.
+void SetUpperTabActive(bool active);
+/// Shows or hides the home's own screen below an app: its UI, character and background.
+void SetHomeScreenActive(bool active);
+/// Opens an event's hub over the home, with the home's launcher and badges; false, having done
+/// nothing, while the home is not up.
+engine::StepOf<bool> OpenEventTopOverHome(Shared<Data::EventData> event, engine::Action<> closeAct);
 /// Shows an anniversary's greeting over the home; ends when it has closed.
 engine::Step OpenAnniversary(int eventId);
 /// Asks the server for the home's data again, as the home does on entry.
@@ -60,9 +73,11 @@ void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId,
                          engine::Action<bool> onLoaded = nullptr);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
-/// The showcase of a gacha's featured cards under `parent`; `bRevival` shows them as a re-run.
-/// Ends when the player has closed it.
+/// The showcase of a gacha's, or an event's, featured cards under `parent`; `bRevival` shows them
+/// as a re-run. Ends when the player has closed it.
 engine::Step OpenGachaPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
+                             Ref<engine::Transform> parent);
+engine::Step OpenEventPickup(Shared<Network::Response::AppealCard> appealCard, bool bRevival,
                              Ref<engine::Transform> parent);
 
 }  // namespace TAVRO::Home

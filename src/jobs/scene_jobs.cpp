@@ -8,6 +8,7 @@
 #include "data/service/user_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "home/entry.h"
+#include "jobs/entry.h"
 #include "jobs/live_instance.h"
 #include "jobs/map/map_view_manager.h"
 #include "jobs/map/shop_mark_ui.h"
@@ -54,6 +55,8 @@ COMPONENT(SceneJOBS)
 
 Ref<SceneJOBS> SceneJOBS::Instance() { return LiveInstance<SceneJOBS>::Get(); }
 bool& SceneJOBS::IsFromMission() { return Global<SceneStatics>().isFromMission; }
+
+void MarkOpenedFromMission() { SceneJOBS::IsFromMission() = true; }
 
 void SceneJOBS::Awake() {
   AppSceneBase::Awake();

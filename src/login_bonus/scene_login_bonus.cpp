@@ -5,8 +5,6 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "home/entry.h"
-#include "home/system/home_system.h"
-#include "home/ui/home_ui.h"
 #include "login_bonus/manager/login_bonus_coroutine_manager.h"
 #include "login_bonus/manager/login_bonus_effect_generator.h"
 #include "login_bonus/manager/login_bonus_icon_generator.h"
@@ -20,14 +18,6 @@ namespace TAVRO::SceneLoginBonus {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::HomeUI;
-
-void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
-  const Ref<Home::HomeSystem> home = Home::HomeSystem::Instance();
-  if (!home) return;
-  if (const Ref<HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
-}
-
 /// The helpers whose steps run beside the presentations: stopped before they go. The bonus
 /// voices play straight through the sound manager and run no steps of their own.
 void StopHelperSteps() {
@@ -53,7 +43,7 @@ void SceneLoginBonus::OnEnable() {
 }
 
 Step SceneLoginBonus::Prepare() {
-  SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, false);
+  Home::SetUpperTabActive(false);
   if (const auto phone = SceneHome::UI::PhoneUIManager::Instance()) {
     prevPhoneRenderType = phone->CurrentRenderType();
     phone->SetCurrentRenderType(RenderType::TypeUI);
@@ -69,17 +59,12 @@ Step SceneLoginBonus::Prepare() {
   co_return;
 }
 
-void SceneLoginBonus::LateUpdate() {
-  const bool shown = !option().isInActiveHomeUI;
-  for (auto canvas :
-       {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})
-    SetHomeCanvas(canvas, shown);
-}
+void SceneLoginBonus::LateUpdate() { Home::SetHomeScreenActive(!option().isInActiveHomeUI); }
 
 Step SceneLoginBonus::Release() {
   if (manager) manager->Cleanup();
   option().Init();
-  SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, true);
+  Home::SetUpperTabActive(true);
   EventSystemInstance::SetEnabled(true);
   StopHelperSteps();
   LoginBonus::LoginBonusLoader::Cleanup();

@@ -11,6 +11,8 @@ void NoticeStartMission(int missionId) {
 
 void SetIsNoticeMissionClear(bool notice) { MissionApiManager::SetIsNoticeMissionClear(notice); }
 
+int MissionBadgeCount() { return MissionApiManager::GetMissionbadgeNum(); }
+
 }  // namespace TAVRO::SceneMission
 
 namespace TAVRO::Mission {

@@ -106,6 +106,9 @@ class SceneMission : public SceneHome::AppSceneBase {
 void NoticeStartMission(int missionId);
 /// A notice told of a cleared mission, so the board's next look asks the server.
 void SetIsNoticeMissionClear(bool notice);
+/// The count on the mission app's badge, from the cached replies alone: one per achieved order, one
+/// for a tab with news and nothing achieved, and one while today's free AP window is open.
+int MissionBadgeCount();
 
 }  // namespace TAVRO::SceneMission
 

@@ -5,10 +5,11 @@
 
 namespace TAVRO::Option {
 
-engine::Step OpenSoundModal() {
+engine::Step OpenSoundModal(engine::Ref<engine::Transform> parent) {
   const Ref<GameObject> prefab = Resources::Load<GameObject>(Sound::SoundModal::kPrefabPath);
   if (!prefab) co_return;
-  const Ref<Sound::SoundModal> dialog = Instantiate(prefab)->GetComponent<Sound::SoundModal>();
+  const Ref<Sound::SoundModal> dialog =
+      Instantiate(prefab, parent)->GetComponent<Sound::SoundModal>();
   if (dialog) co_await dialog->Open();
 }
 

@@ -2,10 +2,15 @@
 
 #include "engine/step/step.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace TAVRO::Option {
 
-/// The sound settings as a dialog over the current screen; ends once it is closed.
-engine::Step OpenSoundModal();
+/// The sound settings as a dialog over the current screen, below `parent` when one is given;
+/// ends once it is closed.
+engine::Step OpenSoundModal(engine::Ref<engine::Transform> parent = nullptr);
 
 /// Opens the settings on the change of the player's icon, or of the frame, on its own tab.
 void OpenIconChange();

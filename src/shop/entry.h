@@ -44,7 +44,14 @@ class ShopShortageController {
   static Shared<MasterLineup> GetNeededLineup(int shortageCount);
   /// The dialog that says nothing can be bought now; `onCancel` runs when it has closed.
   static engine::Step OpenImpossibleBuyModal(engine::Action<> onCancel);
+  /// Takes down at once the shortage dialogs open below `root`, without their closing clip.
+  static void DestroyShortageModals(engine::Ref<engine::GameObject> root);
 };
+
+/// Trades items the player owns for the lineup, asking first in the buy confirmation over the
+/// current screen, with the shortage routes and the way to the shop; `onFinish` runs once it ends.
+void TradeLineup(Shared<Network::Response::MasterShop::List::Lineup> masterLineup,
+                 engine::Action<> onFinish);
 
 /// A refill of AP or soft currency bought with paid currency: the quantity dialog, the shortage
 /// route when the player holds too little, "shop/supply" and a toast of what came. A screen that

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/prelude.h"
 
 namespace TAVRO::SplashScreen {
@@ -19,3 +22,34 @@ void FadeInScreen(int texType, Action<> callback);
 void FadeOutScreen(Action<> callback);
 
 }  // namespace TAVRO::SplashScreen
+
+namespace TAVRO::SceneTitle {
+
+/// Asks the player's consent to tracking across apps, after the explanation in `modalAttPrefab`,
+/// on phones that ask for it; ends once answered.
+Step RequestTrackingAuthorization(Ref<GameObject> modalAttPrefab);
+
+}  // namespace TAVRO::SceneTitle
+
+namespace TAVRO::ScenePrologue {
+
+/// After the first tutorial call: the notice about notifications, then the prologue's second part.
+Step TutorialPushNotification();
+
+}  // namespace TAVRO::ScenePrologue
+
+namespace SceneTitle_QN {
+
+/// The panels of the open test's rule dialog: its rule pages, the choice of chart and tap layout,
+/// and the window after a play.
+ENUM(E_Display, Tutorial = 0, DifficultySelect, WindowSelect)
+
+/// Shows the rule dialog `menu`, one that a scene places, on `display`. With a play's `resultLog`
+/// it is the window after that play, and its questionnaire carries the log.
+void ShowTutorialMenu(const Ref<GameObject>& menu, E_Display display,
+                      std::optional<std::string> resultLog);
+/// Shows the questionnaire dialog `dialog`, one that a scene places, over everything on the game's
+/// own page with `resultLog`; ends once it has closed.
+Step ShowQuestionnaire(Ref<GameObject> dialog, std::string resultLog);
+
+}  // namespace SceneTitle_QN

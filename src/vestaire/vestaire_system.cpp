@@ -7,7 +7,7 @@
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 #include "engine/base/random.h"
-#include "home/system/home_system.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
 #include "vestaire/character/character.h"
 #include "vestaire/scene_vestaire.h"
@@ -34,8 +34,6 @@ constexpr float kBgmCrossFadeSeconds = 0.3f;
 Ref<VestaireSystem> Live() {
   return VestaireSystem::IsExistInstance() ? VestaireSystem::Instance() : nullptr;
 }
-
-void MarkHomeChanged() { Home::HomeSystem::SetIsChangeVestaire(true); }
 
 /// The line in the player's language, else in English.
 std::string LineOf(const Voice::VoicePathData& voice) {
@@ -119,7 +117,7 @@ void VestaireSystem::ChangeCharacter(int characterId) {
   const Ref<VestaireSystem> self = Instance();
   if (characterId == self->characterType) return;
   self->characterType = characterId;
-  MarkHomeChanged();
+  Home::MarkVestaireChanged();
   const auto record = DressupCollectionManager::GetDataFromCharaID(characterId);
   if (!record) return;
   self->costumeType = record->CurrentCostumeID();
@@ -145,7 +143,7 @@ void VestaireSystem::ChangeCostume(int costumeId) {
   const Ref<VestaireSystem> self = Instance();
   if (costumeId == self->costumeType && !IsMovieStill()) return;
   self->costumeType = costumeId;
-  MarkHomeChanged();
+  Home::MarkVestaireChanged();
   const auto set = DressupSetManager::GetData(self->characterType);
   if (set && set->MovieStillID() > 0) {
     // The picture is sent again, which takes the still off the home on the server too.
@@ -167,7 +165,7 @@ void VestaireSystem::ChangeBackGround(int bgId) {
   const Ref<VestaireSystem> self = Instance();
   if (bgId == self->backGroundType && !IsMovieStill()) return;
   self->backGroundType = bgId;
-  MarkHomeChanged();
+  Home::MarkVestaireChanged();
   const auto set = DressupSetManager::GetData(self->characterType);
   if (set && set->MovieStillID() > 0) {
     self->ClearStill();

@@ -13,6 +13,7 @@
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "title/open_test/modal_tutorial_qn.h"
 #include "title/open_test/modal_web_view_qn.h"
 
 namespace {
@@ -78,13 +79,13 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   EXPECT_TRUE(driver.IsVisible("NewRecord"));
   EXPECT_TRUE(driver.IsVisible("FullCombo"));
   Shot("rhythm_result_cleared");
-  EXPECT_FALSE(game->ModalTutorial()->gameObject()->activeSelf())
-      << "the menu waits for the result";
+  EXPECT_FALSE(game->ModalTutorial()->activeSelf()) << "the menu waits for the result";
   driver.Tap("OK");
   driver.WaitUntil([] { return EndMenuShows(Main::E_Display::WindowSelect); }, "the end menu");
   EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
   EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
-  EXPECT_EQ(game->ModalTutorial()->ResultData(), game->OutputRhythmGameResultLog(true));
+  EXPECT_EQ(game->ModalTutorial()->GetComponent<SceneTitle_QN::Modal_Tutorial_QN>()->ResultData(),
+            game->OutputRhythmGameResultLog(true));
   // This deployment names no outside questionnaire: the game's own page asks, and the answer goes
   // to the result log beside the play's.
   driver.Tap("Questionnaire");

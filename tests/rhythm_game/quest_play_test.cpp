@@ -302,8 +302,7 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_EQ(body.score, game->score());
   EXPECT_EQ(body.star, ToInt(MusicScoreUtil::ResultRank::RankS) + 1);
   EXPECT_EQ(server.Count("test/postLog"), 0) << "a quest's play posts no practice log";
-  EXPECT_FALSE(game->ModalTutorial()->gameObject()->activeSelf())
-      << "nor offers the practice start";
+  EXPECT_FALSE(game->ModalTutorial()->activeSelf()) << "nor offers the practice start";
   driver.WaitUntil([&] { return static_cast<bool>(game->ShownResult()); }, "the result");
   EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultSuccess");
   EXPECT_TRUE(game->ShownResult()->param().endBattleData) << "it shows the quest's reply";

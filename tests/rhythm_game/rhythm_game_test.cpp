@@ -4,6 +4,7 @@
 #include "net/response_cache.h"
 #include "quest/map/quest_system.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "title/open_test/modal_tutorial_qn.h"
 
 using TAVRO::RhythmGame::Main;
 
@@ -38,8 +39,9 @@ Ref<Main> RhythmGameTest::Game() {
 
 bool RhythmGameTest::EndMenuShows(Main::E_Display display) {
   const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
-  const auto menu = scene ? scene->GetComponent<Main>()->ModalTutorial() : nullptr;
-  return menu && menu->gameObject()->activeInHierarchy() && menu->CurrentDisplay() == display;
+  const Ref<GameObject> menu = scene ? scene->GetComponent<Main>()->ModalTutorial() : nullptr;
+  return menu && menu->activeInHierarchy() &&
+         menu->GetComponent<SceneTitle_QN::Modal_Tutorial_QN>()->CurrentDisplay() == display;
 }
 
 void RhythmGameTest::LeaveTheEndMenu() {

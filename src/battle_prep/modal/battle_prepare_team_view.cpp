@@ -8,9 +8,9 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 #include "battle_prep/widgets/music_info_modal_ui.h"
 #include "battle_prep/widgets/require_type_icon.h"
-#include "battle_prep/widgets/team_skill_list.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "dance_battle/entry.h"
 #include "data/teams/team_data_manager.h"
 #include "quest/entry.h"
 #include "ui_common/text/message_utility.h"
@@ -167,8 +167,8 @@ void BattlePrepareModalUI::OnSkillInfoButton(bool isPlayer) {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   SetActiveBlockTap(true);
   const bool opened =
-      OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
-                        {this, [this] { SetActiveBlockTap(false); }});
+      SceneBattle::OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
+                                     {this, [this] { SetActiveBlockTap(false); }});
   if (!opened) SetActiveBlockTap(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle_prep/entry.h"
 #include "battle_prep/quick_clear/quick_clear_modal_ui.h"
+#include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
@@ -125,6 +126,24 @@ void QuickClearModalSetting::DestroyDialog() {
   Destroy(quickClearModalUI->gameObject());
   quickClearModalUI = nullptr;
   modalControl = nullptr;
+}
+
+void SetActivePartModals(bool active) {
+  QuickClearModalSetting::SetActiveQuickClearModalUI(active);
+  ResetBattleCountModalSetting::SetActiveResetBattleCountModalUI(active);
+}
+
+bool IsExistQuickClearModal() { return QuickClearModalSetting::IsExistQuickClearModal(); }
+
+void RefreshQuickClearModal() {
+  QuickClearModalSetting::UpdateDropItemHaveCount();
+  QuickClearModalSetting::SetClearButtonInfo();
+  QuickClearModalSetting::SetActiveAdModalButtonUI();
+}
+
+void DestroyPartModals() {
+  QuickClearModalSetting::DestroySingleton();
+  ResetBattleCountModalSetting::DestroySingleton();
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -4,7 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
-#include "home/launcher/launcher.h"
+#include "home/entry.h"
 #include "ui_common/card/contacts_sort_filter_modal.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
@@ -233,7 +233,7 @@ void CardListUI::OnSortFilterButton() {
                       TeamEditControlUI::SetActiveBlockTap(false);
                       TeamEditControlUI::SetActiveSelectMark(
                           TeamEditControlUI::GetSettingsDataFromTeam().cardID);
-                      Launcher::Launcher::SetEnable(true);
+                      Home::SetLauncherEnable(true);
                       if (sortFilter) Destroy(sortFilter->gameObject());
                       sortFilter = nullptr;
                     }},

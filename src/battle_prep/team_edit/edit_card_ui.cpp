@@ -5,7 +5,7 @@
 #include "content/sound/se_player.h"
 #include "data/teams/team_data.h"
 #include "data/teams/team_data_manager.h"
-#include "home/launcher/launcher.h"
+#include "home/entry.h"
 #include "ui_common/card/card_info_modal.h"
 #include "ui_common/card/card_m_ui.h"
 #include "ui_common/card/card_s_ui.h"
@@ -252,7 +252,7 @@ void EditCardUI::HoldForDialog() {
 }
 
 void EditCardUI::ReleaseAfterDialog() {
-  Launcher::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   SetPhoneRenderType(prevRenderTypeByOpenModal);
   TeamEditControlUI::SetActiveBlockTap(false);
 }

@@ -8,7 +8,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/teams/team_data_manager.h"
-#include "home/launcher/launcher.h"
+#include "home/entry.h"
 #include "quest/api_manager.h"
 #include "quest/map/modal_control.h"
 
@@ -75,6 +75,15 @@ Ref<TeamEditModalUI> TeamEditControlUI::OpenEditor() {
   return self ? self->teamEditModalUI : nullptr;
 }
 
+Step OpenTeamEditor(Action<> toHomeEvent, int editTeamNo, int battleType, Action<> goTree) {
+  constexpr int kNoCard = -1;
+  const Ref<TeamEditControlUI> editor = TeamEditControlUI::Instance();
+  if (!editor) co_return;
+  co_await editor->CreateTeamEditModal(std::move(toHomeEvent), nullptr, false, editTeamNo,
+                                       TeamEditCardType::NONE, kNoCard, battleType,
+                                       std::move(goTree));
+}
+
 Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClose,
                                             bool isFromBattlePrepare, int editTeamNo,
                                             TeamEditCardType selectCardType, int selectCardNum,
@@ -88,7 +97,7 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
     co_return;
   }
   // The bar stays usable over the editor (its blur is set not to hide it).
-  Launcher::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
   made->SetActive(true);
   SnapshotTeams();
   teamEditModalUI->Initialize(
@@ -98,9 +107,9 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
   if (!teamEdit_modalControl) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
   co_await teamEdit_modalControl->In();
-  if (Launcher::Launcher::IsExist()) {
+  if (Home::IsLauncherExist()) {
     launcherAction = {this, &TeamEditControlUI::ExecuteTeamEditAPI};
-    Launcher::Launcher::RegistOnPressIconEvent(launcherAction, false, true);
+    Home::RegistOnLauncherPress(launcherAction, false, true);
   }
 }
 
@@ -114,14 +123,14 @@ void TeamEditControlUI::ExecuteTeamEditAPI() {
 
 void TeamEditControlUI::UnregisterFromLauncher() {
   if (!launcherAction) return;
-  Launcher::Launcher::UnRegistOnPressIconEvent(launcherAction);
+  Home::UnRegistOnLauncherPress(launcherAction);
   launcherAction = nullptr;
 }
 
 void TeamEditControlUI::CloseTeamEditModal() {
   if (isClosing || !teamEditModalUI) return;
   EventSystemInstance::SetEnabled(false);
-  Launcher::Launcher::SetEnable(false);
+  Home::SetLauncherEnable(false);
   if (closeEvent) closeEvent();
   StartCoroutine(Close());
 }
@@ -211,7 +220,7 @@ Step TeamEditControlUI::FinishNameEditModal(Action<> okButtonEvent) {
   DestroyNameEditModal();
   SetActiveBlockTap(false);
   EventSystemInstance::SetEnabled(true);
-  Launcher::Launcher::SetEnable(true);
+  Home::SetLauncherEnable(true);
 }
 
 void TeamEditControlUI::DestroyNameEditModal() {

@@ -2,8 +2,8 @@
 
 #include "battle_prep/team_edit/team_edit_card_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
-#include "battle_prep/units/page_pair.h"
 #include "data/teams/team_data_manager.h"
+#include "ui_common/pages/page_pair.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 

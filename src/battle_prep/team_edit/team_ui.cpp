@@ -5,11 +5,11 @@
 #include "battle_prep/team_edit/team_edit_unit_scroll_view.h"
 #include "battle_prep/units/unit_page_manager_ui.h"
 #include "battle_prep/units/unit_scroll_view_control_ui.h"
-#include "battle_prep/widgets/team_skill_list.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "dance_battle/entry.h"
 #include "data/teams/team_data_manager.h"
-#include "home/launcher/launcher.h"
+#include "home/entry.h"
 #include "net/api/system.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
@@ -187,8 +187,8 @@ void TeamUI::OnSkillInfoButton() {
   TeamEditControlUI::SetActiveBlockTap(true);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   const bool opened =
-      OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
-                        {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
+      SceneBattle::OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
+                                     {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
   if (!opened) TeamEditControlUI::SetActiveBlockTap(false);
 }
 
@@ -228,7 +228,7 @@ StepOf<bool> TeamUI::NGWordCheck(std::string name) {
   const auto refuse = [this] {
     isOK_NGWordCheck = false;
     const Action<> onRefused{this, [] {
-                               Launcher::Launcher::SetEnable(true);
+                               Home::SetLauncherEnable(true);
                                TeamEditControlUI::SetPrevPhoneRenderType();
                                TeamEditControlUI::IsEndNgWordCheck(true);
                              }};

@@ -1,11 +1,11 @@
 #include "battle_prep/units/all_unit_scroll_view_controller.h"
 
 #include "battle_prep/entry.h"
-#include "battle_prep/units/page_pair.h"
 #include "content/images/general_image_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "net/response_cache.h"
+#include "ui_common/pages/page_pair.h"
 
 namespace TAVRO::SceneQuest::UI {
 

@@ -1,11 +1,11 @@
 #include "card_story/top/tab_window.h"
 
-#include "battle_prep/units/page_pair.h"
 #include "card_story/order/card_order.h"
 #include "core/input/event_system_instance.h"
 #include "core/scroll/scroll_rect_extension.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/pages/page_pair.h"
 
 namespace TAVRO::SceneCardStory::Top {
 namespace {

@@ -1,6 +1,5 @@
 #include "card_story/top/top_view_controller.h"
 
-#include "battle_prep/units/page_pair.h"
 #include "card_story/order/card_order.h"
 #include "card_story/still/still_manager.h"
 #include "card_story/top/card_story_tab_toggle.h"
@@ -9,6 +8,7 @@
 #include "data/characters/character_manager.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/pages/page_pair.h"
 #include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::SceneCardStory::Top {

@@ -1,6 +1,6 @@
 #include "cards/list/card_list_ui.h"
 
-#include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "battle_prep/entry.h"
 #include "cards/entry.h"
 #include "cards/list/card_list_cells.h"
 #include "cards/modal/contacts_modal_ui.h"
@@ -31,7 +31,6 @@ constexpr int kCharaCardType = 1;
 constexpr int kMemoryCardType = 2;
 constexpr int kBadgeMost = 99;
 constexpr int kFirstTeam = 1;
-constexpr int kNoCard = -1;
 constexpr int kAnyBattleType = 0;
 constexpr int kTargetTypeItem = 2;
 constexpr float kArrowAsc = -90;
@@ -493,14 +492,9 @@ Step CardListUI::ContactsTutorial() {
 
 // The editor of team 1, with no card chosen; its way into a card's tree is the app's own.
 void CardListUI::GoToTeamChange() {
-  using SceneQuest::UI::TeamEditCardType;
-  using SceneQuest::UI::TeamEdit::TeamEditControlUI;
   SePlayer::PlaySE(SeId::ShowPopup);
-  const Ref<TeamEditControlUI> editor = TeamEditControlUI::Instance();
-  if (!editor) return;
-  StartCoroutine(editor->CreateTeamEditModal(goHome, nullptr, false, kFirstTeam,
-                                             TeamEditCardType::NONE, kNoCard, kAnyBattleType,
-                                             {contactsUI, &ContactsUI::EnhanceTreeViewByModal}));
+  StartCoroutine(SceneQuest::UI::TeamEdit::OpenTeamEditor(
+      goHome, kFirstTeam, kAnyBattleType, {contactsUI, &ContactsUI::EnhanceTreeViewByModal}));
 }
 
 }  // namespace TAVRO::SceneContacts

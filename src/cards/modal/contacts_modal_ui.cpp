@@ -9,7 +9,7 @@
 #include "cards/modal/contacts_tree_item_info_modal.h"
 #include "cards/modal/tree_presentations.h"
 #include "cards/scene/contacts_header_view_controller.h"
-#include "chat_phone/phone/phone_manager.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/behaviour/layer.h"
 #include "core/extensions/extensions.h"
@@ -311,9 +311,8 @@ Step ContactsModalUI::PhoneCall(Shared<Network::Response::CardTree::Tree> data, 
   Extensions::SetLayerRecursively(menuObject, ToInt(OrbisUtil::Layer::Modal));
   menuObject->SetActive(false);
   NoticeWidManager::SetEnableNoticeToast(false);
-  co_await Phone::PhoneManager::StartCallByPhoneData(
-      isCall ? Phone::PhoneType::Call : Phone::PhoneType::Incoming, phone, phoneRoot,
-      menuObject->GetComponent<Adv::MenuManager>(), true, nullptr);
+  co_await Phone::PlayCall(isCall ? Phone::PhoneType::Call : Phone::PhoneType::Incoming, phone,
+                           phoneRoot, menuObject->GetComponent<Adv::MenuManager>(), true, nullptr);
   NoticeWidManager::SetEnableNoticeToast(true);
   if (menuObject) Destroy(menuObject);
   EventSystemInstance::SetEnabled(true);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "chat_phone/entry.h"
 #include "chat_phone/phone/phone_message.h"
-#include "chat_phone/phone/phone_type.h"
 #include "core/animation/animation_in_out.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"

@@ -12,7 +12,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
-#include "title/prologue/scene_prologue.h"
+#include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Phone {
@@ -70,6 +70,14 @@ StepOf<bool> PhoneManager::StartCallFromPhone(int charaNo, std::string execScena
   co_return co_await _StartCall(PhoneType::Call, charaNo, character ? character->title : "",
                                 std::move(execScenarioCode), nullptr, overwriteVC, menu, false,
                                 false, std::move(willClose));
+}
+
+StepOf<bool> PlayCall(PhoneType type, Shared<Network::Response::MasterPhone::List> phoneData,
+                      Ref<Transform> parent, Ref<Adv::MenuManager> menu, bool bRegisterNotification,
+                      Action<> willClose) {
+  return PhoneManager::StartCallByPhoneData(type, std::move(phoneData), std::move(parent),
+                                            std::move(menu), bRegisterNotification,
+                                            std::move(willClose));
 }
 
 StepOf<bool> PhoneManager::StartCallByPhoneData(
@@ -157,7 +165,7 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
 
   if (isTutorial) {
     TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::PushNotification, true);
-    co_await ScenePrologue::ScenePrologue::TutorialPushNotification();
+    co_await ScenePrologue::TutorialPushNotification();
   }
   EventSystemInstance::SetEnabled(false);
   if (vc) {

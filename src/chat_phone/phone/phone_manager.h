@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chat_phone/phone/phone_type.h"
+#include "chat_phone/entry.h"
 #include "core/behaviour/singleton.h"
 #include "net/master/master_chat.h"
 

@@ -30,6 +30,10 @@ COMPONENT(::TAVRO::ScenePhone::ScenePhone)
 
 void OpenPhoneApp() { SceneHome::App::AppSceneManager::LoadAppScene(SceneId::ScenePhone); }
 
+void StartOnFriends(bool search) {
+  (search ? ScenePhone::PlayStartFriendSearch : ScenePhone::PlayStartFriendList) = true;
+}
+
 Step ScenePhone::CharacterGetPhone() {
   using Network::NetworkManager;
   if (Data::PhoneDataManager::Phone() && !Data::PhoneDataManager::IsNeedApi()) co_return;

@@ -132,4 +132,10 @@ void EventRuleModalUI::OnDrag(const engine::PointerEventData& data) {
   }
 }
 
+Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pages,
+                   std::string pictureFolder) {
+  const Ref<EventRuleModalUI> rules = dialog ? dialog->GetComponent<EventRuleModalUI>() : nullptr;
+  if (rules) co_await rules->Open(std::move(pages), std::move(pictureFolder));
+}
+
 }  // namespace TAVRO::SceneQuest::UI::Event

@@ -8,6 +8,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/graphics/canvas.h"
+#include "events/entry.h"
 
 namespace TAVRO::SceneQuest::UI {
 class UnitPageUI;
@@ -18,11 +19,7 @@ namespace TAVRO::SceneQuest::UI::Event {
 /// An event's rules as pages of one picture and one text each, turned by the arrows or a swipe.
 class EventRuleModalUI : public UIBase {
  public:
-  struct Data {
-    /// The picture's file name, without its folder.
-    std::string imagePath;
-    std::string text;
-  };
+  using Data = EventRulePage;
 
   /// Shows the pages; ends once the dialog has closed. An empty `overwriteFilePath` keeps the
   /// rule pictures' folder.

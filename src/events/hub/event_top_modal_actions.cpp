@@ -15,7 +15,6 @@
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
-#include "home/pickup/modal_pickup.h"
 #include "missions/entry.h"
 #include "net/api/notice.h"
 #include "net/master/master_quest_data_manager.h"
@@ -24,7 +23,6 @@
 #include "quest/map/coma_data_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
 namespace {
@@ -125,14 +123,8 @@ void EventTopModalUI::OnPickup() {
   if (!eventData || !eventData->Data) return;
   const auto appeal = eventData->Data->appeal_card;
   if (!appeal || appeal->CardCount() <= 0) return;
-  using Modal::Pickup::ModalPickup;
-  const auto pickup = Modal::ModalManager::OpenFeature<ModalPickup>(ModalPickup::kTemplatePath,
-                                                                    transform()->parent());
-  if (!pickup) return;
-  // The hub lies over the other dialogs; the showcase goes over the hub.
-  pickup->ChangeSortingLayer();
   const bool revival = eventData->Data->status == ToInt(EventStatus::RevivalRelease);
-  StartCoroutine(pickup->Open(appeal, ModalPickup::From::Event, revival));
+  StartCoroutine(Home::OpenEventPickup(appeal, revival, transform()->parent()));
 }
 
 void EventTopModalUI::OnEventRuleButton() {

@@ -1,8 +1,7 @@
 #include "events/reward/box_gacha_ui.h"
 
 #include "content/localize/localize_manager.h"
-#include "gacha/box/box_gacha_info.h"
-#include "gacha/box/box_select.h"
+#include "gacha/entry.h"
 #include "net/master/master_box_gacha.h"
 
 namespace TAVRO::SceneQuest::UI::Event::BoxGacha {
@@ -25,13 +24,10 @@ void BoxGachaBottom::Awake() {
 }
 
 void BoxGachaBottom::Init(Shared<BoxList> data, int boxId) {
-  if (boxSelect) {
-    boxSelect->OnSelect = {this, [this, data](int id) {
-                             SetExecution(data, id);
-                             if (OnSelectBox) OnSelectBox(id);
-                           }};
-    boxSelect->Init(data, boxId);
-  }
+  SceneBoxGacha::InitBoxPicker(boxSelect.get(), data, boxId, {this, [this, data](int id) {
+                                                                SetExecution(data, id);
+                                                                if (OnSelectBox) OnSelectBox(id);
+                                                              }});
   SetExecution(data, boxId);
 }
 
@@ -46,9 +42,9 @@ void BoxGachaBottom::SetExecution(const Shared<BoxList>& data, int boxId) {
 
 void BoxGachaUI::Awake() {
   UIBase::Awake();
-  SetActive(boxGachaInfoPrefab->gameObject(), false);
+  SetActive(boxGachaInfoPrefab, false);
   if (scrollRect) lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, 0, true);
-  pool = OrbisUtil::ObjectPool<SceneBoxGacha::UI::BoxGachaInfo>(boxGachaInfoPrefab->gameObject());
+  pool = OrbisUtil::ObjectPool<Transform>(boxGachaInfoPrefab);
 }
 
 void BoxGachaUI::OnDestroy() {
@@ -103,14 +99,13 @@ void BoxGachaUI::AddItems(int boxId) {
     item->size = size;
     item->onEnter = {this, [this, reward, masterReward, centre](Vec3) -> Ref<Component> {
                        const auto view = pool.Get(scrollRect->content);
-                       view->transform()->anchoredPosition = {centre.x, centre.y};
+                       view->anchoredPosition = {centre.x, centre.y};
                        // A prize the master data lacks keeps the row empty of it.
-                       if (reward && masterReward) view->Init(*reward, *masterReward);
+                       if (reward && masterReward)
+                         SceneBoxGacha::InitPrizeRow(view->gameObject(), *reward, *masterReward);
                        return view;
                      }};
-    item->onExit = {this, [this](Ref<Component> view) {
-                      pool.Return(view.As<SceneBoxGacha::UI::BoxGachaInfo>());
-                    }};
+    item->onExit = {this, [this](Ref<Component> view) { pool.Return(view.As<Transform>()); }};
     items.Add(std::move(item));
   }
   lazyScrollController->SetItem(std::move(items));

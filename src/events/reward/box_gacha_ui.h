@@ -6,11 +6,6 @@
 #include "data/events/box_gacha_data_manager.h"
 #include "engine/ui/layout/linear_layout_group.h"
 
-namespace TAVRO::SceneBoxGacha::UI {
-class BoxGachaInfo;
-class BoxSelect;
-}  // namespace TAVRO::SceneBoxGacha::UI
-
 namespace TAVRO::SceneQuest::UI::Event::BoxGacha {
 
 /// Under the prizes: the box chosen in the picker, and how many of its prizes have been drawn.
@@ -28,7 +23,8 @@ class BoxGachaBottom : public UIBase {
  private:
   OptionalRef<Text> textTotalExecutionTitle;
   OptionalRef<Text> textTotalExecutionNum;
-  OptionalRef<SceneBoxGacha::UI::BoxSelect> boxSelect;
+  /// The box gacha's box picker.
+  OptionalRef<GameObject> boxSelect;
   FIELDS(BoxGachaBottom, textTotalExecutionTitle, textTotalExecutionNum, boxSelect)
 };
 
@@ -54,14 +50,15 @@ class BoxGachaUI : public UIBase {
   Shared<BoxList> ShownRow() const;
   float RowHeight() const;
 
-  Ref<SceneBoxGacha::UI::BoxGachaInfo> boxGachaInfoPrefab;
+  /// The box gacha's prize row, copied for each prize in view.
+  Ref<GameObject> boxGachaInfoPrefab;
   OptionalRef<ScrollRect> scrollRect;
   OptionalRef<VerticalLayoutGroup> verticalLayoutGroup;
   OptionalRef<BoxGachaBottom> boxGachaBottom;
   FIELDS(BoxGachaUI, boxGachaInfoPrefab, scrollRect, verticalLayoutGroup, boxGachaBottom)
 
   Ref<::UI::LazyScrollController> lazyScrollController;
-  OrbisUtil::ObjectPool<SceneBoxGacha::UI::BoxGachaInfo> pool;
+  OrbisUtil::ObjectPool<Transform> pool;
   Shared<Data::BoxGachaData> boxGachaData;
   int currentBoxGachaId = 0;
   Coroutine coFix;

@@ -6,7 +6,6 @@
 #include "events/reward/box_gacha_ui.h"
 #include "events/reward/ranking_reward_info_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
-#include "gacha/box/box_gacha_header.h"
 #include "gacha/entry.h"
 #include "home/icons/badge_num_icon.h"
 #include "ui_common/tabs/tab_toggle.h"
@@ -72,7 +71,7 @@ void RewardConfirmModalUI::SetBoxGachaBadge() {
 
 void RewardConfirmModalUI::OnBoxGachaGo() {
   if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneQuest)
-    SceneBoxGacha::UI::BoxGachaHeader::IsReturnTextChange() = true;
+    SceneBoxGacha::SceneBoxGacha::SetBackToEvent();
   const auto& record = boxGachaData ? boxGachaData->Data : nullptr;
   SceneBoxGacha::SceneBoxGacha::PlayBoxGachaScene(eventData ? eventData->EventId() : 0,
                                                   record ? record->box_gacha_id : 0);

@@ -69,6 +69,27 @@ Step RewardConfirmModal::OpenRewardConfirmModal(Shared<Data::EventData> eventDat
                              isFromQuestMap, isWanderling, isRevival);
 }
 
+Weak<RewardConfirmModalUI> RewardConfirmModal::CreateRewardConfirmModal(Ref<GameObject> prefab) {
+  return UIBase::Instantiate<RewardConfirmModalUI>(prefab);
+}
+
+void RewardConfirmModal::StartRewardConfirmModal(const Weak<RewardConfirmModalUI>& dialog,
+                                                 Shared<Data::EventData> eventData, TabType tabType,
+                                                 Action<> toHomeEvent, Action<> badgeEvent,
+                                                 Action<> closeEvent, Ref<Texture> hantIconTex,
+                                                 bool isFromQuestMap, bool isWanderling,
+                                                 bool isRevival) {
+  const Ref<RewardConfirmModalUI> modal = dialog;
+  if (!modal) return;
+  modal->StartCoroutine(modal->Initialize(
+      std::move(eventData), tabType, std::move(toHomeEvent), std::move(badgeEvent),
+      std::move(closeEvent), std::move(hantIconTex), isFromQuestMap, isWanderling, isRevival));
+}
+
+void RewardConfirmModal::UpdateViewForBoxGacha(const Weak<RewardConfirmModalUI>& dialog) {
+  if (const Ref<RewardConfirmModalUI> shown = dialog) shown->UpdateViewForBoxGacha();
+}
+
 void RewardConfirmModalUI::Awake() {
   UIBase::Awake();
   if (canvas) {

@@ -5,6 +5,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "engine/scene/instantiate.h"
+#include "gacha/entry.h"
 #include "gacha/reward_codes.h"
 #include "home/entry.h"
 #include "net/response_cache.h"
@@ -138,3 +139,13 @@ void BoxGachaInfo::OpenCardDetail() {
 }
 
 }  // namespace TAVRO::SceneBoxGacha::UI
+
+namespace TAVRO::SceneBoxGacha {
+
+void InitPrizeRow(const Ref<GameObject>& row, const UI::BoxGachaInfo::Reward& reward,
+                  const UI::BoxGachaInfo::MasterReward& master) {
+  if (const auto prize = row ? row->GetComponent<UI::BoxGachaInfo>() : nullptr)
+    prize->Init(reward, master);
+}
+
+}  // namespace TAVRO::SceneBoxGacha

@@ -10,7 +10,7 @@
 #include "data/save/save_data.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/widgets/toggle.h"
-#include "events/hub/event_rule_modal_ui.h"
+#include "events/entry.h"
 #include "gacha/box/box_gacha_header.h"
 #include "gacha/box/button_execute.h"
 #include "gacha/box/modal_box_result.h"
@@ -322,20 +322,18 @@ Step BoxGachaRoot::OpenHelpModal() {
   if (!stored || stored->TextCount() <= 0) co_return;
   const auto master = Network::ResponseCache::Tables().GetMasterEvent(eventId);
   if (!master || !eventRuleModalPrefab) co_return;
-  using SceneQuest::UI::Event::EventRuleModalUI;
-  const Ref<EventRuleModalUI> dialog =
-      Instantiate<EventRuleModalUI>(Ref<GameObject>(eventRuleModalPrefab));
+  const Ref<GameObject> dialog = Instantiate(Ref<GameObject>(eventRuleModalPrefab));
   if (!dialog) co_return;
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
-  std::vector<EventRuleModalUI::Data> pages;
+  std::vector<SceneQuest::UI::Event::EventRulePage> pages;
   for (const auto& page : stored->text) {
     if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
     pages.push_back(
         {Format("{0}_{1:00}_{2}.png", master->code, page->page, language), page->message});
   }
-  const Weak<EventRuleModalUI> open = dialog;
-  co_await dialog->Open(std::move(pages), std::string(kHelpPicturePrefix));
-  if (const Ref<EventRuleModalUI> left = open) Destroy(left->gameObject());
+  co_await SceneQuest::UI::Event::OpenEventRule(dialog, std::move(pages),
+                                                std::string(kHelpPicturePrefix));
+  if (dialog) Destroy(dialog);
 }
 
 void BoxGachaRoot::OnList() { StartCoroutine(_OnList()); }

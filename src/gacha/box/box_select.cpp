@@ -4,6 +4,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/widgets/toggle.h"
+#include "gacha/entry.h"
 
 namespace TAVRO::SceneBoxGacha::UI {
 namespace {
@@ -116,3 +117,15 @@ void BoxSelect::Select(int boxId) {
 }
 
 }  // namespace TAVRO::SceneBoxGacha::UI
+
+namespace TAVRO::SceneBoxGacha {
+
+void InitBoxPicker(const Ref<GameObject>& picker, Shared<UI::BoxSelect::BoxList> data, int boxId,
+                   Action<int> onSelect) {
+  const auto boxes = picker ? picker->GetComponent<UI::BoxSelect>() : nullptr;
+  if (!boxes) return;
+  boxes->OnSelect = std::move(onSelect);
+  boxes->Init(std::move(data), boxId);
+}
+
+}  // namespace TAVRO::SceneBoxGacha

@@ -45,6 +45,8 @@ void SceneBoxGacha::PlayBoxGachaScene(int event, int boxGacha) {
                                                 SceneHome::App::LoadOption::None);
 }
 
+void SceneBoxGacha::SetBackToEvent() { UI::BoxGachaHeader::IsReturnTextChange() = true; }
+
 Ref<Texture> SceneBoxGacha::GetTagTexture(int gachaNum, int gachaIndex) const {
   const bool japanese =
       Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese;

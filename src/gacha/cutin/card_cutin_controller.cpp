@@ -10,6 +10,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
 #include "gacha/cutin/card_cutin_loader.h"
+#include "gacha/entry.h"
 #include "gacha/reward_codes.h"
 #include "gacha/voice_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -157,6 +158,12 @@ std::vector<Shared<CutinData>> CardCutinController::BuildRecords(const Lots& lot
   }
   return records;
 }
+
+Step PlayCardCutins(CardCutinController::Results results, Ref<Transform> parent) {
+  return CardCutinController::Proc(std::move(results), std::move(parent), false);
+}
+
+void StopCardCutins() { CardCutinController::Stop(); }
 
 Step CardCutinController::Proc(Results cardResultData, Ref<Transform> parent, bool noUser) {
   if (cardResultData.empty()) co_return;

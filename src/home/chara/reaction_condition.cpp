@@ -13,7 +13,7 @@
 #include "data/service/user_manager.h"
 #include "home/chara/character_manager.h"
 #include "home/system/home_system.h"
-#include "missions/mission_api_manager.h"
+#include "missions/entry.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneHome::Character {
@@ -90,8 +90,7 @@ bool IsKeywordCleared(const std::string& keyword, int charaId, const DateTime& n
   if (keyword == "induction_present")
     return !Data::PresentDataManager::GetsByUnGetPresent().empty();
   if (keyword == "induction_event") return HasOpenEventIcon();
-  if (keyword == "induction_mission")
-    return SceneMission::MissionApiManager::GetMissionbadgeNum() > 0;
+  if (keyword == "induction_mission") return SceneMission::MissionBadgeCount() > 0;
   if (keyword == "induction_sns") return HasUnreadChat();
   if (keyword == "induction_phone") return HasMissedCall();
   if (keyword == "induction_cardstory") return SceneCardStory::Data::CardStoryData::IsBadge();

@@ -18,7 +18,7 @@
 #include "home/system/home_system.h"
 #include "net/master/master_tables.h"
 #include "shop/entry.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -28,7 +28,7 @@ using Data::EventIconManager;
 using Network::EventIconType;
 using OrbisUtil::Scene::SceneManager;
 using Extend = EventIconManager::ExtendEventIconType;
-using SplashType = SplashScreen::SplashScreenManager::TextureType;
+using SplashType = SplashScreen::TextureType;
 
 /// The re-run gachas open at the one of the lowest sort number.
 int FirstRevivalGachaId() {

@@ -28,7 +28,7 @@
 #include "platform/analytics/app_lovin_manager.h"
 #include "scenario/manager.h"
 #include "shop/entry.h"
-#include "title/dialogs/modal_att.h"
+#include "title/entry.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
 #include "title/tutorial/tutorial_message.h"
@@ -387,7 +387,7 @@ Step MainSequence::Execute() {
   co_await PlayTimeSale(moveScene);
   if (bMoveScene) co_return;
   if (bEndTutorial()) {
-    co_await SceneTitle::ModalAtt::RequestTrackingAuthorization(scene->ModalAttTemplate());
+    co_await SceneTitle::RequestTrackingAuthorization(scene->ModalAttTemplate());
     bEndTutorial() = false;
   }
   if (chapterOneCleared) {

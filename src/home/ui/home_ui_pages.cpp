@@ -5,7 +5,7 @@
 #include "home/icons/app_menu_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
-#include "missions/mission_api_manager.h"
+#include "missions/entry.h"
 
 // The three pages of the home and the editing of the app list.
 namespace TAVRO::Home {
@@ -63,8 +63,7 @@ void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection directio
 }
 
 void HomeUI::UpdatePageControls() {
-  const bool missionBadge =
-      currentState == State::Page2 && SceneMission::MissionApiManager::GetMissionbadgeNum() > 0;
+  const bool missionBadge = currentState == State::Page2 && SceneMission::MissionBadgeCount() > 0;
   SetActive(buttonPageLeft2, missionBadge);
   SetActive(buttonPageLeft, currentState != State::Page1 && !missionBadge && !editingAppList);
   SetActive(buttonPageRight, currentState != State::Page3);
@@ -72,8 +71,7 @@ void HomeUI::UpdatePageControls() {
     layoutPageMarks[page]->SetActive(page == ToInt(currentState));
   // Every frame, so a plain number that allocates nothing.
   if (textMissionCount)
-    SetText(textMissionCount,
-            std::to_string(SceneMission::MissionApiManager::GetMissionbadgeNum()));
+    SetText(textMissionCount, std::to_string(SceneMission::MissionBadgeCount()));
 }
 
 void HomeUI::OpenMission() {

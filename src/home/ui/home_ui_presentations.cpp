@@ -1,4 +1,4 @@
-#include "chat_phone/phone/phone_manager.h"
+#include "chat_phone/entry.h"
 #include "content/sound/sound_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
@@ -77,7 +77,7 @@ Step HomeUI::PhoneCallProc(Shared<Network::Response::MasterPhone::List> phone) {
   menuObject->layer = ToInt(OrbisUtil::Layer::Modal);
   menuObject->SetActive(false);
   NoticeWidManager::SetEnable(false);
-  co_await Phone::PhoneManager::StartCallByPhoneData(
+  co_await Phone::PlayCall(
       Phone::PhoneType::Incoming, std::move(phone), rootPhoneCall, menu, true,
       {this, [] { HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Phone); }});
   HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Phone);

@@ -1,7 +1,7 @@
 #include "missions/items/mission_jump.h"
 
 #include "cards/entry.h"
-#include "chat_phone/phone/scene_phone.h"
+#include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
@@ -11,7 +11,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/format.h"
 #include "gacha/entry.h"
-#include "jobs/scene_jobs.h"
+#include "jobs/entry.h"
 #include "missions/entry.h"
 #include "missions/mission_types.h"
 #include "net/master/master_quest_data_manager.h"
@@ -98,8 +98,7 @@ void OpenCard(const MissionJump& jump, const MissionJumpRules& rules) {
 
 void OpenFriends(bool search, const MissionJumpRules& rules) {
   if (!rules.opensFriends) return;
-  (search ? ScenePhone::ScenePhone::PlayStartFriendSearch
-          : ScenePhone::ScenePhone::PlayStartFriendList) = true;
+  ScenePhone::StartOnFriends(search);
   OpenApp(SceneId::ScenePhone);
 }
 
@@ -155,7 +154,7 @@ void JumpToMissionTarget(const MissionJump& jump, const MissionJumpRules& rules)
       OpenCard(jump, rules);
       break;
     case MissionTargetType::Job:
-      SceneJOBS::SceneJOBS::IsFromMission() = true;
+      SceneJOBS::MarkOpenedFromMission();
       OpenApp(SceneId::SceneJOBS);
       break;
     case MissionTargetType::Costume:

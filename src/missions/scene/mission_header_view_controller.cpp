@@ -2,7 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "home/system/home_system.h"
+#include "home/entry.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
 
@@ -24,7 +24,7 @@ void MissionHeaderViewController::Init(Action<> home, Action<> back) {
     title->SetTitle(LocalizeManager::Get("MISSION_SCENE_NAME"));
     std::string caption = AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneMission);
     // During the anniversary the home is named after it.
-    if (Home::HomeSystem::AnniversaryEventId() != 0 &&
+    if (Home::AnniversaryEventId() != 0 &&
         caption == LocalizeManager::Get(AppSceneManager::HomeSceneLabel))
       caption = LocalizeManager::Get("HOME_APP_ANNIVERSARY");
     SetBackMode(std::move(caption));

@@ -1,8 +1,6 @@
 #include "quest/scene/quest_app.h"
 
 #include "battle_prep/entry.h"
-#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
-#include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
@@ -100,8 +98,7 @@ void QuestApp::ShowCoveredParts(bool shown) {
   UI::QuestUI::SetActiveUI(UI::QuestUINumber::TEAM_EDIT_UI, shown);
   UI::QuestUI::SetActiveUI(UI::QuestUINumber::SUPPORT_ITEM_PURCHASE_MODAL_PARENT, shown);
   UI::NextOpenRequireModalSetting::SetActiveAllModal(shown);
-  UI::QuickClearModalSetting::SetActiveQuickClearModalUI(shown);
-  UI::ResetBattleCountModalSetting::SetActiveResetBattleCountModalUI(shown);
+  UI::SetActivePartModals(shown);
   TAVRO::SceneQuest::UI::Event::EventTopModalSetting::SetActiveEventTopModal(shown);
 }
 
@@ -122,9 +119,7 @@ Step QuestApp::Resume() {
   // What the covering app spent or bought shows in the dialogs left open.
   UI::BattlePrepareModalSetting::UpdateDropItemHaveNum();
   UI::BattlePrepareModalSetting::SetActiveAdModalButtonUI();
-  UI::QuickClearModalSetting::UpdateDropItemHaveCount();
-  UI::QuickClearModalSetting::SetClearButtonInfo();
-  UI::QuickClearModalSetting::SetActiveAdModalButtonUI();
+  UI::RefreshQuickClearModal();
   UI::QuestUI::InitializeHantPointInfo();
   co_await AppSceneBase::Resume();
 }

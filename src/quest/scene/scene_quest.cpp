@@ -1,8 +1,6 @@
 #include "quest/scene/scene_quest.h"
 
 #include "battle_prep/entry.h"
-#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
-#include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/quests/scene_option.h"
 #include "quest/map/chapter_select_modal_ui_setting.h"
@@ -83,8 +81,7 @@ void SceneQuest::OnDestroy() {
   Coma::ComaDataManager::DestroySingleton();
   UI::NextOpenRequireModalSetting::DestroySingleton();
   UI::BattlePrepareModalSetting::DestroySingleton();
-  UI::QuickClearModalSetting::DestroySingleton();
-  UI::ResetBattleCountModalSetting::DestroySingleton();
+  UI::DestroyPartModals();
   ChapterSelectModalUISetting::DestroySingleton();
   QuestSystem::DestroySingleton();
   for (auto& [state, sequence] : questSeqs) Destroy(sequence);

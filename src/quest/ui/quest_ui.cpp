@@ -2,7 +2,6 @@
 
 #include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/entry.h"
-#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
 #include "content/images/general_image_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/events/event_data_manager.h"
@@ -85,8 +84,7 @@ void QuestUI::SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuick
   const Ref<QuestUI> ui = Instance();
   if (!ui || !ui->adModalButtonControlUI) return;
   if (isCheckActiveBattlePrepareOrQuickClear &&
-      (BattlePrepareModalSetting::IsExistBattlePrepareModal() ||
-       QuickClearModalSetting::IsExistQuickClearModal()))
+      (BattlePrepareModalSetting::IsExistBattlePrepareModal() || IsExistQuickClearModal()))
     return;
   ui->adModalButtonControlUI->SetActiveAllObj();
   ui->adModalButtonControlUI->ShowChosenGroup();

@@ -2,6 +2,7 @@
 
 #include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/animation/animation_in_out.h"
 #include "core/input/event_system_instance.h"
 #include "core/ui/blur/camera_blur.h"
 #include "debug/in_game_debug_menu.h"
@@ -21,7 +22,6 @@
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
-#include "title/open_test/modal_web_view_qn.h"
 
 namespace TAVRO::RhythmGame {
 
@@ -52,8 +52,8 @@ void Main::Start() {
   scoreGauge->Init();
   pauseUI->SetOnPressedPauseButton({this, &Main::OnPause});
   pauseUI->SetEnable(false);
-  modalTutorial->gameObject()->SetActive(false);
-  modalWebView->gameObject()->SetActive(false);
+  modalTutorial->SetActive(false);
+  modalWebView->SetActive(false);
   countDownUI->gameObject()->SetActive(false);
   retryUI->gameObject()->SetActive(false);
   stageFever->gameObject()->SetActive(false);

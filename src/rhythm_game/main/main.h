@@ -12,7 +12,7 @@
 #include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/skill/skill_parameter.h"
 #include "rhythm_game/ui/result/result_ui.h"
-#include "title/open_test/modal_tutorial_qn.h"
+#include "title/entry.h"
 
 namespace engine {
 class Animation;
@@ -24,10 +24,6 @@ class AnimationInOut;
 class ButtonExtention;
 class DebugMenuUI;
 class InGameDebugMenu;
-
-namespace TAVRO::Modal {
-class Modal_WebView_QN;
-}  // namespace TAVRO::Modal
 
 namespace TAVRO::RhythmGame {
 
@@ -62,7 +58,7 @@ class Main : public Component {
   NESTED_ENUM(State, None = 0, DebugMenu, GameStart, GameMain, GameEnd, GameRetire, GameContinue)
   NESTED_ENUM(GameEndStatus, Normal = 0, FullCombo, FullPerfect)
   /// The pages of the end menu.
-  using E_Display = SceneTitle_QN::Modal_Tutorial_QN::E_Display;
+  using E_Display = SceneTitle_QN::E_Display;
 
   static constexpr int FeverGaugeMax = 200;
   static constexpr float FeverTimeLimit = 10.0f;
@@ -115,7 +111,7 @@ class Main : public Component {
   const CuePlayback& bgmPlayInfo() const { return m_bgmPlayInfo; }
   const Shared<MusicScoreSO>& LoadedMusicScore() const { return loadedMusicScore; }
   /// The open test's rule and difficulty dialog, which every practice play ends in.
-  const Ref<SceneTitle_QN::Modal_Tutorial_QN>& ModalTutorial() const { return modalTutorial; }
+  const Ref<GameObject>& ModalTutorial() const { return modalTutorial; }
   const std::vector<std::unique_ptr<SkillParameter>>& Skills() const { return skills; }
   /// The result screen shown, or none.
   const Ref<UI::ResultUI>& ShownResult() const { return shownResult; }
@@ -272,8 +268,9 @@ class Main : public Component {
   Ref<UI::ScoreGaugeUI> scoreGauge;
   Ref<UI::PauseUI> pauseUI;
   Ref<UI::CountDownUI> countDownUI;
-  Ref<SceneTitle_QN::Modal_Tutorial_QN> modalTutorial;
-  Ref<Modal::Modal_WebView_QN> modalWebView;
+  /// The open test's dialogs, which the title owns.
+  Ref<GameObject> modalTutorial;
+  Ref<GameObject> modalWebView;
   Ref<EffectUIManager> effectManager;
   Ref<Stage::FeverStage> stageFever;
   Array<Ref<Stage::StageBackGround>> stageBgTemplates;

@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "content/sound/cue/cri_sound_manager.h"
+#include "core/animation/animation_in_out.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
@@ -16,7 +17,7 @@
 #include "rhythm_game/main/main_shared.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
-#include "title/open_test/modal_web_view_qn.h"
+#include "title/entry.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RhythmGame {
@@ -116,18 +117,15 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
 }
 
 Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
-  modalTutorial->gameObject()->SetActive(true);
+  modalTutorial->SetActive(true);
   co_await NextFrame();
-  modalTutorial->InitTabDisplay(type);
-  if (withResult) modalTutorial->SetResultData(OutputRhythmGameResultLog(true));
+  SceneTitle_QN::ShowTutorialMenu(
+      modalTutorial, type,
+      withResult ? std::optional(OutputRhythmGameResultLog(true)) : std::nullopt);
 }
 
 Step Main::ShowWebviewAsync(std::string sendLogStr) {
-  const Ref<Modal::Modal_WebView_QN> dialog = modalWebView;
-  dialog->transform()->SetParent(nullptr);
-  dialog->gameObject()->SetActive(true);
-  dialog->Init(Modal::Modal_WebView_QN::QuestionnairePageUrl(), std::move(sendLogStr), false);
-  while (dialog) co_await NextFrame();
+  co_await SceneTitle_QN::ShowQuestionnaire(modalWebView, std::move(sendLogStr));
 }
 
 StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndApiAsync(

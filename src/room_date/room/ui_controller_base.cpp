@@ -1,6 +1,6 @@
 #include "room_date/room/ui_controller_base.h"
 
-#include "options/sound/sound_modal.h"
+#include "options/entry.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/select/text_view.h"
 #include "scenario/menu/log_view_controller.h"
@@ -42,13 +42,7 @@ Step RoomDateUIControllerBase::OpenLog(std::vector<SaveLog> logs) {
   if (view) Destroy(view->gameObject());
 }
 
-Step RoomDateUIControllerBase::OpenSound() {
-  const Ref<GameObject> templ = Resources::Load<GameObject>(Option::Sound::SoundModal::kPrefabPath);
-  if (!templ) co_return;
-  const Ref<Option::Sound::SoundModal> dialog =
-      Instantiate(templ, getCanvas())->GetComponent<Option::Sound::SoundModal>();
-  if (dialog) co_await dialog->Open();
-}
+Step RoomDateUIControllerBase::OpenSound() { co_await Option::OpenSoundModal(getCanvas()); }
 
 Step RoomDateUIControllerBase::TitleViewOn(std::string title) {
   if (!titleViewPrefab) co_return;

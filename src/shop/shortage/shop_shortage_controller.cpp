@@ -100,6 +100,12 @@ Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
   if (onCancel) onCancel();
 }
 
+void ShopShortageController::DestroyShortageModals(Ref<GameObject> root) {
+  if (!root) return;
+  for (const auto& dialog : root->GetComponentsInChildren<Modal::ModalShortage>(true))
+    Destroy(dialog->gameObject());
+}
+
 Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItemType, Action<> onOk,
                                           Action<> onCancel, Action<> onShop, bool isShopVisible,
                                           Ref<Transform> parent) {

@@ -12,6 +12,7 @@
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
 #include "shop/entry.h"
+#include "shop/modal/manager.h"
 #include "shop/modal/modal_buy.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/currency_base.h"
@@ -121,6 +122,11 @@ void ShopTradeController::TradeSet(Ref<Modal::ModalBuySet> buyModal,
   Start(true, std::move(buyModal),
         {std::move(masterLineup), isShopVisible, isConfirmModalVisible, std::move(onFinish),
          std::move(onPurchaseFinished)});
+}
+
+void TradeLineup(Shared<ShopTradeController::MasterLineup> masterLineup, Action<> onFinish) {
+  ShopTradeController::Trade(Modal::Manager::GetModalBuy(), std::move(masterLineup),
+                             std::move(onFinish), true, true, nullptr);
 }
 
 void ShopTradeController::DestroyHeld(bool isSet) {

@@ -8,7 +8,7 @@
 #include "data/save/save_data.h"
 #include "data/store_support.h"
 #include "engine/base/format.h"
-#include "gacha/cutin/card_cutin_controller.h"
+#include "gacha/entry.h"
 #include "home/entry.h"
 #include "net/api/present.h"
 #include "phone_frame/phone_ui_manager.h"
@@ -243,8 +243,7 @@ Step PresentMenuController::PlayCutInCardResult(
   area->anchorMin = Vec2(0);
   area->anchorMax = Vec2(1);
   area->sizeDelta = Vec2(0);
-  CutInStep = StartCoroutine(
-      CardCutin::CardCutinController::Proc(std::move(results), CutInObj->transform(), false));
+  CutInStep = StartCoroutine(CardCutin::PlayCardCutins(std::move(results), CutInObj->transform()));
   while (self && CutInStep.IsRunning()) co_await NextFrame();
   if (!self) co_return;
   BackButtonManager::DelBackAction(skip);
@@ -257,7 +256,7 @@ Step PresentMenuController::PlayCutInCardResult(
 
 void PresentMenuController::SkipCutIn() {
   CutInStep.Stop();
-  CardCutin::CardCutinController::Stop();
+  CardCutin::StopCardCutins();
   if (CutInObj) Destroy(CutInObj);
   CutInObj = nullptr;
   ShowReceivedToast();

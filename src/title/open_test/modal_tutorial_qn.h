@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/ui/text/text_button.h"
+#include "title/entry.h"
 
 namespace engine {
 class RawImage;
@@ -15,7 +16,7 @@ namespace SceneTitle_QN {
 /// button; the rhythm game keeps a copy of its own as the menu after each play.
 class Modal_Tutorial_QN : public Component {
  public:
-  NESTED_ENUM(E_Display, Tutorial = 0, DifficultySelect, WindowSelect)
+  using E_Display = ::SceneTitle_QN::E_Display;
   NESTED_ENUM(E_ButtonName, Return = 0, Next, Start)
   NESTED_ENUM(E_TextDetail, Title = 0, Title_Sub1, Title_Sub2, Difficulty1, Difficulty2,
               Difficulty3, Difficulty4, Difficulty5, TapType1, TapType2)

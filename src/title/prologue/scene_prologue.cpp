@@ -17,6 +17,7 @@
 #include "platform/notifications/push_notification_manager.h"
 #include "quest/api_manager.h"
 #include "scenario/manager.h"
+#include "title/entry.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -196,6 +197,8 @@ Step ScenePrologue::EndPart(int partId, TutorialStep tutorialStep) {
   }
   TutorialManager::SetTutorialStep(TutorialType::Prologue, tutorialStep, false);
 }
+
+Step TutorialPushNotification() { return ScenePrologue::TutorialPushNotification(); }
 
 Step ScenePrologue::TutorialPushNotification() {
   EventSystemInstance::SetEnabled(true);

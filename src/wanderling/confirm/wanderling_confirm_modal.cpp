@@ -5,7 +5,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "data/items/item_data_manager.h"
-#include "home/icons/app_icon_creator.h"
+#include "home/entry.h"
 #include "net/response_cache.h"
 #include "scenario/manager.h"
 #include "ui_common/header/currency_base.h"
@@ -37,10 +37,10 @@ void WanderlingConfirmModal::Init(RevivalDetailRow detail, ReleaseRow release, R
   SetText(messageText, LocalizeManager::Get("WANDERLING_MODAL_MESSAGE"));
   const auto master = Network::ResponseCache::GetMasterEvent(eventId);
   SetText(eventNameText, master ? master->title : "");
-  GeneralImageManager::Load(Home::AppIconCreator::CreateEventIconTexPath(eventId),
-                            {this, [this](Ref<Texture> texture) {
-                               if (texture) SetTexture(iconTex, texture);
-                             }});
+  GeneralImageManager::Load(Home::EventIconTexPath(eventId), {this, [this](Ref<Texture> texture) {
+                                                                if (texture)
+                                                                  SetTexture(iconTex, texture);
+                                                              }});
 
   if (row->is_free == 1) {
     SetActive(normalBtnGroup, false);

@@ -8,8 +8,7 @@
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "engine/anim/animator.h"
-#include "events/hub/event_rule_modal_ui.h"
-#include "events/reward/reward_confirm_modal_ui.h"
+#include "events/entry.h"
 #include "home/entry.h"
 #include "net/api/event.h"
 #include "net/api/notice.h"
@@ -31,8 +30,8 @@ using Util::Sound::SePlayer;
 using Localize::LocalizeManager;
 using Network::ItemType;
 using PhoneUI = SceneHome::UI::PhoneUIManager;
-using SceneQuest::UI::Event::EventRuleModalUI;
-using SceneQuest::UI::Event::RewardConfirmModalUI;
+using SceneQuest::UI::Event::EventRulePage;
+using SceneQuest::UI::Event::RewardConfirmModal;
 
 constexpr std::string_view kDayPattern = "yyyy/MM/dd";
 constexpr std::string_view kMinutePattern = "yyyy/MM/dd HH:mm";
@@ -152,7 +151,7 @@ void WanderlingTabWidUI::SetEvent(MasterEventRow event, RevivalRow revival) {
 void WanderlingTabWidUI::SetEventLoadData() {
   StartCoroutine(WanderlingApiManager::RevivaDetail(
       selectEventId, {this, &WanderlingTabWidUI::SetEventDetail}, true));
-  if (const Ref<RewardConfirmModalUI> modal = rewardConfirmModal) modal->UpdateViewForBoxGacha();
+  RewardConfirmModal::UpdateViewForBoxGacha(rewardConfirmModal);
 }
 
 void WanderlingTabWidUI::SetEventDetail() {
@@ -385,9 +384,9 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
     Data::EventDataManager::SetEventRuleView(releaseEvent->id, 1);
     releaseEvent->is_url_view = 1;
   }
-  const Ref<EventRuleModalUI> dialog = Instantiate<EventRuleModalUI>(eventRuleModalPrefab.get());
+  const Ref<GameObject> dialog = Instantiate(eventRuleModalPrefab.get());
   if (!dialog) co_return;
-  std::vector<EventRuleModalUI::Data> pages;
+  std::vector<EventRulePage> pages;
   for (const auto& page : releaseEvent->text) {
     if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
     pages.push_back(
@@ -395,10 +394,10 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
          page->message});
   }
   const PhoneOverDialog phone;
-  co_await dialog->Open(pages, "");
+  co_await SceneQuest::UI::Event::OpenEventRule(dialog, std::move(pages), "");
   phone.Restore();
   Home::SetLauncherEnable(true);
-  if (dialog) Destroy(dialog->gameObject());
+  if (dialog) Destroy(dialog);
 }
 
 Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
@@ -424,10 +423,8 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
     co_await While([&] { return self && !arrived; });
     if (!self) co_return;
   }
-  const Ref<RewardConfirmModalUI> modal =
-      Instantiate<RewardConfirmModalUI>(rewardConfirmModalPrefab.get());
-  if (!modal) co_return;
-  rewardConfirmModal = modal;
+  rewardConfirmModal = RewardConfirmModal::CreateRewardConfirmModal(rewardConfirmModalPrefab.get());
+  if (!rewardConfirmModal) co_return;
   const auto phone = MakeShared<PhoneOverDialog>();
   const Action<> closed{this, [this, phone] {
                           phone->Restore();
@@ -436,9 +433,10 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
                           rewardConfirmModal = nullptr;
                         }};
   const Action<> toHome{this, [] { Home::PlayHomeScene(false, false, false, 0); }};
-  modal->StartCoroutine(modal->Initialize(Data::EventDataManager::GetByEventID(event->id),
-                                          RewardConfirmModalUI::TabType::HantReward, toHome,
-                                          nullptr, closed, icon, false, true, isRevial()));
+  RewardConfirmModal::StartRewardConfirmModal(rewardConfirmModal,
+                                              Data::EventDataManager::GetByEventID(event->id),
+                                              RewardConfirmModal::TabType::HantReward, toHome,
+                                              nullptr, closed, icon, false, true, isRevial());
 }
 
 Step WanderlingTabWidUI::GoEvent(int eventID) {

@@ -4,7 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/time/game_timer.h"
-#include "home/icons/app_icon_creator.h"
+#include "home/entry.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneWanderling {
@@ -45,7 +45,7 @@ void WanderlingTabToggleUI::LoadIcon() {
   SetActive(iconTex, false);
   SetActive(iconTexDefault, true);
   const int id = eventData->id;
-  OrbisUtil::GeneralImageManager::Load(Home::AppIconCreator::CreateEventIconTexPath(id),
+  OrbisUtil::GeneralImageManager::Load(Home::EventIconTexPath(id),
                                        {this, [this, id](Ref<Texture> texture) {
                                           // A pooled tab may show another event by now.
                                           if (eventId() != id) return;

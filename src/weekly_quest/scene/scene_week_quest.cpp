@@ -15,7 +15,7 @@
 #include "net/api/week_quest.h"
 #include "net/response_cache.h"
 #include "phone_frame/phone_ui_manager.h"
-#include "shop/modal/modal_shortage.h"
+#include "shop/entry.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
 #include "ui_common/modal/modal_common.h"
@@ -401,9 +401,7 @@ void SceneWeekQuest::OnShortage() {
 }
 
 void SceneWeekQuest::CloseModals() {
-  for (const auto& shortage :
-       gameObject()->GetComponentsInChildren<Shop::Modal::ModalShortage>(true))
-    Destroy(shortage->gameObject());
+  Shop::ShopShortageController::DestroyShortageModals(gameObject());
   if (const Ref<WeekQuestChallengeModal> modal = challengeModal) modal->CloseImmediate();
   challengeModal = nullptr;
 }

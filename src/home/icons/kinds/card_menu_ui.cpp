@@ -2,7 +2,7 @@
 
 #include "data/cards/card_data_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -11,7 +11,7 @@ MENU_ICON_KIND(Card, CardMenuUI)
 
 CardMenuUI::CardMenuUI() {
   loadSceneId = SceneId::SceneContacts;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::CARD);
+  splashTexType = ToInt(SplashScreen::TextureType::CARD);
 }
 
 void CardMenuUI::_UpdatePlayableInfo() {

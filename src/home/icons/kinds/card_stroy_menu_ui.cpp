@@ -2,7 +2,7 @@
 
 #include "data/cards/card_story_data.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -11,7 +11,7 @@ MENU_ICON_KIND(Cardstory, CardStroyMenuUI)
 
 CardStroyMenuUI::CardStroyMenuUI() {
   loadSceneId = SceneId::SceneCardStory;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::CARD_STORY);
+  splashTexType = ToInt(SplashScreen::TextureType::CARD_STORY);
   SetIsDrawNumber(false);
 }
 

@@ -5,7 +5,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -14,7 +14,7 @@ MENU_ICON_KIND(Gacha, GachaMenuUI)
 
 GachaMenuUI::GachaMenuUI() {
   loadSceneId = SceneId::SceneGacha;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::GACHA);
+  splashTexType = ToInt(SplashScreen::TextureType::GACHA);
   isAutoUpdatePlayableInfo = true;
 }
 

@@ -1,7 +1,7 @@
 #include "home/icons/kinds/mission_menu_ui.h"
 
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "missions/mission_api_manager.h"
+#include "missions/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -13,8 +13,6 @@ MissionMenuUI::MissionMenuUI() {
   isAutoUpdatePlayableInfo = true;
 }
 
-void MissionMenuUI::_UpdatePlayableInfo() {
-  SetBadgeCount(SceneMission::MissionApiManager::GetMissionbadgeNum());
-}
+void MissionMenuUI::_UpdatePlayableInfo() { SetBadgeCount(SceneMission::MissionBadgeCount()); }
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

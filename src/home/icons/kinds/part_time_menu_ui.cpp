@@ -2,7 +2,7 @@
 
 #include "data/jobs/job_data_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -11,7 +11,7 @@ MENU_ICON_KIND(Jobs, PartTimeMenuUI)
 
 PartTimeMenuUI::PartTimeMenuUI() {
   loadSceneId = SceneId::SceneJOBS;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::JOBS);
+  splashTexType = ToInt(SplashScreen::TextureType::JOBS);
   isAutoUpdatePlayableInfo = true;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "events/entry.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -14,7 +14,7 @@ MENU_ICON_KIND(Quest, QuestMenuUI)
 
 QuestMenuUI::QuestMenuUI() {
   loadSceneId = SceneId::SceneQuest;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::QUEST);
+  splashTexType = ToInt(SplashScreen::TextureType::QUEST);
 }
 
 bool QuestMenuUI::LoadScene() {

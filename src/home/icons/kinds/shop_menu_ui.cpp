@@ -2,7 +2,7 @@
 
 #include "data/shop/shop_data_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -11,7 +11,7 @@ MENU_ICON_KIND(Shop, ShopMenuUI)
 
 ShopMenuUI::ShopMenuUI() {
   loadSceneId = SceneId::SceneShop;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::SHOP);
+  splashTexType = ToInt(SplashScreen::TextureType::SHOP);
   SetIsDrawNumber(false);
 }
 

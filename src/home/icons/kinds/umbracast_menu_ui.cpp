@@ -4,7 +4,7 @@
 #include "home/icons/kinds/menu_icon_kind.h"
 #include "net/api/home.h"
 #include "net/response_cache.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -13,7 +13,7 @@ MENU_ICON_KIND(Umbracast, UmbracastMenuUI)
 
 UmbracastMenuUI::UmbracastMenuUI() {
   loadSceneId = SceneId::SceneUmbracast;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::UMBRACAST);
+  splashTexType = ToInt(SplashScreen::TextureType::UMBRACAST);
   SetIsDrawNumber(false);
 }
 

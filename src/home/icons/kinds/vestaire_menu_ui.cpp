@@ -2,7 +2,7 @@
 
 #include "data/dressup/dressup_collection_manager.h"
 #include "home/icons/kinds/menu_icon_kind.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -11,7 +11,7 @@ MENU_ICON_KIND(Vestaire, VestaireMenuUI)
 
 VestaireMenuUI::VestaireMenuUI() {
   loadSceneId = SceneId::SceneVestaire;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::VESTAIRE);
+  splashTexType = ToInt(SplashScreen::TextureType::VESTAIRE);
   SetIsDrawNumber(false);
 }
 

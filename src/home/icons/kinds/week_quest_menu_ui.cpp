@@ -3,7 +3,7 @@
 #include "home/icons/kinds/menu_icon_kind.h"
 #include "net/api/home.h"
 #include "net/response_cache.h"
-#include "title/splash/splash_screen_manager.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 
@@ -12,7 +12,7 @@ MENU_ICON_KIND(Weekquest, WeekQuestMenuUI)
 
 WeekQuestMenuUI::WeekQuestMenuUI() {
   loadSceneId = SceneId::SceneDailyQuest;
-  splashTexType = ToInt(SplashScreen::SplashScreenManager::TextureType::WEEKQUEST);
+  splashTexType = ToInt(SplashScreen::TextureType::WEEKQUEST);
   SetIsDrawNumber(false);
 }
 

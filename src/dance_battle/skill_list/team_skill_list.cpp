@@ -1,15 +1,15 @@
-#include "battle_prep/widgets/team_skill_list.h"
-
+// The skill list as the battle's preparation and the team editor open it.
 #include "core/animation/animation_ignore_time_scale.h"
+#include "dance_battle/entry.h"
 #include "dance_battle/skill_list/battle_skill_info_modal_ui.h"
 
-namespace TAVRO::SceneQuest::UI {
+namespace TAVRO::SceneBattle {
 
 bool OpenTeamSkillList(const OptionalRef<GameObject>& skillInfoTemplate, bool isPlayer,
                        Shared<Data::TeamData> myTeam, Shared<Data::TeamData> enemyTeam,
                        Action<> onClose) {
   const Ref<GameObject> made = skillInfoTemplate ? Instantiate(skillInfoTemplate) : nullptr;
-  const auto list = made ? made->GetComponent<SceneBattle::UI::BattleSkillInfoModalUI>() : nullptr;
+  const auto list = made ? made->GetComponent<UI::BattleSkillInfoModalUI>() : nullptr;
   if (!list) {
     if (made) Destroy(made);
     return false;
@@ -21,4 +21,4 @@ bool OpenTeamSkillList(const OptionalRef<GameObject>& skillInfoTemplate, bool is
   return true;
 }
 
-}  // namespace TAVRO::SceneQuest::UI
+}  // namespace TAVRO::SceneBattle
