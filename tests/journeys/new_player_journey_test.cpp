@@ -16,6 +16,7 @@
 #include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/enums/account.h"
+#include "tests/journeys/lesson_look.h"
 #include "tests/support/screen_shape.h"
 #include "tests/title/lesson_arrow.h"
 
@@ -315,9 +316,10 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
     for (const Stretch& stretch : stretches) ASSERT_NO_FATAL_FAILURE(Play(stretch));
   }
 
-  /// Each arrow not seen before, once it has stood still a moment: a lesson may place its arrow
-  /// and then move it, or slide its page in under it.
+  /// Each arrow and each lesson step not seen before, once it has stood still a moment: a lesson
+  /// may place its arrow and then move it, or slide its page in under it.
   void OnLook() override {
+    LookAtTheStep();
     for (const Ref<LessonArrow::Arrow>& arrow : LessonArrow::Shown<LessonArrow::Arrow>()) {
       const Placing placing = PlacingOf(arrow);
       if (looked_.contains(placing)) continue;
@@ -330,6 +332,19 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
       if (const std::string fault = LessonArrow::FaultOf(*arrow); !fault.empty())
         faults_.push_back(name + ": " + fault);
     }
+  }
+
+  void LookAtTheStep() {
+    const std::string key = LessonLook::KeyOfTheStep();
+    if (key.empty() || stepsLooked_.contains(key)) return;
+    driver.Frames(kStillFrames);
+    if (LessonLook::KeyOfTheStep() != key) return;
+    stepsLooked_.insert(key);
+    const std::string name =
+        fmt::format("lesson_step_{}_{}_{}", half_, stepsLooked_.size(), GetParam().Name());
+    Shot(name);
+    if (const std::string fault = LessonLook::FaultOfTheStep(); !fault.empty())
+      faults_.push_back(name + ": " + fault);
   }
 
   using Placing = std::tuple<const void*, int, int>;
@@ -345,6 +360,7 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
 
   std::string half_;
   std::set<Placing> looked_;
+  std::set<std::string> stepsLooked_;
   std::vector<std::string> faults_;
 };
 
