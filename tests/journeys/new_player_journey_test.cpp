@@ -3,9 +3,9 @@
 // lesson chat, the third story and the home's lesson pointing at the gacha; the gacha's ten free
 // cards, the map's lesson and the preparation's; the guided battle and its meeting in the touch
 // scene; the card story lesson, the opening movie and the fifth part; the map's lesson on the sixth
-// part with the support-item and memory-card lesson, and its battle; the home's picture pages. The
-// runs killed at each step and the arrows' looks play the same stretches, their later half from a
-// save paused at the preparation.
+// part with the support-item and memory-card lesson, its battle and the visit that it may draw; the
+// home's picture pages. The runs killed at each step and the arrows' looks play the same
+// stretches, their later half from a save paused at the preparation.
 #include "tests/journeys/new_player_journey.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +13,6 @@
 #include <tuple>
 
 #include "core/scene/scene_manager.h"
-#include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/enums/account.h"
 #include "tests/journeys/lesson_look.h"
@@ -163,23 +162,10 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
   }
   Stretch ToTheSixthPartsBattle() {
     return {"the sixth part's battle", kFramesToTheSixthPartsBattle,
-            [] {
-              if (!SceneManager::IsLoaded(SceneId::SceneBattle)) return false;
-              DrawNoMeeting();
-              return true;
-            },
-            kToTheSixthPartsBattle};
-  }
-  /// A won battle may draw a visit, which this journey does not play: it goes on to the map.
-  static void DrawNoMeeting() {
-    using TAVRO::Network::ServerSettingType;
-    for (const auto type :
-         {ServerSettingType::SuggestionRateStar1, ServerSettingType::SuggestionRateStar2,
-          ServerSettingType::SuggestionRateStar3})
-      if (const auto row = TAVRO::Data::ServerSettingManager::Get(type)) row->value = 0;
+            [] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, kToTheSixthPartsBattle};
   }
   Stretch ThroughTheSixthPartsBattle() {
-    return {"the map after the sixth part's battle", kFramesOfABattle,
+    return {"the map after the sixth part's battle and the visit it may draw", kFramesOfABattle,
             [this] {
               return server.Count("quest/endBattle") > 0 &&
                      !SceneManager::IsLoaded(SceneId::SceneBattle);
@@ -255,6 +241,8 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstRunFromANewAccountToTheHomesPicturePag
   ASSERT_NO_FATAL_FAILURE(Play(ToTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ToTheHome()));
+  // With the test's seed the sixth part's glow stick draws a visit, which the player plays through.
+  RecordProperty("visits", std::to_string(server.Count("suggestion/start")));
   Shot("journey_home");
   EXPECT_THAT(StepsHeld(&Steps::prologue), IsSupersetOf(kLaterSteps));
   // The first run ends, then the quest's own lesson, then the home's picture pages.
