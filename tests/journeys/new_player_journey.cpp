@@ -272,7 +272,7 @@ bool FirstRunPlayer::MoveInTheVisit(const engine::ScreenSurvey& screen) {
   if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch) || !SceneTouch::Instance())
     return false;
   // The present given back closes at a tap away from the character.
-  if (screen.IsVisible("PresentBox/Content/ItemS")) {
+  if (screen.IsVisible("PresentBox/Content")) {
     driver.TapAt(TheCorner());
     taps_.emplace_back("the present given back");
     driver.Seconds(kSecondsAfterATapAnywhere);

@@ -3,9 +3,9 @@
 // lesson chat, the third story and the home's lesson pointing at the gacha; the gacha's ten free
 // cards, the map's lesson and the preparation's; the guided battle and its meeting in the touch
 // scene; the card story lesson, the opening movie and the fifth part; the map's lesson on the sixth
-// part with the support-item and memory-card lesson, and its battle; the home's picture pages. The
-// runs killed at each step and the arrows' looks play the same stretches, their later half from a
-// save paused at the preparation.
+// part with the support-item and memory-card lesson, its battle and the visit that it may draw; the
+// home's picture pages. The runs killed at each step and the arrows' looks play the same
+// stretches, their later half from a save paused at the preparation.
 #include "tests/journeys/new_player_journey.h"
 
 #include <gmock/gmock.h>
@@ -13,9 +13,9 @@
 #include <tuple>
 
 #include "core/scene/scene_manager.h"
-#include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/enums/account.h"
+#include "tests/journeys/lesson_look.h"
 #include "tests/support/screen_shape.h"
 #include "tests/title/lesson_arrow.h"
 
@@ -162,23 +162,10 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
   }
   Stretch ToTheSixthPartsBattle() {
     return {"the sixth part's battle", kFramesToTheSixthPartsBattle,
-            [] {
-              if (!SceneManager::IsLoaded(SceneId::SceneBattle)) return false;
-              DrawNoMeeting();
-              return true;
-            },
-            kToTheSixthPartsBattle};
-  }
-  /// A won battle may draw a visit, which this journey does not play: it goes on to the map.
-  static void DrawNoMeeting() {
-    using TAVRO::Network::ServerSettingType;
-    for (const auto type :
-         {ServerSettingType::SuggestionRateStar1, ServerSettingType::SuggestionRateStar2,
-          ServerSettingType::SuggestionRateStar3})
-      if (const auto row = TAVRO::Data::ServerSettingManager::Get(type)) row->value = 0;
+            [] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, kToTheSixthPartsBattle};
   }
   Stretch ThroughTheSixthPartsBattle() {
-    return {"the map after the sixth part's battle", kFramesOfABattle,
+    return {"the map after the sixth part's battle and the visit it may draw", kFramesOfABattle,
             [this] {
               return server.Count("quest/endBattle") > 0 &&
                      !SceneManager::IsLoaded(SceneId::SceneBattle);
@@ -254,6 +241,8 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstRunFromANewAccountToTheHomesPicturePag
   ASSERT_NO_FATAL_FAILURE(Play(ToTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheSixthPartsBattle()));
   ASSERT_NO_FATAL_FAILURE(Play(ToTheHome()));
+  // With the test's seed the sixth part's glow stick draws a visit, which the player plays through.
+  RecordProperty("visits", std::to_string(server.Count("suggestion/start")));
   Shot("journey_home");
   EXPECT_THAT(StepsHeld(&Steps::prologue), IsSupersetOf(kLaterSteps));
   // The first run ends, then the quest's own lesson, then the home's picture pages.
@@ -315,9 +304,10 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
     for (const Stretch& stretch : stretches) ASSERT_NO_FATAL_FAILURE(Play(stretch));
   }
 
-  /// Each arrow not seen before, once it has stood still a moment: a lesson may place its arrow
-  /// and then move it, or slide its page in under it.
+  /// Each arrow and each lesson step not seen before, once it has stood still a moment: a lesson
+  /// may place its arrow and then move it, or slide its page in under it.
   void OnLook() override {
+    LookAtTheStep();
     for (const Ref<LessonArrow::Arrow>& arrow : LessonArrow::Shown<LessonArrow::Arrow>()) {
       const Placing placing = PlacingOf(arrow);
       if (looked_.contains(placing)) continue;
@@ -330,6 +320,19 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
       if (const std::string fault = LessonArrow::FaultOf(*arrow); !fault.empty())
         faults_.push_back(name + ": " + fault);
     }
+  }
+
+  void LookAtTheStep() {
+    const std::string key = LessonLook::KeyOfTheStep();
+    if (key.empty() || stepsLooked_.contains(key)) return;
+    driver.Frames(kStillFrames);
+    if (LessonLook::KeyOfTheStep() != key) return;
+    stepsLooked_.insert(key);
+    const std::string name =
+        fmt::format("lesson_step_{}_{}_{}", half_, stepsLooked_.size(), GetParam().Name());
+    Shot(name);
+    if (const std::string fault = LessonLook::FaultOfTheStep(); !fault.empty())
+      faults_.push_back(name + ": " + fault);
   }
 
   using Placing = std::tuple<const void*, int, int>;
@@ -345,6 +348,7 @@ class LessonArrowsJourneyTest : public NewPlayerJourneyTest,
 
   std::string half_;
   std::set<Placing> looked_;
+  std::set<std::string> stepsLooked_;
   std::vector<std::string> faults_;
 };
 

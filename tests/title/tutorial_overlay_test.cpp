@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/engine_test.h"
 #include "title/tutorial/tutorial_arrow.h"
 #include "title/tutorial/tutorial_filter.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using TAVRO::Tutorial::Arrow;
+using TAVRO::Tutorial::Message;
 using TAVRO::Tutorial::TutorialManager;
 using TAVRO::Tutorial::TutorialPage;
 
@@ -96,6 +98,36 @@ TEST_F(TutorialOverlayTest, MessageOpenedTwiceShowsTheNewTextWithoutAnotherEntra
   EXPECT_TRUE(driver.IsVisible(ByText("Second")));
   Run(message->Close());
   EXPECT_FALSE(message->IsOpen());
+}
+
+// The box stands at its anchor unless it would cover what the lesson lights up: then it moves just
+// clear of the hole and the arrow, and goes back once they are gone.
+TEST_F(TutorialOverlayTest, TheMessageStandsClearOfWhatTheLessonLightsUp) {
+  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
+  const Ref<GameObject> lit =
+      ShowXml(R"(<Panel name="Lit" pos="0 -40" size="400 160" color="@rose" radius="24"/>)");
+  const auto message = TutorialManager::CreateMessage();
+  message->SetPos(ToInt(Message::Position::Center));
+  Run(message->Open("Look here"));
+  driver.Frames(2);
+  const Ref<Transform> box = message->transform()->Find("Center/Box");
+  const Rect atTheAnchor = engine::ScreenRect(*box);
+  const Rect target = engine::ScreenRect(*lit->transform());
+  ASSERT_TRUE(atTheAnchor.Overlaps(target)) << "the box stands over the target at first";
+
+  TutorialManager::CreateArrowAndFilter(lit->transform(), 0, 0);
+  driver.Frames(2);
+  Shot("tutorial_message_clear_of_the_hole");
+  const Rect clear = engine::ScreenRect(*box);
+  EXPECT_FALSE(clear.Overlaps(target));
+  const auto arrow = TutorialManager::CreateArrow();
+  EXPECT_FALSE(clear.Overlaps(engine::ScreenRect(*arrow->transform()->Find("Body"))));
+  EXPECT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(clear.center()));
+
+  TutorialManager::CreateFilter({});
+  arrow->gameObject()->SetActive(false);
+  driver.Frames(2);
+  EXPECT_FLOAT_EQ(engine::ScreenRect(*box).y, atTheAnchor.y) << "back at its anchor";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ using Area = Ref<Transform> BattlePrepareModalUI::*;
 
 /// One message of the first preparation lesson and what it points at.
 struct LessonRow {
-  enum class Point { Keep, At, Nothing };
+  /// Powers lights both teams' powers and points at the player's.
+  enum class Point { Keep, At, Nothing, Powers };
   Point point = Point::Keep;
   Dir dir = Dir::BottomRight;
   Area area = nullptr;
@@ -69,7 +70,9 @@ const LessonRow kFirstLesson[] = {
      10},
     {P::At, Dir::BottomRight, &BattlePrepareModalUI::tutorial_Mask_TotalPower_Enemy,
      ToInt(Pos::Center), 11},
-    {P::At, Dir::BottomLeft, &BattlePrepareModalUI::prediction_Mark_Rect, ToInt(Pos::Center), 12},
+    // The line compares the two powers; the prediction mark it would point at is never shown.
+    {P::Powers, Dir::BottomLeft, &BattlePrepareModalUI::tutorial_Mask_TotalPower,
+     ToInt(Pos::Center), 12},
     {P::At, Dir::TopLeft, &BattlePrepareModalUI::txt_UnitName_Rect, ToInt(Pos::Center), 13},
     {P::Nothing, Dir::BottomRight, nullptr, kKeep, 14},
     {P::At, Dir::TopLeft, &BattlePrepareModalUI::unitSettingsButton_Rect, ToInt(Pos::Center), 15},
@@ -84,6 +87,13 @@ void PointAt(const Ref<Arrow>& arrow, const Ref<Filter>& filter, Dir dir, Ref<Tr
     arrow->SetTarget(area, 0, 0);
   }
   if (filter) filter->SetUnmask({area});
+}
+
+void PointAtThePowers(const Ref<Arrow>& arrow, const Ref<Filter>& filter, Dir dir,
+                      const BattlePrepareModalUI& dialog) {
+  PointAt(arrow, filter, dir, dialog.tutorial_Mask_TotalPower);
+  if (filter)
+    filter->SetUnmask({dialog.tutorial_Mask_TotalPower, dialog.tutorial_Mask_TotalPower_Enemy});
 }
 
 void PointAtNothing(const Ref<Arrow>& arrow, const Ref<Filter>& filter) {
@@ -170,6 +180,7 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
     }
     if (lesson.point == P::At) PointAt(arrow, filter, lesson.dir, (*dialog).*lesson.area);
     if (lesson.point == P::Nothing) PointAtNothing(arrow, filter);
+    if (lesson.point == P::Powers) PointAtThePowers(arrow, filter, lesson.dir, *dialog);
     if (lesson.pos != kKeep) box->SetPos(lesson.pos);
     if (lesson.message < 0) {
       co_await TapWait();
@@ -299,6 +310,8 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
 
   dialog->SetAllInteractableButton(true);
   if (filter) filter->gameObject()->SetActive(true);
+  // The details dialog is gone, and with it the close button that the hole and arrow framed.
+  PointAtNothing(arrow, filter);
   box->SetPos(ToInt(Pos::Center));
   for (const char* key :
        {"TUTORIAL_MESSAGE_23_21_7", "TUTORIAL_MESSAGE_23_21_8", "TUTORIAL_MESSAGE_23_21_9"})

@@ -227,6 +227,8 @@ Step SceneChat::Intro() {
   EventSystemInstance::SetEnabled(false);
   TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
+  // Below the rooms that the lesson talks about.
+  if (message) message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
   for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
     co_await ShowUntilTap(message, key);
   }

@@ -57,7 +57,8 @@ class TutorialManager {
   /// The step's pages from the master data; ends at once when there are none.
   static Step OpenModal(Network::TutorialType type, TutorialStep step, Ref<Transform> parent,
                         bool isHelp, bool isUseHelp);
-  /// A lesson's filter lives and is shown.
+  /// The lesson's filter while it lives and is shown; none otherwise.
+  static Ref<Filter> ShownFilter();
   static bool IsFilterShown();
   /// The arrows, the message box and the filter; not the picture dialog.
   static void RemoveAll();

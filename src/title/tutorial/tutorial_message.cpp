@@ -4,6 +4,11 @@
 #include "core/input/multi_input_system.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "data/tutorial/tutorial_manager.h"
+#include "engine/render/screen.h"
+#include "engine/ui/graphics/screen_space.h"
+#include "title/tutorial/tutorial_arrow.h"
+#include "title/tutorial/tutorial_filter.h"
 
 namespace TAVRO::Tutorial {
 namespace {
@@ -11,6 +16,8 @@ namespace {
 constexpr std::string_view kInClip = "Tutorial_In_01";
 constexpr std::string_view kSpecialInClip = "Tutorial_In_02";
 constexpr std::string_view kOutClip = "Wid_Out";
+/// The room left between the box and a hole, in pixels of a 1080-row screen.
+constexpr float kGapToAHole = 16;
 
 }  // namespace
 
@@ -23,6 +30,48 @@ void Message::Awake() {
     CanvasExtension::SetCanvasCamera(canvas);
   }
   if (anmInOut) SetActive(anmInOut->gameObject(), false);
+  if (transMessageRoot) placedAt = transMessageRoot->anchoredPosition;
+}
+
+// Each frame, since a hole follows its target wherever the screen moves it.
+void Message::LateUpdate() {
+  if (!bOpen || !transMessageRoot) return;
+  transMessageRoot->anchoredPosition = placedAt;
+  const Ref<Filter> filter = TutorialManager::ShownFilter();
+  const Ref<Transform> parent = transMessageRoot->parent();
+  if (!filter || !parent) return;
+  // The arrows on the filter point at the holes: the box keeps clear of them too.
+  std::vector<Rect> lit;
+  for (const Ref<ReverseMask>& hole : filter->Unmasks())
+    if (hole && hole->gameObject()->activeInHierarchy())
+      lit.push_back(engine::ScreenRect(*hole->transform()));
+  for (const Ref<Arrow>& arrow : filter->GetComponentsInChildren<Arrow>())
+    if (arrow->gameObject()->activeInHierarchy())
+      for (const Ref<Graphic>& drawn : arrow->GetComponentsInChildren<Graphic>())
+        lit.push_back(engine::ScreenRect(*drawn->transform()));
+  const float shift = ShiftClearOf(lit);
+  if (shift == 0) return;
+  const Vec2 down =
+      engine::ScreenToLocalPoint(*parent, {0, 1}) - engine::ScreenToLocalPoint(*parent, {0, 0});
+  transMessageRoot->anchoredPosition = placedAt + down * shift;
+}
+
+float Message::ShiftClearOf(const std::vector<Rect>& lit) const {
+  const Rect box = engine::ScreenRect(*transMessageRoot);
+  const float gap = kGapToAHole * static_cast<float>(Screen::height()) / 1080.0f;
+  const auto clear = [&](float shift) {
+    const Rect moved{box.x, box.y + shift, box.width, box.height};
+    if (moved.y < 0 || moved.max().y > static_cast<float>(Screen::height())) return false;
+    return std::ranges::none_of(lit, [&](const Rect& area) { return moved.Overlaps(area); });
+  };
+  if (clear(0)) return 0;
+  std::optional<float> best;
+  for (const Rect& area : lit) {
+    for (const float shift : {area.y - gap - box.max().y, area.max().y + gap - box.y}) {
+      if (clear(shift) && (!best || std::abs(shift) < std::abs(*best))) best = shift;
+    }
+  }
+  return best.value_or(0);
 }
 
 Step Message::Open(std::string text, bool isSpecial) {
@@ -64,7 +113,8 @@ void Message::SetRaycastTargets(bool flag) {
 void Message::SetPos(int pos) {
   if (pos < 0 || !transMessageRoot || pos >= static_cast<int>(transforms.size())) return;
   transMessageRoot->SetParent(transforms[pos], false);
-  transMessageRoot->anchoredPosition = {0, 0};
+  placedAt = {0, 0};
+  transMessageRoot->anchoredPosition = placedAt;
 }
 
 void Message::SetSortingOrder(int order) {

@@ -8,7 +8,8 @@
 namespace TAVRO::Tutorial {
 
 /// The message box of guided lessons: one text at a time, then a tap anywhere. Hidden, it lets
-/// every touch through.
+/// every touch through. Open, it stands at its anchor, or as near to it as keeps it clear of the
+/// holes and arrows of the lesson's filter, which show what the text explains.
 class Message : public UIBase {
  public:
   NESTED_ENUM(Position, Bottom = 0, Top = 1, Right = 2, Left = 3, Center = 4)
@@ -24,9 +25,13 @@ class Message : public UIBase {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   void SetRaycastTargets(bool flag);
+  /// How far the box must move down the screen, in pixels, to be clear of the rectangles and on
+  /// the screen; the least move that does, or 0 when none does.
+  float ShiftClearOf(const std::vector<Rect>& lit) const;
 
   OptionalRef<Canvas> canvas;
   std::vector<Ref<Transform>> transforms;
@@ -37,6 +42,8 @@ class Message : public UIBase {
 
   bool bOpen = false;
   bool bCollected = false;
+  /// Where the box stands at its anchor, before it moves clear of the holes.
+  Vec2 placedAt{0};
   std::vector<Ref<Graphic>> raycastTargets;
 };
 

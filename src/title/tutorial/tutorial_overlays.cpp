@@ -62,10 +62,12 @@ void TutorialManager::CreateArrowAndFilter(Ref<Transform> filterTarget, float of
   arrow->SetTarget(filterTarget, offsetX, offsetY);
 }
 
-bool TutorialManager::IsFilterShown() {
+Ref<Filter> TutorialManager::ShownFilter() {
   const Ref<Filter>& filter = State().filterObj;
-  return filter && filter->gameObject()->activeInHierarchy();
+  return filter && filter->gameObject()->activeInHierarchy() ? filter : nullptr;
 }
+
+bool TutorialManager::IsFilterShown() { return static_cast<bool>(ShownFilter()); }
 
 Step TutorialManager::OpenModal(std::vector<TutorialPage> datas, Ref<Transform> parent, bool isHelp,
                                 bool isUseHelp) {
