@@ -63,9 +63,21 @@ COMPONENT(DressupMenuManager)
 void ToggleMenu::Init() {
   AddToggleListener(toggle, {this, &ToggleMenu::OnChanged});
   SetIsNew(false);
+  ShowOn(IsOn(), true);
+}
+
+// The tab's own clips light its label on the chosen tab, as every row of tabs does.
+void ToggleMenu::ShowOn(bool on, bool bImmediate) {
+  if (!anmInOut) return;
+  if (on) {
+    anmInOut->In(nullptr, bImmediate);
+  } else {
+    anmInOut->Out(nullptr, bImmediate);
+  }
 }
 
 void ToggleMenu::OnChanged(bool on) {
+  ShowOn(on, false);
   if (on) SePlayer::PlaySE(SeId::Select);
   if (onToggleAction) onToggleAction(on, toggleType);
   SetButtonInteractable(toggle, !on);
