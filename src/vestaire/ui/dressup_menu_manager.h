@@ -36,7 +36,6 @@ class ToggleMenu : public UIBase {
 
  private:
   void OnChanged(bool on);
-  void ShowOn(bool on, bool bImmediate);
 
   ToggleMenuType toggleType = ToggleMenuType::NONE;
   OptionalRef<Toggle> toggle;
