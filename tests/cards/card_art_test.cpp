@@ -60,6 +60,20 @@ TEST_F(CardArtTest, TheFullSizeArtChangesThePictureForTheServerAndATapElsewhereC
   EXPECT_FALSE(GameObject::Find("ModalCanvas"));
 }
 
+// The awakened picture is drawn, not left to the placeholder, on the page and in its viewer.
+TEST_F(CardArtTest, TheImageChangeShowsTheAwakenedArtOnThePage) {
+  using TAVRO::Common::Card::CardLUI;
+  const auto card = OpenCardWithPictures(true);
+  driver.Tap("Page1/ImageChangeButton");
+  WaitForNetwork();
+  ASSERT_EQ(CardDataManager::GetCharaCardByCardID(card->row().card_id)->row().image_no, 1);
+  const Ref<CardLUI> art = GameObject::Find("Page1")->GetComponentInChildren<CardLUI>();
+  driver.WaitUntil([] { return !CardLUI::isloading(); }, "the awakened art");
+  driver.Frames(3);
+  EXPECT_TRUE(art->Image()->texture) << card->master().card_code << " has no awakened art";
+  Shot("cards_detail_awakened");
+}
+
 TEST_F(CardArtTest, ACardWithOnePictureLeadsFromImageChangeToItsTreeWhichIsNotOpenYet) {
   OpenCardWithPictures(false);
   EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton"));

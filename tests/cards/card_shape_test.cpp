@@ -2,6 +2,7 @@
 // character cards, a card's page, and the memory and fragment tabs. Every text stays inside its
 // box, and the English game shows no Japanese.
 #include "data/cards/card_data_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/cards/cards_test.h"
 #include "tests/support/shape_look.h"
 
@@ -35,6 +36,19 @@ TEST_P(CardShapeTest, TheListItsTabsAndACardsPageFitInEachLanguage) {
   WaitForViews();
   WaitForNetwork();
   Look("detail", kSettle);
+  // "/Fenwyth" reads as a stray mark on a line of its own: it follows the card's name.
+  const auto place = [](std::string_view name) {
+    for (const Ref<engine::Text>& text :
+         GameObject::Find("Page1")->GetComponentsInChildren<engine::Text>())
+      if (text->gameObject()->name == name) return ScreenRect(*text->transform());
+    ADD_FAILURE() << "no " << name;
+    return Rect{};
+  };
+  const Rect card = place("cardName");
+  const Rect chara = place("charaName");
+  EXPECT_GT(chara.x, card.max().x);
+  EXPECT_LT(chara.y, card.max().y);
+  EXPECT_GT(chara.max().y, card.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CardShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -427,7 +427,18 @@ TEST_F(BoxGachaTest, BeforeTheOpeningTheCountdownRunsAndThePanelGoesAtTheOpening
   setClock(opening - engine::TimeSpan::FromDays(2) - engine::TimeSpan::FromMinutes(30));
   driver.Tap("Tab1");
   driver.Tap("Tab0");
-  driver.Frames(2);
+  driver.Seconds(0.3f);
+  // The chosen tab's label is lit on its coloured face, as on every row of tabs.
+  const auto labelColor = [](const char* tab) {
+    return GameObject::Find(tab)
+        ->transform()
+        ->Find("Label")
+        ->gameObject()
+        ->GetComponent<Text>()
+        ->color;
+  };
+  EXPECT_EQ(labelColor("Tab0"), Color::White());
+  EXPECT_NE(labelColor("Tab1"), Color::White());
   EXPECT_TRUE(driver.IsVisible("Panel/Prerelease"));
   EXPECT_TRUE(driver.IsVisible(ByText("2 days")));
   EXPECT_FALSE(driver.IsTappable("Draw1/Press")) << "closed until the opening";

@@ -191,6 +191,9 @@ TEST_F(HomeStartTest, FirstVisitShowsTheHomeLessonAndReportsIt) {
     driver.Tap("Modal_Tutorial/Right");
     driver.Seconds(0.6f);
   }
+  // The last page asks the player to tap him: the lessons are over and he stands at home.
+  EXPECT_TRUE(Character()->IsActiveCharacter());
+  EXPECT_FALSE(TAVRO::Home::HomeSystem::Instance()->StartEventOption().IsNotCharaSituation);
   EXPECT_EQ(server.Count("system/stepTutorial"), 0) << "not before the lesson is closed";
   driver.Tap("Modal_Tutorial/Close");
   WaitForHome();

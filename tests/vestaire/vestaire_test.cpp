@@ -41,16 +41,23 @@ TEST_F(VestaireTest, TheWardrobeIconOpensOnTheHomeCharacterInHisSetAndShowsItsLe
   driver.Seconds(1);
   // The tabs and the profile button are narrow: a label that fills its box must not run under
   // the button's icon.
-  for (const auto [button, label] : {std::pair{"TabCostume", "Name"},
-                                     {"TabImage", "Name"},
-                                     {"TabBgm", "Name"},
-                                     {"TabVoice", "Name"},
-                                     {"TabStill", "Name"},
-                                     {"ProfileButton", "Label"}}) {
+  for (const char* button :
+       {"TabCostume", "TabImage", "TabBgm", "TabVoice", "TabStill", "ProfileButton"}) {
     const Ref<Transform> frame = GameObject::Find(button)->transform();
-    EXPECT_FALSE(ScreenRect(*frame->Find("Icon")).Overlaps(ScreenRect(*frame->Find(label))))
+    EXPECT_FALSE(ScreenRect(*frame->Find("Icon")).Overlaps(ScreenRect(*frame->Find("Label"))))
         << button;
   }
+  // The chosen tab's label is lit on its coloured face, as on every row of tabs.
+  const auto labelColor = [](const char* tab) {
+    return GameObject::Find(tab)
+        ->transform()
+        ->Find("Label")
+        ->gameObject()
+        ->GetComponent<engine::Text>()
+        ->color;
+  };
+  EXPECT_EQ(labelColor("TabCostume"), Color::White());
+  EXPECT_NE(labelColor("TabImage"), Color::White());
   EXPECT_FALSE(ScreenRect(*GameObject::Find("CharaSelect")->transform())
                    .Overlaps(ScreenRect(*GameObject::Find("PuppetRoot")->transform())))
       << "the name pill leaves his head free";

@@ -22,6 +22,7 @@
 #include "ui_common/items/effect_loader.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneBoxGacha {
 namespace {
@@ -244,11 +245,15 @@ void BoxGachaRoot::SetTabs(int initIndex) {
     tab->onValueChanged.RemoveAllListeners();
     tab->SetIsOnWithoutNotify(initIndex >= 0 && i == initIndex);
     tab->interactable = !tab->isOn();
+    // The tab's own clips light the chosen one's label.
+    const auto clips = tab->GetComponent<OrbisUtil::Animation::AnimationInOut>();
+    Common::Tab::PlayTabClip(clips, tab->isOn(), true);
     const int boxGachaId = validGachas[i]->box_gacha_id;
     const Weak<Toggle> weakTab = tab;
-    tab->onValueChanged.AddListener({this, [this, weakTab, boxGachaId](bool on) {
+    tab->onValueChanged.AddListener({this, [this, weakTab, clips, boxGachaId](bool on) {
                                        if (const Ref<Toggle> self = weakTab)
                                          self->interactable = !on;
+                                       Common::Tab::PlayTabClip(clips, on, false);
                                        if (on) ChangeTab(boxGachaId);
                                      }});
   }

@@ -17,24 +17,24 @@ void TabToggle::Awake() {
   if (toggle) SetToggleListener(toggle, {this, &TabToggle::ToggleChanged});
 }
 
-void TabToggle::PlayClip(bool on, bool bImmediate) {
-  if (!anmInOut) return;
+void PlayTabClip(const Ref<OrbisUtil::Animation::AnimationInOut>& clips, bool on, bool bImmediate) {
+  if (!clips) return;
   if (on) {
-    anmInOut->In(nullptr, bImmediate);
+    clips->In(nullptr, bImmediate);
   } else {
-    anmInOut->Out(nullptr, bImmediate);
+    clips->Out(nullptr, bImmediate);
   }
 }
 
 void TabToggle::ToggleChanged(bool value) {
   if (value && !IsMuteSe) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  PlayClip(value, false);
+  PlayTabClip(anmInOut, value, false);
   OnToggleChange(value);
 }
 
 void TabToggle::SetOn(bool flag, bool bImmediate) {
   if (toggle) toggle->SetIsOnWithoutNotify(flag);
-  PlayClip(flag, bImmediate);
+  PlayTabClip(anmInOut, flag, bImmediate);
 }
 
 void TabViewController::Awake() {

@@ -7,6 +7,10 @@
 
 namespace TAVRO::Common::Tab {
 
+/// Plays a tab's in clip when it is on and its out clip when it is off, which lights the chosen
+/// tab's label; nothing without clips.
+void PlayTabClip(const Ref<OrbisUtil::Animation::AnimationInOut>& clips, bool on, bool bImmediate);
+
 /// One tab: a toggle that plays its in clip when it turns on and its out clip when it turns off,
 /// with a selection sound that can be muted once.
 class TabToggle : public UIBase {
@@ -36,7 +40,6 @@ class TabToggle : public UIBase {
   OptionalRef<Text> textTabName;
 
  private:
-  void PlayClip(bool on, bool bImmediate);
   FIELDS(TabToggle, toggle, anmInOut, imageIcon, textTabName, OnToggleChange)
 };
 
