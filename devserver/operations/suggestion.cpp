@@ -31,6 +31,8 @@ constexpr int kVisitLastInput = 4;
 constexpr int kVisitAllowedPoints[] = {40, 20, 10, 0, -10, -20};
 constexpr std::string_view kVisitReturnLine = "thanks";
 constexpr int kVisitTutorialLastStep = 14;  // The Prologue's step of its one visit.
+// The situation of a suggestion met after a lost battle, whose greeting does not praise the dance.
+constexpr int kVisitAfterALoss = 2;
 
 /// A character whose visit tables the content holds (sample/touch/server/visit_characters.tsv):
 /// only they can be met, as a visit of anyone else has nothing to say.
@@ -69,10 +71,20 @@ int LeaderCharacter(Call& call, const PlaySaves& saves) {
 }
 
 /// The first suggestion of that scene for the leader, else for anyone who can be met; 0 for none.
-int SuggestionFor(Call& call, SuggestionSceneType scene, int leader) {
+/// Where the scene has suggestions made for a lost battle, a loss picks among those and a win
+/// among the others.
+int SuggestionFor(Call& call, SuggestionSceneType scene, int leader, bool won) {
+  const auto& rows = call.master().master_suggestion.list;
+  const auto offered = [&](const auto& row) {
+    return row->scene_type == ToInt(scene) && CanBeMet(call, row->character_id);
+  };
+  const auto forTheOutcome = [&](const auto& row) {
+    return offered(row) && (row->situation_type == kVisitAfterALoss) != won;
+  };
+  const bool byOutcome = rows.Any(forTheOutcome);
   int fallback = 0;
-  for (const auto& row : call.master().master_suggestion.list) {
-    if (row->scene_type != ToInt(scene) || !CanBeMet(call, row->character_id)) continue;
+  for (const auto& row : rows) {
+    if (!(byOutcome ? forTheOutcome(row) : offered(row))) continue;
     if (row->character_id == leader) return row->suggestion_id;
     if (fallback == 0) fallback = row->suggestion_id;
   }
@@ -209,7 +221,7 @@ void OfferVisitAfterBattle(Call& call, bool won, bool meetingDrawn) {
   const SuggestionSceneType scene = lesson         ? SuggestionSceneType::Tutorial
                                     : meetingDrawn ? SuggestionSceneType::Battle
                                                    : SuggestionSceneType::Home;
-  saves.startSuggestionId = SuggestionFor(call, scene, LeaderCharacter(call, saves));
+  saves.startSuggestionId = SuggestionFor(call, scene, LeaderCharacter(call, saves), won);
 }
 
 void OfferDeveloperVisit(Call& call, PlaySaves& saves) {

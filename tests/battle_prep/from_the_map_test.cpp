@@ -5,6 +5,7 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "core/notice/notice_wid_manager.h"
+#include "engine/ui/graphics/raycast.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "home/launcher/launcher.h"
 #include "net/api/quest.h"
@@ -197,6 +198,26 @@ TEST_F(PrepareFromTheMapTest, AfterARetiredBattleThePanelOpensThePreparationAgai
       "the preparation again");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("Page1/Next"));
+}
+
+// The boss's picture is the first thing a player looks at: nothing is drawn over his face.
+TEST_F(PrepareFromTheMapTest, TheBossPictureShowsWithNothingOverItsFace) {
+  OpenPreparation(kBossBattle);
+  constexpr float kFaintest = 0.01f;
+  const Ref<RawImage> picture = GameObject::Find("BossArt")->GetComponent<RawImage>();
+  driver.WaitUntil([&] { return static_cast<bool>(picture->texture); }, "the boss's picture");
+  std::optional<Vec2> face;
+  std::vector<std::string> over;
+  for (const engine::VisibleGraphic& seen : engine::VisibleGraphics()) {
+    if (seen.graphic == picture) {
+      face = seen.screenRect.center();
+    } else if (face && seen.alpha * seen.graphic->color.a > kFaintest &&
+               seen.screenRect.Contains(*face)) {
+      over.push_back(seen.graphic->gameObject()->name);
+    }
+  }
+  EXPECT_TRUE(face) << "the picture is not on screen";
+  EXPECT_THAT(over, testing::IsEmpty());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST_P(CardStoryShapeTest, TheListADetailAndItsUnlockDialogsReadInEachLanguage) 
   driver.WaitUntil([] { return CurrentSequence() == 1 && App()->TopVC()->IsOpenDetail(); },
                    "the detail again");
   Look("after_story", 0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_CARDSTORY"))))
+      << "the app's name over the detail";
   TapStory(kCard, 3);
   WaitForDialog("ModalBuy/Ok");
   Look("key_trade");

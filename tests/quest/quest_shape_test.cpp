@@ -11,10 +11,22 @@ namespace {
 using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 
 constexpr int kWonBattle = 1104;
+constexpr int kBossBattle = 1107;
 
 class QuestShapeTest : public ShapedTest<QuestMapTest> {
  protected:
   QuestShapeTest() : ShapedTest("quest_shape") {}
+
+  void OpenPreparation(int partId) {
+    TapPanel(partId);
+    driver.WaitUntil(
+        [] {
+          const auto dialog = BattlePrepareModalSetting::Dialog();
+          return dialog && !dialog->IsPlayingAnimation();
+        },
+        "the preparation");
+    driver.Seconds(0.5f);
+  }
 };
 
 TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
@@ -33,18 +45,17 @@ TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
   WaitForState(QuestState::MAIN);
   driver.Frames(30);
 
-  TapPanel(kWonBattle);
-  driver.WaitUntil(
-      [] {
-        const auto dialog = BattlePrepareModalSetting::Dialog();
-        return dialog && !dialog->IsPlayingAnimation();
-      },
-      "the preparation");
-  driver.Seconds(0.5f);
+  OpenPreparation(kWonBattle);
   Look("preparation");
   driver.Tap("Page1/Next");
   driver.Seconds(1);
   Look("preparation_team");
+}
+
+TEST_P(QuestShapeTest, TheBossPreparationFitsInEachLanguage) {
+  OpenMap();
+  OpenPreparation(kBossBattle);
+  Look("boss_preparation");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -19,6 +19,7 @@ class TouchOfferTest : public GameTest {
   static constexpr int kCorvashEncore = 102;
   static constexpr int kCorvashDropBy = 202;
   static constexpr int kLessonVisit = 301;
+  static constexpr int kLessonVisitAfterALoss = 302;
   static constexpr int kCorvashCard = 1002;
 
   int EndBattle(int resultType, bool meetingDrawn) {
@@ -61,9 +62,10 @@ TEST_F(TouchOfferTest, AWinOffersTheLeadersMeetingOrDropByAndALossOrAPendingOffe
   EXPECT_EQ(EndBattle(1, false), kCorvashDropBy) << "no meeting: he drops by the home later";
 }
 
+// Lost, it is the lesson visit made for a loss, whose greeting does not praise the dance.
 TEST_F(TouchOfferTest, TheFirstTutorialsBattleOffersItsLessonVisitWonOrLost) {
   LogIn(SampleAccount::AtStep(ToInt(TutorialStep::Battle)));
-  EXPECT_EQ(EndBattle(2, true), kLessonVisit) << "a lost battle";
+  EXPECT_EQ(EndBattle(2, true), kLessonVisitAfterALoss) << "a lost battle";
   ForgetOffer();
   EXPECT_EQ(EndBattle(1, false), kLessonVisit);
 }

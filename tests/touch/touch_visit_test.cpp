@@ -229,4 +229,14 @@ TEST_F(TouchVisitTest, TheLoadingSaysEachStepAndAShakeIsReportedWithoutAPart) {
   EXPECT_EQ(touches[0].parts_type, -1);
 }
 
+// The lesson visit after a lost battle consoles the player instead of praising the dance.
+TEST_F(TouchVisitTest, TheVisitAfterALostBattleGreetsWithoutPraise) {
+  constexpr int kLessonVisitAfterALoss = 302;
+  EnterVisit(kLessonVisitAfterALoss);
+  driver.WaitFor(ByText("It didn't go our way tonight."));
+  EXPECT_FALSE(driver.IsVisible(ByText("That was a fine dance.")));
+  driver.Seconds(2);
+  Shot("touch_greeting_after_a_loss");
+}
+
 }  // namespace

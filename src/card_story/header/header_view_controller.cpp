@@ -63,6 +63,8 @@ void HeaderViewController::SetTopTutorial() {
 }
 
 void HeaderViewController::SetDetail(Action<> onBack) {
+  // The app reopens on a card's detail after its story, without passing the list that names it.
+  title->SetTitle(LocalizeManager::Get(kTitleKey));
   title->SetScreenBackMode(std::move(onBack), true);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
 }
