@@ -12,6 +12,10 @@ namespace {
 void Read(std::string_view input) {
   static const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tavro-fuzz-bundle-" + std::to_string(getpid()));
+  // The runs leave nothing behind, however they end.
+  struct Removal {
+    ~Removal() { std::filesystem::remove(file); }
+  } removal;
   engine::WriteFile(file, input);
   const auto archive = engine::Archive::Open(file);
   if (!archive) return;

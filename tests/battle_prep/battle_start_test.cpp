@@ -37,7 +37,8 @@ TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStory
 
   driver.Tap("Start");
   driver.WaitUntil([&] { return server.Count(StartBattle::kPath) == 1; }, "the battle start");
-  EXPECT_EQ(server.Names().front(), Net::Api::QuestStartPart::kPath);
+  // A picture asked for before the tap may reach the server after it.
+  EXPECT_EQ(server.received("quest/").front().name, Net::Api::QuestStartPart::kPath);
   const auto body = server.LastBody<StartBattle>();
   EXPECT_EQ(body.part_id, kStoryBattle);
   EXPECT_EQ(body.team_no, 0);

@@ -237,7 +237,8 @@ class ChatHomeAndBackTest : public ChatTest {
     driver.Frames(framesBetween);
     driver.Back();
     driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the way home");
-    WaitForNetwork();
+    // The server sees the break on its own clock; after it, nothing more comes.
+    driver.WaitUntil([&] { return server.Count("scenario/break") > breaks; }, "the break");
     driver.Seconds(3);
     EXPECT_EQ(server.Count("scenario/break"), breaks + 1);
     EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -232,6 +235,7 @@ TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnce
   server.game().AdvanceClock(back);
   TAVRO::App::GameTimer::SettingServerBaseTime(start.ToString());
   driver.WaitUntil([] { return !driver_IsVisible("EventTopModal/Body/Prerelease"); }, "the start");
+  driver.WaitUntil([&] { return server.Count("quest/getChapter") > before; }, "the chapters");
   WaitForNetwork();
   driver.Seconds(1);
   EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
@@ -294,12 +298,13 @@ TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShow
   driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
   CloseRulePages();
   WaitForNetwork();
-  const size_t before = server.Count("quest/getChapter");
+  const int before = server.Count("quest/getChapter");
   const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
   // The server's clock and the phone's reach the end together.
   server.game().AdvanceClock(event->Data->End() - DateTime::UtcNow());
   TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
   driver.WaitUntil([] { return driver_IsEndShown(); }, "the end look");
+  driver.WaitUntil([&] { return server.Count("quest/getChapter") > before; }, "the chapters");
   WaitForNetwork();
   driver.Seconds(1);
   EXPECT_EQ(server.Count("quest/getChapter"), before + 1);
@@ -322,6 +327,7 @@ TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShow
 TEST_F(EventHubTest, TheRulePagesOpenByThemselvesOnlyOnTheFirstVisitAndWalkAllTheirPages) {
   OpenHubFromMap();
   driver.WaitFor("EventRuleModal/Card");
+  driver.WaitUntil([&] { return server.Count("info/viewEventUrl") > 0; }, "the view reported");
   driver.Seconds(0.5f);
   EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewEventUrl>().event_id, kHuntEvent);
@@ -421,9 +427,14 @@ TEST_F(EventHubTest, TheFeaturedCardsOpenTheEventsShowcaseOverTheHub) {
 
 TEST_F(EventHubTest, TheHubWearsTheEventsHeaderAndTitlePlatesAndItsPetalsFallOverTheBanner) {
   OpenHub();
+  driver.WaitUntil(
+      [] {
+        return Picture("HeaderBand") && Picture("Body/Side/Hunt/TitleBase") &&
+               Picture("Body/Side/Hunt/NextReward/TitleBase");
+      },
+      "the hub's pictures");
   Shot("event_hub_pictures");
   EXPECT_EQ(server.Count("General_img/EventBanner/ev111/EventTop_Header_ev111"), 1);
-  EXPECT_TRUE(Picture("HeaderBand"));
   // Each plate is one picture, shared by every title that stands on it.
   const Ref<Texture> first = Picture("Body/Side/Hunt/TitleBase");
   const Ref<Texture> second = Picture("Body/Side/Hunt/NextReward/TitleBase");
@@ -512,14 +523,23 @@ TEST_F(EventHubTest, AReRunWithoutBannersOfItsOwnShowsTheEventsUsualOnesUnderIts
   ShowHuntFromFolder();
   CloseRulePages();
   WaitForNetwork();
+  constexpr std::array kBanners = {"Banner_EventTop_BG_ev111", "Banner_EventTop_ev111"};
+  // Pictures come on the server's own clock, beside the queues: the pause follows the last ask.
+  driver.WaitUntil(
+      [&] {
+        return std::ranges::all_of(kBanners, [&](const char* name) {
+          return server.Count(Format("General_img/EventBanner/ev111/{0}_English", name)) > 0;
+        });
+      },
+      "the usual banners asked for");
+  driver.WaitUntil([] { return bool(Picture("Body/Banner/Main")); }, "the usual banner shown");
   driver.Seconds(1);
   // The sample has no re-run pictures of the hunt: each is asked for once, then the usual one.
-  for (const char* name : {"Banner_EventTop_BG_ev111", "Banner_EventTop_ev111"}) {
+  for (const char* name : kBanners) {
     EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_Reproduce_English", name)), 1)
         << name;
     EXPECT_EQ(server.Count(Format("General_img/EventBanner/ev111/{0}_English", name)), 1) << name;
   }
-  EXPECT_TRUE(Picture("Body/Banner/Main"));
   EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Banner/Rerun"));
   Shot("event_hub_rerun");
 }

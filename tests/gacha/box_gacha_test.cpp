@@ -234,15 +234,16 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheSkipAsksAndACancelSendsNothing) {
   server.Fail("gacha/resetBox", Fault::Reply(R"({"api_status":{"api_status":-9}})"));
   driver.Tap("Skip");
   driver.Tap("Modal_Common_M/Positive");
+  // Each reply is awaited from the server's side first: it counts on its own clock.
+  driver.WaitUntil([&] { return server.Count("gacha/resetBox") == 1; }, "the refused skip");
   WaitForNetwork();
   driver.Seconds(1);
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 1);
   ASSERT_TRUE(driver.IsTappable("Skip"));
   driver.Tap("Skip");
   driver.Tap("Modal_Common_M/Positive");
+  driver.WaitUntil([&] { return server.Count("gacha/resetBox") == 2; }, "the skip");
   WaitForNetwork();
-  driver.Seconds(0.5f);
-  EXPECT_EQ(server.Count("gacha/resetBox"), 2);
   const auto holder = BoxGachaDataManager::Get(kFestival);
   ASSERT_TRUE(holder && holder->Data);
   EXPECT_EQ(holder->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);

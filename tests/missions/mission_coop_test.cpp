@@ -60,10 +60,11 @@ TEST_F(MissionCoopTest, AJoinedMissionShowsFiveTiersAndClaimsAReachedOne) {
   Shot("missions_coop_card");
   driver.Tap("MissionCardGetModal/Back");
   driver.WaitUntilGone("MissionCardGetModal");
+  driver.WaitUntil([&] { return server.Count("info/getMissionTabList") > 0; },
+                   "the tabs asked for after a card");
   WaitForNetwork();
   driver.Seconds(1);
   EXPECT_EQ(server.Count("info/receiveMission"), 1);
-  EXPECT_GE(server.Count("info/getMissionTabList"), 1) << "the tabs are asked for after a card";
   EXPECT_EQ(StatusOf(kThousandSeats), 2);
   EXPECT_TRUE(driver.IsVisible("Tier4/Clear"));
   EXPECT_TRUE(driver.IsTappable("CoopScreen/Tiers/Challenge")) << "the board takes taps again";

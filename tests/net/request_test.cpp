@@ -102,18 +102,19 @@ TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEa
   driver.timeLimit = 400;
   host.patience = std::chrono::milliseconds(0);
   server.Fail("user/getConfig", Fault::Stall(), 2);
+  // The time-out runs from the game's own send, not from when the server, on a busy machine some
+  // frames later, sees it; the margin is for the resend, which leaves as the dialog closes.
+  constexpr float kSendMargin = 3;
+  float sent = Time::time();
   const auto request = Dispatch<Api::UserGetConfig>();
   driver.WaitUntil([&] { return server.Count("user/getConfig") == 1; });
-  // Frames run on while an attempt is on its way, so on a busy machine the server can see one some
-  // frames late: three seconds is the margin, well below a resend's time-out.
-  constexpr float kArrivalMargin = 3;
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    const float sent = Time::time();
     driver.WaitFor(ByText(Localized("NETWORK_00014")));
-    EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kArrivalMargin);
+    EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kSendMargin);
     EXPECT_EQ(server.Count("user/getConfig"), attempt) << "a silent server is not resent unasked";
     Answer("NETWORK_00014", "NETWORK_00016");
+    sent = Time::time();
     driver.WaitUntilGone(ByText(Localized("NETWORK_00014")));
     driver.WaitUntil([&] { return server.Count("user/getConfig") == attempt + 1; });
   }
@@ -124,9 +125,9 @@ TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEa
   server.Fail("user/getConfig", Fault::Stall());
   const auto quiet = New<Api::UserGetConfig>();
   quiet->IsDisplayModalIfFailed = false;
-  const float sent = Time::time();
+  sent = Time::time();
   EXPECT_EQ(Send(quiet)->Status, Status::Timeout);
-  EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kArrivalMargin);
+  EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kSendMargin);
   TakeErrors();
 }
 

@@ -173,6 +173,11 @@ class LinkTest : public InheritTest {
     for (const auto& received : server.received("user/")) names.push_back(received.name);
     return names;
   }
+  /// Until the server has seen `count` link requests and the game has their replies.
+  void WaitForLinks(int count) {
+    driver.WaitUntil([&] { return server.Count("user/updateTakeoverCode") >= count; }, "the link");
+    WaitForNetwork();
+  }
 };
 
 TEST_F(LinkTest, LinkingAsksWhoseTheAccountIsThenLinksAndUnlinkingSendsAnEmptyCode) {
@@ -180,7 +185,8 @@ TEST_F(LinkTest, LinkingAsksWhoseTheAccountIsThenLinksAndUnlinkingSendsAnEmptyCo
   EXPECT_FALSE(driver.IsVisible("LinkEn"));
   EXPECT_FALSE(driver.IsVisible("LinkOther"));
   driver.Tap("Link");
-  WaitForNetwork();
+  // The link goes once the check has come back: it is awaited as the server sees it.
+  WaitForLinks(1);
   driver.Seconds(0.5f);
   EXPECT_THAT(Sent(), testing::ElementsAre("user/getTakeoverCodeOther", "user/updateTakeoverCode"));
   const auto link = server.LastBody<Api::UserUpdateTakeoverCode>();
@@ -195,8 +201,7 @@ TEST_F(LinkTest, LinkingAsksWhoseTheAccountIsThenLinksAndUnlinkingSendsAnEmptyCo
   driver.WaitFor(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
   driver.Seconds(0.5f);
   driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_CANCELMODAL_OK")));
-  WaitForNetwork();
-  driver.Seconds(0.5f);
+  WaitForLinks(1);
   EXPECT_EQ(server.LastBody<Api::UserUpdateTakeoverCode>().takeover_code, "");
   EXPECT_EQ(Linked(), "");
   EXPECT_FALSE(driver.IsVisible("Link/Linked"));
@@ -218,6 +223,7 @@ TEST_P(RefusedLinkTest, LinksNothing) {
   server.Fail(GetParam().operation, reply.empty() ? Fault::Status(TAVRO::Network::AppStatus::Ignore)
                                                   : Fault::Reply(reply));
   driver.Tap("Link");
+  driver.WaitUntil([&] { return server.Count(GetParam().operation) > 0; }, "the refused request");
   WaitForNetwork();
   driver.Seconds(0.5f);
   // Another player's account: the player is asked, and declines.

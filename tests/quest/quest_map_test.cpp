@@ -162,6 +162,8 @@ TEST_F(QuestMapTest, AStoryPartOnTheSecretMapIsReadReportedAndOpensWhatFollowsIt
 
   TapPanel(1151);
   ReadStoryBackToMap();
+  // The map reports the end once it is back, and the server sees it on its own clock.
+  driver.WaitUntil([&] { return server.Count("quest/endPart") > 0; }, "the part's end");
   EXPECT_EQ(server.LastBody<Api::QuestStartPart>().part_id, 1151);
   EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, 1151);
   EXPECT_EQ(server.Count("quest/endPart"), 1);

@@ -122,9 +122,10 @@ TEST_F(StoryTest, TheShopOverAStorysChatHoldsItAndGivesItsMusicBack) {
   driver.Tap("SnsRoom(Clone)/Bar/Billing/Plus");
   EXPECT_TRUE(setting->IsPause());
   driver.WaitUntil([] { return SceneManager::CurrentSceneId() == SceneId::SceneShop; }, "the shop");
-  driver.Seconds(1);
+  // Its music starts once its lists have come from the server.
+  driver.WaitUntil([&] { return ::Sound::Manager::CurrentBgmId() != music; },
+                   "the shop's own music");
   EXPECT_TRUE(setting->IsPause());
-  EXPECT_NE(::Sound::Manager::CurrentBgmId(), music) << "the shop plays its own";
   driver.Tap("Shop/ShopHeader/TitleBar/BackScreen/Back");
   driver.WaitUntil([] { return SceneManager::CurrentSceneId() != SceneId::SceneShop; },
                    "the shop to close");

@@ -29,10 +29,9 @@ TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   server.Fail("Android/still/", Fault::Http500(), TestServer::kAlways);
   const auto setting = Play("main_01_02");
   driver.WaitUntil(IsDialogOpen, "the download failure dialog");
+  for (const char* key : {"NETWORK_00001", "NETWORK_00003", "NETWORK_00004"})
+    driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get(key)));
   Shot("story_download_failed");
-  for (const char* key : {"NETWORK_00001", "NETWORK_00003", "NETWORK_00004"}) {
-    EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get(key)))) << key;
-  }
   setting->IsFinishRequest = true;
   driver.Tap("Positive");
   WaitForEnd(setting);

@@ -178,13 +178,13 @@ TEST_F(WanderlingStartTest, TheShopOpenedFromTheShortageLeadsBackToTheAppWhichAs
   driver.WaitUntil([] { return !IsTopApp(SceneId::SceneWanderling); }, "the shop");
   WaitForNetwork();
   driver.Seconds(1);
-  const size_t details = server.Count("event/getRevivalDetail");
+  const int details = server.Count("event/getRevivalDetail");
   // Its header's way back names this app.
   driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
   driver.WaitUntil([] { return IsTopApp(SceneId::SceneWanderling) && Screen(); }, "the app again");
+  driver.WaitUntil([&] { return server.Count("event/getRevivalDetail") > details; },
+                   "the detail asked for again");
   WaitForNetwork();
-  driver.Seconds(0.5f);
-  EXPECT_GT(server.Count("event/getRevivalDetail"), details);
   // The app waited under the shop, on the same event.
   EXPECT_EQ(Panel()->SelectEventId(), kRooftop);
   EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, kRooftop);

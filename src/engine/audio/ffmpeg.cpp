@@ -1,10 +1,19 @@
 #include "engine/audio/ffmpeg.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 
 #include "engine/audio/samples.h"
 
 namespace engine::ffmpeg {
+namespace {
+
+/// Past any rate that sound is recorded at. The resampler's filters grow with the ratio of the
+/// rates, and for a file that claims some hundred megahertz it would build them for minutes.
+constexpr int kHighestSourceRate = 768000;
+
+}  // namespace
 
 int Check(int result) {
   if (result >= 0) return result;
@@ -30,6 +39,9 @@ Owned<AVCodecContext> OpenDecoder(const AVStream& stream) {
 
 void Resampler::Append(AVFrame& frame, std::vector<int16_t>& samples) {
   if (!context_) {
+    if (frame.sample_rate <= 0 || frame.sample_rate > kHighestSourceRate)
+      throw std::runtime_error(
+          fmt::format("the sound claims a sample rate of {} Hz", frame.sample_rate));
     AVChannelLayout stereo;
     Av().av_channel_layout_default(&stereo, Samples::kChannels);
     SwrContext* made = nullptr;
