@@ -48,20 +48,30 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
   }
 }
 
-// Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
-// sidecar, so that the next load fetches it again.
-std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
+// The file's deciphered bytes; nothing for a missing file, an empty text for one that does not
+// decipher.
+std::optional<std::string> ReadAndDecipher(const Path& file) {
   const std::lock_guard lock(Locker());
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) return std::nullopt;
-  std::optional<Bitmap> bitmap;
   try {
-    bitmap = Bitmap::Decode(Crypt::TripleDES::Decrypt(Passphrase(), *bytes));
+    return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
   } catch (const Crypt::CipherError&) {
+    return std::string();
   }
+}
+
+// Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
+// sidecar, so that the next load fetches it again. The decoding needs no file and so no lock: the
+// loads that run together decode side by side.
+std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
+  const std::optional<std::string> bytes = ReadAndDecipher(file);
+  if (!bytes) return std::nullopt;
+  std::optional<Bitmap> bitmap = Bitmap::Decode(*bytes);
   if (!bitmap) {
     TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
         fmt::format("[GeneralImageManager] the cached picture {} is damaged", file.string()));
+    const std::lock_guard lock(Locker());
     std::error_code ignored;
     std::filesystem::remove(sidecar, ignored);
   }

@@ -2,6 +2,7 @@
 // smoothed by mipmaps only once they are shown small.
 #include "engine/render/texture.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "tests/support/engine_test.h"
@@ -66,6 +67,32 @@ TEST_F(TextureTest, ASeeThroughPictureGivenBackByTheDeviceDrawsAsBefore) {
     Renderer::ReleaseDevice();
     EXPECT_TRUE(Renderer::Capture().pixels == before.pixels) << "after device loss " << loss + 1;
   }
+}
+
+TEST_F(TextureTest, ASeeThroughPictureShowsEachColourTimesItsAlphaRoundedToTheNearest) {
+  // Every colour byte under every alpha, over black, where a pixel shows what the device holds.
+  constexpr int kBytes = 256;
+  Stage();
+  GameObject::Find("StageCamera")->GetComponent<Camera>()->backgroundColor = Color::Black();
+  Bitmap picture(kBytes, kBytes);
+  for (int alpha = 0; alpha < kBytes; ++alpha) {
+    for (int colour = 0; colour < kBytes; ++colour)
+      picture.SetPixel(colour, alpha, Color::FromBytes(colour, 255 - colour, colour, alpha));
+  }
+  ShowPicture(picture, kBytes);
+  const Bitmap screen = Renderer::Capture();
+  const glm::ivec2 corner = (glm::ivec2(screen.width, screen.height) - kBytes) / 2;
+  const auto times = [](int colour, int alpha) { return (colour * alpha + 127) / 255; };
+  int wrong = 0;
+  for (int alpha = 0; alpha < kBytes; ++alpha) {
+    const uint8_t* row = screen.row(corner.y + alpha) + corner.x * 4;
+    for (int colour = 0; colour < kBytes; ++colour) {
+      const uint8_t* pixel = row + colour * 4;
+      wrong += pixel[0] != times(colour, alpha) || pixel[1] != times(255 - colour, alpha) ||
+               pixel[2] != times(colour, alpha);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {

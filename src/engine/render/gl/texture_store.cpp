@@ -1,6 +1,9 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <GLES3/gl3.h>
+
+#include <cstring>
+#include <span>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,6 +19,29 @@ void DeleteCopy(GpuTexture& copy) {
   glDeleteFramebuffers(1, &copy.framebuffer);
   glDeleteTextures(1, &copy.name);
   copy = {};
+}
+
+/// Two 16-bit lanes of colour bytes times `alpha`, each divided by 255 and rounded as
+/// (c * alpha + 127) / 255 is: (t + 1 + (t >> 8)) >> 8 is t / 255 for every t below 65535.
+uint32_t PremultipliedLanes(uint32_t lanes, uint32_t alpha) {
+  constexpr uint32_t kLow = 0x00FF00FF;
+  const uint32_t t = lanes * alpha + 0x007F007F;
+  return ((t + 0x00010001 + ((t >> 8) & kLow)) >> 8) & kLow;
+}
+
+/// Each pixel as a word, without branches, so that the compiler takes several at a time: the
+/// pictures of a new screen go up in one frame, and this is most of what their upload costs here.
+void PremultiplyInPlace(std::span<uint8_t> pixels) {
+  constexpr uint32_t kLow = 0x00FF00FF;
+  for (size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+    uint32_t pixel;
+    std::memcpy(&pixel, &pixels[i], sizeof pixel);
+    const uint32_t alpha = pixel >> 24;
+    const uint32_t redBlue = PremultipliedLanes(pixel & kLow, alpha);
+    const uint32_t green = PremultipliedLanes((pixel >> 8) & 0xFF, alpha);
+    pixel = redBlue | green << 8 | alpha << 24;
+    std::memcpy(&pixels[i], &pixel, sizeof pixel);
+  }
 }
 
 }  // namespace
@@ -92,7 +118,10 @@ void TextureStore::Upload(Texture& texture) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   // Of a picture whose pixels only the device holds, only the wrapping can have changed.
   const bool held = texture.onDeviceOnly_ && copy.size == size && copy.format == bitmap.format;
-  if (!held) UploadPixels(bitmap, texture.changedRows_, copy);
+  // Pixels given up once they are on the device may be premultiplied where they are.
+  const bool releasing =
+      !coverage && !texture.onDeviceOnly_ && !texture.edited_ && !bitmap.pixels.empty();
+  if (!held) UploadPixels(texture.bitmap_, texture.changedRows_, copy, releasing);
   texture.changedRows_.reset();
   copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -106,8 +135,8 @@ void TextureStore::Upload(Texture& texture) {
   if (copy.unchanging && !coverage && !texture.onDeviceOnly_) ReleasePixels(texture);
 }
 
-void TextureStore::UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
-                                GpuTexture& copy) {
+void TextureStore::UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
+                                GpuTexture& copy, bool releasing) {
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const GLenum layout = coverage ? GL_RED : GL_RGBA;
   const glm::ivec2 size(bitmap.width, bitmap.height);
@@ -119,7 +148,8 @@ void TextureStore::UploadPixels(const Bitmap& bitmap, std::optional<Texture::Row
   }
   // Freed at once: kept, it would hold as much as the largest picture for good.
   std::vector<uint8_t> scratch;
-  const uint8_t* pixels = Premultiplied(bitmap, scratch);
+  if (releasing && bitmap.format == PixelFormat::Rgba) PremultiplyInPlace(bitmap.pixels);
+  const uint8_t* pixels = releasing ? bitmap.pixels.data() : Premultiplied(bitmap, scratch);
   if (fits) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels);
   } else {
@@ -187,11 +217,7 @@ const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap, std::vector<uin
   }
   if (bitmap.format != PixelFormat::Rgba) return bitmap.pixels.data();
   scratch = bitmap.pixels;
-  uint8_t* end = scratch.data() + scratch.size();
-  for (uint8_t* pixel = scratch.data(); pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
-  }
+  PremultiplyInPlace(scratch);
   return scratch.data();
 }
 

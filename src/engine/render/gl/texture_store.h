@@ -48,8 +48,9 @@ class TextureStore {
  private:
   void Upload(Texture& texture);
   /// Only `rows` when given, and the copy on the device has the bitmap's size and format.
-  static void UploadPixels(const Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
-                           GpuTexture& copy);
+  /// `releasing`: the pixels are given up afterwards, so they may be changed in place.
+  static void UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> rows, GpuTexture& copy,
+                           bool releasing);
   static void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
   /// The pixels as the device takes them, in `scratch` when they had to be changed.
   static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
