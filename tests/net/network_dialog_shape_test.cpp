@@ -66,15 +66,11 @@ TEST_P(NetworkDialogShapeTest, EachDialogReadsInItsLanguageAndAnswersAsItSays) {
   TakeErrors();
 }
 
-/// The network's dialogs are the system's own: every language the game ships reads them.
-std::vector<ScreenShape> EveryLanguage() {
-  std::vector<ScreenShape> shapes;
-  for (const GameLanguage& language : kGameLanguages) shapes.push_back({language.id, 1920, 1080});
-  return shapes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, NetworkDialogShapeTest, ::testing::ValuesIn(EveryLanguage()),
+// The network's dialogs are the system's own: every language the game ships reads them.
+INSTANTIATE_TEST_SUITE_P(Shapes, NetworkDialogShapeTest, ::testing::ValuesIn(kScreenShapes),
                          ShapeName);
+INSTANTIATE_TEST_SUITE_P(OtherLanguages, NetworkDialogShapeTest,
+                         ::testing::ValuesIn(kChineseAndKorean), ShapeName);
 
 }  // namespace
 }  // namespace TAVRO::Network
