@@ -8,6 +8,7 @@
 namespace pack {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -108,6 +109,28 @@ TEST_F(PackTest, ACardThatHasAnAwakenedFormMustHaveItsArtInItsBundle) {
   Write("sample/demo/references.tsv",
         "field\tkind\ttarget\twhen\nmaster_chara_card.card_code\tasset\t{}\trarity>4 or so\n");
   EXPECT_THAT(Pack().errors, Contains(HasSubstr("sample/demo/references.tsv:2")));
+}
+
+// Each of the four languages has its own words for a text; marks, numbers and names may stand as
+// the English has them.
+TEST_F(PackTest, ATextWithNoTranslationOrItsEnglishLeftInAnotherLanguageIsAnErrorAtItsRow) {
+  Write("assets/demo/texts.tsv",
+        "key\ten\tja\tzh\tko\n"
+        "DEMO_CLOSE\tClose\t閉じる\t關閉\t\n"
+        "DEMO_HOT\tHOT\tHOT\t熱門\t인기\n"
+        "DEMO_OK\tOK\tOK\t確定\t확인\n"
+        "DEMO_MARKS\tLv. {0} UR+ {1:#,0} pt\tLv. {0} UR+ {1:#,0} pt\tLv. {0} UR+ {1:#,0} pt\t"
+        "Lv. {0} UR+ {1:#,0} pt\n"
+        "DEMO_TIME\tyyyy/MM/dd HH:mm\tyyyy/MM/dd HH:mm\tyyyy/MM/dd HH:mm\tyyyy/MM/dd HH:mm\n"
+        "DEMO_OR\tor {0}\t{0}または\tor {0}\t또는 {0}\n");
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr("assets/demo/texts.tsv:2"),
+                                            HasSubstr("\"DEMO_CLOSE\" has no Korean text"))));
+  EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr("assets/demo/texts.tsv:3"),
+                                            HasSubstr("Japanese text of \"DEMO_HOT\""))));
+  EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr("assets/demo/texts.tsv:7"),
+                                            HasSubstr("ChineseTraditional text of \"DEMO_OR\""))));
+  EXPECT_EQ(report.errors.size(), 3) << "marks, placeholders and a date pattern are no words";
 }
 
 TEST_F(PackTest, AMalformedSoundIsAnErrorAtItsRow) {

@@ -175,6 +175,9 @@ TEST_P(ShopShapeTest, TheVipAndPaidTabsAPurchaseAndATradeFitTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShopShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+// The AP refill, the age check and a purchase's result are dialogs of the whole game.
+INSTANTIATE_TEST_SUITE_P(OtherLanguages, ShopShapeTest, ::testing::ValuesIn(kChineseAndKorean),
+                         ShapeName);
 
 }  // namespace
 }  // namespace ShopShapeTest

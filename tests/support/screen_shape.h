@@ -34,6 +34,13 @@ inline const ScreenShape kScreenShapes[] = {
     {TAVRO::Network::LanguageId::Japanese, 2520, 1080},
 };
 
+/// Chinese and Korean at 16:9, beside `kScreenShapes`, for what every language of the game reads:
+/// the title and the system's own dialogs.
+inline const ScreenShape kChineseAndKorean[] = {
+    {TAVRO::Network::LanguageId::ChineseTraditional, 1920, 1080},
+    {TAVRO::Network::LanguageId::Korean, 1920, 1080},
+};
+
 /// Names a parameterised test's cases after their shapes.
 inline std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
   return info.param.Name();

@@ -6,6 +6,7 @@
 #include "engine/reflect/json.h"
 #include "tools/pack/languages.h"
 #include "tools/pack/step.h"
+#include "tools/pack/steps/untranslated.h"
 #include "tools/pack/tsv.h"
 
 namespace pack {
@@ -55,6 +56,22 @@ class TextTable {
       const size_t position = PositionOf(key);
       for (size_t i = 0; i < kLanguages.size(); ++i) {
         record_._dicValues[i].data[position] = table.Cell(row, kLanguages[i].code);
+      }
+      CheckTranslated(key, position, row.where);
+    }
+  }
+
+  // Every language the game ships reads each text in its own words.
+  void CheckTranslated(const std::string& key, size_t position, const Location& where) {
+    const std::string& english = record_._dicValues[0].data[position];
+    for (size_t i = 0; i < kLanguages.size(); ++i) {
+      const std::string& text = record_._dicValues[i].data[position];
+      if (text.empty()) {
+        pack_.diagnostics().Error(
+            where, fmt::format("the text \"{}\" has no {} text", key, kLanguages[i].name));
+      } else if (i > 0 && IsLeftInEnglish(english, text)) {
+        pack_.diagnostics().Error(where, fmt::format("the {} text of \"{}\" is the English one",
+                                                     kLanguages[i].name, key));
       }
     }
   }
