@@ -33,14 +33,7 @@ class PrepareFromTheMapTest : public QuestMapTest {
  protected:
   void OpenPreparation(int partId = kWonBattle) {
     OpenMap();
-    TapPanel(partId);
-    driver.WaitUntil(
-        [] {
-          const auto dialog = BattlePrepareModalSetting::Dialog();
-          return dialog && !dialog->IsPlayingAnimation();
-        },
-        "the preparation");
-    driver.Seconds(0.5f);
+    TapToPrepare(partId);
   }
 };
 
@@ -189,14 +182,7 @@ TEST_F(PrepareFromTheMapTest, AfterARetiredBattleThePanelOpensThePreparationAgai
   driver.Tap("Retire");
   WaitForState(QuestState::MAIN);
   driver.Seconds(1);
-  TapPanel(kBossBattle);
-  driver.WaitUntil(
-      [] {
-        const auto dialog = BattlePrepareModalSetting::Dialog();
-        return dialog && !dialog->IsPlayingAnimation();
-      },
-      "the preparation again");
-  driver.Seconds(0.5f);
+  TapToPrepare(kBossBattle);
   EXPECT_TRUE(driver.IsTappable("Page1/Next"));
 }
 

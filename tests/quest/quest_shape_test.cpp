@@ -1,14 +1,11 @@
 // The quest map at each window shape and in each language it is looked at in: chapter one, the
-// chapter list, and a battle's preparation on both its pages. Every text stays inside its box, and
-// the English game shows no Japanese.
-#include "battle_prep/modal/battle_prepare_modal_ui.h"
+// chapter list, and the preparations of a battle, on both its pages, and of the chapter's boss.
+// Every text stays inside its box, and the English game shows no Japanese.
 #include "tests/quest/quest_test.h"
 #include "tests/support/shape_look.h"
 
 namespace QuestShapeTest {
 namespace {
-
-using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
 
 constexpr int kWonBattle = 1104;
 constexpr int kBossBattle = 1107;
@@ -16,17 +13,6 @@ constexpr int kBossBattle = 1107;
 class QuestShapeTest : public ShapedTest<QuestMapTest> {
  protected:
   QuestShapeTest() : ShapedTest("quest_shape") {}
-
-  void OpenPreparation(int partId) {
-    TapPanel(partId);
-    driver.WaitUntil(
-        [] {
-          const auto dialog = BattlePrepareModalSetting::Dialog();
-          return dialog && !dialog->IsPlayingAnimation();
-        },
-        "the preparation");
-    driver.Seconds(0.5f);
-  }
 };
 
 TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
@@ -45,7 +31,7 @@ TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
   WaitForState(QuestState::MAIN);
   driver.Frames(30);
 
-  OpenPreparation(kWonBattle);
+  TapToPrepare(kWonBattle);
   Look("preparation");
   driver.Tap("Page1/Next");
   driver.Seconds(1);
@@ -54,7 +40,7 @@ TEST_P(QuestShapeTest, TheMapItsChaptersAndAPreparationFitInEachLanguage) {
 
 TEST_P(QuestShapeTest, TheBossPreparationFitsInEachLanguage) {
   OpenMap();
-  OpenPreparation(kBossBattle);
+  TapToPrepare(kBossBattle);
   Look("boss_preparation");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
@@ -54,6 +55,18 @@ class QuestMapTest : public HomeTest {
     const auto panel = Panel(partId);
     ASSERT_TRUE(panel) << "no panel for " << partId;
     driver.Tap(panel->gameObject()->name);
+  }
+  /// Taps the panel of a battle and waits until its preparation has opened and settled.
+  void TapToPrepare(int partId) {
+    using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
+    TapPanel(partId);
+    driver.WaitUntil(
+        [] {
+          const auto dialog = BattlePrepareModalSetting::Dialog();
+          return dialog && !dialog->IsPlayingAnimation();
+        },
+        "the preparation");
+    driver.Seconds(0.5f);
   }
   /// Taps through the story until the map has come back.
   void ReadStoryBackToMap() {
