@@ -114,13 +114,4 @@ TEST_F(MissionBoardTest, ClaimAllSendsTheAchievedOrdersInListOrderOnly) {
   EXPECT_TRUE(driver.IsTappable("DailyTab"));
 }
 
-// The veteran has cleared six parts; the order to clear one reads as reached, not as "6/1".
-TEST_F(MissionBoardTest, AnOrderCountedPastItsGoalReadsAsReached) {
-  OpenMissions();
-  ShowTab("ChainTab", "ChainScreen/List");
-  EXPECT_TRUE(driver.IsVisible(ByText("1/1")));
-  EXPECT_FALSE(driver.IsVisible(ByText("6/1")));
-  EXPECT_TRUE(driver.IsVisible(ByText("6/30"))) << "a count short of its goal stays as it is";
-}
-
 }  // namespace

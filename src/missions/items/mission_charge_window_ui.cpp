@@ -5,7 +5,6 @@
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "engine/base/format.h"
-#include "missions/items/achievement_rate.h"
 #include "missions/items/mission_jump.h"
 #include "missions/mission_types.h"
 #include "net/response_cache.h"
@@ -94,7 +93,7 @@ void MissionChargeWindowUI::Progress() {
     gauge->SetValue(static_cast<float>(progress));
   }
   SetActive(badgeNotice, Status() == kAchieved);
-  SetText(num_text, AchievementRateText(progress, need));
+  SetText(num_text, Format(LocalizeManager::Get("MISSION_ACHIEVEMENT_RATE"), progress, need));
 }
 
 void MissionChargeWindowUI::RewardView(const Action<>& loadEnd) {

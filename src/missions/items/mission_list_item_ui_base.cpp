@@ -6,7 +6,6 @@
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "engine/base/format.h"
-#include "missions/items/achievement_rate.h"
 #include "missions/items/mission_jump.h"
 #include "missions/items/mission_reward_item_ui.h"
 #include "missions/mission_api_manager.h"
@@ -147,7 +146,7 @@ void MissionListItemUIBase::Progress() {
     gauge->maxValue = static_cast<float>(need);
     gauge->SetValue(static_cast<float>(progress));
   }
-  SetText(num_text, AchievementRateText(progress, need));
+  SetText(num_text, Format(LocalizeManager::Get("MISSION_ACHIEVEMENT_RATE"), progress, need));
   if (status > kInProgress && clearNumTextColor.a != 0)
     UIBase::SetColor(num_text, clearNumTextColor);
   SetActive(disable, status == kReceived);
