@@ -1,7 +1,7 @@
 // The title and its dialogs at each window shape in each of the game's four languages: the menus,
-// the support pages, a transfer from the code entry to its choice, the news, the server's
-// maintenance and update notices, and a new player's terms, language, name and birthday. Every
-// text stays inside its box, and the English game shows no Japanese.
+// the support pages and the cache's confirmation, a transfer from the code entry to its choice, the
+// news, the server's maintenance and update notices, and a new player's terms, language, name and
+// birthday. Every text stays inside its box, and the English game shows no Japanese.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -90,6 +90,11 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
     Look("contact", 0.5f);
     Dismiss("Modal_WebView", "Card/Close");
+    TapText("TITLE_SUPPORT_CACHE_CLEAR");
+    WaitForText("MODAL_CACHECLEAR_TEXT");
+    Look("cache_clear");
+    TapText("MODAL_CACHECLEAR_CANCEL");
+    driver.WaitUntilGone(ByText(LocalizeManager::Get("MODAL_CACHECLEAR_TEXT")));
     TapText("TITLE_SUPPORT_LANGUAGE");
     WaitForDialog("Modal_Language/English");
     Look("language", 0, kLanguagesOwnNames);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/languages.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/loading/load_tag_generator.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/loading_ui.h"
@@ -82,6 +85,28 @@ TEST_F(LoadingTest, TheCountAndThePercentage) {
   }
   LoadingManager::Reset();
   EXPECT_FALSE(LoadingManager::ProgressUI());
+}
+
+// The overlay, the download bar and a toast are the whole game's: each language reads them whole.
+TEST_F(LoadingTest, TheOverlayTheBarAndAToastReadInEveryLanguage) {
+  using TAVRO::Localize::LocalizeManager;
+  LocalizeManager::LoadFromResources();
+  for (const GameLanguage& language : kGameLanguages) {
+    SCOPED_TRACE(EnumName(language.id));
+    PlayIn(language);
+    LocalizeManager::LoadFromResources();
+    LoadingManager::SetSimpleLoading(true);
+    LoadingManager::VisibleLoadingProgress(true);
+    LoadingManager::SetProgress(0.42f);
+    ToastCommonManager::SetToastCommon(LocalizeManager::Get("FRIEND_SEARCH_FAILED_TEXT"));
+    driver.Frames(20);
+    Shot(fmt::format("loading_{}", EnumName(language.id)));
+    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("COMMON_LOADING"))))
+        << "the overlay made in an earlier language speaks the new one";
+    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty());
+    driver.WaitUntil([] { return !ToastCommonManager::IsToastNow(); });
+    LoadingManager::Reset();
+  }
 }
 
 TEST_F(LoadingTest, TheHomeTagNeedsTheHomeSceneUnlessAskedForAnyScene) {

@@ -22,13 +22,14 @@ COMPONENT(LoadingUI)
 COMPONENT(LoadingProgressBarUI)
 
 void LoadingUI::Awake() {
-  SetText(textLoading, LocalizeManager::Get("COMMON_LOADING"));
+  // The overlay lives as long as the game: by its key, the caption follows a change of language.
+  if (textLoading) textLoading->key = "COMMON_LOADING";
   SceneManager::SetCanvasCamera(gameObject(), true);
   PrepareCanvas(canvas);
 }
 
 void LoadingProgressBarUI::Awake() {
-  SetText(textLoading, LocalizeManager::Get("LOADING_PROG_TEXT"));
+  if (textLoading) textLoading->key = "LOADING_PROG_TEXT";
   PrepareCanvas(canvas);
   SetProgress(0);
   SetIsTouchBlock(true);
