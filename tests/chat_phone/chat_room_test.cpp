@@ -239,6 +239,7 @@ class ChatHomeAndBackTest : public ChatTest {
     driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the way home");
     // The server sees the break on its own clock; after it, nothing more comes.
     driver.WaitUntil([&] { return server.Count("scenario/break") > breaks; }, "the break");
+    WaitForNetwork();
     driver.Seconds(3);
     EXPECT_EQ(server.Count("scenario/break"), breaks + 1);
     EXPECT_FALSE(GameObject::Find("AdvCoroutineManager"));

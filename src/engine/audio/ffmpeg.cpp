@@ -38,6 +38,13 @@ Owned<AVCodecContext> OpenDecoder(const AVStream& stream) {
 }
 
 void Resampler::Append(AVFrame& frame, std::vector<int16_t>& samples) {
+  // A stream may change its rate or its channels midway, as MP3 frames may: what the old setting
+  // holds back is let out, and the rest is converted anew.
+  const Input input{frame.sample_rate, frame.format, frame.ch_layout.nb_channels};
+  if (context_ && input != input_) {
+    Drain(samples);
+    context_.reset();
+  }
   if (!context_) {
     if (frame.sample_rate <= 0 || frame.sample_rate > kHighestSourceRate)
       throw std::runtime_error(
@@ -50,6 +57,7 @@ void Resampler::Append(AVFrame& frame, std::vector<int16_t>& samples) {
                                    frame.sample_rate, 0, nullptr));
     context_.reset(made);
     Check(Av().swr_init(made));
+    input_ = input;
   }
   Convert(const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples, samples);
 }

@@ -53,9 +53,18 @@ class Resampler {
   void Drain(std::vector<int16_t>& samples);
 
  private:
+  /// What the conversion was set up for.
+  struct Input {
+    int rate = 0;
+    int format = -1;
+    int channels = 0;
+    bool operator==(const Input&) const = default;
+  };
+
   void Convert(const uint8_t** input, int frames, std::vector<int16_t>& samples);
 
   Owned<SwrContext> context_;
+  Input input_;
 };
 
 }  // namespace engine::ffmpeg

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,6 +22,13 @@ size_t PixelOffset(const Bitmap& bitmap, int x, int y) {
 }
 
 uint8_t ChannelByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+// The game's pictures are all PNG or JPEG, and only those reach the decoder: stb's readers of the
+// other formats it knows are not all safe on a damaged file (its PNM reader of 16-bit samples
+// reads past the end).
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xFF\xD8\xFF");
+}
 
 bool HasOnlyOpaquePixels(const Bitmap& bitmap) {
   const uint8_t* end = bitmap.pixels.data() + bitmap.pixels.size();
@@ -38,7 +46,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  if (bytes.size() > INT_MAX) return std::nullopt;
+  if (bytes.size() > INT_MAX || !IsPngOrJpeg(bytes)) return std::nullopt;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
