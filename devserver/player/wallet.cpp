@@ -87,8 +87,12 @@ REGISTER(RecordSource, Supply<FillApTime>())
 
 void SeedWallet(Call& call) {
   constexpr int kStartingCoins = 1'000;
-  constexpr int kVeteranCoins = 50'000;
-  constexpr int kVeteranPaidCurrency = 500;
+  // A veteran's purse runs into seven figures and his stock of items into four, so that every
+  // counter and count shows how it takes a long number. Fragments, event tokens and hunt points
+  // stay few: they decide which cards can be made and where he ranks.
+  constexpr int kVeteranCoins = 2'468'350;
+  constexpr int kVeteranPaidCurrency = 12'500;
+  constexpr int kVeteranStock = 1'234;
   constexpr int kVeteranItems = 10;
   // The first run's support-item lesson has a new player set a glow stick of their own.
   constexpr int kRainbowGlowStick = 37;
@@ -101,7 +105,12 @@ void SeedWallet(Call& call) {
   for (const auto& item : call.master().master_item.list) {
     const ItemType type{item->item_type};
     if (type == ItemType::Ap || type == ItemType::Virtual) continue;
-    Grant(call, item->item_id, type == ItemType::NoctaCard ? kVeteranPaidCurrency : kVeteranItems);
+    const bool few =
+        type == ItemType::CardFragment || type == ItemType::Event || type == ItemType::Hunt;
+    Grant(call, item->item_id,
+          type == ItemType::NoctaCard ? kVeteranPaidCurrency
+          : few                       ? kVeteranItems
+                                      : kVeteranStock);
   }
 }
 REGISTER(Seed, SeedWallet, Seed::kFoundation)

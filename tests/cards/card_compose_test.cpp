@@ -139,8 +139,8 @@ TEST_F(CardComposeTest, ACardAtItsTopSkillTurnsIntoItemsCountedBeforeAndAfter) {
   driver.Tap("CompositeModal/Compose");
   driver.WaitFor("ItemChangeModal/Close");
   const int held = TAVRO::Data::ItemDataManager::TotalCountByItemId(kConversionItem);
-  EXPECT_EQ(TextOf("itemNum_after"), std::to_string(held));
-  EXPECT_EQ(TextOf("itemNum_before"), std::to_string(held - 3));
+  EXPECT_EQ(TextOf("itemNum_after"), Format("{0:#,0}", held));
+  EXPECT_EQ(TextOf("itemNum_before"), Format("{0:#,0}", held - 3));
   driver.Seconds(0.5f);
   Shot("cards_item_change");
   driver.Back();

@@ -295,7 +295,7 @@ TEST_F(VeteranAppsJourneyTest, TheShopSellsAPackOfNoctaThroughTheStoreAndGrantsI
   EXPECT_EQ(server.LastBody<Api::ShopCheck>().yen, kHandfulYen);
   EXPECT_EQ(server.Count("shop/buy"), 1);
   EXPECT_EQ(ServerCount(kNoctaItem), noctaBefore + kNoctaInAHandful);
-  driver.WaitFor(ByText(fmt::format("Nocta ×{}", noctaBefore + kNoctaInAHandful)));
+  driver.WaitFor(ByText(Format("Nocta ×{0:#,0}", noctaBefore + kNoctaInAHandful)));
   Go("ModalGet/Ok");
   driver.WaitUntilGone("ModalGet");
   WaitForNetwork();

@@ -120,7 +120,7 @@ TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
   EXPECT_FALSE(TAVRO::Common::Header::Billing::IsAutoUpdate()) << "frozen under the dialog";
   EXPECT_EQ(Gems(), before + kGems);
   EXPECT_THAT(heard, testing::ElementsAre(true));
-  driver.WaitFor(ByText(fmt::format("Nocta ×{}", before + kGems)));
+  driver.WaitFor(ByText(Format("Nocta ×{0:#,0}", before + kGems)));
   driver.Seconds(0.5f);
   Shot("shop_get");
   EXPECT_EQ(finished, 0);
