@@ -1,6 +1,7 @@
 // The map's header: the player's rank and AP as they stand after a rise.
 #include "data/items/item_data_manager.h"
 #include "data/service/user_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/widgets/slider.h"
 #include "tests/quest/quest_test.h"
 
@@ -27,6 +28,10 @@ TEST_F(QuestHeaderTest, AQuickClearThatRaisesTheRankShowsTheNewRankAndTheApInThe
   OpenMapAlone();
   const int before = TAVRO::Data::UserManager::GetCurrentUser()->level;
   EXPECT_EQ(RankShown(), std::to_string(before));
+  EXPECT_FALSE(
+      engine::ScreenRect(*HeaderPart("PlayerLevel/Pill"))
+          .Overlaps(engine::ScreenRect(*HeaderPart("HeaderCommon/Counters/Currencies/AP"))))
+      << "the rank stands clear of the AP counter";
   Shot("quest_header");
 
   TapPanel(kWonBattle);
