@@ -23,10 +23,6 @@ class WanderlingListTest : public WanderlingTest {
     return Panel()->transform()->Find("Name")->GetComponent<Text>()->text;
   }
   void Swipe(Vec2 offset) { driver.Drag("Views", offset, 0.2f); }
-  // The year a sample event begins in, as the server has moved it to the day the game runs.
-  int ServerYear(const char* sampleStart) {
-    return server.game().calendar().Move(*DateTime::ParseZoned(sampleStart)).ToLocalTime().Year();
-  }
   // The starts of the masquerade, rose tea, rooftop, library, bazaar and picnic.
   std::vector<int> ExpectedYears() {
     std::vector<int> years;
@@ -40,7 +36,6 @@ class WanderlingListTest : public WanderlingTest {
     years.insert(years.begin(), 0);
     return years;
   }
-  int BazaarYear() { return ServerYear("2025-02-01 04:00:00 +00:00"); }
 };
 
 TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichAreNew) {
@@ -90,10 +85,9 @@ TEST_F(WanderlingListTest, AYearShowsItsOwnEventsBesideEveryReRunAndTheBackKeyCl
   OpenApp();
   driver.Tap("FilterButton");
   const int year = BazaarYear();
-  const std::string yearButton = "Filter/Card/Scroll/Viewport/Content/Year" + std::to_string(year);
-  driver.WaitFor(yearButton);
+  driver.WaitFor(YearButton(year));
   Shot("wanderling_filter");
-  driver.Tap(yearButton);
+  driver.Tap(YearButton(year));
   driver.WaitUntilGone("Filter/Card");
   WaitForNetwork();
   // A re-run that ran is listed under every year; 208 began over a year after the bazaar.
