@@ -2,6 +2,10 @@
 // its tabs by year, the new marks, and the panels turned by tabs, arrows and swipes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/items/item_data_manager.h"
 #include "net/api/notice.h"
 #include "net/response_cache.h"
@@ -19,6 +23,19 @@ class WanderlingListTest : public WanderlingTest {
     return Panel()->transform()->Find("Name")->GetComponent<Text>()->text;
   }
   void Swipe(Vec2 offset) { driver.Drag("Views", offset, 0.2f); }
+  // The starts of the masquerade, rose tea, rooftop, library, bazaar and picnic.
+  std::vector<int> ExpectedYears() {
+    std::vector<int> years;
+    for (const char* start : {"2026-01-01 04:00:00 +00:00", "2025-04-01 04:00:00 +00:00",
+                              "2025-07-01 04:00:00 +00:00", "2025-10-01 04:00:00 +00:00",
+                              "2025-02-01 04:00:00 +00:00", "2026-03-20 04:00:00 +00:00"}) {
+      if (std::ranges::find(years, ServerYear(start)) == years.end())
+        years.push_back(ServerYear(start));
+    }
+    std::ranges::sort(years, std::greater<>());
+    years.insert(years.begin(), 0);
+    return years;
+  }
 };
 
 TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichAreNew) {
@@ -26,7 +43,7 @@ TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichA
   // Running and past re-runs by their end, then those never run again, the latest first.
   EXPECT_THAT(TabIds(), ElementsAre(kRoseTea, kRooftop, kLibrary, kMasquerade, kLanterns, kWaltz,
                                     kPicnic, kBazaar));
-  EXPECT_THAT(Screen()->Years(), ElementsAre(0, 2026, 2025));
+  EXPECT_EQ(Screen()->Years(), ExpectedYears());
   // The first tab is shown; the rows not yet told of go in one request, in list order.
   WaitForDetail(kRoseTea);
   EXPECT_EQ(server.LastBody<Api::EventGetRevivalDetail>().event_id, kRoseTea);
@@ -67,16 +84,17 @@ TEST_F(WanderlingListTest, TheLessonShowsOnTheFirstVisitAndAgainFromTheHelpButto
 TEST_F(WanderlingListTest, AYearShowsItsOwnEventsBesideEveryReRunAndTheBackKeyClosesTheFilter) {
   OpenApp();
   driver.Tap("FilterButton");
-  driver.WaitFor("Filter/Card/Scroll/Viewport/Content/Year2025");
+  const int year = BazaarYear();
+  driver.WaitFor(YearButton(year));
   Shot("wanderling_filter");
-  driver.Tap("Filter/Card/Scroll/Viewport/Content/Year2025");
+  driver.Tap(YearButton(year));
   driver.WaitUntilGone("Filter/Card");
   WaitForNetwork();
-  // A re-run that ran is listed under every year; 208 began in 2026.
+  // A re-run that ran is listed under every year; 208 began over a year after the bazaar.
   EXPECT_THAT(TabIds(),
               ElementsAre(kRoseTea, kRooftop, kLibrary, kMasquerade, kLanterns, kWaltz, kBazaar));
-  EXPECT_EQ(SceneWanderling::year(), 2025);
-  EXPECT_TRUE(driver.IsVisible(ByText("2025")));
+  EXPECT_EQ(SceneWanderling::year(), year);
+  EXPECT_TRUE(driver.IsVisible(ByText(std::to_string(year))));
 
   driver.Tap("FilterButton");
   driver.WaitFor("Filter/Card");

@@ -86,12 +86,12 @@ TEST_P(WanderlingScreenTest, TheLessonTheListAndTheFilterReadWell) {
   WaitForDetail(kRoseTea);
   LookAtPanel("list");
   driver.Tap("FilterButton");
-  driver.WaitFor("Filter/Card/Scroll/Viewport/Content/Year2025");
+  driver.WaitFor(YearButton(BazaarYear()));
   Look("filter", 0.5f);
-  driver.Tap("Filter/Card/Scroll/Viewport/Content/Year2025");
+  driver.Tap(YearButton(BazaarYear()));
   driver.WaitUntilGone("Filter/Card");
   WaitForList();
-  LookAtPanel("list_2025");
+  LookAtPanel("list_year");
 }
 
 TEST_P(WanderlingScreenTest, ThePanelsTheirRulesAndPrizesAndTheStartDialogReadWell) {

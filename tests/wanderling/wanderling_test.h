@@ -37,6 +37,15 @@ class WanderlingTest : public HomeTest {
     SceneWanderling::eventTopGoQuestOption() = nullptr;
     SceneWanderling::year() = 0;
   }
+  // The year a sample event begins in, as the server has moved it to the day the game runs.
+  int ServerYear(const char* sampleStart) {
+    return server.game().calendar().Move(*DateTime::ParseZoned(sampleStart)).ToLocalTime().Year();
+  }
+  // The earliest re-run's year, which every other re-run that ran is listed under too.
+  int BazaarYear() { return ServerYear("2025-02-01 04:00:00 +00:00"); }
+  std::string YearButton(int year) {
+    return "Filter/Card/Scroll/Viewport/Content/Year" + std::to_string(year);
+  }
 
   void OpenApp(bool skipLesson = true) {
     ReachHome();
