@@ -160,6 +160,18 @@ bool MonkeyTest::InRunScene() const {
   });
 }
 
+bool MonkeyTest::UncoveredByAnotherApp() const {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  const auto isRunScene = [](SceneId id) {
+    return std::ranges::find(GetParam().scenes, id) != GetParam().scenes.end();
+  };
+  const auto top = AppSceneManager::LatestScene();
+  if (!top || isRunScene(top->SceneID())) return true;
+  // An app opened from the run's scene lies over it while the scene stays loaded beneath, and
+  // what that app holds is not the scene's.
+  return std::ranges::none_of(AppSceneManager::StackLoadSceneIDs(), isRunScene);
+}
+
 void MonkeyTest::Play(int frames, unsigned seed) {
   Monkey monkey(driver, seed);
   GrowthWatch growth;
@@ -190,7 +202,8 @@ void MonkeyTest::Play(int frames, unsigned seed) {
       awayFor = 0;
       framesIn += took;
       // The last action may run past the end: a stretch of a few frames proves nothing.
-      if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames)
+      if (!SceneManager::IsLoading() && EventSystemInstance::Enabled() && frame < frames &&
+          UncoveredByAnotherApp())
         growth.Count(frame);
     } else if ((awayFor += took) >= kLongestAwayFrames) {
       ASSERT_TRUE(EnterOrSay(where()));

@@ -57,6 +57,8 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
   /// The home's middle page, at rest and uncovered.
   bool AtTheHomePage();
   bool InRunScene() const;
+  /// Whether no other app lies over the run's scene, one that it opened and stays loaded under.
+  bool UncoveredByAnotherApp() const;
   /// Play in the scene for `frames`.
   void Play(int frames, unsigned seed);
 };
