@@ -31,8 +31,9 @@ using ::testing::IsSupersetOf;
 
 /// Long enough to read three stories, a call and a chat line by line, short enough to tell a hang.
 constexpr int64_t kFramesToTheGachaLesson = 60 * 60 * 3;
-/// Long enough for the ten cards' cut-ins and two lessons' messages.
-constexpr int64_t kFramesToTheBattle = 60 * 60;
+/// Long enough for the ten cards' cut-ins and two lessons' messages, and for the lesson looks
+/// that settle each step before its picture (a quiet run takes some 3,500 frames).
+constexpr int64_t kFramesToTheBattle = 60 * 60 * 2;
 /// A battle of a minute and a half with its lessons and its result.
 constexpr int64_t kFramesOfABattle = 60 * 60 * 3;
 /// The meeting's lines, its three lessons and the way home.
