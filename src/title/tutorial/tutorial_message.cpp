@@ -33,7 +33,9 @@ void Message::Awake() {
   if (transMessageRoot) placedAt = transMessageRoot->anchoredPosition;
 }
 
-// Each frame, since a hole follows its target wherever the screen moves it.
+// Each frame, since a hole follows its target wherever the screen moves it. The box is placed at
+// its anchor, then moved the least that clears what the lesson lights up: left at its anchor it
+// would hide the very part its words explain.
 void Message::LateUpdate() {
   if (!bOpen || !transMessageRoot) return;
   transMessageRoot->anchoredPosition = placedAt;
