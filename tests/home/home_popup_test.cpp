@@ -234,6 +234,21 @@ TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenI
   EXPECT_TRUE(music->isPlaying()) << "and plays once the movie has gone";
 }
 
+TEST_F(HomePopupTest, AMovieWaitingForItsMusicStaysHiddenUntilItsInClipAndThenCloses) {
+  ReachTitleWithChapterOneCleared();
+  server.Fail("Android/sound/bgm/", Fault::Stall(), TestServer::kAlways);
+  driver.Tap("GameStart");
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Modal_Umbracasv")); },
+                   "the announcement");
+  // Shown during the wait, a close tapped as the wait ended met the in clip's touch block.
+  constexpr float kJustBeforeItGivesUp = 0.1f;
+  driver.Seconds(TAVRO::Modal::ModalUmbracast::kBgmLoadPatienceSeconds - kJustBeforeItGivesUp);
+  EXPECT_FALSE(driver.IsVisible("Modal_Umbracasv/Card/Close"));
+  driver.Tap("Modal_Umbracasv/Card/Close");
+  driver.WaitUntilGone("Modal_Umbracasv");
+  server.Recover();
+}
+
 TEST_F(HomePopupTest, NoAnnouncementBeforeTheFirstChapterIsCleared) {
   ReachHome();
   WaitForNetwork();

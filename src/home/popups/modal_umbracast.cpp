@@ -77,6 +77,9 @@ Step ModalUmbracast::Run() {
     UI::Fade::Canvas()->sortingLayerName = kLoadingSortingLayer;
   }
   if (animInOutUI) animInOutUI->Out(nullptr, true);
+  // Hidden while it waits for the music, so the in clip below is the first the player sees and
+  // no tap lands on a dialog that is about to block taps for its clip.
+  if (anmInOut) anmInOut->Out(nullptr, true);
   moviePlayer = New<OrbisUtil::MoviePlayer>();
   moviePlayer->Init(transform());
   co_await WaitForBgmLoad();
