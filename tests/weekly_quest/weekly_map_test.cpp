@@ -31,12 +31,8 @@ class WeeklyMapTest : public WeeklyQuestTest {
   /// Moves the server's clock on to the next Sunday noon in its zone, when every weekday's quests
   /// are open.
   void OnToSundayNoon() {
-    DateTime now;
-    OnServer([&](devserver::Call& call) { now = call.now; });
-    const DateTime local = DateTimeExtension::ToJst(now);
-    DateTime noon = local.Date().AddDays((7 - local.DayOfWeek()) % 7).AddHours(12);
-    if (noon <= local) noon = noon.AddDays(7);
-    server.game().AdvanceClock(noon - local);
+    constexpr int kSunday = 0;
+    OnToNoonOf(kSunday);
   }
   static std::string DayLabel(int weekNo) {
     return LocalizeManager::Get(Format("WEEKQUEST_DAY{0}", weekNo));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/app_scene_manager.h"
+#include "core/extensions/date_time_extension.h"
 #include "core/input/event_system_instance.h"
 #include "data/quests/week_quest_map_data_manager.h"
 #include "devserver/operations/weekly_quest_state.h"
@@ -20,10 +21,35 @@ class WeeklyQuestTest : public HomeTest {
   using SceneWeekQuest = TAVRO::SceneWeekQuest::SceneWeekQuest;
   using MinigameMain = TAVRO::SceneWeekQuest::Game::MinigameMain;
 
+  /// Every test starts on a Wednesday noon in the server's zone, outside the Sunday on which
+  /// every weekday is open and the Saturday evening's raised rewards, whatever day it runs on.
+  void SetUp() override {
+    HomeTest::SetUp();
+    OnToWednesdayNoon();
+  }
   void TearDown() override {
     TAVRO::SceneWeekQuest::Game::MinigameData::SetKeySource(nullptr);
     LeaveApps({"SceneDailyQuest"});
     HomeTest::TearDown();
+  }
+
+  /// Moves the server's clock on to the next time it is that weekday's noon in its zone.
+  void OnToNoonOf(int weekday) {
+    DateTime now;
+    // Read with no player, so that it may run before anyone has logged in.
+    server.game().Edit(0, [&](devserver::Call& call) { now = call.now; });
+    const DateTime local = DateTimeExtension::ToJst(now);
+    constexpr int kDaysAWeek = 7;
+    constexpr int kNoon = 12;
+    DateTime noon = local.Date()
+                        .AddDays((weekday - local.DayOfWeek() + kDaysAWeek) % kDaysAWeek)
+                        .AddHours(kNoon);
+    if (noon <= local) noon = noon.AddDays(kDaysAWeek);
+    server.game().AdvanceClock(noon - local);
+  }
+  void OnToWednesdayNoon() {
+    constexpr int kWednesday = 3;
+    OnToNoonOf(kWednesday);
   }
 
   static Ref<SceneWeekQuest> Scene() {
