@@ -72,10 +72,13 @@ TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord
     return Action<OrbisUtil::Share::DownloadError>{kNoOwner,
                                                    [&heard, who](auto) { heard.push_back(who); }};
   };
+  // The first download is held, so that it cannot end on its own before the second starts.
+  server.Fail("movie/c999/first.mp4", Fault::Stall(), TestServer::kAlways);
   const Coroutine first = Start(Share::ShareMovie(movies + "first.mp4", "", hear("first")));
   const Coroutine second = Start(Share::ShareMovie(movies + "second.mp4", "", hear("second")));
   driver.WaitUntil([&] { return !first.IsRunning() && !second.IsRunning(); }, "both shares");
   EXPECT_THAT(heard, testing::ElementsAre("second")) << "the second alone finds no movie";
+  server.Recover();
   TakeErrors();
 }
 
