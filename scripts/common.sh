@@ -88,8 +88,10 @@ changed_since() {
 # game's start by about twice as long as a look at the project's files alone. A file deleted inside
 # build/ is not noticed: removing build/ itself, or a build run by hand, makes it again.
 build_when_changed() {
-  local stamp
-  stamp="build/$1/built-$(IFS=+ && echo "${*:2}").stamp"
+  local targets
+  # Without a subshell, which would delay the game's start.
+  printf -v targets '%s+' "${@:2}"
+  local stamp="build/$1/built-${targets%+}.stamp"
   if [ -e "$stamp" ] && [ "$stamp" -nt "$dpkg_record" ] && ! changed_since "$stamp"; then
     return
   fi

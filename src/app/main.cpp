@@ -161,19 +161,21 @@ int Run(const Options& options) {
 
   std::optional<PlayFile> playFile;
   if (!options.playFile.empty()) playFile = PlayFile::Load(options.playFile);
-  // The window opens while a local server starts, which is most of the wait for the first frame.
+  // The window opens while a local server starts, and shows the colour of the title's sky while
+  // the rest of the start goes on.
   StartConnectingToServer(options.server.value_or(""), options.account);
+  const std::unique_ptr<Host> host =
+      options.headless
+          ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
+          : std::make_unique<WindowHost>("Tavro", kWindowSize, TAVRO::SceneTitle::TitleSkyColor());
 #if TAVRO_DEVELOPER_SCENES
   if (options.developer) TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
 #endif
-  // So are the title's pictures decoded, on worker threads.
+  // The title's pictures are decoded on worker threads while the engine starts.
   if (!options.developer) TAVRO::SceneTitle::PrefetchTitlePictures();
   // What a write killed with the game left behind; a game playing the same account now is not
   // writing anything that old.
   PostToBackground([folder = DataDir()] { RemoveLeftoverTemporaries(folder, kLeftoverAge); });
-  const std::unique_ptr<Host> host = options.headless
-                                         ? std::unique_ptr<Host>(std::make_unique<HeadlessHost>())
-                                         : std::make_unique<WindowHost>("Tavro", kWindowSize);
   const EngineRun engine;
   FinishConnectingToServer();
   // The crash log takes errors too, but a person at the terminal should see them.

@@ -10,6 +10,7 @@
 #include "devserver/player/profile.h"
 #include "devserver/server.h"
 #include "engine/host/application.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text_locale.h"
@@ -73,6 +74,18 @@ TEST_F(TitleTest, EveryPictureDecodedAheadOfTheWindowIsShownOnTheFirstScreen) {
   ASSERT_EQ(Texture::UnclaimedPrefetches(), 4u) << "the sky, the logo and the figure's two layers";
   ReachTitle(SampleAccount::Veteran());
   EXPECT_EQ(Texture::UnclaimedPrefetches(), 0u) << "one left would stay decoded for nothing";
+}
+
+// The window opens in this colour and keeps it until the title is drawn, so the sky starts in it.
+TEST_F(TitleTest, TheSkyBeginsInTheColourThatTheWindowOpensWith) {
+  constexpr float kTolerance = 2 / 255.0f;
+  ReachTitle(SampleAccount::Veteran());
+  const Bitmap screen = Renderer::Capture();
+  const Color top = screen.GetPixel(screen.width / 2, 2);
+  const Color first = TAVRO::SceneTitle::TitleSkyColor();
+  EXPECT_NEAR(top.r, first.r, kTolerance);
+  EXPECT_NEAR(top.g, first.g, kTolerance);
+  EXPECT_NEAR(top.b, first.b, kTolerance);
 }
 
 TEST_F(TitleTest, NewPlayerAgreesNamesThemselfAndGoesOnToTheFirstPart) {

@@ -1,5 +1,6 @@
 #include "engine/host/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -59,6 +60,23 @@ glm::ivec2 GlWindow::pixelSize() const {
   glm::ivec2 result;
   SDL_GL_GetDrawableSize(window_, &result.x, &result.y);
   return result;
+}
+
+void GlWindow::Fill(Color color, const Rect& area) {
+  const glm::ivec2 pixels = pixelSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, pixels.x, pixels.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::ivec2 min = glm::round(area.min());
+  const glm::ivec2 size = glm::round(area.size());
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(min.x, min.y, size.x, size.y);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  SDL_GL_SwapWindow(window_);
 }
 
 void GlWindow::Fail(const std::string& message) {

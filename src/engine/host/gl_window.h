@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/base/math.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -20,6 +22,10 @@ class GlWindow {
   /// In the units of mouse events, which are larger than pixels on a dense display.
   glm::ivec2 size() const;
   glm::ivec2 pixelSize() const;
+
+  /// Shows `color` over `area`, in pixels from the bottom-left corner, and black around it: a
+  /// picture that needs no drawing of the game's.
+  void Fill(Color color, const Rect& area);
 
  private:
   [[noreturn]] void Fail(const std::string& message);

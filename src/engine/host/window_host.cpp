@@ -22,11 +22,13 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 }  // namespace
 
-WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : window_(title, size) {
+WindowHost::WindowHost(const std::string& title, glm::ivec2 size, Color firstColor)
+    : window_(title, size), firstColor_(firstColor) {
   SDL_SetWindowMinimumSize(window_.handle(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_GL_SetSwapInterval(1);
   Renderer::UseWindowContext();
   MeasureWindow();
+  ShowFirstColor();
 }
 
 WindowHost::~WindowHost() { Renderer::ReleaseDevice(); }
@@ -41,15 +43,30 @@ void WindowHost::RunFrame() {
   MeasureWindow();
   engine::RunFrame(Lap());
   const bool drew = Renderer::DrawFrame();
+  ShowFrame(drew);
+  pacer_.FrameEnded(drew, Screen::targetFrameRate());
+  if (Screen::neverSleep() == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+    Screen::neverSleep() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+}
+
+// Until a scene draws, a frame is only the black behind every camera.
+void WindowHost::ShowFrame(bool drew) {
+  if (firstColor_ && Renderer::ShowsNothing()) {
+    if (exposed_) ShowFirstColor();
+    return;
+  }
+  firstColor_.reset();
   if (drew || exposed_) {
     Renderer::Present();
     SDL_GL_SwapWindow(window_.handle());
     exposed_ = false;
   }
-  pacer_.FrameEnded(drew, Screen::targetFrameRate());
-  if (Screen::neverSleep() == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
-    Screen::neverSleep() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-  }
+}
+
+void WindowHost::ShowFirstColor() {
+  window_.Fill(*firstColor_, Screen::rectInWindow());
+  exposed_ = false;
 }
 
 void WindowHost::WaitUntilDue() {

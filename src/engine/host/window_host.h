@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/host/frame_pacer.h"
 #include "engine/host/gl_window.h"
@@ -14,9 +15,14 @@ namespace engine {
 /// A resizable desktop window on the real clock. The game is paused while it is minimised.
 class WindowHost final : public Host {
  public:
-  /// Throws, saying what to do, when no window can be opened.
-  WindowHost(const std::string& title, glm::ivec2 size);
+  /// Throws, saying what to do, when no window can be opened. The window shows `firstColor` at
+  /// once and keeps it over the frames that draw nothing, so that the player sees it while the
+  /// game starts, and no black between it and the first scene.
+  WindowHost(const std::string& title, glm::ivec2 size, Color firstColor = Color::Black());
   ~WindowHost() override;
+
+  /// Until the first frame that draws something.
+  bool ShowsFirstColor() const { return firstColor_.has_value(); }
 
   /// First sleeps until the frame is due, or on a still screen until then or input comes.
   void RunFrame() override;
@@ -37,6 +43,8 @@ class WindowHost final : public Host {
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void SetPaused(bool paused);
+  void ShowFrame(bool drew);
+  void ShowFirstColor();
   void MeasureWindow() const;
   /// The seconds since the last call.
   double Lap();
@@ -47,6 +55,7 @@ class WindowHost final : public Host {
   FramePacer pacer_;
   bool paused_ = false;
   bool exposed_ = true;
+  std::optional<Color> firstColor_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/base/files.h"
@@ -53,6 +54,12 @@ class FrameDrawer {
     std::swap(frame_, last_);
     lastIsDrawn_ = true;
     return changed;
+  }
+
+  bool ShowsNothing() const {
+    return !lastIsDrawn_ || std::ranges::all_of(last_.toScreen(), [](const Pass& pass) {
+      return !pass.background && pass.batches.empty() && pass.meshes.empty() && pass.steps.empty();
+    });
   }
 
   void DrawCamera(Camera& camera) {
@@ -188,6 +195,8 @@ class FrameDrawer {
 }  // namespace
 
 bool Renderer::DrawFrame() { return Global<FrameDrawer>().DrawFrame(false); }
+
+bool Renderer::ShowsNothing() { return Global<FrameDrawer>().ShowsNothing(); }
 
 Bitmap Renderer::Capture() {
   FrameDrawer& drawer = Global<FrameDrawer>();

@@ -15,6 +15,9 @@ class Renderer {
   /// Brings the picture of the screen up to date. Returns false, having drawn nothing, when it
   /// already was.
   static bool DrawFrame();
+  /// Whether the screen's picture holds nothing but the black behind every camera: no camera
+  /// clears it to a colour and nothing is drawn on it.
+  static bool ShowsNothing();
 
   /// The screen as it looks now.
   static Bitmap Capture();

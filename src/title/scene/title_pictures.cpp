@@ -1,5 +1,6 @@
 #include "title/scene/title_pictures.h"
 
+#include "engine/layout/theme.h"
 #include "engine/render/texture.h"
 
 namespace TAVRO::SceneTitle {
@@ -11,5 +12,7 @@ void PrefetchTitlePictures() {
     engine::Texture::Prefetch(path);
   }
 }
+
+engine::Color TitleSkyColor() { return engine::Theme::GetColor("night"); }
 
 }  // namespace TAVRO::SceneTitle

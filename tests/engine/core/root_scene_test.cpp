@@ -72,15 +72,23 @@ TEST_F(RootSceneTest, TheBootSceneLeadsToTheOpenTestTitle) {
   EXPECT_FALSE(Scenes::Find("Boot"));
 }
 
-TEST(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
+class RootSceneWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
 #if defined(__has_feature) && __has_feature(address_sanitizer)
-  GTEST_SKIP()
-      << "The display's own libraries keep memory to the end, which the leak check blames.";
+    GTEST_SKIP()
+        << "The display's own libraries keep memory to the end, which the leak check blames.";
 #endif
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display; ./test gives it one.";
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display; ./test gives it one.";
+    SetDataDir(folder / "data");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
   const Path folder =
       std::filesystem::temp_directory_path() / fmt::format("tavro-window-{}", getpid());
-  SetDataDir(folder / "data");
+};
+
+TEST_F(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
   const size_t liveAtStart = Object::LiveCount();
   {
     WindowHost host("Tavro", {960, 540});
@@ -89,7 +97,31 @@ TEST(RootSceneWindowTest, FadesInLoadsTheTitleAndRestartsCleanly) {
     ShutDown();
   }
   EXPECT_EQ(Object::LiveCount(), liveAtStart);
-  std::filesystem::remove_all(folder);
+}
+
+// The root scene draws nothing, so a frame of it would put black between the first colour and the
+// title.
+TEST_F(RootSceneWindowTest, TheWindowKeepsItsFirstColourUntilTheTitleDraws) {
+  constexpr std::string_view kDrawnTitle = R"(<Scene><Panel name="TestTitle">
+      <Camera clearFlags="SolidColor" backgroundColor="#17132B"/></Panel></Scene>)";
+  WriteFile(folder / "layouts/Scenes/SceneTitle.xml", kDrawnTitle);
+  Resources::AddFolder(folder / "layouts");
+  {
+    WindowHost host("Tavro", {960, 540}, Color::FromBytes(0x17, 0x13, 0x2B));
+    Driver driver(host);
+    StartGame();
+    bool keptOverTheRootScene = true;
+    driver.WaitUntil(
+        [&] {
+          if (!GameObject::Find("TestTitle")) keptOverTheRootScene &= host.ShowsFirstColor();
+          return IsShowingTitle();
+        },
+        "the title");
+    EXPECT_TRUE(keptOverTheRootScene) << "a frame of the root scene showed black";
+    driver.Frames(1);
+    EXPECT_FALSE(host.ShowsFirstColor()) << "the title's frame replaces it";
+    ShutDown();
+  }
 }
 
 }  // namespace
