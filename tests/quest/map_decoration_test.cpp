@@ -1,5 +1,6 @@
 // The map's decoration on a stage of its own: which picture each of its meshes takes.
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "quest/ui/quest_map_control_ui.h"
 #include "tests/support/engine_test.h"
 
@@ -9,7 +10,7 @@ using TAVRO::SceneQuest::UI::QuestMapControlUI;
 
 class MapDecorationTest : public EngineTest {};
 
-TEST_F(MapDecorationTest, EachMeshTakesThePictureItsNameHoldsOnAMaterialOfItsOwn) {
+TEST_F(MapDecorationTest, EachMeshTakesThePictureItsNameHoldsDecodedAheadOnAMaterialOfItsOwn) {
   Stage();
   const Ref<GameObject> layer = ShowXml(R"(
     <Panel name="Decoration" anchor="fill">
@@ -26,8 +27,15 @@ TEST_F(MapDecorationTest, EachMeshTakesThePictureItsNameHoldsOnAMaterialOfItsOwn
       </Panel>
     </Panel>)");
   const Ref<QuestMapControlUI> decoration = layer->GetComponent<QuestMapControlUI>();
+  const size_t decodingBefore = Texture::UnclaimedPrefetches();
   decoration->Initialize();
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore + 1)
+      << "the cloud's picture decodes ahead; the moon has none";
   Run(decoration->LoadQuestMapObjTexture("001", 1));
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore) << "what was decoded ahead is shown";
+  decoration->Initialize();
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore)
+      << "a picture in memory is not decoded again, to be held for nothing";
 
   const auto cloud = GameObject::Find("far_cloud_02_left");
   ASSERT_TRUE(cloud) << "a mesh whose picture loads is shown";

@@ -56,6 +56,12 @@ RefBase Resources::Load(const std::type_info& type, std::string_view path) {
   return resource;
 }
 
+bool Resources::IsLoaded(const std::type_info& type, std::string_view path) {
+  const auto& loaded = Global<ResourceIndex>().loaded;
+  const auto found = loaded.find({type, std::string(path)});
+  return found != loaded.end() && found->second;
+}
+
 void Resources::Unload(const RefBase& resource) {
   if (!resource.object()) return;
   std::erase_if(Global<ResourceIndex>().loaded,

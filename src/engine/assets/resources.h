@@ -38,6 +38,11 @@ class Resources {
   static bool Exists(std::string_view path) {
     return FindLoaderAndFile(typeid(T), path).has_value();
   }
+  /// Whether a Load of it would find it in memory, with no file to read.
+  template <class T>
+  static bool IsLoaded(std::string_view path) {
+    return IsLoaded(typeid(T), path);
+  }
 
   /// Forgets a loaded resource, so that the next Load reads its file again; its memory goes with
   /// the last Ref that its users hold.
@@ -45,6 +50,7 @@ class Resources {
 
   static RefBase Load(const std::type_info& type, std::string_view path);
   static RefBase Require(const std::type_info& type, std::string_view path);
+  static bool IsLoaded(const std::type_info& type, std::string_view path);
   static bool HasLoader(const std::type_info& type);
 
   /// `extension` includes its dot.

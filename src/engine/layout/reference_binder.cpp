@@ -5,6 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -63,9 +65,25 @@ void ReferenceBinder::AddExplicit(const Markup& element, int scope, const Ref<Co
 }
 
 void ReferenceBinder::BindAll() {
+  PrefetchPictures();
   for (const Request& request : byName_) BindByName(request);
   for (const Request& request : explicit_) BindExplicit(request);
   for (const Request& request : byName_) CheckFilled(request);
+}
+
+// A screen's pictures then decode side by side on workers, and the binding below waits only for
+// what is left of them instead of decoding each in turn. Those in memory are left out: their loads
+// read no file, so nothing would claim what was decoded.
+void ReferenceBinder::PrefetchPictures() const {
+  for (const Request& request : explicit_) {
+    const std::type_info& wanted = *ReferenceTypeOf(request.field).target;
+    if (wanted != typeid(Texture) && wanted != typeid(Sprite)) continue;
+    for (const std::string& word : SplitWords(request.text)) {
+      if (word.starts_with('#') || word == "-" || Resources::IsLoaded<Texture>(word)) continue;
+      if (wanted == typeid(Sprite) && Resources::IsLoaded<Sprite>(word)) continue;
+      Texture::Prefetch(word);
+    }
+  }
 }
 
 // Looks below the owner first, then below each of its ancestors.

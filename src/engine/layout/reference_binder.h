@@ -39,6 +39,8 @@ class ReferenceBinder {
 
   std::vector<const Target*> Nearest(const Ref<Component>& owner, int scope, const std::string& id,
                                      const TypeInfo* wanted) const;
+  /// Starts decoding the pictures that the explicit references name.
+  void PrefetchPictures() const;
   RefBase Resolve(const Request& request, const std::string& word, const TypeInfo& wanted) const;
   void BindExplicit(const Request& request);
   void BindByName(const Request& request);

@@ -25,20 +25,33 @@ bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
-/// Shows the picture of the first name in the list that the object's name holds and that loads;
-/// an object with none ends hidden.
+/// The built-in picture of the first name in the list that the object's name holds and that has a
+/// file.
+std::optional<std::string> NamedPicturePath(const std::string& objectName) {
+  for (std::string_view file : QuestMapControlUI::kFileNames) {
+    if (!Contains(objectName, file)) continue;
+    std::string path = std::string(QuestMapControlUI::kPicturePath) + std::string(file);
+    if (Resources::Exists<Texture>(path)) return path;
+  }
+  return std::nullopt;
+}
+
+/// Shows the object's picture; an object with none ends hidden.
 template <class Show>
 void ShowNamedPicture(const Ref<Component>& target, const Show& show) {
-  for (std::string_view file : QuestMapControlUI::kFileNames) {
-    if (!Contains(target->gameObject()->name, file)) continue;
-    const std::string path = std::string(QuestMapControlUI::kPicturePath) + std::string(file);
-    if (const Ref<Texture> texture = Resources::Load<Texture>(path)) {
-      show(texture);
-      target->gameObject()->SetActive(true);
-      return;
-    }
+  const std::optional<std::string> path = NamedPicturePath(target->gameObject()->name);
+  const Ref<Texture> texture = path ? Resources::Load<Texture>(*path) : nullptr;
+  if (texture) show(texture);
+  target->gameObject()->SetActive(static_cast<bool>(texture));
+}
+
+/// Starts decoding the pictures that the map will show and that are not in memory, on workers, so
+/// that the chapter's map waits only for what is left of them instead of decoding each in turn.
+void PrefetchNamedPictures(const std::vector<Ref<Component>>& targets) {
+  for (const Ref<Component>& target : targets) {
+    const std::optional<std::string> path = NamedPicturePath(target->gameObject()->name);
+    if (path && !Resources::IsLoaded<Texture>(*path)) Texture::Prefetch(*path);
   }
-  target->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -52,6 +65,9 @@ void QuestMapControlUI::Initialize() {
     const Ref<Material> shared = mesh->material();
     mesh->SetMaterial(shared ? shared->Clone() : New<Material>(Shader::Unlit));
   }
+  std::vector<Ref<Component>> shown(mapObjs.begin(), mapObjs.end());
+  shown.insert(shown.end(), mapMeshRenderers.begin(), mapMeshRenderers.end());
+  PrefetchNamedPictures(shown);
   CacheCloudAndStarAnimations();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -50,6 +52,24 @@ TEST_F(PrefetchedPictureTest, AFileThatIsNoPictureFailsItsLoadNamingIt) {
   EXPECT_THAT([] { Resources::Require<Texture>("Marks/Broken"); },
               ThrowsMessage<FileError>(testing::HasSubstr("Broken.png is not a PNG")));
   EXPECT_EQ(Texture::UnclaimedPrefetches(), 0u);
+}
+
+TEST_F(PrefetchedPictureTest, ALayoutDecodesItsPicturesAheadAndLeavesNoneOfThemHeld) {
+  Bitmap other(2, 2);
+  WriteFile(Folder() / "Ring.png", other.EncodePng());
+  Resources::AddFolder(dataDir() / "assets");
+  const Ref<Texture> inMemory = Resources::Require<Texture>("Marks/Ring");
+  Stage();
+  const Ref<GameObject> screen = ShowXml(R"(
+    <Panel name="Marks" anchor="fill">
+      <RawImage name="Dot" texture="Marks/Dot" size="4 2"/>
+      <Image name="Ring" sprite="Marks/Ring" size="2 2"/>
+    </Panel>)");
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), 0u)
+      << "each picture decoded ahead is claimed, and one in memory is not decoded again";
+  EXPECT_EQ(screen->transform()->Find("Dot")->GetComponent<RawImage>()->texture,
+            Resources::Load<Texture>("Marks/Dot"));
+  EXPECT_EQ(screen->transform()->Find("Ring")->GetComponent<Image>()->sprite->texture, inMemory);
 }
 
 }  // namespace
