@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/draw_order.h"
 
+#include <optional>
+
 #include "engine/base/prefetch.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas.h"
@@ -40,12 +42,20 @@ void DrawOrder::Collect() {
   visit(*Scenes::Persistent());
 }
 
-void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope scope,
+void DrawOrder::Visit(const Transform& transform, const Placement& parent, const Scope& inherited,
                       int parentItem) {
   const GameObject& object = *transform.gameObject();
   if (!object.activeInHierarchy()) return;
   const Placement own{transform.WorldMatrixIn(parent.matrix, parent.rect),
                       transform.RectIn(parent.rect)};
+  // Most objects pass on what they inherit unchanged, so a copy is made only by one that changes
+  // it.
+  std::optional<Scope> changed;
+  const auto edit = [&]() -> Scope& {
+    if (!changed) changed = inherited;
+    return *changed;
+  };
+  const auto scope = [&]() -> const Scope& { return changed ? *changed : inherited; };
 
   Graphic* graphic = nullptr;
   const Mask* mask = nullptr;
@@ -71,10 +81,10 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
         graphic = static_cast<Graphic*>(part);
         break;
       case Role::Canvas:
-        Enter(static_cast<Canvas&>(*part), scope);
+        Enter(static_cast<Canvas&>(*part), edit());
         break;
       case Role::CanvasGroup:
-        Enter(static_cast<CanvasGroup&>(*part), scope);
+        Enter(static_cast<CanvasGroup&>(*part), edit());
         break;
       case Role::RectMask:
         rectMask = static_cast<RectMask*>(part);
@@ -87,8 +97,8 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
           holes_.push_back({static_cast<ReverseMask*>(part), own, parentItem});
         break;
       case Role::RaycastFilter:
-        filters_.push_back({static_cast<RaycastFilter*>(part), scope.filter});
-        scope.filter = static_cast<int>(filters_.size()) - 1;
+        filters_.push_back({static_cast<RaycastFilter*>(part), scope().filter});
+        edit().filter = static_cast<int>(filters_.size()) - 1;
         break;
       case Role::MeshModifier:
         break;
@@ -97,21 +107,26 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, Scope
 
   const int item = graphic ? static_cast<int>(items_.size()) : kNone;
   if (graphic) {
-    if (!scope.canvas) {
-      scope.layer = object.layer;
-      scope.key = graphic->sortKey();
+    if (!scope().canvas) {
+      edit().layer = object.layer;
+      edit().key = graphic->sortKey();
     }
-    items_.push_back({graphic, own, scope, mask && !mask->showMaskGraphic, modified});
+    items_.push_back({graphic, own, scope(), mask && !mask->showMaskGraphic, modified});
   }
   if (rectMask) {
     const Vec4 padding = rectMask->padding;
     const Rect box = Rect::FromCorners(own.rect.min() + Vec2(padding.x, padding.y),
                                        own.rect.max() - Vec2(padding.z, padding.w));
-    scope.clip = AddClip({own.matrix, box}, nullptr, scope.clip);
+    const int outer = scope().clip;
+    edit().clip = AddClip({own.matrix, box}, nullptr, outer);
   }
-  if (mask) scope.clip = AddClip(own, graphic, scope.clip);
+  if (mask) {
+    const int outer = scope().clip;
+    edit().clip = AddClip(own, graphic, outer);
+  }
+  const Scope& passed = scope();
   VisitInTurn(transform.children(),
-              [&](const Transform& child) { Visit(child, own, scope, item); });
+              [&](const Transform& child) { Visit(child, own, passed, item); });
 }
 
 void DrawOrder::Enter(const Canvas& canvas, Scope& scope) {

@@ -82,7 +82,8 @@ class DrawOrder {
   Rect ClipBounds(int clip, const View& view) const;
 
  private:
-  void Visit(const Transform& transform, const Placement& parent, Scope scope, int parentItem);
+  void Visit(const Transform& transform, const Placement& parent, const Scope& inherited,
+             int parentItem);
   static void Enter(const Canvas& canvas, Scope& scope);
   static void Enter(const CanvasGroup& group, Scope& scope);
   int AddClip(const Placement& placement, Graphic* shape, int outer);
