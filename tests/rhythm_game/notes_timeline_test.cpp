@@ -232,6 +232,8 @@ TEST_F(NotesTimelineTest, ALongChartMakesEveryNoteAtItsLoadAndNoneDuringThePlay)
     manager->UpdateTime(1.0f / 60);
     driver.Frames(1);
     ASSERT_TRUE(allStay()) << "the play makes and frees no note, at " << manager->timer();
+    const bool everyNoteEnded = std::ranges::all_of(made, &NotesObject::isEnded);
+    ASSERT_EQ(manager->IsEnded(), everyNoteEnded) << "at " << manager->timer();
   }
   EXPECT_EQ(manager->NotesList().size(), static_cast<size_t>(kNotes));
   EXPECT_TRUE(manager->IsEnded());

@@ -18,4 +18,9 @@ void Prefetch(const T* object) {
   __builtin_prefetch(bytes + sizeof(T) - 1);
 }
 
+/// Asks for the one line that holds `byte`, for a walk that reads a single field of each object.
+inline void PrefetchLine(const void* byte) {
+  if (byte) __builtin_prefetch(byte);
+}
+
 }  // namespace engine

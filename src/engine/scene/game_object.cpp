@@ -77,6 +77,7 @@ Ref<Scene> GameObject::scene() const {
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || dying_) return;
   activeSelf_ = active;
+  transform_->objectActiveSelf_ = active;
   Lifecycle::Refresh(*this);
 }
 

@@ -28,6 +28,10 @@ class Transform final : public Component {
   Vec3 localEulerAngles{0};
 
   Ref<Transform> parent() const { return parent_; }
+  /// Its object's own active flag, kept here as well, so that a walk down the tree passes over a
+  /// hidden child without reading the child's object. A reference, so that such a walk can fetch
+  /// the flag's line ahead of reading it.
+  const bool& objectActiveSelf() const { return objectActiveSelf_; }
   Ref<Transform> root();
   /// Copy the list before a loop that adds, moves or at once destroys children.
   const std::vector<Ref<Transform>>& children() const { return children_; }
@@ -103,6 +107,7 @@ class Transform final : public Component {
 
   Transform* parent_ = nullptr;  // A parent destroys its children before it goes.
   std::vector<Ref<Transform>> children_;
+  bool objectActiveSelf_ = true;
 
   FIELDS(Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localZ, localScale,
          localEulerAngles)

@@ -580,11 +580,17 @@ void NotesManager::CheckHitNotes(const TapStatus& status) {
 
 bool NotesManager::IsEnded() const {
   if (!changePlayerCharacterParams.empty()) return false;
-  for (const Ref<NotesObject>& note : notesList) {
-    // The boss never ends while it waits, whichever encoding brought it: its orders and its
-    // state below decide for it.
-    if (note == bossEnemy) continue;
-    if (!note->isEnded()) return false;
+  // The boss never ends while it waits, whichever encoding brought it: its orders and its state
+  // below decide for it.
+  const auto unended = [&](uint32_t index) {
+    const Ref<NotesObject>& note = notesList[index];
+    return note != bossEnemy && !note->isEnded();
+  };
+  // Every note is in play, waiting, or ended and left: only the first two need reading, and the
+  // ended ones, which fill most of the list late in a song, are not read again.
+  if (std::ranges::any_of(notesInPlay, unended)) return false;
+  for (size_t i = nextSpawn; i < spawnOrder.size(); ++i) {
+    if (unended(spawnOrder[i].second)) return false;
   }
   if (!bossEnemy) return true;
   const bool ordersDone = std::ranges::all_of(changeBossEnemyStateParams,

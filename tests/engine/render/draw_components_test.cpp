@@ -41,4 +41,27 @@ TEST_F(DrawComponentsTest, PicturesAmongOtherComponentsAreDrawnAsTheyAreAddedAnd
   EXPECT_EQ(DrawnVertices(), 6u) << "a picture added again is drawn again";
 }
 
+TEST_F(DrawComponentsTest, OnlyTheShownOfManySiblingPicturesAreDrawnAsTheyAreHiddenAndCopied) {
+  ShowXml(
+      R"(<Panel name="Row" size="100 100"><Image name="Shown" size="10 10"/><Image name="Hidden" size="10 10" active="false"/></Panel>)");
+  const Ref<Transform> row = GameObject::Find("Row")->transform();
+  const Ref<GameObject> shown = row->Find("Shown")->gameObject();
+  const Ref<GameObject> hidden = row->Find("Hidden")->gameObject();
+  EXPECT_EQ(DrawnVertices(), 6u) << "the one hidden by the layout";
+
+  // More siblings than the walk reads ahead, so that the skipped ones are passed over in turn.
+  constexpr int kCopies = 40;
+  for (int i = 0; i < kCopies; ++i) Instantiate(i % 2 == 0 ? shown : hidden, row);
+  EXPECT_EQ(DrawnVertices(), 6u * (1 + kCopies / 2)) << "a copy is hidden as its original is";
+
+  hidden->SetActive(true);
+  shown->SetActive(false);
+  EXPECT_EQ(DrawnVertices(), 6u * (1 + kCopies / 2)) << "one shown, one hidden";
+  for (const Ref<Transform>& child : std::vector(row->children()))
+    child->gameObject()->SetActive(false);
+  EXPECT_EQ(DrawnVertices(), 0u);
+  row->GetChild(kCopies + 1)->gameObject()->SetActive(true);
+  EXPECT_EQ(DrawnVertices(), 6u) << "the last one shown again";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/draw_order.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/prefetch.h"
@@ -11,19 +12,28 @@
 namespace engine {
 namespace {
 
-/// Visits each of `siblings` in turn. The walk spends most of its time waiting on memory, so while
-/// one sibling's tree is walked the next one's object, and the transform after that, are fetched.
+/// Visits each of `siblings` that is active in turn. The walk spends most of its time waiting on
+/// memory, so the active flags of the transforms well ahead are fetched, and while one sibling's
+/// tree is walked the next one's transform and object. A hidden sibling is passed over by its flag
+/// alone, as the pooled ones of a busy scene are many.
 template <class VisitOne>
 void VisitInTurn(const std::vector<Ref<Transform>>& siblings, VisitOne visit) {
+  constexpr size_t kFlagsAhead = 16;
+  const size_t count = siblings.size();
   const auto transformAt = [&](size_t i) {
-    return i < siblings.size() ? static_cast<const Transform*>(siblings[i].object()) : nullptr;
+    return static_cast<const Transform*>(siblings[i].object());
   };
-  Prefetch(transformAt(0));
-  for (size_t i = 0; i < siblings.size(); ++i) {
-    Prefetch(transformAt(i + 2));
-    if (const Transform* next = transformAt(i + 1))
-      Prefetch(static_cast<const GameObject*>(next->gameObject().object()));
-    visit(*siblings[i]);
+  for (size_t i = 0; i < std::min(count, kFlagsAhead); ++i)
+    PrefetchLine(&transformAt(i)->objectActiveSelf());
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kFlagsAhead < count) PrefetchLine(&transformAt(i + kFlagsAhead)->objectActiveSelf());
+    const Transform& sibling = *transformAt(i);
+    if (!sibling.objectActiveSelf()) continue;
+    if (i + 1 < count && transformAt(i + 1)->objectActiveSelf()) {
+      Prefetch(transformAt(i + 1));
+      Prefetch(static_cast<const GameObject*>(transformAt(i + 1)->gameObject().object()));
+    }
+    visit(sibling);
   }
 }
 
