@@ -43,7 +43,7 @@ Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& paren
   object->layer = parent->gameObject()->layer;
   object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   object->transform_->parent_ = parent.get();
-  parent->children_.push_back(object->transform_);
+  object->transform_->JoinSiblings();
   return object;
 }
 
@@ -55,10 +55,10 @@ Ref<GameObject> GameObject::CreateIn(const Ref<Scene>& scene, std::string name) 
 }
 
 void GameObject::MoveTo(Scene& scene) {
-  if (scene_ || transform_->parent_) std::erase(transform_->Siblings(), transform_);
+  if (scene_ || transform_->parent_) transform_->LeaveSiblings();
   transform_->parent_ = nullptr;
   scene_ = &scene;
-  scene.roots_.push_back(transform_);
+  transform_->JoinSiblings();
 }
 
 Ref<GameObject> GameObject::Find(std::string_view name) {
@@ -77,7 +77,7 @@ Ref<Scene> GameObject::scene() const {
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || dying_) return;
   activeSelf_ = active;
-  transform_->objectActiveSelf_ = active;
+  transform_->SetObjectActiveSelf(active);
   Lifecycle::Refresh(*this);
 }
 
@@ -133,7 +133,7 @@ void GameObject::DestroyNow() {
       Lifecycle::Retire(*component);
   }
   const std::vector<Ref<GameObject>> tree = SelfAndDescendants();
-  if (transform_) std::erase(transform_->Siblings(), transform_);
+  if (transform_) transform_->LeaveSiblings();
   for (const Ref<GameObject>& object : tree) object->TakeApart();
 }
 
@@ -142,6 +142,7 @@ void GameObject::TakeApart() {
   Object::DestroyNow();
   transform_->parent_ = nullptr;
   transform_->children_.clear();
+  transform_->shownChildren_ = 0;
   drawComponents_ = 0;
   for (const Ref<Component>& component : std::exchange(components_, {})) component->Release();
   transform_ = nullptr;

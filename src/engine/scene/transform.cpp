@@ -100,10 +100,26 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
 
 void Transform::Attach(Transform* parent) {
   const Ref<Scene> scene = gameObject()->scene();
-  std::erase(Siblings(), this);
+  LeaveSiblings();
   parent_ = parent;
   gameObject()->scene_ = parent ? nullptr : &*scene;
+  JoinSiblings();
+}
+
+void Transform::LeaveSiblings() {
+  std::erase(Siblings(), this);
+  if (parent_ && objectActiveSelf_) --parent_->shownChildren_;
+}
+
+void Transform::JoinSiblings() {
   Siblings().emplace_back(this);
+  if (parent_ && objectActiveSelf_) ++parent_->shownChildren_;
+}
+
+void Transform::SetObjectActiveSelf(bool active) {
+  if (active == objectActiveSelf_) return;
+  objectActiveSelf_ = active;
+  if (parent_) parent_->shownChildren_ += active ? 1 : -1;
 }
 
 std::vector<Ref<Transform>>& Transform::Siblings() const {

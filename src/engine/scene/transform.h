@@ -35,6 +35,10 @@ class Transform final : public Component {
   Ref<Transform> root();
   /// Copy the list before a loop that adds, moves or at once destroys children.
   const std::vector<Ref<Transform>>& children() const { return children_; }
+  /// How many of the children have objects active by themselves: a walk over the shown ones stops
+  /// after the last, and so never reads the hidden ones that follow it, as a pool's waiting ones
+  /// do.
+  int shownChildCount() const { return shownChildren_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Ref<Transform> GetChild(int index) const { return children_.at(index); }
   /// A child by name, or a descendant by "child/grandchild"; inactive ones too.
@@ -104,9 +108,14 @@ class Transform final : public Component {
   Vec3 InverseTransformPointAndRect(Vec3 world, Rect& rect) const;
   std::vector<Ref<Transform>>& Siblings() const;
   void Attach(Transform* parent);
+  /// Moves it out of its siblings, or into them at the end, keeping the parent's count.
+  void LeaveSiblings();
+  void JoinSiblings();
+  void SetObjectActiveSelf(bool active);
 
   Transform* parent_ = nullptr;  // A parent destroys its children before it goes.
   std::vector<Ref<Transform>> children_;
+  int shownChildren_ = 0;
   bool objectActiveSelf_ = true;
 
   FIELDS(Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localZ, localScale,

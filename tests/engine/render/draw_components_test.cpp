@@ -1,5 +1,7 @@
 // An object's pictures are drawn wherever they stand among its other components, as they come and
 // go: the walk reads only as far as its last draw component.
+#include <functional>
+
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/shadow.h"
 #include "tests/support/engine_test.h"
@@ -41,27 +43,69 @@ TEST_F(DrawComponentsTest, PicturesAmongOtherComponentsAreDrawnAsTheyAreAddedAnd
   EXPECT_EQ(DrawnVertices(), 6u) << "a picture added again is drawn again";
 }
 
-TEST_F(DrawComponentsTest, OnlyTheShownOfManySiblingPicturesAreDrawnAsTheyAreHiddenAndCopied) {
-  ShowXml(
-      R"(<Panel name="Row" size="100 100"><Image name="Shown" size="10 10"/><Image name="Hidden" size="10 10" active="false"/></Panel>)");
-  const Ref<Transform> row = GameObject::Find("Row")->transform();
+/// Two rows of pictures, each of them six vertices.
+constexpr const char* kTwoRows = R"(<Panel name="Rows" size="400 400">
+  <Panel name="Row" size="400 10"><Image name="Shown" size="10 10"/><Image name="Hidden" size="10 10" active="false"/></Panel>
+  <Panel name="Other" size="400 10"/>
+</Panel>)";
+
+TEST_F(DrawComponentsTest, EveryShownPictureOfManySiblingsIsDrawnWhateverHidesMovesOrCopiesThem) {
+  ShowXml(kTwoRows);
+  const Ref<Transform> rows = GameObject::Find("Rows")->transform();
+  const Ref<Transform> row = rows->Find("Row");
+  const Ref<Transform> other = rows->Find("Other");
   const Ref<GameObject> shown = row->Find("Shown")->gameObject();
   const Ref<GameObject> hidden = row->Find("Hidden")->gameObject();
-  EXPECT_EQ(DrawnVertices(), 6u) << "the one hidden by the layout";
-
-  // More siblings than the walk reads ahead, so that the skipped ones are passed over in turn.
+  const auto child = [&](int index) { return row->GetChild(index)->gameObject(); };
+  // More siblings than the walk reads ahead, so that the hidden ones are passed over in turn.
   constexpr int kCopies = 40;
-  for (int i = 0; i < kCopies; ++i) Instantiate(i % 2 == 0 ? shown : hidden, row);
-  EXPECT_EQ(DrawnVertices(), 6u * (1 + kCopies / 2)) << "a copy is hidden as its original is";
-
-  hidden->SetActive(true);
-  shown->SetActive(false);
-  EXPECT_EQ(DrawnVertices(), 6u * (1 + kCopies / 2)) << "one shown, one hidden";
-  for (const Ref<Transform>& child : std::vector(row->children()))
-    child->gameObject()->SetActive(false);
-  EXPECT_EQ(DrawnVertices(), 0u);
-  row->GetChild(kCopies + 1)->gameObject()->SetActive(true);
-  EXPECT_EQ(DrawnVertices(), 6u) << "the last one shown again";
+  const struct {
+    const char* step;
+    std::function<void()> apply;
+  } steps[] = {
+      {"the one hidden by the layout", [] {}},
+      {"copies hidden as their originals are",
+       [&] {
+         for (int i = 0; i < kCopies; ++i) Instantiate(i % 2 == 0 ? shown : hidden, row);
+       }},
+      {"all shown",
+       [&] {
+         for (const Ref<Transform>& each : row->children()) each->gameObject()->SetActive(true);
+       }},
+      {"the first hidden, the second shown",
+       [&] {
+         shown->SetActive(false);
+         hidden->SetActive(true);
+       }},
+      {"all hidden",
+       [&] {
+         for (const Ref<Transform>& each : std::vector(row->children()))
+           each->gameObject()->SetActive(false);
+       }},
+      {"the last shown again", [&] { child(kCopies + 1)->SetActive(true); }},
+      {"a shown one first of all", [&] { child(kCopies + 1)->transform()->SetAsFirstSibling(); }},
+      {"a shown one to the other row and a hidden one after it",
+       [&] {
+         child(0)->transform()->SetParent(other, false);
+         child(0)->transform()->SetParent(other, false);
+       }},
+      {"the two shown, back at the end of the first row",
+       [&] {
+         for (const Ref<Transform>& each : std::vector(other->children())) {
+           each->gameObject()->SetActive(true);
+           each->SetParent(row, false);
+         }
+       }},
+      {"the last destroyed", [&] { DestroyImmediate(child(row->childCount() - 1)); }},
+      {"a hidden one destroyed", [&] { DestroyImmediate(child(0)); }},
+      {"the whole row copied, hidden pictures and all",
+       [&] { Instantiate(row->gameObject(), rows); }},
+  };
+  for (const auto& [step, apply] : steps) {
+    apply();
+    const size_t pictures = rows->GetComponentsInChildren<Image>().size();
+    EXPECT_EQ(DrawnVertices(), 6u * pictures) << step;
+  }
 }
 
 }  // namespace

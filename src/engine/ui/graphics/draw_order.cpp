@@ -12,12 +12,12 @@
 namespace engine {
 namespace {
 
-/// Visits each of `siblings` that is active in turn. The walk spends most of its time waiting on
-/// memory, so the active flags of the transforms well ahead are fetched, and while one sibling's
-/// tree is walked the next one's transform and object. A hidden sibling is passed over by its flag
-/// alone, as the pooled ones of a busy scene are many.
+/// Visits each of `siblings` that is active in turn, `shown` of them, and stops after the last. The
+/// walk spends most of its time waiting on memory, so the active flags of the transforms well ahead
+/// are fetched, and while one sibling's tree is walked the next one's transform and object. A
+/// hidden sibling is passed over by its flag alone, as the pooled ones of a busy scene are many.
 template <class VisitOne>
-void VisitInTurn(const std::vector<Ref<Transform>>& siblings, VisitOne visit) {
+void VisitInTurn(const std::vector<Ref<Transform>>& siblings, size_t shown, VisitOne visit) {
   constexpr size_t kFlagsAhead = 16;
   const size_t count = siblings.size();
   const auto transformAt = [&](size_t i) {
@@ -25,10 +25,11 @@ void VisitInTurn(const std::vector<Ref<Transform>>& siblings, VisitOne visit) {
   };
   for (size_t i = 0; i < std::min(count, kFlagsAhead); ++i)
     PrefetchLine(&transformAt(i)->objectActiveSelf());
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count && shown > 0; ++i) {
     if (i + kFlagsAhead < count) PrefetchLine(&transformAt(i + kFlagsAhead)->objectActiveSelf());
     const Transform& sibling = *transformAt(i);
     if (!sibling.objectActiveSelf()) continue;
+    --shown;
     if (i + 1 < count && transformAt(i + 1)->objectActiveSelf()) {
       Prefetch(transformAt(i + 1));
       Prefetch(static_cast<const GameObject*>(transformAt(i + 1)->gameObject().object()));
@@ -46,7 +47,9 @@ void DrawOrder::Collect() {
   holes_.clear();
   Canvas::FitAll();
   const auto visit = [this](const Scene& scene) {
-    VisitInTurn(scene.roots(), [this](const Transform& root) { Visit(root, {}, {}, kNone); });
+    // A scene does not count its shown objects: all of them are read.
+    VisitInTurn(scene.roots(), scene.roots().size(),
+                [this](const Transform& root) { Visit(root, {}, {}, kNone); });
   };
   for (const Ref<Scene>& scene : Scenes::Loaded()) visit(*scene);
   visit(*Scenes::Persistent());
@@ -135,7 +138,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
     edit().clip = AddClip(own, graphic, outer);
   }
   const Scope& passed = scope();
-  VisitInTurn(transform.children(),
+  VisitInTurn(transform.children(), transform.shownChildCount(),
               [&](const Transform& child) { Visit(child, own, passed, item); });
 }
 
