@@ -206,7 +206,7 @@ void PassBuilder::AddItem(const DrawOrder::Item& item, const BatchState& inherit
 }
 
 void PassBuilder::AddTriangles(std::span<const Vertex> vertices, const Mat4& matrix, Color tint,
-                               BatchState state, Pass& pass) {
+                               BatchState& state, Pass& pass) {
   int first = static_cast<int>(pass.vertices.size());
   const int count = static_cast<int>(vertices.size());
   // Each vertex is written once, already in world space: this runs for every graphic drawn.

@@ -16,8 +16,9 @@ class PassBuilder {
  private:
   BatchState StateOfClip(const DrawOrder& order, int clip, const View& view);
   void AddItem(const DrawOrder::Item& item, const BatchState& inherited, Pass& pass);
+  /// Settles whether `state`, the caller's own copy, is opaque.
   void AddTriangles(std::span<const Vertex> vertices, const Mat4& matrix, Color tint,
-                    BatchState state, Pass& pass);
+                    BatchState& state, Pass& pass);
 
   Mesh mesh_;
   bool viewportIsFilled_ = false;
