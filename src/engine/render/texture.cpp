@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/step/background.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,18 @@ void Texture::Prefetch(std::string_view path) {
     const std::optional<Path> file = Resources::FindFile(path, extension);
     if (!file) continue;
     std::future<DecodedFile>& decoding = Global<PrefetchedPictures>().byFile[*file];
-    if (!decoding.valid()) decoding = std::async(std::launch::async, DecodeFile, *file);
+    if (decoding.valid()) return;
+    // On the few background workers: a thread for each picture would decode a screen's dozens at
+    // once, each with buffers and an allocator arena of its own that the process keeps after it.
+    auto decoded = std::make_shared<std::promise<DecodedFile>>();
+    decoding = decoded->get_future();
+    PostToBackground([decoded, file = *file] {
+      try {
+        decoded->set_value(DecodeFile(file));
+      } catch (...) {
+        decoded->set_exception(std::current_exception());
+      }
+    });
     return;
   }
 }
