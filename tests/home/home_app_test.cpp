@@ -172,6 +172,7 @@ TEST_F(HomeAppTest, AnEventThatEndsWhileAnAppIsOpenIsTakenOffTheHomeWithAWord) {
   const std::string word = TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT");
   driver.WaitFor(ByText(word));
   EXPECT_TRUE(HasEventSlot(kStarfallDraw)) << "the pages wait for the word";
+  driver.Seconds(3);
   Shot("home_icons_changed");
   driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_OK")));
   driver.WaitUntil([&] { return !HasEventSlot(kStarfallDraw); }, "the pages rebuilt without it");
