@@ -1,6 +1,6 @@
 #include "debug/debug_log_view.h"
-#include "debug/entry.h"
 #include "debug/debug_stop_watch.h"
+#include "debug/entry.h"
 #include "debug/in_game_debug_menu.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
