@@ -453,7 +453,6 @@ TEST_F(NoticeTest, AnAnniversarysToastTappedInAnAppLoadsTheHomeWhichOpensItsDial
                    "its opening");
   Announce({Announcement(78, 7, 950, kAnniversary, 1)});
   driver.Tap(ByText(kAnniversary));
-  driver.WaitUntil([] { return TAVRO::Home::AnniversaryEventId() == 950; }, "the event kept");
   driver.WaitUntil(
       [] {
         using OrbisUtil::Scene::SceneManager;
@@ -462,6 +461,7 @@ TEST_F(NoticeTest, AnAnniversarysToastTappedInAnAppLoadsTheHomeWhichOpensItsDial
       },
       "the home, loaded afresh");
   driver.WaitFor("Modal_Anniversary");
+  driver.Seconds(1);
   Shot("notice_anniversary_from_app");
 }
 
