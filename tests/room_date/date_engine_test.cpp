@@ -273,6 +273,44 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   }
 }
 
+TEST_F(DateEngineTest,
+       ALeavingCallerWalksBackOnlyPastLoadedCallersAndOneWithoutABoothLeavesAtOnce) {
+  const Ref<GameObject> call = ShowXml(R"(<Panel name="CallStage" anchor="fill">
+      <Include src="RoomDate/VideoTile" id="t1"/><Include src="RoomDate/VideoTile" id="t2"/>
+      <Include src="RoomDate/VideoTile" id="t3"/>
+      <RoomDate.RoomImageController isModel="false" imageList="#t1 #t2 #t3" imageCanvas="#self"
+          videoScreenLayoutMultiPrefab="RoomDate/VideoGroupTile"/>
+      <Panel id="self" anchor="fill"/>
+    </Panel>)");
+  const Ref<RoomImageController> tiles = call->GetComponentInChildren<RoomImageController>();
+  tiles->Init();
+  const Ref<CharacterManager> cast = host->AddComponent<CharacterManager>();
+  cast->isModel = false;
+  cast->Init(tiles);
+  const auto run = [&](Step step, const char* what) {
+    const Coroutine running = Start(std::move(step));
+    driver.WaitUntil([&] { return !running.IsRunning(); }, what);
+  };
+  // Callers 1 and 2 have characters; caller 3 has a booth but was never loaded.
+  for (const char* id : {"1", "2", "3"}) {
+    if (std::string(id) != "3") {
+      auto record = MakeShared<TAVRO::RoomDate::Data::Character::Data>();
+      record->id = id;
+      run(cast->Load(id, record, nullptr), "a caller to load");
+    }
+    run(tiles->ImageAdd(id, ""), "a caller to join");
+  }
+  // One without a booth has no one to pass: it leaves without touching the booths.
+  run(cast->Off("9"), "a caller without a booth to leave");
+  EXPECT_EQ(tiles->GetRoomId("1"), 1);
+  // Caller 1 passes caller 2, then stops before the caller who cannot be swapped.
+  run(cast->Off("1"), "a caller to leave");
+  EXPECT_EQ(tiles->GetRoomId("1"), 0);
+  EXPECT_EQ(tiles->GetRoomId("2"), 1);
+  EXPECT_EQ(tiles->GetRoomId("3"), 3);
+  Destroy(call);
+}
+
 }  // namespace
 
 namespace {
