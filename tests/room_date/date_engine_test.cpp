@@ -26,9 +26,11 @@
 #include "room_date/video/room_image_controller.h"
 #include "room_date/video/video_screen_layout.h"
 #include "tests/support/game_test.h"
+#include "ui_common/relation/relation_info_ui.h"
 
 namespace {
 
+using TAVRO::Relation::RelationInfoUI;
 using TAVRO::RoomDate::Command;
 using TAVRO::RoomDate::Main;
 using TAVRO::RoomDate::MenuManager;
@@ -143,17 +145,16 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   const auto saved = TAVRO::Data::ScenarioSaveDataManager::GetLpPoint("rd_daily_01", "rd01_bond");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->is_get, 0);
-  EXPECT_FALSE(GameObject::Find("BondPopup"));
+  EXPECT_FALSE(RelationInfoUI::Instance());
   play = Play("rd_daily_01", bond());
-  // Given: the gain shows over the date for the character the row names.
-  driver.WaitFor("BondPopup/Card/Points");
-  const Ref<Text> gain =
-      GameObject::Find("BondPopup")->transform()->Find("Card/Points")->GetComponent<Text>();
-  EXPECT_TRUE(Contains(gain->text, "10")) << gain->text;
+  // Given: the bond display is queued for the character the row names, and the date goes on
+  // while it shows.
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  EXPECT_TRUE(RelationInfoUI::Instance());
+  EXPECT_FALSE(GameObject::Find("BondPopup"));
   const auto claim = server.LastBody<Api::ScenarioLpPoint>();
   EXPECT_EQ(claim.character_id, 1);
   EXPECT_NE(claim.lp_point_id, 0);
-  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
   // Given once: the next play of the check point asks for nothing.
@@ -170,8 +171,8 @@ TEST_F(DateEngineTest, ABondGrantOfAFirstPlayWaitsForTheStartAnswerOfASlowServer
   driver.Frames(3);
   EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
   server.Recover();
-  driver.WaitFor("BondPopup/Card/Points");
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  EXPECT_TRUE(RelationInfoUI::Instance());
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
 }

@@ -29,7 +29,9 @@ bool HasId(const Array<Shared<Network::Response::RoomDateRow>>& rows, int id) {
 }
 
 /// Whose room this is, in the player's language: the names of the characters in it, or the
-/// app's name when the master data knows none of them.
+/// app's name when the master data knows none of them. The header's fixed "お名前の部屋" is a
+/// placeholder for a name: shown as it stands, every room would be titled "Name's room" whoever
+/// is in it, so the placeholder is filled with the names, and kept current when they change.
 std::string RoomTitle(const std::vector<int>& charaIds) {
   using Localize::LocalizeManager;
   std::string names;
