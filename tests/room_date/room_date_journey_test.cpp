@@ -434,6 +434,21 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
+TEST_F(RoomDateTest, AStampChoiceTheServerRefusesIsOfferedAgain) {
+  OpenCall();
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  server.Fail("scenario/select", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("ChoiceStamp11");
+  driver.WaitUntil([&] { return server.Count("scenario/select") == 1; }, "the refused report");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("ChoiceStamp11"));
+  server.Recover();
+  driver.Tap("ChoiceStamp11");
+  WaitForLine("Was that for my song?");
+  EXPECT_EQ(server.Count("scenario/select"), 2);
+}
+
 TEST_F(RoomDateTest, AMemoryTabLightsAloneAndTheTabArrowsShowWhereTabsAreCutOff) {
   OpenMap();
   driver.Tap("MemoryBoxButton");

@@ -66,6 +66,8 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
   returnAct = std::move(returnAction);
   SetTitle(std::move(titleName));
   if (title) {
+    // Not one-shot: the back closes a sub-screen first (the memory box, a replay) and must still
+    // work afterwards to leave the room.
     title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
                           {this, &RoomDateUIController::OnBack}, false);
     title->SetNozoki(false);
