@@ -576,17 +576,36 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_FALSE(cast->IsVoice("1"));
 }
 
-TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisEndsOnceItsCharacterIsHidden) {
+TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
   const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
   const Coroutine manifest = Start(AwaitManifest());
   driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  Ref<Animator> mouth;
+  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
+    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+  }
+  ASSERT_TRUE(mouth);
   chara->PlayVoice("vo001_home001");
-  const Coroutine flap = Start(chara->LipSyncNotSyncVoice());
+  Coroutine flap = Start(chara->LipSyncNotSyncVoice());
   driver.Frames(2);
   ASSERT_TRUE(chara->IsVoice());
+  // A change of face on the way leaves the flap going: it opens the mouth, then closes it.
+  chara->FacialChange(2);
+  chara->LipSyncStop();
+  EXPECT_TRUE(flap.IsRunning());
+  driver.WaitUntil([&] { return mouth->speed < 0; }, "the mouth to open fully");
+  driver.WaitUntil([&] { return mouth->speed > 0 || !flap.IsRunning(); }, "the mouth to close");
+  driver.WaitUntil([&] { return !chara->IsVoice(); }, "the voice to end");
+  driver.Frames(3);
+  EXPECT_FALSE(flap.IsRunning());
+  EXPECT_EQ(mouth->speed, 1);
+  // Hidden, the character stops flapping though its voice goes on.
+  chara->PlayVoice("vo001_home001");
+  flap = Start(chara->LipSyncNotSyncVoice());
+  driver.Frames(2);
   EXPECT_TRUE(flap.IsRunning());
   chara->Out();
-  driver.Frames(2);
+  driver.Frames(3);
   EXPECT_TRUE(chara->IsVoice());
   EXPECT_FALSE(flap.IsRunning());
 }
