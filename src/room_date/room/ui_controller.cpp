@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/input/back_button_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
@@ -225,6 +226,7 @@ void RoomDateUIController::OpenPresentCheck() {
     dialog->transform()->SetParent(getCanvas(), false);
     dialog->transform()->SetLocalPosition(Vec3(0));
     dialog->transform()->localScale = Vec3(1);
+    OrbisUtil::GameObjectExtension::SetLayer(dialog->gameObject(), OrbisUtil::Layer::UI);
   }
 }
 
@@ -265,10 +267,6 @@ void RoomDateUIController::OpenCharaChangeModal_Present() {
                                        {this, [this] { return static_cast<bool>(openSelect); }});
                      }
                    }});
-}
-
-Step RoomDateUIController::MsgOff() {
-  if (serifUI) co_await serifUI->SetActive(false);
 }
 
 }  // namespace TAVRO::RoomDate
