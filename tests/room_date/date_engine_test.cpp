@@ -152,6 +152,8 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
   EXPECT_TRUE(RelationInfoUI::Instance());
   EXPECT_FALSE(GameObject::Find("BondPopup"));
+  driver.Seconds(0.8f);
+  Shot("room_date_bond");
   const auto claim = server.LastBody<Api::ScenarioLpPoint>();
   EXPECT_EQ(claim.character_id, 1);
   EXPECT_NE(claim.lp_point_id, 0);
