@@ -20,30 +20,32 @@ size_t Showing(const Marks& marks) {
       marks, [](const Ref<TimingEffectUI>& mark) { return mark->gameObject()->activeSelf(); }));
 }
 
-TEST_F(RhythmGameTest, JudgementsInQuickSuccessionEachTakeAFreeMarkOfTheirKind) {
+TEST_F(RhythmGameTest, ALaneShowsOneJudgementAtATimeTheNewestInPlaceOfTheOneFading) {
   LaunchPractice(4);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
   const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
   const Marks& great = effects->TimingEffects(TimingType::Great);
   effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
   driver.Seconds(0.1f);
-  effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
-  EXPECT_EQ(Showing(perfect), 2u) << "the first mark plays on while the second starts";
-  effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Bottom, false, false);
-  EXPECT_EQ(Showing(perfect), 2u);
+  effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Top, false, false);
+  EXPECT_EQ(Showing(perfect), 0u) << "the nearer note's word gives way";
   EXPECT_EQ(Showing(great), 1u);
+
+  effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Bottom, false, false);
+  EXPECT_EQ(Showing(perfect), 1u) << "the other lane has its own";
+  EXPECT_EQ(Showing(great), 1u) << "and leaves this lane's";
   driver.Frames(3);
   Shot("rhythm_judgement_marks");
 
-  // A burst past the marks made in advance makes new ones, each shown.
-  const size_t burst = 2 * EffectUIManager::InitCraetedEffectCount;
-  for (size_t i = 0; i < burst; ++i)
+  for (int i = 0; i < 2 * EffectUIManager::InitCraetedEffectCount; ++i) {
     effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Top, false, false);
-  EXPECT_EQ(Showing(great), burst + 1);
-  EXPECT_EQ(great.size(), burst + 1);
+  }
+  EXPECT_EQ(Showing(great), 1u);
+  EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount))
+      << "a burst on one lane makes no new mark";
 }
 
-TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWheneverNoneIsFree) {
+TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolAsNeededUpToABoundThenReuseTheOldest) {
   using TextEffect = EffectUIManager::TextEffectType;
   LaunchPractice(4);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
@@ -53,9 +55,15 @@ TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWheneverNoneIsFree) {
   const auto show = [&] { effects->CreateTextEffect(TextEffect::Score, NotesLaneType::Top, 10); };
   for (int i = 0; i < 6; ++i) show();
   EXPECT_EQ(numbers.size(), 6u) << "a sixth at once makes a new one";
-  for (int i = 6; i < 30; ++i) show();
-  EXPECT_EQ(numbers.size(), 30u) << "a long burst still gives each its own";
-  for (const auto& number : numbers) EXPECT_TRUE(number->gameObject()->activeSelf());
+
+  const auto first = numbers.front();
+  for (size_t i = numbers.size(); i < EffectUIManager::MostEffectsOfAKind; ++i) show();
+  ASSERT_EQ(numbers.size(), EffectUIManager::MostEffectsOfAKind);
+  EXPECT_EQ(numbers.front(), first) << "the number shown longest ago";
+  show();
+  EXPECT_EQ(numbers.size(), EffectUIManager::MostEffectsOfAKind) << "a burst makes no more";
+  EXPECT_EQ(numbers.back(), first) << "it starts again over the lane";
+  for (const auto& number : numbers) EXPECT_TRUE(number->isInitialized());
 }
 
 }  // namespace

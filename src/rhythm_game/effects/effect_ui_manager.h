@@ -53,6 +53,10 @@ class EffectUIManager : public Component {
   static constexpr int BorderComboLv2 = 30;
   /// Marks and numbers made in advance, of each kind.
   static constexpr int InitCraetedEffectCount = 5;
+  /// The most marks or numbers of one kind at once. Play never needs as many: a lane shows one mark
+  /// at a time, and numbers come with presents and hits, each shown for under a second. Past it,
+  /// the oldest starts again.
+  static constexpr size_t MostEffectsOfAKind = 24;
 
   static bool IsInstance() { return static_cast<bool>(instance()); }
   static Ref<EffectUIManager> Instance() { return instance(); }
