@@ -358,6 +358,14 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
   }
   EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
       << "never asked for";
+  // A card shown after blooming has its own cut-in, kept apart from the first.
+  using TAVRO::SceneBattle::Loader::BattleLoader;
+  Run(BattleLoader::LoadCutIn("c001", 0));
+  Run(BattleLoader::LoadCutIn("c001", 1));
+  const Ref<Texture> first = BattleLoader::GetCutInCardResource("c001", 0);
+  const Ref<Texture> bloomed = BattleLoader::GetCutInCardResource("c001", 1);
+  ASSERT_TRUE(first && bloomed);
+  EXPECT_NE(first, bloomed);
 }
 
 TEST_F(BattleFlowTest, AMoviePlayerIsMadeOncePerPositionAndAMissingOneCountsAsFailed) {
