@@ -703,7 +703,7 @@ void ProductUI::OnClick_Buy() {
 }
 
 void ProductUI::OnClick_Item() {
-  if (lineupMaster) TAVRO::Modal::ModalManager::OpenItemDetailByLineup(lineupMaster);
+  if (lineupMaster) Utility::OpenItemDetailByLineup(lineupMaster);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
 }
 
