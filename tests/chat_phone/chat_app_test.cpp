@@ -3,6 +3,7 @@
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
@@ -463,6 +464,27 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+}
+
+// The back key in the past-chat list closes the list and leaves the talk as it was; the header's
+// back button sounds as it leaves.
+TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Lamp oil"));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Room/Talk/Timeline"));
+  EXPECT_EQ(server.Count("scenario/break"), 0) << "the talk goes on";
+  driver.Tap("Header/Back");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Cancel));
+  driver.WaitFor("Room1");
 }
 
 TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
