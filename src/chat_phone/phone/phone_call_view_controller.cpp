@@ -4,6 +4,8 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "scenario/manager.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/script_runner.h"
 #include "shop/entry.h"
 #include "ui_common/header/currency_base.h"
 
@@ -43,6 +45,7 @@ void PhoneCallViewController::Setup() {
   messagePartner->Hide();
   messageMine->Hide();
   if (canvasGroup) canvasGroup->alpha = 0;
+  SetButtonListener(buttonTapLines, {this, &PhoneCallViewController::OnTapLines});
 }
 
 Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std::string charaName,
@@ -58,6 +61,7 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   SetText(textCharaName, charaName);
   messagePartner->Hide();
   messageMine->Hide();
+  SetActive(buttonTapLines, false);
   SetActive(selectView, false);
   // The counter is for the talk's paid answers: a ringing phone has none.
   SetActive(billing, false);
@@ -161,6 +165,13 @@ void PhoneCallViewController::StartMessage(Ref<Adv::Main> main) {
   SetActive(billing, true);
   if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::HangUp}, false);
   SetRaycastTarget(imageBg, false);
+  advMain = main;
+  SetActive(buttonTapLines, true);
+}
+
+void PhoneCallViewController::OnTapLines() {
+  const Ref<Adv::PlaySetting> setting = advMain ? advMain->PlaySetting : nullptr;
+  if (setting && setting->menuManager) setting->menuManager->IsClick = true;
 }
 
 Step PhoneCallViewController::SetMessage(int charaId, std::string text, bool bNextSelect,
@@ -180,6 +191,8 @@ Step PhoneCallViewController::Close() {
   SePlayer::PlaySE(SeId::PhoneDisconn);
   if (closeAction) BackButtonManager::DelItemBackAction(closeAction);
   closeAction = nullptr;
+  SetActive(buttonTapLines, false);
+  advMain = nullptr;
   if (WillClose) WillClose();
   isStarted = false;
   if (anmInOut) co_await anmInOut->Out();
