@@ -63,8 +63,6 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   messageMine->Hide();
   SetActive(buttonTapLines, false);
   SetActive(selectView, false);
-  // The counter is for the talk's paid answers: a ringing phone has none.
-  SetActive(billing, false);
   SetActive(buttonAnswer, type == PhoneType::Incoming);
   SetRaycastTarget(imageBg, true);
   goIgnoreNormal->SetActive(!bBlockIgnore);
@@ -86,17 +84,17 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
     anmTalkStart->Stop();
   }
   if (!SePlayer::IsPlaying(SeId::PhoneCall)) SePlayer::PlaySE(SeId::PhoneCall, true);
-  // The buttons take a tap while the screen is still coming in.
-  bCallinFinished = false;
-  SetButtonListener(buttonAnswer, {this, &PhoneCallViewController::Answer}, true);
-  if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::Ignore}, true);
   if (anmInOut) co_await anmInOut->In();
 
-  if (!bCallinFinished && type == PhoneType::Call) {
+  // The buttons take a tap once the screen has come in.
+  bCallinFinished = false;
+  if (type == PhoneType::Call) {
     StartCoroutine(WaitAnswer());
-  } else if (!bCallinFinished && bAutoClose && !bBlockIgnore) {
+  } else if (bAutoClose && !bBlockIgnore) {
     co = StartCoroutine(WaitAutoClose());
   }
+  SetButtonListener(buttonAnswer, {this, &PhoneCallViewController::Answer}, true);
+  if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::Ignore}, true);
   while (!bCallinFinished) co_await NextFrame();
   if (billing) billing->SetBuyListener({this, &PhoneCallViewController::OpenShop}, false);
 }
@@ -162,7 +160,6 @@ void PhoneCallViewController::StartMessage(Ref<Adv::Main> main) {
   messageMine->Init(main);
   SetText(textState, LocalizeManager::Get("PHONE_INCALL"));
   SetActive(buttonAnswer, false);
-  SetActive(billing, true);
   if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::HangUp}, false);
   SetRaycastTarget(imageBg, false);
   advMain = main;
@@ -187,6 +184,8 @@ Step PhoneCallViewController::Close() {
   if (!isStarted) co_return;
   messagePartner->DeleteAdvMessage();
   messageMine->DeleteAdvMessage();
+  // A call closed while it rings would ring on, and its back action would hang up a call that is
+  // gone.
   SePlayer::StopSE(SeId::PhoneCall);
   SePlayer::PlaySE(SeId::PhoneDisconn);
   if (closeAction) BackButtonManager::DelItemBackAction(closeAction);
