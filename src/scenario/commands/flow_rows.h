@@ -101,8 +101,9 @@ class Wait : public Row {
 };
 
 /// Grants the bond points of one check point, once. The character is a script id ("C1") or a
-/// roster number; `kShowLoading` covers the screen while the claim is made.
-template <class Row, bool kShowLoading>
+/// roster number; `kInStory` covers the screen while the claim is made and shows the gain on the
+/// bond gauge.
+template <class Row, bool kInStory>
 class SetCharaBond : public Row {
  public:
   static constexpr int kCheckPointSlot = 5;
@@ -127,7 +128,7 @@ class SetCharaBond : public Row {
   }
 
   Step Exec() override {
-    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kShowLoading);
+    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kInStory);
   }
 
  private:

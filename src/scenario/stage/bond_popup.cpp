@@ -8,13 +8,14 @@
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/relation/relation_info_ui.h"
 
 namespace TAVRO::Adv {
 
 COMPONENT(Adv::BondPopup)
 
 Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
-                      Shared<TAVRO::Data::CharaData> chara, bool bShowLoading) {
+                      Shared<TAVRO::Data::CharaData> chara, bool bInStory) {
   using Common::Loading::LoadingManager;
   using TAVRO::Data::ScenarioSaveDataManager;
   if (!chara || chara->CharaId() < 1) co_return;
@@ -24,12 +25,14 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   const int lpBefore = chara->Lp();
   const int relativeBefore = chara->RelativeLp();
   const int levelBefore = chara->Ll();
-  if (bShowLoading) LoadingManager::SetSimpleLoading(true, false, true, false);
+  if (bInStory) LoadingManager::SetSimpleLoading(true, false, true, false);
   auto request = New<Network::Api::ScenarioLpPoint>();
   request->post_data.lp_point_id = lp->id;
   request->post_data.character_id = charaId;
   co_await request->Send(false);
-  if (bShowLoading) LoadingManager::SetSimpleLoading(false, false, true, false);
+  if (bInStory) LoadingManager::SetSimpleLoading(false, false, true, false);
+  // A refused claim shown as gained would report a failure as success, and marking it taken
+  // would keep the points from ever being granted: it is left for a later play to claim.
   if (request->Status != Network::Status::Success ||
       !request->response_data->api_status.Is(Network::AppStatus::Success)) {
     co_return;
@@ -37,12 +40,17 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   if (const auto saved = ScenarioSaveDataManager::GetLpPoint(scenarioCode, checkPoint)) {
     saved->is_get = 1;
   }
-  if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
-    co_await Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
+  const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
+  if (!now) co_return;
+  if (bInStory) {
+    Relation::RelationInfoUI::Create(charaId, now->Lp() - lpBefore,
+                                     static_cast<float>(relativeBefore), levelBefore);
+  } else {
+    co_await Show(charaId, now->Lp() - lpBefore);
   }
 }
 
-Step BondPopup::Show(int charaId, int gained, int /*relativeLpBefore*/, int /*levelBefore*/) {
+Step BondPopup::Show(int charaId, int gained) {
   const Ref<GameObject> made = Instantiate(Resources::Require<GameObject>("Adv/BondPopup"));
   Scenes::MakePersistent(made);
   const Ref<BondPopup> popup = made->GetComponentInChildren<BondPopup>();

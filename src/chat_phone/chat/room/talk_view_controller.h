@@ -107,6 +107,8 @@ class TalkViewController : public UIBase {
   void SetBackForAdv(Action<> action);
 
   Action<> DidRestore;
+  /// A tap on the timeline that "wait_tap" has not yet taken; it clears the flag and waits for it.
+  bool IsClick = false;
   /// Before a picture or movie opens full screen, and after it closed: the chat holds meanwhile.
   Event<> WillFullScreen;
   Event<> DidFullScreen;
