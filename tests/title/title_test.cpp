@@ -334,6 +334,18 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title again");
 }
 
+TEST_F(TitleTest, TheTitlesMenusTakeNoTapWhileTheyComeIn) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("Support");
+  const auto row = ByText(LocalizeManager::Get("TITLE_SUPPORT_PERFORMANCE"));
+  driver.WaitUntil([&] { return driver.IsVisible(row); }, "the menu to come");
+  EXPECT_FALSE(driver.IsTappable(row)) << "a tap on the menu while it moves";
+  driver.WaitUntil([&] { return driver.IsTappable(row); }, "the menu to be in");
+  driver.Tap(row);
+  driver.WaitFor("Modal_Performance/Ok");
+}
+
 TEST_F(TitleTest, FailedLoginIsTriedAgainByTheTapInsteadOfTakingThePlayerForNew) {
   server.Fail("user/login", Fault::Status(AppStatus::Ignore));
   ReachTitle(SampleAccount::Veteran());
