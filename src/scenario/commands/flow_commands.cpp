@@ -37,7 +37,7 @@ ADV_COMMAND("exec_script", ExecScript)
 using Wait = FlowRows::Wait<Base>;
 ADV_COMMAND("wait", Wait)
 // The story shows its loading cover while the claim is made, and the gain on the bond gauge.
-using SetCharaBond = FlowRows::SetCharaBond<Base, true>;
+using SetCharaBond = FlowRows::SetCharaBond<Base, true, BondPopup::Display::RelationInfo>;
 ADV_COMMAND("set_chara_bond", SetCharaBond)
 
 class WaitTap : public Base {

@@ -101,9 +101,9 @@ class Wait : public Row {
 };
 
 /// Grants the bond points of one check point, once. The character is a script id ("C1") or a
-/// roster number; `kInStory` covers the screen while the claim is made and shows the gain on the
-/// bond gauge.
-template <class Row, bool kInStory>
+/// roster number; `kShowLoading` covers the screen while the claim is made, and `kDisplay` says
+/// how the gain is shown.
+template <class Row, bool kShowLoading, BondPopup::Display kDisplay = BondPopup::Display::Popup>
 class SetCharaBond : public Row {
  public:
   static constexpr int kCheckPointSlot = 5;
@@ -128,7 +128,8 @@ class SetCharaBond : public Row {
   }
 
   Step Exec() override {
-    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kInStory);
+    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kShowLoading,
+                              kDisplay);
   }
 
  private:

@@ -15,7 +15,7 @@ namespace TAVRO::Adv {
 COMPONENT(Adv::BondPopup)
 
 Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
-                      Shared<TAVRO::Data::CharaData> chara, bool bInStory) {
+                      Shared<TAVRO::Data::CharaData> chara, bool bShowLoading, Display display) {
   using Common::Loading::LoadingManager;
   using TAVRO::Data::ScenarioSaveDataManager;
   if (!chara || chara->CharaId() < 1) co_return;
@@ -25,12 +25,12 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   const int lpBefore = chara->Lp();
   const int relativeBefore = chara->RelativeLp();
   const int levelBefore = chara->Ll();
-  if (bInStory) LoadingManager::SetSimpleLoading(true, false, true, false);
+  if (bShowLoading) LoadingManager::SetSimpleLoading(true, false, true, false);
   auto request = New<Network::Api::ScenarioLpPoint>();
   request->post_data.lp_point_id = lp->id;
   request->post_data.character_id = charaId;
   co_await request->Send(false);
-  if (bInStory) LoadingManager::SetSimpleLoading(false, false, true, false);
+  if (bShowLoading) LoadingManager::SetSimpleLoading(false, false, true, false);
   // A refused claim shown as gained would report a failure as success, and marking it taken
   // would keep the points from ever being granted: it is left for a later play to claim.
   if (request->Status != Network::Status::Success ||
@@ -42,15 +42,15 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   }
   const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
   if (!now) co_return;
-  if (bInStory) {
+  if (display == Display::RelationInfo) {
     Relation::RelationInfoUI::Create(charaId, now->Lp() - lpBefore,
                                      static_cast<float>(relativeBefore), levelBefore);
   } else {
-    co_await Show(charaId, now->Lp() - lpBefore);
+    co_await Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
   }
 }
 
-Step BondPopup::Show(int charaId, int gained) {
+Step BondPopup::Show(int charaId, int gained, int /*relativeLpBefore*/, int /*levelBefore*/) {
   const Ref<GameObject> made = Instantiate(Resources::Require<GameObject>("Adv/BondPopup"));
   Scenes::MakePersistent(made);
   const Ref<BondPopup> popup = made->GetComponentInChildren<BondPopup>();
