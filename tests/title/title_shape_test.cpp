@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/host/application.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/enums/request.h"
 #include "tests/support/shape_look.h"
@@ -85,11 +86,9 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     Look("performance");
     driver.Back();
     driver.WaitUntilGone("Modal_Performance");
+    const size_t opened = Application::openedUrls().size();
     TapText("TITLE_SUPPORT_CONTACT_US");
-    driver.WaitFor("Modal_WebView/Card/Close");
-    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
-    Look("contact", 0.5f);
-    Dismiss("Modal_WebView", "Card/Close");
+    EXPECT_EQ(Application::openedUrls().size(), opened + 1) << "the browser takes the address";
     TapText("TITLE_SUPPORT_CACHE_CLEAR");
     WaitForText("MODAL_CACHECLEAR_TEXT");
     Look("cache_clear");

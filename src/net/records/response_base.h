@@ -22,6 +22,15 @@ using engine::Shared;
 struct ResponseBase {
   /// Hands the record to the store that keeps it. Records that have a store hide this one.
   void Cache() const {}
+
+  /// Whether a reply carried the record. Every reply starts with each of its records made empty,
+  /// so a record the reply left out is there too; only this tells the two apart.
+  bool IsSent() const { return isSent; }
+  /// The JSON reader calls this once it has filled the record.
+  void OnAfterDeserialize() { isSent = true; }
+
+ private:
+  bool isSent = false;
 };
 
 /// Whether the master data know the card, as a card of `cardType` when that is one. Before the
