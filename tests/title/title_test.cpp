@@ -544,6 +544,7 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   const std::string code = SetUpTwoDevices();
   const int secondPlayer = TAVRO::Network::NetworkManager::PlayerId();
   EnterCode(code, "wrong");
+  EXPECT_FALSE(driver.IsVisible(ByText("wrong"))) << "the password is hidden as it is typed";
   driver.WaitFor(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT")));
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
