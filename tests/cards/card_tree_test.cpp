@@ -395,6 +395,26 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
 }
 
+// A tree opened from another scene has no detail behind it: after another app covered it, the
+// back key still leaves the app instead of sliding in an empty detail.
+TEST_F(CardTreeTest, ATreeOpenedFromElsewhereStillLeavesOnBackAfterAnotherAppCoveredIt) {
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  LeaveApps({"SceneContacts"});
+  EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 0);
+  SettleApps();
+  WaitForTree();
+  TAVRO::ScenePhone::OpenPhoneApp();
+  SettleApps();
+  TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  WaitForViews();
+  ASSERT_EQ(Views()->View(), ContactsUI::PreContactsUI::EnhanceTree);
+  driver.Back();
+  SettleApps();
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneContacts));
+}
+
 // When the card's tree cannot be had, another card's tree held from before does not stand in
 // for it: nothing opens and nothing is said of a closed tree.
 TEST_F(CardTreeTest, ATreeThatCannotBeHadOpensNothingInsteadOfAnotherCardsTree) {
