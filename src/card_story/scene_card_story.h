@@ -118,11 +118,13 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   OptionalRef<Header::Key> keyModal;
   OptionalRef<Common::Header::HeaderCommon> modalHeader;
   OptionalRef<GameObject> goCardStoryRoot;
+  OptionalRef<GameObject> modalShopBuyPrefab;  // The buy confirmation when keys are short.
   OptionalRef<Sequence::SequenceManager> sequenceManager;
   Shared<SceneState> state = MakeShared<SceneState>();
   Ref<StillManager> stillManager;
   FIELDS(SceneCardStory, topVC, tabWindow, hashtagVC, header, sortModal, unlockInfoModal,
-         cameraShare, goCanvasModal, key, keyModal, modalHeader, goCardStoryRoot, sequenceManager)
+         cameraShare, goCanvasModal, key, keyModal, modalHeader, goCardStoryRoot,
+         modalShopBuyPrefab, sequenceManager)
 };
 
 template <class Lineup, class Count>

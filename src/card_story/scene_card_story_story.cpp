@@ -130,7 +130,7 @@ Step SceneCardStory::OpenBuyModal(Shared<CardData> card, int storyIndex, Action<
   const int have = StoryKeys();
   if (have >= cost) {
     const auto dialog = ::TAVRO::Modal::ModalManager::Open2ButtonM(
-        "", LocalizeManager::FormatPlural("CARDSTORY_CONFIRM_TEXT", cost),
+        "", fmt::format(fmt::runtime(LocalizeManager::Get("CARDSTORY_CONFIRM_TEXT")), cost),
         LocalizeManager::Get("CARDSTORY_CONFIRM_CANCEL"), onCancel,
         LocalizeManager::Get("CARDSTORY_CONFIRM_OK"), {this, [] {}});
     while (dialog) co_await NextFrame();
@@ -167,14 +167,11 @@ Step SceneCardStory::TradeKeys(int shortfall) {
   const Candidate chosen = ChooseLineup(std::move(candidates), shortfall, [](const Candidate& c) {
     return c.first->Data->GetRewardCount(ItemType::CardStory);
   });
-  if (!chosen.second) {
-    Common::ToastCommonManager::SetToastCommon(
-        LocalizeManager::Get("CARDSTORY_DETAIL_SHORTAGE_KEY"));
-    co_return;
-  }
+  // With no lineup to offer, the trade ends before it begins, and quietly.
+  if (!chosen.second) co_return;
   auto finished = MakeShared<bool>(false);
-  // The confirmation opens with the other dialogs, over the app.
-  Shop::TradeLineup(chosen.second, {this, [finished] { *finished = true; }});
+  Shop::TradeLineup(modalShopBuyPrefab, transform(), chosen.second,
+                    {this, [finished] { *finished = true; }});
   while (self && !*finished) co_await NextFrame();
 }
 

@@ -1,6 +1,12 @@
 #include "core/extensions/extensions.h"
 #include "debug/entry.h"
 
+void Debug::LogException(const std::exception& exception, const Ref<Component>& context) {
+  if (!context) return LogException(exception);
+  ReportError(fmt::format("{} (at {})", exception.what(),
+                          Extensions::GetHierarchyPath(context->transform())));
+}
+
 void Debug::Write(std::string_view prefix, std::string_view message,
                   const Ref<Component>& context) {
   if (!kIsEnabled) return;

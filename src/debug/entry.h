@@ -1,11 +1,19 @@
-// Aids for developers. What is marked "debug builds" runs only in a build without NDEBUG or with
-// TAVRO_DEBUG_LOG; a release build skips it (though it still works out the arguments).
+// Aids for developers. What is marked "debug builds" is called through DEBUG_CALL, which compiles
+// the call only in a build without NDEBUG or with TAVRO_DEBUG_LOG: a release build holds neither
+// the call nor the work of its arguments.
 #pragma once
 
 #include <exception>
 #include <string_view>
 
 #include "core/prelude.h"
+
+/// `DEBUG_CALL(Debug::Log(Describe(thing)))`: the statement runs in a debug build; a release build
+/// compiles it out, arguments and all.
+#define DEBUG_CALL(...)                           \
+  do {                                            \
+    if constexpr (Debug::kIsEnabled) __VA_ARGS__; \
+  } while (false)
 
 /// The developers' log, on standard error.
 class Debug {
@@ -34,6 +42,14 @@ class Debug {
   static void LogError(std::string_view message, const Ref<Component>& context) {
     Write("[Error] ", message, context);
   }
+  /// Lines and pauses show in an editor's view of the running scene; the game has no such view,
+  /// so they leave no mark.
+  static void Break() {}
+  static void DrawLine(Vec3 /*start*/, Vec3 /*end*/) {}
+  static void DrawLine(Vec3 /*start*/, Vec3 /*end*/, Color /*color*/) {}
+  static void DrawLine(Vec3 /*start*/, Vec3 /*end*/, Color /*color*/, float /*duration*/) {}
+  static void DrawLine(Vec3 /*start*/, Vec3 /*end*/, Color /*color*/, float /*duration*/,
+                       bool /*depthTest*/) {}
   template <class... Arguments>
   static void LogWarningFormat(std::string_view format, const Arguments&... arguments) {
     if (kIsEnabled) Write("", Format(format, arguments...));
@@ -43,12 +59,17 @@ class Debug {
   template <class... Arguments>
   static void LogFormat(std::string_view /*format*/, const Arguments&... /*arguments*/) {}
   template <class... Arguments>
+  static void LogFormat(const Ref<Component>& /*context*/, std::string_view /*format*/,
+                        const Arguments&... /*arguments*/) {}
+  template <class... Arguments>
   static void LogErrorFormat(std::string_view /*format*/, const Arguments&... /*arguments*/) {}
   static void Assert(bool /*f*/, std::string_view /*text*/ = {}, bool /*bAddLog*/ = false) {}
   static void AddLog(std::string_view /*text*/) {}
 
   /// Every build: an exception is an error of the game, which the crash log also receives.
   static void LogException(const std::exception& exception) { ReportError(exception.what()); }
+  /// The report names the object that it concerns.
+  static void LogException(const std::exception& exception, const Ref<Component>& context);
 
  private:
   static void Write(std::string_view prefix, std::string_view message,

@@ -256,16 +256,14 @@ StepOf<Ref<Api::InfoReceiveMission>> MissionApiManager::GetReward(std::vector<in
 }
 
 StepOf<Ref<Api::InfoReceiveMissionTimeLimit>> MissionApiManager::InfoReceiveMissionTimeLimit() {
-  constexpr int kReceived = 1;
   SetLoading(true, true);
   auto request = New<Api::InfoReceiveMissionTimeLimit>();
   co_await request->Send(QueueType::Sync);
   SetLoading(false, true);
-  // Only AP that was given closes the window for today.
-  const auto& result =
-      request->response_data ? request->response_data->mission_time_limit_result : nullptr;
-  if (request->Status != Network::Status::Success || !result || result->is_ok != kReceived)
-    co_return request;
+  // Whatever the server answered, given or already taken, this window's claim is spent. A
+  // request that never reached it spends nothing: marking the window claimed then would take
+  // the player's AP reward away until tomorrow.
+  if (request->Status != Network::Status::Success) co_return request;
   const auto cached = ResponseCache::Get<Api::InfoGetMissionList>();
   if (cached && cached->mission) cached->mission->SetTimeLimitLastTime(App::GameTimer::Now());
   co_return request;

@@ -40,6 +40,9 @@ struct MasterLoader {
   }
 };
 
+/// A set taken from the content server is finished as the game server's is: left unsorted, the
+/// relation levels would be looked up out of order, and the character store would go on serving
+/// the master rows of the set this one replaces.
 void MakeCurrent(const Ref<Api::MetaGetData>& meta) {
   ResponseCache::Set(meta);
   meta->OnFinishSucceed();

@@ -48,9 +48,12 @@ class ShopShortageController {
   static void DestroyShortageModals(engine::Ref<engine::GameObject> root);
 };
 
-/// Trades items the player owns for the lineup, asking first in the buy confirmation over the
-/// current screen, with the shortage routes and the way to the shop; `onFinish` runs once it ends.
-void TradeLineup(Shared<Network::Response::MasterShop::List::Lineup> masterLineup,
+/// Trades items the player owns for the lineup, asking first in a buy confirmation made from
+/// `buyModalPrefab` under `parent`, with the shortage routes and the way to the shop; `onFinish`
+/// runs once it ends, at once when the template makes no buy confirmation.
+void TradeLineup(const engine::Ref<engine::GameObject>& buyModalPrefab,
+                 const engine::Ref<engine::Transform>& parent,
+                 Shared<Network::Response::MasterShop::List::Lineup> masterLineup,
                  engine::Action<> onFinish);
 
 /// A refill of AP or soft currency bought with paid currency: the quantity dialog, the shortage

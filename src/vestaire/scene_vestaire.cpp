@@ -131,9 +131,9 @@ void SceneVestaire::OnDestroy() {
   AppSceneBase::OnDestroy();
 }
 
-// Asked after Prepare and after Resume, when the hand-off has been read and cleared: the home
-// character's music then, which gives way to the music of the character shown, if his differs.
-// The shown character's own set is named while the hand-off still holds him.
+// While the hand-off still names a character, his set's music; once it has been read and cleared
+// (after Prepare and after Resume), the music of the character shown; with none shown, the home
+// character's.
 std::string SceneVestaire::BgmPath() const {
   if (InitSelectCharaID() != 0) {
     const auto set = DressupSetManager::GetData(InitSelectCharaID());

@@ -38,7 +38,8 @@ class AppSceneTest : public EngineTest {
     ListGameScenes();
     const Path scenes = dataDir() / "assets/Scenes";
     WriteFile(scenes / "SceneHomeNew.xml", R"(<Scene><TestHome name="Home"/>
-      <Panel name="HomeCamera"><Camera depth="2" layers="5"/></Panel></Scene>)");
+      <Panel name="HomeCamera"><Camera depth="2" layers="5"/></Panel>
+      <Include src="Notice/NoticeWid"/></Scene>)");
     WriteFile(scenes / "SceneChat.xml", R"(<Scene><TestApp name="A" sceneId="SceneChat"/>
       <Panel name="ACamera"><Camera depth="0" layers="5"/></Panel></Scene>)");
     WriteFile(scenes / "ScenePhone.xml",
@@ -194,14 +195,38 @@ TEST_F(AppSceneTest, AClosedDestroyOnlyAppResumesNothingAndGivesBackTheToasts) {
   Open(kA);
   Open(kB);
   TakeLog();
+  TAVRO::NoticeWidManager::SetEnableNoticeToast(true);
   const Ref<TestApp> b = Find<TestApp>("B");
   b->SetDestroyOnly(true);
   b->SetReturnPrevApp();
+  driver.Frames(2);
+  EXPECT_FALSE(TAVRO::NoticeWidManager::EnableNoticeToast()) << "no toast while an app closes";
   Settle();
   EXPECT_THAT(TakeLog(), ElementsAre("B.Release"));
   EXPECT_THAT(LiveApps(), ElementsAre("A"));
   EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AppSceneTest, ClosingAnAppLeavesTheNoticeStripAsItIs) {
+  using TAVRO::NoticeWidManager;
+  Open(kA);
+  Open(kB);
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  const Ref<GameObject> bell = GameObject::Find("NoticeButton");
+  ASSERT_TRUE(bell && bell->activeSelf());
+  driver.Back();
+  int closingFrames = 0;
+  for (; AppSceneManager::IsLoading(); ++closingFrames) {
+    ASSERT_TRUE(bell->activeSelf()) << "the strip is not switched while the app closes";
+    driver.Frames(1);
+  }
+  EXPECT_GT(closingFrames, 0);
+  Settle();
+  EXPECT_THAT(LiveApps(), ElementsAre("A"));
+  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "given back as they were";
+  EXPECT_TRUE(bell->activeSelf());
 }
 
 TEST_F(AppSceneTest, OpeningAnAppAlreadyLiveReplacesItAndWhatLiesBelow) {

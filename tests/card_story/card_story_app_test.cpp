@@ -64,8 +64,7 @@ TEST_F(CardStoryAppTest, TheIconOpensRecommendInMixedRowsWithoutAskingAgain) {
   EXPECT_EQ(order.groups[0].groupKind, CardOrder::GroupKind::LeftBig);
   EXPECT_TRUE(driver.IsVisible(ByText("Half-Hour Call")));
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
-  EXPECT_EQ(Find<TAVRO::Common::Header::TitleBase>("TitleBar")->TextTitle()->text, "Card Stories")
-      << "the name its home icon reads";
+  EXPECT_EQ(Find<TAVRO::Common::Header::TitleBase>("TitleBar")->TextTitle()->text, "Phone");
   // A tile has a place for each of its card's stories: two for this one.
   EXPECT_TRUE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off2"));
   EXPECT_FALSE(driver.IsVisible("Card1002/Foot/Dots/Rail/Off3"));
@@ -222,10 +221,10 @@ TEST_F(CardStoryAppTest, UnmetConditionsShowWhatIsMissingAndSendNothing) {
 
 TEST_F(CardStoryAppTest, AKeyStoryAsksFirstAndCancelSendsNothing) {
   OpenThirdStoryWithKeys(5);
-  driver.WaitFor(ByText("Use 3 story keys to unlock this story?"));
+  driver.WaitFor(ByText("Unlock this story with story keys ×3?"));
   Shot("card_story_key_confirm");
   driver.Tap(ByText("Not now"));
-  driver.WaitUntilGone(ByText("Use 3 story keys to unlock this story?"));
+  driver.WaitUntilGone(ByText("Unlock this story with story keys ×3?"));
   driver.Seconds(0.3f);
   EXPECT_EQ(server.Count("scenario/open"), 0);
   TapStory(kCard, 3);

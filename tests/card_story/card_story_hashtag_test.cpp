@@ -71,7 +71,7 @@ TEST_F(CardStoryHashtagTest, AHashtagFindsTheCardsSharingItAndBackReturnsToTheSa
   // The detail underneath stops driving stills while the search covers it, and goes on after.
   EXPECT_FALSE(App()->TopVC()->CurrentDetail()->IsStillUpdatable);
   EXPECT_EQ(Search()->LastTag(), kBackstage);
-  EXPECT_EQ(CountText(), fmt::format("{} cards found", kBackstageCards));
+  EXPECT_EQ(CountText(), fmt::format("Cards found: {}", kBackstageCards));
   EXPECT_TRUE(driver.IsVisible("Results/Card1008"));
   EXPECT_FALSE(driver.IsVisible(fmt::format("Results/Card{}", kTramCard)));
   driver.Tap("TitleBar/BackScreen/Back");
@@ -92,7 +92,7 @@ TEST_F(CardStoryHashtagTest, AStoryPlayedFromAFoundCardComesBackToTheSearchAndIt
   driver.WaitUntil([] { return Search()->LastTag() == kBackstage && !Search()->IsViewDetail(); },
                    "the new search");
   driver.Seconds(0.5f);
-  EXPECT_EQ(CountText(), fmt::format("{} cards found", kBackstageCards));
+  EXPECT_EQ(CountText(), fmt::format("Cards found: {}", kBackstageCards));
   // The back key closes the detail in front and stays in the search.
   OpenFound(kCard);
   driver.Back();
@@ -106,7 +106,7 @@ TEST_F(CardStoryHashtagTest, AStoryPlayedFromAFoundCardComesBackToTheSearchAndIt
   WaitForSearch();
   driver.WaitUntil([] { return Search()->IsViewDetail(); }, "the found card again");
   EXPECT_EQ(Search()->LastTag(), kBackstage);
-  EXPECT_EQ(CountText(), fmt::format("{} cards found", kBackstageCards));
+  EXPECT_EQ(CountText(), fmt::format("Cards found: {}", kBackstageCards));
   EXPECT_TRUE(
       driver.IsVisible(fmt::format("Front/CardDetail{}/Info/Stories/Story1/More/Read", kCard)));
   // Back from the search leaves for the detail it was opened from.
@@ -125,7 +125,7 @@ TEST_F(CardStoryHashtagTest, ATypedSearchThatFindsNothingSaysSoAndTheTopButtonGo
   driver.PressKey(Key::Return);
   driver.WaitUntil([] { return Search()->LastTag() == "#Nowhere"; }, "the search");
   driver.Seconds(0.3f);
-  EXPECT_EQ(CountText(), "0 cards found");
+  EXPECT_EQ(CountText(), "Cards found: 0");
   EXPECT_TRUE(driver.IsVisible(ByText("No card stories here yet.")));
   driver.Tap("Results/Window/ToTop");
   driver.WaitUntil([] { return CurrentSequence() == 0 && !App()->TopVC()->IsOpenDetail(); },

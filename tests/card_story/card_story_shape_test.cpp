@@ -56,20 +56,20 @@ TEST_P(CardStoryShapeTest, TheListADetailAndItsUnlockDialogsReadInEachLanguage) 
   driver.WaitFor(ByText(LocalizeManager::Get("CARDSTORY_CONFIRM_OK")));
   Look("key_confirm", 0.5f);
   if (GetParam().language == TAVRO::Network::LanguageId::English)
-    EXPECT_TRUE(driver.IsVisible(ByText("Use 1 story key to unlock this story?")));
+    EXPECT_TRUE(driver.IsVisible(ByText("Unlock this story with story keys ×1?")));
   // The one key opens the second story; the third then asks for keys the player lacks.
   driver.Tap(ByText(LocalizeManager::Get("CARDSTORY_CONFIRM_OK")));
   ReadStoryBack();
   driver.WaitUntil([] { return CurrentSequence() == 1 && App()->TopVC()->IsOpenDetail(); },
                    "the detail again");
   Look("after_story", 0.5f);
-  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_CARDSTORY"))))
-      << "the app's name over the detail";
+  EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_PHONE"))))
+      << "the title over the detail";
   TapStory(kCard, 3);
-  WaitForDialog("ModalBuy/Ok");
+  WaitForDialog("CardStory/ModalBuy(Clone)/Card/Ok");
   Look("key_trade");
   driver.Back();
-  driver.WaitUntilGone("ModalBuy");
+  driver.WaitUntilGone("CardStory/ModalBuy(Clone)");
   BackToTheList();
 
   OpenDetail(kBondCard);

@@ -177,8 +177,8 @@ TEST_F(CardStoryVisitTest, HowToGetLeadsToTheCardsRoutesAndACardGotMeanwhileClos
   const auto icon = GameObject::Find("Modal_CardStoryUnlock")
                         ->GetComponentInChildren<TAVRO::Common::Card::CardSUI>();
   ASSERT_TRUE(icon && icon->Shown());
-  EXPECT_EQ(icon->Shown()->row().level, kLevelGot);
-  EXPECT_TRUE(driver.IsVisible(ByText(std::to_string(kLevelGot))));
+  EXPECT_EQ(icon->Shown()->row().level, 1)
+      << "the row turns met; its icon stays the card at level 1";
 }
 
 }  // namespace

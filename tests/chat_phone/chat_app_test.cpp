@@ -256,11 +256,12 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
 // away until the player is back on the list.
 TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
   using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
-  WriteFile(
-      dataDir() / "assets/Scenes/SceneHomeNew.xml",
-      R"(<Scene><Panel name="Home" anchor="fill"/><Include src="Launcher/Launcher"/></Scene>)");
+  WriteFile(dataDir() / "assets/Scenes/SceneHomeNew.xml",
+            R"(<Scene><Panel name="Home" anchor="fill"/><Include src="Launcher/Launcher"/>
+        <Include src="Notice/NoticeWid"/></Scene>)");
   OpenChat();
   ASSERT_TRUE(TAVRO::Home::IsLauncherExist());
+  ASSERT_TRUE(NoticeWidManager::isCreate()) << "the notices' switches act on a live area";
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
   EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
   driver.Tap("Room1");

@@ -47,6 +47,9 @@ TEST_F(StoreTest, ARestartEmptiesTheStoresOfTheRunButKeepsTheAccountsOwn) {
   EXPECT_FALSE(PromotionTalkManager::IsUnViewPromotionTalk());
   EXPECT_FALSE(ServerSettingManager::Get(Network::ServerSettingType{1}));
   EXPECT_FALSE(MovieDataManager::Get(1));
+
+  AdDataManager::Set(nullptr);
+  EXPECT_FALSE(AdDataManager::Get()) << "a null advert record holds nothing";
 }
 
 TEST_F(StoreTest, ThePartSaveIsClearedOnlyByNothing) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "content/localize/localize_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/events/event_data_manager.h"
@@ -96,11 +98,16 @@ TEST_F(StoreTest, DressupMarksAndCatalogueChanges) {
   Dressup::SetViewCollection(1, 20, Network::CollectionType::Image);
   EXPECT_EQ(Dressup::GetNewViewCollections(), 0);
 
-  for (const auto [id, isUpdate] : {std::pair{1, false}, {1, false}, {2, true}}) {
-    SetMaster(fmt::format(
-        "{{'master_collection':{{'list':[{{'collection_id':{},'collection_type':4}}]}}}}", id));
+  // Marked by a new id or a new count, never by a change of order alone.
+  const std::vector<std::pair<std::vector<int>, bool>> loads = {
+      {{1, 2}, false}, {{2, 1}, false}, {{2, 2}, false}, {{1, 2, 3}, true}};
+  for (const auto& [ids, isUpdate] : loads) {
+    std::vector<std::string> rows;
+    for (const int id : ids)
+      rows.push_back(fmt::format("{{'collection_id':{},'collection_type':4}}", id));
+    SetMaster(fmt::format("{{'master_collection':{{'list':[{}]}}}}", fmt::join(rows, ",")));
     Dressup::CheckMaster();
-    EXPECT_EQ(Dressup::IsUpdateCollection(), isUpdate);
+    EXPECT_EQ(Dressup::IsUpdateCollection(), isUpdate) << fmt::format("{}", fmt::join(ids, ","));
   }
 }
 

@@ -34,7 +34,7 @@ const SceneCase kScenes[] = {
     {"Test_UI",
      [](Driver& driver) {
        const Ref<RawImage> picture = Named<RawImage>("Picture");
-       driver.WaitUntil([&] { return static_cast<bool>(picture->texture); }, "the local picture");
+       driver.WaitUntil([&] { return static_cast<bool>(picture->texture); }, "the content server's picture");
        EXPECT_THAT(Named<UI::EmojiText>("Emoji")->text,
                    testing::EndsWith("<img id=hand>\n<img id=hand2>"));
        driver.Tap("Repeat");

@@ -1,7 +1,9 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
+#include "home/launcher/launcher.h"
 #include "net/request/base.h"
 #include "tests/home/home_test.h"
 
@@ -52,6 +54,11 @@ TEST_F(HomeRestartTest, AnExpiredSessionUnderAnAppAndADialogLeadsToAFreshTitle) 
   EXPECT_EQ(Common::Modal::ModalBlur::Counter(), 0) << "no dialog is left";
   EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), titleBackActions)
       << "no back action of the home or the app is left";
+  ASSERT_TRUE(TAVRO::NoticeWidManager::IsExistInstance()) << "the notice area outlives a restart";
+  EXPECT_FALSE(TAVRO::NoticeWidManager::Enable());
+  EXPECT_FALSE(TAVRO::NoticeWidManager::EnableNoticeToast());
+  ASSERT_TRUE(TAVRO::Launcher::Launcher::IsExist()) << "so does the quick-launch bar";
+  EXPECT_FALSE(TAVRO::Launcher::Launcher::Enable());
   const auto sent = server.received();
   const auto firstOperation = std::ranges::find_if(
       sent, [](const TestServer::Received& received) { return !received.json.empty(); });

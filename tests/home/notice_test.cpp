@@ -15,6 +15,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/entry.h"
+#include "home/entry.h"
 #include "jobs/scene_jobs.h"
 #include "missions/entry.h"
 #include "missions/mission_api_manager.h"
@@ -248,12 +249,22 @@ TEST_F(NoticeTest, ANoticeRaisedBeforeTheHomeWaitsForIt) {
   EXPECT_FALSE(NoticeWidManager::IsExistInstance()) << "raising one creates no bare manager";
   EXPECT_FALSE(NoticeWidManager::isCreate());
   EXPECT_FALSE(NoticeWidManager::IsRegisteredNoticeToast(ToastType::Chapter, 0));
+  NoticeWidManager::SetEnable(true);
+  NoticeWidManager::SetEnableNoticeToast(true);
+  EXPECT_FALSE(NoticeWidManager::Enable()) << "the switches do nothing before the area wakes";
+  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
   driver.Tap("GameStart");
   WaitForHome();
   EXPECT_TRUE(NoticeWidManager::isCreate());
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the held notice's bar");
-  EXPECT_EQ(Raised(ToastType::Chapter).size(), 1u);
+  const auto raised = Raised(ToastType::Chapter);
+  ASSERT_EQ(raised.size(), 1u);
   EXPECT_TRUE(NoticeWidManager::Pending().empty());
+  // Japan's wall clock with its offset: the same moment as the notice's.
+  EXPECT_TRUE(raised[0].toast_datetime.ends_with(" +09:00")) << raised[0].toast_datetime;
+  const auto sent = DateTime::ParseZoned(raised[0].toast_datetime);
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_LT(std::abs((TAVRO::App::GameTimer::Now() - *sent).TotalSeconds()), 300);
 }
 
 TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
@@ -427,6 +438,31 @@ TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
   EXPECT_FALSE(NoticeWidManager::IsOpen()) << "the list makes way";
   WaitForViews(1);
   EXPECT_EQ(server.LastBody<InfoViewToast>().toast_id, 77);
+}
+
+TEST_F(NoticeTest, AnAnniversarysToastTappedInAnAppLoadsTheHomeWhichOpensItsDialog) {
+  ReachHome();
+  WaitForSilence();
+  driver.WaitUntilGone(ByText(kFestival));
+  Announce({Announcement(86, 3, 9, "The lantern shop has a new lineup.", 1)});
+  driver.Tap(ByText("The lantern shop has a new lineup."));
+  driver.WaitUntil(
+      [] { return OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneShop; },
+      "the shop");
+  driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
+                   "its opening");
+  Announce({Announcement(78, 7, 950, kAnniversary, 1)});
+  driver.Tap(ByText(kAnniversary));
+  driver.WaitUntil(
+      [] {
+        using OrbisUtil::Scene::SceneManager;
+        return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+               !SceneManager::IsLoaded(SceneId::SceneShop);
+      },
+      "the home, loaded afresh");
+  driver.WaitFor("Modal_Anniversary");
+  driver.Seconds(1);
+  Shot("notice_anniversary_from_app");
 }
 
 class NoticeShapeTest : public ShapedTest<NoticeTest> {

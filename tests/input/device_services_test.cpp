@@ -170,8 +170,10 @@ TEST_F(DeviceServicesTest, TheTouchReportsItsPhasesAndWhatIsUnderIt) {
   EXPECT_EQ(MultiInputSystem::Ray2D(hitPos, Camera::ForLayer(0), 1, 0), target);
   EXPECT_FALSE(MultiInputSystem::Ray2D(hitPos, Camera::ForLayer(0), 2, 0));
   driver.MoveTo({964, 540}, 0);
+  expect(HOLD_DOWN);  // The press frame leaves nothing to measure a move from.
+  driver.MoveTo({968, 540}, 0);
   expect(MOVED);
-  driver.MoveTo({967, 540}, 0);
+  driver.MoveTo({971, 540}, 0);
   expect(HOLD_DOWN);
   driver.Release();
   expect(ENDED);

@@ -144,12 +144,15 @@ TEST_F(DriverTest, GameTimeKeepsToTheRealPaceOfAWorkersJob) {
   EXPECT_LE(Time::time() - start, real.count() + HeadlessHost::kFrameSeconds);
 }
 
-TEST_F(DriverTest, OnlyWebAddressesAreOpened) {
-  for (const char* url : {"file:///etc/passwd", "-x", "javascript:1", "https://a.example/\n"}) {
+TEST_F(DriverTest, OnlyWebAndMailAddressesAreOpened) {
+  for (const char* url : {"file:///etc/passwd", "-x", "javascript:1", "https://a.example/\n",
+                          "mailto:a@b.example?body=\r"}) {
     EXPECT_FALSE(Application::OpenUrl(url)) << url;
   }
   EXPECT_TRUE(Application::OpenUrl("https://a.example/"));
-  EXPECT_THAT(Application::openedUrls(), testing::ElementsAre("https://a.example/"));
+  EXPECT_TRUE(Application::OpenUrl("mailto:a@b.example"));
+  EXPECT_THAT(Application::openedUrls(),
+              testing::ElementsAre("https://a.example/", "mailto:a@b.example"));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ TEST_F(LoginBonusTest, EachResultRowIsToldByWhatItGave) {
       {R"({"card_result":{"card_id":1003,"card_type":1},"item_id":3,"get_count":1})",
        "Received the card \"Sound Check\""},
       {R"({"card_result":{"card_id":1003,"card_type":7}})", ""},
+      {R"({"card_result":{"card_id":999999,"card_type":1}})", ""},
+      {R"({"card_result":{"card_id":999999,"card_type":2}})", ""},
       {R"({"item_id":3,"get_count":500})", "Received Coin ×500\n"},
       {R"({"item_id":999999,"get_count":1})", ""},
       {R"({"collection_id":10501})", "Received \"Between Fittings\"\n"},

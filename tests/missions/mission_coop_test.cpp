@@ -70,6 +70,29 @@ TEST_F(MissionCoopTest, AJoinedMissionShowsFiveTiersAndClaimsAReachedOne) {
   EXPECT_TRUE(driver.IsTappable("CoopScreen/Tiers/Challenge")) << "the board takes taps again";
 }
 
+// A card of neither kind adds no entry of its own, and the order's fragments still name theirs.
+TEST_F(MissionCoopTest, TheRewardCardsListAFragmentsCardBesideACardOfAnotherKind) {
+  OpenMissions();
+  OpenCoop();
+  const auto screen =
+      GameObject::Find("CoopScreen")->GetComponent<TAVRO::SceneMission::MissionScreenUICoopUI>();
+  const auto& fragments = TAVRO::Network::ResponseCache::Tables().master_fragment.list;
+  ASSERT_FALSE(fragments.empty());
+  const auto fragment = fragments[0];
+  const auto* datas = screen->missionDataList()->missionDatas();
+  ASSERT_TRUE(datas && !datas->empty());
+  for (const auto& data : *datas) {
+    const auto order = data->master_mission();
+    order->card_id = 5;
+    order->card_type = 0;
+    order->reward_item = {
+        MakeShared<TAVRO::Network::Response::ItemCount>({.item_id = fragment->item_id})};
+  }
+  screen->SetDetail();
+  ASSERT_EQ(screen->DetailEntries().size(), datas->size());
+  for (const auto& entry : screen->DetailEntries()) EXPECT_EQ(entry.card_type, fragment->card_type);
+}
+
 TEST_F(MissionCoopTest, AMissionNotJoinedCountsNothingAndCannotBeEntered) {
   ReachAppList();
   SceneMission::option().mission_id = kEncore;

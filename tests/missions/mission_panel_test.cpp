@@ -1,6 +1,7 @@
 // The panel screen: the beginner tab's two missions as pages, by taps against the local server.
 #include <gmock/gmock.h>
 
+#include "engine/anim/particle_system.h"
 #include "missions/screens/mission_panel_list_ui.h"
 #include "missions/screens/mission_screen_to_panel_ui.h"
 #include "tests/missions/mission_test.h"
@@ -29,6 +30,21 @@ class MissionPanelTest : public MissionTest {
     return nullptr;
   }
 };
+
+// The first beginner mission shows the sparkle, its picture on that copy's material alone.
+TEST_F(MissionPanelTest, TheMissionsEffectShowsItsPictureOnItsOwnMaterial) {
+  OpenMissions();
+  driver.WaitFor("PanelScreen/PanelArea");
+  const auto shown = Screen()->GetComponentsInChildren<ParticleSystem>(false);
+  ASSERT_EQ(shown.size(), 1u);
+  const Ref<ParticleSystem> sparkle = shown.front();
+  driver.WaitUntil([&] { return sparkle->material && sparkle->material->mainTexture; },
+                   "the sparkle's picture");
+  EXPECT_EQ(sparkle->material->mainTexture->width(), 64);
+  const Ref<ParticleSystem> kept =
+      Resources::Load<GameObject>("Mission/MissionEffectSparkle")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(kept->material && kept->material->mainTexture) << "the template keeps no picture";
+}
 
 TEST_F(MissionPanelTest, TheBeginnerPagesLockInTurnAndShowTheirOwnMission) {
   OpenMissions();

@@ -129,6 +129,28 @@ TEST_F(MissionTimeLimitBoardTest, TheFreeApIsCollectedOncePerWindow) {
   EXPECT_FALSE(driver.IsVisible("LimitedTab/Badge"));
 }
 
+// Taken elsewhere, say on another device: the stored list still offers the window, until the
+// server's "already collected" closes it, home badge and all.
+TEST_F(MissionTimeLimitBoardTest, AnAlreadyCollectedAnswerClosesTheWindowForTheBadge) {
+  ClockTo(12);
+  OpenMissions();
+  ScrollTabsDown();
+  ShowTab("LimitedTab", "LimitedScreen/Card/Claim");
+  driver.Tap("LimitedScreen/Card/Claim");
+  driver.WaitFor(ByText("Received AP×30."));
+  WaitForNetwork();
+  driver.Seconds(3);
+  const auto cached = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::InfoGetMissionList>();
+  ASSERT_TRUE(cached && cached->mission);
+  cached->mission->time_limit_last_time.clear();
+  const int offered = TAVRO::SceneMission::MissionBadgeCount();
+
+  driver.Tap("LimitedScreen/Card/Claim");
+  driver.WaitFor(ByText("Already collected. The next hours begin at 18:00."));
+  WaitForNetwork();
+  EXPECT_EQ(TAVRO::SceneMission::MissionBadgeCount(), offered - 1);
+}
+
 TEST_F(MissionTimeLimitBoardTest, OutsideTheHoursTheServerSaysSo) {
   ClockTo(15);
   OpenMissions();

@@ -97,7 +97,7 @@ TEST_F(RequestTest, AServerWithNoRoomToSaveSaysWhereAtOnceAndTheRequestGoesAgain
   TakeErrors();
 }
 
-TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEachRetry) {
+TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndAResendAfterFive) {
   StartSession();
   driver.timeLimit = 400;
   host.patience = std::chrono::milliseconds(0);
@@ -111,7 +111,9 @@ TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEa
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     driver.WaitFor(ByText(Localized("NETWORK_00014")));
-    EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kSendMargin);
+    EXPECT_NEAR(Time::time() - sent,
+                attempt == 1 ? NetworkManager::TimeoutSecFirst : NetworkManager::TimeoutSec,
+                kSendMargin);
     EXPECT_EQ(server.Count("user/getConfig"), attempt) << "a silent server is not resent unasked";
     Answer("NETWORK_00014", "NETWORK_00016");
     sent = Time::time();
@@ -128,6 +130,13 @@ TEST_F(RequestTest, AnAttemptWithoutProgressAsksThePlayerAfterAMinuteAndSoDoesEa
   sent = Time::time();
   EXPECT_EQ(Send(quiet)->Status, Status::Timeout);
   EXPECT_NEAR(Time::time() - sent, NetworkManager::TimeoutSecFirst, kSendMargin);
+
+  // One that may not be resent ends with its time-out, though its dialog is on.
+  server.Fail("user/getConfig", Fault::Stall());
+  const auto once = New<Api::UserGetConfig>();
+  once->IsNoRetry = true;
+  EXPECT_EQ(Send(once)->Status, Status::Timeout);
+  EXPECT_FALSE(IsDialogShown("NETWORK_00014"));
   TakeErrors();
 }
 

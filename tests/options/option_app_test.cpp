@@ -3,7 +3,9 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/server_setting_manager.h"
 #include "engine/base/files.h"
+#include "engine/host/application.h"
 #include "engine/render/screen.h"
 #include "options/root/option_root.h"
 #include "tests/home/home_test.h"
@@ -163,10 +165,39 @@ TEST_F(OptionAppTest, TheDocumentsOpenTheServersPagesAndTheCreditsOverTheMenu) {
   WaitForPage();
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalWebView>(); }, "the page to close");
+  driver.Tap(ByText(LocalizeManager::Get("OPTION_CONTACTS_2")));
+  const std::string support =
+      TAVRO::Data::ServerSettingManager::GetUrl(TAVRO::Network::ServerSettingType::ContactUsURL);
+  ASSERT_FALSE(support.empty());
+  ASSERT_FALSE(Application::openedUrls().empty()) << "the support's page opens in the browser";
+  EXPECT_EQ(Application::openedUrls().back(), support);
+  EXPECT_FALSE(ModalManager::IsOpen<ModalWebView>());
   driver.Tap("ModalContact/Shade");
   driver.WaitUntilGone("ModalContact/Card/Close");
   WaitForStill();
   EXPECT_TRUE(driver.IsTappable("System")) << "the menu takes touch again";
+
+  // The help dialog is the scene's own, handed this root, and only hidden when it closes.
+  driver.Tap("Help");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_HELP_1")));
+  const auto help = Root()->gameObject()->GetComponentInChildren<TAVRO::Option::Modal::ModalHelp>();
+  ASSERT_TRUE(help) << "the help dialog lies in the settings scene";
+  EXPECT_EQ(help->root.get(), Root().get());
+  driver.Seconds(0.5f);
+  Shot("option_help");
+  driver.Back();
+  driver.WaitUntilGone(ByText(LocalizeManager::Get("OPTION_HELP_1")));
+  EXPECT_TRUE(help) << "kept for the next opening";
+  WaitForStill();
+  driver.Tap("Help");
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_HELP_1")));
+  EXPECT_EQ(help->Buttons().size(), 8u) << "one set of topics after a second opening";
+}
+
+TEST_F(OptionAppTest, AMailIsHandedToTheMailProgramAsItIsGiven) {
+  TAVRO::Option::Modal::ModalContact::OpenMailer("help@tavro.example", "Hello", "A b");
+  ASSERT_FALSE(Application::openedUrls().empty());
+  EXPECT_EQ(Application::openedUrls().back(), "mailto:help@tavro.example?subject=Hello&body=A b");
 }
 
 TEST_F(OptionAppTest, BackToTitleRestartsTheGameWithoutAsking) {

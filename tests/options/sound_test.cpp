@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/save/save_data.h"
@@ -41,6 +42,8 @@ class SoundModalTest : public EngineTest {
     driver.Frames(2);
   }
 
+  static float CueVolume(const Ref<SoundSource>& channel) { return channel->Source()->volume; }
+
   Coroutine closing;
 };
 
@@ -50,12 +53,14 @@ TEST_F(SoundModalTest, ASliderAppliesAtOnceAndOnlyDecideKeepsIt) {
   DragTo("RowBGM", 7);
   EXPECT_FLOAT_EQ(settings().VolumeBGM(), 0.7f);
   EXPECT_FLOAT_EQ(Sound::Manager::VolumeBGM(), 0.7f);
+  EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::BGM()), 0.7f);
   EXPECT_TRUE(driver.IsVisible("RowBGM/textVolume"));
   EXPECT_EQ(GameObject::Find("RowBGM")->transform()->Find("textVolume")->GetComponent<Text>()->text,
             "7");
   driver.Tap("RowSE/OnOff");
   EXPECT_TRUE(settings().IsMuteSE());
   EXPECT_TRUE(Sound::Manager::IsMuteSE());
+  EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::SE()), 0);
   Shot("sound_modal");
 
   driver.Tap("Decide");
@@ -81,6 +86,29 @@ TEST_F(SoundModalTest, ResetThenTheBackKeyBringsBackWhatWasInForce) {
   driver.WaitUntil([&] { return !closing.IsRunning(); }, "the dialog to close");
   EXPECT_FLOAT_EQ(settings().VolumeVoice(), 0.8f);
   EXPECT_FLOAT_EQ(Sound::Manager::VolumeVoice(), 0.8f);
+  for (int no = 0; no < CRISoundManager::VoiceNum(); ++no)
+    EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::GetVoice(no)), 0.8f) << "voice channel " << no;
+}
+
+// The battle set is heard only on the cue-sheet channels; the sound system keeps the normal set.
+TEST_F(SoundModalTest, ABattleRowSetsItsCueChannelAtOnceAndLeavesTheNormalSet) {
+  using namespace TAVRO::Option::Sound;
+  const Ref<GameObject> row = GameObject::Create("BattleRows", Stage());
+  const Ref<VolumeItem> music = row->AddComponent<VolumeItem_BattleBGM>();
+  const Ref<VolumeItem> voice = row->AddComponent<VolumeItem_BattleVoice>();
+  music->Init(VolumeType::BGM);
+  voice->Init(VolumeType::Voice);
+  const float normalMusic = Sound::Manager::VolumeBGM();
+
+  music->SetVolume(0.3f);
+  EXPECT_FLOAT_EQ(settings().VolumeBattleBGM(), 0.3f);
+  EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::BGM()), 0.3f);
+  voice->SetIsMute(true);
+  EXPECT_TRUE(settings().IsMuteBattleVoice());
+  for (int no = 0; no < CRISoundManager::VoiceNum(); ++no)
+    EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::GetVoice(no)), 0) << "voice channel " << no;
+  EXPECT_FLOAT_EQ(Sound::Manager::VolumeBGM(), normalMusic);
+  EXPECT_FALSE(Sound::Manager::IsMuteVoice());
 }
 
 }  // namespace

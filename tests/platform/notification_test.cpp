@@ -33,6 +33,9 @@ TEST_F(DeviceClockTest, TheServerClockRunsOnRealTimeWhateverTheDeviceSays) {
   GameTimer::SettingServerBaseTime("2024-03-01 12:00:00 +09:00");
   driver.Seconds(30);
   EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:00:30 +00:00");
+  GameTimer::SetNow(DateTime(2030, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+  EXPECT_EQ(GameTimer::Now().ToString(), "2024-03-01 03:00:30 +00:00")
+      << "setting it moves nothing";
 
   GameTimer::SettingServerBaseTime("the first of March");
   EXPECT_LT(std::abs((GameTimer::Now() - DateTime::UtcNow()).TotalSeconds()), 1);

@@ -82,6 +82,29 @@ TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord
   TakeErrors();
 }
 
+TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilTheContentVersionChanges) {
+  using TAVRO::Network::ServerConfig;
+  LogIn();
+  Stage();
+  constexpr std::string_view kStill = "movie/c016/MovieStillCard_c016_1.mp4";
+  const std::string url = ServerConfig::AssetUrl() + std::string(kStill);
+  const auto share = [&] {
+    std::vector<OrbisUtil::Share::DownloadError> errors;
+    Run(Share::ShareMovie(url, "Watch", {kNoOwner, [&](auto error) { errors.push_back(error); }}));
+    EXPECT_TRUE(errors.empty());
+  };
+  share();
+  share();
+  EXPECT_EQ(server.Count(kStill), 1) << "the second share takes the kept copy";
+  const std::string version = ServerConfig::Version();
+  ServerConfig::SetVersion(version + "-next");
+  share();
+  EXPECT_EQ(server.Count(kStill), 2) << "new content is fetched anew";
+  ServerConfig::SetVersion(version);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 3);
+}
+
 // A camera of its own that pictures layer 25, and a canvas on that layer under it.
 Ref<Camera> ShareRig() {
   const Ref<GameObject> rig = GameObject::Create("ShareCamera");

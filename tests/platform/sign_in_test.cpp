@@ -39,6 +39,8 @@ TEST_F(SignInTest, ThePlatformSignInAnswersAtOnceWithoutAPageAndOpensThePageWhen
   Answer withoutPage;
   SignInWithAppleManager::Login(withoutPage.Callback());
   EXPECT_EQ(withoutPage.id, "");
+  SignInWithAppleManager::OnResult("late");
+  EXPECT_EQ(withoutPage.id, "") << "one answer to a sign-in";
 
   TAVRO::Data::ServerSettingManager::Set(*FromJson<TAVRO::Network::Response::ServerSetting>(
       R"({"list":[{"id":29,"text_value":"http://127.0.0.1:1/sign-in"}]})"));

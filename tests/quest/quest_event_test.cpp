@@ -100,6 +100,24 @@ TEST_F(QuestEventTest, TheFolderGathersTheRunningEventsAndOpensWithTheClipForThe
   EXPECT_FALSE(folder->IsOpen());
 }
 
+TEST_F(QuestEventTest, FoldingAtOnceSkipsTheCloseClipWhetherTheFolderIsOpenOrClosed) {
+  OpenMap();
+  const auto folder = Folder();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([&] { return folder->IsOpen(); }, "the folder to open");
+  for (const bool wasOpen : {true, false}) {
+    const Coroutine fold = Start(folder->CloseAnim_AnimSkip());
+    driver.Frames(2);
+    EXPECT_FALSE(fold.IsRunning()) << wasOpen;
+    EXPECT_FALSE(folder->IsOpen()) << wasOpen;
+    EXPECT_FALSE(InFolder("Grid_Open")->activeSelf()) << wasOpen;
+  }
+  // Folded, the back key is the map's again.
+  driver.Back();
+  driver.Frames(5);
+  EXPECT_FALSE(folder->IsOpen());
+}
+
 TEST_F(QuestEventTest, AnEventButtonOpensItsOwnEventsHubOverTheMapWhichComesBackOnClosing) {
   using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   OpenMap();

@@ -113,6 +113,8 @@ TEST_F(AgeCheckTest, ThePaidTabKeepsTheToastsOffAfterACancelledCheckUntilAPurcha
   const auto lineup = ResponseCache::Get<Api::ShopGetList>()->GetLineup(kPouch, false);
   const auto master = ResponseCache::Tables().GetLineupMaster(kPouch);
   ASSERT_TRUE(lineup && master);
+  // The toasts' switch acts only on a live notice area.
+  Instantiate(Resources::Require<GameObject>("Notice/NoticeWid"));
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   for (int attempt = 0; attempt < 2; ++attempt) {
     tab->Buy(lineup, master);

@@ -297,6 +297,9 @@ TEST_F(RefillTest, ARefillWhoseScreenGoesMidwayLetsTheCountersRunAgain) {
   Hold(kNocta, 50);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The toasts' switch acts only on a live notice area.
+    if (!TAVRO::NoticeWidManager::isCreate())
+      Instantiate(Resources::Require<GameObject>("Notice/NoticeWid"));
     TAVRO::NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
     const Ref<GameObject> screen = GameObject::Create("Screen");
     const auto refills = screen->AddComponent<ShopSupplyApController>();

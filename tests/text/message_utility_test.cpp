@@ -74,7 +74,7 @@ TEST_F(MessageUtilityTest, PagesKeepTheLineRulesAndReopenTags) {
   EXPECT_EQ(label->horizontalOverflow, HorizontalWrapMode::Overflow);
 }
 
-TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharacters) {
+TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharactersAndCarriesTheCutStyle) {
   WithoutPhrases();
   const struct {
     std::string message, last, expected;
@@ -82,7 +82,8 @@ TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharacters) {
       {"あ<img id=a><shake>い</shake>", "", "あ<img id=a><shake>い</shake>"},
       {"あいうえおか", "", "あいうえ..."},
       {"あいうえおか", "続", "あいう...続"},
-      {"あ<color=red>いうえおか</color>", "", "あ<color=red>いうえ</color>..."},
+      {"あ<color=red>いうえおか</color>", "", "あ<color=red>いうえ..."},
+      {"<b>あいうえおか</b>", "", "<b>あいうえ..."},
       {"あいうえ𠮷か", "", "あいうえ..."},
       {"あい", "長すぎる続きです", "...長すぎる続きです"},
   };

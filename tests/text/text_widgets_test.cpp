@@ -45,6 +45,19 @@ TEST_F(TextWidgetsTest, PicturesFollowTheirPlaceholders) {
   text->text = "none";
   driver.Frames();
   EXPECT_FALSE(heart->gameObject()->activeSelf());
+
+  // Pictures a caller hands in stand for the text's own until the text changes.
+  text->text = "A<img id=heart>";
+  driver.Frames();
+  std::vector<UI::ImageData> given = text->ImageDatas();
+  given[0].generalImageId = "star";
+  given.push_back({.generalImageId = "heart", .isValid = true, .textIndex = 40});
+  text->BuildImage(given);
+  driver.Frames();
+  ASSERT_EQ(text->ImageDatas().size(), 2u);
+  EXPECT_EQ(text->ImageDatas()[0].generalImageId, "star");
+  EXPECT_TRUE(text->ImageDatas()[0].image);
+  EXPECT_FALSE(text->ImageDatas()[1].image) << "past the end of the text: no picture";
 }
 
 // A picture stands in the line as the ideographs beside it do: centred on their height, not

@@ -219,6 +219,8 @@ TEST_F(HowToGetTest, EachKindOfRewardShowsItsOwnPicture) {
   } cases[] = {{70003, "UserIcon/imageUserIcon"},
                {110002, "IconFrame/imageFrame"},
                {50003, "Background/iconBG"},
+               // Without its still row, the background's frame still takes the default's place.
+               {100601, "Background"},
                {60002, "iconReward"}};
   for (const auto& [collectionId, picture] : cases) {
     OpenReward(collectionId);

@@ -81,6 +81,31 @@ TEST_F(VestaireViewsTest, TheFullBodyViewZoomsWithinItsLimitsAndTheEndButtonRese
   EXPECT_FLOAT_EQ(Screen()->Zoom(), VestaireUI::kDefaultScale);
 }
 
+// Lifting one finger of a pinch freezes the zoom until every finger is up, even when the lifted
+// one comes down again.
+TEST_F(VestaireViewsTest, APinchThatLostAFingerStaysFrozenUntilEveryFingerIsUp) {
+  ReachWardrobe();
+  EnterFullBody();
+  const Vec2 centre = driver.Locate("ScreenTouch");
+  driver.Press(centre - Vec2(100, 0), 0);
+  driver.Press(centre + Vec2(100, 0), 1);
+  driver.MoveAll({{0, centre - Vec2(120, 0)}, {1, centre + Vec2(120, 0)}});
+  const float pinched = Screen()->Zoom();
+  driver.Release(1);
+  driver.Press(centre + Vec2(120, 0), 1);
+  driver.MoveAll({{0, centre - Vec2(200, 0)}, {1, centre + Vec2(200, 0)}});
+  EXPECT_FLOAT_EQ(Screen()->Zoom(), pinched) << "frozen while a finger of the pinch was lifted";
+  driver.Release(1);
+  driver.Release(0);
+  driver.Frames(2);
+  driver.Press(centre - Vec2(100, 0), 0);
+  driver.Press(centre + Vec2(100, 0), 1);
+  driver.MoveAll({{0, centre - Vec2(140, 0)}, {1, centre + Vec2(140, 0)}});
+  EXPECT_GT(Screen()->Zoom(), pinched) << "a new pinch once every finger was up";
+  driver.Release(1);
+  driver.Release(0);
+}
+
 // The full figure has its own header and title bar: the title bar's back leaves the app as the
 // normal one does.
 TEST_F(VestaireViewsTest, TheFullBodyViewsTitleBarLeadsBackWhereTheNormalOneDoes) {

@@ -138,7 +138,9 @@ Step HashtagViewController::_Search(std::string tag) {
 }
 
 void HashtagViewController::SetSearchResultText(int count) {
-  SetText(textSearchNum, Localize::LocalizeManager::FormatPlural("CARDSTORY_SEARCH_RESULT", count));
+  SetText(
+      textSearchNum,
+      fmt::format(fmt::runtime(Localize::LocalizeManager::Get("CARDSTORY_SEARCH_RESULT")), count));
 }
 
 void HashtagViewController::ChangeSort() {

@@ -13,7 +13,7 @@ using Common::Header::CurrencyType;
 using Localize::LocalizeManager;
 using PhoneUIManager = SceneHome::UI::PhoneUIManager;
 
-constexpr const char* kTitleKey = "HOME_APP_CARDSTORY";
+constexpr const char* kTitleKey = "HOME_APP_PHONE";
 
 }  // namespace
 
@@ -34,7 +34,6 @@ void HeaderViewController::SetPhone() {
 }
 
 void HeaderViewController::SetTop() {
-  // The app's own name, as its home icon reads: the player did not come through the phone.
   title->SetTitle(LocalizeManager::Get(kTitleKey));
   title->SetBackAppMode(
       SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneCardStory),
@@ -63,7 +62,8 @@ void HeaderViewController::SetTopTutorial() {
 }
 
 void HeaderViewController::SetDetail(Action<> onBack) {
-  // The app reopens on a card's detail after its story, without passing the list that names it.
+  // The app reopens on a card's detail after its story without passing the list, which would
+  // otherwise leave the title bar empty.
   title->SetTitle(LocalizeManager::Get(kTitleKey));
   title->SetScreenBackMode(std::move(onBack), true);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);

@@ -42,6 +42,7 @@ void UnlockInfoCard::Init(Shared<NeedCard> need) {
   } else if (const auto memory = tables.GetMemoryCard(id)) {
     SetText(textCardName, memory->card_name);
   }
+  ShowCard();
   UpdateCard();
   if (buttonHowToGet) {
     buttonHowToGet->Init(LocalizeManager::Get("CARDSTORY_COND_LOCK"),
@@ -57,25 +58,19 @@ void UnlockInfoCard::UpdateCard() {
   const bool got = needCard && needCard->is_get != 0;
   goUnlockRoot->SetActive(got);
   goLockRoot->SetActive(!got);
-  ShowCard(got);
 }
 
-// Once the card is got the icon shows it as the player holds it (its level, rank and new mark):
-// a row that turns to met while its icon still shows the card at level 1, not held, looks as if
-// nothing had come. Until then, or while the player's own record has not arrived, it shows the
-// card at level 1 as one the player need not own.
-void UnlockInfoCard::ShowCard(bool got) {
+// The card at level 1, as one the player need not own.
+void UnlockInfoCard::ShowCard() {
   if (!cardS || !needCard) return;
   const int id = needCard->id;
   const auto& tables = Network::ResponseCache::Tables();
   if (tables.GetCharaCard(id)) {
-    const auto held = got ? CardDataManager::GetCharaCardByCardID(id) : nullptr;
-    const auto card = held ? held : CardDataManager::GetCharaCardByCardID_NoUser(id, 1);
-    cardS->Init(card->charaCard, -1, nullptr, nullptr, nullptr, !held, nullptr, "", 0, -1);
+    const auto card = CardDataManager::GetCharaCardByCardID_NoUser(id, 1);
+    cardS->Init(card->charaCard, -1, nullptr, nullptr, nullptr, true, nullptr, "", 0, -1);
   } else if (tables.GetMemoryCard(id)) {
-    const auto held = got ? CardDataManager::GetMemoryCardByCardID(id) : nullptr;
-    const auto card = held ? held : CardDataManager::GetMemoryCardByCardID_NoUser(id, 1);
-    cardS->Init(card->memoryCard, -1, nullptr, nullptr, nullptr, !held, nullptr, "", 0, -1);
+    const auto card = CardDataManager::GetMemoryCardByCardID_NoUser(id, 1);
+    cardS->Init(card->memoryCard, -1, nullptr, nullptr, nullptr, true, nullptr, "", 0, -1);
   }
 }
 

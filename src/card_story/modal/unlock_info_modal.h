@@ -26,7 +26,7 @@ class UnlockInfoCard : public UIBase {
   void Awake() override;
 
  private:
-  void ShowCard(bool got);
+  void ShowCard();
 
   OptionalRef<Text> textCardName;
   OptionalRef<Common::Card::CardSUI> cardS;

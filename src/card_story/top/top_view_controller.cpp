@@ -67,7 +67,7 @@ Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData, Ref<engine:
   CurrentSelectTabIndex = -1;
   const int index = resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : kRecommendTab;
   if (tabVC) {
-    tabVC->SetSelect(index, true);
+    tabVC->SetSelect(index, false);
     tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
     tabVC->SetTabText(kRecommendTab, LocalizeManager::Get("CARDSTORY_RECOMMEND"));
     tabVC->SetTabText(LastTab(), LocalizeManager::Get("CARDSTORY_FAVORITE"));

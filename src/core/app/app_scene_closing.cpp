@@ -44,8 +44,10 @@ Step AppSceneManager::WatchProc() {
       co_return;
     }
 
+    // Only the flag: a toast on screen as the app goes plays to its end, and the strip is left
+    // as it is.
     const bool enableNoticeToast = NoticeWidManager::EnableNoticeToast();
-    NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+    NoticeWidManager::SetEnableNoticeToast(false);
     SetIsLoading(true);
     const size_t liveCount = loadedAppScenes.size();
     HideSimpleLoading();
@@ -58,8 +60,9 @@ Step AppSceneManager::WatchProc() {
       co_await NextFrame();
       co_await WhileScenesBusy();
       HideSimpleLoading();
-      // What lay below was not resumed to set the toasts again: they come back as they were.
-      NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
+      // What lay below is not resumed, so nothing would set the toasts again: left off, no
+      // notice would pop up until another app came or went.
+      NoticeWidManager::SetEnableNoticeToast(enableNoticeToast);
       SetIsLoading(false);
       InvokeEndAppScene();
       exeAppSceneProc = nullptr;
@@ -82,7 +85,7 @@ Step AppSceneManager::WatchProc() {
       co_return;
     }
     co_await ShowNewTop(top, fromHistory);
-    NoticeWidManager::SetEnableNoticeToastImmediate(enableNoticeToast, false);
+    NoticeWidManager::SetEnableNoticeToast(enableNoticeToast);
     SetIsLoading(false);
   }
 }

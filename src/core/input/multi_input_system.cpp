@@ -68,15 +68,19 @@ MultiInputSystem::MultiTouchInfo MultiInputSystem::Read() {
   }
   if (!Input::GetMouseButton()) return MultiTouchInfo::NONE;
 
-  // The press is remembered too, so that a finger moving in the very next frame counts as moved.
+  if (Input::GetMouseButtonDown()) return MultiTouchInfo::BEGAN;
+
   const Vec3 position(Input::mousePosition(), 0);
   const Vec3 moved = position - std::exchange(touchPosition, position);
   const int64_t framesSince =
       Time::frameCount() - std::exchange(touchFrameCount, Time::frameCount());
-  if (Input::GetMouseButtonDown()) return MultiTouchInfo::BEGAN;
-  if (framesSince > 0) {
-    const bool moving = framesSince == 1 && glm::dot(moved, moved) > kStillSquaredPixels;
-    memoryTouchInfo = moving ? MultiTouchInfo::MOVED : MultiTouchInfo::HOLD_DOWN;
+  if (framesSince == 1) {
+    memoryTouchInfo = glm::dot(moved, moved) > kStillSquaredPixels ? MultiTouchInfo::MOVED
+                                                                   : MultiTouchInfo::HOLD_DOWN;
+  } else if (framesSince != 0) {
+    // A held button read after a gap is remembered as held too: a second read in the same frame
+    // would otherwise answer what was kept before the gap, NONE after a release or an old move.
+    memoryTouchInfo = MultiTouchInfo::HOLD_DOWN;
   }
   return memoryTouchInfo;
 }

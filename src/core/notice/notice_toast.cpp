@@ -98,7 +98,9 @@ void NoticeToast::Awake() {
                                       }});
 }
 
-bool NoticeToast::IsToastPlaying() const { return animation->IsPlaying(AnimationName_On); }
+bool NoticeToast::IsToastPlaying() const {
+  return animation && animation->IsPlaying(AnimationName_On);
+}
 
 void NoticeToast::NoteForApps(const ToastInfo& info) {
   if (info.IsCms() && info.optionId != 0) {
@@ -112,7 +114,7 @@ void NoticeToast::NoteForApps(const ToastInfo& info) {
 
 void NoticeToast::SetEnableNoticeButton(bool value) {
   enable = value;
-  if (!animation->isPlaying()) buttonNoticeWid->gameObject()->SetActive(value);
+  if (animation && !animation->isPlaying()) buttonNoticeWid->gameObject()->SetActive(value);
   buttonNoticeWid->interactable = value;
   iconNotice->SetActive(value);
 }
@@ -129,6 +131,7 @@ void NoticeToast::EnableToastWid(bool flag, bool fromEventTop) {
 }
 
 Step NoticeToast::PlayOpenToast(ToastInfo info) {
+  if (!animation) co_return;
   NoteForApps(info);
   SetNoticeIcon(iconApp, iconGlyph, info);
   buttonNoticeWid->gameObject()->SetActive(true);
@@ -145,6 +148,7 @@ Step NoticeToast::PlayOpenToast(ToastInfo info) {
 }
 
 void NoticeToast::PlayCloseToast() {
+  if (!animation) return;
   animation->Stop();
   animation->Play(AnimationName_Out);
 }

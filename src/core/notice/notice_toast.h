@@ -71,7 +71,8 @@ class NoticeToast : public UIBase {
   /// What the apps of a notice note before they are opened.
   static void NoteForApps(const ToastInfo& info);
 
-  Ref<Animation> animation;
+  /// Without it no toast is shown.
+  OptionalRef<Animation> animation;
   Ref<Button> buttonNoticeWid;
   Ref<GameObject> iconNotice;
   Ref<GameObject> toastInfo;

@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/extensions/date_time_extension.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_bar.h"
@@ -51,13 +52,11 @@ constexpr int kAnniversaryTarget = 7;
 constexpr int kViewOpened = 1;
 constexpr int kViewDeleted = 2;
 
-/// What is asked of the notification area before it exists. The switches are kept only to be
-/// read back by whoever set them: the area starts with both off.
+/// The notices raised before the notification area exists. The switches are not held: before
+/// the area wakes they do nothing, and read false.
 struct Held {
   bool isCreate = false;
   std::vector<NoticeWidManager::RaisedNotice> notices;
-  bool enable = true;
-  bool toast = true;
 };
 
 DateTime Now() { return TAVRO::App::GameTimer::Now(); }
@@ -120,10 +119,14 @@ void HandOptionToScene(SceneId scene, int optionId) {
 }  // namespace
 
 COMPONENT(NoticeWidManager)
+// The area outlives a restart: it is only switched off, and the home switches it on again. The
+// notices held for a missing area belonged to the run that ended.
 RESET_ON_RESTART(NoticeWid, [] {
-  NoticeWidManager::DestroySingleton();
-  Global<Held>() = {};
+  NoticeWidManager::SetEnable(false);
+  NoticeWidManager::Pending().clear();
 })
+RESET_ON_RESTART(NoticeWidToast,
+                 [] { NoticeWidManager::SetEnableNoticeToastImmediate(false, false); })
 
 // ---- Raising notices ----
 
@@ -160,7 +163,7 @@ Step NoticeWidManager::RegistNotice(ToastInfo info, bool reserveAfter) {
   const auto api = New<InfoSetToast>();
   api->post_data.toast_type = ToInt(info.toast_type);
   api->post_data.toast_id = info.toast_id;
-  api->post_data.SetToastDatetime(info.noticeTime);
+  api->post_data.toast_datetime = DateTimeExtension::ToJstText(info.noticeTime);
   // A notice the server could not take is still shown.
   co_await api->Send(Network::QueueType::Less);
   if (reserveAfter) RegistReserveNoticeInfo(std::move(info));
@@ -242,8 +245,7 @@ bool NoticeWidManager::AddNoticeBar(ToastInfo info) {
       barList, [&](const Ref<NoticeBar>& bar) { return bar && SameBar(bar->NoticeInfo(), info); });
   if (same != barList.end()) {
     (*same)->Initialize(info);
-  } else {
-    const Ref<NoticeBar> bar = Instantiate<NoticeBar>(barPrefab, noticeBarRoot);
+  } else if (const Ref<NoticeBar> bar = Instantiate<NoticeBar>(barPrefab, noticeBarRoot)) {
     bar->gameObject()->SetActive(true);
     bar->Initialize(info);
     bar->PlaySceneAction = {this, &NoticeWidManager::OnOpenBar};
@@ -431,9 +433,10 @@ Step NoticeWidManager::OpenAnniversary(int eventId) {
     co_await Home::OpenAnniversary(eventId);
     co_return;
   }
-  // The home shows it once the apps over it have closed.
+  co_await LoadingManager::SetScreenCaptureLoading();
+  // The home opens it once it has loaded.
   Home::SetAnniversaryEventId(eventId);
-  if (const auto top = App::AppSceneManager::LatestScene()) top->SetReturnHome();
+  Home::PlayHomeScene(false, false, true, 0);
 }
 
 // ---- Opening and closing ----
@@ -444,10 +447,10 @@ Step NoticeWidManager::OpenList() {
   // whole game keeps the threshold from then on.
   if (const Ref<EventSystem> input = EventSystem::current())
     input->pixelDragThreshold = static_cast<int>(barDragThreshold);
-  if (noticeWidAnimation->isPlaying() || isOpen) co_return;
+  if (!noticeWidAnimation || noticeWidAnimation->isPlaying() || isOpen) co_return;
   for (const Action<>& action : widOpenActions) action();
   isOpen = true;
-  noticeWidPanel->SetActive(true);
+  if (noticeWidPanel) noticeWidPanel->SetActive(true);
   if (modalBlur) modalBlur->SetEnabled(true);
   noticeWidAnimation->Play(AnimationName_OpenWid);
   while (noticeWidAnimation->isPlaying()) co_await NextFrame();
@@ -461,14 +464,14 @@ void NoticeWidManager::OnCloseButton() {
 }
 
 Step NoticeWidManager::CloseList(bool check_anim) {
-  if ((check_anim && noticeWidAnimation->isPlaying()) || !isOpen) co_return;
+  if (!noticeWidAnimation || (check_anim && noticeWidAnimation->isPlaying()) || !isOpen) co_return;
   if (modalBlur) modalBlur->SetEnabled(false);
   noticeWidAnimation->Play(AnimationName_CloseWid);
   for (const Ref<NoticeBar>& bar : barList) {
     if (bar) bar->ResetBarStatus();
   }
   while (noticeWidAnimation->isPlaying()) co_await NextFrame();
-  noticeWidPanel->SetActive(false);
+  if (noticeWidPanel) noticeWidPanel->SetActive(false);
   for (const Action<>& action : widCloseActions) action();
   isOpen = false;
   PhoneFrame::DrawFrameOverApps();
@@ -503,39 +506,28 @@ bool NoticeWidManager::IsTutorialBlocking() {
 
 bool NoticeWidManager::Enable() {
   const Ref<NoticeWidManager> self = Live();
-  if (!self) return Global<Held>().enable;
-  return self->noticeToast && self->noticeToast->EnableNoticeButton();
+  return self && self->noticeToast && self->noticeToast->EnableNoticeButton();
 }
 
 void NoticeWidManager::SetEnable(bool enable) {
   const Ref<NoticeWidManager> self = Live();
-  if (!self) {
-    Global<Held>().enable = enable;
-    return;
-  }
-  if (self->noticeToast) self->noticeToast->SetEnableNoticeButton(enable && !IsTutorialBlocking());
+  if (self && self->noticeToast)
+    self->noticeToast->SetEnableNoticeButton(enable && !IsTutorialBlocking());
 }
 
 bool NoticeWidManager::EnableNoticeToast() {
   const Ref<NoticeWidManager> self = Live();
-  return self ? self->enableNoticeToast : Global<Held>().toast;
+  return self && self->enableNoticeToast;
 }
 
 void NoticeWidManager::SetEnableNoticeToast(bool enable) {
-  const Ref<NoticeWidManager> self = Live();
-  if (!self) {
-    Global<Held>().toast = enable;
-    return;
-  }
-  self->enableNoticeToast = enable && !IsTutorialBlocking();
+  if (const Ref<NoticeWidManager> self = Live())
+    self->enableNoticeToast = enable && !IsTutorialBlocking();
 }
 
 void NoticeWidManager::SetEnableNoticeToastImmediate(bool enable, bool fromEventTop) {
   const Ref<NoticeWidManager> self = Live();
-  if (!self) {
-    Global<Held>().toast = enable;
-    return;
-  }
+  if (!self) return;
   const bool allowed = enable && !IsTutorialBlocking();
   if (self->noticeToast) self->noticeToast->EnableToastWid(allowed, fromEventTop);
   self->enableNoticeToast = allowed;
@@ -576,7 +568,7 @@ void NoticeWidManager::Awake() {
     noticeToast->ActionNoticeToast({this, &NoticeWidManager::OnClickNoticeAppButton});
   }
   UIBase::SetButtonListener(noticeWidCloseButton, {this, &NoticeWidManager::OnCloseButton});
-  noticeWidPanel->SetActive(false);
+  if (noticeWidPanel) noticeWidPanel->SetActive(false);
   if (modalBlur) modalBlur->SetEnabled(false);
   StartCoroutine(ToastLoop());
   StartCoroutine(ReserveLoop());

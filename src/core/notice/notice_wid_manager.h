@@ -69,7 +69,7 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   static void SetEnableNoticeToastImmediate(bool enable, bool fromEventTop);
 
   static bool IsOpen();
-  /// The manager has woken: before that the switches keep what they are told for it.
+  /// The manager has woken: before that the switches do nothing and read false.
   static bool isCreate();
   /// A notice of that kind (for an announcement, that id) waits to pop up or is popping up now.
   /// Without a toast strip nothing is.
@@ -126,15 +126,17 @@ class NoticeWidManager : public BehaviourSingleton<NoticeWidManager> {
   static Step OpenAnniversary(int eventId);
   Step BarSlideProc(Ref<NoticeBar> bar);
 
-  Ref<GameObject> barPrefab;
-  Ref<Canvas> canvas;
+  // A missing part is passed over: no template or parent, no bars; no canvas, no camera set-up;
+  // no list clip, a list that never opens.
+  OptionalRef<GameObject> barPrefab;
+  OptionalRef<Canvas> canvas;
   OptionalRef<NoticeToast> noticeToast;
-  Ref<Animation> noticeWidAnimation;
-  Ref<GameObject> noticeWidPanel;
+  OptionalRef<Animation> noticeWidAnimation;
+  OptionalRef<GameObject> noticeWidPanel;
   Ref<Button> noticeWidCloseButton;
   Ref<Text> textNoticeNone;
   Ref<ScrollRect> scrollRect;
-  Ref<Transform> noticeBarRoot;
+  OptionalRef<Transform> noticeBarRoot;
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   bool enableNoticeToast = false;
   ToastInfo currentToastInfo;

@@ -23,6 +23,8 @@ struct SceneRegistry {
   Event<> DidChangeScene;
 };
 
+// A root whose WillUnload throws is reported and passed over. Letting the exception end the load
+// step would leave `_isLoading` set, and every later load would wait on it for ever.
 Step RunWillUnloadSteps() {
   auto& roots = Global<SceneRegistry>().CurrentScenes;
   for (size_t i = 0; i < roots.size(); ++i) {

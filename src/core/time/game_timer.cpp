@@ -8,9 +8,12 @@ namespace TAVRO::App {
 COMPONENT(GameTimer)
 
 DateTime GameTimer::Now() {
-  const DateTime base = ServerBaseTime();
+  const Ref<GameTimer> timer = Instance();
+  const DateTime base = timer->serverBaseTime;
   if (base == DateTime::MaxValue() || base == DateTime::MinValue()) return DateTime::UtcNow();
-  return base.AddSeconds(Time::realtimeSinceStartup() - StartupSettingElapsedTime());
+  timer->currentTime =
+      base.AddSeconds(Time::realtimeSinceStartup() - timer->startupSettingElapsedTime);
+  return timer->currentTime;
 }
 
 void GameTimer::SettingServerBaseTime(std::string_view base_time) {

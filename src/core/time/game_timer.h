@@ -10,6 +10,8 @@ class GameTimer : public BehaviourSingleton<GameTimer> {
  public:
   /// Universal time; the device's until the server has reported one.
   static DateTime Now();
+  /// Only keeps the value as the last one read: the clock does not move.
+  static void SetNow(DateTime value) { Instance()->currentTime = value; }
   /// The latest date-time until the server has reported one.
   static DateTime ServerBaseTime() { return Instance()->serverBaseTime; }
   static double StartupSettingElapsedTime() { return Instance()->startupSettingElapsedTime; }
@@ -30,6 +32,8 @@ class GameTimer : public BehaviourSingleton<GameTimer> {
   Step ProcessResumeSleep();
 
   DateTime serverBaseTime = DateTime::MaxValue();
+  /// The last time read from the server's clock, for whoever inspects the clock.
+  DateTime currentTime = DateTime::Now();
   double startupSettingElapsedTime = Time::realtimeSinceStartup();
   bool isPaused = false;
 };

@@ -148,7 +148,10 @@ void DressupCollectionManager::CheckMaster() {
   }
   std::ranges::sort(ids);
   DressupStore& store = Dressup();
-  if (!store.masterCollectionIds.empty() && ids != store.masterCollectionIds)
+  const std::vector<int>& previous = store.masterCollectionIds;
+  // A new id, or a count that differs; ids that only change places are the same collections.
+  const auto isNew = [&](int id) { return !std::ranges::binary_search(previous, id); };
+  if (!previous.empty() && (ids.size() != previous.size() || std::ranges::any_of(ids, isNew)))
     store.isUpdateCollection = true;
   store.masterCollectionIds = std::move(ids);
 }

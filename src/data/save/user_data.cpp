@@ -43,8 +43,7 @@ void UserData::ApplySoundSetting() const {
 
   CRISoundManager::BGM()->SetVolume(_isMuteBGM ? 0 : _volumeBGM);
   CRISoundManager::SE()->SetVolume(_isMuteSE ? 0 : _volumeSE);
-  for (int no = 0; no < CRISoundManager::VoiceNum(); ++no)
-    CRISoundManager::GetVoice(no)->SetVolume(_isMuteVoice ? 0 : _volumeVoice);
+  CRISoundManager::SetVoicesVolume(_isMuteVoice ? 0 : _volumeVoice);
 }
 
 void UserData::ApplyPerformance() const {

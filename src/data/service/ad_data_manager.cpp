@@ -16,6 +16,8 @@ void AdDataManager::Set(const Response::Ad& adData) {
   Global<AdStore>().ad = MakeShared<Response::Ad>(adData);
 }
 
+void AdDataManager::Set(std::nullptr_t) { Global<AdStore>().ad = nullptr; }
+
 Shared<Response::Ad> AdDataManager::Get() { return Global<AdStore>().ad; }
 
 }  // namespace TAVRO::Data

@@ -9,7 +9,9 @@ namespace TAVRO::Data {
 class AdDataManager {
  public:
   static void Set(const Response::Ad& adData);
-  /// Never null: before any reply both counts are 0.
+  /// Holds nothing.
+  static void Set(std::nullptr_t);
+  /// Before any reply both counts are 0; null only after Set(nullptr).
   static Shared<Response::Ad> Get();
 };
 

@@ -24,8 +24,8 @@ void TargetAccessManager::Send(Network::SceneType sceneType, int cardId) {
   auto request = New<Api::InfoGetTargetAccess>();
   request->post_data.scene_type = ToInt(sceneType);
   request->post_data.card_id = cardId;
-  // A failed request leaves nothing: the next wait asks again rather than take an empty list
-  // of sources for the answer.
+  // A failed request leaves nothing: an empty record in its place would pass the server's failure
+  // off as "nowhere to get it", and no later wait would ask again.
   request->OnRequestFinish = {
       kNoOwner, [sceneType](Ref<Api::Base> finished) {
         if (!finished->IsSuccess()) return;

@@ -23,7 +23,7 @@ struct UserStore {
 UserStore& Users() { return Global<UserStore>(); }
 
 template <class T>
-T Own(T UserRow::* field) {
+T Own(T UserRow::*field) {
   return FieldOf(UserManager::GetCurrentUser(), field);
 }
 

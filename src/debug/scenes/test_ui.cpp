@@ -3,9 +3,8 @@
 #if TAVRO_DEVELOPER_SCENES
 
 #include "core/ui/text/emoji_text.h"
-#include "engine/assets/resources.h"
-#include "engine/base/files.h"
-#include "engine/step/background.h"
+#include "engine/http/web_request.h"
+#include "net/server_config.h"
 
 COMPONENT(Test_UI)
 
@@ -22,11 +21,12 @@ void Test_UI::Awake() {
 void Test_UI::Start() { StartCoroutine(Run()); }
 
 StepOf<Ref<Texture>> Test_UI::LoadPicture() {
-  const std::optional<Path> file = Resources::FindFile(kPictureFile, ".png");
-  if (!file) co_return nullptr;
-  const std::optional<std::string> bytes = co_await BackgroundTask<std::optional<std::string>>(
-      [path = *file] { return ReadFile(path); });
-  co_return bytes ? Texture::Decode(*bytes) : nullptr;
+  const std::shared_ptr<WebRequest> request =
+      WebRequest::Get(TAVRO::Network::ServerConfig::AssetUrl() + kPicturePath);
+  request->Send();
+  co_await Until([request] { return request->isDone(); });
+  if (request->result() != WebRequest::Result::Success) co_return nullptr;
+  co_return Texture::Decode(request->data());
 }
 
 Step Test_UI::Run() {

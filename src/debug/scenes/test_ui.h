@@ -10,12 +10,12 @@ class EmojiText;
 }
 
 /// A developers' scene of the UI basics: a button that turns its label red on every press, a
-/// one-shot button, one that disables itself, a picture read as a download would be, and a text
-/// with inline pictures, sizes, shakes and colours.
+/// one-shot button, one that disables itself, a picture downloaded from the content server, and a
+/// text with inline pictures, sizes, shakes and colours.
 class Test_UI : public UIBase {
  public:
-  /// The picture, a file among the built-in assets, so that the scene needs no network.
-  static constexpr const char* kPictureFile = "Debug/TestUiPicture";
+  /// The picture's place on the content server.
+  static constexpr const char* kPicturePath = "General_img/Debug/TestUiPicture.png";
   static constexpr const char* kEmojiLine =
       "あ<size=50><shake>い</shake></size><b>う</b><img id=hand><i>え</i>"
       "<color=#ff0000ff>お</color><img id=hand>";
@@ -27,7 +27,7 @@ class Test_UI : public UIBase {
 
  private:
   Step Run();
-  /// The picture's texture, or none when the file is missing or unreadable.
+  /// The picture's texture, or none when the download fails or the file is no picture.
   StepOf<Ref<Texture>> LoadPicture();
 
   Ref<Text> textImage;

@@ -13,9 +13,11 @@ struct ApplicationState {
   std::vector<std::string> openedUrls;
 };
 
-bool IsWebAddress(const std::string& url) {
+// Only what a browser or a mail program shows: no scheme that could start another program.
+bool IsOpenableAddress(const std::string& url) {
   const auto isControl = [](unsigned char c) { return c < ' '; };
-  return (url.starts_with("http://") || url.starts_with("https://")) &&
+  return (url.starts_with("http://") || url.starts_with("https://") ||
+          url.starts_with("mailto:")) &&
          std::ranges::none_of(url, isControl);
 }
 
@@ -28,7 +30,7 @@ bool Application::isQuitting() { return Global<ApplicationState>().quitting; }
 bool Application::isHeadless() { return !Host::Current() || !Host::Current()->HasWindow(); }
 
 bool Application::OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
+  if (!IsOpenableAddress(url)) return false;
   Global<ApplicationState>().openedUrls.push_back(url);
   return !Host::Current() || Host::Current()->OpenUrl(url);
 }

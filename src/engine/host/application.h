@@ -24,7 +24,8 @@ class Application {
   /// True unless there is a window.
   static bool isHeadless();
 
-  /// Shows an http or https address in the browser; refuses anything else.
+  /// Shows an http or https address in the browser, or a mailto address in the mail program;
+  /// refuses anything else, and any address with a control character.
   static bool OpenUrl(const std::string& url);
   /// The addresses accepted so far. A headless run only records them.
   static const std::vector<std::string>& openedUrls();

@@ -51,6 +51,8 @@ void Bind(OptionalRef<T>& part, const Ref<Transform>& root, std::string_view nam
 
 }  // namespace
 
+// The icon maker keeps no object of its own to destroy at a restart: what it held for the run, the
+// icons' permission to refresh themselves, starts again here.
 RESET_ON_RESTART(AppIconCreator, [] { Global<AutoUpdate>() = {}; })
 
 bool& MenuIconBase::IsEnableAutoUpdatePlayable() { return Global<AutoUpdate>().enabled; }

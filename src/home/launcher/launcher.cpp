@@ -51,7 +51,8 @@ bool KeepsEventIcon(const EventIconData& icon, bool bIncludeRevivalGacha, bool b
 }  // namespace
 
 COMPONENT(Launcher)
-RESET_ON_RESTART(Launcher, [] { Launcher::DestroySingleton(); })
+// The bar outlives a restart, hidden; the next home shows it again.
+RESET_ON_RESTART(Launcher, [] { Launcher::SetEnable(false); })
 
 bool Launcher::Enable() {
   const Ref<Launcher> self = Live();

@@ -302,6 +302,8 @@ Step ShopDetailsModal::StartJobsProc() {
                          closeAction();
                        }});
   } else {
+    // Without the presentation the closing is still owed: the blur would stay, and the launcher
+    // and the member buttons would stay off.
     NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
     if (const auto scene = SceneJOBS::Instance()) scene->PlayFadeOutBlurCamera3D(nullptr);
     closeAction();

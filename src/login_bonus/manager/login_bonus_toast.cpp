@@ -13,16 +13,13 @@ namespace {
 
 using Localize::LocalizeManager;
 
-/// None for a card type that has no master.
+/// None for a card that the master data lacks, or of a type that has no master.
 std::optional<std::string> CardName(const Network::Response::CardResult& card) {
   const auto& master = Data::CurrentMaster();
   if (card.card_type == ToInt(Network::CardType::Memory)) {
-    const auto row = master.GetMemoryCard(card.card_id);
-    return row ? row->card_name : "";
-  }
-  if (card.card_type == ToInt(Network::CardType::Character)) {
-    const auto row = master.GetCharaCard(card.card_id);
-    return row ? row->card_name : "";
+    if (const auto row = master.GetMemoryCard(card.card_id)) return row->card_name;
+  } else if (card.card_type == ToInt(Network::CardType::Character)) {
+    if (const auto row = master.GetCharaCard(card.card_id)) return row->card_name;
   }
   return std::nullopt;
 }

@@ -93,6 +93,7 @@ Step MissionTabUI::LoadLogo(std::string code, bool hideName) {
                              [this, reported, hideName](Ref<Texture> texture) {
                                *reported = true;
                                SetTexture(logoIcon, texture);
+                               // A logo that did not load would show as an empty white box.
                                SetActive(logoIcon, static_cast<bool>(texture));
                                // The name stays where the tab has no logo picture.
                                if (hideName && texture) SetActive(nameText, false);

@@ -50,9 +50,12 @@ void MissionSelectItemUI::NotSelect(bool isNotSelect) {
 
 bool MissionSelectItemUI::isOn() const { return !toggle || toggle->IsOn(); }
 
-// Switched on, the selector tells its screen: the screens pick their mission by switching it on.
 void MissionSelectItemUI::SetIsOn(bool value) {
-  if (toggle && toggle->Toggle()) toggle->Toggle()->SetIsOn(value);
+  if (toggle) toggle->SetOn(value, false);
+}
+
+void MissionSelectItemUI::SwitchOn() {
+  if (toggle && toggle->Toggle()) toggle->Toggle()->SetIsOn(true);
 }
 
 }  // namespace TAVRO::SceneMission

@@ -21,7 +21,10 @@ class MissionSelectItemUI : public UIBase {
   void TabBadge(int num);
   void NotSelect(bool isNotSelect);
   bool isOn() const;
+  /// Sets the state and plays the tab's clip, telling no one.
   void SetIsOn(bool value);
+  /// Switches the selector on as a tap would: its change runs, and with it the select action.
+  void SwitchOn();
   int mission_Id() const { return mission ? mission->mission_id : 0; }
 
  private:

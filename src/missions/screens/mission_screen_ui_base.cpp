@@ -1,10 +1,11 @@
 #include "missions/screens/mission_screen_ui_base.h"
 
+#include "content/images/general_image_manager.h"
+#include "engine/anim/particle_system.h"
 #include "missions/mission_types.h"
 #include "missions/reward/mission_card_list_modal.h"
 #include "net/api/mission.h"
 #include "net/response_cache.h"
-#include "ui_common/items/effect_loader.h"
 
 namespace TAVRO::SceneMission {
 namespace {
@@ -145,7 +146,15 @@ void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {
   particle = Instantiate(effectPrefab[effectType - 1], effectRootObj);
   if (!particle) return;
   SetActive(particle, true);
-  Common::Effect::EffectLoader::LoadTexture(particle, std::move(texName));
+  // A particle system always draws through a material: its own copy, made plain where the
+  // template names none, so the template's other copies keep their pictures.
+  const Ref<ParticleSystem> system = particle->GetComponent<ParticleSystem>();
+  if (!system) return;
+  OrbisUtil::GeneralImageManager::Load(fmt::format("Effect/{}", texName),
+                                       {this, [system](Ref<Texture> texture) {
+                                          if (texture && system)
+                                            SetTexture(system->OwnMaterial(), texture);
+                                        }});
 }
 
 void MissionScreenUIBase::DestroyItems() {

@@ -24,7 +24,7 @@ using Row = MissionCardListModal::MissionCardListModalData;
 constexpr std::string_view kCoopBannerIn = "Mission_PanelBanner_In";
 constexpr std::string_view kCoopPeriodFormat = "yyyy/MM/dd HH:mm";
 
-/// A reward card's row at level 1; none for an unknown card or kind.
+/// A reward card's row at level 1; none for a card the master lacks, or of another kind.
 std::optional<Row> CoopCardRow(int cardId, int cardType) {
   Row row{.card_type = cardType,
           .missionName = std::string(),
@@ -112,9 +112,10 @@ void MissionScreenUICoopUI::SetDetail() {
     for (const auto& data : *datas) {
       const auto order = data->master_mission();
       if (!order) continue;
-      if (order->card_id >= 1) {
+      const bool isCardKind = order->card_type == kCharacterCard || order->card_type == kMemoryCard;
+      if (order->card_id >= 1 && isCardKind) {
         const auto row = CoopCardRow(order->card_id, order->card_type);
-        // An order whose card is unknown adds nothing of its items either.
+        // A card the master lacks leaves out the whole order, its fragments too.
         if (!row) continue;
         entries.push_back(*row);
       }

@@ -36,7 +36,7 @@ Step MissionSelectorScreenUI::TabOn(Ref<MissionSelectItemUI> selector) {
   // A screen prepared while hidden picks its mission once it is shown.
   while (self && !gameObject()->activeInHierarchy()) co_await NextFrame();
   co_await NextFrame();
-  if (selector && !selector->isOn()) selector->SetIsOn(true);
+  if (selector && !selector->isOn()) selector->SwitchOn();
 }
 
 void MissionSelectorScreenUI::TabActive() {

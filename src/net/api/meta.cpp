@@ -18,6 +18,7 @@ void MetaGetData::OnFinishSucceed() {
 }
 
 std::string CdnGetData::GetQuery() const {
+  // The version is the server's text: escaped, a '&' or '#' in it cannot cut the query short.
   return fmt::format("?language_id={}&_v={}", post_data.language_id, EscapeUrl(version));
 }
 

@@ -47,7 +47,9 @@ std::unique_ptr<WebRequest> MakeWebRequest(ApiQueue& q) {
   const std::string path(q.api->ApiPath());
   auto web = q.api->IsCdn() ? WebRequest::Get(ServerConfig::CdnApiUrl() + path + q.api->GetQuery())
                             : WebRequest::Post(ServerConfig::ApiUrl() + path, std::move(q.data));
-  // So that the local server serves the game ahead of whoever else crowds its port.
+  // Only for the local server, which then serves the game ahead of whoever else crowds its port:
+  // left out, any program on this machine could hold its connections and time every request out.
+  // A game server is given no key and no header.
   if (const std::string key = ServerConfig::ClientKey(); !key.empty()) {
     web->SetRequestHeader(kClientKeyHeader, key);
   }
@@ -196,7 +198,8 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
 
 Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless) {
   q->RevertLogs(logList);
-  const bool hasRunOut = q->retryCount >= RetryCountMax || isHopeless;
+  // A request that may not be resent ends after its one attempt, time-out or not.
+  const bool hasRunOut = q->retryCount >= RetryCountMax || (isHopeless && !q->api->IsNoRetry);
   if (!hasRunOut && !q->api->IsNoRetry) {
     ++q->retryCount;
     co_await Seconds(kSecondsBetweenAttempts);
@@ -211,8 +214,6 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, b
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
   overlay.Restore();
   q->retryCount = 0;
-  // The player chose to wait again: no longer than the first time.
-  q->bFirstRequest = true;
 }
 
 Step NetworkManager::ServerOutOfSpace(Entry q, std::string folder) {

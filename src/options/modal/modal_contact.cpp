@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/service/server_setting_manager.h"
+#include "engine/host/application.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Option::Modal {
@@ -38,20 +39,29 @@ void ModalContact::BindButtons() {
   }
 }
 
-// Both pages open inside the game: the web view follows only web addresses, so an address from
-// the server never reaches the system's opener.
+// The questions open in the game's web view; the support's page in the browser, outside it.
 void ModalContact::SetButtonAction(ButtonKind kind) {
   if (ToInt(kind) >= std::ssize(buttons) || !buttons[ToInt(kind)]) return;
-  const auto page = kind == ButtonKind::FAQ ? Network::ServerSettingType::FaqURL
-                                            : Network::ServerSettingType::ContactUsURL;
+  const bool isFaq = kind == ButtonKind::FAQ;
+  const auto page =
+      isFaq ? Network::ServerSettingType::FaqURL : Network::ServerSettingType::ContactUsURL;
   buttons[ToInt(kind)]->SetButtonListener({this,
-                                           [page] {
+                                           [page, isFaq] {
                                              const std::string url =
                                                  Data::ServerSettingManager::GetUrl(page);
-                                             if (!url.empty())
+                                             if (url.empty()) return;
+                                             if (isFaq) {
                                                TAVRO::Modal::ModalManager::OpenWebView(url, true);
+                                             } else {
+                                               Application::OpenUrl(url);
+                                             }
                                            }},
                                           false);
+}
+
+void ModalContact::OpenMailer(const std::string& address, const std::string& subject,
+                              const std::string& body) {
+  Application::OpenUrl("mailto:" + address + "?subject=" + subject + "&body=" + body);
 }
 
 }  // namespace TAVRO::Option::Modal

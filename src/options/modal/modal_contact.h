@@ -13,6 +13,10 @@ class ModalContact : public OptionModal {
 
   Step Open() override;
   void SetButtonAction(ButtonKind kind);
+  /// Starts a mail to `address` in the player's mail program, its subject and body filled in as
+  /// they are given. The dialog's own buttons do not use it.
+  static void OpenMailer(const std::string& address, const std::string& subject,
+                         const std::string& body);
 
  protected:
   void Awake() override;

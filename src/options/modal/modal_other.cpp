@@ -43,13 +43,23 @@ void ModalOther::AddItem(ButtonKind kind) {
               {this, [this, kind] { OpenItem(kind); }}, false);
 }
 
-// A tap while the dialog closes would open a page over nothing.
+Step ModalOther::Open() {
+  const Ref<ModalOther> self = this;
+  co_await OptionModal::Open();
+  if (self) bFinished = false;
+}
+
+Step ModalOther::Close() {
+  bFinished = true;
+  co_await OptionModal::Close();
+}
+
 void ModalOther::OpenItem(ButtonKind kind) {
-  if (IsClosing()) return;
   if (kind == ButtonKind::Credit) {
     if (modalCredit) StartCoroutine(modalCredit->Open());
     return;
   }
+  if (bFinished) return;
   const std::string url = Data::ServerSettingManager::GetUrl(
       kind == ButtonKind::PrivacyPolicy ? ServerSettingType::PrivacyPolicyURL
                                         : ServerSettingType::TermsOfServiceURL);

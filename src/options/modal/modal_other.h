@@ -10,6 +10,8 @@ class ModalOther : public OptionModal {
   ENUM(ButtonKind, PrivacyPolicy = 0, TermOfUse = 1, Credit = 2)
 
   void AddItem(ButtonKind kind);
+  Step Open() override;
+  Step Close() override;
 
  protected:
   void Awake() override;
@@ -21,6 +23,9 @@ class ModalOther : public OptionModal {
   OptionalRef<TAVRO::Modal::Button> buttonOther;  // The hidden template of an entry.
   OptionalRef<ModalCredit> modalCredit;
   FIELDS(ModalOther, buttonOther, modalCredit)
+
+  /// From the start of closing until the next opening has come in: the pages stay shut.
+  bool bFinished = false;
 };
 
 }  // namespace TAVRO::Option::Modal

@@ -22,7 +22,6 @@ class OptionModal : public TAVRO::Modal::ModalBase {
   virtual std::string_view CloseKey() const = 0;
   /// Gives the dialog's own buttons their actions once it has come in.
   virtual void BindButtons() {}
-  bool IsClosing() const { return bClosing; }
   /// Closes the dialog once, whichever way out is taken first.
   void OnClose();
 

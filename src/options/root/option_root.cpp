@@ -7,7 +7,6 @@
 #include "core/ui/canvas_extension.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "ui_common/modal/modal_cache_clear.h"
-#include "ui_common/modal/modal_help.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Option {
@@ -51,6 +50,7 @@ void OptionRoot::Prepare() {
   if (const auto top = viewObjs.empty() ? nullptr : viewObjs.front().As<TopView>()) {
     top->SetButtons({this, &OptionRoot::OnClickButtonInTop});
   }
+  if (modalHelp) modalHelp->gameObject()->SetActive(false);
   if (modalContact) modalContact->gameObject()->SetActive(false);
   if (modalOther) modalOther->gameObject()->SetActive(false);
   if (modalNameEdit) modalNameEdit->gameObject()->SetActive(false);
@@ -166,9 +166,8 @@ void OptionRoot::OnClickButtonInTop(ButtonKind kind) {
   }
   switch (kind) {
     case ButtonKind::Help:
-      // The quick-launch bar opens the same help dialog, so it is made on demand rather than
-      // placed here, and it needs nothing of this root.
-      TAVRO::Modal::ModalManager::OpenHelp();
+      if (modalHelp) modalHelp->root = this;
+      OpenModal(modalHelp);
       break;
     case ButtonKind::ContactUs:
       OpenModal(modalContact);

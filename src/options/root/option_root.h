@@ -11,6 +11,7 @@
 #include "options/root/top_view.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
+#include "ui_common/modal/modal_help.h"
 
 namespace TAVRO::Option {
 
@@ -63,6 +64,7 @@ class OptionRoot : public UIBase {
   std::vector<OptionalRef<ViewBase>> viewObjs;  // Indexed by ViewKind.
   Ref<Common::Header::TitleBase> headerTitle;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
+  OptionalRef<Modal::ModalHelp> modalHelp;
   OptionalRef<Modal::ModalContact> modalContact;
   OptionalRef<Modal::ModalOther> modalOther;
   OptionalRef<Modal::ModalNameEdit> modalNameEdit;
@@ -70,8 +72,8 @@ class OptionRoot : public UIBase {
   OptionalRef<Modal::ModalIconChange> modalIconChange;
   OptionalRef<Modal::ModalInheriting> modalInheriting;
   FIELDS(OptionRoot, modalNoctaPointPrefab, cacheClearRunningPrefab, canvases, viewObjs,
-         headerTitle, headerCommon, modalContact, modalOther, modalNameEdit, modalIntroductionEdit,
-         modalIconChange, modalInheriting)
+         headerTitle, headerCommon, modalHelp, modalContact, modalOther, modalNameEdit,
+         modalIntroductionEdit, modalIconChange, modalInheriting)
 
   void OpenInput(const Ref<Modal::ModalInputBase>& modal, Action<std::string> onDecide);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/cue/cri_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "data/save/save_data.h"
@@ -16,6 +17,22 @@ constexpr char kVoiceSample[] = "VO002_home008_01";
 
 void PlaySeSample() { Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig); }
 void PlayVoiceSample() { Manager::PlayVoice(kVoiceSample); }
+
+/// The cue-sheet channel of a row, silent while the row is muted.
+void SetSource(VolumeType channel, bool mute, float volume) {
+  const float level = mute ? 0 : volume;
+  switch (channel) {
+    case VolumeType::BGM:
+      CRISoundManager::BGM()->SetVolume(level);
+      return;
+    case VolumeType::SE:
+      CRISoundManager::SE()->SetVolume(level);
+      return;
+    case VolumeType::Voice:
+      CRISoundManager::SetVoicesVolume(level);
+      return;
+  }
+}
 
 }  // namespace
 
@@ -55,6 +72,8 @@ void VolumeItem::ChangeSlider(float position) {
   if (Volume() != before) OnChange();
 }
 
+void VolumeItem::ApplyToSource() const { SetSource(volumeType, IsMute(), Volume()); }
+
 void VolumeItem::SetVolume(bool bMute, float value) {
   SetToggleValue(toggleOnOff, !bMute);
   SetSliderValue(slider, value * kSteps);
@@ -80,11 +99,13 @@ void VolumeItem::ListenForRelease(Action<> sample) {
 void VolumeItem_BGM::SetVolume(float value) {
   userData().SetVolumeBGM(value);
   Manager::SetVolumeBGM(value);
+  ApplyToSource();
 }
 
 void VolumeItem_BGM::SetIsMute(bool mute) {
   userData().SetIsMuteBGM(mute);
   Manager::SetIsMuteBGM(mute);
+  ApplyToSource();
 }
 
 void VolumeItem_BGM::Init(VolumeType type) {
@@ -95,11 +116,13 @@ void VolumeItem_BGM::Init(VolumeType type) {
 void VolumeItem_SE::SetVolume(float value) {
   userData().SetVolumeSE(value);
   Manager::SetVolumeSE(value);
+  ApplyToSource();
 }
 
 void VolumeItem_SE::SetIsMute(bool mute) {
   userData().SetIsMuteSE(mute);
   Manager::SetIsMuteSE(mute);
+  ApplyToSource();
 }
 
 void VolumeItem_SE::Init(VolumeType type) {
@@ -111,11 +134,13 @@ void VolumeItem_SE::Init(VolumeType type) {
 void VolumeItem_Voice::SetVolume(float value) {
   userData().SetVolumeVoice(value);
   Manager::SetVolumeVoice(value);
+  ApplyToSource();
 }
 
 void VolumeItem_Voice::SetIsMute(bool mute) {
   userData().SetIsMuteVoice(mute);
   Manager::SetIsMuteVoice(mute);
+  ApplyToSource();
 }
 
 void VolumeItem_Voice::Init(VolumeType type) {
@@ -139,6 +164,36 @@ void VolumeItem_BattleVoice::Init(VolumeType type) {
   VolumeItem::Init(type);
   SetTexts("OPTION_SOUND_VOICE", "OPTION_SOUND_VOICE_DETAIL");
   ListenForRelease({this, [] { PlayVoiceSample(); }});
+}
+
+void VolumeItem_BattleBGM::SetVolume(float value) {
+  userData().SetVolumeBattleBGM(value);
+  ApplyToSource();
+}
+
+void VolumeItem_BattleBGM::SetIsMute(bool mute) {
+  userData().SetIsMuteBattleBGM(mute);
+  ApplyToSource();
+}
+
+void VolumeItem_BattleSE::SetVolume(float value) {
+  userData().SetVolumeBattleSE(value);
+  ApplyToSource();
+}
+
+void VolumeItem_BattleSE::SetIsMute(bool mute) {
+  userData().SetIsMuteBattleSE(mute);
+  ApplyToSource();
+}
+
+void VolumeItem_BattleVoice::SetVolume(float value) {
+  userData().SetVolumeBattleVoice(value);
+  ApplyToSource();
+}
+
+void VolumeItem_BattleVoice::SetIsMute(bool mute) {
+  userData().SetIsMuteBattleVoice(mute);
+  ApplyToSource();
 }
 
 }  // namespace TAVRO::Option::Sound

@@ -32,6 +32,8 @@ class VolumeItem : public UIBase {
 
   static Data::UserData& userData();
   void SetTexts(std::string_view titleKey, std::string_view guideKey);
+  /// Sets the cue-sheet channel of this row's type to the row's volume, or silences it.
+  void ApplyToSource() const;
   /// The sample plays when the slider is let go at another step than before.
   void ListenForRelease(Action<> sample);
 
@@ -46,7 +48,8 @@ class VolumeItem : public UIBase {
   FIELDS(VolumeItem, textTitle, toggleOnOff, textVolume, slider, textGuide, sliderTrigger)
 };
 
-/// Music, effects and voice of the normal set: also handed to the sound system at once.
+/// Music, effects and voice of the normal set: also handed to the sound system and to the
+/// cue-sheet channels at once.
 class VolumeItem_BGM : public VolumeItem {
  public:
   float Volume() const override { return userData().VolumeBGM(); }
@@ -74,31 +77,32 @@ class VolumeItem_Voice : public VolumeItem {
   void Init(VolumeType type) override;
 };
 
-/// The battle set is only stored: the sound system keeps the normal set.
+/// The battle set reaches only the cue-sheet channels: the sound system keeps the normal set, and
+/// leaving the panel puts the normal values back on the channels.
 class VolumeItem_BattleBGM : public VolumeItem {
  public:
   float Volume() const override { return userData().VolumeBattleBGM(); }
-  void SetVolume(float value) override { userData().SetVolumeBattleBGM(value); }
+  void SetVolume(float value) override;
   bool IsMute() const override { return userData().IsMuteBattleBGM(); }
-  void SetIsMute(bool mute) override { userData().SetIsMuteBattleBGM(mute); }
+  void SetIsMute(bool mute) override;
   void Init(VolumeType type) override;
 };
 
 class VolumeItem_BattleSE : public VolumeItem {
  public:
   float Volume() const override { return userData().VolumeBattleSE(); }
-  void SetVolume(float value) override { userData().SetVolumeBattleSE(value); }
+  void SetVolume(float value) override;
   bool IsMute() const override { return userData().IsMuteBattleSE(); }
-  void SetIsMute(bool mute) override { userData().SetIsMuteBattleSE(mute); }
+  void SetIsMute(bool mute) override;
   void Init(VolumeType type) override;
 };
 
 class VolumeItem_BattleVoice : public VolumeItem {
  public:
   float Volume() const override { return userData().VolumeBattleVoice(); }
-  void SetVolume(float value) override { userData().SetVolumeBattleVoice(value); }
+  void SetVolume(float value) override;
   bool IsMute() const override { return userData().IsMuteBattleVoice(); }
-  void SetIsMute(bool mute) override { userData().SetIsMuteBattleVoice(mute); }
+  void SetIsMute(bool mute) override;
   void Init(VolumeType type) override;
 };
 

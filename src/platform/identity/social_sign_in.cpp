@@ -28,6 +28,7 @@ Step AnswerNextFrame(Action<Answer...> callback) {
 
 COMPONENT(TwitterManager)
 COMPONENT(FacebookManager)
+COMPONENT(SignInWithAppleManager)
 
 void TwitterManager::Login(Action<std::string> callback) {
   StartCoroutineByInstance(Instance()->_Login(std::move(callback)));
@@ -56,15 +57,24 @@ Step TwitterManager::_PostMessage(std::string message, Action<bool> callback) {
   callback(true);
 }
 
-void SignInWithAppleManager::Login(const Action<std::string>& callback) {
+void SignInWithAppleManager::Login(Action<std::string> callback) {
+  const Ref<SignInWithAppleManager> self = Instance();
+  self->bExecResult = false;
+  self->onResultCallback = std::move(callback);
   LoadingManager::SetTouchBlock(false);
   const std::string url =
       Data::ServerSettingManager::GetUrl(Network::ServerSettingType::SignInWithApple);
   if (url.empty()) {
-    callback("");
+    OnResult("");
     return;
   }
   Modal::ModalManager::OpenWebView(url, true);
+}
+
+void SignInWithAppleManager::OnResult(std::string id) {
+  const Ref<SignInWithAppleManager> self = Instance();
+  if (std::exchange(self->bExecResult, true)) return;
+  if (self->onResultCallback) self->onResultCallback(std::move(id));
 }
 
 void FacebookManager::Login(Action<std::string> callback) {

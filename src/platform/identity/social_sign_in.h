@@ -24,10 +24,16 @@ class TwitterManager : public BehaviourSingleton<TwitterManager> {
 };
 
 /// Signs in through a web page in the web view, when the server names one.
-class SignInWithAppleManager {
+class SignInWithAppleManager : public BehaviourSingleton<SignInWithAppleManager> {
  public:
   /// With a page, the callback is not called.
-  static void Login(const Action<std::string>& callback);
+  static void Login(Action<std::string> callback);
+  /// The answer of the current sign-in. Only the first one reaches its callback.
+  static void OnResult(std::string id);
+
+ private:
+  bool bExecResult = false;
+  Action<std::string> onResultCallback;
 };
 
 /// No service stands behind this one: a sign-in always fails.

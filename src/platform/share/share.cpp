@@ -1,6 +1,7 @@
 #include "platform/share/share.h"
 
 #include "content/localize/localize_manager.h"
+#include "content/movie/movie_player.h"
 #include "core/crypt/md5.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/base/files.h"
@@ -32,9 +33,31 @@ ShareState& State() { return Global<ShareState>(); }
 
 Path SharedFolder() { return engine::DataDir() / "shared"; }
 
-/// Where a movie fetched from `url` is kept.
-Path MovieCachePath(const std::string& url) {
-  return engine::DataDir() / Crypt::MD5::Hash("movie") / (Crypt::MD5::Hash(url) + ".mp4");
+/// A fetched movie is current while its sidecar holds this: the digest of its address and the
+/// content version it was fetched under.
+std::string MovieVersionKey(const std::string& url) {
+  return Crypt::MD5::Hash(url + TAVRO::Network::ServerConfig::Version());
+}
+
+Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }
+
+bool IsMovieCurrent(const Path& movie, const std::string& key) {
+  std::error_code ignored;
+  return std::filesystem::exists(movie, ignored) && ReadFile(VersionSidecarOf(movie)) == key;
+}
+
+/// The sidecar goes before the movie is written and comes back after it, so that a cut write is
+/// never taken for a current movie.
+DownloadError SaveMovie(const Path& movie, const std::string& key, std::string data) {
+  try {
+    std::error_code ignored;
+    std::filesystem::remove(VersionSidecarOf(movie), ignored);
+    WriteFile(movie, data);
+    WriteFile(VersionSidecarOf(movie), key);
+  } catch (const std::exception&) {
+    return DownloadError::FileSaveFailed;
+  }
+  return DownloadError::None;
 }
 
 /// Puts a copy of `target` on the first canvas below the camera, sized as the picture is asked.
@@ -111,9 +134,15 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
 Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError> onError) {
   Path localPath = path;
   if (path.starts_with("http")) {
-    localPath = MovieCachePath(path);
+    localPath = OrbisUtil::LocalConfig::GetLocalPath(path);
     auto& www = State().www;
     if (www) www->Abort();
+    www.reset();
+    const std::string key = MovieVersionKey(path);
+    if (IsMovieCurrent(localPath, key)) {
+      ShareExecute(localPath, text, "video/mp4");
+      co_return;
+    }
     const std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(path);
     www = fetch;
     fetch->Send();
@@ -123,13 +152,7 @@ Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError>
     DownloadError error = fetch->isNetworkError() ? DownloadError::Network
                           : fetch->isHttpError()  ? DownloadError::Server
                                                   : DownloadError::None;
-    if (error == DownloadError::None) {
-      try {
-        WriteFile(localPath, fetch->TakeData());
-      } catch (const std::exception&) {
-        error = DownloadError::FileSaveFailed;
-      }
-    }
+    if (error == DownloadError::None) error = SaveMovie(localPath, key, fetch->TakeData());
     State().www.reset();
     if (error != DownloadError::None) {
       onError(error);

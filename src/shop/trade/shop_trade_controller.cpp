@@ -124,9 +124,17 @@ void ShopTradeController::TradeSet(Ref<Modal::ModalBuySet> buyModal,
          std::move(onPurchaseFinished)});
 }
 
-void TradeLineup(Shared<ShopTradeController::MasterLineup> masterLineup, Action<> onFinish) {
-  ShopTradeController::Trade(Modal::Manager::GetModalBuy(), std::move(masterLineup),
-                             std::move(onFinish), true, true, nullptr);
+void TradeLineup(const Ref<GameObject>& buyModalPrefab, const Ref<Transform>& parent,
+                 Shared<ShopTradeController::MasterLineup> masterLineup, Action<> onFinish) {
+  const Ref<GameObject> made = buyModalPrefab ? Instantiate(buyModalPrefab, parent) : nullptr;
+  const Ref<Modal::ModalBuy> dialog = made ? made->GetComponent<Modal::ModalBuy>() : nullptr;
+  if (!dialog) {
+    Destroy(made);
+    onFinish();
+    return;
+  }
+  ShopTradeController::Trade(dialog, std::move(masterLineup), std::move(onFinish), true, true,
+                             nullptr);
 }
 
 void ShopTradeController::DestroyHeld(bool isSet) {

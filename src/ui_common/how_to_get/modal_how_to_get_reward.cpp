@@ -152,10 +152,12 @@ void ModalHowToGetReward::LoadImage(std::string path, Ref<RawImage> image) {
                                               }});
 }
 
-void ModalHowToGetReward::DrawBackground(Ref<GameObject> rect, Ref<RawImage> icon) {
+void ModalHowToGetReward::DrawBackground(bool hasPicture) {
   SetActive(iconReward, false);
-  SetActive(rect, true);
-  SetActive(icon, false);
+  SetActive(rectBG, true);
+  SetActive(iconBG, false);
+  if (!hasPicture) return;
+  const Ref<RawImage> icon = iconBG;
   SceneManager::StartCoroutineByInstance(SceneVestaire::UI::LoadBackGroundIcon(
       icon, collection->collection_code, {icon, [icon] { SetActive(icon, true); }}));
 }
@@ -176,9 +178,8 @@ void ModalHowToGetReward::DrawIcon(int charaId) {
       return;
     case CollectionType::Image: {
       const auto home = tables.GetMasterHomeImage(id);
-      if (!home) return;
-      DrawBackground(rectBG, iconBG);
-      if (home->IsMultiBg() && moveStillMark) {
+      DrawBackground(static_cast<bool>(home));
+      if (home && home->IsMultiBg() && moveStillMark) {
         SetActive(moveStillMark, true);
         moveStillMark->transform()->SetParent(rectBG->transform(), true);
       }
@@ -200,7 +201,7 @@ void ModalHowToGetReward::DrawIcon(int charaId) {
           LoadMovieStillIcon(collection->collection_code, iconStill));
       return;
     case CollectionType::Still:
-      if (tables.GetMasterStill(id)) DrawBackground(rectBG, iconBG);
+      DrawBackground(static_cast<bool>(tables.GetMasterStill(id)));
       return;
     case CollectionType::Frame: {
       SetActive(iconReward, false);

@@ -45,7 +45,8 @@ class ModalHowToGetReward : public UIBase {
 
  private:
   void DrawIcon(int charaId);
-  void DrawBackground(Ref<GameObject> rect, Ref<RawImage> icon);
+  /// The frame of a background picture, empty until `hasPicture` lets the picture load into it.
+  void DrawBackground(bool hasPicture);
   void SetItem();
   void SetCardItem(int cardId);
   void SetCardRoutes(int cardId);

@@ -6,6 +6,10 @@
 #include "net/enums/account.h"
 #include "ui_common/modal/modal_base.h"
 
+namespace TAVRO::Option {
+class OptionRoot;
+}  // namespace TAVRO::Option
+
 namespace TAVRO::Option::Modal {
 
 /// The help topics and the legal notices of paid items, as a column of buttons that each open a
@@ -33,6 +37,9 @@ class ModalHelp : public TAVRO::Modal::ModalBase {
 
   const std::vector<Button>& Buttons() const { return buttons; }
 
+  /// The settings app that placed this dialog, handed over by its top menu; empty where the
+  /// dialog is made on demand.
+  Ref<OptionRoot> root;
   bool IsAutoDelete = false;  ///< Destroy, rather than hide, on close.
   Action<> CloseModalAction;
 

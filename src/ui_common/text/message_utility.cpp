@@ -129,7 +129,8 @@ std::string MessageUtility::GetEllipsis(std::string message, const Ref<Text>& te
   do {
     DropLastCharacter(kept.display, shaped);
     const std::string shortened = ToUtf8(RevertFullText(kept, lines));
-    candidate = shortened + ClosingTags(shortened) + "..." + lastString;
+    // An open tag runs on over the "...", which takes the style of the run it cuts.
+    candidate = shortened + "..." + lastString;
   } while (!kept.display.empty() && std::ssize(linesOf(candidate)) > lineCount);
   return candidate;
 }

@@ -91,8 +91,6 @@ void ProfileModal::Set(Shared<Network::Response::MasterCharacter::List> charaPar
   SetText(charaNameText, chara.title);
   SetText(studentNumberText, std::to_string(chara.student_no));
   SetText(cvText, chara.cv);
-  // A character with no credited voice shows no empty row.
-  if (cvText) SetActive(cvText->transform()->parent()->gameObject(), !chara.cv.empty());
   SetText(catchPhraseText, chara.catch_phrase);
   SetText(raceText, chara.race);
   SetText(lakeText, chara.lake);

@@ -356,7 +356,8 @@ void VestaireUI::OnDragScreen(const PointerEventData& data) {
     if (!tapWate) scrollView->OnDrag(data);
     return;
   }
-  if (tapWate && !(Primary && Secondary)) return;
+  // A pinch that lost a finger stays frozen until every finger is up.
+  if (tapWate) return;
   if (IsFirst(data.pointerId)) {
     primaryPosition = data.position;
     return;

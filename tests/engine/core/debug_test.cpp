@@ -1,5 +1,6 @@
 #include "debug/debug_log_view.h"
 #include "debug/debug_stop_watch.h"
+#include "debug/entry.h"
 #include "debug/in_game_debug_menu.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -43,6 +44,26 @@ TEST_F(DebugTest, ALongReportComesInPiecesOfAThousandCharacters) {
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_EQ(pieces[0].size(), 12 + 29 * 33u);
   EXPECT_THAT(pieces[1], testing::StartsWith(fmt::format("{:030} 0\n", 29)));
+}
+
+TEST_F(DebugTest, AnExceptionIsReportedWithTheObjectItConcerns) {
+  const Ref<GameObject> holder = GameObject::Create("Holder", Stage());
+  const Ref<Component> part =
+      GameObject::Create("Part", holder->transform())->AddComponent<Image>();
+  Debug::LogException(std::runtime_error("lost"), part);
+  Debug::LogException(std::runtime_error("alone"), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::StartsWith("lost (at "),
+                                                                testing::EndsWith("Holder/Part)")),
+                                                 "alone"));
+}
+
+// A debug build runs what DEBUG_CALL holds, its arguments' work with it.
+TEST_F(DebugTest, ADebugCallRunsWithItsArgumentsInADebugBuild) {
+  int worked = 0;
+  const auto describe = [&worked] { return fmt::format("call {}", ++worked); };
+  DEBUG_CALL(Debug::Log(describe()));
+  DEBUG_CALL(Debug::LogFormat(Ref<Component>(), "{}", describe()));
+  EXPECT_EQ(worked, Debug::kIsEnabled ? 2 : 0);
 }
 
 TEST_F(DebugTest, TheLogViewIsSwitchedOff) {

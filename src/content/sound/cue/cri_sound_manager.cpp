@@ -16,6 +16,10 @@ CRISoundManager& CRISoundManager::Self() {
 
 void CRISoundManager::AwakeChild() { Initialize(); }
 
+void CRISoundManager::SetVoicesVolume(float volume) {
+  for (const Ref<SoundSource>& voice : Self().m_Voice) voice->SetVolume(volume);
+}
+
 std::vector<Ref<SoundSource>> CRISoundManager::Channels() {
   std::vector<Ref<SoundSource>> channels{BGM(), SE()};
   channels.insert(channels.end(), Self().m_Voice.begin(), Self().m_Voice.end());

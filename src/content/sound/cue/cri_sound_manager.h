@@ -21,6 +21,8 @@ class CRISoundManager : public SingletonBase<CRISoundManager> {
   static Ref<SoundSource> Voice() { return GetVoice(0); }
   static int VoiceNum() { return static_cast<int>(Self().m_Voice.size()); }
   static Ref<SoundSource> GetVoice(int no) { return Self().m_Voice.at(no); }
+  /// Every voice channel at once: a voice may play on any of them.
+  static void SetVoicesVolume(float volume);
 
   static float MasterVolume() { return Self().masterVolume; }
   static float BgmVolume() { return Self().bgmVolume; }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Image;
-}
+class Texture;
+}  // namespace engine
 
 namespace UI {
 
@@ -17,6 +18,7 @@ struct ImageData {
   std::string generalImageId;
   bool isValid = false;
   int textIndex = 0;
+  engine::Weak<engine::Texture> texture;  // For a caller's own use: the text never reads it.
   engine::Weak<engine::Image> image;
   std::u16string originalText;
 };

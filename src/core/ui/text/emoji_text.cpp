@@ -46,13 +46,18 @@ Vec2 EmojiText::ShakeOffsetAt(int index) const {
   return Vec2(0);
 }
 
-void EmojiText::BuildImage() {
-  const size_t count = ImageDatas().size();
-  for (size_t i = 0; i < count; ++i) {
-    ImageData& data = images[i];
-    const Ref<Image> picture =
-        ShowPicture(i, data.textIndex, layout().characters[data.textIndex].fontSize,
-                    FindSprite(data.generalImageId));
+void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages) {
+  ImageDatas();
+  if (overwriteImages) images = std::move(*overwriteImages);
+  const auto& characters = layout().characters;
+  size_t count = 0;
+  for (; count < images.size(); ++count) {
+    ImageData& data = images[count];
+    // A given picture may stand past the end of the text: it and those after it get none.
+    if (data.textIndex < 0 || data.textIndex >= ssize(characters)) break;
+    const size_t i = count;
+    const Ref<Image> picture = ShowPicture(i, data.textIndex, characters[data.textIndex].fontSize,
+                                           FindSprite(data.generalImageId));
     picture->transform()->anchoredPosition += ShakeOffsetAt(data.textIndex);
     data.image = picture;
   }
