@@ -60,6 +60,8 @@ void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
 
 void SetUpperTabActive(bool active) { SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, active); }
 
+void SetPhoneCanvasActive(bool active) { SetHomeCanvas(HomeUI::CanvasNumber::PHONE, active); }
+
 void SetHomeScreenActive(bool active) {
   for (const auto canvas :
        {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})

@@ -57,6 +57,9 @@ void MarkVestaireChanged();
 void SetUpperTabActive(bool active);
 /// Shows or hides the home's own screen below an app: its UI, character and background.
 void SetHomeScreenActive(bool active);
+/// Shows or hides the home's phone frame, as a full-screen picture over an app does; nothing
+/// while the home is not up.
+void SetPhoneCanvasActive(bool active);
 /// Opens an event's hub over the home, with the home's launcher and badges; false, having done
 /// nothing, while the home is not up.
 engine::StepOf<bool> OpenEventTopOverHome(Shared<Data::EventData> event, engine::Action<> closeAct);

@@ -52,7 +52,15 @@ TEST_F(CardsTest, AfterALostBattleTheBackButtonNamesTheQuestMap) {
   TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
   OpenCards();
   EXPECT_EQ(TextOf("textBackApp"), TAVRO::Localize::LocalizeManager::Get("HOME_APP_QUEST"));
-  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = false;
+  server.ForgetReceived();
+  driver.Tap("BackApp");
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
+                   "the quest map");
+  SettleApps();
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
+  EXPECT_EQ(server.Count("info/getHomeData"), 1) << "the home's data is fresh for the map";
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneContacts))
+      << "the map takes the app's place, so back from it does not lead here";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cards/list/card_list_cells.h"
 #include "cards/list/card_list_ui.h"
 #include "cards/modal/composite_fragment_modal.h"
+#include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/cards.h"
@@ -145,6 +146,16 @@ TEST_F(CardComposeTest, ACardAtItsTopSkillTurnsIntoItemsCountedBeforeAndAfter) {
   Shot("cards_item_change");
   driver.Back();
   driver.WaitUntilGone("ItemChangeModal");
+}
+
+// The back key hides the composition at once, through its host: no cancel sound, and the dialog
+// canvas goes with it.
+TEST_F(CardComposeTest, TheBackKeyHidesTheCompositionAtOnce) {
+  OpenComposition(11018, kFragmentsNeeded, "CharaFragmentTab");
+  driver.Back();
+  EXPECT_FALSE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Cancel));
+  EXPECT_FALSE(GameObject::Find("CompositeModal"));
+  EXPECT_FALSE(GameObject::Find("ModalCanvas"));
 }
 
 // Closing the app while a composition is under way holds nothing.

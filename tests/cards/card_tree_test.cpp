@@ -12,6 +12,7 @@
 #include "cards/tree/enhance_tree_ui.h"
 #include "chat_phone/entry.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
@@ -22,6 +23,7 @@
 #include "data/communication/chat_data_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/items/item_data_manager.h"
+#include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/cards.h"
 #include "engine/anim/animation.h"
@@ -47,6 +49,8 @@ using TAVRO::SceneContacts::EnhanceTreeOption;
 using TAVRO::SceneContacts::EnhanceTreeUI;
 using TAVRO::SceneContacts::SceneContacts;
 using NodeStatus = EnhanceTreeOption::UnlockStatus;
+using TAVRO::Util::Sound::SeId;
+using TAVRO::Util::Sound::SePlayer;
 
 constexpr int kTreeCard = 1017;  // A tree with every kind of node.
 constexpr int kCappedCard = 1018;
@@ -277,6 +281,24 @@ TEST_F(CardTreeTest, ACostItemShowsWhatIsHeldAndItsRoutesOverTheNodesDialog) {
   EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
 }
 
+// A tap beside the dialogs closes the item's dialog alone; the next one closes the node's.
+TEST_F(CardTreeTest, TapsBesideTheDialogsCloseTheItemsThenTheNodes) {
+  const Vec2 beside{40, 540};
+  OpenTree(kTreeCard);
+  driver.Tap("Node2/Tap");
+  driver.WaitFor("NodeInfoModal/Release");
+  driver.Seconds(0.6f);
+  driver.Tap("NodeInfoModal/CostItem/Tap");
+  driver.WaitFor("TreeItemInfoModal/Close");
+  driver.Seconds(0.6f);
+  driver.TapAt(beside);
+  driver.WaitUntil([] { return !GameObject::Find("TreeItemInfoModal"); }, "the item to close");
+  driver.Seconds(0.6f);
+  EXPECT_TRUE(driver.IsTappable("NodeInfoModal/Release"));
+  driver.TapAt(beside);
+  driver.WaitUntil([] { return !GameObject::Find("NodeInfoModal"); }, "the node to close");
+}
+
 // A cost item's own details cover the dialogs' header while they are open.
 TEST_F(CardTreeTest, ACostItemsDetailsHideTheHeaderUntilTheyClose) {
   using TAVRO::Modal::ModalDetailItem;
@@ -393,6 +415,26 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   WaitForTree();
   EXPECT_EQ(EnhanceTreeOption::collectionId, 0);  // Spent on scrolling to its node.
   EXPECT_EQ(Tree()->cardId(), kTreeCard);
+}
+
+// A tree opened from another scene has no detail behind it: after another app covered it, the
+// back key still leaves the app instead of sliding in an empty detail.
+TEST_F(CardTreeTest, ATreeOpenedFromElsewhereStillLeavesOnBackAfterAnotherAppCoveredIt) {
+  SceneContacts::FirstCardId = 0;
+  OpenCards();
+  LeaveApps({"SceneContacts"});
+  EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 0);
+  SettleApps();
+  WaitForTree();
+  TAVRO::ScenePhone::OpenPhoneApp();
+  SettleApps();
+  TAVRO::SceneHome::App::AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  WaitForViews();
+  ASSERT_EQ(Views()->View(), ContactsUI::PreContactsUI::EnhanceTree);
+  driver.Back();
+  SettleApps();
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneContacts));
 }
 
 // When the card's tree cannot be had, another card's tree held from before does not stand in
@@ -537,22 +579,53 @@ TEST_F(CardTreeTest, ACardAtItsCapAndTopRankRaisesItsCapByTen) {
   OpenCards();
   const int cap = CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level;
   driver.Tap("Page1/LevelCap");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::ShowPopup));
   driver.WaitFor("NodeInfoModal/Raise");
   EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
   EXPECT_TRUE(TAVRO::SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed())
       << "a weekly goal reached now is told as the level cap's";
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().IsLevelLimitExceed) << "and a quest's item toasts too";
+  EXPECT_TRUE(EnhanceTreeOption::IsGoLevelLimitExceedModal);
   EXPECT_EQ(
       TextOf("maxLvUp_Test"),
       Format(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"), 10));
   driver.Seconds(0.6f);
   Shot("cards_level_cap");
   driver.Tap("NodeInfoModal/Raise");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::DecideBig));
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_TOAST")));
   EXPECT_GT(server.LastBody<Api::CardUnlockExceed>().exceed_id, 0);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().max_level, cap + 10);
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID(kCappedCard)->row().exceed_rest_num, 0);
   driver.WaitUntil([] { return !TAVRO::SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed(); },
                    "the level cap dialog closed");
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().IsLevelLimitExceed);
+  EXPECT_FALSE(EnhanceTreeOption::IsGoLevelLimitExceedModal);
+}
+
+// The tree's own level-cap button opens the same dialog, with the pop-up's sound.
+TEST_F(CardTreeTest, TheTreesLevelCapButtonSoundsAndOpensTheRaise) {
+  OpenTree(kCappedCard);
+  driver.Tap("EnhanceTree/LevelCap");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::ShowPopup));
+  driver.WaitFor("NodeInfoModal/Raise");
+  EXPECT_EQ(server.LastBody<Api::CardGetExceed>().card_id, kCappedCard);
+}
+
+// Without a cap record there is nothing to raise: no dialog opens and no quest words its toasts
+// for a cap raise.
+TEST_F(CardTreeTest, TheLevelCapDialogWithoutItsRecordOpensNothing) {
+  SceneContacts::FirstCardId = kCappedCard;
+  OpenCards();
+  const auto host =
+      GameObject::Find("Modals")->GetComponent<TAVRO::SceneContacts::ContactsModalUI>();
+  host->OpenLevelLimitExceedModal(nullptr, nullptr, nullptr);
+  driver.Frames(2);
+  EXPECT_FALSE(GameObject::Find("NodeInfoModal"));
+  EXPECT_FALSE(host->isActive());
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().IsLevelLimitExceed);
+  EXPECT_FALSE(TAVRO::SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed());
+  EXPECT_FALSE(EnhanceTreeOption::IsGoLevelLimitExceedModal);
 }
 
 // A route from the level-cap dialog leads to the quest map, where a battle replaces every app.

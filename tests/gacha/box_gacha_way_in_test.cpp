@@ -26,8 +26,8 @@ TEST_F(BoxGachaWayInTest, TheFestivalsHubOpensItsBoxGachaAndBackReturnsToTheMap)
   driver.Tap("Button_S_App_Quest_2/EventButton");
   driver.WaitUntil([] { return HubAlpha() == 1; }, "the festival's hub");
   EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kLanternFestival);
-  EXPECT_FALSE(driver.IsVisible("EventTopModal/Body/Side/Buttons/ToMap"))
-      << "the festival has no map of its own";
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Buttons/ToMap"))
+      << "the map button stays, below the box gacha's";
   driver.Seconds(0.5f);
   Shot("box_gacha_event_hub");
   driver.Tap(ByText(LocalizeManager::Get("EVENT_TOP_BOXGACHA_GO_BUTTON")));

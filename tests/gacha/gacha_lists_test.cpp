@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/sound/se_player.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/anim/animation.h"
 #include "gacha/bonus/modal_bonus.h"
@@ -73,6 +74,32 @@ TEST_F(GachaTest, ACardListWithoutARowTemplatePlacesRowsByTheTemplatesItHas) {
           ->GetComponent<CardListViewController>();
   EXPECT_FLOAT_EQ(bare->GetItemPos(true).x, 0);
   EXPECT_FLOAT_EQ(bare->GetItemPos(true).y, 0);
+}
+
+// Each of the gacha's lists opens with the pop-up's sound, the card list once it is filled.
+TEST_F(GachaTest, TheListsOpenWithThePopUpsSound) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  struct Opener {
+    const char* button;
+    const char* dialog;
+  };
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  for (const Opener& opener :
+       {Opener{"Page/Book/Buttons/CardList", "Modal_CardList"},
+        Opener{"GachaHeader/History", "Modal_History"}, Opener{"Page/Book/Bonus", "Modal_Bonus"}}) {
+    ASSERT_FALSE(SePlayer::IsPlaying(SeId::ShowPopup)) << opener.dialog;
+    driver.Tap(opener.button);
+    driver.WaitFor(opener.dialog);
+    driver.Frames(2);
+    EXPECT_TRUE(SePlayer::IsPlaying(SeId::ShowPopup)) << opener.dialog;
+    driver.Seconds(0.5f);
+    driver.Back();
+    driver.WaitUntilGone(opener.dialog);
+    driver.Seconds(1.5f);
+  }
 }
 
 TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFirst) {

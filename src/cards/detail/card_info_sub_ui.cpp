@@ -161,13 +161,17 @@ void CardInfoSubUI::DressUp() {
 void CardInfoSubUI::SetData(int cardId, bool chara) {
   ContactsApiManager::CardGetTreeCancel();
   StartCoroutine(ContactsApiManager::CardGetTree(cardId, false));
-  if (chara) {
-    SetCardDataOnly(CardDataManager::GetCharaCardByCardID(cardId));
+  const auto charaCard = chara ? CardDataManager::GetCharaCardByCardID(cardId) : nullptr;
+  const auto memoryCard = chara ? nullptr : CardDataManager::GetMemoryCardByCardID(cardId);
+  // A card the store lacks has no view: the page's view reads the card's record first and would
+  // throw. The page keeps its card, so that what it shows and what it holds stay one card.
+  if (!charaCard && !memoryCard) return;
+  if (charaCard) {
+    SetCardDataOnly(charaCard);
   } else {
-    SetCardDataOnly(CardDataManager::GetMemoryCardByCardID(cardId));
+    SetCardDataOnly(memoryCard);
   }
   const auto card = Card();
-  if (!card) return;
   if (card->row().new_flag == 1) {
     StartCoroutine(ContactsApiManager::CardSelect(cardId));
     card->row().new_flag = 0;

@@ -193,12 +193,14 @@ Step CompositeFragmentModal::CloseProc() {
 void CompositeFragmentModal::OnEnable() {
   UIBase::OnEnable();
   if (anim) anim->In();
-  BackButtonManager::SetBackAction({this, &CompositeFragmentModal::CloseByBack});
+  // The back key runs the host's close, which hides the dialog at once, without the cancel
+  // button's sound and out-animation.
+  if (closeAction) BackButtonManager::SetBackAction(closeAction);
 }
 
 void CompositeFragmentModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelItemBackAction({this, &CompositeFragmentModal::CloseByBack});
+  if (closeAction && BackButtonManager::IsExistInstance())
+    BackButtonManager::DelItemBackAction(closeAction);
   UIBase::OnDisable();
 }
 

@@ -35,7 +35,6 @@ class CompositeFragmentModal : public UIBase {
 
  private:
   void CostView();
-  void CloseByBack() { Close(false); }
   int CardId() const;
   Step CompositeProc();
   Step CloseProc();

@@ -17,6 +17,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
+#include "data/quests/scene_option.h"
 #include "data/service/server_setting_manager.h"
 #include "home/entry.h"
 #include "net/response_cache.h"
@@ -69,6 +70,11 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   if (itemInfo)
     itemInfo->Init({this, &ContactsModalUI::CloseItemInfo}, {this, &ContactsModalUI::AllClose},
                    this, {this, &ContactsModalUI::HeaderViewActive});
+  if (confirmation) {
+    constexpr int kOwnCanvasOrder = 0;
+    confirmation->Init({this, &ContactsModalUI::CloseConfirmation}, kOwnCanvasOrder, false);
+    confirmation->OnMoveScene = {this, &ContactsModalUI::AllClose};
+  }
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -85,7 +91,8 @@ void ContactsModalUI::AllClose() {
         itemChange ? itemChange->gameObject() : nullptr, rankUp ? rankUp->gameObject() : nullptr,
         levelup->gameObject(), canvas, itemInfo ? itemInfo->gameObject() : nullptr,
         nodeInfo ? nodeInfo->gameObject() : nullptr, composite ? composite->gameObject() : nullptr,
-        Ref<GameObject>(confirmation), bigImage->gameObject(), sortFilter->gameObject()}) {
+        confirmation ? confirmation->gameObject() : nullptr, bigImage->gameObject(),
+        sortFilter->gameObject()}) {
     SetActive(dialog, false);
   }
   outsideTapAction = nullptr;
@@ -186,10 +193,16 @@ void ContactsModalUI::CloseAfterComposite() {
 
 void ContactsModalUI::ConfirmationFragmentModal(
     Shared<Data::CardFragmentData> card, Array<Shared<Network::Response::AccessRow>> access) {
-  if (!card || !card->master_fragment()) return;
-  Modal::ModalManager::OpenHowToGetCardFragment(card->master_fragment()->card_id, std::move(access),
-                                                nullptr, 0, true,
-                                                {this, &ContactsModalUI::AllClose});
+  if (!confirmation || !card) return;
+  confirmation->Set(std::move(card), std::move(access));
+  ShowCanvasDialog(confirmation->gameObject(), {confirmation, &FragmentRoutesModal::Close});
+}
+
+void ContactsModalUI::CloseConfirmation() {
+  if (confirmation) confirmation->gameObject()->SetActive(false);
+  canvas->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
 }
 
 void ContactsModalUI::LevelUpModal(int id, bool isChara, Action<> reloadAction,
@@ -243,7 +256,11 @@ void ContactsModalUI::ItemInfo(int itemId, int needNum,
     return;
   }
   itemInfo->Set(itemId, std::move(target), needNum);
+  // The item dialog opens over the node dialog's canvas, which stays as it is.
+  HeaderViewActive(true);
   itemInfo->gameObject()->SetActive(true);
+  outsideTapAction = {itemInfo, &ContactsTreeItemInfoModal::Close};
+  RefreshHeaders();
 }
 
 // The item dialog opens over the node dialog, which the outside tap closes again.
@@ -264,17 +281,22 @@ void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
 void ContactsModalUI::OpenLevelLimitExceedModal(
     Shared<Network::Response::CardExceed> cardExceed,
     Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
-  if (!nodeInfo || nodeInfo->IsProc()) return;
-  EnhanceTreeOption::IsGoLevelLimitExceedModal = true;
-  // A goal reached in the weekly quests meanwhile is told as the level cap's own toast.
-  SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed() = true;
+  if (!nodeInfo || !cardExceed || nodeInfo->IsProc()) return;
+  SetLevelLimitFlags(true);
   nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
   ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
 }
 
+// While the level-cap dialog is open, a quest played to gather its items words their toasts for
+// the cap raise.
+void ContactsModalUI::SetLevelLimitFlags(bool open) {
+  EnhanceTreeOption::IsGoLevelLimitExceedModal = open;
+  SceneQuest::Option().IsLevelLimitExceed = open;
+  SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed() = open;
+}
+
 void ContactsModalUI::CloseNodeInfo() {
-  EnhanceTreeOption::IsGoLevelLimitExceedModal = false;
-  SceneWeekQuest::SceneWeekQuest::IsLevelLimitExceed() = false;
+  SetLevelLimitFlags(false);
   if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
@@ -359,6 +381,7 @@ void ContactsModalUI::BigImage(ContactsBigScaleCardModal::BigScaleData data) {
 Step ContactsModalUI::ShowBigImageWhenLoaded() {
   while (Common::Card::CardLUI::isloading()) co_await NextFrame();
   HeaderViewActive(false);
+  Home::SetPhoneCanvasActive(false);
   canvas->SetActive(true);
   bigImage->gameObject()->SetActive(true);
 }
@@ -366,6 +389,7 @@ Step ContactsModalUI::ShowBigImageWhenLoaded() {
 void ContactsModalUI::CloseBigImage() {
   bigImage->gameObject()->SetActive(false);
   canvas->SetActive(false);
+  Home::SetPhoneCanvasActive(true);
   outsideTapAction = nullptr;
   RefreshHeaders();
 }

@@ -31,6 +31,9 @@ class ContactsFloweringCardModal;
 class ContactsPresentModal;
 class ContactsTreeItemInfoModal;
 class ContactsItemChangeModal;
+class ConfirmationFragmentModal;
+// The host's opener of the same name hides the dialog's type inside it.
+using FragmentRoutesModal = ConfirmationFragmentModal;
 
 /// The one owner of the card app's dialogs: they are placed once in its dialog canvas, wired at
 /// set-up, filled and shown by the openers here and hidden again by their close callbacks. A tap
@@ -87,6 +90,8 @@ class ContactsModalUI : public UIBase {
   void SkillLevelUp(int cardId, bool isChara);
   /// After a composition that turned the card into items.
   void ItemChange(int item_id, int upNum, int cardId, bool isChara);
+  /// The card's full-size art, once its picture has loaded, with the home's phone frame hidden
+  /// until it closes.
   void BigImage(ContactsBigScaleCardModal::BigScaleData data);
   /// Opens the refill of soft currency for a shortfall of `needNum`; `action` runs after it.
   Step VirtualCurrency(int needNum, Action<> action);
@@ -114,6 +119,8 @@ class ContactsModalUI : public UIBase {
   void CloseAfterComposite();
   void ClosePresentation();
   void CloseItemInfo();
+  void CloseConfirmation();
+  void SetLevelLimitFlags(bool open);
 
   OptionalRef<ContactsNodeInfoModal> nodeInfo;
   OptionalRef<CompositeFragmentModal> composite;
@@ -122,8 +129,7 @@ class ContactsModalUI : public UIBase {
   OptionalRef<ContactsFloweringCardModal> flowering;
   OptionalRef<ContactsPresentModal> present;
   OptionalRef<ContactsTreeItemInfoModal> itemInfo;
-  // The fragment routes open through the dialog service, which owns their dialog.
-  OptionalRef<GameObject> confirmation;
+  OptionalRef<FragmentRoutesModal> confirmation;
   Ref<GameObject> canvas;
   std::vector<OptionalRef<Button>> outsideModal;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;

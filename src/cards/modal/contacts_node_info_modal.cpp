@@ -574,7 +574,10 @@ void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,
   SetActive(releaseInfoText, true);
   SetText(titleLText, LocalizeManager::Get("CONTACTS_LVLIMITEXCEED_TITLE"));
   SetText(buttonLvLimitExceedText, LocalizeManager::Get("CONTACTS_LVLIMITEXCEED_OK"));
-  SetButtonListener(buttonLvLimitExceed, {this, &ContactsNodeInfoModal::OnExceed});
+  SetButtonListener(buttonLvLimitExceed, {this, [this] {
+                                            SePlayer::PlaySE(SeId::DecideBig);
+                                            OnExceed();
+                                          }});
   SetUI();
   SetText(maxLvUp_Test, Format(LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"),
                                currentExceed->max_level - currentExceed->need_level));
@@ -634,6 +637,8 @@ Step ContactsNodeInfoModal::ExceedProc() {
   }
   if (!self) co_return;
   isProc = false;
+  // A refused raise raised nothing: the request's failure dialog has told the player, and the
+  // dialog stays open on the same raise rather than toasting a raise that did not happen.
   if (!request->IsSuccess()) co_return;
   reloadAction();
   Common::ToastCommonManager::SetToastCommon(

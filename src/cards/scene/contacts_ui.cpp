@@ -16,6 +16,7 @@
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_loader.h"
 #include "ui_common/card/contacts_api_manager.h"
+#include "ui_common/header/title_base.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::SceneContacts {
@@ -39,6 +40,14 @@ bool IsPlaying(const Ref<engine::Animation>& animation) {
 
 void Play(const Ref<engine::Animation>& animation, std::string_view clip) {
   if (animation) animation->Play(clip);
+}
+
+// Whether the button and every object between it and the title are switched on; the header may
+// itself still be off while the app's roots come back one by one.
+bool IsShownInTitle(const Ref<Button>& button, const Ref<Common::Header::TitleBase>& title) {
+  for (Ref<Transform> at = button->transform(); at && at != title->transform(); at = at->parent())
+    if (!at->gameObject()->activeSelf()) return false;
+  return true;
 }
 
 }  // namespace
@@ -71,7 +80,19 @@ void ContactsUI::Init(Ref<ContactsHeaderViewController> header, Ref<ContactsModa
 void ContactsUI::OnEnable() {
   UIBase::OnEnable();
   cardInfo->backAction = {this, [this] { CardListView(); }};
-  enhanceTree->backAction = {this, &ContactsUI::CardInfoViewFromTree};
+  enhanceTree->backAction = TreeBackAction();
+}
+
+// A tree shown with the header in back-to-app mode was opened from another scene: its detail
+// was never built, so the back key does what the header's back-to-app button does.
+Action<> ContactsUI::TreeBackAction() {
+  const Ref<Common::Header::TitleBase> title = headerUI ? headerUI->titleBace() : nullptr;
+  const Ref<Button> backApp = title ? title->ButtonBackApp() : nullptr;
+  if (enhanceTree->gameObject()->activeSelf() && backApp && IsShownInTitle(backApp, title))
+    return {this, [backApp] {
+              if (backApp) backApp->onClick.Invoke();
+            }};
+  return {this, &ContactsUI::CardInfoViewFromTree};
 }
 
 void ContactsUI::BeginChange() {
@@ -249,7 +270,9 @@ void ContactsUI::InitTree(const Shared<EnhanceTreeOption>& option) {
 void ContactsUI::TreeTransition(PreContactsUI before) {
   switch (before) {
     case PreContactsUI::None:
-      // Opened straight into the tree: the back key leaves the app, as the header's button does.
+      // Opened straight into the tree, whose detail was never built: the back action set on
+      // enabling would slide in an empty detail, so the tree has none and the back key falls
+      // through to the app's own way out, as the header's button does.
       enhanceTree->setBackAction(nullptr);
       Play(cardListAnim, kCoveredOut);
       Play(enhanceTreeAnim, kSideIn);

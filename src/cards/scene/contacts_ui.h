@@ -58,6 +58,7 @@ class ContactsUI : public UIBase {
   void OnEnable() override;
 
  private:
+  Action<> TreeBackAction();
   void BeginChange();
   void SetTitle(const std::string& key);
   template <class Data>

@@ -13,6 +13,7 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "data/service/target_access_manager.h"
 #include "home/entry.h"
+#include "quest/entry.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -98,7 +99,7 @@ void SceneContacts::ReturnHome() {
 void SceneContacts::ReturnApp() {
   if (SceneBattle::CurrentOption().isBackBtnQuest) {
     SceneBattle::CurrentOption().isBackBtnQuest = false;
-    AppSceneManager::LoadAppScene(SceneId::SceneQuest);
+    StartCoroutine(Quest::QuestSystem::LoadSceneQuest());
     return;
   }
   SetReturnPrevApp();
@@ -224,6 +225,8 @@ Step SceneContacts::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
     } else if (memory) {
       contactsUI->CardInfoView(memory, true, false);
     } else {
+      // The store no longer holds the recorded card: a detail of no card would fail on its
+      // first field, so the list opens in its place.
       contactsUI->CardListView();
     }
     contactsUI->Restore();

@@ -117,7 +117,10 @@ void EnhanceTreeUI::Build(Shared<CardRow> data, Tree treeInfo, const Layout& lay
   ViewTree();
   if (birthday) birthday->Set();
   SetText(buttonLvLimitExceededText, LocalizeManager::Get("CONTACTS_RELEASE_LEVELCAP"));
-  SetButtonListener(buttonLvLimitExceeded, {this, &EnhanceTreeUI::LevelLimitExceeded});
+  SetButtonListener(buttonLvLimitExceeded, {this, [this] {
+                                              SePlayer::PlaySE(SeId::ShowPopup);
+                                              LevelLimitExceeded();
+                                            }});
 }
 
 // The level-cap dialog wins over the node's: only one reopens.

@@ -144,10 +144,9 @@ void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& 
   Common::ShowCollectionChara(charaIcon, type, chara);
   switch (type) {
     case CollectionType::Costume:
-      if (imageIconItem) {
+      // The picture shows once its texture has come, never with an earlier one.
+      if (imageIconItem)
         Shop::Utility::LoadCostumeImage(collection.collection_id, imageIconItem, nullptr);
-        SetActive(imageIconItem, true);
-      }
       break;
     case CollectionType::Image:
       StartCoroutine(loadStill(ResponseCache::GetMasterCollection(collection.collection_id)));

@@ -279,6 +279,11 @@ void ModalCardList::Init(const Ref<GachaViewController>& topView, Action<> onClo
   isInitialized = true;
 }
 
+Step ModalCardList::_Start() {
+  co_await While([this] { return !isInitialized; });
+  co_await ModalBase::_Start();
+}
+
 void ModalCardList::ArmLotButton() {
   SetTextButtonInit(lotButton, Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_LOT_BTN"),
                     {this, &ModalCardList::OnClick_Lot}, true);

@@ -86,6 +86,10 @@ class ModalCardList : public ListModal {
   /// The gacha's prizes split into the list's groups, rows without their master data left out.
   static CardListViewController::Groups GroupsOf(const Network::Response::MasterGacha::List& gacha);
 
+ protected:
+  /// Sounds once the list has been filled.
+  Step _Start() override;
+
  private:
   Step LotProc();
   void ArmLotButton();

@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
+#include "data/characters/character_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@
 #include "gacha/entry.h"
 #include "gacha/reward_codes.h"
 #include "gacha/voice_manager.h"
+#include "ui_common/card/card_parts_l_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::CardCutin {
@@ -337,24 +339,45 @@ void CardCutinController::InitItemView(const Ref<CardCutinView>& shown,
   const std::string before = Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEM_NUM"), prevCount);
   const std::string after = Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEM_NUM"), nextCount);
   const auto master = item ? item->MasterData() : nullptr;
-  const Ref<RawImage> icon = isFragment ? shown->imageCardParts : shown->imageItem;
-  if (master && icon)
-    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), icon,
-                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                         "", true);
   if (isFragment) {
     UIBase::SetText(shown->textCardPartsBeforeNum, before);
     UIBase::SetText(shown->textCardPartsAfterNum, after);
-    const auto fragment =
-        item ? Data::CardDataManager::GetCardFragmentByItemId(item->ItemId()) : nullptr;
-    UIBase::SetText(shown->textCardName, master ? master->title : "");
-    UIBase::SetActive(shown->textCardName, static_cast<bool>(fragment));
-    if (fragment) shown->SetAttributeIconColor(fragment->GoodSin());
-  } else {
-    UIBase::SetText(shown->textItemBeforeNum, before);
-    UIBase::SetText(shown->textItemAfterNum, after);
-    UIBase::SetText(shown->textItemName, master ? master->title : "");
+    if (item)
+      InitFragmentView(shown, Data::CardDataManager::GetCardFragmentByItemId(item->ItemId()));
+    return;
   }
+  UIBase::SetText(shown->textItemBeforeNum, before);
+  UIBase::SetText(shown->textItemAfterNum, after);
+  UIBase::SetText(shown->textItemName, master ? master->title : "");
+  if (master && shown->imageItem) {
+    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), shown->imageItem,
+                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                         "", true);
+    UIBase::SetActive(shown->imageItem, true);
+  }
+}
+
+// The fragment's own picture, the name of the card it makes, that card's character and its sin.
+void CardCutinController::InitFragmentView(const Ref<CardCutinView>& shown,
+                                           const Shared<Data::CardFragmentData>& fragment) {
+  if (!fragment) return;
+  if (shown->cardPartsL) {
+    shown->cardPartsL->Init(fragment, nullptr, true);
+    UIBase::SetActive(shown->cardPartsL, true);
+  }
+  UIBase::SetText(shown->textCardName, fragment->fragment_name());
+  UIBase::SetActive(shown->textCardName, true);
+  const auto card = fragment->master_charaCard();
+  const auto chara = card ? Data::CharacterManager::GetById(card->chara_id) : nullptr;
+  if (chara) {
+    const auto master = chara->MasterCharacter();
+    UIBase::SetText(shown->textCharaName, master ? master->title : "");
+  }
+  UIBase::SetActive(shown->textCharaName, static_cast<bool>(chara));
+  const int sin = fragment->GoodSin();
+  UIBase::SetSprite(shown->imageAttribute, Loader::CardCutinLoader::GetAttributeSprite(sin));
+  UIBase::SetActive(shown->imageAttribute, true);
+  shown->SetAttributeIconColor(sin);
 }
 
 void CardCutinController::Skip(const PointerEventData& /*eventData*/) {

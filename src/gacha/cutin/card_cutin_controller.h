@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/behaviour/behaviour_singleton.h"
+#include "data/cards/card_fragment_data.h"
 #include "gacha/cutin/card_cutin_view.h"
 #include "gacha/cutin/cutin_data.h"
 #include "net/records/gacha.h"
@@ -42,6 +43,8 @@ class CardCutinController : public BehaviourSingleton<CardCutinController> {
   Step PlayCardPartsCutin(Ref<CardCutinView> view, Shared<CardPartsCutinData> data);
   Step PlayItemCutin(Ref<CardCutinView> view, Shared<ItemCutinData> data);
   static void Init(const Ref<CardCutinView>& view, const CardCutinData& data);
+  static void InitFragmentView(const Ref<CardCutinView>& view,
+                               const Shared<Data::CardFragmentData>& fragment);
   static void InitItemView(const Ref<CardCutinView>& view, const Shared<Data::ItemData>& item,
                            int prevCount, int nextCount, bool isFragment);
   static Step RunTemplate(Ref<Transform> parent, std::vector<Shared<CutinData>> records);

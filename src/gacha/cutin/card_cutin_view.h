@@ -9,6 +9,10 @@
 #include "data/cards/card_data.h"
 #include "data/items/item_data_manager.h"
 
+namespace TAVRO::Common::Card {
+class CardPartsLUI;
+}
+
 namespace TAVRO::CardCutin {
 
 /// The clips of a cut-in; a tap jumps the clip started last to its end.
@@ -103,7 +107,7 @@ class CardCutinView : public UIBase {
   OptionalRef<CardCutinSkillInfo> skillLvupInfo;
   OptionalRef<CardCutinItemInfo> itemChangeInfo;
   OptionalRef<GameObject> cardPartsObj;
-  OptionalRef<RawImage> imageCardParts;
+  OptionalRef<Common::Card::CardPartsLUI> cardPartsL;
   OptionalRef<Text> textCardPartsBeforeNum;
   OptionalRef<Text> textCardPartsAfterNum;
   OptionalRef<GameObject> itemObj;
@@ -126,7 +130,7 @@ class CardCutinView : public UIBase {
  private:
   FIELDS(CardCutinView, anim, bgRarityObjs, objBgURPlus, imageRarity, objRarityURPlus,
          textureCutinShadow, textureCutinImage, textureCutinLight, newMarkObj, imageAttribute,
-         textCharaName, textCardName, skillLvupInfo, itemChangeInfo, cardPartsObj, imageCardParts,
+         textCharaName, textCardName, skillLvupInfo, itemChangeInfo, cardPartsObj, cardPartsL,
          textCardPartsBeforeNum, textCardPartsAfterNum, itemObj, imageItem, textItemName,
          textItemBeforeNum, textItemAfterNum, eventTrigger, prideColor, greedColor, envyColor,
          wrathColor, lustColor, glutonyColor, slothColor)

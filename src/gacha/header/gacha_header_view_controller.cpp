@@ -75,7 +75,6 @@ void GachaHeaderViewController::Init() {
   headerCommon->SetHomeButton({this, &GachaHeaderViewController::OnHome}, true);
   headerCommon->SetCurrencyVisible(CurrencyType::Virtual, false);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
-  headerCommon->SetCurrencyVisible(CurrencyType::AP, false);
   titleBase->SetTitle(LocalizeManager::Get("HOME_APP_GACHA"));
   titleBase->SetBackAppMode(BackAppLabel(SceneId::SceneGacha),
                             {this,

@@ -15,6 +15,16 @@ namespace TAVRO::Gacha::Modal {
 
 COMPONENT(Manager)
 
+void ModalBase::Start() {
+  UIBase::Start();
+  StartCoroutine(_Start());
+}
+
+Step ModalBase::_Start() {
+  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
+  co_return;
+}
+
 Step ModalBase::Finish(bool isDestroy, Action<> onFinish) {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
   co_await _Finish();

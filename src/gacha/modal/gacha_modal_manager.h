@@ -12,7 +12,8 @@ namespace TAVRO::Gacha::Modal {
 
 class ModalGachaConfirm;
 
-/// The base of the gacha's dialogs: an opening and a closing of their own.
+/// The base of the gacha's dialogs: an opening and a closing of their own, and the pop-up's
+/// sound the first time the dialog is active.
 class ModalBase : public UIBase {
  public:
   Step Enter() { return _Enter(); }
@@ -27,6 +28,9 @@ class ModalBase : public UIBase {
   static void AttachCanvas(const Ref<engine::Canvas>& canvas);
 
  protected:
+  void Start() override;
+  /// The first activation: plays the pop-up's sound.
+  virtual Step _Start();
   virtual Step _Enter() { co_return; }
   virtual Step _Finish() { co_return; }
 };

@@ -42,6 +42,7 @@ void ModalGachaConfirm::OnDisable() {
   ModalBase::OnDisable();
 }
 
+// In place of the base's first activation: the confirmation opens without the pop-up's sound.
 void ModalGachaConfirm::Start() {
   if (!cancelButton) return;
   cancelButton->Init(LocalizeManager::Get("GACHA_MODAL_CONFIRM_CANCEL"),

@@ -124,10 +124,16 @@ Step ResultCardInfo::OpenCardInfoModal() {
   const int cardId = charaCardData    ? charaCardData->master().card_id
                      : memoryCardData ? memoryCardData->master().card_id
                                       : 0;
+  // A reward view: no team data, no tree button or reopen object, no still button.
+  constexpr bool kRewardInfo = true;
+  constexpr bool kNoTeamSins = false;
+  constexpr bool kNoStillButton = false;
   if (charaCardData) {
-    dialog->Init(Data::CardDataManager::GetCharaCardByCardID(cardId), nullptr, nullptr, true);
+    dialog->Init(Data::CardDataManager::GetCharaCardByCardID(cardId), nullptr, nullptr, kRewardInfo,
+                 kNoTeamSins, nullptr, nullptr, kNoStillButton);
   } else {
-    dialog->Init(Data::CardDataManager::GetMemoryCardByCardID(cardId), nullptr, nullptr, true);
+    dialog->Init(Data::CardDataManager::GetMemoryCardByCardID(cardId), nullptr, nullptr,
+                 kRewardInfo, kNoTeamSins, nullptr, nullptr, kNoStillButton);
   }
   const Weak<TAVRO::Modal::CardInfoModal> open = dialog;
   co_await While([open] { return static_cast<bool>(Ref<TAVRO::Modal::CardInfoModal>(open)); });

@@ -72,8 +72,7 @@ Step GachaSettingSequence::Execute() {
 }
 
 Step GachaMainSequence::Execute() {
-  // Before the quest lesson the quick launch stays hidden, as the app's opening keeps it.
-  Home::SetLauncherEnable(TutorialManager::IsFinishedQuestTutorial());
+  Home::SetLauncherEnable(true);
   SetTouchEnable(true);
   co_return;
 }

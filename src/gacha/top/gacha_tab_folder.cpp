@@ -18,7 +18,7 @@ constexpr std::string_view kBirthdayIcon = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
 constexpr int kFramesOpenSettles = 3;
 
 /// The small picture of a re-run on the closed folder: the birthday's, its event's, or the
-/// re-run gachas' own.
+/// events' common icon.
 std::string IconPath(const Data::GachaData& data) {
   if (Data::UserBirthdayEventDataManager::GachaID() == data.GachaId()) {
     return std::string(kBirthdayIcon);
@@ -27,7 +27,7 @@ std::string IconPath(const Data::GachaData& data) {
     const std::string path = Home::EventIconTexPath(event->EventId());
     if (!path.empty()) return path;
   }
-  return Home::AppIconPaths::GetTexPath(Home::AppIconPaths::TexType::TEX_REPRODUCTIONGACHA, "");
+  return Home::AppIconPaths::GetTexPath(Home::AppIconPaths::TexType::TEX_EVENT, "");
 }
 
 Step Frames(int count) {

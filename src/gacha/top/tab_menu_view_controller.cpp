@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
+#include "data/home/app_icon_paths.h"
 #include "data/home/event_icon_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/assets/resources.h"
@@ -11,7 +12,9 @@
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_top.h"
+#include "home/entry.h"
 #include "net/records/server_date.h"
+#include "platform/analytics/event_manager.h"
 
 namespace TAVRO::Gacha::UI {
 namespace {
@@ -19,6 +22,13 @@ namespace {
 using Network::Response::Holds;
 
 using Network::GachaType;
+
+constexpr std::string_view kBirthdayTab = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
+
+bool IsBirthdayGacha(int gachaId) {
+  return Data::UserBirthdayEventDataManager::GachaID() == gachaId &&
+         Data::UserBirthdayEventDataManager::EventID() >= 0;
+}
 
 int CountFreeLeft(const Network::Response::Gacha::List::TypeGacha::Mode& mode,
                   const Shared<Network::Response::MasterGacha::List>& master) {
@@ -37,8 +47,6 @@ std::string_view TabPicture(GachaType type) {
       return "Gacha/Gacha_Tab/Gacha_Tab_02";
     case GachaType::NomalFree:
       return "Gacha/Gacha_Tab/Gacha_Tab_03";
-    case GachaType::Event:
-      return "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
     default:
       return {};
   }
@@ -51,9 +59,12 @@ COMPONENT(GachaTab)
 void GachaTab::Init(const Shared<Data::GachaData>& data, int index) {
   gachaId = data->GachaId();
   tabIndex = index;
-  if (Data::UserBirthdayEventDataManager::GachaID() == gachaId &&
-      Data::UserBirthdayEventDataManager::EventID() >= 0) {
+  eventId = -1;
+  const auto event = Data::EventDataManager::GetByGachaID(gachaId);
+  if (IsBirthdayGacha(gachaId)) {
     eventId = Data::UserBirthdayEventDataManager::EventID();
+  } else if (event && event->EventId() >= 0) {
+    eventId = event->EventId();
   } else if (const auto icon = Data::EventIconManager::GetIconDataByGachaID(gachaId)) {
     eventId = icon->EventID();
   }
@@ -77,9 +88,26 @@ void GachaTab::Init(const Shared<Data::GachaData>& data, int index) {
 }
 
 void GachaTab::LoadTabImage(GachaType gachaType) {
+  if (gachaType == GachaType::Event) {
+    LoadEventTabImage();
+    return;
+  }
   const std::string_view path = TabPicture(gachaType);
   if (path.empty()) return;
   if (const auto texture = Resources::Load<Sprite>(path)) SetSprite(image, texture);
+}
+
+// The birthday's own picture, else the icon of the gacha's event, else the events' common icon.
+void GachaTab::LoadEventTabImage() {
+  if (IsBirthdayGacha(gachaId)) {
+    if (const auto sprite = Resources::Load<Sprite>(kBirthdayTab)) SetSprite(image, sprite);
+  } else if (eventId >= 0) {
+    if (image) Home::SetEventIconTexture(image, eventId);
+  } else {
+    const std::string common =
+        Home::AppIconPaths::GetTexPath(Home::AppIconPaths::TexType::TEX_EVENT, "");
+    if (const auto sprite = Resources::Load<Sprite>(common)) SetSprite(image, sprite);
+  }
 }
 
 void GachaTab::OnValueChange(bool value) {
@@ -88,6 +116,7 @@ void GachaTab::OnValueChange(bool value) {
     GachaCoroutineManager::StartCoroutineByInstance(PlayIn());
     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
     if (SelectTabEvent) SelectTabEvent(tabIndex);
+    if (eventId > 0) Util::Ad::Event::Manager::Event_OpenGacha(eventId);
   } else if (animInOut) {
     animInOut->Out();
   }

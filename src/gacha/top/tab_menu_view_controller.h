@@ -31,6 +31,7 @@ class GachaTab : public UIBase {
 
  private:
   void LoadTabImage(Network::GachaType gachaType);
+  void LoadEventTabImage();
   void OnValueChange(bool value);
   Step PlayIn();
 

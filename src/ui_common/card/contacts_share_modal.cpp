@@ -63,14 +63,15 @@ void ContactsShareModal::Close() {
   BackButtonManager::DelBackAction({this, &ContactsShareModal::OnBack});
 }
 
-// Runs on the dialog service, so that the caller's close action is heard even if it goes first.
+// Runs on the dialog service, and takes the caller's close action before it waits, so that the
+// action runs even when the dialog is destroyed before its out-animation has ended.
 Step ContactsShareModal::Finish() {
   const Ref<ContactsShareModal> self = this;
+  const Action<> after = closeAct;
   if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
-  const Action<> after = self ? closeAct : nullptr;
-  if (self) Destroy(gameObject());
   after();
+  if (self) Destroy(gameObject());
 }
 
 }  // namespace TAVRO::SceneContacts

@@ -426,10 +426,11 @@ void ConfirmationAccessUI::InitForHowToGetRewardForComposit(Action<> onClick) {
 }
 
 void ConfirmationAccessUI::InitForHowToGetRute(HowToGetRouteType type, Action<> onClick) {
-  const bool isCard = type == HowToGetRouteType::Card;
-  Draw("home/icon/icon_app_Contacts", isCard ? "style" : "extension",
-       LocalizeManager::Get(isCard ? "HOWTOGETCARDROUTE_CARD" : "HOWTOGETCARDROUTE_CARDPARTS"),
-       true);
+  std::string label;
+  if (type == HowToGetRouteType::Fragment)
+    label = LocalizeManager::Get("HOWTOGETCARDROUTE_CARDPARTS");
+  if (type == HowToGetRouteType::Card) label = LocalizeManager::Get("HOWTOGETCARDROUTE_CARD");
+  Draw(nullptr, nullptr, std::move(label), true);
   OnTap(std::move(onClick));
 }
 

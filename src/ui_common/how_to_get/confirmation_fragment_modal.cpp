@@ -51,6 +51,12 @@ void ConfirmationFragmentModal::Awake() {
 
 void ConfirmationFragmentModal::OnEnable() {
   BackButtonManager::SetBackAction({this, &ConfirmationFragmentModal::Close});
+  // A dialog its host keeps after closing opens anew each time the host shows it again.
+  if (bFinished && !autoDelete) {
+    bFinished = false;
+    bShown = false;
+    bRunning = true;
+  }
   // Hidden and shown again by the app below it, the dialog picks up where it was.
   if (bRunning && !bShown) StartCoroutine(Run());
 }
