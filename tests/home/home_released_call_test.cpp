@@ -82,7 +82,7 @@ TEST_F(HomeReleasedCallTest, ACallReleasedWhileTheHomeIsShownIsTakenByTheCallLoo
   driver.Seconds(0.5f);
   Shot("home_incoming_call");
   const std::string callBilling = "Phone_Call_Root(Clone)/Billing";
-  EXPECT_FALSE(driver.IsVisible(callBilling)) << "nothing to pay while it rings";
+  EXPECT_TRUE(driver.IsVisible(callBilling)) << "the paid currency stays in sight while it rings";
   driver.Tap("Handset/Buttons/Answer");
   driver.WaitFor(callBilling);
 }

@@ -25,6 +25,8 @@ constexpr const char* kTapsToGoOn[] = {
     "InputForm/Texts/Rows/Answer1",
     "InputForm/Stamps/Rows/Answer1",
     "TapCatcher",
+    // A call's lines, whose taps the call screen takes beside its own buttons.
+    "Phone_Call_Root/TapLines",
     // What the home announces once the story's first chapter is over.
     "Modal_Umbracasv/Close",
     "Modal_Ranking/Close",

@@ -37,7 +37,8 @@ constexpr const char* kGoingOn[] = {"Modal_TermsOfService/Ok", "Modal_Common_S/P
 /// What the player taps in a story, after anything else: the first answer, and the page for the
 /// next line.
 constexpr const char* kReading[] = {"Choices/List/Choice1", "InputForm/Texts/Rows/Answer1",
-                                    "InputForm/Stamps/Rows/Answer1", "TapCatcher"};
+                                    "InputForm/Stamps/Rows/Answer1", "TapCatcher",
+                                    "Phone_Call_Root/TapLines"};
 /// What goes on at a tap anywhere: the draw's board and each card's cut-in, the lessons' messages
 /// (while the UI itself is locked) and a battle's result.
 constexpr const char* kAnywhere[] = {"Board", "Cutin_Card_UI/Info", "Message_Tutorial/Box",

@@ -79,6 +79,7 @@ constexpr const char* kInTheCardStoryLesson[] = {
     "Choices/List/Choice1",
     "InputForm/Stamps/Rows/Answer1",
     "TapCatcher",
+    "Phone_Call_Root/TapLines",
 };
 // The sixth part's lessons on the map and in the preparation: a glow stick for the first
 // character, the item to give, the memory card's details closed, the start; then its story.
