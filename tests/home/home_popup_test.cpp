@@ -186,6 +186,8 @@ TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) 
       << "the video app is told the movie to open at";
   driver.WaitUntilGone("Modal_Umbracasv");
   driver.WaitFor("Umbracast");
+  // The dialog tells the server as it goes, which may be a few frames after the app came.
+  driver.WaitUntil([&] { return server.Count("info/closePopup") > 0; }, "the popup's close");
   WaitForNetwork();
   ASSERT_EQ(server.Count("info/closePopup"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 4);
