@@ -123,10 +123,11 @@ TEST_F(RunnerTest, ARunnersPictureFollowsItsRunStepsItsJumpAndItsLongStrike) {
     const std::string pose = PoseShown(runner);
     if (shown.empty() || shown.back() != pose) shown.push_back(pose);
   };
+  // The watch may begin anywhere in the cycle: it waits for a whole cycle from a "run2".
   driver.WaitUntil(
       [&] {
         watch();
-        return shown.size() >= 6;
+        return std::distance(std::ranges::find(shown, "run2"), shown.end()) >= 4;
       },
       "a run cycle");
   const std::vector<std::string> cycle = {"run2", "run3", "run4", "run1"};
