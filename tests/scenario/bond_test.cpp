@@ -32,21 +32,20 @@ class BondTest : public StoryTest {
     driver.Tap("Choice1");
     ReadUntil("Don't look so lost");
     TapStory();
-    // The popup comes with the server's answer to the grant, when there is one to wait for.
-    WaitForNetwork();
-    driver.Frames(20);
-    if (Gauge()) {
-      popupsSeen++;
-      driver.Seconds(0.5f);
-      Shot("story_bond_popup");
-    }
-    driver.WaitUntil([] { return !Gauge(); }, "the popup to go");
-    // The grant's answer may come late; a tap before the last wait would be lost, so the story
-    // is tapped now and then until it ends.
+    // The popup comes with the server's answer to the grant, which may come late; the story is
+    // tapped now and then while no popup stands, since a tap before the last wait would be lost,
+    // and every popup that rises on the way is counted.
     int frame = 0;
+    bool shown = false;
     driver.WaitUntil(
         [&] {
-          if (frame++ % 10 == 0 && !Gauge()) TapStory();
+          const bool gauge = Gauge();
+          if (gauge && !shown) {
+            popupsSeen++;
+            Shot("story_bond_popup");
+          }
+          shown = gauge;
+          if (frame++ % 10 == 0 && !gauge) TapStory();
           return setting->IsFinished;
         },
         "the end of the story");
