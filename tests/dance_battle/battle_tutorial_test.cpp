@@ -9,6 +9,7 @@
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/base/random.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "tests/dance_battle/battle_test.h"
@@ -177,5 +178,34 @@ TEST_F(FirstChapterBattleTest, TheTeamOfTheFirstDrawWinsTheChaptersLastBattleByI
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
+
+}  // namespace
+
+namespace {
+
+/// A new player who taps only where a lesson asks, over dice that once left such a player below
+/// the stage's first goal: the guided battle is won all the same.
+class GuidedBattleDiceTest : public BattleTutorialTest,
+                             public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GuidedBattleDiceTest, APlayerWhoTapsOnlyWhenAskedWinsTheGuidedBattle) {
+  engine::Random::Seed(GetParam());
+  prologue = TutorialStep::Battle;
+  Launch(1104);
+  ReadLessons(0, 14);
+  WaitForBattle();
+  driver.timeLimit = 120;
+  driver.WaitFor(ByText(Lesson(15)));
+  TapAnywhere();
+  driver.Tap(kDancers[BattleTutorialController::instance()->skillCharaNo]);
+  ReadLessons(16, 19);
+  driver.WaitUntil([] { return BattleSystem::Flags().IsBattleFinish; }, "the battle's end");
+  driver.WaitUntil([] { return !BattleSystem::IsWinWait(); }, "the gauges to settle");
+  EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
+                                     << ", rivals " << ScoreController::enemy()->GetScore();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dice, GuidedBattleDiceTest,
+                         ::testing::Values(33u, 47u, 60u, 79u, 92u, 96u));
 
 }  // namespace
