@@ -85,6 +85,8 @@ std::optional<Path> ReadMovedAsideNote() {
       !std::filesystem::is_regular_file(kept, missing)) {
     return std::nullopt;
   }
+  // An emptied database held no accounts: there is nothing to give back.
+  if (std::filesystem::file_size(kept, missing) == 0) return std::nullopt;
   return kept;
 }
 

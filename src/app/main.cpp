@@ -124,12 +124,9 @@ int RenderLayouts(const Options& options) {
 }
 
 int Play(Host& host, const std::optional<PlayFile>& playFile) {
+  ListenForScreenReports();
   if (!playFile) {
-    ListenForScreenReports();
-    while (!Application::isQuitting()) {
-      host.RunFrame();
-      ReportScreenIfAsked();
-    }
+    while (!Application::isQuitting()) host.RunFrame();
     return EXIT_SUCCESS;
   }
   Driver driver(host);

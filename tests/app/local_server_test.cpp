@@ -59,7 +59,7 @@ TEST_F(LocalServerStartTest, ADamagedDatabaseIsNamedAndThePlayerMayMoveItAsideAn
   EXPECT_EQ(ReadFile(kept[0]), damaged);
 }
 
-TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
+TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyKeptAndNotOfferedBack) {
   WriteFile(Database(), "");
   ConnectToServer("", "new");
   ASSERT_TRUE(LocalDatabaseTrouble());
@@ -68,6 +68,15 @@ TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
   driver.WaitFor(ByText(
       Format(LocalizeManager::Get("TITLE_SERVER_DATABASE_EMPTY_TEXT"), Database().string())));
   EXPECT_EQ(ReadFile(Database()), "") << "nothing is written over it before the player agrees";
+
+  driver.Seconds(0.5f);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_MOVE")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  ASSERT_EQ(Kept().size(), 1u);
+  StopLocalServer();
+  SetDataDir(dataDir());  // As the next start of the game.
+  ConnectToServer("", "new");
+  EXPECT_FALSE(DatabaseMovedAside()) << "it held no accounts to give back";
 }
 
 TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside) {
