@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "app/game.h"
 #include "content/localize/localize_manager.h"
 #include "net/network_manager.h"
@@ -98,6 +100,26 @@ TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside
   EXPECT_TRUE(Kept().empty());
 }
 
+// A folder whose name is too long for the accounts is named as such: no space to free, no right to
+// give, and no use in trying again there.
+TEST_F(LocalServerStartTest, AnOverlongFolderIsNamedAsSuchAndOnlyAnotherFolderIsOffered) {
+  constexpr size_t kOverlongFolder = 4036;
+  Path deep = dataDir();
+  while (deep.native().size() < kOverlongFolder) deep /= std::string(NAME_MAX / 2, 'd');
+  SetDataDir(deep);
+  ConnectToServer("", "new");
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_EQ(LocalDatabaseTrouble()->trouble(), UnusableDatabase::Trouble::PathTooLong);
+  StartGame();
+  driver.WaitFor(ByText("Start the game with a folder of a shorter name"));
+  driver.Seconds(0.5f);
+  Shot("local_database_overlong_path");
+  const std::string shown = driver.Dump();
+  EXPECT_THAT(shown, HasSubstr("characters long"));
+  EXPECT_THAT(shown, testing::Not(HasSubstr("Free some space")));
+  EXPECT_THAT(shown, testing::Not(HasSubstr(LocalizeManager::Get("TITLE_SERVER_DATABASE_RETRY"))));
+}
+
 TEST_F(LocalServerStartTest, ADatabaseMovedAsideIsOfferedBackOnceAtTheNextStart) {
   ConnectToServer("", "new");
   ASSERT_FALSE(LocalDatabaseTrouble());
@@ -129,6 +151,16 @@ TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault
   const auto [code, errors, _] = RunGame({"--data-dir", "", "--headless"}, dataDir() / "errors");
   EXPECT_EQ(code, EXIT_FAILURE);
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
+}
+
+TEST_F(LocalServerStartTest, ADataFolderTooLongToWriteInIsRefusedAsTooLong) {
+  Path deep = dataDir();
+  while (deep.native().size() < PATH_MAX) deep /= std::string(NAME_MAX / 2, 'd');
+  const auto [code, errors, _] =
+      RunGame({"--data-dir", deep.string(), "--headless"}, dataDir() / "errors");
+  EXPECT_EQ(code, EXIT_FAILURE);
+  EXPECT_THAT(errors, HasSubstr("characters long"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("Make it writable")));
 }
 
 TEST_F(LocalServerStartTest, AnEmptyServerOrAFolderToPlayIsRefusedWithItsReason) {
