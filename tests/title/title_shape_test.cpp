@@ -86,10 +86,8 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.Back();
     driver.WaitUntilGone("Modal_Performance");
     TapText("TITLE_SUPPORT_CONTACT_US");
-    driver.WaitFor("Modal_WebView/Card/Close");
-    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
-    Look("contact", 0.5f);
-    Dismiss("Modal_WebView", "Card/Close");
+    driver.Frames(10);
+    EXPECT_FALSE(GameObject::Find("Modal_WebView")) << "the contact page has no address";
     TapText("TITLE_SUPPORT_CACHE_CLEAR");
     WaitForText("MODAL_CACHECLEAR_TEXT");
     Look("cache_clear");
