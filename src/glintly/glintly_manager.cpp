@@ -65,18 +65,12 @@ void GlintlyManager::OpenHashtagList(int tagId) {
 
 void GlintlyManager::Open(EWindowKind kind, Param param) { StartCoroutine(Next(kind, param)); }
 
-// Each window layer holds one back-key action, so the key walks back as the button does.
-void GlintlyManager::OnPrev() {
-  BackButtonManager::DelItemBackAction({this, &GlintlyManager::OnBackKey});
-  StartCoroutine(Prev());
-}
+void GlintlyManager::OnPrev() { StartCoroutine(Prev()); }
 
 void GlintlyManager::ChangeTab(int /*kind*/) {
   m_currentWindow = EWindowKind::eNone;
   m_orderInLayer = 0;
   m_history.clear();
-  while (BackButtonManager::DelItemBackAction({this, &GlintlyManager::OnBackKey})) {
-  }
   ShowHeaderButtons();
   m_currentInfo.m_kind = EWindowKind::eNone;
   m_currentInfo.m_orderInLayer = 0;
@@ -98,7 +92,6 @@ Step GlintlyManager::Next(EWindowKind kind, Param param) {
   incoming->Init(param);
   incoming->In(true);
   m_history.push_back(m_currentInfo);
-  BackButtonManager::SetBackAction({this, &GlintlyManager::OnBackKey});
   ShowHeaderButtons();
   m_currentInfo = {.m_kind = kind, .m_orderInLayer = m_orderInLayer, .m_param = param};
   SetHeaderOrderInLayer(m_orderInLayer);

@@ -33,8 +33,6 @@ class GlintlyManager : public SingletonBase<GlintlyManager> {
   void OpenHashtagList(int tagId);
   void OpenMovieList(int tagId) { OpenHashtagList(tagId); }
   void OnPrev();
-  /// The device's back key on a window: the key's stack has let go of the action already.
-  void OnBackKey() { StartCoroutine(Prev()); }
   /// Back to the tab level; open windows stay as they are underneath.
   void ChangeTab(int kind);
   void SetCurrentVideo(int movieId) { m_currentInfo.m_param.m_movieId = movieId; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
@@ -156,8 +157,8 @@ Step Main::WaitForStartReply() {
 
 Step Main::PlayScript(bool bMainScript) {
   if (!script) {
-    Util::Ad::Event::Manager::CrashlyticsLog(
-        "[TAVRO.Adv.Main.PlayScript] script == null. scenarioCode=" + scenarioCode);
+    Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
+        "[TAVRO.Adv.Main.PlayScript] script == null. scenarioCode=" + scenarioCode));
     co_return;
   }
   playing->insert(scenarioCode);
@@ -176,6 +177,8 @@ Step Main::PlayScript(bool bMainScript) {
   script->Progress = 0;
   if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
+  // Only download pacing shows the overlay again; left up, it would block every tap of a script
+  // that downloads nothing.
   LoadingManager::SetSimpleLoading(false);
 
   co_await RunRows(bMainScript);
@@ -504,8 +507,7 @@ Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth dept
       size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;
   if (!parent || !prefab) co_return;
   const Ref<GameObject> made = Instantiate(prefab, parent);
-  // In front of the stage, but behind the menu's own controls.
-  if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(1);
+  if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(0);
   const Ref<ItemWindow> window = made->GetComponent<ItemWindow>();
   itemWindows->push_back(window);
   window->On(image, pos);

@@ -114,7 +114,16 @@ class ShopSupplyVirtualController : public ShopSupplyController {
 namespace TAVRO::Shop {
 class ShopTopUI;
 class ShopHeaderViewController;
+
+/// Runs `step` on the shop's persistent host: it outlives the view that started it and ends when
+/// the shop closes.
+engine::Coroutine StartOnShopHost(engine::Step step);
 }  // namespace TAVRO::Shop
+
+namespace TAVRO::Shop::Utility {
+/// The tag under which the shop's pictures are asked for; the shop drops its queue on closing.
+inline constexpr std::string_view kGeneralImageTag = "shop";
+}  // namespace TAVRO::Shop::Utility
 
 namespace TAVRO::SceneShop {
 
@@ -170,8 +179,8 @@ class SceneShop : public SceneHome::AppSceneBase {
   engine::Step Release() override;
 
   void OnReturnHome() { SetReturnHome(); }
-  /// Back to the mission board after a mission's jump, else to the app below.
-  void OnReturnPrevApp();
+  /// Back to the mission board after a mission's jump, else to the app below; also the back key.
+  void SetReturnPrevApp() override;
   void OnBilling();
   void OnVip();
   void UpdateImportantButtonVisible();

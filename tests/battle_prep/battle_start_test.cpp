@@ -85,6 +85,21 @@ TEST_F(BattleStartTest, ADamagedStageModelIsToldBeforeAnythingIsSpent) {
   driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the preparation to take taps");
 }
 
+TEST_F(BattleStartTest, TooLittleApOpensTheRefillForTheShortageAndSendsNothing) {
+  constexpr int kApItemId = 5;
+  Open(kFirstBattle, SampleAccount::Veteran(), [&] { SetServerCount(kApItemId, 2); });
+  ToPage2();
+  server.ForgetReceived();
+  driver.Tap("Start");
+  driver.WaitFor("ModalCommonBuy/Cancel");
+  Shot("prepare_start_short_of_ap");
+  EXPECT_TRUE(server.received("quest/").empty()) << "neither the part nor its battle began";
+  EXPECT_FALSE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("BATTLE_ERROR_BTN"))));
+  driver.Tap("ModalCommonBuy/Cancel");
+  driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the preparation to take taps");
+  EXPECT_TRUE(server.received("quest/").empty());
+}
+
 TEST_F(BattleStartTest, AnOwnTeamSendsItsNumberAndNoTeamRows) {
   Open(kFirstBattle);
   ToPage2();

@@ -81,6 +81,18 @@ TEST_F(TeamEditTest, ASecondCardOfACharacterAsksFirstAndASwapWithAnEmptySlotLeav
   EXPECT_EQ(Slot(2), third);
 }
 
+TEST_F(TeamEditTest, TheHeaderShowsBothCurrenciesAndItsHomeButtonTakesThePlayerHome) {
+  OpenEditor();
+  EXPECT_TRUE(driver.IsVisible("TeamEditModal/Header/Counters/Billing"));
+  EXPECT_TRUE(driver.IsVisible("TeamEditModal/Header/Counters/Virtual"));
+  EXPECT_FALSE(driver.IsVisible("TeamEditModal/Header/Counters/AP"));
+  EXPECT_FALSE(driver.IsVisible("TeamEditModal/Header/Counters/Home")) << "the editor's own stands";
+  Shot("team_edit_header");
+  ASSERT_TRUE(driver.IsTappable("TeamEditModal/Header/Home"));
+  driver.Tap("TeamEditModal/Header/Home");
+  EXPECT_TRUE(TAVRO::SceneQuest::Option().isBackHome);
+}
+
 TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheEditorCloses) {
   OpenEditor();
   server.ForgetReceived();

@@ -3,6 +3,7 @@
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/communication/chat_data_manager.h"
@@ -388,6 +389,43 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   Shot("chat_skipped_logs");
 }
 
+// A chat broken off and then marked read shows whole: what was read, then the rest from its
+// script, and the completed log is kept by the server.
+TEST_F(ChatTest, AChatPartlyReadAndThenMarkedReadShowsWhole) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return Timeline().size() == 2; }, "two lines read");
+  driver.Tap("Header/Back");
+  driver.WaitFor("Room1");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/break"), 1);
+  driver.Tap("Header/AllRead");
+  WaitForNetwork();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  driver.Seconds(1);
+  const int ends = server.Count("scenario/end");
+  const Vec2 from = driver.Locate("Room/Talk/Timeline");
+  driver.Press(from);
+  driver.MoveTo(from + Vec2{0, -1000});
+  driver.Release();
+  const std::vector<std::string> first = {
+      kFirst, kSecond, "Aurend is typing from the bridge.", "I'll bring you oil.", kBranch, kLast};
+  driver.WaitUntil(
+      [&] {
+        const std::vector<std::string> shown = Timeline();
+        return shown.size() >= first.size() &&
+               std::equal(first.begin(), first.end(), shown.begin());
+      },
+      "the whole first chat");
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("scenario/end"), ends + 1);
+  const auto body = server.LastBody<TAVRO::Network::Api::ScenarioEnd>();
+  // The six lines and the picture.
+  EXPECT_EQ(FromJson<ChatData::Data>(body.scenario_value.at(0).value)->logs.size(),
+            first.size() + 1);
+}
+
 TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   OpenChat();
   driver.Tap("Room1");
@@ -427,6 +465,27 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+}
+
+// The back key in the past-chat list closes the list and leaves the talk as it was; the header's
+// back button sounds as it leaves.
+TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  driver.Tap("Header/History");
+  driver.WaitFor(ByText("Lamp oil"));
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Lamp oil"));
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("Room/Talk/Timeline"));
+  EXPECT_EQ(server.Count("scenario/break"), 0) << "the talk goes on";
+  driver.Tap("Header/Back");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Cancel));
+  driver.WaitFor("Room1");
 }
 
 TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {

@@ -115,6 +115,22 @@ TEST_F(ChatTest, TheListFollowsTheFormFromWhereItStands) {
   EXPECT_NEAR(list->anchoredPosition.y, stood, 0.5f);
 }
 
+// A tap on the timeline is held for the chat's wait for a tap; a drag is not a tap.
+TEST_F(ChatTest, ATapOnTheTimelineIsHeldForTheWaitForATap) {
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  const Ref<TAVRO::Chat::Room::TalkViewController> talk =
+      Find<TAVRO::Chat::Room::Room>("Room")->TalkVC();
+  EXPECT_FALSE(talk->IsClick);
+  driver.Drag("Room/Talk/Timeline", {0, 300});
+  driver.Frames(2);
+  EXPECT_FALSE(talk->IsClick);
+  driver.Tap("Room/Talk/Timeline");
+  driver.Frames(2);
+  EXPECT_TRUE(talk->IsClick);
+}
+
 // A member goes on reading while the room is hidden, as under an app opened over the chat:
 // Aurend, who reads at the normal pace, reads the player's line five seconds after it came.
 TEST_F(ChatTest, AMemberReadsOnWhileTheRoomIsHidden) {

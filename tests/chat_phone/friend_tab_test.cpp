@@ -5,6 +5,7 @@
 #include "chat_phone/friends/invite/invite_view_controller.h"
 #include "chat_phone/friends/search_add/friend_search_add_item_ui.h"
 #include "content/images/general_image_manager.h"
+#include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
@@ -158,6 +159,13 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitFor(ByText("Remove this player from your friends?"));
   driver.Seconds(0.5f);
   driver.Back();
+  driver.WaitUntilGone(ByText("Remove this player from your friends?"));
+  // A tap beside the dialog keeps them too, with the cancel sound.
+  driver.Tap("Friend1/Delete");
+  driver.WaitFor(ByText("Remove this player from your friends?"));
+  driver.Seconds(0.5f);
+  driver.TapAt({60, 60});
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Cancel));
   driver.WaitUntilGone(ByText("Remove this player from your friends?"));
   EXPECT_EQ(server.Count("user/deleteFriend"), 0);
   driver.Tap("Friend1/Delete");

@@ -1,5 +1,6 @@
 #include "chat_phone/entry.h"
 #include "chat_phone/phone/scene_phone.h"
+#include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -76,6 +77,9 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   const auto menu = GameObject::Find("MenuRoot")->transform()->GetChild(0);
   for (const char* corner : {"Auto", "ToggleMenu"})
     EXPECT_FALSE(billing.Overlaps(ScreenRect(*menu->Find(corner)))) << corner;
+  // The story menu lies over the call screen, and the call's own button still takes a tap.
+  EXPECT_TRUE(driver.IsTappable("MenuRoot/Menu/Auto"));
+  EXPECT_TRUE(driver.IsTappable("Phone_Call_Root/Handset/Buttons/Ignore"));
   // The player's answer is spoken on the player's side of the call.
   ReadUntil("I wanted to see the stage empty, just once.");
   Shot("phone_talking_mine");
@@ -86,8 +90,12 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   // Hung up, the music goes on where it was held.
   EXPECT_TRUE(music->isPlaying());
 
-  // The server keeps the call; back on the top it is in the history, heard to its end.
+  // The server keeps the call; back on the top it is in the history, heard to its end. The call
+  // list slides away as the top comes back.
   driver.Tap("Header/Back");
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Cancel));
+  EXPECT_TRUE(driver.IsVisible(ByText("After the curtain"))) << "still sliding";
+  driver.WaitUntilGone(ByText("After the curtain"));
   driver.Tap("HistoryTab");
   driver.WaitFor("History60101");
   driver.Seconds(0.5f);

@@ -89,6 +89,11 @@ TEST_F(PhoneCallTest, TheBackKeyOrTheEndButtonDeclinesAnIncomingCallAtOnce) {
 
 TEST_F(PhoneCallTest, AnAnsweredIncomingCallPlaysItsScenarioAndIsHeardToItsEnd) {
   Ring(60201);
+  // While the screen still slides in, its buttons take no tap.
+  driver.Tap("Answer");
+  driver.Frames(2);
+  EXPECT_TRUE(StillRinging());
+  driver.Seconds(1);
   driver.Tap("Answer");
   // Without the home's scenario menu, no line waits for the reader.
   EXPECT_TRUE(Ended());

@@ -292,7 +292,13 @@ TEST_F(BattleDisplayTest, AnArrowGaugeMovesAsItsHandleSwingsAndACounterPushesItB
   EXPECT_TRUE(activation->anim->isPlayerDirection);
 
   // A counter as strong as the opening skill takes the enemy's gauge to 0.5 - (0.6 - 0.5).
+  const auto order = [](const auto& widget) { return widget->transform()->GetSiblingIndex(); };
+  const bool playerGaugeAbove =
+      order(activation->arrowGaugePlayer) > order(activation->arrowGaugeEnemy);
   activation->SetScore(1000, -200, false, 2, 1.2f);
+  EXPECT_EQ(order(activation->arrowGaugePlayer) > order(activation->arrowGaugeEnemy),
+            playerGaugeAbove)
+      << "a counter brings its handle forward, not its gauge";
   driver.Frames(2);
   EXPECT_FLOAT_EQ(activation->arrowGaugeEnemy->value(), 0);
   driver.Seconds(0.3f);

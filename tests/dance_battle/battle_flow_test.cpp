@@ -15,6 +15,7 @@
 #include "dance_battle/ui/battle_cut_in_skill_ui.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_ui.h"
+#include "data/quests/scene_option.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/wallet.h"
 #include "devserver/server.h"
@@ -240,12 +241,16 @@ TEST_F(BattleFlowTest, ADamagedStageModelStopsTheBattleWithItsDialogAndKeepsTheP
   readServer();
   const int apAfterStart = ap;
   server.ForgetReceived();
+  // As a story's battle resumed from the home leaves it: the map would boot the battle again.
+  TAVRO::SceneQuest::Option().isNowAdvBattle = true;
   Launch(kStage);
   driver.WaitFor(ByText("OK"));
   driver.Seconds(0.5f);
   Shot("battle_stage_damaged");
   driver.Tap(ByText("OK"));
   WaitForMap();
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().isNowAdvBattle)
+      << "the map is shown, rather than the same battle booted again";
   EXPECT_TRUE(server.received("quest/").empty()) << "the battle was neither lost nor ended";
   readServer();
   EXPECT_EQ(ap, apAfterStart);
@@ -358,6 +363,14 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPlayerCardsCutInArt) {
   }
   EXPECT_FALSE(TAVRO::SceneBattle::Loader::BattleLoader::GetCutInCharaResource(999))
       << "never asked for";
+  // A card shown after blooming has its own cut-in, kept apart from the first.
+  using TAVRO::SceneBattle::Loader::BattleLoader;
+  Run(BattleLoader::LoadCutIn("c001", 0));
+  Run(BattleLoader::LoadCutIn("c001", 1));
+  const Ref<Texture> first = BattleLoader::GetCutInCardResource("c001", 0);
+  const Ref<Texture> bloomed = BattleLoader::GetCutInCardResource("c001", 1);
+  ASSERT_TRUE(first && bloomed);
+  EXPECT_NE(first, bloomed);
 }
 
 TEST_F(BattleFlowTest, AMoviePlayerIsMadeOncePerPositionAndAMissingOneCountsAsFailed) {

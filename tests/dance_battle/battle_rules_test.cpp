@@ -10,6 +10,8 @@
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/system/battle_types.h"
 #include "dance_battle/system/stage_data.h"
+#include "engine/anim/animation.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -111,6 +113,31 @@ TEST_F(BattleRulesTest, APauserThatGoesWhilePausedGivesTimeBack) {
   driver.Frames(2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(BattlePauser::IsPause());
+}
+
+TEST_F(BattleRulesTest, APauseStopsThePicturesClipsAndGivesThemBack) {
+  const Ref<GameObject> root = GameObject::Create("Pauser");
+  const auto picture = [&](const char* name, const Ref<GameObject>& parent) {
+    const Ref<GameObject> object = GameObject::Create(name);
+    object->transform()->SetParent(parent->transform());
+    object->AddComponent<RawImage>();
+    const auto clips = object->AddComponent<Animation>();
+    clips->unscaledTime = true;
+    return clips;
+  };
+  const auto stage = picture("Stage", root);
+  const auto stopped = picture("Stopped", root);
+  stopped->SetEnabled(false);
+  root->AddComponent<BattlePauser>();
+  BattleSystem::PauseBattle();
+  driver.Frames(2);
+  EXPECT_FALSE(stage->enabled())
+      << "it runs in real time, so the time scale alone would not stop it";
+  BattleSystem::ResumeBattle();
+  driver.Frames(2);
+  EXPECT_TRUE(stage->enabled());
+  EXPECT_FALSE(stopped->enabled()) << "one that was stopped before stays so";
+  Destroy(root);
 }
 
 TEST_F(BattleRulesTest, StagesTakeTheirSubAttributesAndBossesRotateThem) {

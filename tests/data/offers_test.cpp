@@ -23,7 +23,7 @@ TEST_F(StoreTest, AHuntOffersTheRewardsReached) {
   SetMaster(
       "{'master_event_item':{'list':[{'event_id':1,'item_id':8}]},'master_item':{'list':[{'item_id'"
       ":8,'title':'Key'}]}}");
-  ItemDataManager::Set(Parse<Response::Item>("{'list':[{'id':8,'free_count':20}]}"));
+  ItemDataManager::Set(Parse<Response::Item>("{'list':[{'id':8,'paid_count':0,'free_count':20}]}"));
   EventDataManager::Set(
       Parse<Response::ReleaseEvent>(R"({'list':[{'id':1,'start':@12:00,'end':@13:00,
     'ranking':{'rank':5,'list':[{'no':0,'rank_bottom':9},{'no':1,'rank_top':1,'rank_bottom':5}]},

@@ -94,8 +94,9 @@ TEST_F(StoreTest, ItemsSpendFreeUnitsFirstAndTotalsSaturate) {
   SetMaster(R"({'master_item':{'list':[{'item_id':1,'item_type':1},{'item_id':2,'item_type':1},
     {'item_id':3,'item_type':2},{'item_id':4,'item_type':2},{'item_id':5,'item_type':4}]}})");
   Items::Set(Parse<Response::Item>(
-      R"({'list':[{'id':1,'paid_count':2147483647},{'id':2,'free_count':3,'paid_count':10},
-    {'id':3,'free_count':2},{'id':4,'free_count':1,'paid_count':4}]})"));
+      R"({'list':[{'id':1,'paid_count':2147483647,'free_count':0},
+    {'id':2,'free_count':3,'paid_count':10},{'id':3,'free_count':2,'paid_count':0},
+    {'id':4,'free_count':1,'paid_count':4}]})"));
   EXPECT_EQ(Items::NoctaCardTotalCount(), 2147483647);
   Items::SubItem(2, 5);
   EXPECT_EQ(Items::Get(2)->Data->free_count, 0);
@@ -106,7 +107,7 @@ TEST_F(StoreTest, ItemsSpendFreeUnitsFirstAndTotalsSaturate) {
   EXPECT_FALSE(Items::Get(404));
 
   const auto ap = Items::GetAp();
-  Items::Set(Parse<Response::Item>("{'list':[{'id':5,'free_count':30}]}"));
+  Items::Set(Parse<Response::Item>("{'list':[{'id':5,'paid_count':0,'free_count':30}]}"));
   EXPECT_EQ(ap->Data->TotalCount(), 30);
   SceneRoot::RunRestartResets();
   EXPECT_EQ(Items::TotalCountByItemId(5), 0);

@@ -19,6 +19,10 @@ std::string DrawReply(std::string_view lots, int coinsLeft = 250, int ownedCard 
       devserver::kCoinItemId, coinsLeft, ownedCard, lots);
 }
 
+std::string LeaveOut(std::string reply, std::string_view part) {
+  return reply.erase(reply.find(part), part.size());
+}
+
 TEST_F(GachaTest, ADrawReplyThatMakesNoSenseIsAFailureThatChangesNothing) {
   OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
   driver.Tap(std::to_string(kCoinGacha));
@@ -35,6 +39,7 @@ TEST_F(GachaTest, ADrawReplyThatMakesNoSenseIsAFailureThatChangesNothing) {
       {"a lot of a negative count", DrawReply(R"({"lot_no":1,"lot_type":1,"item_id":3,)"
                                               R"("get_count":-1})")},
       {"coins below none", DrawReply(coinLot, -50)},
+      {"coins left out", LeaveOut(DrawReply(coinLot), R"(,"free_count":250)")},
       {"an unknown card owned", DrawReply(coinLot, 250, kUnknownCard)}};
   ASSERT_NE(ItemDataManager::TotalCountByItemId(devserver::kCoinItemId), 250);
   for (const auto& [fault, reply] : cases) {

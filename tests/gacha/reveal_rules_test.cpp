@@ -142,7 +142,8 @@ class RevealRecordTest : public StoreTest {
     CardDataManager::SetCard(Parse<Response::CharaCard>(R"({'list':[
       {'card_id':1,'level':1,'skill_level':5},{'card_id':2,'level':1,'skill_level':1}]})"));
     ItemDataManager::Set(
-        Parse<Response::Item>("{'list':[{'id':21,'free_count':120},{'id':4,'free_count':30}]}"));
+        Parse<Response::Item>("{'list':[{'id':21,'paid_count':0,'free_count':120},{'id':4,'paid_"
+                              "count':0,'free_count':30}]}"));
   }
 
   static CardCutin::CardCutinController::Lots Lots(const std::string& json) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/save/save_data.h"
 #include "home/events/event_list_ui.h"
 #include "home/events/page_layout_ui.h"
+#include "home/events/page_scroll.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/icons/event_folder_menu_ui.h"
 #include "tests/home/home_test.h"
@@ -10,6 +12,8 @@ namespace {
 
 using TAVRO::Home::AppMenuManager;
 using TAVRO::SceneHome::UI::EventList::EventListUI;
+using TAVRO::SceneHome::UI::EventList::PageLayoutUI;
+using TAVRO::SceneHome::UI::EventList::PageScroll;
 using TAVRO::SceneHome::UI::MenuIcon::EventFolderMenuUI;
 
 class EventFolderTest : public HomeTest {
@@ -34,9 +38,12 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   EXPECT_EQ(folder->transform()->Find("Button/Grid")->childCount(), EventFolderMenuUI::IconMaxNum)
       << "its face shows four of them";
   EXPECT_TRUE(driver.IsVisible(ByText("Past Events")));
-  EXPECT_THAT(AppMenuManager::Instance()->GetActiveEventIcons(),
-              ::testing::Not(::testing::Contains(201)))
-      << "past events take no event slot of the page";
+  const auto& layout = TAVRO::Data::SaveData::Instance().layoutMng;
+  for (const auto* rows : {&layout.LayoutAppList(), &layout.LayoutDockAppList()}) {
+    EXPECT_FALSE(std::ranges::any_of(*rows, [](const auto& slot) {
+      return slot->appType == TAVRO::Network::HomeIcon::Event && slot->eventId == 201;
+    })) << "past events take no event slot of the page";
+  }
   Shot("home_event_folder");
 
   driver.Tap("Icon_Eventlist");
@@ -77,6 +84,16 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   driver.WaitFor("EventList/Folder/Title");
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("Moonlit Masquerade"))) << "it opens on its first page again";
+
+  // The same list opened again with nothing in it keeps nothing of the one before.
+  driver.Back();
+  driver.WaitUntilGone("EventList/Folder/Title");
+  EventListUI::Open({}, "Past Events");
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  EXPECT_EQ(list->PageCount(), 0);
+  EXPECT_EQ(list->GetComponentInChildren<PageLayoutUI>()->PageCount(), 0) << "no page marks";
+  EXPECT_EQ(list->GetComponentInChildren<PageScroll>()->PageMax(), 0);
 }
 
 }  // namespace

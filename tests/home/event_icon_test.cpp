@@ -5,6 +5,7 @@
 #include "engine/host/application.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/event_time_left.h"
+#include "missions/entry.h"
 #include "tests/home/home_test.h"
 
 namespace {
@@ -95,6 +96,25 @@ TEST_F(EventIconTest, TheGachaIconAnnouncesFreeDrawsForATime) {
   EXPECT_TRUE(driver.IsVisible(ByText("Free!")));
   EXPECT_FALSE(driver.IsVisible("Icon_Quest/Badge_Free")) << "only the gacha wears it";
   Shot("home_gacha_free_mark");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventIconTest, AMissionsIconOpensTheBoardAtItsMission) {
+  // The sample's theatre rounds, an icon of the daily mission 1001.
+  constexpr int kNightlyRounds = 1001;
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  ShowAppPageOf(ByText("Nightly Rounds"));
+  TAVRO::SceneMission::SceneMission::option().mission_id = 0;
+  driver.Tap(ByText("Nightly Rounds"));
+  EXPECT_EQ(TAVRO::SceneMission::SceneMission::option().mission_id, kNightlyRounds)
+      << "the board is told the mission to open at";
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneMission); },
+                   "the missions");
 }
 
 }  // namespace

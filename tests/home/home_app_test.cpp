@@ -6,7 +6,9 @@
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
+#include "data/save/save_data.h"
 #include "events/entry.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
@@ -140,6 +142,45 @@ TEST_F(HomeAppTest, ALoginBonusOfANewDayShowsWhenAnAppReturnsToTheHome) {
   ContinueLoginBonuses();
   WaitForHome();
   EXPECT_GE(server.Count("info/receiveLoginBonusList"), 1);
+}
+
+/// Whether the saved layout gives that event an icon of the pages or the dock.
+bool HasEventSlot(int eventId) {
+  const auto& layout = TAVRO::Data::SaveData::Instance().layoutMng;
+  return std::ranges::any_of(
+      std::array{&layout.LayoutAppList(), &layout.LayoutDockAppList()}, [&](const auto* rows) {
+        return std::ranges::any_of(*rows, [&](const auto& slot) {
+          return slot->appType == TAVRO::Network::HomeIcon::Event && slot->eventId == eventId;
+        });
+      });
+}
+
+TEST_F(HomeAppTest, AnEventThatEndsWhileAnAppIsOpenIsTakenOffTheHomeWithAWord) {
+  // The sample's draw of free gachas, whose icon goes when it closes.
+  constexpr int kStarfallDraw = 102;
+  const DateTime kStarfallClose(2026, 12, 17, 4);
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  ASSERT_TRUE(HasEventSlot(kStarfallDraw));
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  WaitForApp("PhoneTitle");
+  const DateTime close = server.game().calendar().Move(kStarfallClose);
+  server.game().AdvanceClock(close - TAVRO::App::GameTimer::Now() + TimeSpan::FromMinutes(1));
+  driver.Back();
+  const std::string word = TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT");
+  driver.WaitFor(ByText(word));
+  EXPECT_TRUE(HasEventSlot(kStarfallDraw)) << "the pages wait for the word";
+  driver.Seconds(3);
+  Shot("home_icons_changed");
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_OK")));
+  driver.WaitUntil([&] { return !HasEventSlot(kStarfallDraw); }, "the pages rebuilt without it");
+  WaitForHome();
+  WaitForSilence();
+  WaitForNetwork();
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(ByText(word))) << "said once";
 }
 
 TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWord) {

@@ -6,6 +6,8 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/profile.h"
 #include "engine/host/application.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/video/video_player.h"
 #include "gacha/entry.h"
 #include "home/popups/modal_umbracast.h"
 #include "home/scene/scene_home.h"
@@ -189,23 +191,56 @@ TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) 
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoClosePopup>().popup_id, 4);
 }
 
-TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAFewTimesWithPausesThenGivenUp) {
+TEST_F(HomePopupTest, AMovieThatWillNotLoadIsAskedForAgainAfterGrowingPausesUntilTheDialogCloses) {
   ReachTitleWithChapterOneCleared();
   server.Fail("info/getMovieInfo", Fault::Status(TAVRO::Network::AppStatus::Ignore),
               TestServer::kAlways);
   driver.Tap("GameStart");
   driver.WaitFor("Modal_Umbracasv");
+  const auto asked = [&] { return server.Count("info/getMovieInfo"); };
   // The server answers on its own clock: the pause is counted from the first ask it has seen.
-  driver.WaitUntil([&] { return server.Count("info/getMovieInfo") == 1; }, "the first ask");
+  driver.WaitUntil([&] { return asked() == 1; }, "the first ask");
   driver.Seconds(0.5f);
-  EXPECT_EQ(server.Count("info/getMovieInfo"), 1) << "no second ask without a pause";
-  driver.WaitFor(ByText(LocalizeManager::Get("UMBRACAST_POPUP_LOAD_FAILED")));
-  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts);
-  driver.Seconds(10);
-  EXPECT_EQ(server.Count("info/getMovieInfo"), TAVRO::Modal::ModalUmbracast::kMaxLoadAttempts)
-      << "given up";
+  EXPECT_EQ(asked(), 1) << "no second ask without a pause";
+  driver.WaitUntil([&] { return asked() == 3; }, "the third ask");
+  driver.Seconds(2);
+  EXPECT_EQ(asked(), 3) << "the pause has grown";
+  driver.WaitUntil([&] { return asked() == 4; }, "the fourth ask");
+  EXPECT_TRUE(driver.IsVisible("Umbracast_Running/Mark")) << "still waiting";
   driver.Tap("Modal_Umbracasv/Card/Close");
   driver.WaitUntilGone("Modal_Umbracasv");
+  driver.Frames(1);
+  EXPECT_FALSE(GameObject::Find("Umbracast_Running")) << "the busy mark goes with it";
+  driver.Seconds(10);
+  EXPECT_EQ(asked(), 4) << "no more once it has closed";
+}
+
+TEST_F(HomePopupTest, AMovieThatFailsWhilePlayingLoadsAgainAndOneBackFromTheBackgroundWaits) {
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Umbracasv");
+  const auto stream = [] { return Find<engine::VideoPlayer>("MoviePlayer"); };
+  const auto playing = [&] { return stream() && stream()->isPlaying(); };
+  driver.WaitUntil(playing, "the movie");
+  driver.Seconds(0.5f);
+  ASSERT_EQ(server.Count("info/getMovieInfo"), 1);
+  stream()->errorReceived.Invoke("the stream broke off");
+  driver.WaitUntil([&] { return server.Count("info/getMovieInfo") == 2; }, "the movie again");
+  driver.WaitUntil(playing, "the movie to play again");
+  driver.Seconds(1);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), 2) << "one load for one error";
+
+  engine::Lifecycle::NotifyPause(true);
+  engine::Lifecycle::NotifyPause(false);
+  driver.Frames(2);
+  EXPECT_FALSE(playing()) << "paused on the way back";
+  EXPECT_FALSE(Find<Toggle>("PlayPause")->isOn()) << "and the switch says so";
+  Shot("home_popup_movie_paused");
+  driver.Tap("Modal_Umbracasv/Card/Screen/Tap");
+  driver.WaitUntil([this] { return driver.IsTappable("PlayPause"); }, "the controls");
+  driver.Tap("PlayPause");
+  driver.WaitUntil(playing, "the movie to go on");
+  CloseMoviePopup();
 }
 
 TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenItDoes) {

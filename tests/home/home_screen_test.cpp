@@ -69,7 +69,10 @@ TEST_F(HomeScreenTest, TheArrowsAndSweepsTurnTheThreePages) {
   EXPECT_FALSE(driver.IsVisible("DockApps")) << "the missions take the dock's room";
   Shot("home_page_missions");
 
-  Sweep(1400, 1000);
+  // The missions page takes the sweeps while it shows; beside it nothing does.
+  Sweep(1800, 1400);
+  EXPECT_EQ(Page(), State::Page1);
+  Sweep(1000, 600);
   EXPECT_EQ(Page(), State::Page2);
   EXPECT_TRUE(driver.IsVisible("DockApps"));
   Sweep(1000, 1060);

@@ -178,7 +178,8 @@ class HomeTest : public GameTest {
   }
 
   /// Swipes the app pages on, as a finger would, until the icon's page shows.
-  void ShowAppPageOf(const std::string& icon) {
+  template <class Target>
+  void ShowAppPageOf(const Target& icon) {
     for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
       if (driver.IsTappable(icon)) return;
       driver.Drag("AppScroll", Vec2(-360, 0));

@@ -84,7 +84,8 @@ TEST_F(DriverTest, AnAbsurdWaitOrTapStopsThePlayWithItsLineAndReason) {
                                          {"seconds 90000", "outside 0 to 86400"},
                                          {"seconds inf", "expected a number"},
                                          {"seconds nan", "expected a number"},
-                                         {"hold Ok 1e9", "outside 0 to 86400"}}) {
+                                         {"hold Ok 1e9", "outside 0 to 86400"},
+                                         {"tap 1e308 5", "the number 1e308 is out of range"}}) {
     EXPECT_THAT([&] { PlayFile::Parse("back\n" + c.line, "a.play"); },
                 ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("a.play:2: " + c.line), HasSubstr(c.reason))))
@@ -106,6 +107,9 @@ TEST_F(DriverTest, RandomBytesAreNamedButNeverSentRawToTheTerminal) {
     EXPECT_THAT(message, HasSubstr("unknown command"));
     EXPECT_EQ(message.find_first_of("\x1b\x07\xff\x9b"), std::string::npos);
   }
+  ShowXml(R"(<Text name="Odd" text="odd" anchor="center" size="400 80"/>)");
+  Find<Text>("Odd")->text = "\x1b[31mred\x07";
+  EXPECT_EQ(Play("dump").find_first_of("\x1b\x07"), std::string::npos);
   driver.timeLimit = 0.1f;
   EXPECT_THAT([&] { Play("tap \"\x1b]0;x\x07\""); },
               ThrowsMessage<DriverError>(testing::Not(HasSubstr("\x1b"))));

@@ -1,5 +1,6 @@
 // The quest map's own rewarded advert, which brings back AP while the player has little, at each
 // window shape and in each language it is looked at in.
+#include "content/localize/localize_manager.h"
 #include "data/service/ad_data_manager.h"
 #include "net/api/quest.h"
 #include "tests/quest/quest_test.h"
@@ -42,6 +43,26 @@ TEST_P(QuestAdvertTest, WithLittleApTheMapOffersAnAdvertWhoseWatchBringsApBack) 
   EXPECT_TRUE(server.LastBody<Api::QuestRecoveryApByAd>().debug_text.find(
                   "haveShowAdCount=3, maxShowAdCount=3") != std::string::npos);
   ExpectNothingHeld();
+}
+
+// AP that came back on its own while the map was open takes the player above the advert's limit:
+// the server refuses, and the player is told and keeps the advert.
+TEST_F(QuestMapTest, ARefusedAdvertRewardIsToldAndCostsNoAdvert) {
+  ReachTitle();
+  SetServerCount(kAdvertApItem, kAdvertLowAp);
+  Relaunch();
+  OpenMap();
+  driver.WaitFor("AdButtons/AdAp");
+  SetServerCount(kAdvertApItem, 30);
+  driver.Tap("AdButtons/AdAp");
+  driver.WaitFor("AdShowModal/Play");
+  driver.Tap("AdShowModal/Play");
+  const std::string refusal = TAVRO::Localize::LocalizeManager::Get("QUEST_AD_REFUSED_AP");
+  driver.WaitFor(ByText(refusal));
+  EXPECT_EQ(TAVRO::Data::AdDataManager::Get()->count, kMapDailyAdverts);
+  driver.Tap(ByText("OK"));
+  driver.WaitUntilGone(ByText(refusal));
+  EXPECT_EQ(ServerCount(kAdvertApItem), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestAdvertTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -2,9 +2,12 @@
 
 #include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
+#include "data/play_saves/part_save_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "events/entry.h"
 #include "home/entry.h"
+#include "net/records/part_save.h"
+#include "quest/map/quest_system.h"
 #include "quest/ui/base_icon_ui.h"
 #include "quest/ui/event/event_button_control_ui.h"
 #include "quest/ui/quest_ui.h"
@@ -100,6 +103,24 @@ TEST_F(QuestEventTest, TheFolderGathersTheRunningEventsAndOpensWithTheClipForThe
   EXPECT_FALSE(folder->IsOpen());
 }
 
+TEST_F(QuestEventTest, FoldingAtOnceSkipsTheCloseClipWhetherTheFolderIsOpenOrClosed) {
+  OpenMap();
+  const auto folder = Folder();
+  driver.Tap("EventButtonControl/EventButton");
+  driver.WaitUntil([&] { return folder->IsOpen(); }, "the folder to open");
+  for (const bool wasOpen : {true, false}) {
+    const Coroutine fold = Start(folder->CloseAnim_AnimSkip());
+    driver.Frames(2);
+    EXPECT_FALSE(fold.IsRunning()) << wasOpen;
+    EXPECT_FALSE(folder->IsOpen()) << wasOpen;
+    EXPECT_FALSE(InFolder("Grid_Open")->activeSelf()) << wasOpen;
+  }
+  // Folded, the back key is the map's again.
+  driver.Back();
+  driver.Frames(5);
+  EXPECT_FALSE(folder->IsOpen());
+}
+
 TEST_F(QuestEventTest, AnEventButtonOpensItsOwnEventsHubOverTheMapWhichComesBackOnClosing) {
   using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   OpenMap();
@@ -188,6 +209,34 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   driver.Frames(2);
   EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostLight"));
   EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostEffect"));
+}
+
+TEST_F(QuestEventTest, AMapNamedByNothingElseOpensOnThePartSavesChapter) {
+  ReachTitle(SampleAccount::Veteran());
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  TAVRO::Network::Response::PartSave save;
+  save.id = 111101;
+  save.CalcLastPlayInfo();
+  TAVRO::Data::PartSaveDataManager::Set(save);
+  SceneManager::Load(SceneId::SceneQuest);
+  WaitForState(QuestState::MAIN);
+  EXPECT_EQ(ComaDataManager::QuestCode(), "111");
+  EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
+  EXPECT_TRUE(driver.IsVisible("HantPointInfo"));
+}
+
+TEST_F(QuestEventTest, AChapterChangeFromTheHuntsMapToTheMainStoryPutsItsPanelAway) {
+  using TAVRO::SceneQuest::QuestSystem;
+  OpenHuntMap(120);
+  ASSERT_TRUE(driver.IsVisible("HantPointInfo"));
+  // As a chapter of the main story picked from the chapter list asks for it.
+  QuestSystem::SetChangeQuestCode("001");
+  QuestSystem::SetChangeChapterNum(1);
+  QuestSystem::SetChangeChapterMapType(TAVRO::SceneQuest::MapType::NORMAL);
+  QuestSystem::SetIsPushChapterChangeButton(true);
+  driver.WaitUntil([] { return ComaDataManager::QuestCode() == "001"; }, "the main story");
+  WaitForState(QuestState::MAIN);
+  EXPECT_FALSE(driver.IsVisible("HantPointInfo"));
 }
 
 TEST_F(QuestEventTest, TheHuntBoostsLightIsOnFromItsStartTimeOnAndOffAtItsEnd) {

@@ -321,10 +321,15 @@ TEST_F(QuestLessonTest, OnceTheQuestLessonIsOverTheMapShowsTheHomeLessonAndMoves
     SetLessonSteps(call, ToInt(TutorialStep::End), ToInt(TutorialStep::Start));
   });
   Relaunch();
-  OpenMapAlone();
+  // As OpenMapAlone, but the map's state settles only once the lesson's dialog is closed.
+  ReachTitle();
+  Send<Api::InfoGetHomeData>();
+  TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
+  SceneManager::Load(SceneId::SceneQuest);
   driver.WaitFor(
       ByText("Your apps live on the home screen. Tap one to open it, and press back "
              "to return here."));
+  EXPECT_FALSE(IsInState(QuestState::MAIN)) << "the map takes no choice under the dialog";
   driver.WaitUntilGone("Modal_Tutorial/Waiting");  // its picture came
   driver.Seconds(0.5f);
   Shot("quest_home_lesson");
@@ -335,6 +340,7 @@ TEST_F(QuestLessonTest, OnceTheQuestLessonIsOverTheMapShowsTheHomeLessonAndMoves
   }
   driver.Tap("Modal_Tutorial/Card/Close");
   driver.WaitUntilGone("Modal_Tutorial");
+  WaitForState(QuestState::MAIN);
   WaitForNetwork();
   const auto step = server.LastBody<Api::SystemStepTutorial>();
   EXPECT_EQ(step.tutorial_type, ToInt(TAVRO::Network::TutorialType::Home));

@@ -99,6 +99,36 @@ TEST_F(RecordTest, ItemTotalsDoNotWrap) {
   EXPECT_EQ((Item::List{.paid_count = INT_MAX, .free_count = 1}.TotalCount()), INT_MAX);
 }
 
+// A count that a reply leaves out is no count of 0: the reply is refused like one below zero.
+TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
+  const auto isSound = []<class Record>(std::type_identity<Record>, const char* json) {
+    return Parse<Record>(json).IsSound();
+  };
+  constexpr std::type_identity<Item> kItem;
+  EXPECT_TRUE(isSound(kItem, "{'list':[{'id':3,'paid_count':0,'free_count':7}]}"));
+  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'paid_count':0}]}"));
+  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'free_count':7}]}"));
+  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'paid_count':-1,'free_count':7}]}"));
+  EXPECT_TRUE(isSound(kItem, "{}")) << "no rows: what is held stays as it was";
+
+  constexpr std::type_identity<Shop> kShop;
+  EXPECT_TRUE(isSound(kShop, "{'pay_sum':0,'list':[{'lineup':[{'id':1,'buy_count':2}]}]}"));
+  EXPECT_FALSE(isSound(kShop, "{'pay_sum':0,'list':[{'lineup':[{'id':1}]}]}"));
+  EXPECT_FALSE(isSound(kShop, "{'list':[]}"));
+
+  constexpr std::type_identity<Gacha> kGacha;
+  EXPECT_TRUE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1,'count':0}]}]}]}"));
+  EXPECT_FALSE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1}]}]}]}"));
+
+  constexpr std::type_identity<BoxGacha> kBox;
+  EXPECT_TRUE(isSound(kBox, R"({'point':5,'list':[{'point':5,'box':[
+      {'reward':[{'reward_id':1,'get_count':0}]}]}]})"));
+  EXPECT_FALSE(isSound(kBox, "{'list':[]}"));
+  EXPECT_FALSE(isSound(kBox, "{'point':5,'list':[{'box':[]}]}"));
+  EXPECT_FALSE(
+      isSound(kBox, "{'point':5,'list':[{'point':5,'box':[{'reward':[{'reward_id':1}]}]}]}"));
+}
+
 TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {
   auto room = Parse<Chat::TimelineList>(R"({'current_collection_id':10,'chat':[
       {'id':30,'sort_no':3}, {'id':10,'sort_no':1}, {'id':20,'sort_no':2}]})");
@@ -128,9 +158,9 @@ TEST_F(RecordTest, ARepeatingFreeDrawComesBackWhileDrawsRemain) {
 
 TEST_F(RecordTest, ABoxGachaCountsFromTheCurrentBoxAndKeepsItsMasterUntilReset) {
   const auto gacha = Parse<BoxGacha>(R"({'list':[{'box_gacha_id':1,'box_id':2,'box':[
-      {'box_id':1,'reward':[{'reward_id':1}]},
+      {'box_id':1,'reward':[{'reward_id':1,'get_count':0}]},
       {'box_id':2,'reward':[{'reward_id':2,'get_count':4}, {'reward_id':9,'get_count':1}]},
-      {'box_id':3,'reward':[{'reward_id':3}]}]}]})");
+      {'box_id':3,'reward':[{'reward_id':3,'get_count':0}]}]}]})");
   const auto row = gacha.GetData(1);
   EXPECT_EQ(row->GetAllRemainingCount(), 0);
   SetMaster(R"({'master_box_gacha':{'list':[{'box_gacha_id':1,'box':[

@@ -452,12 +452,20 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
   FlightLog log(game->notesManager());
   // The boss's figure calls its barrage as it winds up: the call shows before the barrage runs.
   bool barrageCalledInWindUp = false;
+  // A boss beaten back hears its knock-back end and waits again.
+  using BossState = BossEnemyNotes::State;
+  BossState lastBossState = BossState::None;
+  std::vector<BossState> waitedAfter;
   const auto sample = [&] {
     log.Sample();
     const auto boss = game->notesManager()->BossEnemy();
-    if (boss && boss->currentState() == BossEnemyNotes::State::BarrageRushStart)
+    if (!boss) return;
+    if (boss->currentState() == BossState::BarrageRushStart)
       barrageCalledInWindUp |=
           boss->transform()->Find("Figure/BarrageMark")->gameObject()->activeSelf();
+    if (boss->currentState() == BossState::Wait && lastBossState != BossState::Wait)
+      waitedAfter.push_back(lastBossState);
+    lastBossState = boss->currentState();
   };
   game->notesManager()->SetAutoPerformanceFlg(true);
   driver.WaitUntil(
@@ -485,6 +493,10 @@ TEST_F(QuestPlayTest, AChartInKindCodesAlonePlaysToItsResultWithItsRankBandsEmpt
       },
       "every curved and bouncing note's moment");
   EXPECT_TRUE(barrageCalledInWindUp);
+  EXPECT_THAT(waitedAfter, ::testing::IsSupersetOf({BossState::RushEnd, BossState::BarrageRushEnd}))
+      << "the beaten-back boss goes back to waiting after its rush and after its barrage";
+  EXPECT_THAT(waitedAfter, ::testing::Not(::testing::Contains(BossState::Exiting)))
+      << "a boss walking off is never turned back";
   for (const FlightLog::Flight& flight : log.flights()) {
     const auto& row = *flight.row;
     SCOPED_TRACE(row.time);

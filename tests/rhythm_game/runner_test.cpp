@@ -2,6 +2,8 @@
 
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "rhythm_game/character/player_character.h"
 #include "rhythm_game/character/player_move_position_param.h"
 #include "rhythm_game/character/player_vehicle.h"
@@ -99,6 +101,51 @@ TEST_F(RunnerTest, ATopTapWithoutANoteJumpsAndTheRunnerComesBackDown) {
   Shot("rhythm_runner_jump");
   driver.WaitUntil([&] { return runner->GetCurrentPlayerState() == PlayerState::Run; }, "landing");
   EXPECT_EQ(runner->GetCurrentPlayerHeight(), NotesLaneType::Bottom);
+}
+
+/// The pose whose picture a runner shows, by the names of its character's pictures; empty for
+/// another picture.
+std::string PoseShown(const Ref<TAVRO::RhythmGame::Character::PlayerCharacter>& runner) {
+  const std::string prefix = fmt::format("RhythmGame/Runners/ch{:03}0001_", runner->CharaID());
+  const auto figure = runner->transform()->Find("MoveY/Figure")->GetComponent<RawImage>();
+  for (const char* pose : {"run1", "run2", "run3", "run4", "jump", "attack_long", "damage"}) {
+    if (figure->texture == Resources::Load<Texture>(prefix + pose)) return pose;
+  }
+  return "";
+}
+
+TEST_F(RunnerTest, ARunnersPictureFollowsItsRunStepsItsJumpAndItsLongStrike) {
+  LaunchWithCards(3);
+  const auto runner = Game()->CurrentPlayerCharacter();
+  ASSERT_TRUE(runner);
+  std::vector<std::string> shown;
+  const auto watch = [&] {
+    const std::string pose = PoseShown(runner);
+    if (shown.empty() || shown.back() != pose) shown.push_back(pose);
+  };
+  driver.WaitUntil(
+      [&] {
+        watch();
+        return shown.size() >= 6;
+      },
+      "a run cycle");
+  const std::vector<std::string> cycle = {"run2", "run3", "run4", "run1"};
+  const auto first = std::ranges::find(shown, "run2");
+  ASSERT_GE(std::distance(first, shown.end()), 4) << ::testing::PrintToString(shown);
+  EXPECT_EQ(std::vector(first, first + 4), cycle) << "the run's steps are numbered from 2";
+
+  Game()->UpdateNotesHit(NotesLaneType::Top, TapStatusType::Tap);
+  driver.WaitUntil([&] { return PoseShown(runner) == "jump"; }, "the jump's picture");
+  driver.WaitUntil([&] { return runner->GetCurrentPlayerState() == PlayerState::Run; }, "landing");
+  runner->ChangeAnimation({PlayerState::Attack_Long, NotesLaneType::Bottom});
+  driver.WaitUntil([&] { return PoseShown(runner) == "attack_long"; }, "the long strike's picture");
+  shown.clear();
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.Frames();
+    watch();
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"attack_long"})
+      << "its hold shows the same picture as its start";
 }
 
 TEST_F(RunnerTest, HelpAttacksTakeTurnsOverTheMembersNotRunningAndLeaveAfterTheirStrike) {

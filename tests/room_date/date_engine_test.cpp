@@ -26,9 +26,11 @@
 #include "room_date/video/room_image_controller.h"
 #include "room_date/video/video_screen_layout.h"
 #include "tests/support/game_test.h"
+#include "ui_common/relation/relation_info_ui.h"
 
 namespace {
 
+using TAVRO::Relation::RelationInfoUI;
 using TAVRO::RoomDate::Command;
 using TAVRO::RoomDate::Main;
 using TAVRO::RoomDate::MenuManager;
@@ -143,17 +145,18 @@ TEST_F(DateEngineTest, ABondGrantIsMarkedOnlyWhenTheServerGaveIt) {
   const auto saved = TAVRO::Data::ScenarioSaveDataManager::GetLpPoint("rd_daily_01", "rd01_bond");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->is_get, 0);
-  EXPECT_FALSE(GameObject::Find("BondPopup"));
+  EXPECT_FALSE(RelationInfoUI::Instance());
   play = Play("rd_daily_01", bond());
-  // Given: the gain shows over the date for the character the row names.
-  driver.WaitFor("BondPopup/Card/Points");
-  const Ref<Text> gain =
-      GameObject::Find("BondPopup")->transform()->Find("Card/Points")->GetComponent<Text>();
-  EXPECT_TRUE(Contains(gain->text, "10")) << gain->text;
+  // Given: the bond display is queued for the character the row names, and the date goes on
+  // while it shows.
+  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  EXPECT_TRUE(RelationInfoUI::Instance());
+  EXPECT_FALSE(GameObject::Find("BondPopup"));
+  driver.Seconds(0.8f);
+  Shot("room_date_bond");
   const auto claim = server.LastBody<Api::ScenarioLpPoint>();
   EXPECT_EQ(claim.character_id, 1);
   EXPECT_NE(claim.lp_point_id, 0);
-  driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 2);
   // Given once: the next play of the check point asks for nothing.
@@ -170,8 +173,8 @@ TEST_F(DateEngineTest, ABondGrantOfAFirstPlayWaitsForTheStartAnswerOfASlowServer
   driver.Frames(3);
   EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
   server.Recover();
-  driver.WaitFor("BondPopup/Card/Points");
   driver.WaitUntil([&] { return !play.IsRunning(); }, "the grant");
+  EXPECT_TRUE(RelationInfoUI::Instance());
   WaitForNetwork();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
 }
@@ -271,6 +274,44 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   for (const char* booth : {"C1", "C2", "C3", "C4"}) {
     EXPECT_EQ(call->transform()->Find(booth)->GetComponent<Camera>()->targetTexture, after);
   }
+}
+
+TEST_F(DateEngineTest,
+       ALeavingCallerWalksBackOnlyPastLoadedCallersAndOneWithoutABoothLeavesAtOnce) {
+  const Ref<GameObject> call = ShowXml(R"(<Panel name="CallStage" anchor="fill">
+      <Include src="RoomDate/VideoTile" id="t1"/><Include src="RoomDate/VideoTile" id="t2"/>
+      <Include src="RoomDate/VideoTile" id="t3"/>
+      <RoomDate.RoomImageController isModel="false" imageList="#t1 #t2 #t3" imageCanvas="#self"
+          videoScreenLayoutMultiPrefab="RoomDate/VideoGroupTile"/>
+      <Panel id="self" anchor="fill"/>
+    </Panel>)");
+  const Ref<RoomImageController> tiles = call->GetComponentInChildren<RoomImageController>();
+  tiles->Init();
+  const Ref<CharacterManager> cast = host->AddComponent<CharacterManager>();
+  cast->isModel = false;
+  cast->Init(tiles);
+  const auto run = [&](Step step, const char* what) {
+    const Coroutine running = Start(std::move(step));
+    driver.WaitUntil([&] { return !running.IsRunning(); }, what);
+  };
+  // Callers 1 and 2 have characters; caller 3 has a booth but was never loaded.
+  for (const char* id : {"1", "2", "3"}) {
+    if (std::string(id) != "3") {
+      auto record = MakeShared<TAVRO::RoomDate::Data::Character::Data>();
+      record->id = id;
+      run(cast->Load(id, record, nullptr), "a caller to load");
+    }
+    run(tiles->ImageAdd(id, ""), "a caller to join");
+  }
+  // One without a booth has no one to pass: it leaves without touching the booths.
+  run(cast->Off("9"), "a caller without a booth to leave");
+  EXPECT_EQ(tiles->GetRoomId("1"), 1);
+  // Caller 1 passes caller 2, then stops before the caller who cannot be swapped.
+  run(cast->Off("1"), "a caller to leave");
+  EXPECT_EQ(tiles->GetRoomId("1"), 0);
+  EXPECT_EQ(tiles->GetRoomId("2"), 1);
+  EXPECT_EQ(tiles->GetRoomId("3"), 3);
+  Destroy(call);
 }
 
 }  // namespace
@@ -537,17 +578,36 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_FALSE(cast->IsVoice("1"));
 }
 
-TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisEndsOnceItsCharacterIsHidden) {
+TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
   const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
   const Coroutine manifest = Start(AwaitManifest());
   driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  Ref<Animator> mouth;
+  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
+    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+  }
+  ASSERT_TRUE(mouth);
   chara->PlayVoice("vo001_home001");
-  const Coroutine flap = Start(chara->LipSyncNotSyncVoice());
+  Coroutine flap = Start(chara->LipSyncNotSyncVoice());
   driver.Frames(2);
   ASSERT_TRUE(chara->IsVoice());
+  // A change of face on the way leaves the flap going: it opens the mouth, then closes it.
+  chara->FacialChange(2);
+  chara->LipSyncStop();
+  EXPECT_TRUE(flap.IsRunning());
+  driver.WaitUntil([&] { return mouth->speed < 0; }, "the mouth to open fully");
+  driver.WaitUntil([&] { return mouth->speed > 0 || !flap.IsRunning(); }, "the mouth to close");
+  driver.WaitUntil([&] { return !chara->IsVoice(); }, "the voice to end");
+  driver.Frames(3);
+  EXPECT_FALSE(flap.IsRunning());
+  EXPECT_EQ(mouth->speed, 1);
+  // Hidden, the character stops flapping though its voice goes on.
+  chara->PlayVoice("vo001_home001");
+  flap = Start(chara->LipSyncNotSyncVoice());
+  driver.Frames(2);
   EXPECT_TRUE(flap.IsRunning());
   chara->Out();
-  driver.Frames(2);
+  driver.Frames(3);
   EXPECT_TRUE(chara->IsVoice());
   EXPECT_FALSE(flap.IsRunning());
 }

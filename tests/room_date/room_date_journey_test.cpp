@@ -1,9 +1,11 @@
+#include <cmath>
 #include <set>
 
 #include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
 #include "engine/assets/resources.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -336,6 +338,27 @@ TEST_F(RoomFeaturesTest, AnUpwardDragOnAPresentScrollsItsListAndLeavesTheRoomVie
   EXPECT_EQ(server.Count("character/presentRoomDate"), 0);
 }
 
+TEST_F(RoomFeaturesTest, TheFingerLeftAfterAPinchTurnsTheViewOnFromWhereItIs) {
+  InAurendsRoom();
+  // As on a phone whose screen takes a second finger.
+  Input::SetMultiTouchEnabled(true);
+  const Ref<Transform> view = GameObject::Find("RoomCamera")->transform();
+  const Vec2 left{700, 900};
+  const Vec2 right{1100, 900};
+  driver.Press(left, 0);
+  driver.Press(right, 1);
+  driver.MoveAll({{0, left - Vec2(300, 0)}, {1, right + Vec2(300, 0)}}, 0.3f);
+  const float yaw = view->localEulerAngles.y;
+  driver.Release(0);
+  driver.Frames(2);
+  // Twenty pixels to the left turn the view by a fifth of a degree, not by the way back to where
+  // the lifted finger first landed.
+  driver.MoveTo(right + Vec2(280, 0), 0.1f, 1);
+  const float turned = std::remainder(view->localEulerAngles.y - yaw, 360.f);
+  EXPECT_NEAR(turned, 0.2f, 0.02f);
+  driver.Release(1);
+}
+
 TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
   InAurendsRoom();
   driver.Tap("MemoryBoxButton");
@@ -409,6 +432,21 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends.front(), ScenarioId("rd_video_01"));
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
+}
+
+TEST_F(RoomDateTest, AStampChoiceTheServerRefusesIsOfferedAgain) {
+  OpenCall();
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  server.Fail("scenario/select", Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("ChoiceStamp11");
+  driver.WaitUntil([&] { return server.Count("scenario/select") == 1; }, "the refused report");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible("ChoiceStamp11"));
+  server.Recover();
+  driver.Tap("ChoiceStamp11");
+  WaitForLine("Was that for my song?");
+  EXPECT_EQ(server.Count("scenario/select"), 2);
 }
 
 TEST_F(RoomDateTest, AMemoryTabLightsAloneAndTheTabArrowsShowWhereTabsAreCutOff) {

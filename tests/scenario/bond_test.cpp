@@ -4,6 +4,7 @@
 #include "scenario/data/call_name.h"
 #include "scenario/message.h"
 #include "tests/scenario/story_test.h"
+#include "ui_common/relation/relation_info_ui.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr int kFirstBond = 10;
 
 class BondTest : public StoryTest {
  protected:
+  static bool Gauge() { return static_cast<bool>(TAVRO::Relation::RelationInfoUI::Instance()); }
+
   int ServerBond() {
     int points = 0;
     OnServer([&](devserver::Call& call) { points = call.Get<devserver::Bonds>().Points(kAurend); });
@@ -32,19 +35,25 @@ class BondTest : public StoryTest {
     // The popup comes with the server's answer to the grant, when there is one to wait for.
     WaitForNetwork();
     driver.Frames(20);
-    if (GameObject::Find("BondPopup")) Shot("story_bond_popup");
-    driver.WaitUntil([] { return !GameObject::Find("BondPopup"); }, "the popup to go");
+    if (Gauge()) {
+      popupsSeen++;
+      driver.Seconds(0.5f);
+      Shot("story_bond_popup");
+    }
+    driver.WaitUntil([] { return !Gauge(); }, "the popup to go");
     // The grant's answer may come late; a tap before the last wait would be lost, so the story
     // is tapped now and then until it ends.
     int frame = 0;
     driver.WaitUntil(
         [&] {
-          if (frame++ % 10 == 0 && !GameObject::Find("BondPopup")) TapStory();
+          if (frame++ % 10 == 0 && !Gauge()) TapStory();
           return setting->IsFinished;
         },
         "the end of the story");
     WaitForNetwork();
   }
+
+  int popupsSeen = 0;
 };
 
 TEST_F(BondTest, ABondLineIsGrantedOnceWithItsPopup) {
@@ -53,6 +62,7 @@ TEST_F(BondTest, ABondLineIsGrantedOnceWithItsPopup) {
   EXPECT_EQ(server.Count("scenario/lpPoint"), 1);
   EXPECT_EQ(ServerBond(), before + kFirstBond);
   EXPECT_EQ(TAVRO::Data::CharacterManager::GetByNo(kAurend)->Lp(), before + kFirstBond);
+  EXPECT_EQ(popupsSeen, 1) << "the gain shows on the bond gauge";
 
   ReadTheOpening();
   EXPECT_EQ(server.Count("scenario/lpPoint"), 1);

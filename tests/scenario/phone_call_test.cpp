@@ -24,6 +24,15 @@ class PhoneCallTest : public StoryTest {
         what);
   }
 
+  /// The story menu offers to hide the window only outside a call.
+  static bool MenuOffersHiding() {
+    return GameObject::Find("ToggleMenu")
+        ->transform()
+        ->Find("Fold/Buttons/Hide")
+        ->gameObject()
+        ->activeSelf();
+  }
+
   static bool MusicPlays() {
     const auto music = ::Sound::Manager::CurrentBgmSource();
     return music && music->isPlaying();
@@ -64,6 +73,7 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   driver.Tap("Answer");
   driver.WaitUntil([] { return PartnerLine().find("Stage manager?") != std::string::npos; },
                    "the first line");
+  EXPECT_FALSE(MenuOffersHiding()) << "the menu is the call's";
   Shot("story_call_talking");
   ReadUntil([] { return PartnerLine().find("owes everyone") != std::string::npos; },
             "the second line");
@@ -76,6 +86,7 @@ TEST_F(PhoneCallTest, AStoryCallRingsShowsItsLinesAndSpeaksTheAnswerAsThePlayers
   ReadUntil([] { return !GameObject::Find("Phone_Call_Root(Clone)"); }, "the call to close");
   driver.Seconds(0.6f);
   EXPECT_TRUE(MusicPlays());
+  EXPECT_TRUE(MenuOffersHiding()) << "the menu is the story's again";
   driver.WaitUntil(
       [&] {
         const Ref<GameObject> box = GameObject::Find("MessageBox");

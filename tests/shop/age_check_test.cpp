@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
 #include "core/notice/notice_wid_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/purchases.h"
@@ -92,6 +93,9 @@ TEST_F(AgeCheckTest, ClosingTheAgeDialogCancelsThePurchase) {
   int cancelled = 0;
   ShopBuyController::ShopMonthFirstCheck({kNoOwner, [&ended] { ++ended; }},
                                          {kNoOwner, [&cancelled] { ++cancelled; }});
+  driver.WaitUntil(
+      [] { return TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::ShowPopup); },
+      "the dialog's pop-up sound");
   driver.WaitFor("ModalAgeConfirmation/Close");
   EXPECT_TRUE(GameObject::Find("ModalAgeConfirmation")->transform()->parent() ==
               TAVRO::Shop::Modal::Manager::Instance()->transform())

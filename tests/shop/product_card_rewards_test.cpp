@@ -61,6 +61,16 @@ class ProductCardRewardsTest : public ShopTest {
     return Card(offer.lineup, offer.master);
   }
 
+  /// A card that sells nothing but `count` of the item `itemId`.
+  Ref<ProductUI> ItemCard(int itemId, int count) {
+    const Offer offer = PricedOffer(98000 + itemId % 1000, "A pack");
+    auto reward = MakeShared<ProductUI::MasterLineup::RewardItem>();
+    reward->item_id = itemId;
+    reward->count = count;
+    offer.master->reward_item.Add(reward);
+    return Card(offer.lineup, offer.master);
+  }
+
   int taps = 0;
 };
 
@@ -101,6 +111,38 @@ TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
     Shot(Format("shop_collection_{0}", c.collectionId));
     Destroy(card->gameObject());
     driver.Frames(1);
+  }
+}
+
+// A tap on the card's picture opens what fits its reward: a costume and a plain item the item
+// dialog (an item with its own name), another collection the collection dialog, card parts their
+// own detail.
+TEST_F(ProductCardRewardsTest, ATapOnThePictureOpensTheDetailsOfItsKindOfReward) {
+  constexpr int kFragment = 11016;
+  struct Case {
+    std::function<Ref<ProductUI>()> card;
+    const char* dialog;
+    const char* text;  // shown in the dialog, when not empty
+  };
+  const Case cases[] = {
+      {[&] { return CollectionCard(40101); }, "Modal_Details_Item", ""},
+      {[&] { return CollectionCard(50005); }, "Modal_Details_Item_2", ""},
+      {[&] { return ItemCard(kFragment, 1); }, "Modal_Card_Parts", ""},
+      {[&] { return ItemCard(1, 10); }, "Modal_Details_Item", "Nocta"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const Ref<ProductUI> card = c.card();
+    driver.Frames(2);
+    driver.Tap("ProductCard/Root/Icon");
+    driver.WaitFor(c.dialog);
+    for (const char* other : {"Modal_Details_Item", "Modal_Details_Item_2", "Modal_Card_Parts"})
+      if (std::string_view(other) != c.dialog) EXPECT_FALSE(driver.IsVisible(other)) << other;
+    if (*c.text) EXPECT_TRUE(driver.IsVisible(ByText(c.text)));
+    Shot(Format("shop_detail_{0}", c.dialog));
+    Destroy(GameObject::Find(c.dialog));
+    Destroy(card->gameObject());
+    driver.Frames(2);
   }
 }
 

@@ -43,4 +43,23 @@ TEST_F(ProductCardTest, CountdownsTurnFromDaysToHoursAtTheirOwnThreshold) {
             LocalizeManager::FormatPlural("SHOP_VIP_PRODUCT_RECOVERY_TIME", 1));
 }
 
+TEST_F(ProductCardTest, ADateOfNeverOrNoDateShowsNoCountdown) {
+  const struct {
+    const char* close;
+    bool never;
+  } cases[] = {{"", true},
+               {"0001-01-01 00:00:00 +00:00", true},
+               {"9999-12-31 23:59:59 +09:00", true},
+               {"9999-12-31 23:59:59 +00:00", true},
+               {"soon", true},
+               {"2099-12-31 23:59:59 +09:00", false},
+               {"2027-01-01 00:00:00 +09:00", false}};
+  for (const auto& c : cases) EXPECT_EQ(ProductUI::NeverCloses(c.close), c.never) << c.close;
+}
+
+TEST_F(ProductCardTest, TheCountHeldIsShownUngroupedUpToEightDigits) {
+  EXPECT_EQ(ProductUI::HaveItemText(1234), "Held: 1234");
+  EXPECT_EQ(ProductUI::HaveItemText(123456789), "Held: 99999999");
+}
+
 }  // namespace

@@ -27,9 +27,12 @@ class ShopFromMissionsTest : public MissionTest {
     Run(OrbisUtil::GeneralImageManager::DeleteCache());
     server.Fail(std::string(kChainIcon), Fault::Stall());
   }
+  void BackReloadsTheBoardOnItsMission(bool byKey);
 };
 
-TEST_F(ShopFromMissionsTest, BackFromTheShopReloadsTheBoardOnItsMission) {
+/// Opens the shop from a mission's go-button and leaves it by `back`: the board comes back,
+/// fetched again, on that mission.
+void ShopFromMissionsTest::BackReloadsTheBoardOnItsMission(bool byKey) {
   OpenMissions();
   ShowTab("ChainTab", "ChainScreen/List");
   driver.Tap(fmt::format("Select{}", kCollector));
@@ -43,7 +46,11 @@ TEST_F(ShopFromMissionsTest, BackFromTheShopReloadsTheBoardOnItsMission) {
   driver.Seconds(1);
   HoldBackAPictureOfTheChainScreen();
   server.ForgetReceived();
-  driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  if (byKey) {
+    driver.Back();
+  } else {
+    driver.Tap("ShopHeader/TitleBar/BackApp/buttonBackApp");
+  }
   driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneShop); },
                    "the shop to go");
   WaitForBoardUp();
@@ -54,6 +61,14 @@ TEST_F(ShopFromMissionsTest, BackFromTheShopReloadsTheBoardOnItsMission) {
   EXPECT_EQ(Board()->GetNowMissionId(), kCollector);
   EXPECT_GE(server.Count("info/getMissionTabList"), 1);
   EXPECT_FALSE(TAVRO::Shop::SceneShop::IsFromMission);
+}
+
+TEST_F(ShopFromMissionsTest, BackFromTheShopReloadsTheBoardOnItsMission) {
+  BackReloadsTheBoardOnItsMission(false);
+}
+
+TEST_F(ShopFromMissionsTest, TheBackKeyInTheShopReloadsTheBoardOnItsMission) {
+  BackReloadsTheBoardOnItsMission(true);
 }
 
 }  // namespace

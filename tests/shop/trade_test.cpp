@@ -151,11 +151,11 @@ TEST_F(TradeTest, ASetIsConfirmedWithARowForEachOfItsGoodsAndGivesThemAll) {
 }
 
 // The toast follows the items the server sent back, in the order it sent them, not the lineup's
-// own list of goods.
+// own list of goods; its counts are plain numbers.
 TEST_F(TradeTest, TheToastCountsTheGoodsInTheOrderTheServerSentThem) {
   HoldStubs(5);
   SetServerCount(kNightCocoa, 3);
-  SetServerCount(kMoonBun, 7);
+  SetServerCount(kMoonBun, 1234);
   Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
   ShopTradeController::TradeSet(
       Ref<TAVRO::Shop::Modal::ModalBuySet>(),
@@ -163,7 +163,7 @@ TEST_F(TradeTest, TheToastCountsTheGoodsInTheOrderTheServerSentThem) {
       {kNoOwner, [this] { ++finished; }}, false, false, nullptr);
   driver.WaitUntil([this] { return finished == 1; }, "the trade's end");
   driver.WaitUntil([] { return !GotToast().empty(); }, "the toast");
-  EXPECT_EQ(GotToast(), "You got Bun and cocoa!\n3 → 4\n7 → 9\n");
+  EXPECT_EQ(GotToast(), "You got Bun and cocoa!\n3 → 4\n1234 → 1236\n");
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(InputFieldTest, LimitAndFiltersNeverLeaveHalfACharacter) {
   driver.Type("a\nb𠮷");
   EXPECT_EQ(field->text(), "ab");
 
+  field->characterLimit = 0;
+  field->SetText("A\u200Db\u202Ec\u2066d\uFEFFe\u00ADf\u007F");
+  EXPECT_EQ(field->text(), "Abcdef") << "nothing that draws nothing or turns the text";
+
+  field->characterLimit = 3;
   field->contentType = InputField::ContentType::Alphanumeric;
   field->SetText("x-あ1yz");
   EXPECT_EQ(field->text(), "x1y");

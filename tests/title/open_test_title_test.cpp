@@ -271,6 +271,65 @@ TEST_F(OpenTestTitleTest, TheLogKeepsOneLineAFrameWithThePagesLatestMessage) {
   driver.WaitUntil([&] { return !dialog; }, "the back key to close the page");
 }
 
+// What cannot be saved is not "sent": the page says where and why, keeps the answers, and takes a
+// second send once the cause is gone.
+TEST_F(OpenTestTitleTest, AnswersThatCannotBeSavedSayWhereAndWhyAndCanBeSentAgain) {
+  const Path log = TAVRO::Modal::Modal_WebView_QN::ResultLogPath();
+  const Ref<TAVRO::Modal::Modal_WebView_QN> dialog = TAVRO::Modal::Modal_WebView_QN::Create();
+  dialog->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), "Score:1200", false);
+  driver.WaitFor(ByText("How did the stage feel?"));
+  driver.Tap(ByText("Just right"));
+  const auto send = [this] {
+    for (int drag = 0; drag < 10 && !driver.IsTappable("SendRow/Send"); ++drag)
+      driver.Drag("PageScroll", {0, 400});
+    driver.Tap("SendRow/Send");
+  };
+  const auto failure = [&](std::string_view cause) {
+    return Format(LocalizeManager::Get("OPENTEST_SEND_FAILED"), log.string(),
+                  LocalizeManager::Get(cause));
+  };
+
+  std::filesystem::create_directories(log);
+  send();
+  driver.WaitFor(ByText(failure("OPENTEST_CAUSE_FOLDER")));
+  Shot("open_test_questionnaire_not_saved");
+  EXPECT_FALSE(driver.IsVisible(ByText("Sent. Thank you!")));
+  std::filesystem::remove(log);
+
+  SetWriteFault([&](const Path& file) { return file == log; });
+  send();
+  driver.WaitFor(ByText(failure("OPENTEST_CAUSE_FULL")));
+  EXPECT_FALSE(ReadFile(log));
+  SetWriteFault(nullptr);
+
+  send();
+  driver.WaitFor(ByText("Sent. Thank you!"));
+  EXPECT_FALSE(driver.IsVisible(ByText(failure("OPENTEST_CAUSE_FULL"))));
+  EXPECT_THAT(ReadFile(log).value_or(""), ::testing::HasSubstr("difficulty=right&again=&comment="));
+  EXPECT_FALSE(driver.IsTappable("SendRow/Send"));
+}
+
+// A local page has no connection to check: it names what went wrong with its file.
+TEST_F(OpenTestTitleTest, AQuestionnaireThatCannotBePlacedOrReadSaysWhy) {
+  const Path page = DataDir() / "qn" / "index.html";
+  SetWriteFault([&](const Path& file) { return file == page; });
+  const Ref<TAVRO::Modal::Modal_WebView_QN> dialog = TAVRO::Modal::Modal_WebView_QN::Create();
+  dialog->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), "Score:1200", false);
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("OPENTEST_PAGE_FAILED"), page.string(),
+                               LocalizeManager::Get("OPENTEST_CAUSE_FULL"))));
+  Shot("open_test_questionnaire_not_placed");
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("WEBVIEW_LOAD_FAILED"))));
+  SetWriteFault(nullptr);
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; }, "the back key to close the page");
+
+  std::filesystem::create_directories(page);
+  const Ref<TAVRO::Modal::Modal_WebView_QN> again = TAVRO::Modal::Modal_WebView_QN::Create();
+  again->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), "Score:1200", false);
+  driver.WaitFor(ByText(Format(LocalizeManager::Get("OPENTEST_PAGE_FAILED"), page.string(),
+                               LocalizeManager::Get("OPENTEST_CAUSE_FOLDER"))));
+}
+
 #if TAVRO_DEVELOPER_SCENES
 TEST_F(OpenTestTitleTest, TheLKeyOpensTheQuestionnaireAndClosingItWritesTheSampleRecord) {
   AgreeOnce();

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/host/application.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/enums/request.h"
 #include "tests/support/shape_look.h"
@@ -85,9 +86,11 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     Look("performance");
     driver.Back();
     driver.WaitUntilGone("Modal_Performance");
+    const size_t opened = Application::openedUrls().size();
     TapText("TITLE_SUPPORT_CONTACT_US");
     driver.Frames(10);
-    EXPECT_FALSE(GameObject::Find("Modal_WebView")) << "the contact page has no address";
+    EXPECT_EQ(Application::openedUrls().size(), opened) << "the contact page has no address";
+    EXPECT_FALSE(GameObject::Find("Modal_WebView"));
     TapText("TITLE_SUPPORT_CACHE_CLEAR");
     WaitForText("MODAL_CACHECLEAR_TEXT");
     Look("cache_clear");

@@ -4,6 +4,7 @@
 
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_step.h"
@@ -28,6 +29,7 @@
 #include "title/prologue/scene_prologue.h"
 #include "title/scene/scene_title.h"
 #include "title/scene/title_pictures.h"
+#include "title/view/title_view_controller.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -41,7 +43,15 @@ using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::AppStatus;
 using TAVRO::SceneTitle::SceneTitle;
+using TAVRO::SceneTitle::TitleViewController;
 using ::testing::ElementsAre;
+
+/// A successful reply that holds none of its operation's records.
+std::string EnvelopeOnly() {
+  Net::ApiResponseBase envelope;
+  envelope.api_status.api_status = ToInt(AppStatus::Success);
+  return ToJson(envelope);
+}
 
 TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   ReachTitle(SampleAccount::Veteran());
@@ -67,6 +77,35 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   driver.Tap("GameStart");
   WaitForHomeRequest();
   EXPECT_EQ(server.Count("cdn/getData"), 0) << "the second launch reads its cached master data";
+}
+
+TEST_F(TitleTest, TheTitleCharacterCallsOutInItsOwnVoiceBeforeTheMusic) {
+  Launch(SampleAccount::Veteran());
+  driver.WaitUntil([] { return Sound::Manager::isPlayVoice(); }, "the title call");
+  const auto view = GameObject::Find("TitleView")->GetComponent<TitleViewController>();
+  const int number = view->CharaId() + 1;
+  EXPECT_TRUE(Sound::Manager::IsPlayVoice(fmt::format("title_call_{:02}", number)));
+  EXPECT_EQ(Sound::Manager::CurrentVoiceSource()->clip,
+            Resources::Load<AudioClip>(fmt::format("Title/TitleCall_{:02}", number)))
+      << "the voice is the character's whose animation plays";
+  EXPECT_FALSE(view->PlayedBgm()) << "the music waits for the call";
+  WaitForButtons();
+}
+
+// Every reply holds each of its records, empty when the server left it out: storing that one
+// would sign the device out of its account.
+TEST_F(TitleTest, AConnectReplyWithoutTheSignInKeepsTheStoredOne) {
+  ReachTitle(SampleAccount::Veteran());
+  const std::string authCode = OrbisUtil::Pf::KovPlugin::AuthCode();
+  const std::string termId = OrbisUtil::Pf::KovPlugin::TermId();
+  const int player = TAVRO::Network::NetworkManager::PlayerId();
+  ASSERT_FALSE(authCode.empty());
+  server.Fail("user/connectPf", Fault::Reply(EnvelopeOnly()));
+  Relaunch();
+  ReachTitle(SampleAccount::Veteran());
+  EXPECT_EQ(OrbisUtil::Pf::KovPlugin::AuthCode(), authCode);
+  EXPECT_EQ(OrbisUtil::Pf::KovPlugin::TermId(), termId);
+  EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), player);
 }
 
 TEST_F(TitleTest, EveryPictureDecodedAheadOfTheWindowIsShownOnTheFirstScreen) {
@@ -284,13 +323,27 @@ TEST_F(TitleTest, CacheClearWaitsForTheLoadingKeepsTheTextsAndRestarts) {
   ASSERT_TRUE(holds("localize"));
   ASSERT_TRUE(holds("csv"));
   EXPECT_TRUE(SceneTitle::Current()) << "nothing is deleted while the title still loads";
+  EXPECT_TRUE(driver.IsVisible("MovieRunning(Clone)")) << "the wait shows that it goes on";
   server.Recover();
   driver.WaitFor(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
+  EXPECT_FALSE(driver.IsVisible("MovieRunning(Clone)"));
   EXPECT_TRUE(holds("localize")) << "the texts stay";
   EXPECT_FALSE(holds("csv")) << "the other bundles go";
   driver.Tap(ByText(LocalizeManager::Get("MODAL_CACHECLEARCOMP_OK")));
   driver.WaitUntil([] { return !SceneTitle::Current(); }, "the restart");
   driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title again");
+}
+
+TEST_F(TitleTest, TheTitlesMenusTakeNoTapWhileTheyComeIn) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  driver.Tap("Support");
+  const auto row = ByText(LocalizeManager::Get("TITLE_SUPPORT_PERFORMANCE"));
+  driver.WaitUntil([&] { return driver.IsVisible(row); }, "the menu to come");
+  EXPECT_FALSE(driver.IsTappable(row)) << "a tap on the menu while it moves";
+  driver.WaitUntil([&] { return driver.IsTappable(row); }, "the menu to be in");
+  driver.Tap(row);
+  driver.WaitFor("Modal_Performance/Ok");
 }
 
 TEST_F(TitleTest, FailedLoginIsTriedAgainByTheTapInsteadOfTakingThePlayerForNew) {
@@ -475,10 +528,23 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      true}));
 
+TEST_F(TakeoverTest, ATransferReplyWithoutItsStatusEndsQuietly) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  server.Fail("user/getTakeoverCodeOther", Fault::Reply(EnvelopeOnly()));
+  EnterCode("ABCD2345", kPassword);
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/getTakeoverCodeOther"), 1);
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"))));
+  EXPECT_TRUE(driver.IsVisible("Modal_Code/Ok")) << "the entry stays for another try";
+}
+
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   const std::string code = SetUpTwoDevices();
   const int secondPlayer = TAVRO::Network::NetworkManager::PlayerId();
   EnterCode(code, "wrong");
+  EXPECT_FALSE(driver.IsVisible(ByText("wrong"))) << "the password is hidden as it is typed";
   driver.WaitFor(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT")));
   EXPECT_EQ(server.Count("user/inputTakeoverCode"), 0);
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);

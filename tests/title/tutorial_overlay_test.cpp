@@ -60,6 +60,41 @@ TEST_F(TutorialOverlayTest, HelpClosesFromTheFirstPageWithATapBesideIt) {
   driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
 }
 
+// The pages turn by the game's swipe rule: long enough and mostly sideways. The swipes begin on the
+// shade beside the card.
+TEST_F(TutorialOverlayTest, OnlyALongSidewaysSwipeTurnsThePage) {
+  struct Swipe {
+    Vec2 offset;
+    bool turns;
+  };
+  for (const Swipe swipe :
+       {Swipe{{-400, 40}, true}, Swipe{{-60, 0}, false}, Swipe{{-200, -320}, false}}) {
+    Stage();
+    const Coroutine shown = Start(TutorialManager::OpenModal(Pages(3), Stage(), false, false));
+    driver.Seconds(0.5f);
+    const Vec2 start{1760, 540};
+    driver.Press(start);
+    driver.MoveTo(start + swipe.offset);
+    driver.Release();
+    driver.Frames(2);
+    EXPECT_EQ(driver.IsVisible(ByText("Page 2")), swipe.turns)
+        << swipe.offset.x << "," << swipe.offset.y;
+    Destroy(GameObject::Find("Modal_Tutorial"));
+    driver.Frames(2);
+  }
+}
+
+TEST_F(TutorialOverlayTest, HelpClosesOnAPressBesideItThatWanderedAndCameBack) {
+  Stage();
+  const Coroutine shown = Start(TutorialManager::OpenModal(Pages(2), Stage(), true, false));
+  driver.Seconds(0.5f);
+  driver.Press({40, 40});
+  driver.MoveTo({40, 120});
+  driver.MoveTo({42, 42});
+  driver.Release();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
+}
+
 TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
   ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
   const Ref<GameObject> a =

@@ -27,14 +27,15 @@ class TouchLessonShapeTest : public ShapedTest<TouchTutorialTest> {
     }
     driver.Seconds(0.5f);  // The lesson's overlay lets go.
   }
-  /// The first lesson's arrow, pointing up at the head to stroke, lies over the head's upper half
-  /// and the room above it, but for its hint's pull, and not over the face below.
-  static void ExpectTheArrowClearOfTheFace() {
+  /// The first lesson's arrow points up at the head to stroke: its tip stands at the head's
+  /// centre, but for its hint's pull.
+  static void ExpectTheArrowAtTheHeadsCentre() {
+    constexpr float kHintPull = 30;
     const Ref<GameObject> arrow = GameObject::Find("Arrow_Tutorial");
     ASSERT_TRUE(arrow) << "no arrow";
     const Rect body = engine::ScreenRect(*arrow->transform()->Find("Body"));
     const Rect head = engine::ScreenRect(*arrow->GetComponent<TAVRO::Tutorial::Arrow>()->Target());
-    EXPECT_GE(body.y, head.center().y - head.height / 4) << "the arrow lies over the face";
+    EXPECT_NEAR(body.y + body.height, head.center().y, kHintPull) << "the tip is off the head";
   }
   /// Until the reaction's line is typed out, then past it.
   void ReadTheReaction() {
@@ -49,7 +50,7 @@ TEST_P(TouchLessonShapeTest, EveryPageOfTheFirstVisitsLessonsReadsInEachLanguage
   LookAtTheLesson("swipe", {"TUTORIAL_MESSAGE_23_18_0_0", "TUTORIAL_MESSAGE_23_18_0_1",
                             "TUTORIAL_MESSAGE_23_18_0_2"});
   Look("swipe_arrow", 0.3f);
-  ExpectTheArrowClearOfTheFace();
+  ExpectTheArrowAtTheHeadsCentre();
   RubPart("Top");
   ReadTheReaction();
   LookAtTheLesson("item", {"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",

@@ -98,12 +98,13 @@ TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItOpensClosesQuietly) {
 TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSeconds) {
   OpenVideoApp();
   Watch(kLamps);
-  EXPECT_TRUE(ControlsShown()) << "a movie starts with its controls in sight";
+  EXPECT_FALSE(ControlsShown()) << "a movie starts with its controls hidden until a tap";
   SeekTo(1);
   driver.Seconds(0.6f);
   Shot("umbracast_player_starts");
+  ShowControls();
   driver.Seconds(2);
-  EXPECT_FALSE(ControlsShown());
+  EXPECT_FALSE(ControlsShown()) << "two seconds without a touch";
   ShowControls();
   Shot("umbracast_controls");
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend Tunes the Lamps")));

@@ -94,8 +94,7 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   driver.WaitFor("ProfileModal/Page/PortraitFrame/Portrait");
   Look("profile", 1);
   EXPECT_THAT(TextsHardToRead(ProfileModal::Instance()->transform()), testing::IsEmpty());
-  EXPECT_FALSE(driver.IsVisible("Facts/CvRow"))
-      << "the sample credits no voice: its row would stand empty";
+  EXPECT_TRUE(driver.IsVisible("Facts/CvRow")) << "every character's voice is credited";
   driver.Tap("ProfileModal/Page/PortraitFrame");
   driver.WaitFor("BigScaleIllustrationModal/Illustration");
   Look("big_portrait", 0.5f);

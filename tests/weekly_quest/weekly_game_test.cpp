@@ -2,6 +2,7 @@
 // game, its report and the result.
 #include <gmock/gmock.h>
 
+#include "content/emote/emote_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
@@ -161,6 +162,10 @@ TEST_F(WeeklyGameTest, TwoOrdersThenLivesOutReportTwoAndShowTheServersRewards) {
   EXPECT_LE(ScreenRect(*result->Find("Character")).max().y,
             ScreenRect(*result->parent()->Find("Header")).min().y + 1)
       << "the character stands under the header, not behind it";
+  const auto puppet = result->GetComponentInChildren<OrbisUtil::Emote::EmotePlayer>(true);
+  ASSERT_TRUE(puppet);
+  EXPECT_EQ(puppet->alignment, OrbisUtil::Emote::EmotePlayer::TransformAlignment::BOTTOM)
+      << "the character stands on its place's lower edge";
   Shot("weekly_result");
 
   driver.Tap("Result/ToMap");

@@ -19,6 +19,7 @@
 #include "quest/api_manager.h"
 #include "ui_common/loading/loading_manager.h"
 #include "ui_common/loading/toast_common.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -149,12 +150,29 @@ Step AdShowModalUI::SendReward(std::string startText) {
                                                haveShowAdCount, maxShowAdCount, 1);
   else
     co_await ApiManager::QuestRecoveryApByAd(startText, haveShowAdCount, maxShowAdCount);
+  const Network::Status status = ApiManager::LastAdRewardStatus();
+  // The server refused the reward and so counted no advert: the one counted here is given back
+  // before the offer is refreshed.
+  if (status == Network::Status::ApiError) GiveBackAdvert();
   if (showedAd) showedAd();
-  // A refused reward has shown its failure dialog: no toast tells of a reward not given.
-  if (ApiManager::LastAdRewardStatus() == Network::Status::Success)
+  if (status == Network::Status::Success) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get(
         forPlays ? "QUEST_AD_SHOW_BATTLE_COUNT_RECOVER" : "QUEST_AD_SHOW_AP_RECOVER"));
+  } else if (status == Network::Status::ApiError) {
+    // A refusal comes with no dialog of the network's own, which a lost connection has shown.
+    Modal::ModalManager::Open1ButtonM(
+        "",
+        LocalizeManager::Get(forPlays ? "QUEST_AD_REFUSED_BATTLE_COUNT" : "QUEST_AD_REFUSED_AP"),
+        LocalizeManager::Get("ATTENTION_MODAL_OK_BUTTON"), {kNoOwner, [] {}});
+  }
   DestroyModal();
+}
+
+void AdShowModalUI::GiveBackAdvert() {
+  const auto ad = Data::AdDataManager::Get();
+  if (!ad) return;
+  ++(adRequireType == AdRequireType::BattleCount ? ad->battle_count : ad->count);
+  Data::AdDataManager::Set(*ad);
 }
 
 void AdShowModalUI::OnCloseButton() {

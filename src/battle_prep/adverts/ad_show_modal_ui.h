@@ -33,6 +33,7 @@ class AdShowModalUI : public UIBase {
   Step PlayAd();
   /// Spends one of today's adverts of the dialog's kind on the client.
   void CountDownAdvert();
+  void GiveBackAdvert();
   Step SendReward(std::string startText);
   void closeAction();
   Step CloseModal();

@@ -167,10 +167,13 @@ void BattlePrepareModalUI::CreateEnemyTeamData() {
   if (!masterBattle || !masterBattle->chara_id_list || masterBattle->chara_id_list->list.empty())
     return;
   using Slots = Network::Response::MasterBattleStage::List::CharaIdList;
+  // Three places each, by position: a place the stage leaves out is empty (card 0).
   const auto copySlots = [](const Shared<Slots>& from) {
     auto slots = MakeShared<Slots>();
-    for (int i = 0; from && i < std::min<int>(from->list.size(), Data::TeamData::kSlotCount); ++i)
-      slots->list.Add(MakeShared<Slots::List>(*from->list[i]));
+    for (int i = 0; i < Data::TeamData::kSlotCount; ++i) {
+      const bool given = from && i < from->list.size() && from->list[i];
+      slots->list.Add(given ? MakeShared<Slots::List>(*from->list[i]) : MakeShared<Slots::List>());
+    }
     return slots;
   };
   enemyTeamData = MakeShared<Data::TeamData>();
@@ -282,7 +285,7 @@ void BattlePrepareModalUI::InitializeAddViews() {
   const int recommended = enemyTeamData ? enemyTeamData->TotalPowers() : 0;
   SetText(textRequireParamValue,
           Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_RECOMMENDED_POWER"),
-                 Format("{0:#,0}", recommended)));
+                 recommended));
   SetExpectedRank();
   SetMusicInfo();
   InitSupportItems();

@@ -55,14 +55,19 @@ void BattlePrepareModalUI::OnBattleCutButton() {
   StartCoroutine(CheckCanStartBattle(true));
 }
 
+// The server refuses a start that the player's AP does not pay for, and that refusal would read
+// only as a lost connection: a shortage opens the AP refill for what is missing, as the quick
+// clear does, and sends nothing. The player taps again after the refill.
 Step BattlePrepareModalUI::CheckCanStartBattle(bool bBattleCut) {
-  // Every part may start: the server decides.
-  constexpr bool canStart = true;
-  if (canStart) {
-    StartCoroutine(BootBattle(bBattleCut));
+  const auto ap = Data::ItemDataManager::GetAp();
+  const int haveAP = ap && ap->Data ? ap->Data->TotalCount() : 0;
+  const int useAp = masterBattle ? masterBattle->cost_ap : 0;
+  if (haveAP < useAp && supplyApController) {
+    co_await CreateSupplyApModal(haveAP, useAp);
+    EndStart();
     co_return;
   }
-  EndStart();
+  StartCoroutine(BootBattle(bBattleCut));
 }
 
 void BattlePrepareModalUI::EndStart() {

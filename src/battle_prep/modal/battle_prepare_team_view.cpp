@@ -7,12 +7,14 @@
 #include "battle_prep/units/unit_page_manager_ui.h"
 #include "battle_prep/widgets/drop_item_ui.h"
 #include "battle_prep/widgets/music_info_modal_ui.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "battle_prep/widgets/require_type_icon.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "dance_battle/entry.h"
 #include "data/teams/team_data_manager.h"
 #include "quest/entry.h"
+#include "quest/map/quest_system.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -120,7 +122,7 @@ void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType selectCardType,
   SetActiveBlockTap(true);
   SePlayer::PlaySE(SeId::Select);
   StartCoroutine(editor->CreateTeamEditModal(
-      nullptr,
+      &QuestSystem::OnHomeButtonInTeamEdit,
       {this,
        [this] {
          const auto edited = TeamEdit::TeamEditControlUI::GetNowTeamData();
@@ -166,10 +168,19 @@ void BattlePrepareModalUI::OnSkillInfoButton(bool isPlayer) {
   if (isOpenCyalumeSelectModal) return;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   SetActiveBlockTap(true);
+  // The list is drawn over the phone frame, which goes back to its own layer when it closes.
+  const PhoneRenderType frameLayer = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
   const bool opened =
       SceneBattle::OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
-                                     {this, [this] { SetActiveBlockTap(false); }});
-  if (!opened) SetActiveBlockTap(false);
+                                     {this, [this, frameLayer] {
+                                        SetPhoneRenderType(frameLayer);
+                                        SetActiveBlockTap(false);
+                                      }});
+  if (opened) return;
+  // A list that cannot be made would leave the tap blocker up and the preparation stuck.
+  SetPhoneRenderType(frameLayer);
+  SetActiveBlockTap(false);
 }
 
 void BattlePrepareModalUI::SetAllInteractableButton(bool active) {

@@ -228,7 +228,9 @@ void QuickClearModalUI::SetActiveBlockTap(bool active) { SetActive(blockTap, act
 
 void QuickClearModalUI::UpdateAPInfoByLevelUp() {
   if (!ap) return;
-  ap->SetHaveNum(Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap));
+  const int held = Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap);
+  ap->SetHaveNum(held);
+  ap->SetupApGauge(static_cast<float>(held));
 }
 
 void QuickClearModalUI::OnOnceClearButton() {

@@ -11,6 +11,8 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 #include "data/teams/team_data.h"
+#include "home/entry.h"
+#include "ui_common/header/header_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneQuest::UI::TeamEdit {
@@ -32,11 +34,26 @@ void HeaderUI::Initialize(Action<> onClose, Action<> onHome) {
   SetPhoneRenderType(PhoneRenderType::TypeModal);
   if (onClose) closeEvent = std::move(onClose);
   if (onHome) toHomeEvent = std::move(onHome);
+  ShowCurrencies();
   BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
   SetButtonListener(backScreenButton, {this, &HeaderUI::OnCloseButton});
   SetButtonListener(homeButton, {this, &HeaderUI::OnHomeButtonMethod});
   SetActive(homeButton, static_cast<bool>(toHomeEvent));
   SetText(titleText, LocalizeManager::Get("TEAM_EDIT_TEAM_TITLE"));
+}
+
+void HeaderUI::ShowCurrencies() {
+  if (!headerCommon) return;
+  using Common::Header::CurrencyType;
+  // The editor's own home button stands for the common one.
+  headerCommon->SetHomeVisible(false);
+  headerCommon->SetCurrencyVisible(CurrencyType::AP, false);
+  for (const CurrencyType type : {CurrencyType::Billing, CurrencyType::Virtual}) {
+    headerCommon->SetCurrencyVisible(type, true);
+    headerCommon->SetCurrencyButtonVisible(type, true);
+  }
+  // The refill's dialog turned the bar off; the editor keeps it usable.
+  headerCommon->OnVirtualSupplyFinished = {kNoOwner, [] { Home::SetLauncherEnable(true); }};
 }
 
 bool HeaderUI::HasCharaCard() {
@@ -92,6 +109,7 @@ Step HeaderUI::CloseModalCommon(Action<> onFinish) {
   if (!modalCommon) co_return;
   const Ref<Modal::ModalCommon> dialog = std::exchange(modalCommon, nullptr);
   co_await dialog->Finish();
+  Home::SetLauncherEnable(true);
   TeamEditControlUI::SetActiveBlockTap(false);
   if (onFinish) onFinish();
 }

@@ -12,13 +12,17 @@ namespace TAVRO::Data {
 class TeamData;
 }
 
+namespace TAVRO::Common::Header {
+class HeaderCommon;
+}
+
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
 class CardListUI;
 class TeamUI;
 
-/// The editor's header: its title, the close and home buttons. A team without any character
-/// card is left only after the player confirms.
+/// The editor's header: its title, the paid and free currencies, the close and home buttons. A
+/// team without any character card is left only after the player confirms.
 class HeaderUI : public UIBase {
  public:
   void Initialize(Action<> closeEvent, Action<> toHomeEvent);
@@ -29,14 +33,16 @@ class HeaderUI : public UIBase {
  private:
   static bool HasCharaCard();
   void Confirm(Action<> onCancel, Action<> onOk);
+  void ShowCurrencies();
 
   Ref<ButtonExtention> backScreenButton;
   OptionalRef<ButtonExtention> homeButton;
   Ref<Text> titleText;
+  OptionalRef<Common::Header::HeaderCommon> headerCommon;
   Action<> closeEvent;
   Action<> toHomeEvent;
   Ref<Modal::ModalCommon> modalCommon;
-  FIELDS(HeaderUI, backScreenButton, homeButton, titleText)
+  FIELDS(HeaderUI, backScreenButton, homeButton, titleText, headerCommon)
 };
 
 /// The team editor: the team on top, the card list below, the header above them.

@@ -5,6 +5,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
+#include "data/tutorial/tutorial_manager.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "ui_common/text/message_utility.h"
 
@@ -18,17 +19,23 @@ void SetFrameIndicators(bool shown) {
   if (const auto frame = SceneHome::UI::PhoneUIManager::Instance()) frame->SetIsActiveUI(shown);
 }
 
+/// Until the prologue is past its second team edit, the back key leaves screens alone.
+bool IsBackKeyHeldByPrologue() {
+  return Tutorial::TutorialManager::IsTutorialLess(Network::TutorialType::Prologue,
+                                                   Tutorial::TutorialStep::TeamEdit2);
+}
+
 }  // namespace
 
 COMPONENT(Chat::HeaderViewController)
 
 void HeaderViewController::Awake() {
-  SetButtonListener(buttonHome, {this, [this] {
-                                   if (OnHome) OnHome();
-                                 }});
-  SetButtonListener(buttonBack, {this, [this] {
-                                   if (backAction) backAction();
-                                 }});
+  SetButtonListener(buttonHome,
+                    {this,
+                     [this] {
+                       if (OnHome) OnHome();
+                     }},
+                    true);
   SetButtonListener(buttonHistory, {this, [this] {
                                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                       if (OnHistory) OnHistory();
@@ -51,9 +58,34 @@ void HeaderViewController::SetTop() {
   buttonHistory->gameObject()->SetActive(false);
   goUnlock->SetActive(false);
   SetActive(goBilling, false);
-  backAction = {this, [this] {
-                  if (OnPrevApp) OnPrevApp();
-                }};
+  SetBackButton({this, [this] {
+                   if (OnPrevApp) OnPrevApp();
+                 }});
+}
+
+void HeaderViewController::SetBackButton(Action<> action) {
+  SetButtonListener(buttonBack,
+                    {this,
+                     [action] {
+                       if (!action) return;
+                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+                       action();
+                     }},
+                    true);
+}
+
+void HeaderViewController::SetScreenBack(Action<> action, bool onBackKey) {
+  if (!action) {
+    SetBackButton(nullptr);
+    return;
+  }
+  SetBackButton({this, [action] {
+                   action();
+                   BackButtonManager::DelBackAction(action);
+                 }});
+  if (!onBackKey || IsBackKeyHeldByPrologue()) return;
+  BackButtonManager::DelItemBackAction(action);
+  BackButtonManager::SetBackAction(action);
 }
 
 void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack, bool bIn) {
@@ -68,7 +100,7 @@ void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actio
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
   SetActive(goBilling, true);
-  backAction = std::move(actionBack);
+  SetScreenBack(std::move(actionBack), true);
   if (bIn && anmInOutUpperTab) anmInOutUpperTab->In();
 }
 
@@ -86,7 +118,7 @@ void HeaderViewController::SetHistory(int roomId, Action<> actionBack) {
   }
   SetText(textUnlock, Format("{0:#,0}/{1:#,0}", cleared, total));
   goUnlock->SetActive(true);
-  backAction = std::move(actionBack);
+  SetScreenBack(std::move(actionBack), true);
 }
 
 void HeaderViewController::PlayReturnTop() {
@@ -111,7 +143,7 @@ void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
   buttonHistory->transform()->localScale = {1, 1, 1};
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
-  backAction = std::move(actionBack);
+  SetScreenBack(std::move(actionBack), false);
 }
 
 }  // namespace TAVRO::Chat

@@ -17,7 +17,7 @@ class HeaderViewController : public UIBase {
   /// The past chats of a room are open: how many of them were read, and a way back.
   void SetHistory(int roomId, Action<> actionBack);
   void ReturnTalkFromHistory(Action<> actionBack);
-  void SetScreenBackAction(Action<> action) { backAction = std::move(action); }
+  void SetScreenBackAction(Action<> action) { SetScreenBack(std::move(action), false); }
   /// The room's own controls slide away, on the way back to the room list.
   void PlayReturnTop();
   /// The whole header slides in and out, as a picture opens over the chat and closes.
@@ -40,6 +40,12 @@ class HeaderViewController : public UIBase {
 
  private:
   void Awake() override;
+  /// The back button runs `action` once, with the cancel sound, until it is set again.
+  void SetBackButton(Action<> action);
+  /// The back button leads to the previous screen: a press also takes `action` off the top of the
+  /// back-key stack. With `onBackKey` the action goes to the top of that stack, unless the
+  /// prologue still holds the back key.
+  void SetScreenBack(Action<> action, bool onBackKey);
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutRoot;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
   Ref<Text> textTitle;
@@ -56,7 +62,6 @@ class HeaderViewController : public UIBase {
   Ref<Common::Header::BondsListButton> bondsListButton;
   /// The paid currency, which buys a chat's pictures; shown in a talk only.
   OptionalRef<GameObject> goBilling;
-  Action<> backAction;
   FIELDS(HeaderViewController, anmInOutRoot, anmInOutUpperTab, textTitle, buttonBack, textBack,
          buttonHome, goNozoki, buttonAllRead, buttonHistory, textHistory, textAllRead, goUnlock,
          textUnlock, bondsListButton, goBilling)

@@ -348,6 +348,8 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   co_await list->Open(roomId, roomObj->AnmInOutHistory());
   // The app may have been unloaded while the list was up.
   if (!self) co_return std::string();
+  // A pick closes the list too: its back action goes with it.
+  BackButtonManager::DelItemBackAction(close);
   advMenu->gameObject()->SetActive(true);
   if (historyPicked == 0) co_return std::string();
   co_return Network::Response::Chat::GetScenarioCode(historyPicked).value_or("");

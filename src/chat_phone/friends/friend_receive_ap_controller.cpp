@@ -16,6 +16,7 @@ void FriendReceiveApController::ReceiveAp(bool autoSend, Action<> onFinish) {
 void FriendReceiveApController::Dispose() { std::exchange(co, nullptr).Stop(); }
 
 Step FriendReceiveApController::ReceiveApProcess(bool autoSend, Action<> onFinish) {
+  // The toast tells of gifts the server gave; a refused claim is told by nothing, not as received.
   if (co_await FriendApiManager::UserGetFriendAp(autoSend, nullptr)) {
     Common::ToastCommonManager::SetToastCommon(
         Localize::LocalizeManager::Get("FRIEND_LIST_GET_AP_COMPLETE"));

@@ -5,8 +5,8 @@
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "net/client/network_dialog.h"
-#include "net/request/base.h"
 #include "net/records/server_date.h"
+#include "net/request/base.h"
 #include "ui_common/items/icon_loaders.h"
 #include "ui_common/modal/modal_manager.h"
 

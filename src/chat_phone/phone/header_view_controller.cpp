@@ -1,7 +1,10 @@
 #include "chat_phone/phone/header_view_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/layer.h"
+#include "core/extensions/extensions.h"
 #include "core/input/back_button_manager.h"
 #include "scenario/menu/menu_manager.h"
 
@@ -10,15 +13,23 @@ namespace TAVRO::Phone {
 COMPONENT(Phone::HeaderViewController)
 
 void HeaderViewController::Awake() {
-  SetButtonListener(buttonHome, {this, [this] {
-                                   if (OnHome) OnHome();
-                                 }});
-  SetButtonListener(buttonBack, {this, &HeaderViewController::OnBackPressed});
+  SetButtonListener(buttonHome,
+                    {this,
+                     [this] {
+                       if (OnHome) OnHome();
+                     }},
+                    true);
   advMenuPrefab->SetActive(false);
   SetText(textFriendNum, "");
 }
 
+// Each face of the header arms the back button for one press.
+void HeaderViewController::ArmBackButton() {
+  SetButtonListener(buttonBack, {this, &HeaderViewController::OnBackPressed}, true);
+}
+
 void HeaderViewController::OnBackPressed() {
+  if (onBackToTop || OnPrevApp) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
   if (onBackToTop) {
     BackButtonManager::DelItemBackAction(onBackToTop);
     std::exchange(onBackToTop, nullptr)();
@@ -29,6 +40,7 @@ void HeaderViewController::OnBackPressed() {
 
 void HeaderViewController::SetTop() {
   if (onBackToTop) BackButtonManager::DelItemBackAction(std::exchange(onBackToTop, nullptr));
+  ArmBackButton();
   SetText(title, Localize::LocalizeManager::Get("HOME_APP_PHONE"));
   SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::ScenePhone));
   goUnlock->SetActive(false);
@@ -44,6 +56,7 @@ void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int
   if (onBackToTop) BackButtonManager::DelItemBackAction(onBackToTop);
   onBackToTop = std::move(onBack);
   BackButtonManager::SetBackAction(onBackToTop);
+  ArmBackButton();
   goUnlock->SetActive(true);
   goFriend->SetActive(false);
   bondsListButton->gameObject()->SetActive(false);
@@ -60,8 +73,13 @@ void HeaderViewController::SetFriendList(int friendNum, int numMax) {
 Ref<Adv::MenuManager> HeaderViewController::MakeAdvMenu() {
   if (!advMenuPrefab || !transAdvMenuRoot) return nullptr;
   const Ref<GameObject> made = Instantiate(advMenuPrefab, transAdvMenuRoot);
+  Extensions::SetLayerRecursively(made, ToInt(OrbisUtil::Layer::Modal));
   made->SetActive(false);
-  return made->GetComponent<Adv::MenuManager>();
+  const Ref<Adv::MenuManager> menu = made->GetComponent<Adv::MenuManager>();
+  // The menu lies over the call screen, which takes the taps on its lines itself: the menu's
+  // catcher of taps would keep them from the call's own buttons.
+  if (menu) menu->SetColliderEnable(false);
+  return menu;
 }
 
 }  // namespace TAVRO::Phone

@@ -41,6 +41,7 @@ class HeaderViewController : public UIBase {
 
  private:
   void OnBackPressed();
+  void ArmBackButton();
 
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
   Ref<Text> title;

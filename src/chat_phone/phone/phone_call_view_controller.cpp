@@ -4,6 +4,8 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "scenario/manager.h"
+#include "scenario/menu/menu_manager.h"
+#include "scenario/script_runner.h"
 #include "shop/entry.h"
 #include "ui_common/header/currency_base.h"
 
@@ -43,6 +45,7 @@ void PhoneCallViewController::Setup() {
   messagePartner->Hide();
   messageMine->Hide();
   if (canvasGroup) canvasGroup->alpha = 0;
+  SetButtonListener(buttonTapLines, {this, &PhoneCallViewController::OnTapLines});
 }
 
 Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std::string charaName,
@@ -58,9 +61,8 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   SetText(textCharaName, charaName);
   messagePartner->Hide();
   messageMine->Hide();
+  SetActive(buttonTapLines, false);
   SetActive(selectView, false);
-  // The counter is for the talk's paid answers: a ringing phone has none.
-  SetActive(billing, false);
   SetActive(buttonAnswer, type == PhoneType::Incoming);
   SetRaycastTarget(imageBg, true);
   goIgnoreNormal->SetActive(!bBlockIgnore);
@@ -82,17 +84,17 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
     anmTalkStart->Stop();
   }
   if (!SePlayer::IsPlaying(SeId::PhoneCall)) SePlayer::PlaySE(SeId::PhoneCall, true);
-  // The buttons take a tap while the screen is still coming in.
-  bCallinFinished = false;
-  SetButtonListener(buttonAnswer, {this, &PhoneCallViewController::Answer}, true);
-  if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::Ignore}, true);
   if (anmInOut) co_await anmInOut->In();
 
-  if (!bCallinFinished && type == PhoneType::Call) {
+  // The buttons take a tap once the screen has come in.
+  bCallinFinished = false;
+  if (type == PhoneType::Call) {
     StartCoroutine(WaitAnswer());
-  } else if (!bCallinFinished && bAutoClose && !bBlockIgnore) {
+  } else if (bAutoClose && !bBlockIgnore) {
     co = StartCoroutine(WaitAutoClose());
   }
+  SetButtonListener(buttonAnswer, {this, &PhoneCallViewController::Answer}, true);
+  if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::Ignore}, true);
   while (!bCallinFinished) co_await NextFrame();
   if (billing) billing->SetBuyListener({this, &PhoneCallViewController::OpenShop}, false);
 }
@@ -158,9 +160,15 @@ void PhoneCallViewController::StartMessage(Ref<Adv::Main> main) {
   messageMine->Init(main);
   SetText(textState, LocalizeManager::Get("PHONE_INCALL"));
   SetActive(buttonAnswer, false);
-  SetActive(billing, true);
   if (!bBlockIgnore) SetCloseAction({this, &PhoneCallViewController::HangUp}, false);
   SetRaycastTarget(imageBg, false);
+  advMain = main;
+  SetActive(buttonTapLines, true);
+}
+
+void PhoneCallViewController::OnTapLines() {
+  const Ref<Adv::PlaySetting> setting = advMain ? advMain->PlaySetting : nullptr;
+  if (setting && setting->menuManager) setting->menuManager->IsClick = true;
 }
 
 Step PhoneCallViewController::SetMessage(int charaId, std::string text, bool bNextSelect,
@@ -176,10 +184,14 @@ Step PhoneCallViewController::Close() {
   if (!isStarted) co_return;
   messagePartner->DeleteAdvMessage();
   messageMine->DeleteAdvMessage();
+  // A call closed while it rings would ring on, and its back action would hang up a call that is
+  // gone.
   SePlayer::StopSE(SeId::PhoneCall);
   SePlayer::PlaySE(SeId::PhoneDisconn);
   if (closeAction) BackButtonManager::DelItemBackAction(closeAction);
   closeAction = nullptr;
+  SetActive(buttonTapLines, false);
+  advMain = nullptr;
   if (WillClose) WillClose();
   isStarted = false;
   if (anmInOut) co_await anmInOut->Out();

@@ -60,6 +60,7 @@ class PhoneCallViewController : public UIBase {
   void Setup();
   void SetBackground(int charaNo);
   void OpenShop();
+  void OnTapLines();
 
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<Animation> anmTalkStart;
@@ -77,6 +78,11 @@ class PhoneCallViewController : public UIBase {
   Ref<GameObject> goIgnoreDisabled;
   OptionalRef<SelectView> selectView;
   OptionalRef<Common::Header::Billing> billing;
+  /// Under the call's buttons while its lines play: a tap reads them on, as the story menu's own
+  /// catcher of taps would, which the menu over the call screen keeps off.
+  OptionalRef<Button> buttonTapLines;
+  /// The play whose lines show, while they do; held weakly, as the play holds the screen.
+  Weak<Adv::Main> advMain;
 
   /// The buttons' own looks, which a call starts from.
   Color colorAnswer;
@@ -90,7 +96,7 @@ class PhoneCallViewController : public UIBase {
   Coroutine co;
   FIELDS(PhoneCallViewController, anmInOut, anmTalkStart, canvasGroup, imageBg, textCharaName,
          textState, messagePartner, messageMine, buttonAnswer, imageAnswer, buttonIgnore,
-         imageIgnore, goIgnoreNormal, goIgnoreDisabled, selectView, billing)
+         imageIgnore, goIgnoreNormal, goIgnoreDisabled, selectView, billing, buttonTapLines)
 };
 
 }  // namespace TAVRO::Phone

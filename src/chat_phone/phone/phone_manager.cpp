@@ -139,11 +139,10 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
     LoadingManager::SetProgressMax(kLoadingSteps);
     LoadingManager::SetProgressCurrent(0);
     LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_PHONE_ASSET"));
+    // The overlay stays up while the lines load too: the play hides it, or the closing does.
     if (download) {
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await download;
-      // The call shows while its lines load; only the bar waited for the download.
-      LoadingManager::SetSimpleLoading(false, false, true, false);
     }
     auto setting = New<Adv::PlaySetting>();
     setting->IsPhone = true;

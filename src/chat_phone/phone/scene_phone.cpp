@@ -144,7 +144,7 @@ void ScenePhone::OnDestroy() {
 
 Step ScenePhone::Release() {
   Home::SetLauncherEnable(false);
-  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
+  NoticeWidManager::SetEnableNoticeToast(true);
   co_await AppSceneBase::Release();
 }
 

@@ -49,8 +49,9 @@ class AppSceneBase : public OrbisUtil::Scene::SceneBase {
 
   /// Close every app and show the home.
   void SetReturnHome() { isReturnHome = true; }
-  /// Close this app and go back to the one below, or to the home.
-  void SetReturnPrevApp() { isReturnPrevApp = true; }
+  /// Close this app and go back to the one below, or to the home. Also the back key's action: an
+  /// app that goes back elsewhere overrides it.
+  virtual void SetReturnPrevApp() { isReturnPrevApp = true; }
   /// With one of the two: close without resuming the app below.
   void SetDestroyOnly(bool flag) { isDestroyOnly = flag; }
 

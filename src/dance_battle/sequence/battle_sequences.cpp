@@ -94,6 +94,10 @@ Step WaitForLoads() {
 void StopOverDamagedStage(const std::string& damage) {
   Util::Ad::Event::Manager::CrashlyticsLog(
       Format("[BattleSettingSequence.UpdateEnter] the stage will not load: {0}", damage));
+  // A story's battle would be booted again by the quest map it returns to, into the same damaged
+  // stage and the same dialog for ever. The map is shown as it is, and the part's save, which
+  // keeps the battle, offers it again at the next start.
+  SceneQuest::Option().isNowAdvBattle = false;
   LoadingManager::SetSimpleLoading(false, false, true, false);
   BattleSystem::ErrorStop(Format(LocalizeManager::Get("BATTLE_STAGE_ERROR_INFO"), damage));
 }

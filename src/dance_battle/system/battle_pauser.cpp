@@ -1,6 +1,9 @@
 #include "dance_battle/system/battle_pauser.h"
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
 
 namespace TAVRO::SceneBattle {
 
@@ -40,13 +43,29 @@ void BattlePauser::Pause() {
     tween->SetEnabled(false);
     pausingTweeners.push_back(tween);
   }
+  PauseImageAnimations();
   Time::SetTimeScale(0);
+}
+
+void BattlePauser::PauseImageAnimations() {
+  pausingImageAnimations.clear();
+  for (const Ref<engine::ClipPlayer>& player :
+       gameObject()->GetComponentsInChildren<engine::ClipPlayer>(true)) {
+    const Ref<GameObject> object = player->gameObject();
+    const bool ofAPicture = object->GetComponent<Image>() || object->GetComponent<RawImage>();
+    if (!player->enabled() || !ofAPicture || IsIgnored(object)) continue;
+    player->SetEnabled(false);
+    pausingImageAnimations.push_back(player);
+  }
 }
 
 void BattlePauser::Resume() {
   for (const Ref<engine::Tween>& tween : pausingTweeners)
     if (tween) tween->SetEnabled(true);
   pausingTweeners.clear();
+  for (const Ref<engine::ClipPlayer>& player : pausingImageAnimations)
+    if (player) player->SetEnabled(true);
+  pausingImageAnimations.clear();
   Time::SetTimeScale(1);
 }
 

@@ -5,13 +5,15 @@
 #include "core/behaviour/behaviour_base.h"
 
 namespace engine {
+class ClipPlayer;
 class Tween;
-}
+}  // namespace engine
 
 namespace TAVRO::SceneBattle {
 
-/// Freezes the battle's animations and the game's time while the pause is asked for. Objects of
-/// the ignore list keep their tweens running. Going with the scene, it gives time back.
+/// Freezes the battle's animations and the game's time while the pause is asked for: its tweens
+/// and the clips that animate its pictures, even those that run in real time. Objects of the
+/// ignore list keep theirs running. Going with the scene, it gives time back.
 class BattlePauser : public BehaviourBase {
  public:
   static bool& IsPause();
@@ -23,11 +25,14 @@ class BattlePauser : public BehaviourBase {
  private:
   void Pause();
   void Resume();
+  /// The clips on the pictures stop too, those that run in real time included.
+  void PauseImageAnimations();
   bool IsIgnored(const Ref<GameObject>& object) const;
 
   std::vector<Ref<GameObject>> ignoreList;
   bool prevPauseState = false;
   std::vector<Ref<engine::Tween>> pausingTweeners;
+  std::vector<Ref<engine::ClipPlayer>> pausingImageAnimations;
   FIELDS(BattlePauser, ignoreList)
 };
 

@@ -81,7 +81,9 @@ class BattlePassiveSkillIconUI : public UIBase {
 
 /// A side's passive skill row: each firing slides a bar in, the memory cards' at the start one
 /// after another. The row shows no more bars than its box holds: a bar that finds it full waits,
-/// and the oldest bar that is not already leaving early makes way for it.
+/// and the oldest bar that is not already leaving early makes way for it. Without that limit a
+/// burst of firings stacked its bars below the box, over the dancers and off the bottom of the
+/// screen, where the last ones were never seen.
 class BattlePassiveSkillUI : public UIBase {
  public:
   using BuffSendData = ::TAVRO::SceneBattle::BuffSendData;

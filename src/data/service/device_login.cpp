@@ -13,6 +13,8 @@ namespace {
 
 using OrbisUtil::Pf::KovPlugin;
 
+// The auth code and term id are what sign the player in: written into a crash report they would
+// hand the account to whoever reads it, so the report names the store and the code alone.
 int Reported(int result, std::string_view store) {
   if (result != 0) {
     Util::Ad::Event::Manager::CrashlyticsLogException(

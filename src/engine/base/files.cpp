@@ -81,6 +81,35 @@ void WriteFile(const Path& file, std::string_view bytes) {
 
 namespace {
 
+[[noreturn]] void FailToWrite(const Path& file, int code) {
+  throw FileError(
+      fmt::format("cannot write {}: {}", file.string(), std::generic_category().message(code)),
+      code);
+}
+
+}  // namespace
+
+void AppendFile(const Path& file, std::string_view bytes) {
+  if (IsWriteFaultDue(file)) FailToWrite(file, ENOSPC);
+  constexpr mode_t kPrivateFile = 0600;
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kPrivateFile);
+  if (descriptor < 0) FailToWrite(file, errno);
+  while (!bytes.empty()) {
+    const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+    if (written < 0) {
+      const int code = errno;
+      close(descriptor);
+      FailToWrite(file, code);
+    }
+    bytes.remove_prefix(written);
+  }
+  // A network or quota file system may report a failed write only here.
+  if (close(descriptor) != 0) FailToWrite(file, errno);
+}
+
+namespace {
+
 /// What a writer adds to its file's name until it commits.
 constexpr std::string_view kTemporaryMark = ".part-";
 
@@ -136,12 +165,7 @@ void FileWriter::Commit() {
   temporary_.clear();
 }
 
-void FileWriter::Fail() const {
-  const int code = errno;
-  throw FileError(
-      fmt::format("cannot write {}: {}", file_.string(), std::generic_category().message(code)),
-      code);
-}
+void FileWriter::Fail() const { FailToWrite(file_, errno); }
 
 void SetWriteFault(std::function<bool(const Path&)> shouldFail) {
   auto& state = Global<FileSystemState>();

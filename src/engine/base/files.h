@@ -33,6 +33,10 @@ std::optional<std::string> ReadFile(const Path& file, int& error);
 /// The file is for its user alone (0600), as are the folders it makes (0700). Throws FileError.
 void WriteFile(const Path& file, std::string_view bytes);
 
+/// Adds to the end of the file, made for its user alone (0600) when missing, and closes it: for
+/// logs that only grow. Throws FileError with the errno of the failure, a full disk included.
+void AppendFile(const Path& file, std::string_view bytes);
+
 /// WriteFile in pieces. Nothing appears at `file` before Commit. Every call throws FileError.
 class FileWriter {
  public:

@@ -112,7 +112,12 @@ class PlayWords {
     const std::string& text = words_[next_].text;
     float number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
+    const bool consumed = end == text.data() + text.size();
+    // Read as a name, a number too large for a float would leave its partner as a stray word.
+    if (consumed && error == std::errc::result_out_of_range) {
+      throw std::invalid_argument(fmt::format("the number {} is out of range", Printable(text)));
+    }
+    const bool whole = error == std::errc() && consumed;
     return whole && std::isfinite(number) ? std::optional(number) : std::nullopt;
   }
 
@@ -149,7 +154,13 @@ PlayCommand ParsePlayCommand(PlayWords& words) {
   if (verb == "wait") return DriverCall(&Driver::WaitFor, words.TakeTarget());
   if (verb == "seconds") return DriverCall(&Driver::Seconds, CheckedSeconds(words.TakeNumber()));
   if (verb == "shot") return DriverCall(&Driver::Shot, words.TakeText("a file name"));
-  if (verb == "dump") return [](Driver& driver, std::ostream& out) { out << driver.Dump(); };
+  if (verb == "dump") {
+    // Texts and names on the screen may hold bytes that a terminal would obey.
+    return [](Driver& driver, std::ostream& out) {
+      std::istringstream dump(driver.Dump());
+      for (std::string line; std::getline(dump, line);) out << Printable(line) << '\n';
+    };
+  }
   throw std::invalid_argument(
       "unknown command; use tap, hold, drag, type, back, wait, seconds, shot or dump");
 }

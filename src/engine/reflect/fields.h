@@ -138,6 +138,9 @@ constexpr TypeInfo RecordOf() {
   if constexpr (requires(T record) { record.OnBeforeSerialize(); }) {
     info.beforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
   }
+  if constexpr (requires(T record) { record.OnBeforeDeserialize(); }) {
+    info.beforeRead = [](void* record) { static_cast<T*>(record)->OnBeforeDeserialize(); };
+  }
   if constexpr (requires(T record) { record.OnAfterDeserialize(); }) {
     info.afterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
   }

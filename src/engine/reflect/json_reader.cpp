@@ -52,8 +52,10 @@ const FieldInfo* FindFieldFrom(const std::vector<FieldInfo>& fields, std::string
 
 void ReadRecord(JsonElement json, Value record) {
   const std::vector<FieldInfo>& fields = record.Fields();
+  const auto object = Expect<simdjson::dom::object>(json, "an object");
+  if (record.type->beforeRead) record.type->beforeRead(record.address);
   size_t next = 0;
-  for (const auto [key, member] : Expect<simdjson::dom::object>(json, "an object")) {
+  for (const auto [key, member] : object) {
     const FieldInfo* field = FindFieldFrom(fields, key, next);
     if (!field || member.is_null()) continue;
     try {

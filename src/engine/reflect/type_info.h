@@ -61,8 +61,11 @@ struct TypeInfo {
 
   /// Record: base fields first. The offsets are measured on the first record it is given.
   const std::vector<FieldInfo>& (*fields)(void* record) = nullptr;
-  /// Record: its OnBeforeSerialize and OnAfterDeserialize, where it has them.
+  /// Record: its OnBeforeSerialize, OnBeforeDeserialize and OnAfterDeserialize, where it has
+  /// them. OnBeforeDeserialize runs before JSON is read into it, so that it can mark the fields
+  /// that the JSON leaves out.
   void (*beforeWrite)(void* record) = nullptr;
+  void (*beforeRead)(void* record) = nullptr;
   void (*afterRead)(void* record) = nullptr;
 
   /// Pointer and List. A pointer is a list of at most one; `resize` to a new length gives fresh

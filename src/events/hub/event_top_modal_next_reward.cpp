@@ -57,7 +57,9 @@ void EventTopModalUI::PlaceNextRewardIcon(const Data::EventData::NextHantRewardD
                               cardS_Prefab.get(),
                               cardParts_S_Prefab.get(),
                               {this, &EventTopModalUI::OnOpenRewardDetail},
-                              {this, &EventTopModalUI::OnCloseRewardDetail}};
+                              {this, &EventTopModalUI::OnCloseRewardDetail},
+                              tagName,
+                              true};
   const auto& reward = *next.reward;
   switch (next.rewardType) {
     case Data::EventData::RewardType::Item:

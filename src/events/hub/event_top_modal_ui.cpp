@@ -255,9 +255,7 @@ void EventTopModalUI::InitBoostInfo() {
 void EventTopModalUI::SetActiveObjByEventStatus() {
   if (!eventData || !eventData->Data) return;
   UIBase::SetActive(hantObj.get(), IsExistHantRewardData() && !eventData->IsBoxGacha());
-  // A box-gacha event has no map of its own: its box gachas take the map's place.
   UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
-  if (toMapButton && eventData->IsBoxGacha()) UIBase::SetActive(toMapButton->gameObject(), false);
   UIBase::SetActive(rankingObj.get(), IsExistRankingRewardData());
   const EventStatus status = eventData->EventStatus();
   UIBase::SetActive(prereleaseObj.get(), status == EventStatus::Prerelease);

@@ -100,8 +100,11 @@ void BoxGachaUI::AddItems(int boxId) {
     item->onEnter = {this, [this, reward, masterReward, centre](Vec3) -> Ref<Component> {
                        const auto view = pool.Get(scrollRect->content);
                        view->anchoredPosition = {centre.x, centre.y};
-                       // A prize the master data lacks keeps the row empty of it.
-                       if (reward && masterReward)
+                       // A prize the master data lacks has nothing to show. The row comes from
+                       // the pool and may still show the prize it last held: it is hidden.
+                       const bool known = reward && masterReward;
+                       UIBase::SetActive(view->gameObject(), known);
+                       if (known)
                          SceneBoxGacha::InitPrizeRow(view->gameObject(), *reward, *masterReward);
                        return view;
                      }};

@@ -19,8 +19,6 @@ namespace {
 
 using Data::CardDataManager;
 
-/// Pictures of reward icons are kept with the home's, which outlive the dialog.
-constexpr std::string_view kLoadTag = "home";
 /// An unowned card is looked up at its first level and shows the level of that record.
 constexpr int kViewLevel = 1;
 constexpr int kRecordLevel = -1;
@@ -49,12 +47,11 @@ std::string RewardIconMaker::PlaceItem(const Ref<Transform>& parent, int itemId,
                     TAVRO::Modal::ModalManager::OpenCardPartsDetail(
                         CardDataManager::GetCardFragmentByItemId(itemId), maker.resume, true);
                   }},
-                 nullptr, nullptr, count, -1, -1, false, false, std::string(kLoadTag), false, true);
+                 nullptr, nullptr, count, -1, -1, false, false, maker.tagName, false, true);
     }
   } else if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
-    icon->Init(item, count, -1, -1, false, false, nullptr, -1, std::string(kLoadTag));
-    // The row names the prize itself.
-    icon->EnableNameText(false);
+    icon->Init(item, count, -1, -1, false, false, nullptr, -1, tagName);
+    icon->EnableNameText(showItemName);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }
@@ -68,7 +65,7 @@ std::string RewardIconMaker::PlaceCollection(const Ref<Transform>& parent, int c
   if (!collection) return "";
   if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
     icon->InitCollection(collectionId);
-    icon->EnableNameText(false);
+    icon->EnableNameText(showItemName);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }
@@ -93,11 +90,11 @@ std::string RewardIconMaker::PlaceCard(const Ref<Transform>& parent, int cardId,
   const RewardIconMaker maker = *this;
   const Action<> open{icon, [maker, chara, memory] { maker.OpenCardDetail(chara, memory); }};
   if (chara)
-    icon->Init(chara->charaCard, kRecordLevel, open, nullptr, nullptr, true, nullptr,
-               std::string(kLoadTag), count);
+    icon->Init(chara->charaCard, kRecordLevel, open, nullptr, nullptr, true, nullptr, tagName,
+               count);
   else
-    icon->Init(memory->memoryCard, kRecordLevel, open, nullptr, nullptr, true, nullptr,
-               std::string(kLoadTag), count);
+    icon->Init(memory->memoryCard, kRecordLevel, open, nullptr, nullptr, true, nullptr, tagName,
+               count);
   icon->ViewSetting(true, true, true, false, true, false, false, false, false, false, true);
   icon->SetNewMark(false);
   return name;

@@ -5,6 +5,7 @@
 #include "content/emote/emote_loader.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
@@ -33,6 +34,13 @@ Coroutine StartOnModalHost(engine::detail::StepBase step) {
   return TAVRO::Modal::ModalManager::StartCoroutineByInstance(std::move(step));
 }
 
+/// The still that a home left loaded goes with what only it used; on the scene manager's host,
+/// since the home that started it is gone by then.
+Step UnloadLeftStill(std::string cardCode, int stillImageNo) {
+  StillUtil::UnloadStillData(cardCode, stillImageNo);
+  co_await Resources::UnloadUnusedAssets();
+}
+
 }  // namespace
 
 COMPONENT(CharacterManager)
@@ -46,9 +54,10 @@ void CharacterManager::Awake() {
 }
 
 void CharacterManager::OnDestroy() {
-  // The final unload runs where it can finish after the scene is gone.
   if (preStillCardCode) {
-    StillUtil::UnloadStillData(*std::exchange(preStillCardCode, std::nullopt), stillImageNo);
+    std::exchange(animationLoop, {}).Stop();
+    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+        UnloadLeftStill(*std::exchange(preStillCardCode, std::nullopt), stillImageNo));
   }
   StopStillLoops();
   if (Current().Lock() == this) Current() = {};
@@ -142,6 +151,8 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
   co_await Emote::Loader::LoadCharacterByCollectionData(
       player, charaId, set ? set->CostumeCode() : "", std::string(kHomeTag));
   if (player->initialized()) {
+    // On the floor: a puppet that does not fill its box stands at its foot.
+    player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
     EmotePlayerBase::SetDrawRenderTexture(player, true);
     player->SetTextureOnlyWhileFaded(true);
     EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);

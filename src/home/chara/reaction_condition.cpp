@@ -12,7 +12,7 @@
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
 #include "home/chara/character_manager.h"
-#include "home/system/home_system.h"
+#include "home/icons/app_menu_manager.h"
 #include "missions/entry.h"
 #include "net/response_cache.h"
 
@@ -33,7 +33,7 @@ bool IsPlayerBirthday(const DateTime& now) {
 }
 
 bool HasOpenEventIcon() {
-  const auto icons = Home::HomeSystem::ActiveEventIcons();
+  const auto icons = Home::AppMenuManager::ActiveEventIds();
   const auto open = Data::EventDataManager::GetNowOpenEvents(false);
   return std::ranges::any_of(
       open, [&](const auto& event) { return std::ranges::count(icons, event->EventId()) > 0; });

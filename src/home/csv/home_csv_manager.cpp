@@ -147,14 +147,14 @@ Step HomeCsvManager::_LoadCharacterCsv(int charaID) {
   state.conditionsOfKey.clear();
   // Without the character's master row there is no table to name.
   if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID)) {
-    // A table that cannot be read comes back empty and counts as loaded.
     state.charaCsvData =
         co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
     auto records = CreateReactionData(state.charaCsvData);
     state.characterConditions = state.charaCsvData;
     state.conditions = std::move(records.byIndex);
     state.conditionsOfKey = std::move(records.byKey);
-    state.currectCharaID = charaID;
+    // A table that cannot be read comes back empty: the next load of him tries again.
+    if (!state.charaCsvData.empty()) state.currectCharaID = charaID;
   }
   state.isLoading = false;
 }
@@ -171,8 +171,10 @@ Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collec
   auto records = CreateMovieStillReactionData(state.charaCsvData);
   state.movieStillConditions = std::move(records.byIndex);
   state.MovieStillconditionsOfKey = std::move(records.byKey);
-  state.currectCollectionCharaID = charaID;
-  state.currectCollectionCode = std::move(collectionCode);
+  if (!state.charaCsvData.empty()) {
+    state.currectCollectionCharaID = charaID;
+    state.currectCollectionCode = std::move(collectionCode);
+  }
   state.isLoading = false;
 }
 

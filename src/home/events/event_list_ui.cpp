@@ -4,6 +4,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "home/events/page_layout_ui.h"
 #include "home/events/page_scroll.h"
 #include "home/icons/app_icon_creator.h"
@@ -54,7 +55,10 @@ void EventListUI::Start() {
                                }});
 }
 
-void EventListUI::OnEnable() { BackButtonManager::SetBackAction({this, &EventListUI::Close}); }
+void EventListUI::OnEnable() {
+  BackButtonManager::SetBackAction({this, &EventListUI::Close});
+  if (const auto canvas = GetComponent<Canvas>()) CanvasExtension::SetCanvasCamera(canvas);
+}
 
 void EventListUI::OnDisable() { BackButtonManager::DelItemBackAction({this, &EventListUI::Close}); }
 
@@ -68,9 +72,9 @@ bool EventListUI::IsOpen() {
 void EventListUI::Open(Data::Rows<Data::EventIconData> eventDatas, std::string folderName) {
   const auto self = Instance();
   if (!self) return;
-  // The list runs its own steps, which need it active.
-  self->ShowList(true);
-  self->StartCoroutine(self->OpenProc(std::move(eventDatas), std::move(folderName)));
+  // On the scene manager's host: the folder icon that asked for the list may go while it opens.
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      self->OpenProc(std::move(eventDatas), std::move(folderName)));
 }
 
 Step EventListUI::OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::string folderName) {
@@ -80,6 +84,8 @@ Step EventListUI::OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::stri
   SetText(textTitle, std::move(folderName));
   co_await BuildIcons(std::move(eventDatas));
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
+  if (modalBlur) modalBlur->bPlayBlurAnim = true;
+  ShowList(true);
   SetViewEventList(true);
   scroll->ResetScrollPos();
   pageLayout->SetPrevPage(0);
@@ -95,7 +101,13 @@ Step EventListUI::BuildIcons(Data::Rows<Data::EventIconData> eventDatas) {
   ClearIcons();
   if (!eventFolderPagePrefab) co_return;
   co_await NextFrame();
-  if (eventDatas.empty()) co_return;
+  if (!eventDatas.empty()) PlaceIcons(eventDatas);
+  // Without entries too: the marks of the list shown before go.
+  UpdateView();
+  CreatePageMark();
+}
+
+void EventListUI::PlaceIcons(const Data::Rows<Data::EventIconData>& eventDatas) {
   Ref<Transform> page = AddPage();
   bool madeForIcon = false;
   for (const auto& event : eventDatas) {
@@ -119,8 +131,6 @@ Step EventListUI::BuildIcons(Data::Rows<Data::EventIconData> eventDatas) {
     Destroy(pages.back()->gameObject());
     pages.pop_back();
   }
-  UpdateView();
-  CreatePageMark();
 }
 
 Ref<Transform> EventListUI::AddPage() {
@@ -160,17 +170,18 @@ void EventListUI::Close() {
 }
 
 Step EventListUI::CloseProc() {
+  // A list without its clips still closes, at once: one that could not close would keep the home
+  // under it, its back key and close button answering nothing.
+  const Ref<Animation> clip = animation;
+  if (clip && clip->isPlaying()) clip->Stop();
+  EventSystemInstance::SetEnabled(false);
+  const bool played = clip && clip->Play("Folder_Out");
   if (modalBlur) {
     modalBlur->bPlayBlurAnim = true;
     modalBlur->Close();
   }
-  if (animation) {
-    const Ref<Animation> clip = animation;
-    EventSystemInstance::SetEnabled(false);
-    if (clip->Play("Folder_Out"))
-      co_await While([clip] { return clip && clip->IsPlaying("Folder_Out"); });
-    EventSystemInstance::SetEnabled(true);
-  }
+  if (played) co_await While([clip] { return clip && clip->IsPlaying("Folder_Out"); });
+  EventSystemInstance::SetEnabled(true);
   ResetViewStatus();
   ShowList(false);
 }

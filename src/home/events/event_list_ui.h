@@ -55,6 +55,7 @@ class EventListUI : public UIBase {
   Step OpenProc(Data::Rows<Data::EventIconData> eventDatas, std::string folderName);
   Step CloseProc();
   Step BuildIcons(Data::Rows<Data::EventIconData> eventDatas);
+  void PlaceIcons(const Data::Rows<Data::EventIconData>& eventDatas);
   void ClearIcons();
   Ref<Transform> AddPage();
   void ShowList(bool shown);

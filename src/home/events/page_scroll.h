@@ -16,8 +16,9 @@ class DragFlick {
   void Begin(int page);
   void Step(const PointerEventData& data);
   /// The page to turn to from `page`: one on against a flick to the left, one back against one
-  /// to the right, within 0 .. pageMax - 1, and never more than one page from where the drag began,
-  /// so that one swipe passes no page by.
+  /// to the right, within 0 .. pageMax - 1, and never more than one page from where the drag began:
+  /// a drag past half a page has turned one already, and its flick would pass the next page by
+  /// unseen.
   int TurnFrom(int page, int pageMax) const;
 
  private:

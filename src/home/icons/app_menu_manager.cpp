@@ -180,6 +180,12 @@ AppMenuManager::EventIcons AppMenuManager::GetActiveEventIcons(bool bQuest) {
   return icons;
 }
 
+std::vector<int> AppMenuManager::ActiveEventIds() {
+  std::vector<int> ids;
+  for (const auto& icon : GetActiveEventIcons(false)) ids.push_back(icon->EventID());
+  return ids;
+}
+
 AppMenuManager::EventIcons AppMenuManager::PopRevivalGachas(EventIcons& icons) {
   return TakeOut(icons, [](const EventIconData& icon) {
     return icon.EventID() == EventIconManager::RivivalGachaEventId || IsRevivalGacha(icon);
@@ -309,17 +315,6 @@ std::vector<Ref<AppMenuManager::Icon>> AppMenuManager::Icons() const {
     std::ranges::copy(grid->Icons(), back_inserter(all));
   std::ranges::copy(appIconDockUI->GridDock()->Icons(), back_inserter(all));
   return all;
-}
-
-std::vector<int> AppMenuManager::GetActiveEventIcons() const {
-  std::vector<int> ids;
-  const auto& layout = Data::SaveData::Instance().layoutMng;
-  for (const auto* rows : {&layout.LayoutAppList(), &layout.LayoutDockAppList()}) {
-    for (const auto& slot : *rows) {
-      if (slot->appType == HomeIcon::Event) ids.push_back(slot->eventId);
-    }
-  }
-  return ids;
 }
 
 int AppMenuManager::PageOf(const Ref<Icon>& icon) const {

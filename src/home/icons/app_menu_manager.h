@@ -60,6 +60,9 @@ class AppMenuManager : public BehaviourBase {
   static AppIconLayouts GetAppIconLayouts(bool bSaveLayout);
   /// The event icons to show now, in sort order; `bQuest` keeps those of grouped events.
   static EventIcons GetActiveEventIcons(bool bQuest);
+  /// The event ids of `GetActiveEventIcons(false)`: the events whose icons the home is to show
+  /// now, whether or not its pages have been rebuilt for them yet.
+  static std::vector<int> ActiveEventIds();
   static EventIcons PopRevivalGachas(EventIcons& icons);
   static EventIcons PopRevivalEvents(EventIcons& icons);
   static EventIcons& RemoveSoldoutSale(EventIcons& icons);
@@ -75,8 +78,6 @@ class AppMenuManager : public BehaviourBase {
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
   /// Every icon of the pages and the dock's row, pages first.
   std::vector<Ref<Icon>> Icons() const;
-  /// The event ids of the event icons of the pages and then the dock, in layout order.
-  std::vector<int> GetActiveEventIcons() const;
   /// The app page that shows the icon, or -1 when no page does.
   int PageOf(const Ref<Icon>& icon) const;
 

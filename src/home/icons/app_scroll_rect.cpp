@@ -47,7 +47,10 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   inertia = false;
   // Without pages no page is current, and no mark lights.
   currentPageIndex = pageMax == 0 ? -1 : std::clamp(lastPageIndex(), 0, pageMax - 1);
-  if (pageLayout) pageLayout->SetPageLayout(pageMax < 2 ? 0 : pageMax, currentPageIndex);
+  if (pageLayout) {
+    pageLayout->SetPageLayout(pageMax, 0);
+    pageLayout->SetPrevPage(currentPageIndex);
+  }
   targetPostion =
       Vec2(-static_cast<float>(currentPageIndex) * gridWidth, content->anchoredPosition.y);
   content->anchoredPosition = targetPostion;

@@ -16,6 +16,7 @@
 #include "home/popups/modal_anniversary.h"
 #include "home/popups/view_popup_manager.h"
 #include "home/system/home_system.h"
+#include "missions/entry.h"
 #include "net/master/master_tables.h"
 #include "shop/entry.h"
 #include "title/entry.h"
@@ -29,6 +30,11 @@ using Network::EventIconType;
 using OrbisUtil::Scene::SceneManager;
 using Extend = EventIconManager::ExtendEventIconType;
 using SplashType = SplashScreen::TextureType;
+
+/// How the app an icon opens loads: in place of the app on top when the icon asks for it.
+App::LoadOption LoadOptionOf(bool removeAppLoad) {
+  return removeAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None;
+}
 
 /// The re-run gachas open at the one of the lowest sort number.
 int FirstRevivalGachaId() {
@@ -86,15 +92,15 @@ bool EventMenuUI::LoadScene() {
       return true;
     }
     case ToInt(EventIconType::Mission): {
+      TAVRO::SceneMission::SceneMission::option().mission_id = target;
       const bool opened = LoadSceneProc(SceneId::SceneMission);
       RunGoSceneAct();
       return opened;
     }
-    case ToInt(EventIconType::Gacha): {
-      const bool opened = SceneGacha::SceneGacha::PlayGachaScene(target);
+    case ToInt(EventIconType::Gacha):
+      SceneGacha::SceneGacha::PlayGachaScene(target, LoadOptionOf(isRemoveAppLoad));
       RunGoSceneAct();
-      return opened;
-    }
+      return true;
     case ToInt(EventIconType::Sale): {
       const auto sale = Data::SaleDataManager::Get(target);
       const auto master = sale ? sale->MasterData() : nullptr;
@@ -121,7 +127,7 @@ bool EventMenuUI::LoadScene() {
       return LoadSceneProc(SceneId::SceneWanderling);
     case static_cast<int>(Extend::RevivalGacha):
       // Opens without the actions of a scene load.
-      SceneGacha::SceneGacha::PlayGachaScene(FirstRevivalGachaId());
+      SceneGacha::SceneGacha::PlayGachaScene(FirstRevivalGachaId(), LoadOptionOf(isRemoveAppLoad));
       return false;
     default:
       return false;
@@ -136,9 +142,8 @@ bool EventMenuUI::LoadSceneProc(SceneId load_scene) {
   }
   const SplashType splash =
       load_scene == SceneId::SceneWanderling ? SplashType::WANDERLING : SplashType::NONE;
-  App::AppSceneManager::LoadAppScene(
-      load_scene, ToInt(splash), nullptr,
-      isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None, nullptr);
+  App::AppSceneManager::LoadAppScene(load_scene, ToInt(splash), nullptr,
+                                     LoadOptionOf(isRemoveAppLoad), nullptr);
   return true;
 }
 

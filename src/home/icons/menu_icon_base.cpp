@@ -16,6 +16,7 @@
 #include "home/icons/app_scroll_rect.h"
 #include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
+#include "title/entry.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 namespace {
@@ -344,11 +345,16 @@ void MenuIconBase::OnPressAction() {
 void MenuIconBase::PlayRegistButtonAction(bool isPlayedLoadScene) {
   // A press action may close what holds the icon, so run a copy.
   const std::vector<IconPressAction> actions = buttonPressAction;
-  std::erase_if(buttonPressAction,
-                [](const IconPressAction& press) { return press.isPlayOneShot; });
+  std::vector<Action<>> played;
   for (const IconPressAction& press : actions) {
-    if (press.action && (isPlayedLoadScene || !press.sceneLoadedOnly)) press.action();
+    if (!isPlayedLoadScene && press.sceneLoadedOnly) continue;
+    if (press.isPlayOneShot) played.push_back(press.action);
+    if (press.action) press.action();
   }
+  // A one-shot entry that waits for a press that opens an app stays until one does.
+  std::erase_if(buttonPressAction, [&](const IconPressAction& press) {
+    return press.isPlayOneShot && std::ranges::count(played, press.action) > 0;
+  });
 }
 
 void MenuIconBase::RegistPressAction(Action<> action, bool isRefleshActions, bool isPlayOneShot,
@@ -377,6 +383,8 @@ void MenuIconBase::SetLauncher() {
 bool MenuIconBase::LoadScene() {
   using OrbisUtil::Scene::SceneManager;
   if (loadSceneId == SceneId::Max || SceneManager::CurrentSceneId() == loadSceneId) return false;
+  // The app's splash grows from the tapped icon.
+  if (button) SplashScreen::ImagePosWorld(button->transform()->position());
   OpenAppScene();
   return true;
 }

@@ -16,13 +16,19 @@ void SayAppNotBuilt(Network::HomeIcon app) {
                   entry ? LocalizeManager::Get(entry->nameKey) : ""));
 }
 
-bool OpenHomeApp(Network::HomeIcon app) {
+bool OpenHomeApp(Network::HomeIcon app, int splash) {
   const Home::AppEntry* entry = Home::FindApp(app);
   if (!entry || !Home::IsAppBuilt(*entry)) {
     SayAppNotBuilt(app);
     return false;
   }
-  SceneHome::App::AppSceneManager::LoadAppScene(*entry->scene);
+  using SceneHome::App::AppSceneManager;
+  if (splash < 0) {
+    AppSceneManager::LoadAppScene(*entry->scene);
+  } else {
+    AppSceneManager::LoadAppScene(*entry->scene, splash, nullptr, SceneHome::App::LoadOption::None,
+                                  nullptr);
+  }
   return true;
 }
 

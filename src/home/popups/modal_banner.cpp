@@ -14,11 +14,13 @@
 #include "home/pickup/modal_pickup.h"
 #include "home/popups/app_opener.h"
 #include "home/popups/modal_anniversary.h"
+#include "missions/entry.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
+#include "title/entry.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Modal {
@@ -33,6 +35,8 @@ struct ModalBanner::EventTarget {
   int type;
   std::string_view textKey;
   HomeIcon app;
+  /// The splash picture the app opens behind; none for the loading overlay alone.
+  SplashScreen::TextureType splash = SplashScreen::TextureType::NONE;
 };
 
 namespace {
@@ -43,6 +47,8 @@ constexpr int kSecretMode = 2;
 constexpr int kQuestChapterTarget = 6;
 /// The event target that opens the quest app at an event's quest.
 constexpr int kEventQuestTarget = 4;
+/// The event target that opens the mission app at a mission.
+constexpr int kMissionTarget = 5;
 /// The event target that opens an anniversary's dialog.
 constexpr int kAnniversaryTarget = 7;
 
@@ -50,8 +56,8 @@ constexpr ModalBanner::EventTarget kEventTargets[] = {
     {1, "MODAL_BANNER_BUTTON_GACHA", HomeIcon::Gacha},
     {2, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
     {3, "MODAL_BANNER_BUTTON_SHOP", HomeIcon::Shop},
-    {4, "MODAL_BANNER_BUTTON_EVENT", HomeIcon::Quest},
-    {5, "MODAL_BANNER_BUTTON_MISSION", HomeIcon::Todo},
+    {4, "MODAL_BANNER_BUTTON_EVENT", HomeIcon::Quest, SplashScreen::TextureType::QUEST},
+    {5, "MODAL_BANNER_BUTTON_MISSION", HomeIcon::Todo, SplashScreen::TextureType::MISSION},
     {6, "MODAL_BANNER_BUTTON_QUEST", HomeIcon::Quest},
     {7, "MODAL_BANNER_BUTTON_ANNIVERSARY", HomeIcon::Event},
     {9, "MODAL_BANNER_BUTTON_WEEKQUEST", HomeIcon::Weekquest},
@@ -152,6 +158,8 @@ void ModalBanner::SetEvent(const Data::PopupData& popupData) {
                        if (target->type == kQuestChapterTarget) PrepareQuestChapter(chapter, mode);
                        if (target->type == kEventQuestTarget)
                          SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(id);
+                       if (target->type == kMissionTarget)
+                         SceneMission::SceneMission::option().mission_id = id;
                        OpenTarget(*target, id);
                      }},
                     false);
@@ -169,7 +177,7 @@ void ModalBanner::OpenTarget(const EventTarget& target, int targetId) {
   }
   if (target.app == HomeIcon::Gacha) {
     SceneGacha::SceneGacha::PlayGachaScene(targetId);
-  } else if (!Popup::OpenHomeApp(target.app)) {
+  } else if (!Popup::OpenHomeApp(target.app, ToInt(target.splash))) {
     return;
   }
   LeaveForScene();

@@ -121,8 +121,11 @@ void ModalRanking::ShowLanguageRoot() {
 }
 
 void ModalRanking::TintRankings(const MasterEvent& masterEvent) {
-  const std::string colour = masterEvent ? masterEvent->text_period_color : "";
-  const auto parsed = Color::Parse(colour.empty() ? kDefaultRankColour : colour);
+  // Only a missing row falls back to white: an empty colour does not parse, and the images keep
+  // their own.
+  const std::string colour =
+      masterEvent ? masterEvent->text_period_color : std::string(kDefaultRankColour);
+  const auto parsed = Color::Parse(colour);
   if (!parsed) return;
   for (const Ref<Image>& image : imageRankings) SetColor(image, *parsed);
 }

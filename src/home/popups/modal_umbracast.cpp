@@ -3,8 +3,10 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
+#include "core/behaviour/layer.h"
 #include "core/fade/fade.h"
 #include "core/input/back_button_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/videos/movie_data_manager.h"
 #include "engine/host/application.h"
 #include "home/popups/app_opener.h"
@@ -22,7 +24,6 @@ using MovieStatus = OrbisUtil::MoviePlayer::MovieStatus;
 constexpr int kUmbracastTarget = 8;
 /// A seek that has not finished after this long makes the movie load again.
 constexpr float kSeekPatienceSeconds = 1;
-constexpr double kLongestRetrySeconds = 8;
 constexpr std::string_view kLoadingSortingLayer = "Loading";
 
 }  // namespace
@@ -81,7 +82,7 @@ Step ModalUmbracast::Run() {
   // no tap lands on a dialog that is about to block taps for its clip.
   if (anmInOut) anmInOut->Out(nullptr, true);
   moviePlayer = New<OrbisUtil::MoviePlayer>();
-  moviePlayer->Init(transform());
+  moviePlayer->Init();
   co_await WaitForBgmLoad();
   Sound::Manager::PauseBGM(MovieTweenDuration);
   bMusicPaused = true;
@@ -93,7 +94,9 @@ Step ModalUmbracast::Run() {
 }
 
 // The music is paused under the movie, and a track on its way would start over it: it is given a
-// moment to arrive, and one that is later than that is paused when it comes.
+// moment to arrive, and one that is later than that is paused when it comes. Waited for without
+// end, a track that never arrives would keep the dialog, and every announcement after it, from
+// ever showing.
 Step ModalUmbracast::WaitForBgmLoad() {
   const float giveUpAt = Time::unscaledTime() + kBgmLoadPatienceSeconds;
   co_await While([&] { return Sound::Manager::IsBgmLoading() && Time::unscaledTime() < giveUpAt; });
@@ -106,46 +109,50 @@ Step ModalUmbracast::PauseLateBgm() {
 }
 
 Step ModalUmbracast::LoadMovie() {
-  // A movie that will not come is asked for again after a pause that doubles, and at last given
-  // up: the dialog then says so and can still be closed.
-  double pause = kFirstRetrySeconds;
-  for (loadAttempts = 1; loadAttempts <= kMaxLoadAttempts; ++loadAttempts) {
-    ShowRunning(true);
-    const auto request = New<Network::Api::InfoGetMovieInfo>();
-    request->post_data.movie_id = popupData ? popupData->MovieId() : 0;
-    request->IsDisplayModalIfFailed = false;
-    co_await request->Send(Network::QueueType::Sync);
-    const auto movie = Data::MovieDataManager::Get(request->post_data.movie_id);
-    if (movie && movie->Data) co_await moviePlayer->Prepare(movie->Data->url, movie->Data->cookie);
-    if (moviePlayer->Status == MovieStatus::FinishPrepare) break;
-    if (loadAttempts == kMaxLoadAttempts) {
-      ShowRunning(false);
-      SetActive(goLoadFailed, true);
-      co_return;
-    }
-    co_await Seconds(pause);
-    pause = std::min(pause * 2, kLongestRetrySeconds);
+  ShowRunning(true);
+  const auto request = New<Network::Api::InfoGetMovieInfo>();
+  request->post_data.movie_id = popupData ? popupData->MovieId() : 0;
+  request->IsDisplayModalIfFailed = false;
+  co_await request->Send(Network::QueueType::Sync);
+  const auto movie = Data::MovieDataManager::Get(request->post_data.movie_id);
+  if (movie && movie->Data) co_await moviePlayer->Prepare(movie->Data->url, movie->Data->cookie);
+  if (moviePlayer->Status != MovieStatus::FinishPrepare) {
+    // Asked for again for as long as the dialog is open, but after a pause that grows: at once,
+    // a movie the server has no record of would be asked for as fast as the server can answer.
+    co_await Seconds(retryPause);
+    retryPause = std::min(retryPause * 2, kLongestRetrySeconds);
+    StartCoroutine(LoadMovie());
+    co_return;
   }
+  retryPause = kFirstRetrySeconds;
   if (const auto& player = moviePlayer->MediaPlayer()) player->isLooping = false;
   moviePlayer->OnFinisedSeeking = {this, [this] { bFinishedSeek = true; }};
+  if (popupData->MovieStartSec() > 0) moviePlayer->MediaPlayer()->Seek(popupData->MovieStartSec());
+  co_await moviePlayer->Play(nullptr, displayUGUI, false);
+  if (moviePlayer->Status == MovieStatus::Playing) {
+    ShowRunning(false);
+    std::exchange(coLoop, {}).Stop();
+    coLoop = StartCoroutine(Loop());
+  }
   moviePlayer->OnStalled = {this, [this] { ShowRunning(true); }};
   moviePlayer->OnUnstalled = {this, [this] { ShowRunning(false); }};
-  moviePlayer->OnFinished = {this, [this] { moviePlayer->Pause(); }};
-  if (popupData->MovieStartSec() > 0) moviePlayer->MediaPlayer()->Seek(popupData->MovieStartSec());
-  // The surface keeps its place in the layout, and the picture keeps its shape inside it.
-  co_await moviePlayer->Play(nullptr, displayUGUI, false);
-  ShowRunning(false);
-  SetToggleValue(togglePlayPause, true);
-  std::exchange(coLoop, {}).Stop();
-  coLoop = StartCoroutine(Loop());
+  moviePlayer->OnFinished = {this, [this] { moviePlayer->Stop(); }};
+  moviePlayer->OnError = {this, &ModalUmbracast::ReloadAfterError};
+  co_await moviePlayer->Play(nullptr, displayUGUI, true);
   if (buttonBg) buttonBg->SetButtonListener({this, &ModalUmbracast::OnTapMovie}, false);
+}
+
+void ModalUmbracast::ReloadAfterError() {
+  // Once for each load: the load it starts sets the callback again when it plays.
+  moviePlayer->OnError = {};
+  StartCoroutine(LoadMovie());
 }
 
 Step ModalUmbracast::Loop() {
   const double start = popupData->MovieStartSec();
   const bool bInterval = popupData->MovieEndSec() > 0;
+  const double end = bInterval ? popupData->MovieEndSec() : moviePlayer->MovieTime();
   while (moviePlayer && moviePlayer->MediaPlayer()) {
-    const double end = bInterval ? popupData->MovieEndSec() : moviePlayer->MovieTime();
     const bool atEnd = bInterval ? moviePlayer->CurrentTime() >= end : !moviePlayer->IsPlaying();
     if (!atEnd) {
       co_await NextFrame();
@@ -153,29 +160,38 @@ Step ModalUmbracast::Loop() {
     }
     // Paused at the end; the switch starts it again from the start.
     SetToggleValue(togglePlayPause, false);
-    co_await While([this] { return moviePlayer && !moviePlayer->IsPlaying(); });
-    if (!moviePlayer || !moviePlayer->MediaPlayer()) break;
     bFinishedSeek = false;
+    co_await While([this] { return IsMoviePlaying(); });
+    co_await While([this] { return !IsMoviePlaying() && moviePlayer->MediaPlayer(); });
+    if (!moviePlayer->MediaPlayer()) break;
     moviePlayer->MediaPlayer()->Seek(start);
     float waited = 0;
     while (!bFinishedSeek && waited < kSeekPatienceSeconds) {
       co_await NextFrame();
       waited += Time::deltaTime();
     }
-    if (!bFinishedSeek) {
-      StartCoroutine(LoadMovie());
-      break;
-    }
+    if (bFinishedSeek) continue;
+    co_await While([this] { return !IsMoviePlaying() && moviePlayer->MediaPlayer(); });
+    StartCoroutine(LoadMovie());
+    break;
   }
+  coLoop = {};
 }
+
+bool ModalUmbracast::IsMoviePlaying() const { return moviePlayer && moviePlayer->IsPlaying(); }
 
 void ModalUmbracast::OnTogglePlay(bool play) {
   if (!moviePlayer) return;
   if (play) {
-    StartCoroutine(moviePlayer->Play(nullptr, displayUGUI, false));
+    StartCoroutine(moviePlayer->Play(nullptr, displayUGUI, true));
   } else {
     moviePlayer->Pause();
   }
+}
+
+void ModalUmbracast::OnApplicationPause(bool paused) {
+  // Back from the background, the movie waits for the player's switch.
+  if (!paused && IsMoviePlaying()) SetToggleValue(togglePlayPause, false);
 }
 
 void ModalUmbracast::OnTapMovie() {
@@ -189,14 +205,32 @@ void ModalUmbracast::OnTapMovie() {
 
 // The clips are not waited for: a tap during one turns the layer straight back.
 void ModalUmbracast::UIOn() {
+  LoadingManager::SetTouchBlock(true);
   if (animInOutUI) animInOutUI->In();
+  LoadingManager::SetTouchBlock(false);
 }
 
 void ModalUmbracast::UIOff() {
+  LoadingManager::SetTouchBlock(true);
   if (animInOutUI) animInOutUI->Out();
+  LoadingManager::SetTouchBlock(false);
 }
 
-void ModalUmbracast::ShowRunning(bool shown) { SetActive(goRunningUI, shown); }
+void ModalUmbracast::ShowRunning(bool shown) {
+  if (!goRunningUI && runningUiPrefab) goRunningUI = MakeRunningUI();
+  SetActive(goRunningUI, shown);
+}
+
+Ref<GameObject> ModalUmbracast::MakeRunningUI() const {
+  const Ref<GameObject> running = Instantiate(runningUiPrefab);
+  for (const Ref<Graphic>& graphic : running->GetComponentsInChildren<Graphic>(true))
+    graphic->raycastTarget = false;
+  if (const auto canvas = running->GetComponent<Canvas>()) {
+    CanvasExtension::SetCanvasCamera(canvas, ToInt(OrbisUtil::Layer::UI));
+    canvas->sortingLayerName = kLoadingSortingLayer;
+  }
+  return running;
+}
 
 void ModalUmbracast::_Close() {
   if (!bClosing) StartCoroutine(Close());
@@ -206,27 +240,35 @@ Step ModalUmbracast::Close() {
   if (bClosing) co_return;
   bClosing = true;
   BackButtonManager::DelItemBackAction(backAction);
-  // Told while the switch is still there to read.
-  if (hideFilter && hideFilter->gameObject()->activeSelf() && hideFilter->IsOn() && popupData &&
-      popupData->PopupID() != 0) {
-    const auto request = New<Network::Api::InfoClosePopup>();
-    request->post_data.popup_id = popupData->PopupID();
-    request->Send(Network::QueueType::Sync);
-  }
-
+  ResumeMusic();
   co_await ModalBase::Close();
   Destroy(gameObject());
+}
+
+void ModalUmbracast::ResumeMusic() {
+  if (std::exchange(bMusicPaused, false)) Sound::Manager::UnPauseBGM(MovieTweenDuration);
 }
 
 void ModalUmbracast::OnDestroy() {
   if (fadeSortingLayerName && UI::Fade::IsExistInstance() && UI::Fade::Canvas())
     UI::Fade::Canvas()->sortingLayerName = *fadeSortingLayerName;
   std::exchange(coLoop, {}).Stop();
+  if (goRunningUI) Destroy(goRunningUI);
   if (moviePlayer) moviePlayer->Dispose();
   OrbisUtil::MoviePlayer::SetSecure(false);
-  if (bMusicPaused) Sound::Manager::UnPauseBGM(MovieTweenDuration);
+  SendClosePopup();
+  // A dialog that goes with its scene, never closed, would leave the music paused for good.
+  ResumeMusic();
   BackButtonManager::DelItemBackAction(backAction);
   ModalBase::OnDestroy();
+}
+
+void ModalUmbracast::SendClosePopup() const {
+  if (!hideFilter || !hideFilter->gameObject()->activeSelf() || !hideFilter->IsOn()) return;
+  if (!popupData || popupData->PopupID() == 0) return;
+  const auto request = New<Network::Api::InfoClosePopup>();
+  request->post_data.popup_id = popupData->PopupID();
+  request->Send(Network::QueueType::Sync);
 }
 
 }  // namespace TAVRO::Modal

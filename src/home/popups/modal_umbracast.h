@@ -15,9 +15,9 @@ namespace TAVRO::Modal {
 class ModalUmbracast : public ModalBase {
  public:
   static constexpr float MovieTweenDuration = 0.5f;
-  /// A movie that will not load is asked for this often, each time after a longer pause.
-  static constexpr int kMaxLoadAttempts = 4;
+  /// A movie that will not load is asked for again after a pause that doubles up to the longest.
   static constexpr double kFirstRetrySeconds = 1;
+  static constexpr double kLongestRetrySeconds = 8;
   /// Music still loading after this long is not waited for: the movie starts without it.
   static constexpr float kBgmLoadPatienceSeconds = 3;
 
@@ -32,6 +32,7 @@ class ModalUmbracast : public ModalBase {
  protected:
   void Start() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   Step Run();
@@ -39,6 +40,11 @@ class ModalUmbracast : public ModalBase {
   Step PauseLateBgm();
   Step LoadMovie();
   Step Loop();
+  void ReloadAfterError();
+  bool IsMoviePlaying() const;
+  void ResumeMusic();
+  void SendClosePopup() const;
+  Ref<GameObject> MakeRunningUI() const;
   void UIOn();
   void UIOff();
   void OnTogglePlay(bool play);
@@ -53,8 +59,7 @@ class ModalUmbracast : public ModalBase {
   OptionalRef<Button> buttonClose;
   OptionalRef<Toggle> togglePlayPause;
   OptionalRef<RawImage> imageBanner;
-  OptionalRef<GameObject> goRunningUI;
-  OptionalRef<GameObject> goLoadFailed;
+  OptionalRef<GameObject> runningUiPrefab;
   OptionalRef<HideFilter> hideFilter;
   Shared<Data::PopupData> popupData;
   Action<> onMoveScene;
@@ -63,14 +68,15 @@ class ModalUmbracast : public ModalBase {
   bool bFinishedSeek = false;
   bool bClosing = false;
   bool bMusicPaused = false;
-  int loadAttempts = 0;
+  double retryPause = kFirstRetrySeconds;
+  /// The busy mark, made from its template when first needed.
+  OptionalRef<GameObject> goRunningUI;
   OptionalRef<OrbisUtil::MoviePlayer> moviePlayer;
   Coroutine coLoop;
   /// The fade's sorting layer from before the dialog opened.
   std::optional<std::string> fadeSortingLayerName;
   FIELDS(ModalUmbracast, displayUGUI, animInOutUI, goButtonSet, buttonUmbracast, buttonOpenBrowser,
-         buttonClose, togglePlayPause, imageBanner, goRunningUI, goLoadFailed, hideFilter,
-         moviePlayer)
+         buttonClose, togglePlayPause, imageBanner, runningUiPrefab, hideFilter, moviePlayer)
 };
 
 }  // namespace TAVRO::Modal

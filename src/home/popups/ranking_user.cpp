@@ -18,7 +18,7 @@ void RankingUser::Init(const Entry& ranking, const Ref<Texture>& textureItemIcon
   SetActive(goEffect, false);
   if (!ranking) return;
 
-  SetText(textLv, Format("Lv.{0}", ranking->lv));
+  SetText(textLv, Format("{0}", ranking->lv));
   SetText(textPlayerName, ranking->name);
   SetText(textItemNum, Format("{0:#,0}", ranking->point));
   SetText(textRankNum, Format("{0}", ranking->rank));

@@ -20,6 +20,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/post_effect.h"
 #include "home/csv/home_csv_manager.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/popups/modal_anniversary.h"
 #include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
@@ -166,7 +167,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   auto& statics = Statics();
   statics.enableIconCheck = false;
   statics.bLeaveHome = false;
-  const auto prevIcons = Home::HomeSystem::ActiveEventIcons();
+  const auto prevIcons = Home::AppMenuManager::ActiveEventIds();
 
   co_await widgetDone;
   co_await homeDone;
@@ -203,7 +204,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   }
   NoticeWidManager::UpdateNotice();
   if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
-  if (IsSameIcon(prevIcons, Home::HomeSystem::ActiveEventIcons())) co_return;
+  if (IsSameIcon(prevIcons, Home::AppMenuManager::ActiveEventIds())) co_return;
 
   const auto dialog = Modal::ModalManager::Open1Button(
       Modal::Size::M, "", LocalizeManager::Get("HOME_UPDATEICON_TEXT"),
@@ -226,7 +227,9 @@ bool SceneHome::IsSameIcon(const std::vector<int>& prevIcons, const std::vector<
   const auto release =
       Data::ServerSettingManager::GetDateTime(Network::ServerSettingType::WeekQuestRelease);
   if (!release || *release > TAVRO::App::GameTimer::Now()) return true;
-  // The weekly quest may sit on the page or on the dock.
+  // The weekly quest may sit on the page or on the dock. The older layout's right pages
+  // (`layoutRights`) are no longer written: looked for there alone, the icon would be missing at
+  // every refresh, and every refresh would rebuild the pages.
   const auto& layout = Data::SaveData::Instance().layoutMng;
   const auto isWeekQuest = [](const auto& slot) {
     return slot->appType == Network::HomeIcon::Weekquest;

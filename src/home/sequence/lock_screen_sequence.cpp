@@ -43,11 +43,10 @@ Step LockScreenSequence::Execute() {
   const Ref<HomeUI> ui = Home::HomeSystem::Instance()->UI();
   co_await ui->PlayLockScreenAnimation();
 
-  // The day's login bonuses show over the unlocked phone, before the home comes in; a player who
-  // has yet to meet the home, or who is on the way to an event, sees them later.
+  // The day's login bonuses show over the unlocked phone, before the home comes in; a player in
+  // the home's first lesson, or with an event's hub up, sees them later.
   using SceneQuest::UI::Event::EventTopModalSetting;
-  if (!SceneHome::IsHomeTutorial(true) && !EventTopModalSetting::IsOpenEventTopModal() &&
-      SceneHome::OpenEventTopID() == 0) {
+  if (!SceneHome::IsHomeTutorial(false) && !EventTopModalSetting::IsOpenEventTopModal()) {
     if (co_await PlayLoginBonusLeftHome()) {
       co_await ExecuteLoginBonus();
       NextSeq(SequenceType::MAIN, option);

@@ -91,7 +91,7 @@ std::vector<std::string> MessagesOf(const HomeLesson& lesson) {
   return keys;
 }
 
-/// Ends the lesson at the tap on its icon, whether or not the app can open.
+/// Ends the lesson at the press on its icon that opens the app.
 void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool reportsQuest1) {
   TutorialManager::RemoveAll();
   icon->SetEnableLongPress(true);
@@ -140,16 +140,14 @@ Step RunHomeLesson(TutorialStep step) {
   }
   appIcon->SetEnableLongPress(false);
   if (filter) filter->SetUnmask({appIcon->Rect(), appIcon->transform()});
+  // Once, at the press that opens the app.
   using Icon = Home::AppMenuManager::Icon;
-  // Once only: the listener stays on the icon until the icons are made anew.
-  auto fired = MakeShared<bool>(false);
-  if (const Ref<ButtonExtention> button = appIcon->Rect()->GetComponent<ButtonExtention>()) {
-    button->onClick.AddListener(
-        {appIcon, [icon = Weak<Icon>(appIcon), fired, reportsQuest1 = lesson.reportsQuest1] {
-           if (std::exchange(*fired, true)) return;
-           if (const Ref<Icon> shown = icon) OnLessonIconTapped(shown, reportsQuest1);
-         }});
-  }
+  appIcon->RegistPressAction({appIcon,
+                              [icon = Weak<Icon>(appIcon), reportsQuest1 = lesson.reportsQuest1] {
+                                if (const Ref<Icon> shown = icon)
+                                  OnLessonIconTapped(shown, reportsQuest1);
+                              }},
+                             false, true, true);
   HomeSequenceBase::SetTouchEnable(true);
 }
 

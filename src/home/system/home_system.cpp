@@ -111,11 +111,6 @@ void HomeSystem::SetAnniversaryEventId(int eventId) { Statics()._anniversaryEven
 bool HomeSystem::IsChangeVestaire() { return Statics().isChangeVestaire; }
 void HomeSystem::SetIsChangeVestaire(bool changed) { Statics().isChangeVestaire = changed; }
 
-std::vector<int> HomeSystem::ActiveEventIcons() {
-  const auto system = Instance();
-  return system ? system->appMenu->GetActiveEventIcons() : std::vector<int>{};
-}
-
 bool HomeSystem::IsFinishedQuestTutorial() {
   return Tutorial::TutorialManager::IsFinishedQuestTutorial();
 }

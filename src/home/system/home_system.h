@@ -105,8 +105,6 @@ class HomeSystem : public BehaviourBase {
   static bool IsStartReactionProcExecute();
   /// The phone record lacks the history of one of these collections, so it must be fetched again.
   static bool IsNeedGetPhone(const std::vector<int>& collections);
-  /// The event ids of the icons on the home now, in order.
-  static std::vector<int> ActiveEventIcons();
   static bool IsFinishedQuestTutorial();
 
   /// The first build after the home's entry: the icons, the background, the character and the

@@ -39,14 +39,15 @@ void HomeUI::SetState(State state) {
   UpdatePageControls();
 }
 
-// The missions page leaves room beside it, so the default area goes on taking the sweeps there.
+// On the missions page its own canvas takes the sweeps, in place of the default area.
 void HomeUI::SetSwipeObject() {
-  if (addHomeSwipe) Destroy(addHomeSwipe);
+  if (addHomeSwipe) DestroyImmediate(addHomeSwipe);
   addHomeSwipe = nullptr;
   if (currentState == State::Page1) {
     addHomeSwipe = missionUI->AddComponent<SceneHome::UI::HomeSwipeEvent>();
     addHomeSwipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   }
+  canvasSwipe->SetActive(!addHomeSwipe);
 }
 
 void HomeUI::ScrollPage(bool isNext) {

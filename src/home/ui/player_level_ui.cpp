@@ -16,6 +16,8 @@ constexpr std::string_view kClipIn = "Wid_Rank_In";
 constexpr std::string_view kClipOut = "Wid_Rank_Out";
 
 /// Where the player stands: the rank, the experience gathered in it and what it needs in all.
+/// Read from the player's record: fixed values would show every player as rank 1, with no
+/// experience gathered.
 struct RankProgress {
   int rank = 1;
   int exp = 0;
@@ -75,14 +77,14 @@ void PlayerLevelUI::UpdateView() {
 }
 
 Step PlayerLevelUI::OpenLevelInfoMenu() {
-  if (animation && animation->isPlaying()) co_return;
+  if (!infoRoot || !animation || animation->isPlaying()) co_return;
   infoRoot->SetActive(true);
-  if (animation) animation->Play(kClipIn);
+  animation->Play(kClipIn);
 }
 
 Step PlayerLevelUI::CloseLevelInfoMenu() {
-  if (!infoRoot->activeSelf() || (animation && animation->isPlaying())) co_return;
-  if (animation && animation->Play(kClipOut))
+  if (!infoRoot || !infoRoot->activeSelf() || !animation || animation->isPlaying()) co_return;
+  if (animation->Play(kClipOut))
     co_await While([this] { return animation && animation->IsPlaying(kClipOut); });
   infoRoot->SetActive(false);
 }

@@ -12,6 +12,8 @@ struct Item : ResponseBase {
     int free_count = 0;
     FIELDS(List, id, paid_count, free_count)
 
+    void OnBeforeDeserialize() { paid_count = free_count = kUntoldCount; }
+
     /// Stops at the largest int.
     int TotalCount() const;
   };
@@ -20,7 +22,7 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
-  /// No count below zero.
+  /// No count below zero, and none left out.
   bool IsSound() const;
 };
 

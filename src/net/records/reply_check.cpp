@@ -1,11 +1,13 @@
 // What a reply must hold to be taken in: a reply that does not make sense is refused whole, before
 // any store sees it, so that the player never sees what was spent go for nothing.
 #include "net/enums/card.h"
+#include "net/records/box_gacha.h"
 #include "net/records/card.h"
 #include "net/records/card_result.h"
 #include "net/records/gacha.h"
 #include "net/records/item.h"
 #include "net/records/row_search.h"
+#include "net/records/shop.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::Network::Response {
@@ -40,6 +42,32 @@ bool Item::IsSound() const {
   return AllRows(list, [](const List& row) {
     return IsHeldCount(row.paid_count) && IsHeldCount(row.free_count);
   });
+}
+
+bool Shop::IsSound() const {
+  return IsHeldCount(pay_sum) && AllRows(list, [](const List& shop) {
+           return AllRows(shop.lineup,
+                          [](const List::Lineup& lineup) { return IsHeldCount(lineup.buy_count); });
+         });
+}
+
+bool Gacha::IsSound() const {
+  return AllRows(list, [](const List& group) {
+    return AllRows(group.type_gacha, [](const List::TypeGacha& gacha) {
+      return AllRows(gacha.mode,
+                     [](const List::TypeGacha::Mode& mode) { return IsHeldCount(mode.count); });
+    });
+  });
+}
+
+bool BoxGacha::IsSound() const {
+  return IsHeldCount(point) && AllRows(list, [](const List& gacha) {
+           return IsHeldCount(gacha.point) && AllRows(gacha.box, [](const List::Box& box) {
+                    return AllRows(box.reward, [](const List::Box::Reward& reward) {
+                      return IsHeldCount(reward.get_count);
+                    });
+                  });
+         });
 }
 
 bool CardResult::IsSound() const {

@@ -22,7 +22,21 @@ using engine::Shared;
 struct ResponseBase {
   /// Hands the record to the store that keeps it. Records that have a store hide this one.
   void Cache() const {}
+
+  /// Whether a reply carried the record. Every reply starts with each of its records made empty,
+  /// so a record the reply left out is there too; only this tells the two apart.
+  bool IsSent() const { return isSent; }
+  /// The JSON reader calls this once it has filled the record.
+  void OnAfterDeserialize() { isSent = true; }
+
+ private:
+  bool isSent = false;
 };
+
+/// What a count that a reply leaves out reads as. It lies below zero, so the check that refuses
+/// a reply holding a negative count refuses this one too: a count the server did not send is not
+/// a count of 0, and showing or spending it as one misleads the player.
+inline constexpr int kUntoldCount = -1;
 
 /// Whether the master data know the card, as a card of `cardType` when that is one. Before the
 /// master data have come, every card is taken on trust.

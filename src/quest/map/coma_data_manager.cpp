@@ -36,6 +36,11 @@ constexpr Vec2 kTopLeft{0, 1};
 ComaDataManager* ComaDataManager::Live() { return IsExistInstance() ? Instance().get() : nullptr; }
 
 std::string ComaDataManager::QuestCode() { return Live() ? Live()->questCode : ""; }
+Shared<Network::Response::PartSave> ComaDataManager::HeldPartSave() {
+  const auto save = Data::PartSaveDataManager::Get();
+  return save && save->id != 0 ? save : nullptr;
+}
+
 int ComaDataManager::ChapterNum() { return Live() ? Live()->chapterNum : 0; }
 MapType ComaDataManager::MapTypeInfo() { return Live() ? Live()->mapTypeInfo : MapType::NORMAL; }
 bool ComaDataManager::IsPushScenarioStartButton() {
@@ -83,7 +88,7 @@ void ComaDataManager::ChooseMapToShow() {
     questCode = UI::MapInfo::LastPlayQuestCode();
     chapterNum = UI::MapInfo::LastPlayChapterNum();
     mapTypeInfo = UI::MapInfo::LastPlayMapType();
-  } else if (const auto save = Data::PartSaveDataManager::Get(); save && save->id != 0) {
+  } else if (const auto save = HeldPartSave()) {
     questCode = save->lastPlayQuestCode;
     chapterNum = std::max(1, save->lastPlayChapterNum);
     mapTypeInfo = ClampedMapType(save->lastPlayModeType);

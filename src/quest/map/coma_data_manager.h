@@ -7,6 +7,10 @@
 #include "engine/render/material.h"
 #include "quest/quest_types.h"
 
+namespace TAVRO::Network::Response {
+struct PartSave;
+}  // namespace TAVRO::Network::Response
+
 namespace TAVRO::SceneQuest::Coma {
 
 class BaseComa;
@@ -37,6 +41,10 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
 
   static std::string QuestCode();
   static int ChapterNum();
+  /// The part save the map opens on when nothing else names a map, or none. The store holds a
+  /// record of part 0 when the player has none, whose quest "000" would be taken for an event
+  /// that is gone.
+  static Shared<Network::Response::PartSave> HeldPartSave();
   static MapType MapTypeInfo();
   static bool IsPushScenarioStartButton();
   static void SetIsPushScenarioStartButton(bool flag);

@@ -54,7 +54,7 @@ std::string BootQuestCode() {
     code = Quest::kMainQuestCode;
   } else if (UI::MapInfo::ReopensLastPlayMap()) {
     code = UI::MapInfo::LastPlayQuestCode();
-  } else if (const auto save = Data::PartSaveDataManager::Get()) {
+  } else if (const auto save = ComaDataManager::HeldPartSave()) {
     if (!save->lastPlayQuestCode.empty()) code = save->lastPlayQuestCode;
   }
   if (code != Quest::kMainQuestCode &&
@@ -356,6 +356,7 @@ Step QuestSystem::QuestMapChangeSequenceEnter() {
 }
 
 Step QuestSystem::FinishMapChange() {
+  QuestUI::InitializeHantPointInfo();
   QuestUI::InitSaleControl();
   QuestUI::InitCampaignControl();
   co_await QuestUI::LoadQuestMapObjTexture(

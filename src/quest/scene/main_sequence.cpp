@@ -86,7 +86,8 @@ Step QuestMainSequence::Enter() {
     if (!TutorialManager::IsTutorial(TutorialType::Quest, TutorialStep::End))
       scene->StartCoroutine(StartPartLesson(Lesson23_20()));
     else if (TutorialManager::IsTutorial(TutorialType::Home, TutorialStep::Start))
-      scene->StartCoroutine(OpenHomeLesson());
+      // Waited for: the map takes no choice while the home lesson's dialog is up.
+      co_await OpenHomeLesson();
   } else if (TutorialManager::IsTutorial(TutorialType::SecretMap, TutorialStep::Start) &&
              QuestClearDataManager::IsClearChapter1_Tutorial23_24()) {
     scene->StartCoroutine(OpenSecretMapLesson());

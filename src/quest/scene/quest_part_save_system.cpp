@@ -66,6 +66,8 @@ void QuestPartSaveSystem::FailedStartPartSave() {
   option.toLoadScene = SceneOption::ToLoadScene::NONE;
   option.nowPlayPartID = -1;
   SceneBattle::CurrentOption().resumeMeeting = false;
+  // The resume may have shown the loading overlay already; left up, it would cover the map and
+  // swallow every tap.
   LoadingManager::SetSimpleLoading(false);
 }
 
@@ -169,8 +171,12 @@ void QuestPartSaveSystem::SetupTeam() {
   for (int i = 1; i < sins.size(); ++i) battle.subSin.push_back(sins[i]->sin);
   Shared<Data::TeamData> team;
   if (save->team_no != TeamDataManager::RecommendedTeamNo && save->team_no != -1) {
-    for (const auto& entry : TeamDataManager::teamList())
-      if (entry && entry->team && entry->team->no == save->team_no) team = entry;
+    for (const auto& entry : TeamDataManager::teamList()) {
+      if (entry && entry->team && entry->team->no == save->team_no) {
+        team = entry;
+        break;
+      }
+    }
   } else {
     team = TeamDataManager::saveRecommendedTeam();
   }

@@ -32,7 +32,8 @@ std::string PrevAppName() {
 void HeaderUI::Initialize() {
   SetButtonListener(backButton.get(), {this, &HeaderUI::OnBackButton});
   if (headerCommon) {
-    // Home and back lead where a player expects: the home, and the app the map was opened from.
+    // Home and back lead to the home and to the app the map was opened from, not to the
+    // developers' boot scene: a player sent there would find a debug screen and no way back.
     headerCommon->SetHomeButton({this, &HeaderUI::LoadHomeScene}, false);
     // The map's counters open no supply.
     for (CurrencyType type : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP}) {

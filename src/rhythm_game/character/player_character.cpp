@@ -30,6 +30,42 @@ void SetTagRecursively(const Ref<Transform>& root, const std::string& tag) {
   for (const Ref<Transform>& child : root->children()) SetTagRecursively(child, tag);
 }
 
+/// The runner's picture of each pose is named for its clip; the long attack's two clips share one.
+constexpr std::string_view kOnePoseClips[] = {"attack_a",    "attack_b",      "attack_jump",
+                                              "attack_down", "attack_double", "jump",
+                                              "damage",      "lose"};
+constexpr std::string_view kLongAttackClips[] = {"attack_long_in", "attack_long_loop"};
+constexpr const char* kLongAttackPose = "attack_long";
+constexpr const char* kRunClip = "run";
+/// The run's steps are numbered from 1 to this; its first event shows step 2.
+constexpr int kRunSteps = 4;
+constexpr int kFirstRunStep = 2;
+
+ClipEvent PoseEvent(float time, std::string key) {
+  ClipEvent event;
+  event.time = time;
+  event.call = "SetAnimationTex";
+  event.stringValue = std::move(key);
+  return event;
+}
+
+/// The events that replace `removed`, the clip's own, on a runner's player.
+std::vector<ClipEvent> PoseEvents(const std::string& clip, const std::vector<ClipEvent>& removed) {
+  if (std::ranges::find(kOnePoseClips, clip) != std::end(kOnePoseClips))
+    return {PoseEvent(0, clip)};
+  if (std::ranges::find(kLongAttackClips, clip) != std::end(kLongAttackClips))
+    return {PoseEvent(0, kLongAttackPose)};
+  if (clip != kRunClip) return {};
+  if (removed.empty()) return {PoseEvent(0, fmt::format("{}{}", kRunClip, kFirstRunStep))};
+  std::vector<ClipEvent> steps;
+  int step = kFirstRunStep;
+  for (const ClipEvent& event : removed) {
+    steps.push_back(PoseEvent(event.time, fmt::format("{}{}", kRunClip, step)));
+    step = step % kRunSteps + 1;
+  }
+  return steps;
+}
+
 void Burst(const OptionalRef<ParticleSystem>& particles) {
   if (!particles) return;
   if (!particles->gameObject()->activeSelf()) particles->gameObject()->SetActive(true);
@@ -57,12 +93,46 @@ void PlayerCharacter::InitializeBase(const InitializeParamBase& lanes) {
   if (collider) collider->SetEnableDebugRender(false);
   colorDamage = Color::White();
   TryParseHtmlColor(TexColorDamage, colorDamage);
+  InitializeAnimationEvents();
   if (imageTex) initTexColor = imageTex->color;
   animatorMain->Play(kRunState, 0, 0);
   SetHeightPosition(NotesLaneType::Bottom);
   current = {};
   hasCurrent = true;
   hasPrevious = false;
+}
+
+void PlayerCharacter::InitializeAnimationEvents() {
+  if (isInitilaizedAnimationEvents) return;
+  isInitilaizedAnimationEvents = true;
+  std::vector<std::string> poses;
+  for (const Shared<const AnimationClip>& clip : animatorMain->animationClips()) {
+    std::vector<ClipEvent> events = PoseEvents(clip->name, animatorMain->Events(*clip));
+    for (const ClipEvent& event : events) poses.push_back(event.stringValue);
+    animatorMain->SetEvents(clip, std::move(events));
+  }
+  LoadPoseTextures(poses);
+}
+
+std::string PlayerCharacter::PosePictureName(const std::string& key) const {
+  const int number = initParam.isVip ? kVipCharacterNumber : charaId;
+  return fmt::format("ch{:03}0001_{}", number, key);
+}
+
+void PlayerCharacter::LoadPoseTextures(std::vector<std::string> poses) {
+  std::ranges::sort(poses);
+  poses.erase(std::ranges::unique(poses).begin(), poses.end());
+  std::vector<std::string> names;
+  for (const std::string& pose : poses) {
+    const std::string name = PosePictureName(pose);
+    if (!Resources::Exists<Texture>(testTextures + "/" + name)) continue;
+    // Decoded side by side on the workers, then claimed one by one.
+    Texture::Prefetch(testTextures + "/" + name);
+    names.push_back(name);
+  }
+  poseTextures.clear();
+  for (const std::string& name : names)
+    poseTextures.emplace_back(name, Resources::Load<Texture>(testTextures + "/" + name));
 }
 
 Vec3 PlayerCharacter::LanePosition(NotesLaneType lane) const {
@@ -313,9 +383,10 @@ void PlayerCharacter::ClearTexColor() {
 
 void PlayerCharacter::SetAnimationTex(std::string key) {
   if (!imageTex) return;
-  const int number = initParam.isVip ? kVipCharacterNumber : charaId;
-  const std::string path = fmt::format("{}/ch{:03}0001_{}", testTextures, number, key);
-  if (Resources::Exists<Texture>(path)) imageTex->texture = Resources::Load<Texture>(path);
+  const std::string name = PosePictureName(key);
+  const auto found =
+      std::ranges::find(poseTextures, name, &decltype(poseTextures)::value_type::first);
+  if (found != poseTextures.end()) imageTex->texture = found->second;
 }
 
 }  // namespace TAVRO::RhythmGame::Character

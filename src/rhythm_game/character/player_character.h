@@ -10,6 +10,7 @@ namespace engine {
 class Animator;
 class ParticleSystem;
 class RawImage;
+class Texture;
 }  // namespace engine
 namespace TAVRO::Data {
 class CharaCardData;
@@ -57,8 +58,7 @@ class PlayerCharacter : public Component {
   void OnChangedPauseGame(bool isPaused);
   virtual void SetDamageColor();
   virtual void ClearTexColor();
-  /// Shows the picture of the pose `key`. Our runners are one drawn figure that their clips
-  /// pose, so no clip of theirs calls this; a runner drawn as a picture per pose would.
+  /// Shows this runner's picture of the pose `key`; the events of its clips call it.
   virtual void SetAnimationTex(std::string key);
   int CharaID() const { return charaId; }
   bool isHelpCharacter() const { return helpCharacter; }
@@ -73,6 +73,12 @@ class PlayerCharacter : public Component {
   void Start() override;
   /// The lane points, the picture's colour and the first pose, at the bottom lane.
   void InitializeBase(const InitializeParamBase& lanes);
+  /// Rewrites the events of the animator's clips, on this runner's player, so that each names its
+  /// pose picture; once per runner.
+  virtual void InitializeAnimationEvents();
+  /// "ch<number>0001_<key>": the vip's pictures are those of number 12.
+  std::string PosePictureName(const std::string& key) const;
+  void LoadPoseTextures(std::vector<std::string> poses);
   virtual std::string GetAnimationName(PlayerAnimationParam& param);
   virtual int CalcMoveFrame() const;
   /// Advances a running lane move and puts the figure at its height.
@@ -101,7 +107,8 @@ class PlayerCharacter : public Component {
   OptionalRef<ParticleSystem> particleEnteringCharacter;
   OptionalRef<ParticleSystem> particleHelpCharacter;
   OptionalRef<RawImage> imageTex;
-  /// The folder of this runner's pose pictures, "ch<number>0001_<pose>".
+  /// The folder of the pose pictures, "ch<number>0001_<pose>". A runner loads only its own
+  /// character's, when it is set up: every character's would be decoded with the scene.
   std::string testTextures = "RhythmGame/Runners";
   OptionalRef<Notes::ColliderObject> collider;
   FIELDS(PlayerCharacter, AttackMotions, RepeatedHitsMotions, TexColorDamage,
@@ -122,6 +129,9 @@ class PlayerCharacter : public Component {
   Color initTexColor{1, 1, 1, 1};
   int64_t SetDamageColorFrameCount = 0;
   PlayerMovePositionParam moveParam;
+  bool isInitilaizedAnimationEvents = false;
+  /// This runner's pose pictures, each under its name in the folder.
+  std::vector<std::pair<std::string, Ref<Texture>>> poseTextures;
   float elapsedTime = 0;
   float movedPositionResultTime = 0;
   float changedAnimationStateResultTime = 0;

@@ -185,7 +185,9 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   co_await ShowResult(std::move(param));
 }
 
-// Without its chart there is nothing to play: back to where the play was chosen.
+// Without its chart there is nothing to play: back to where the play was chosen. An empty play
+// would end at once on a result of no notes, which a quest launch sends to the server as the
+// battle's outcome though no note of it was ever played.
 Step Main::LeaveWithoutChartAsync() {
   if (RhythmGameOption::option().IsQuestLaunch()) {
     co_await ReturnToQuestAsync(false);

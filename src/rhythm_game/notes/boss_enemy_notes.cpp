@@ -19,6 +19,24 @@ constexpr float kExitStepPerFrame = 10;
 constexpr float kKnockBackFrames = 10;
 constexpr float kFramesPerSecond = 60;
 
+/// Hears the end of the figure's current animation for as long as it lives; a step that is
+/// stopped on the way drops its frame and with it the listener.
+struct FigureEndWatch {
+  FigureEndWatch(BossEnemyNotes* boss, Character::EnemyCharacter& figure)
+      : figure(&figure), listener{boss, [this](Figure) { ended = true; }} {
+    figure.OnEndedAnimation.AddListener(listener);
+  }
+  FigureEndWatch(const FigureEndWatch&) = delete;
+  FigureEndWatch& operator=(const FigureEndWatch&) = delete;
+  ~FigureEndWatch() {
+    if (figure) figure->OnEndedAnimation.RemoveListener(listener);
+  }
+
+  Ref<Character::EnemyCharacter> figure;
+  Event<Figure>::Listener listener;
+  bool ended = false;
+};
+
 }  // namespace
 
 const BossEnemyNotes::EnteringEnemyParam& BossEnemyNotes::Entering() const {
@@ -290,11 +308,8 @@ void BossEnemyNotes::AutoPerformance() {
 }
 
 Step BossEnemyNotes::WaitForFigure() {
-  figureEnded = false;
-  const Event<Figure>::Listener listener{this, [this](Figure) { figureEnded = true; }};
-  enemy->OnEndedAnimation.AddListener(listener);
-  while (!figureEnded) co_await NextFrame();
-  enemy->OnEndedAnimation.RemoveListener(listener);
+  const FigureEndWatch watch(this, *enemy);
+  while (!watch.ended) co_await NextFrame();
 }
 
 Step BossEnemyNotes::RushStartAsync() {
@@ -331,9 +346,12 @@ Step BossEnemyNotes::EndAsync(State endState, bool withDamage) {
   const Vec3 goal = wait ? wait->position() : initPos;
   if (withDamage) {
     enemy->ChangeState(Figure::DamageFinishReturn);
+    // Heard, not polled: on the frame the knock-back ends the figure has moved on to wait_in
+    // before this step runs, so a poll never saw the end and the boss stayed in its end state.
+    const FigureEndWatch watch(this, *enemy);
     const Vec3 start = transform()->position();
     co_await EndOfFrame();
-    while (!enemy->IsEndedAnimation()) {
+    while (!watch.ended) {
       const Animator::StateInfo shown = enemy->CurrentAnimationStateInfo();
       const float share = std::clamp(
           shown.length * shown.normalizedTime * kFramesPerSecond / kKnockBackFrames, 0.0f, 1.0f);

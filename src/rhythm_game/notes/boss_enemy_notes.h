@@ -95,7 +95,6 @@ class BossEnemyNotes : public NotesObject {
   float barrageTimer = 0;
   State currentState_ = State::None;
   float autoBarrageTimeResult = 0;
-  bool figureEnded = false;
   FIELDS(BossEnemyNotes, enemy, effectSpawnNotesTop, effectSpawnNotesBottom, effectSpawnBoundNotes,
          rootSpawnNotesTop, rootSpawnNotesBottom, notesSpawnRoots)
 };

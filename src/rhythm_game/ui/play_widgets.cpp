@@ -59,7 +59,9 @@ void LifeGaugeUI::SetText(int value) {
 // A loss flashes, drops the life bar at once and lets the trailing bar follow; a gain lets the
 // life bar rise to the trailing one.
 Step LifeGaugeUI::UpdateValue(int value) {
-  const float prev = m_damageSlider->value();
+  // In whole points: a trailing bar caught mid-way (83.4 on its way to 83) reads as 83, so a
+  // value it already stands at is no loss.
+  const float prev = std::trunc(m_damageSlider->value());
   const float next = static_cast<float>(value);
   const bool loss = next < prev;
   if (loss) {

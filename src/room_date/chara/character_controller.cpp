@@ -59,6 +59,9 @@ constexpr std::array<std::string_view, 5> kVisemeStates = {"lipsync_a", "lipsync
 constexpr std::string_view kMouthController = "Models/Motion/LipSync/lipsync";
 /// A state at 0 would pose nothing; the least opening keeps each one posed.
 constexpr float kLeastOpening = 0.001f;
+/// The flap without analysis opens the mouth at three times the clip's pace and closes it at two.
+constexpr float kFlapOpenSpeed = 3;
+constexpr float kFlapCloseSpeed = -2;
 /// Blend units a second: a whole change of face takes a quarter of a second.
 constexpr float kFacialRate = 400;
 constexpr float kFullShape = 100;
@@ -250,9 +253,8 @@ Step Controller::LipSyncStep() {
 }
 
 void Controller::LipSyncStop() {
-  if (!isLip && !isLipsyncNoLink) return;
+  if (!isLip) return;
   isLip = false;
-  isLipsyncNoLink = false;
   lipStep.Stop();
   SetMouth(0);
   RoomDateCoroutineManager::Run(CloseMouth());
@@ -269,22 +271,39 @@ Step Controller::LipSyncNotSyncVoice() {
   const Ref<Controller> self = this;
   if (isNoModel || isLip || isLipsyncNoLink || !lipsAnim) co_return;
   isLipsyncNoLink = true;
+  bool closing = false;
   EnableMouth(true);
-  // Opens and closes at a talking pace while the voice it follows sounds.
-  constexpr float kFlapSeconds = 0.12f;
-  float phase = 0;
-  // A hidden character stops flapping: nothing would show it, and its mouth rests when it returns.
-  while (self && isLipsyncNoLink && !isLip && IsVoice() && gameObject()->activeInHierarchy()) {
-    phase += Time::deltaTime();
-    SetMouth(std::fmod(phase, 2 * kFlapSeconds) < kFlapSeconds ? 1.f : 0.3f);
+  lipsAnim->speed = kFlapOpenSpeed;
+  lipsAnim->Play(kVisemeStates[0], -1, 0);
+  while (isLipsyncNoLink) {
+    if (gameObject()->activeInHierarchy() && !isLip && IsVoice()) {
+      // The clip holds its end and counts on past it: reaching it is what turns the mouth.
+      const float at = lipsAnim->GetCurrentStateInfo(0).normalizedTime;
+      if (!closing && at >= 1) {
+        lipsAnim->speed = kFlapCloseSpeed;
+        lipsAnim->Play(kVisemeStates[0], -1, 1);
+        closing = true;
+      } else if (closing && at <= 0) {
+        lipsAnim->speed = kFlapOpenSpeed;
+        lipsAnim->Play(kVisemeStates[0], -1, 0);
+        closing = false;
+      }
+    } else {
+      isLipsyncNoLink = false;
+    }
     co_await NextFrame();
+    if (!self || !lipsAnim) co_return;
   }
-  if (!self) co_return;
-  isLipsyncNoLink = false;
-  if (!isLip) {
-    SetMouth(0);
-    RoomDateCoroutineManager::Run(CloseMouth());
+  if (isLip) {
+    if (lipsAnim->speed != 1 && lipsAnim->speed != 0) lipsAnim->speed = 1;
+    co_return;
   }
+  lipsAnim->speed = 0;
+  lipsAnim->Play(kVisemeStates[0], -1, 0);
+  co_await NextFrame();
+  if (!self || !lipsAnim) co_return;
+  EnableMouth(false);
+  lipsAnim->speed = 1;
 }
 
 void Controller::SetMouth(float open) { SetVowels({open, 0, 0, 0, 0}); }

@@ -185,9 +185,14 @@ Step CharacterManager::Off(std::string id) {
   const Ref<RoomDateCharacterController> chara = Get(id);
   if (chara) chara->Out();
   if (!roomImageController) co_return;
+  // Walk the leaving caller back to the last booth. A swap does nothing when either id is not
+  // loaded, or when the leaving one holds no booth, and then the same caller is named behind it
+  // for ever: the frame would never end. Stop as soon as a swap does not move it back.
   for (std::string behind = roomImageController->GetBehindRoomChara(id); !behind.empty();
        behind = roomImageController->GetBehindRoomChara(id)) {
+    const int booth = roomImageController->GetRoomId(id);
     CharaChange(id, behind);
+    if (roomImageController->GetRoomId(id) <= booth) break;
   }
   co_await roomImageController->ImageRemove(id);
 }

@@ -27,8 +27,10 @@ using ExecScript = Adv::FlowRows::ExecScript<Base>;
 ROOM_DATE_COMMAND("exec_script", ExecScript)
 using Wait = Adv::FlowRows::Wait<Base>;
 ROOM_DATE_COMMAND("wait", Wait)
-// A date's grant keeps the room in view while it is claimed.
-using SetCharaBond = Adv::FlowRows::SetCharaBond<Base, false>;
+// A date's grant keeps the room in view while it is claimed, and queues the shared bond display,
+// level-up included, while the date goes on.
+using SetCharaBond =
+    Adv::FlowRows::SetCharaBond<Base, false, Adv::BondPopup::Display::RelationInfo>;
 ROOM_DATE_COMMAND("set_chara_bond", SetCharaBond)
 
 class SetRandamParameter : public Base {

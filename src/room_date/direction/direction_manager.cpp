@@ -57,7 +57,9 @@ Ref<Transform> DirectionManager::ParentFor(const Ref<Main>& engine, DirectionId 
     return setting->roomImageController->GetDirectionRoot(screenNum, IsUi(id));
   }
   if (IsUi(id) && engine->uiController) return engine->uiController->getCanvas();
-  // The room is drawn as a picture of the screen: its effects lie over that picture.
+  // The effects are 2D panels measured in screen pixels. Under the character manager, outside
+  // every canvas, the room's camera would draw them as objects of the 3D room, far wider than
+  // the room, instead of over the screen: they lie over the room's picture, below the interface.
   if (engine->uiController && engine->uiController->SceneEffectRoot()) {
     return engine->uiController->SceneEffectRoot();
   }

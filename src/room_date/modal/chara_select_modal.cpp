@@ -43,6 +43,8 @@ void RoomDateCharaSelectModal::ChangeChara(int charaId) {
 
 Step RoomDateCharaSelectModal::Back(Action<> endAct) {
   const Ref<RoomDateCharaSelectModal> self = this;
+  // A second close while the first plays out (the back key and a tap on the filter together)
+  // would destroy the dialog twice and run the ending action twice.
   if (closing) co_return;
   closing = true;
   const bool animated = anim && anim->Play("Wid_Out");

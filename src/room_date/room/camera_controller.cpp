@@ -26,7 +26,8 @@ COMPONENT(RoomDate::RoomCameraController)
 void RoomCameraController::ChangeResolution(float ratio) {
   if (!cameraTarget || !camera) return;
   if (m_renderTexture) RenderTexturePool::ReleaseTemporary(m_renderTexture);
-  const Vec2 size = ::ScreenManager::DefaultScreenSize() * ::ScreenManager::BaseResolutionRatio() * ratio;
+  const Vec2 size =
+      ::ScreenManager::DefaultScreenSize() * ::ScreenManager::BaseResolutionRatio() * ratio;
   m_renderTexture = RenderTexturePool::GetTemporary(static_cast<int>(std::floor(size.x)),
                                                     static_cast<int>(std::floor(size.y)));
   camera->targetTexture = m_renderTexture;
@@ -35,12 +36,14 @@ void RoomCameraController::ChangeResolution(float ratio) {
 
 void RoomCameraController::Start() {
   BehaviourBase::Start();
+  if (!camera) camera = GetComponent<Camera>();
   if (!camera) return;
   ChangeResolution(1);
   const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
   const Ref<Transform> at = camera->transform();
   const Vec3 forward = at->localRotation() * Vec3(0, 0, 1);
-  at->SetLocalPosition(at->localPosition() + forward * (screenChangeRaito * (aspect - kWideAspect)));
+  at->SetLocalPosition(at->localPosition() +
+                       forward * (screenChangeRaito * (aspect - kWideAspect)));
   const Vec3 euler = SignedAngles(at->localEulerAngles);
   baseX = euler.x;
   baseY = euler.y;
@@ -67,8 +70,13 @@ void RoomCameraController::Turn(Vec2 from, Vec2 to) {
   const Bounds bounds = BoundsNow();
   const Ref<Transform> at = camera->transform();
   Vec3 euler = SignedAngles(at->localEulerAngles);
-  euler.x = std::clamp(euler.x - (from.y - to.y) * swipSpeed, bounds.pitchMin, std::max(bounds.pitchMin, bounds.pitchMax));
-  euler.y = std::clamp(euler.y + (from.x - to.x) * swipSpeed, bounds.yawMin, std::max(bounds.yawMin, bounds.yawMax));
+  // Yaw is read back in 0..360 too: a view turned left of a starting yaw of 0 reads as 359, and
+  // clamped as that it would leap to the far right bound. Read it beside the starting yaw.
+  euler.y = baseY + std::remainder(euler.y - baseY, 360.f);
+  euler.x = std::clamp(euler.x - (from.y - to.y) * swipSpeed, bounds.pitchMin,
+                       std::max(bounds.pitchMin, bounds.pitchMax));
+  euler.y = std::clamp(euler.y + (from.x - to.x) * swipSpeed, bounds.yawMin,
+                       std::max(bounds.yawMin, bounds.yawMax));
   at->SetLocalEulerAngles(euler);
 }
 
@@ -91,7 +99,8 @@ void RoomCameraController::Pinch() {
     pinchChangeValue = glm::distance(world, pinchStartRot);
     return;
   }
-  camera->fieldOfView = std::clamp(camera->fieldOfView + pinch->delta * pinchSpeed * -1, fovMin, fovMax);
+  camera->fieldOfView =
+      std::clamp(camera->fieldOfView + pinch->delta * pinchSpeed * -1, fovMin, fovMax);
   const Bounds bounds = BoundsNow();
   const float t = pinchChangeValue != 0
                       ? fovMoveCo * std::abs(pinchStartFov - camera->fieldOfView) / pinchChangeValue
@@ -101,8 +110,15 @@ void RoomCameraController::Pinch() {
   at->SetLocalEulerAngles(angles);
 }
 
+void RoomCameraController::FollowPinchFinger() {
+  const Touch first = Input::GetTouch(0);
+  previousPos = first.IsLifted() ? Input::GetTouch(1).position : first.position;
+}
+
 void RoomCameraController::LateUpdate() {
   if (!isActive || !camera) return;
+  // The frame a finger lifts still lists it, and no longer pinches.
+  if (Input::touchCount() >= 2) FollowPinchFinger();
   if (Input::pinch()) {
     Pinch();
     return;

@@ -16,7 +16,8 @@ class RoomCameraController : public BehaviourBase {
   void ChangeResolution(float ratio);
   /// Moves `target` towards `goal` by `t`, stopping where the line leaves the box. A zero divisor
   /// does not move that way at all.
-  static Vec3 LerpXY(Vec3 target, Vec3 goal, float t, float xMax, float xMin, float yMax, float yMin);
+  static Vec3 LerpXY(Vec3 target, Vec3 goal, float t, float xMax, float xMin, float yMax,
+                     float yMin);
 
   float screenChangeRaito = 1.9f;
   float screenChangeUpDownRaito = 0.0301f;
@@ -43,6 +44,9 @@ class RoomCameraController : public BehaviourBase {
   Bounds BoundsNow() const;
   void Turn(Vec2 from, Vec2 to);
   void Pinch();
+  /// Keeps the one-finger turn's last point on a finger still held, so that the finger left
+  /// after a pinch turns on from where it is, without a jump.
+  void FollowPinchFinger();
 
   OptionalRef<Camera> camera;
   OptionalRef<RawImage> cameraTarget;

@@ -29,7 +29,9 @@ bool HasId(const Array<Shared<Network::Response::RoomDateRow>>& rows, int id) {
 }
 
 /// Whose room this is, in the player's language: the names of the characters in it, or the
-/// app's name when the master data knows none of them.
+/// app's name when the master data knows none of them. The header's fixed "お名前の部屋" is a
+/// placeholder for a name: shown as it stands, every room would be titled "Name's room" whoever
+/// is in it, so the placeholder is filled with the names, and kept current when they change.
 std::string RoomTitle(const std::vector<int>& charaIds) {
   using Localize::LocalizeManager;
   std::string names;
@@ -189,7 +191,17 @@ Step RoomDateMain::PlayOne(Shared<ScriptData> script, std::string code) {
   setting->scenarioCode = code;
   engine->Init(setting);
   engine->script = script;
-  co_await engine->PlayScript(true, 0);
+  co_await PlayScriptOnce(0);
+}
+
+// The hub and the replays play one script after another for ever. A script that ends in the
+// frame it starts (no rows, no report to wait for) would have them loop without a frame between:
+// the game would freeze. Each play takes at least a frame.
+Step RoomDateMain::PlayScriptOnce(int progress) {
+  const Ref<RoomDateMain> self = this;
+  const int64_t started = Time::frameCount();
+  co_await engine->PlayScript(true, progress);
+  if (self && Time::frameCount() == started) co_await NextFrame();
 }
 
 Step RoomDateMain::FadeRoomOut() {
@@ -312,7 +324,7 @@ Step RoomDateMain::HubLoop() {
       engine->script = script;
     }
     probName = script->ProbList();
-    co_await engine->PlayScript(true, 0);
+    co_await PlayScriptOnce(0);
     if (!self) co_return;
     if (isPresent) uiController->SetPresentActionUI(false);
   }
@@ -396,7 +408,7 @@ Step RoomDateMain::ResumeScript() {
   } else {
     for (int from = progress; self && !memoryEnded && IsCurrentHub(); from = 0) {
       chara->isAppearanceFx = probName == engine->script->ProbList();
-      co_await engine->PlayScript(true, from);
+      co_await PlayScriptOnce(from);
       if (self && setting->menuManager) setting->menuManager->ResetLogData();
     }
     if (!self || !IsCurrentHub()) co_return;

@@ -80,6 +80,8 @@ class RoomDateMain : public SceneHome::AppSceneBase {
   Step PresentProc(int itemId, int selectCharaId);
   /// Plays one script from its start.
   Step PlayOne(Shared<ScriptData> script, std::string code);
+  /// Plays the engine's script from `progress`, taking at least one frame.
+  Step PlayScriptOnce(int progress);
   Step FadeRoomOut();
   void FadeRoomIn();
   void ApplyAppearance(const ScriptData& script);

@@ -1,6 +1,5 @@
 #include "room_date/room/serif_ui.h"
 
-
 namespace TAVRO::RoomDate {
 namespace {
 

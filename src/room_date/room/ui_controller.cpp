@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/input/back_button_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
@@ -66,6 +67,8 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
   returnAct = std::move(returnAction);
   SetTitle(std::move(titleName));
   if (title) {
+    // Not one-shot: the back closes a sub-screen first (the memory box, a replay) and must still
+    // work afterwards to leave the room.
     title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
                           {this, &RoomDateUIController::OnBack}, false);
     title->SetNozoki(false);
@@ -223,6 +226,7 @@ void RoomDateUIController::OpenPresentCheck() {
     dialog->transform()->SetParent(getCanvas(), false);
     dialog->transform()->SetLocalPosition(Vec3(0));
     dialog->transform()->localScale = Vec3(1);
+    OrbisUtil::GameObjectExtension::SetLayer(dialog->gameObject(), OrbisUtil::Layer::UI);
   }
 }
 
@@ -263,10 +267,6 @@ void RoomDateUIController::OpenCharaChangeModal_Present() {
                                        {this, [this] { return static_cast<bool>(openSelect); }});
                      }
                    }});
-}
-
-Step RoomDateUIController::MsgOff() {
-  if (serifUI) co_await serifUI->SetActive(false);
 }
 
 }  // namespace TAVRO::RoomDate

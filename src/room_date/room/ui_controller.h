@@ -54,7 +54,6 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void OpenPresentUI();
   void OpenCharaChangeModal();
   void OpenCharaChangeModal_Present();
-  Step MsgOff();
   Ref<RoomDateFadeManager> Fade() const { return fadeManager; }
 
   bool isMap = false;

@@ -25,15 +25,29 @@ void RoomDateUIControllerBase::Show() {
 
 Step RoomDateUIControllerBase::AddChara(int /*charaId*/, std::string /*charaName*/) { co_return; }
 
-Step RoomDateUIControllerBase::RemoveChara(int /*charaId*/, std::string /*charaName*/) { co_return; }
+Step RoomDateUIControllerBase::RemoveChara(int /*charaId*/, std::string /*charaName*/) {
+  co_return;
+}
 
 Ref<Transform> RoomDateUIControllerBase::getCanvas() const {
   return canvas ? Ref<Transform>(canvas) : transform();
 }
 
+Step RoomDateUIControllerBase::SetMsg(std::string msg) {
+  const Ref<RoomDateSerifUI> window = serifUI;
+  if (!window) co_return;
+  co_await window->SetActive(true);
+  if (window) window->DrawMessage(std::move(msg));
+}
+
+Step RoomDateUIControllerBase::MsgOff() {
+  if (const Ref<RoomDateSerifUI> window = serifUI) co_await window->SetActive(false);
+}
+
 Step RoomDateUIControllerBase::OpenLog(std::vector<SaveLog> logs) {
   if (!logVCPrefab) co_return;
-  const Ref<Adv::Menu::LogViewController> view = Instantiate(Ref<Adv::Menu::LogViewController>(logVCPrefab), getCanvas());
+  const Ref<Adv::Menu::LogViewController> view =
+      Instantiate(Ref<Adv::Menu::LogViewController>(logVCPrefab), getCanvas());
   view->gameObject()->SetActive(true);
   for (const SaveLog& log : logs) {
     view->Add(static_cast<Adv::MenuManager::LogType>(log.type), log.name, log.text, false);

@@ -47,6 +47,12 @@ class RoomDateUIControllerBase : public UIBase {
   void SetLog(Action<> act) { SetButtonListener(logBtn, std::move(act)); }
   void SetSound(Action<> act) { SetButtonListener(soundBtn, std::move(act)); }
 
+  /// Opens the text window and draws `msg` in it; nothing without a text window.
+  Step SetMsg(std::string msg);
+  Step MsgOff();
+  void Back() {
+    if (backAct) backAct();
+  }
   Step OpenLog(std::vector<SaveLog> logs);
   Step OpenSound();
   Step TitleViewOn(std::string title);

@@ -43,7 +43,15 @@ Step StampController::Pick(Data data) {
   const Ref<StampController> self = this;
   if (!manager) co_return;
   const bool taken = co_await manager->OnSelect(data);
-  if (!self || !taken) co_return;
+  if (!self) co_return;
+  // The stamp's tap has already closed the panel, and while a choice is asked for the stamp
+  // button is off: a refused stamp (a shortage not made good, a report the server did not
+  // take) would leave the date waiting with nothing to tap. The choices are offered again.
+  if (!taken) {
+    if (main && main->uiController && !main->IsCommandAbort())
+      main->uiController->ForceStampSelect();
+    co_return;
+  }
   selectedData = data;
   if (main && main->uiController) main->uiController->StampSelect(data);
   bFinished = true;

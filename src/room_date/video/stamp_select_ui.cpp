@@ -33,6 +33,7 @@ void RoomDateVideoStampSelectUI::ClearEntries(const Ref<Transform>& root,
 }
 
 void RoomDateVideoStampSelectUI::OpenFree(Action<std::string> selectStamp) {
+  ++openings;
   isFreeOpen = true;
   gameObject()->SetActive(true);
   SetActive(free, true);
@@ -75,6 +76,7 @@ Step RoomDateVideoStampSelectUI::OtherTapCheck() {
 }
 
 void RoomDateVideoStampSelectUI::OpenForce() {
+  ++openings;
   gameObject()->SetActive(true);
   SetActive(force, true);
   SetActive(free, false);
@@ -105,11 +107,12 @@ Step RoomDateVideoStampSelectUI::CloseForced() {
 
 Step RoomDateVideoStampSelectUI::Close() {
   const Ref<RoomDateVideoStampSelectUI> self = this;
+  const int mine = openings;
   isFreeOpen = false;
   if (PlayAndWait(anim, "Stamp_Wid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
-  if (self) gameObject()->SetActive(false);
+  if (self && openings == mine) gameObject()->SetActive(false);
 }
 
 void RoomDateVideoStampSelectBarUI::FreeInit(int id, Action<std::string> selectStamp) {

@@ -29,6 +29,9 @@ class RoomDateVideoStampSelectUI : public UIBase {
   Step CloseForced();
   void ClearEntries(const Ref<Transform>& root, const Ref<RoomDateVideoStampSelectBarUI>& templ);
 
+  /// Counts the openings, so that a close still running when the panel opens again leaves it
+  /// shown.
+  int openings = 0;
   OptionalRef<Animation> anim;
   OptionalRef<GameObject> free;
   Ref<Transform> freeStampRoot;

@@ -74,10 +74,6 @@ void RoomDateVideoUIController::OpenFreeStampSelect() {
   stampSelectUI->OpenFree({this, [this](std::string name) { StartCoroutine(SelectStamp(name)); }});
 }
 
-Step RoomDateVideoUIController::MsgOff() {
-  if (serifUI) co_await serifUI->SetActive(false);
-}
-
 void RoomDateVideoUIController::BeforeShare() {
   PlayFooter(false);
   PlayUser(false);

@@ -22,7 +22,6 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   void FooterUserUIViewChange();
   Step SelectStamp(std::string stampName);
   void OpenFreeStampSelect();
-  Step MsgOff();
 
   void BeforeShare() override;
   void AfterShare() override;

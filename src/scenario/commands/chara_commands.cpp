@@ -125,9 +125,9 @@ class CharaColor : public Base {
     id = ArgNext(cmd);
     const auto data = chapterData->character.GetOrCreate(id);
     ApplyNumberRule(*data);
-    data->color = ArgNext(cmd);
-    color =
-        data->color.size() > 5 ? StringExtension::ParseColor(data->color, 0) : Color(0, 0, 0, 0);
+    const std::string text = ArgNext(cmd);
+    color = text.size() > 5 ? StringExtension::ParseColor(text, 0) : Color(0, 0, 0, 0);
+    data->color = color;
   }
   Step Exec() override {
     if (characterManager) characterManager->SetColor(id, color);

@@ -1,4 +1,5 @@
 // Branches, parameters, sub-scripts, waits, scene jumps and bond points.
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "core/scene/scene_manager.h"
 #include "events/entry.h"
 #include "gacha/entry.h"
@@ -35,22 +36,30 @@ using ExecScript = FlowRows::ExecScript<Base>;
 ADV_COMMAND("exec_script", ExecScript)
 using Wait = FlowRows::Wait<Base>;
 ADV_COMMAND("wait", Wait)
-// The story shows its loading cover while the claim is made.
-using SetCharaBond = FlowRows::SetCharaBond<Base, true>;
+// The story shows its loading cover while the claim is made, and the gain on the bond gauge.
+using SetCharaBond = FlowRows::SetCharaBond<Base, true, BondPopup::Display::RelationInfo>;
 ADV_COMMAND("set_chara_bond", SetCharaBond)
 
 class WaitTap : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
   Step Exec() override {
-    if (!menu) co_return;
-    menu->StartAutoPlayTimer();
-    menu->IsClick = false;
-    while (!menu->IsClick && !menu->IsMessageContinuable && !main->IsCommandAbort()) {
-      co_await NextFrame();
+    if (menu) menu->StartAutoPlayTimer();
+    // In a chat the story's tap catcher is off, so the tap that goes on is the chat's own.
+    if (const Ref<Chat::Room::TalkViewController> talk = main->CurrentSnsTalkVC) {
+      talk->IsClick = false;
+      co_await Until([this, talk] { return !talk || talk->IsClick || IsContinuable(); });
+    } else if (menu) {
+      menu->IsClick = false;
+      co_await Until([this] { return menu->IsClick || IsContinuable(); });
     }
-    menu->IsClick = false;
-    menu->StopAutoPlayTimer();
+    if (menu) menu->StopAutoPlayTimer();
+  }
+
+ private:
+  /// The auto timer has run out, or a skip ends the wait as it ends every waiting command.
+  bool IsContinuable() const {
+    return (menu && menu->IsMessageContinuable) || main->IsCommandAbort();
   }
 };
 ADV_COMMAND("wait_tap", WaitTap)
@@ -69,7 +78,8 @@ class GoScene : public Base {
     if (sceneKind == kGacha) {
       co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
       // An unknown code still opens the app, on its first tab.
-      SceneGacha::SceneGacha::PlayGachaScene(code);
+      SceneGacha::SceneGacha::PlayGachaScene(code,
+                                             SceneGacha::SceneGacha::LoadOption::RemoveAllScene);
       setting->nextScene = SceneId::Invalid;
       setting->IsFinishRequest = true;
     } else if (sceneKind == kEvent && setting->bRevival) {

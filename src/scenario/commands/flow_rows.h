@@ -101,8 +101,9 @@ class Wait : public Row {
 };
 
 /// Grants the bond points of one check point, once. The character is a script id ("C1") or a
-/// roster number; `kShowLoading` covers the screen while the claim is made.
-template <class Row, bool kShowLoading>
+/// roster number; `kShowLoading` covers the screen while the claim is made, and `kDisplay` says
+/// how the gain is shown.
+template <class Row, bool kShowLoading, BondPopup::Display kDisplay = BondPopup::Display::Popup>
 class SetCharaBond : public Row {
  public:
   static constexpr int kCheckPointSlot = 5;
@@ -127,7 +128,8 @@ class SetCharaBond : public Row {
   }
 
   Step Exec() override {
-    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kShowLoading);
+    co_await BondPopup::Grant(this->main->scenarioCode, checkPoint, charaData, kShowLoading,
+                              kDisplay);
   }
 
  private:

@@ -2,6 +2,7 @@
 #include "content/sound/sound_manager.h"
 #include "content/still/still_util.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/resources.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
@@ -21,12 +22,14 @@ using Kind = StillUtil::AnimationKind;
 
 constexpr std::string_view kStillTag = "adv";
 
-/// "c017_1" is the first still of card c017. A name without a readable number names the card's
-/// first still: stills are numbered from 1, so a number of 0 would name no bundle at all.
+/// "c017_1" is the first still of card c017: the parts before the first and second "_". The number
+/// is 0 when it is no whole number, and a name without "_" names no card.
 std::pair<std::string, int> SplitAssetName(const std::string& assetName) {
-  const size_t underscore = assetName.rfind('_');
-  if (underscore == std::string::npos) return {assetName, 1};
-  return {assetName.substr(0, underscore), ParseInt(assetName.substr(underscore + 1)).value_or(1)};
+  const size_t underscore = assetName.find('_');
+  if (underscore == std::string::npos) return {"", 0};
+  const size_t numberEnd = assetName.find('_', underscore + 1);
+  const std::string number = assetName.substr(underscore + 1, numberEnd - underscore - 1);
+  return {assetName.substr(0, underscore), ParseInt(number).value_or(0)};
 }
 
 /// A named action on the action track, which gives way to the looping idle when it is done.
@@ -59,6 +62,7 @@ class StillOn : public Base {
     if (!held.empty() && held != assetName) {
       const auto [card, number] = SplitAssetName(held);
       StillUtil::UnloadStillData(card, number);
+      co_await Resources::UnloadUnusedAssets();
     }
     setting->currentStillCardCode = assetName;
     const auto [card, number] = SplitAssetName(assetName);
@@ -92,6 +96,7 @@ class StillOff : public Base {
     if (!setting->currentStillCardCode.empty()) {
       const auto [card, number] = SplitAssetName(setting->currentStillCardCode);
       StillUtil::UnloadStillData(card, number);
+      co_await Resources::UnloadUnusedAssets();
     }
     setting->currentStillCardCode.clear();
   }

@@ -57,6 +57,7 @@ class TextBase : public Base {
     const Ref<Object> clip = co_await main->loader->LoadVoice(voiceId);
     co_return clip.As<AudioClip>();
   }
+  Step LoadVoiceIntoField() { voice = co_await LoadVoice(); }
 
   std::string voiceId;
   Ref<AudioClip> voice;
@@ -142,17 +143,22 @@ class TextCommand : public SpokenLine {
 
  private:
   Step ExecAdvText(std::string line, int index, int count) override {
-    if (index == 0 && WantsVoice()) voice = co_await LoadVoice();
-    if (main->IsCommandAbort()) co_return;
-    if (charaData && characterManager) {
-      co_await OnHost(characterManager->Load(id, charaData));
-      if (main->IsCommandAbort()) co_return;
-      if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
-      characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
-                                   charaData->postureMotionName, charaData->arm);
-      co_await OnHost(characterManager->On(id, charaData));
-      if (main->IsCommandAbort()) co_return;
+    // The voice loads while the character does.
+    Coroutine voiceLoad;
+    if (index == 0 && WantsVoice() && main->host) {
+      voiceLoad = main->host->StartCoroutine(LoadVoiceIntoField());
     }
+    if (charaData && characterManager && !main->IsCommandAbort()) {
+      co_await OnHost(characterManager->Load(id, charaData));
+      if (!main->IsCommandAbort()) {
+        if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
+        characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
+                                     charaData->postureMotionName, charaData->arm);
+        co_await OnHost(characterManager->On(id, charaData));
+      }
+    }
+    if (voiceLoad) co_await voiceLoad;
+    if (main->IsCommandAbort()) co_return;
     if (charaData) main->Message->SetFrameType(frameType, charaData->displayPos);
     if (index == 0) co_await RunFollowingEffect();
     const bool bNextSelect = IsBeforeChoice(index, count);

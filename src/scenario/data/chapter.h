@@ -6,6 +6,7 @@
 
 #include "data/scenario/parameter.h"
 #include "data/scenario/sns.h"
+#include "engine/base/math.h"
 #include "engine/base/shared.h"
 
 namespace TAVRO::Adv {
@@ -21,7 +22,7 @@ struct Character {
     int charaNo = 0;
     int bodyId = 1;
     CharaDisplayPos displayPos = CharaDisplayPos::Left;
-    std::string color = "FFFFFF";
+    Color color = Color::White();
     float posZ = 0;
     bool isIn = false;
     std::string faceMotionName;

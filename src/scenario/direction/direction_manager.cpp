@@ -123,6 +123,10 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
   const Ref<GameObject> made = Instantiate(templateObject, parent);
   made->name = templateObject->name;
   if (onBackground) SetLayer(made, kAdvBgLayer);
+  if (onBackground && parent) {
+    const Vec3 parentScale = parent->localScale;
+    made->transform()->localScale = Vec3(1 / parentScale.x, 1 / parentScale.y, 1 / parentScale.z);
+  }
   if (onUi) SetLayer(made, kUiLayer);
   const Ref<Base> effect = made->GetComponent<Base>();
   if (!effect) {

@@ -43,7 +43,10 @@ class PhoneStart : public Base {
     ::Sound::Manager::PauseBGM(kMusicFadeSeconds);
     const Data::Phone& phone = chapterData->phone;
     const std::string caller = MessageUtility::SplitByLanguage(phone.name, main->TextLanguageId);
-    if (menu) menu->gameObject()->SetActive(true);
+    if (menu) {
+      menu->gameObject()->SetActive(true);
+      menu->SetPhoneMode();
+    }
     const Ref<PlaySetting> setting = main->PlaySetting;
     if (!setting->phoneObj && Phone::PhoneManager::IsCallShown()) {
       // Another call holds the screen: this one is not heard, and that one is left alone.
@@ -134,7 +137,11 @@ class PhoneEnd : public Base {
                                                Tutorial::TutorialStep::Home1)) {
       ::Sound::Manager::UnPauseBGM(kMusicFadeSeconds);
     }
-    if (menu && main->PlaySetting->IsPhone) menu->gameObject()->SetActive(false);
+    if (menu && main->PlaySetting->IsPhone) {
+      menu->gameObject()->SetActive(false);
+    } else if (menu) {
+      menu->SetAdvMode();
+    }
     const Ref<Phone::PhoneCallViewController> view = main->CurrentPhoneVC;
     if (!view) co_return;
     co_await view->Close();

@@ -301,11 +301,17 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
   AssetBundles::Manager::IsEnableCrashlyticsLog = true;
   const std::string bundle = "script/" + ToLower(scenarioCode);
   if (coLoop.IsRunning()) co_await Fetch(MakeShared<AssetData>(AssetData{.name = bundle}));
-  const Ref<Object> asset = co_await LoadAsset(bundle, scenarioCode);
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
+      bundle, scenarioCode, nullptr, std::string(Manager::AssetTag));
+  co_await operation;
   AssetBundles::Manager::IsEnableCrashlyticsLog = false;
-  const Ref<TextAsset> text = asset.As<TextAsset>();
+  AssetBundleError error = operation->Error();
+  const Ref<TextAsset> text =
+      error == AssetBundleError::None ? operation->GetAsset<TextAsset>() : nullptr;
+  // A bundle that holds no script has loaded without error, yet nothing can be played from it.
+  if (!text && error == AssetBundleError::None) error = AssetBundleError::LoadFailed;
   if (!text) {
-    Log(fmt::format("Script load failed. code={} error=LoadFailed", scenarioCode));
+    Log(fmt::format("Script load failed. code={} error={}", scenarioCode, EnumName(error)));
     co_return nullptr;
   }
   auto loaded = MakeShared<ScriptData>();

@@ -1,6 +1,7 @@
 #include "scenario/stage/bg_manager.h"
 
 #include "engine/anim/tween.h"
+#include "engine/assets/resources.h"
 #include "scenario/stage/asset_loader.h"
 
 namespace TAVRO::Adv {
@@ -70,7 +71,10 @@ Step BgManager::Load(Ref<AssetLoader> loader, std::string bgId, float fadeTime) 
     }
   }
   // One background's bundle is held at a time, also when the new one failed to load.
-  if (!prevBgId.empty() && prevBgId != bgId) AssetLoader::UnloadBg(prevBgId);
+  if (!prevBgId.empty() && prevBgId != bgId) {
+    AssetLoader::UnloadBg(prevBgId);
+    co_await Resources::UnloadUnusedAssets();
+  }
   prevBgId = bgId;
 }
 

@@ -8,13 +8,14 @@
 #include "net/api/scenario.h"
 #include "net/response_cache.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/relation/relation_info_ui.h"
 
 namespace TAVRO::Adv {
 
 COMPONENT(Adv::BondPopup)
 
 Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
-                      Shared<TAVRO::Data::CharaData> chara, bool bShowLoading) {
+                      Shared<TAVRO::Data::CharaData> chara, bool bShowLoading, Display display) {
   using Common::Loading::LoadingManager;
   using TAVRO::Data::ScenarioSaveDataManager;
   if (!chara || chara->CharaId() < 1) co_return;
@@ -30,6 +31,8 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   request->post_data.character_id = charaId;
   co_await request->Send(false);
   if (bShowLoading) LoadingManager::SetSimpleLoading(false, false, true, false);
+  // A refused claim shown as gained would report a failure as success, and marking it taken
+  // would keep the points from ever being granted: it is left for a later play to claim.
   if (request->Status != Network::Status::Success ||
       !request->response_data->api_status.Is(Network::AppStatus::Success)) {
     co_return;
@@ -37,7 +40,12 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   if (const auto saved = ScenarioSaveDataManager::GetLpPoint(scenarioCode, checkPoint)) {
     saved->is_get = 1;
   }
-  if (const auto now = TAVRO::Data::CharacterManager::GetById(charaId)) {
+  const auto now = TAVRO::Data::CharacterManager::GetById(charaId);
+  if (!now) co_return;
+  if (display == Display::RelationInfo) {
+    Relation::RelationInfoUI::Create(charaId, now->Lp() - lpBefore,
+                                     static_cast<float>(relativeBefore), levelBefore);
+  } else {
     co_await Show(charaId, now->Lp() - lpBefore, relativeBefore, levelBefore);
   }
 }

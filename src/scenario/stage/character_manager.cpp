@@ -4,7 +4,7 @@
 
 #include "content/emote/emote_loader.h"
 #include "content/sound/sound_manager.h"
-#include "core/extensions/string_extension.h"
+#include "engine/assets/resources.h"
 
 namespace TAVRO::Adv {
 namespace {
@@ -14,22 +14,22 @@ using OrbisUtil::Emote::EmotePlayerBase;
 constexpr std::string_view kAssetTag = "adv";
 constexpr float kCharacter10Rise = 0.152f;
 
-/// Where an emotion mark floats, as a share of the slot's height from its floor: beside the head
-/// of a figure in a side slot, higher for the tall centre figure, and a raincloud hangs lower.
-constexpr float kSideMarkHeight = 0.86f;
-constexpr float kCenterMarkHeight = 0.92f;
-constexpr float kGloomyDrop = 0.1f;
-/// Marks sit off the face, towards the middle of the screen.
-constexpr float kMarkSideOffset = 190;
+/// How high an emotion mark floats above the slot's floor, before the slot's scale: by a side
+/// figure's head, higher for the centre figure, and a raincloud hangs lower.
+constexpr float kSideMarkHeight = 633;
+constexpr float kCenterMarkHeight = 971;
+constexpr float kMarkRise = 0.288f;
+constexpr float kGloomyMarkRise = 0.188f;
 
-float MarkHeight(CharaDisplayPos pos, FeelingType type) {
+float MarkHeight(CharaDisplayPos pos, FeelingType type, float slotScale) {
   switch (pos) {
     case CharaDisplayPos::Left:
     case CharaDisplayPos::Right:
     case CharaDisplayPos::CenterSmall:
-      return kSideMarkHeight;
+      return kSideMarkHeight / slotScale + kMarkRise;
     case CharaDisplayPos::Center:
-      return kCenterMarkHeight - (type == FeelingType::Gloomy ? kGloomyDrop : 0);
+      return kCenterMarkHeight / slotScale +
+             (type == FeelingType::Gloomy ? kGloomyMarkRise : kMarkRise);
     case CharaDisplayPos::Invalid:
       break;
   }
@@ -40,11 +40,6 @@ bool StandsAlone(CharaDisplayPos pos) {
   return pos == CharaDisplayPos::Center || pos == CharaDisplayPos::CenterSmall;
 }
 
-Color ParseColorText(const std::string& text) {
-  if (text.size() <= 5) return Color(0, 0, 0, 0);
-  return StringExtension::ParseColor(text, 0);
-}
-
 }  // namespace
 
 COMPONENT(Adv::Character)
@@ -53,7 +48,7 @@ COMPONENT(Adv::CharacterManager)
 void Character::Init(Shared<Data::Character::CharaData> data) {
   CharaData = std::move(data);
   CurrentPos = CharaData->displayPos;
-  const Color color = ParseColorText(CharaData->color);
+  const Color color = CharaData->color;
   emotePlayer->tint = Color(color.r, color.g, color.b, 0);
   if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
 }
@@ -86,8 +81,7 @@ void Character::PlayMotion(const std::string& face, const std::string& gesture,
 }
 
 void Character::SetColor(Color color) {
-  CharaData->color = fmt::format("{:02X}{:02X}{:02X}", static_cast<int>(color.r * 255),
-                                 static_cast<int>(color.g * 255), static_cast<int>(color.b * 255));
+  CharaData->color = color;
   emotePlayer->tint = Color(color.r, color.g, color.b, emotePlayer->tint.a);
 }
 
@@ -108,6 +102,7 @@ Step Character::Out(bool bImmediate) {
   StopLipSync();
   EmotePlayerBase::TweenAlpha(emotePlayer, 0, bImmediate ? 0 : FadeTime, 0);
   if (!bImmediate) co_await Seconds(FadeTime);
+  emotePlayer->SetEnabled(false);
 }
 
 Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType) {
@@ -116,9 +111,7 @@ Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType
   const Ref<GameObject> made = Instantiate(prefab, slot);
   const Ref<Transform> place = made->transform();
   place->anchorMin = place->anchorMax = Vec2(0.5f, 0);
-  const float side = CurrentPos == CharaDisplayPos::Right ? -kMarkSideOffset : kMarkSideOffset;
-  place->anchoredPosition = Vec2(CurrentPos == CharaDisplayPos::Invalid ? 0 : side,
-                                 slot->rect().size().y * MarkHeight(CurrentPos, feelingType));
+  place->anchoredPosition = Vec2(0, MarkHeight(CurrentPos, feelingType, slot->localScale.y));
   made->GetComponent<FeelingEffect>()->Set(feelingType);
   currentEffects.push_back(made);
   return made;
@@ -253,6 +246,8 @@ void CharacterManager::Evict(const std::string& id) {
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {
   Remember(id);
   co_await Load(id, data);
+  // The puppets that the cache has let go are freed before the next one comes on.
+  co_await Resources::UnloadUnusedAssets();
   // Copied: the list may change while the others leave.
   const auto others = characterObjs;
   for (const auto& [key, other] : others) {

@@ -5,6 +5,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/canvas_extension.h"
 #include "engine/base/format.h"
 #include "net/api/shop.h"
@@ -84,10 +85,14 @@ void ModalAgeBase::BindClose(std::string_view label, Action<> act) {
   }
 }
 
+// As every dialog of the shop: the pop-up sound as it first shows, the blur gone before the
+// closing clip.
 Step ModalAgeBase::FinishWhenDone() {
+  Util::Sound::SePlayer::PlaySE(SeId::ShowPopup);
   if (animInOut) co_await animInOut->In();
   co_await Until([this] { return isFinished; });
   BackButtonManager::DelItemBackAction(closeAction);
+  if (const auto blur = GetComponent<::Common::Modal::ModalBlur>()) blur->Close();
   if (animInOut) co_await animInOut->Out();
   Destroy(gameObject());
 }
@@ -111,6 +116,8 @@ void ModalAgeConfirmation::Init(Action<> endAct, Action<> cancelAct) {
   closeAct = std::move(cancelAct);
   SetText(title, LocalizeManager::Get("SHOP_MODAL_AGE_CONFIRMATION_TITLE"));
   SetText(message, LocalizeManager::Get("SHOP_MODAL_AGE_CONFIRMATION_MESSAGE"));
+  // Once a bracket is chosen the purchase goes on through the confirmation: closing then is no
+  // cancel, which would stop a purchase that the player allowed.
   BindClose("SHOP_MODAL_AGE_CONFIRMATION_CANCEL_BTN", {this, [this] {
                                                          if (!bChosen) closeAct();
                                                        }});

@@ -98,6 +98,8 @@ void ModalImportantSubjects::OnToggle_Specific(bool value) {
   OnToggle(value, ServerSettingType::TransactionLaw, specificToggle);
 }
 
+// Only the first answer counts: the button, the back key and the shade all answer, and a second
+// one would run the caller's action twice.
 void ModalImportantSubjects::OnClick_Ok() {
   if (isFinished) return;
   if (const Action<> ok = onOk) ok();

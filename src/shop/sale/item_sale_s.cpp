@@ -185,8 +185,7 @@ void ItemSaleSet::SetLimit(bool isPickup) {
 
 void ItemSaleSet::OnClick_Icon() {
   if (!lineupData) return;
-  if (const auto master = lineupData->MasterData())
-    TAVRO::Modal::ModalManager::OpenItemDetailByLineup(master);
+  if (const auto master = lineupData->MasterData()) Shop::Utility::OpenItemDetailByLineup(master);
 }
 
 void SaleLayoutSet::Init(const Lineups& lineups, int pickupLineupId) {

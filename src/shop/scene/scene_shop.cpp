@@ -156,10 +156,10 @@ Step SceneShop::Prepare() {
   }
   if (headerView) {
     headerView->OnHome = {this, &SceneShop::OnReturnHome};
-    headerView->OnPrevApp = {this, &SceneShop::OnReturnPrevApp};
+    headerView->OnPrevApp = {this, &SceneShop::SetReturnPrevApp};
     headerView->OnBilling = {this, &SceneShop::OnBilling};
     headerView->OnReturnAdv = {this, [this] {
-                                 OnReturnPrevApp();
+                                 SetReturnPrevApp();
                                  SetDestroyOnly(true);
                                }};
     headerView->Init(option.IsFromAdv);
@@ -229,12 +229,12 @@ Step SceneShop::Release() {
   co_await AppSceneBase::Release();
 }
 
-void SceneShop::OnReturnPrevApp() {
+void SceneShop::SetReturnPrevApp() {
   if (IsFromMission) {
     SceneMission::SceneMission::BackMission();
     return;
   }
-  SetReturnPrevApp();
+  AppSceneBase::SetReturnPrevApp();
 }
 
 void SceneShop::OnBilling() {

@@ -140,6 +140,7 @@ Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItem
                {kNoOwner, [answers] { answers->isCancel = true; }},
                {kNoOwner, [answers] { answers->isShop = true; }}, isShopVisible);
   while (!answers->Any() && dialog) co_await NextFrame();
+  // A dialog gone without an answer bought nothing: the caller hears a cancel, not silence.
   if (!answers->Any()) answers->isCancel = true;
   if (answers->isOk) {
     const auto stopped = std::make_shared<bool>(false);

@@ -168,9 +168,7 @@ std::string ShopTradeController::TradeToast(const MasterLineup& lineup,
     const int now = Data::ItemDataManager::TotalCountByItemId(row->id);
     const bool paid = item->ItemType() == ToInt(Network::ItemType::NoctaCard);
     const std::string key = paid ? "SHOP_GET_REWARD_NUM_2" : "SHOP_GET_REWARD_NUM";
-    text += Format(LocalizeManager::Get(key, paid && now != 1), Format("{0:#,0}", counted->second),
-                   Format("{0:#,0}", now)) +
-            "\n";
+    text += Format(LocalizeManager::Get(key, paid && now != 1), counted->second, now) + "\n";
   }
   return text;
 }

@@ -4,7 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "net/response_cache.h"
-#include "platform/purchasing/purchase_manager.h"
+#include "shop/utility/shop_utility.h"
 
 namespace TAVRO::Shop::UI {
 
@@ -35,8 +35,9 @@ void CostInfoUI::Init(int itemId, int needCount) {
 void CostInfoUI::InitByProduct(const std::string& productId) {
   SetText(costNameText, LocalizeManager::Get("SHOP_MODAL_SHORTAGE_PRODUCT_INFO"));
   SetActive(costImage, false);
-  const auto product = Util::Purchasing::PurchaseManager::GetProduct(productId);
-  SetText(costText, product ? product->metadata.localizedPriceString : "");
+  // The same unit and price as the product's card shows; empty when the store lacks it.
+  const Utility::CurrencyUnitAndPrice price = Utility::GetCurrencyUnitAndPrice(productId, 0);
+  SetText(costText, price.currencyStr + price.priceStr);
 }
 
 }  // namespace TAVRO::Shop::UI

@@ -383,6 +383,8 @@ void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::
 void ProductUI::SetCharaImages(bool isActiveCharaImage) {
   if (!charaIconUI) return;
   const Ref<Transform> parent = charaIconUI->transform()->parent();
+  // Without a reward item or a support-item row the icons stay hidden as well: shown, they would
+  // be the template's unfilled icon.
   bool show = false;
   if (isActiveCharaImage && !lineupMaster->reward_item.empty()) {
     const int itemId = lineupMaster->reward_item[0]->item_id;
@@ -481,10 +483,12 @@ void ProductUI::SetLockMark(bool isVip, bool isVipUser, bool onSale) {
   SetActive(onSale ? lockMarkSaleObj : lockMarkObj, true);
 }
 
+std::string ProductUI::HaveItemText(int count) {
+  return Format(LocalizeManager::Get("SHOP_ITEM_HAVE_NUM"), std::min(count, kHaveCountLimit));
+}
+
 void ProductUI::SetHaveItem(int count) {
-  if (haveText)
-    SetText(haveText, Format(LocalizeManager::Get("SHOP_ITEM_HAVE_NUM"),
-                             Grouped(std::min(count, kHaveCountLimit))));
+  if (haveText) SetText(haveText, HaveItemText(count));
 }
 
 void ProductUI::SetDisplay(bool shown) { SetActive(rootObj, shown); }
@@ -570,6 +574,13 @@ Step ProductUI::CountTo(int from, int to) {
   SetHaveItem(to);
 }
 
+// The latest date in any zone falls in the calendar's last year.
+bool ProductUI::NeverCloses(const std::string& text) {
+  if (text.empty()) return true;
+  const std::optional<DateTime> close = DateTime::ParseZoned(text);
+  return !close || *close <= DateTime::MinValue() || close->Year() >= DateTime::MaxValue().Year();
+}
+
 std::string ProductUI::CloseTimeText(TimeSpan remaining) {
   const int days = static_cast<int>(std::floor(remaining.TotalDays()));
   if (days >= kCountDownDays) return LocalizeManager::FormatPlural("SHOP_PRODUCT_LIMIT_TIME", days);
@@ -587,7 +598,7 @@ void ProductUI::UpdateCloseTime() {
 }
 
 Step ProductUI::CloseCountdown(Shared<Lineup> watched) {
-  if (!watched || watched->close.empty()) {
+  if (!watched || NeverCloses(watched->close)) {
     SetActive(limitTimeText, false);
     co_return;
   }
@@ -692,7 +703,7 @@ void ProductUI::OnClick_Buy() {
 }
 
 void ProductUI::OnClick_Item() {
-  if (lineupMaster) TAVRO::Modal::ModalManager::OpenItemDetailByLineup(lineupMaster);
+  if (lineupMaster) Utility::OpenItemDetailByLineup(lineupMaster);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
 }
 

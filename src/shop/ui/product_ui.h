@@ -105,7 +105,7 @@ class ProductUI : public UIBase {
   int LineupId() const;
   bool IsDisplay() const { return lineup && lineup->IsDisplay(); }
   bool IsNew() const { return lineup && lineup->IsNew(); }
-  /// "{0:#,0}" of the count held, at most kHaveCountLimit.
+  /// The count held, at most kHaveCountLimit.
   void SetHaveItem(int count);
   /// Reports the card's lineup once, when a corner of it first shows inside `viewport`.
   void StartProductVisibleCheck(Ref<Transform> viewport, Action<int> onNotify);
@@ -114,6 +114,12 @@ class ProductUI : public UIBase {
   static std::string CloseTimeText(TimeSpan remaining);
   /// The same for the VIP recovery countdown, whose days start at one.
   static std::string VipRecoveryTimeText(TimeSpan remaining);
+  /// A closing date that means "never", for which no countdown shows: none, the earliest date or
+  /// one in the calendar's last year. A text that is no date counts as none too: read as the
+  /// current time it would show the card closed at once.
+  static bool NeverCloses(const std::string& close);
+  /// The text of the count held, at most kHaveCountLimit.
+  static std::string HaveItemText(int count);
 
  protected:
   void OnDestroy() override;

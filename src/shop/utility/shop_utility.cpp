@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "content/localize/localize_manager.h"
+#include "data/cards/card_data_manager.h"
+#include "data/items/item_data_manager.h"
+#include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
 #include "platform/purchasing/purchase_manager.h"
@@ -74,6 +77,46 @@ void GetCostByBestValue(int costCount, int bestValue, int& originCostCount) {
   constexpr int64_t kLargest = std::numeric_limits<int>::max();
   originCostCount =
       static_cast<int>(std::min(OrbisUtil::CostBeforeDiscount(costCount, bestValue), kLargest));
+}
+
+namespace {
+
+/// Whether the server's lineup of that id gives a set; false for a lineup the shop list lacks.
+bool IsSetOnServer(int lineupId) {
+  const auto shopList = ResponseCache::Get<Network::Api::ShopGetList>();
+  const auto lineup = shopList ? shopList->GetLineup(lineupId, false) : nullptr;
+  return lineup && lineup->IsSet();
+}
+
+/// Costumes show in the item dialog, other collections in the collection dialog. A collection the
+/// master data lack is shown as an item: the collection dialog would have nothing to show.
+bool UsesCollectionDialog(const Network::Response::MasterShop::List::Lineup& lineup) {
+  const auto row = ResponseCache::GetMasterCollection(lineup.reward_collection[0]->collection_id);
+  return row && row->collection_type != ToInt(Network::CollectionType::Costume);
+}
+
+}  // namespace
+
+void OpenItemDetailByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineupMaster) {
+  using ::TAVRO::Modal::ModalManager;
+  if (!lineupMaster) return;
+  if (IsSetOnServer(lineupMaster->lineup_id)) {
+    ModalManager::OpenItemDetailByLineup(lineupMaster, false);
+    return;
+  }
+  if (lineupMaster->IsCollectionReward()) {
+    ModalManager::OpenItemDetailByLineup(lineupMaster, UsesCollectionDialog(*lineupMaster));
+    return;
+  }
+  if (lineupMaster->reward_item.empty()) return;
+  const int itemId = lineupMaster->reward_item[0]->item_id;
+  if (lineupMaster->IsCardPartsReward()) {
+    ModalManager::OpenCardPartsDetail(Data::CardDataManager::GetCardFragmentByItemId(itemId),
+                                      nullptr, true);
+    return;
+  }
+  if (const auto itemData = Data::ItemDataManager::Get(itemId))
+    ModalManager::OpenItemDetail(itemData);
 }
 
 engine::Step OpenGoogleAcountCheck(Action<bool> onGoSetting) {

@@ -5,6 +5,8 @@
 #include "core/ui/ui_base.h"
 #include "core/util/price.h"
 #include "net/master/master_item.h"
+#include "net/master/master_shop.h"
+#include "shop/entry.h"
 
 namespace TAVRO::Shop::Utility {
 
@@ -44,8 +46,11 @@ Ref<Dialog> InstantiateDialog(const Ref<GameObject>& prefab,
   return dialog;
 }
 
-/// The tag under which the shop's pictures are asked for; the shop drops its queue on closing.
-inline constexpr std::string_view kGeneralImageTag = "shop";
+/// The details of what a lineup gives: a set its lineup dialog, a costume the item dialog and any
+/// other collection the collection dialog, card parts their detail with the count held, and an
+/// item its own details. Nothing without a lineup.
+void OpenItemDetailByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineupMaster);
+
 /// When the store service is not set up, asks the player to look at the store account and ends
 /// when the dialog has closed. `onGoSetting` hears whether the dialog was shown.
 engine::Step OpenGoogleAcountCheck(Action<bool> onGoSetting);

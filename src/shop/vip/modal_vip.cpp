@@ -68,6 +68,7 @@ namespace TAVRO::Shop::Vip {
 
 void OpenVipModal(Action<> onShopAction, Action<> onDestroyedAction) {
   const Ref<ModalVip> dialog = TAVRO::Modal::ModalManager::OpenVip<ModalVip>();
+  // Without the dialog the caller still hears that it is gone, or it would wait for ever.
   if (!dialog) {
     if (onDestroyedAction) onDestroyedAction();
     return;

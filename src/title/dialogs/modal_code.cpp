@@ -19,29 +19,36 @@ void CodeInput::Init(std::string label, int characterLimit) {
   if (inputField) inputField->characterLimit = characterLimit;
 }
 
+void CodeInput::BindKeyboard(Ref<Transform> root) {
+  if (!keyboard || !inputField) return;
+  keyboard->Bind({std::move(root)}, inputField.get());
+  keyboard->SetOriginY();
+}
+
 void ModalCode::Awake() {
-  UIBase::Awake();
+  ModalBase::Awake();
   if (buttonCancel) {
     buttonCancel->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_CLOSE"),
                        {this, [this] { StartCoroutine(Close()); }}, true);
   }
   if (buttonOk)
     buttonOk->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_INHERIT"), {this, &ModalCode::OnOk});
+  if (buttonBg) buttonBg->SetButtonInteractable(false);
+  const Ref<Transform> moved = anmInOut ? anmInOut->transform() : nullptr;
   if (inputId) inputId->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_CODE"), kIdLimit);
   if (inputPass)
     inputPass->Init(LocalizeManager::Get("TITLE_INHERIT_IDPASS_PASSWORD"), kPasswordLimit);
+  for (const OptionalRef<CodeInput>* row : {&inputId, &inputPass}) {
+    if (*row && moved) (*row)->BindKeyboard(moved);
+  }
 }
 
 void ModalCode::OnEnable() { BackButtonManager::SetBackAction({this, &ModalCode::OnBack}); }
 
 void ModalCode::OnDisable() { BackButtonManager::DelBackAction({this, &ModalCode::OnBack}); }
 
-Step ModalCode::Open() {
-  if (anmInOut) co_await anmInOut->In();
-}
-
 Step ModalCode::Close() {
-  if (anmInOut) co_await anmInOut->Out();
+  co_await ModalBase::Close();
   Destroy(gameObject());
 }
 

@@ -61,7 +61,7 @@ Step ModalLanguage::Open(bool bSameSelectEnable, bool setBackAction) {
     }
   }
   if (bSetBackAction) BackButtonManager::SetBackAction({this, &ModalLanguage::OnBackButton});
-  if (anmInOut) co_await anmInOut->In();
+  co_await ModalBase::Open();
 }
 
 void ModalLanguage::Changed(LanguageId languageId) {
@@ -83,7 +83,7 @@ void ModalLanguage::OnBackButton() { Changed(Data::SaveData::Instance().userData
 Step ModalLanguage::Close() {
   bClosing = true;
   if (bSetBackAction) BackButtonManager::DelBackAction({this, &ModalLanguage::OnBackButton});
-  if (anmInOut) co_await anmInOut->Out();
+  co_await ModalBase::Close();
   Destroy(gameObject());
 }
 

@@ -2,20 +2,21 @@
 
 #include <vector>
 
-#include "core/animation/animation_in_out.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "net/enums/account.h"
+#include "ui_common/modal/modal_base.h"
 
 namespace TAVRO::SceneTitle {
 
 /// The choice of the game's language. Choosing saves it, shows every text in it and closes.
-class ModalLanguage : public UIBase {
+class ModalLanguage : public Modal::ModalBase {
  public:
   /// With `bSameSelectEnable` the language in use may be chosen again; with `bSetBackAction` the
   /// back key keeps it and closes.
   Step Open(bool bSameSelectEnable, bool bSetBackAction);
-  Step Close();
+  /// Destroys the dialog once it has gone.
+  Step Close() override;
   void Changed(Network::LanguageId languageId);
   /// Draws the dialog without a camera of its own.
   void SetNoneCamera();
@@ -23,16 +24,16 @@ class ModalLanguage : public UIBase {
   Action<> OnChanged;
 
  private:
+  // The language is chosen only with its two switches.
+  using ModalBase::Open;
   void OnBackButton();
 
-  OptionalRef<Canvas> canvas;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   /// In the order of Japanese, English, Traditional Chinese and Korean.
   std::vector<Ref<::UI::TextButton>> languageButtons;
   /// The marks of the language in use, in the same order.
   std::vector<Ref<GameObject>> chosenMarks;
   OptionalRef<Text> textTitle;
-  FIELDS(ModalLanguage, canvas, anmInOut, languageButtons, chosenMarks, textTitle)
+  FIELDS(ModalLanguage, languageButtons, chosenMarks, textTitle)
 
   bool bSetBackAction = false;
   bool bClosing = false;

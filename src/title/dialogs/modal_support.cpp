@@ -65,7 +65,7 @@ std::string SupportButton::Text() const {
 }
 
 void ModalSupport::Awake() {
-  UIBase::Awake();
+  ModalBase::Awake();
   SetActive(buttonPrefab, false);
   SetActive(textComment, false);
   if (buttonHelp) SetActive(buttonHelp->gameObject(), false);
@@ -113,7 +113,7 @@ void ModalSupport::SetOk(std::string key, Action<> action) {
 }
 
 void ModalSupport::SetCancelBg(Action<> action) {
-  SetButtonListener(buttonBg, std::move(action), true);
+  if (buttonBg) buttonBg->SetButtonListener(std::move(action), true);
 }
 
 void ModalSupport::SetInherit() {
@@ -135,12 +135,8 @@ void ModalSupport::ResetText() {
   if (buttonOk && !okKey.empty()) buttonOk->SetText(LocalizeManager::Get(okKey));
 }
 
-Step ModalSupport::Open() {
-  if (anmInOut) co_await anmInOut->In();
-}
-
 Step ModalSupport::Close() {
-  if (anmInOut) co_await anmInOut->Out();
+  co_await ModalBase::Close();
   Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "net/enums/account.h"
+#include "ui_common/modal/modal_base.h"
 
 namespace TAVRO::SceneTitle {
 
@@ -33,7 +34,7 @@ class SupportButton : public UIBase {
 
 /// A menu of buttons: the title's support menu and its takeover menu. The back key does nothing
 /// until SetOk gives the menu its close action.
-class ModalSupport : public UIBase {
+class ModalSupport : public Modal::ModalBase {
  public:
   void AddButton(std::string key, Action<> action);
   void AddSnsButton(Network::TakeoverType takeoverType, Action<> action);
@@ -46,8 +47,8 @@ class ModalSupport : public UIBase {
   /// The remembered labels again, in the current language.
   void ResetText();
 
-  Step Open();
-  Step Close();
+  /// Destroys the menu once it has gone.
+  Step Close() override;
 
  protected:
   void Awake() override;
@@ -61,11 +62,8 @@ class ModalSupport : public UIBase {
   OptionalRef<::UI::TextButton> buttonCancel;
   OptionalRef<::UI::TextButton> buttonOk;
   OptionalRef<::UI::TextButton> buttonHelp;
-  OptionalRef<Button> buttonBg;
   OptionalRef<Text> textComment;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
-  FIELDS(ModalSupport, buttonPrefab, buttonCancel, buttonOk, buttonHelp, buttonBg, textComment,
-         anmInOut)
+  FIELDS(ModalSupport, buttonPrefab, buttonCancel, buttonOk, buttonHelp, textComment)
 
   Action<> closeAction;
   std::string okKey;

@@ -1,11 +1,11 @@
 #include "title/open_test/modal_web_view_qn.h"
 
-#include <fstream>
-
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
+#include "platform/analytics/event_manager.h"
+#include "title/open_test/web/file_failure_cause.h"
 #include "title/open_test/web/local_web_view.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -20,6 +20,33 @@ constexpr const char* kResultLog = "Log.txt";
 /// The device's date and time as the log writes them.
 constexpr std::string_view kLogTimePattern = "yyyy/MM/dd HH:mm:ss";
 
+using Localize::LocalizeManager;
+
+Path QuestionnairePage() { return DataDir() / kPageFolder / kPageFile; }
+std::string PageUrl(const Path& page) { return "file://" + page.string(); }
+
+/// Places the game's own copy of the questionnaire where the page view reads it, when it is not
+/// there yet. What the player is told when it cannot be placed; nothing when it is there.
+std::optional<std::string> PlaceQuestionnairePage() {
+  const Path page = QuestionnairePage();
+  std::error_code ignored;
+  if (std::filesystem::exists(page, ignored)) return std::nullopt;
+  const auto failure = [&](std::string cause) {
+    return Format(LocalizeManager::Get("OPENTEST_PAGE_FAILED"), page.string(), std::move(cause));
+  };
+  const auto builtIn = Resources::FindFile(kBuiltInPage, ".html");
+  int code = ENOENT;
+  const std::optional<std::string> source = builtIn ? ReadFile(*builtIn, code) : std::nullopt;
+  if (!source) return failure(FileFailureCause(code));
+  try {
+    WriteFile(page, *source);
+    return std::nullopt;
+  } catch (const FileError& error) {
+    Util::Ad::Event::Manager::CrashlyticsLog(error.what());
+    return failure(FileFailureCause(error.code()));
+  }
+}
+
 }  // namespace
 
 COMPONENT(Modal::Modal_WebView_QN)
@@ -29,13 +56,8 @@ Ref<Modal_WebView_QN> Modal_WebView_QN::Create() {
 }
 
 std::string Modal_WebView_QN::QuestionnairePageUrl() {
-  const Path page = DataDir() / kPageFolder / kPageFile;
-  if (!std::filesystem::exists(page)) {
-    if (const auto builtIn = Resources::FindFile(kBuiltInPage, ".html")) {
-      WriteFile(page, ReadFile(*builtIn).value_or(""));
-    }
-  }
-  return "file://" + page.string();
+  PlaceQuestionnairePage();
+  return PageUrl(QuestionnairePage());
 }
 
 Path Modal_WebView_QN::ResultLogPath() { return DataDir() / kResultLog; }
@@ -75,6 +97,10 @@ Step Modal_WebView_QN::Run() {
   if (webView) {
     webView->SetVisibility(true);
     webView->LoadURL(url);
+    // A page that could not be placed says why it was not, rather than that it is missing.
+    if (!webView->Page() && url == PageUrl(QuestionnairePage())) {
+      if (auto failure = PlaceQuestionnairePage()) webView->ShowFailure(std::move(*failure));
+    }
   }
   bFinished = false;
   if (buttonClose) buttonClose->SetButtonListener({this, &Modal_WebView_QN::SetClose}, true);
@@ -92,21 +118,32 @@ void Modal_WebView_QN::OnReceveCallback(std::string message) {
   isCanWriteFile = true;
 }
 
+// The page learns whether its answers were kept: a failure that said "sent" would lose them.
 void Modal_WebView_QN::Update() {
   if (!isCanWriteFile) return;
-  WriteResultData(outputContent, outputParam);
   isCanWriteFile = false;
+  std::optional<std::string> failure = WriteResultData(outputContent, outputParam);
+  if (!webView) return;
+  if (failure) {
+    webView->ShowSendFailure(std::move(*failure));
+  } else {
+    webView->ShowSent();
+  }
 }
 
-void Modal_WebView_QN::WriteResultData(const std::string& d_Questionnaire,
-                                       const std::string& d_InitilaizeResultParam) {
+std::optional<std::string> Modal_WebView_QN::WriteResultData(
+    const std::string& d_Questionnaire, const std::string& d_InitilaizeResultParam) {
   const WriteData line{DateTime::Now().ToString(kLogTimePattern), d_Questionnaire,
                        d_InitilaizeResultParam};
-  std::ofstream log(ResultLogPath(), std::ios::app);
-  log << line.m_Time << '\t' << line.m_Questionnaire << '\t' << line.m_ResultData << '\n';
-  if (!log)
-    ReportError(Format("[Modal_WebView_QN] the result log {0} could not be written",
-                       ResultLogPath().string()));
+  try {
+    AppendFile(ResultLogPath(),
+               fmt::format("{}\t{}\t{}\n", line.m_Time, line.m_Questionnaire, line.m_ResultData));
+    return std::nullopt;
+  } catch (const FileError& error) {
+    Util::Ad::Event::Manager::CrashlyticsLog(error.what());
+    return Format(LocalizeManager::Get("OPENTEST_SEND_FAILED"), ResultLogPath().string(),
+                  FileFailureCause(error.code()));
+  }
 }
 
 }  // namespace TAVRO::Modal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui_common/modal/modal_base.h"
@@ -32,8 +33,9 @@ class Modal_WebView_QN : public ModalBase {
 
   void Init(std::string url, std::string resultParam, bool bBgClose);
   void OnReceveCallback(std::string message);
-  void WriteResultData(const std::string& d_Questionnaire,
-                       const std::string& d_InitilaizeResultParam);
+  /// What the player is told when the line could not be written; nothing once it is.
+  std::optional<std::string> WriteResultData(const std::string& d_Questionnaire,
+                                             const std::string& d_InitilaizeResultParam);
   void SetClose() { bFinished = true; }
   void closeAction() { bFinished = true; }
 

@@ -132,7 +132,8 @@ void SceneTop::OnClickLanguage() {
   CRISoundManager::SE()->Play(kButtonCue);
   const auto language = Instantiate(m_ModalArray[kLanguageModal], m_Title->transform())
                             ->GetComponent<TAVRO::SceneTitle::ModalLanguage>();
-  // The title's own labels come from code, so they follow the new language by hand.
+  // The title's own labels come from code: with nothing to relabel them they would stay in the
+  // old language beside dialogs in the new one, so they follow the choice by hand.
   language->OnChanged = {this, &SceneTop::SetButtonTexts};
   StartCoroutine(language->Open(true, false));
   language->SetNoneCamera();

@@ -20,7 +20,7 @@ using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 namespace Api = Network::Api;
 
-constexpr std::string_view kEmptyChoice = "-";
+constexpr std::string_view kEmptyChoice = "";
 constexpr int kNameSteps = 2;
 
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
@@ -59,6 +59,10 @@ void NameEdit::Awake() {
         {kNoOwner, [](int) { SePlayer::PlaySE(SeId::Select); }});
   }
   SetDays(0);
+  if (keyboard && inputFieldName) {
+    keyboard->Bind({transform()}, inputFieldName.get());
+    keyboard->SetOriginY();
+  }
 }
 
 void NameEdit::OnChangeMonth(int index) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/software_keyboard.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/text/input_field.h"
@@ -38,8 +39,10 @@ class NameEdit : public UIBase {
   OptionalRef<InputField> inputFieldName;
   OptionalRef<Dropdown> dropdownMonth;
   OptionalRef<Dropdown> dropdownDays;
+  /// Lifts the entry while the on-screen keyboard would cover the name.
+  OptionalRef<OrbisUtil::SoftwareKeyboard> keyboard;
   FIELDS(NameEdit, textMessage, textNameTitle, textMonthTitle, textDaysTitle, buttonOk,
-         inputFieldName, dropdownMonth, dropdownDays)
+         inputFieldName, dropdownMonth, dropdownDays, keyboard)
 
   bool bSending = false;
 };

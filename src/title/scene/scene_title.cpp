@@ -119,8 +119,7 @@ Step SceneTitle::ShowTitle() {
 bool SceneTitle::MayLoadBeforeTap() const {
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
   if (!login || !login->login || login->login->id == 0) return false;
-  if (login->user_config && !login->user_config->list.empty() &&
-      login->user_config->Get(ConfigTypeId::TermAgreeFlag) == 0)
+  if (login->user_config->IsSent() && login->user_config->Get(ConfigTypeId::TermAgreeFlag) == 0)
     return false;
   return !isLastMaintance && !isLastAppUpdate;
 }
@@ -223,7 +222,7 @@ Step SceneTitle::ConnectPf() {
     co_return;
   }
   const auto& pfUser = request->response_data->pf_user;
-  if (request->Status == Network::Status::Success && pfUser) {
+  if (request->Status == Network::Status::Success && pfUser->IsSent()) {
     if (pfUser->status == DeviceLogin::kPfUserBanned)
       co_await OpenFatalDialog("TITLE_ANDROIDERROR2_TEXT", "TITLE_ANDROIDERROR2_BUTTON");
     if (pfUser->status == DeviceLogin::kPfUserBlocked)

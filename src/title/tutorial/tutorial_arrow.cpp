@@ -62,7 +62,7 @@ void Arrow::SetTarget(Ref<Transform> newTarget, float x, float y) {
   target = std::move(newTarget);
   offsetX = x;
   offsetY = y;
-  if (body) body->pivot = {StandsOnItsTail() ? 0.0f : 1.0f, 0.5f};
+  if (body) body->pivot = {1.0f, 0.5f};
   if (!target) {
     transform()->anchoredPosition = {x, y};
     return;
@@ -100,12 +100,9 @@ void Arrow::LateUpdate() {
   PlaceAtWorld(placed);
 }
 
-bool Arrow::StandsOnItsTail() const { return target && dir == ArrowDir::Top; }
-
 bool Arrow::FitsTheScreen() const {
   if (!body) return true;
   const float length = body->rect().width;
-  const float tip = StandsOnItsTail() ? length : 0;
   const float back = length + kHintPullBack;
   const float base = length * kHeadBase + kHintPullBack;
   const float across = length * kHeadHalfWidth;
@@ -114,7 +111,7 @@ bool Arrow::FitsTheScreen() const {
                     static_cast<float>(Screen::height())};
   for (const Vec2 outline :
        {Vec2{0, 0}, Vec2{-back, 0}, Vec2{-base, across}, Vec2{-base, -across}}) {
-    const Vec3 world = transform()->TransformPoint(Vec3(outline + Vec2{tip, 0}, 0));
+    const Vec3 world = transform()->TransformPoint(Vec3(outline, 0));
     if (!screen.Contains(engine::WorldToScreenPoint(camera, world))) return false;
   }
   return true;

@@ -36,10 +36,6 @@ class Arrow : public UIBase {
  private:
   /// The point of the target's own rectangle that `way` stands at, before the offsets.
   Vec2 AnchorOf(ArrowDir way) const;
-  /// Aimed up at the centre of a target, the drawn arrow would lie over the target's lower half,
-  /// over what lies below the part it asks the player to touch (the face under a head to stroke):
-  /// there it stands on its tail at the centre instead, pointing up out of the target.
-  bool StandsOnItsTail() const;
   /// The drawn arrow lies on the screen, wherever its hint moves it.
   bool FitsTheScreen() const;
   void PlaceAtWorld(Vec3 world);

@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 #include "engine/ui/events/event_system.h"
+#include "ui_common/tabs/swipe_scroll_rect.h"
 
 namespace TAVRO::Tutorial {
 namespace {
@@ -83,6 +84,7 @@ void Modal::Init(std::vector<TutorialPage> pageDatas) {
     if (eventTrigger) {
       eventTrigger->onBeginDrag = {this, &Modal::OnBeginDrag};
       eventTrigger->onDrag = {this, &Modal::OnDrag};
+      eventTrigger->onEndDrag = {this, &Modal::OnEndDrag};
     }
   } else {
     isViewLastPage = true;
@@ -146,31 +148,43 @@ void Modal::OnBeginDrag(const PointerEventData&) {
   bClick = false;
 }
 
-// One turn per drag, by the way the finger went.
+// One turn per drag, by the game's swipe rule.
 void Modal::OnDrag(const PointerEventData& data) {
   if (bChecked) return;
-  const float moved = data.position.x - data.pressPosition.x;
-  if (std::abs(moved) < static_cast<float>(DragThreshold())) return;
-  bChecked = true;
-  if (moved < 0) {
-    OnRight();
-  } else {
-    OnLeft();
+  switch (Common::SwipeScrollRect::SwipeProc(data)) {
+    case Common::SwipeScrollRect::SwipeDir::Left:
+      OnRight();
+      bChecked = true;
+      break;
+    case Common::SwipeScrollRect::SwipeDir::Right:
+      OnLeft();
+      bChecked = true;
+      break;
+    default:
+      break;
   }
+}
+
+// A press that began a drag, turned no page and came back near its start is still a tap.
+void Modal::OnEndDrag(const PointerEventData& data) {
+  if (!MayCloseByTap() || bChecked) return;
+  if (glm::distance(data.position, data.pressPosition) >= static_cast<float>(DragThreshold()))
+    return;
+  if (!IsInsideBody(data.position)) closeAct();
 }
 
 void Modal::OnDown(const PointerEventData& data) {
   bClick = true;
-  bChecked = true;
   pressPosition = data.position;
 }
 
 void Modal::OnClick(const PointerEventData& data) {
-  if (!isHelp && !isViewLastPage) return;
-  if (!bClick) return;
+  if (!MayCloseByTap() || !bClick) return;
   if (glm::distance(data.position, pressPosition) >= static_cast<float>(DragThreshold())) return;
   if (!IsInsideBody(data.position)) closeAct();
 }
+
+bool Modal::MayCloseByTap() const { return isHelp || (isUseHelp && isViewLastPage); }
 
 bool Modal::IsInsideBody(Vec2 screenPoint) const {
   if (!modalArea) return true;

@@ -39,8 +39,11 @@ class Modal : public UIBase {
   void PushClose();
   void OnBeginDrag(const PointerEventData& data);
   void OnDrag(const PointerEventData& data);
+  void OnEndDrag(const PointerEventData& data);
   void OnDown(const PointerEventData& data);
   void OnClick(const PointerEventData& data);
+  /// Help closes on a tap beside its body at once, a lesson only once its last page was seen.
+  bool MayCloseByTap() const;
   bool IsInsideBody(Vec2 screenPoint) const;
 
   OptionalRef<GameObject> pagePrefab;

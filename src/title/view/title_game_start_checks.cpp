@@ -95,7 +95,7 @@ Step TitleViewController::AgreeToTerms() {
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
   const Shared<Network::Response::UserConfig> config = login ? login->user_config : nullptr;
-  if (config && config->Get(ConfigTypeId::TermAgreeFlag) == 0) {
+  if (config && config->IsSent() && config->Get(ConfigTypeId::TermAgreeFlag) == 0) {
     const auto agree = New<Api::UserSetConfig>();
     agree->post_data.config = {{ToInt(ConfigTypeId::TermAgreeFlag), 1}};
     co_await agree->Send(false);

@@ -92,7 +92,7 @@ Step TitleViewController::TakeOver(TakeoverType takeoverType, std::string code, 
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   const auto& status = request->response_data->takeover_status;
-  if (request->Status != Network::Status::Success || !status) co_return;
+  if (request->Status != Network::Status::Success || !status->IsSent()) co_return;
   switch (static_cast<Network::TakeoverStatus>(status->status)) {
     case Network::TakeoverStatus::NotFound:
       OpenTakeoverFailedModal();
@@ -162,7 +162,7 @@ void TitleViewController::OpenPerformance() {
 void TitleViewController::OpenContactUs() {
   const std::string url =
       Data::ServerSettingManager::GetUrl(Network::ServerSettingType::ContactUsURL);
-  if (!url.empty()) Modal::ModalManager::OpenWebView(url, true);
+  if (!url.empty()) Application::OpenUrl(url);
 }
 
 // A confirmed clear waits until the title's loading has ended, so that it deletes nothing that is

@@ -8,6 +8,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
+#include "engine/ui/graphics/canvas.h"
 #include "net/network_manager.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -24,6 +25,8 @@ using Tutorial::TutorialStep;
 
 constexpr float kButtonsFadeSeconds = 0.5f;
 constexpr std::string_view kTitleBgm = "bgm001";
+/// The opening movie lies over the title's menus and dialogs.
+constexpr int kMovieSortingOrder = 10;
 
 }  // namespace
 
@@ -144,8 +147,13 @@ void TitleViewController::OnMovie() {
     return;
   }
   if (!bPlayedBgm || !movieRoot) return;
+  const Ref<GameObject> root = Instantiate(movieRoot, transform());
+  const Ref<Canvas> canvas = root->GetOrAddComponent<Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kMovieSortingOrder;
+  canvas->raycasterEnabled = true;
   const Ref<Common::FullScreenViewMediaController> viewer =
-      Instantiate(movieRoot, transform())->GetComponent<Common::FullScreenViewMediaController>();
+      root->GetComponent<Common::FullScreenViewMediaController>();
   // A tap closes the movie.
   if (viewer) {
     StartCoroutine(viewer->Open(Common::MediaType::Movie, OpeningMovieManager::Url(), "", false,

@@ -39,6 +39,9 @@ void GrabItem::Init(const Ref<TouchItem>& slot) {
   itemS_UI->EnableNameText(false);
   itemS_UI->IsEnableViewItemInfo = false;
   if (const auto base = itemS_UI->BaseImage()) base->SetEnabled(false);
+  iconRect = itemS_UI->RectBase() ? itemS_UI->RectBase() : itemS_UI->transform();
+  transform()->anchoredPosition = iconRect->anchoredPosition;
+  transform()->pivot = iconRect->pivot;
   slot->SetSparkle(itemS_UI);
   touchItem = slot;
   itemGrabState = ItemGrabState::GRAB_WAIT;
@@ -94,10 +97,11 @@ void GrabItem::Drop() {
     UseItemProc();
     if (itemSpecialType != 0) {
       Vec3 point = hitPosition;
-      if (const Ref<Camera> chara = TouchSystem::CameraChara()) point = chara->ScreenToWorldPoint(hitPosition);
+      if (const Ref<Camera> chara = TouchSystem::CameraChara())
+        point = chara->ScreenToWorldPoint(hitPosition);
       const Ref<Canvas> canvas = TouchSystem::Canvas2dChara();
-      ItemEffect::ItemEffectCreator::CreateItemEffect(itemSpecialType,
-                                                      canvas ? canvas->transform() : nullptr, point);
+      ItemEffect::ItemEffectCreator::CreateItemEffect(
+          itemSpecialType, canvas ? canvas->transform() : nullptr, point);
     } else {
       TouchManager::SetIsPlaySpecialItemSE(false);
     }

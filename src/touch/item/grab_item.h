@@ -50,6 +50,7 @@ class GrabItem : public UIBase {
 
   OptionalRef<TouchHand> touchHand;
   Ref<Common::Item::ItemSUI> itemS_UI;
+  Ref<Transform> iconRect;
   Ref<TouchItem> touchItem;
   bool isGrabbingItem = false;
   bool isUseGrabItem = false;

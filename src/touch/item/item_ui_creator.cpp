@@ -9,9 +9,9 @@ namespace TAVRO::SceneTouch::Item {
 
 COMPONENT(ItemUICreator)
 
-Ref<TouchItem> ItemUICreator::CreateItemUI(
-    const Ref<Transform>& parent, Shared<Network::Response::MasterReactionItem::List> row,
-    Shared<Data::ItemData> itemData) {
+Ref<TouchItem> ItemUICreator::CreateItemUI(const Ref<Transform>& parent,
+                                           Shared<Network::Response::MasterReactionItem::List> row,
+                                           Shared<Data::ItemData> itemData) {
   if (!IsExistInstance() || !Instance()->slotPrefab) return nullptr;
   const Ref<TouchItem> slot = Instantiate(Ref<TouchItem>(Instance()->slotPrefab), parent);
   if (!slot) return nullptr;

@@ -50,8 +50,6 @@ void TouchItem::Init(Shared<Network::Response::MasterReactionItem::List> row,
   haveCount = Data::ItemDataManager::TotalCountByItemId(data->ItemId());
   itemS_UI->Init(data, haveCount);
   iconRect = itemS_UI->RectBase() ? itemS_UI->RectBase() : itemS_UI->transform();
-  // The strip is narrow: the icon and its count tell the items apart, the details name them.
-  itemS_UI->EnableNameText(false);
   SetSparkle(itemS_UI);
   itemS_UI->ButtonPressInitAction = {this, &TouchItem::OnPressStart};
   itemS_UI->ButtonLongPressTime(longPressIntervalSeconds);

@@ -82,6 +82,10 @@ Ref<AudioClip> SceneTouch::DummyVoice() {
   return root ? Ref<AudioClip>(root->dummyVoice) : nullptr;
 }
 
+bool SceneTouch::IsPlayFirstTutorial() {
+  return IsPlayingProlpgueTutorial() && TouchSystem::RimitActionCount() == TouchSystem::ActionRimit;
+}
+
 bool SceneTouch::IsPlayingProlpgueTutorial() {
   return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Touch);
 }
@@ -190,9 +194,6 @@ Step SceneTouch::BlurProc(std::string clip, Action<> end_blur_action) {
   if (blurCamera2D) blurCamera2D->SetEnabled(true);
   animCamera2D->Play(clip);
   while (animCamera2D->isPlaying()) co_await NextFrame();
-  // The blur is left on after its fade out only at strength 0, where it draws nothing; switch it
-  // off so that it costs nothing either.
-  if (clip == "Camera_Blur_Out" && blurCamera2D) blurCamera2D->SetEnabled(false);
   if (end_blur_action) end_blur_action();
 }
 

@@ -43,6 +43,8 @@ class SceneTouch : public OrbisUtil::Scene::SceneBase {
   static void SetDebugStr(std::string text);
   static Ref<AudioClip> DummyVoice();
 
+  /// The first-run tutorial stands at its touch step, and the visit has spent no action yet.
+  static bool IsPlayFirstTutorial();
   /// The first-run tutorial stands at its touch step.
   static bool IsPlayingProlpgueTutorial();
 

@@ -65,10 +65,6 @@ Ref<Base::Operation> APIManager::LastSuggestionTouchOpe() { return State().lastS
 
 Shared<APIManager::Touch::ResponseData> APIManager::LastTouchReply() { return State().lastReply; }
 
-void APIManager::ClearLastTouchReply() {
-  TouchState& state = State();
-  state.lastReply = nullptr;
-  state.lastSuggestionTouchOpe = nullptr;
-}
+void APIManager::ClearLastTouchReply() { State().lastReply = nullptr; }
 
 }  // namespace TAVRO::SceneTouch

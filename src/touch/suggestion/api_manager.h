@@ -26,7 +26,8 @@ class APIManager {
   /// hold the last success, of this visit or an earlier one, whose present and closing line must
   /// never show for a report that failed.
   static Shared<Touch::ResponseData> LastTouchReply();
-  /// Forgets the reply; the visit's first state calls it.
+  /// Forgets the reply; the visit's first state calls it. The operation stays until it has been
+  /// waited for.
   static void ClearLastTouchReply();
 };
 

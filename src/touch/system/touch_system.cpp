@@ -72,7 +72,21 @@ Ref<Canvas> TouchSystem::Canvas2dChara() {
 std::vector<TouchSystem::StatusOfItemUse>& TouchSystem::StatusOfItemUses() {
   return Instance()->statusOfItemUses;
 }
+bool TouchSystem::IsUseItem() { return Instance()->isUseItem; }
+
 void TouchSystem::SetIsUseItem(bool used) { Instance()->isUseItem = used; }
+
+void TouchSystem::UpdateRelationLevel_Chara(int level) {
+  if (const Ref<Character::TouchCharacter> chara = Character()) chara->UpdateRelationLevel(level);
+}
+
+void TouchSystem::SetRelationGaugeValue(float value) {
+  if (const Ref<Character::TouchCharacter> chara = Character()) chara->SetRelationGaugeValue(value);
+}
+
+void TouchSystem::EmoteCharaUnload() {
+  if (const Ref<Character::TouchCharacter> chara = Character()) chara->UnLoad();
+}
 int TouchSystem::TotalRelationPoint() {
   return IsExistInstance() ? Instance()->totalRelationPoint : 0;
 }
@@ -121,16 +135,16 @@ Step TouchSystem::CreateDatas() {
 
 Step TouchSystem::InitializeCharacter(int chara_id) {
   const Ref<TouchSystem> self = Instance();
+  if (!self->character) co_return;
   const auto record = Data::CharacterManager::GetById(chara_id);
-  if (self->character) {
-    Character::RelationAllInfo info;
-    if (record) {
-      info.relationLevel = record->Ll();
-      info.relationGaugeValue = static_cast<float>(record->RelativeLp());
-      info.needRelationValue = record->Lp();
-    }
-    co_await self->character->Initialize(chara_id, info);
+  Character::RelationAllInfo info;
+  if (record) {
+    info.relationLevel = record->Ll();
+    info.relationGaugeValue = static_cast<float>(record->RelativeLp());
+    info.needRelationValue = record->Lp();
   }
+  co_await self->character->Initialize(chara_id, info);
+  if (!self) co_return;
   self->InitializeReactionParams();
   const auto master = record ? record->MasterCharacter() : nullptr;
   if (const Ref<TouchUI> ui = TouchUI::Instance()) ui->SetNameText(master ? master->title : "");

@@ -44,6 +44,7 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   static Ref<Camera> Camera2d_Collider();
   static Ref<Canvas> Canvas2dChara();
   static std::vector<StatusOfItemUse>& StatusOfItemUses();
+  static bool IsUseItem();
   static void SetIsUseItem(bool used);
   static int TotalRelationPoint();
   static void SetTotalRelationPoint(int points);
@@ -61,6 +62,10 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   static Step CreateDatas();
   static Step InitializeCharacter(int chara_id);
   static void Initialize(int chara_id);
+
+  static void UpdateRelationLevel_Chara(int level);
+  static void SetRelationGaugeValue(float value);
+  static void EmoteCharaUnload();
 
   static void IntroReaction();
   static void StartCharaProcess(const std::vector<std::string>& words);

@@ -17,8 +17,8 @@ std::string CutInLoader::CacheKey(std::string_view cardCode, int imageId) {
   return fmt::format("{}{}", cardCode, imageId);
 }
 
-std::string CutInLoader::AssetName(std::string_view cardCode) {
-  return fmt::format("Cutin_{}_0", cardCode);
+std::string CutInLoader::AssetName(std::string_view cardCode, int imageId) {
+  return fmt::format("Cutin_{}_{}", cardCode, imageId);
 }
 
 engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageId) {
@@ -27,8 +27,8 @@ engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageI
   // The entry is made first, so that a second request for the same art waits on nothing.
   cutInCardResourceCaches[key] = {};
   const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
-      AssetBundle::Utility::GetBattleCutinCardAssetBundleName(cardCode), AssetName(cardCode),
-      std::string(kTag));
+      AssetBundle::Utility::GetBattleCutinCardAssetBundleName(cardCode),
+      AssetName(cardCode, imageId), std::string(kTag));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
   const auto entry = cutInCardResourceCaches.find(key);

@@ -8,10 +8,9 @@
 
 namespace TAVRO::Common::Card {
 
-/// Loads and keeps the cut-in art of cards: the picture "Cutin_<code>_0" of the bundle
-/// "battle/cutin/card/<code>", the one cut-in a card has, kept under the card's code and art
-/// number. The dance battle and the acquisition cut-ins each own one; the pictures stay until it
-/// goes.
+/// Loads and keeps the cut-in art of cards: the picture "Cutin_<code>_<art number>" of the bundle
+/// "battle/cutin/card/<code>", kept under the card's code and art number. The dance battle and the
+/// acquisition cut-ins each own one; the pictures stay until it goes.
 class CutInLoader : public engine::Object {
  public:
   struct CutInCardResource {
@@ -22,7 +21,7 @@ class CutInLoader : public engine::Object {
   /// The card's code followed directly by the art number in decimal.
   static std::string CacheKey(std::string_view cardCode, int imageId);
   /// The asset name of the art in its bundle.
-  static std::string AssetName(std::string_view cardCode);
+  static std::string AssetName(std::string_view cardCode, int imageId);
 
   /// Loads the art unless its key is cached already, in which case it ends at once.
   engine::Step LoadCutInCardTextures(std::string cardCode, int imageId);

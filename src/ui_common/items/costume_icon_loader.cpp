@@ -2,8 +2,8 @@
 
 #include "backgrounds/entry.h"
 #include "content/images/general_image_manager.h"
-#include "core/scene/scene_manager.h"
 #include "net/response_cache.h"
+#include "shop/entry.h"
 
 namespace TAVRO::SceneVestaire::UI {
 
@@ -40,17 +40,20 @@ void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> ima
                                   }};
   const int charaId = collection->GetCharaId();
   if (collection->collection_type == ToInt(Network::CollectionType::Bgm)) {
-    OrbisUtil::GeneralImageManager::Load(kMusicIconPath, show);
+    OrbisUtil::GeneralImageManager::Load(kMusicIconPath, show,
+                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                         std::string(kGeneralImageTag));
   } else if (collection->collection_type == ToInt(Network::CollectionType::Costume) &&
              charaId > 0) {
-    SceneVestaire::UI::CostumeIconLoader::Load(collection, charaId, show);
+    SceneVestaire::UI::CostumeIconLoader::Load(collection, charaId, show,
+                                               std::string(kGeneralImageTag));
   }
 }
 
 void loadStill(const Network::Response::MasterCollection::List& collectionMaster,
                Ref<RawImage> WallStillImage, Ref<GameObject> WallStill,
                Ref<GameObject> itemIconImageDefaultObj) {
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+  StartOnShopHost(
       SceneVestaire::UI::LoadBackGroundIcon(WallStillImage, collectionMaster.collection_code,
                                             {kNoOwner, [WallStill, itemIconImageDefaultObj] {
                                                UIBase::SetActive(WallStill, true);

@@ -24,8 +24,8 @@ namespace TAVRO::Shop::Utility {
 /// The picture of a costume or music reward: `imageDefault` shows until it is there.
 void LoadCostumeImage(int collectionId, Ref<RawImage> image, Ref<GameObject> imageDefault);
 /// The background picture of an image or still collection on `WallStillImage`, then `WallStill`
-/// shown and the placeholder hidden. It runs on the scene manager's host, so it ends even when
-/// the caller is gone first.
+/// shown and the placeholder hidden. It runs on the shop's persistent host, so it ends even when
+/// the caller is gone first, and no later than the shop.
 void loadStill(const Network::Response::MasterCollection::List& collectionMaster,
                Ref<RawImage> WallStillImage, Ref<GameObject> WallStill,
                Ref<GameObject> itemIconImageDefaultObj);

@@ -159,9 +159,6 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
   coExpireCheck.Stop();
   coExpireCheck = StartCoroutine(OrbisUtil::MoviePlayer::CheckExpire(
       data->Data->cookie, {this, [this, data] { StartCoroutine(Reload(data, -1)); }}));
-  // Shown as the picture starts, so that a player learns the controls are there; they hide
-  // after two seconds without a touch, as after a tap.
-  playerUI->On();
   if (DidOpen) DidOpen();
 }
 

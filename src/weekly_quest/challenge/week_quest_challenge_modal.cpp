@@ -82,6 +82,7 @@ void WeekQuestChallengeModal::OnChangeRecoverAp() {
 }
 
 void WeekQuestChallengeModal::OnTapPlay() {
+  // A second tap while the purchase runs would buy the challenges twice.
   if (playing) return;
   StartCoroutine(_OnPlay());
 }

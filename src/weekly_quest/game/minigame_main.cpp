@@ -353,9 +353,10 @@ void MinigameMain::PlaySuccessEffect() {
   line->transform()->SetPosition(middle);
   const Vec2 d = Vec2(to->localPosition()) - Vec2(from->localPosition());
   line->transform()->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadiansToDegrees});
-  // The line's picture is drawn for two circles kLineUnit apart; it stretches between these two.
+  // The line's effect is made for two circles kLineUnit apart; the whole effect, its particles
+  // too, grows or shrinks with the distance between these two.
   const float scale = LineScale(Vec2(from->localPosition()), Vec2(to->localPosition())) / 100;
-  line->transform()->localScale = Vec3(scale, 1, 1);
+  line->transform()->localScale = Vec3(scale);
   line->SetActive(true);
   for (const Ref<ParticleSystem>& particle : ParticlesOf(line)) tapKiras.push_back(particle);
   std::erase_if(lineEffects, [](const Ref<GameObject>& e) { return !e; });

@@ -168,6 +168,8 @@ void QuestSelectUI::OnSelectPlace(Shared<Location> location, int itemId) {
   if (!map || !location || !orderModalPrefab) return;
   const auto week = map->GetWeekByLocation(location);
   if (!week) return;
+  // Two quick taps on places would stack two order dialogs, the first left open under the
+  // second with no way back to it.
   CloseOrderModal();
   const auto modal = Instantiate<OrderModal::ModalQuestOrder>(orderModalPrefab, transform());
   if (!modal) return;

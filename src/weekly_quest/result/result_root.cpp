@@ -140,6 +140,7 @@ Step ResultRoot::PreloadResources(int charaId) {
   if (!puppet) co_return;
   co_await Emote::Loader::LoadCharacter(puppet, charaId, 1, true, true, "");
   if (puppet && puppet->initialized()) {
+    puppet->alignment = OrbisUtil::Emote::EmotePlayer::TransformAlignment::BOTTOM;
     EmotePlayerBase::SetDrawRenderTexture(puppet, true);
     puppet->SetTextureOnlyWhileFaded(true);
     EmotePlayerBase::SetRenderTextureSize(puppet, kRenderTextureSide, kRenderTextureSide);

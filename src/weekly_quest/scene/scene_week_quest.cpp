@@ -259,8 +259,6 @@ Step SceneWeekQuest::OpenUpdateModal() {
   SetActive(questSelectUI, true);
   SetActive(header, true);
   SetActive(resultRoot, false);
-  // The map was fetched just now: a mark set meanwhile must not fetch it a second time.
-  IsNeedApi() = false;
   co_await Prepare();
   header->UpdateWeekAp();
   header->SetMap();

@@ -268,7 +268,7 @@ class SnsEnd : public SnsBase {
       co_await message->Close();
     }
     TutorialManager::RemoveAll();
-    LoadingManager::SetSimpleLoading(true);
+    co_await LoadingManager::SetScreenCaptureLoading(false);
     TutorialManager::SetTutorialStep(Network::TutorialType::Prologue,
                                      Tutorial::TutorialStep::Adv1_3, false);
     const Shared<Data::ChatData::Data> log = main->PlaySetting->chatData;
@@ -282,8 +282,7 @@ class SnsEnd : public SnsBase {
       for (const int id : log->selectedId) body.select.push_back({id});
     }
     co_await Manager::ScenarioEndApi(main->scenarioCode, body);
-    LoadingManager::SetSimpleLoading(false);
-    EventSystemInstance::SetEnabled(true);
+    // Touches stay blocked under the captured screen until the prologue takes over.
     OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::ScenePrologue, false, false);
     // The load ends this step with the chat app, before the chat could report its end again.
     while (true) co_await NextFrame();

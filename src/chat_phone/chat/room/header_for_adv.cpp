@@ -13,6 +13,7 @@ void HeaderForAdv::Init(Shared<Adv::Data::Sns> room) {
   SetTitle();
   if (billing) billing->SetBuyListener({this, &HeaderForAdv::OpenShop}, false);
   SetActive(buttonBack, false);
+  SetActive(buttonTapBack, false);
 }
 
 void HeaderForAdv::SetTitle() {

@@ -28,8 +28,10 @@ class HeaderForAdv : public UIBase {
   Ref<Text> textTitle;
   OptionalRef<Common::Header::Billing> billing;
   Ref<Button> buttonBack;
+  /// A second way back, for a layout that gives the header one; hidden like the first.
+  OptionalRef<Button> buttonTapBack;
   Shared<Adv::Data::Sns> snsData;
-  FIELDS(HeaderForAdv, goNozoki, textTitle, billing, buttonBack)
+  FIELDS(HeaderForAdv, goNozoki, textTitle, billing, buttonBack, buttonTapBack)
 };
 
 }  // namespace TAVRO::Chat::Room

@@ -156,26 +156,17 @@ Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
 
 Step TalkViewController::Restore() {
   const Ref<TalkViewController> self = this;
-  if (talkHistory && Main && Main->PlaySetting) {
-    const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-    auto saved = SavedLog(setting->scenarioCode);
-    // A chat marked read without being played is shown whole, from its script.
-    const auto current = talkHistory->GetCurrentChat();
-    if (current && current->is_skip != 0 && (!saved || saved->logs.empty())) {
-      saved = MakeShared<ChatData::Data>();
-      saved->snsData = snsData;
-      co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
-    }
-    if (saved && !saved->logs.empty()) {
-      setting->chatData = saved;
-      co_await RestoreLog(saved);
-      // Go on after the last line the log holds, never back.
-      Adv::ScriptData* script = Main->script.get();
-      if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
-        script->Progress = std::max(script->Progress, script->IndexOf(last));
-    }
-    co_await RestorePrevChat();
+  // A chat played inside a story has no log of its own to show.
+  if (!talkHistory) {
+    if (DidRestore) DidRestore();
+    co_return;
   }
+  if (Main && Main->PlaySetting) {
+    co_await RestoreCurrentChat();
+    if (!self) co_return;
+  }
+  if (Main) co_await RestorePrevChat();
+  if (!self) co_return;
   SetReadedAll();
   // The room opens on its newest entry, once the restored ones are laid out.
   co_await NextFrame();
@@ -183,6 +174,31 @@ Step TalkViewController::Restore() {
   if (!self) co_return;
   scrollRect->SetVerticalNormalizedPosition(0);
   if (DidRestore) DidRestore();
+}
+
+Step TalkViewController::RestoreCurrentChat() {
+  const Ref<TalkViewController> self = this;
+  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
+  auto saved = SavedLog(setting->scenarioCode);
+  if (saved) setting->chatData = saved;
+  // A chat marked read without being played is shown whole, from its script: what was read of
+  // it before is kept, and the rest follows from its last logged line.
+  const auto current = talkHistory->GetCurrentChat();
+  if (current && current->is_skip != 0) {
+    if (!saved) {
+      saved = MakeShared<ChatData::Data>();
+      saved->snsData = snsData;
+    }
+    co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
+    if (!self) co_return;
+    setting->chatData = saved;
+  }
+  if (!saved || saved->logs.empty()) co_return;
+  co_await RestoreLog(saved);
+  // Go on after the last line the log holds, never back.
+  Adv::ScriptData* script = Main->script.get();
+  if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
+    script->Progress = std::max(script->Progress, script->IndexOf(last));
 }
 
 bool TalkViewController::CanLoadPrev() const {
@@ -235,15 +251,17 @@ Step TalkViewController::RestorePrevChat() {
   }
   auto prev = SavedLog(code);
   Shared<Adv::ScriptData> script;
-  if ((!prev || prev->logs.empty()) && shown->is_skip != 0 && Main->loader) {
-    // Its log is written now and kept by the server, as if it had been read.
+  if (shown->is_skip != 0 && Main->loader) {
+    // Its log is completed now, after what was read of it, and kept by the server as if it had
+    // been read.
     script = co_await Main->loader->LoadScript(code);
+    if (!self) co_return;
     if (script) {
-      prev = MakeShared<ChatData::Data>();
+      if (!prev) prev = MakeShared<ChatData::Data>();
       co_await CreateChatLog(script, prev, code, true, nullptr);
     }
   }
-  if (!self || !prev || prev->logs.empty()) co_return;
+  if (!self || !prev) co_return;
   // The older chat's own members, so that its sides, names and icons are its own.
   if ((!prev->snsData || prev->snsData->users.empty()) && Main->loader) {
     if (!script) script = co_await Main->loader->LoadScript(code);

@@ -83,16 +83,14 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room, MoveRootFactory facto
   createMoveRoot = std::move(factory);
   DestroyAll();
   WireInput();
+  // The pointer never reports a drag as a tap, so a drag needs no mark of its own here: one kept
+  // until the next tap would swallow that tap.
   outsideTrigger->onClick = {this, [this](const PointerEventData&) {
-                               if (!outsideDragged && inputForm->IsIn())
-                                 StartCoroutine(FormOut(false));
-                               outsideDragged = false;
+                               if (inputForm->IsIn()) StartCoroutine(FormOut(false));
                              }};
   // A drag beside the form still scrolls the timeline.
-  outsideTrigger->onBeginDrag = {this, [this](const PointerEventData& data) {
-                                   outsideDragged = true;
-                                   scrollRect->OnBeginDrag(data);
-                                 }};
+  outsideTrigger->onBeginDrag = {
+      this, [this](const PointerEventData& data) { scrollRect->OnBeginDrag(data); }};
   outsideTrigger->onDrag = {this,
                             [this](const PointerEventData& data) { scrollRect->OnDrag(data); }};
   outsideTrigger->onEndDrag = {
@@ -108,23 +106,25 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room, MoveRootFactory facto
 
 void TalkViewController::WireInput() {
   backForAdv = {};
-  inputTrigger->onClick = {this, [this](const PointerEventData&) {
-                             if (!inputDragged && backForAdv) backForAdv();
-                             inputDragged = false;
-                           }};
-  inputTrigger->onBeginDrag = {this, [this](const PointerEventData& data) {
-                                 inputDragged = true;
-                                 scrollRect->OnBeginDrag(data);
-                               }};
+  // A drag is never a tap (see the area beside the form above).
+  inputTrigger->onClick = {this, [this](const PointerEventData&) { OnTap(); }};
+  inputTrigger->onBeginDrag = {
+      this, [this](const PointerEventData& data) { scrollRect->OnBeginDrag(data); }};
   inputTrigger->onDrag = {this, [this](const PointerEventData& data) { scrollRect->OnDrag(data); }};
   inputTrigger->onEndDrag = {this,
                              [this](const PointerEventData& data) { scrollRect->OnEndDrag(data); }};
 }
 
-void TalkViewController::SetBackForAdv(Action<> action) {
-  backForAdv = std::move(action);
-  inputDragged = false;
+void TalkViewController::OnTap() {
+  // In a story the tap leaves the chat instead.
+  if (backForAdv) {
+    backForAdv();
+  } else {
+    IsClick = true;
+  }
 }
+
+void TalkViewController::SetBackForAdv(Action<> action) { backForAdv = std::move(action); }
 
 void TalkViewController::Awake() {
   for (Ref<LayoutElement>* spacer : {&spacerTop, &spacerBottom}) {
@@ -173,7 +173,6 @@ Step TalkViewController::StartSelect() {
   const float viewHeight = scrollRect->viewRect()->rect().height;
   selectMoveY =
       std::clamp(content->rect().height - (viewHeight - selectScrollMax), 0.0f, selectScrollMax);
-  outsideDragged = false;
   inputForm->StartSelect({this, [this] { StartCoroutine(FormIn()); }});
   co_await FormIn();
 }
@@ -291,6 +290,8 @@ Step TalkViewController::AddMessage(int id, int charaId, std::string name, std::
                                     bool bReaded, bool bRestore, bool bFirstMessage) {
   const Ref<TalkViewController> self = this;
   if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, TypingSeconds(message));
+  // A restored entry is drawn even while a skip aborts the command: the rebuilt log would
+  // otherwise lose the entries restored during the skip.
   if (!bRestore && (!Main || Main->IsCommandAbort())) co_return;
   const Ref<TalkItem> item = AddItem(GetSide(charaId), id, charaId, std::move(name), bRestore);
   if (!item) co_return;
@@ -303,6 +304,7 @@ StepOf<Ref<TalkItem>> TalkViewController::AddMediaItem(int id, int charaId, std:
                                                        bool bRestore, bool bFirstMessage) {
   const Ref<TalkViewController> self = this;
   if (!bRestore && !bFirstMessage) co_await AddWriting(id, charaId, name, kTypingSecondsMedia);
+  // Restored entries stay whole during a skip, as in AddMessage.
   if (!bRestore && (!Main || Main->IsCommandAbort())) co_return nullptr;
   co_return AddItem(GetSide(charaId), id, charaId, std::move(name), bRestore);
 }

@@ -107,6 +107,8 @@ class TalkViewController : public UIBase {
   void SetBackForAdv(Action<> action);
 
   Action<> DidRestore;
+  /// A tap on the timeline that "wait_tap" has not yet taken; it clears the flag and waits for it.
+  bool IsClick = false;
   /// Before a picture or movie opens full screen, and after it closed: the chat holds meanwhile.
   Event<> WillFullScreen;
   Event<> DidFullScreen;
@@ -130,6 +132,8 @@ class TalkViewController : public UIBase {
   /// the chat before the oldest one shown.
   void UpdatePull();
   Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
+  /// The log of the chat being played, completed first when the chat was marked read.
+  Step RestoreCurrentChat();
   /// The entry under `id`, made from the template of its side when there is none; none when the
   /// id belongs to a separator.
   Ref<TalkItem> AddItem(TalkSide side, int id, int charaId, std::string name, bool bRestore);
@@ -153,6 +157,7 @@ class TalkViewController : public UIBase {
   Step ListMove();
   void WireOutside(bool on);
   void WireInput();
+  void OnTap();
 
   Ref<ScrollRect> scrollRect;
   Ref<Transform> content;
@@ -176,10 +181,8 @@ class TalkViewController : public UIBase {
   MoveRootFactory createMoveRoot;
   /// In a story, a tap on the timeline leaves the chat.
   Action<> backForAdv;
-  bool inputDragged = false;
   Shared<Adv::Data::Sns> snsData;
   float selectMoveY = 0;
-  bool outsideDragged = false;
   bool wasDragging = false;
   bool loadingPrev = false;
   std::vector<Ref<TalkItemBase>> items;

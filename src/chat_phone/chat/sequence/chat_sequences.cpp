@@ -203,7 +203,8 @@ Step SequenceTalk::Execute() {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
   }
-  // In the first run the chat is read to its end: no way out of it.
+  // In the first run the chat is read to its end: no way out of it. The way back is there before
+  // the room opens, so that a chat whose room never opens does not hold the player in it.
   const bool firstRun = IsFirstRun();
   const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
   scene->header->SetTalk(provisional, back, true);
@@ -225,7 +226,6 @@ Step SequenceTalk::Execute() {
                              [this] { LeaveOnce(*this, bLeaving, &SequenceTalk::ReturnHome); }};
     scene->header->OnPrevApp = {
         this, [this] { LeaveOnce(*this, bLeaving, &SequenceTalk::ReturnPrevApp); }};
-    BackButtonManager::SetBackAction({this, &SequenceTalk::StartTalkBack});
   }
 
   talkHistory->Init(room);
@@ -250,7 +250,7 @@ Step SequenceTalk::Execute() {
 }
 
 void SequenceTalk::Exit() {
-  BackButtonManager::DelBackAction({this, &SequenceTalk::StartTalkBack});
+  BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
   scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;

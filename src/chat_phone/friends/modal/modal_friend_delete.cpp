@@ -73,7 +73,11 @@ Step ModalFriendDelete::Run() {
   while (!bInitialized) co_await NextFrame();
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
   co_await Open();
-  if (buttonBg) buttonBg->Init("", {this, &ModalFriendDelete::OnClick_Cancel});
+  if (buttonBg) {
+    // The shared frame's shade is silent; beside this dialog a tap cancels, with its sound.
+    buttonBg->seId = Util::Sound::SeId::Cancel;
+    buttonBg->Init("", {this, &ModalFriendDelete::OnClick_Cancel});
+  }
   while (!bFinished) co_await NextFrame();
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
   co_await Close();

@@ -38,6 +38,20 @@ Action<> UnlessEarlyTutorial(Ref<ScenePhone> scene, void (SceneHome::AppSceneBas
           }};
 }
 
+/// Plays the out-animation of a view that the sequence `shownIn` shows, then hides it, unless the
+/// player is back in that sequence by then.
+void SlideAway(const Ref<ScenePhone>& phone, const Ref<OrbisUtil::Animation::AnimationInOut>& anm,
+               const Ref<GameObject>& view, Sequence shownIn) {
+  const auto hide = [phone, view, shownIn] {
+    if (view && (!phone || phone->state->seq != ToInt(shownIn))) view->SetActive(false);
+  };
+  if (anm) {
+    anm->Out({kNoOwner, hide});
+  } else {
+    hide();
+  }
+}
+
 Step ShowLesson(std::string key) {
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
   if (!message) co_return;
@@ -93,7 +107,8 @@ Step SequenceTop::Execute() {
   phone->header->ShowFriendNum(phone->state->lastSelectedTabIndex == kFriendsTab);
   phone->tabVC->gameObject()->SetActive(true);
   if (option->prevSeq == ToInt(Sequence::CallList)) {
-    phone->callListVC->gameObject()->SetActive(false);
+    SlideAway(phone, phone->callListVC->AnmInOut(), phone->callListVC->gameObject(),
+              Sequence::CallList);
     co_await phone->topVC->RefreshHistory();
     if (const auto anm = phone->topVC->AnmInOut()) anm->In();
     if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->Out();
@@ -146,9 +161,13 @@ Step SequenceCallList::Execute() {
   charaId = opt->charaId;
   phone->callListVC->Init(charaId);
   Listen();
-  phone->topVC->gameObject()->SetActive(false);
   phone->tabVC->gameObject()->SetActive(false);
   phone->callListVC->gameObject()->SetActive(true);
+  if (opt->prevSeq == ToInt(Sequence::Top)) {
+    SlideAway(phone, phone->topVC->AnmInOut(), phone->topVC->gameObject(), Sequence::Top);
+  } else {
+    phone->topVC->gameObject()->SetActive(false);
+  }
   UpdateHeader();
   if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
   if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();

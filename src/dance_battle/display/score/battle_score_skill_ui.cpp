@@ -96,13 +96,22 @@ float BattleScoreSkillUI::GaugeTarget(int score) const {
   return kMiddle - share * (gaugeMax - kMiddle);
 }
 
+namespace {
+
+void Raise(const Ref<GameObject>& above, const Ref<GameObject>& below) {
+  if (above->transform()->GetSiblingIndex() < below->transform()->GetSiblingIndex())
+    above->transform()->SetSiblingIndex(below->transform()->GetSiblingIndex());
+}
+
+}  // namespace
+
+void BattleScoreSkillUI::PutHandleAbove(bool side) {
+  Raise(side ? handlePlayerObj : handleEnemyObj, side ? handleEnemyObj : handlePlayerObj);
+}
+
 void BattleScoreSkillUI::PutAbove(bool side) {
-  const auto raise = [](const Ref<GameObject>& above, const Ref<GameObject>& below) {
-    if (above->transform()->GetSiblingIndex() < below->transform()->GetSiblingIndex())
-      above->transform()->SetSiblingIndex(below->transform()->GetSiblingIndex());
-  };
-  raise(side ? handlePlayerObj : handleEnemyObj, side ? handleEnemyObj : handlePlayerObj);
-  raise((side ? arrowGaugePlayer : arrowGaugeEnemy)->gameObject(),
+  PutHandleAbove(side);
+  Raise((side ? arrowGaugePlayer : arrowGaugeEnemy)->gameObject(),
         (side ? arrowGaugeEnemy : arrowGaugePlayer)->gameObject());
 }
 
@@ -138,7 +147,8 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     Switch(arrowGaugePlayer->gameObject(), IsPlayer);
     Switch(arrowGaugeEnemy->gameObject(), !IsPlayer);
   } else if (IsPlayer != isPlayer) {
-    PutAbove(IsPlayer);
+    // Only the handle comes forward; the arrow gauges keep the order the first skill gave them.
+    PutHandleAbove(IsPlayer);
     anim->SkillCounterAnim();
     NextGaugeValue = GaugeTarget(scoreGauge);
     Switch((IsPlayer ? arrowGaugePlayer : arrowGaugeEnemy)->gameObject(), true);

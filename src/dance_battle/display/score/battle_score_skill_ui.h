@@ -118,6 +118,8 @@ class BattleScoreSkillUI : public UIBase {
 
  private:
   float GaugeTarget(int score) const;
+  /// The acting side's handle, and with PutAbove its arrow gauge, over the other side's.
+  void PutHandleAbove(bool side);
   void PutAbove(bool side);
   void GaugeChangeCheck();
   Step GaugeMove(bool side, bool counter);

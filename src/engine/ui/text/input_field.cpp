@@ -64,8 +64,21 @@ void InputField::Publish() {
   onValueChanged.Invoke(edited);
 }
 
+namespace {
+
+/// A format mark draws nothing, and a direction mark turns the text after it: typed into a name,
+/// either makes two names that look alike differ, or a name read the wrong way round.
+bool IsInvisibleFormat(char16_t unit) {
+  return unit == u'\u00AD' || unit == u'\u061C' || unit == u'\u180E' ||
+         (unit >= u'\u200B' && unit <= u'\u200F') || (unit >= u'\u202A' && unit <= u'\u202E') ||
+         (unit >= u'\u2060' && unit <= u'\u2069') || unit == u'\uFEFF';
+}
+
+}  // namespace
+
 char16_t InputField::Validate(char16_t unit) const {
   if (unit < u' ' && !(multiLine && unit == u'\n')) return 0;
+  if (unit == u'\u007F' || IsInvisibleFormat(unit)) return 0;
   if (onValidateInput) return onValidateInput(ToUtf8(editor_.text()), editor_.caret(), unit);
   switch (contentType) {
     case ContentType::IntegerNumber:

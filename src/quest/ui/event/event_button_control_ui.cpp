@@ -132,9 +132,13 @@ Step EventButtonControlUI::CloseAnim() {
 
 Step EventButtonControlUI::CloseAnim_AnimSkip() {
   if (!HasClips()) co_return;
+  // Playing the clip first would enable it, and CloseAnim's own play then starts an enabled clip
+  // that stands at its end over again. Stopped, it starts from its end and is done in a frame.
   const std::string clip(CloseClip());
-  anim->Play(clip);
-  if (const Ref<AnimationState> state = anim->State(clip)) state->time = state->length();
+  if (const Ref<AnimationState> state = anim->State(clip)) {
+    anim->Stop(clip);
+    state->time = state->length();
+  }
   co_await CloseAnim();
   isOpen = false;
 }

@@ -159,8 +159,6 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
   if (const char* html = DifficultyColour(difficulty);
       imageDifficulty && html && TryParseHtmlColor(html, colour))
     imageDifficulty->color = colour;
-  SetScoreText(0);
-  SetTimingCountsImmediate();
 
   // A team without a card of its own (a practice team) has no voice to give.
   targetCharaID_ = 0;

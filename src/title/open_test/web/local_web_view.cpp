@@ -1,12 +1,16 @@
 #include "title/open_test/web/local_web_view.h"
 
+#include <variant>
+
 #include "content/localize/localize_manager.h"
 #include "core/ui/text/text_button.h"
 #include "data/save/save_data.h"
 #include "engine/base/files.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "engine/ui/text/input_field.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/toggle.h"
+#include "title/open_test/web/file_failure_cause.h"
 
 namespace TAVRO::Modal {
 namespace {
@@ -31,13 +35,24 @@ std::string_view PageLanguage() {
   }
 }
 
-std::optional<std::string> ReadPage(const std::string& url) {
-  if (!url.starts_with(kFileScheme)) return std::nullopt;
+/// The page, or why it cannot be shown.
+std::variant<LocalWebPage, std::string> ReadPage(const std::string& url) {
+  using Localize::LocalizeManager;
+  if (!url.starts_with(kFileScheme)) return LocalizeManager::Get("OPENTEST_CAUSE_NOT_LOCAL");
   const Path file(url.substr(kFileScheme.size()));
+  const auto failure = [&](std::string cause) {
+    return Format(LocalizeManager::Get("OPENTEST_PAGE_FAILED"), file.string(), cause);
+  };
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
-  if (error || size > kMaxPageBytes) return std::nullopt;
-  return ReadFile(file);
+  if (error) return failure(FileFailureCause(error.value()));
+  if (size > kMaxPageBytes) return failure(LocalizeManager::Get("OPENTEST_CAUSE_DAMAGED"));
+  int code = 0;
+  const std::optional<std::string> source = ReadFile(file, code);
+  if (!source) return failure(FileFailureCause(code));
+  std::optional<LocalWebPage> page = LocalWebPage::Parse(*source, PageLanguage());
+  if (!page) return failure(LocalizeManager::Get("OPENTEST_CAUSE_DAMAGED"));
+  return std::move(*page);
 }
 
 }  // namespace
@@ -56,12 +71,13 @@ void LocalWebView::SetVisibility(bool visible) { SetActive(gameObject(), visible
 
 void LocalWebView::LoadURL(const std::string& address) {
   url = address;
-  const std::optional<std::string> source = ReadPage(address);
-  page = source ? LocalWebPage::Parse(*source, PageLanguage()) : std::nullopt;
-  if (page) {
-    Show(*page);
+  auto read = ReadPage(address);
+  if (auto* failure = std::get_if<std::string>(&read)) {
+    page = std::nullopt;
+    ShowFailure(std::move(*failure));
   } else {
-    ShowFailure();
+    page = std::move(std::get<LocalWebPage>(read));
+    Show(*page);
   }
 }
 
@@ -91,10 +107,12 @@ void LocalWebView::Show(const LocalWebPage& shown) {
         fields.push_back({block.name, {}, field});
         break;
       }
+      // Not one-shot: answers that could not be kept are sent again. Send holds the button
+      // while they are on their way.
       case LocalWebPage::Kind::SendButton:
         AddRow(sendPrefab, content)
             ->GetComponentInChildren<::UI::TextButton>(true)
-            ->Init(block.text, {this, &LocalWebView::Send}, true);
+            ->Init(block.text, {this, &LocalWebView::Send});
         break;
     }
   }
@@ -116,9 +134,34 @@ void LocalWebView::ShowChoices(const LocalWebPage::Block& block) {
   }
 }
 
-void LocalWebView::ShowFailure() {
-  SetText(AddRow(paragraphPrefab, content)->GetComponent<Text>(),
-          Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
+void LocalWebView::ShowFailure(std::string text) { SetText(Notice(), text); }
+
+Ref<Text> LocalWebView::Notice() {
+  if (!notice) notice = AddRow(paragraphPrefab, content)->GetComponent<Text>();
+  return notice;
+}
+
+void LocalWebView::SetSendable(bool sendable) {
+  for (const auto& button : content->gameObject()->GetComponentsInChildren<::UI::TextButton>())
+    button->SetButtonInteractable(sendable);
+}
+
+void LocalWebView::ShowSent() {
+  if (notice) Destroy(notice->gameObject());
+  if (!page || page->sentText.empty()) {
+    SetSendable(true);
+    return;
+  }
+  for (const auto& button : content->gameObject()->GetComponentsInChildren<::UI::TextButton>())
+    button->SetText(page->sentText);
+}
+
+void LocalWebView::ShowSendFailure(std::string text) {
+  SetText(Notice(), text);
+  SetSendable(true);
+  // The notice is the last row: laid out now, so that the column can bring it into view.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  if (scroll) scroll->SetVerticalNormalizedPosition(0);
 }
 
 // Every field of the form is sent, an unanswered one with an empty value, as a browser would.
@@ -131,12 +174,8 @@ void LocalWebView::Send() {
     }
     answers.emplace_back(field.name, std::move(value));
   }
-  if (page && !page->sentText.empty()) {
-    for (const auto& button : content->gameObject()->GetComponentsInChildren<::UI::TextButton>()) {
-      button->SetText(page->sentText);
-      button->SetButtonInteractable(false);
-    }
-  }
+  // Until the answers are kept or refused, a second tap would only send them twice.
+  SetSendable(false);
   onMessage(LocalWebPage::EncodeAnswers(answers));
 }
 

@@ -23,9 +23,17 @@ class LocalWebView : public UIBase {
   static constexpr std::string_view kTemplatePath = "OpenTest/LocalWebView";
 
   void Init(Action<std::string> onMessage);
-  /// Only "file://" addresses load; anything else shows the failure text.
+  /// Only "file://" addresses load; anything else, or a file that cannot be read, shows why.
   void LoadURL(const std::string& url);
   void SetVisibility(bool visible);
+  /// In place of the page, or of what it failed with before.
+  void ShowFailure(std::string text);
+
+  /// Once the answers that were sent are kept: the send button says so and takes no more taps.
+  void ShowSent();
+  /// The answers that were sent were not kept: `text` says why, under the send button, which
+  /// takes taps again. The answers stay as they were, to be sent again.
+  void ShowSendFailure(std::string text);
 
   const std::string& Url() const { return url; }
   /// The page shown, when one has loaded.
@@ -37,9 +45,11 @@ class LocalWebView : public UIBase {
  private:
   void Show(const LocalWebPage& shown);
   void ShowChoices(const LocalWebPage::Block& block);
-  void ShowFailure();
   Ref<GameObject> AddRow(const Ref<GameObject>& prefab, const Ref<Transform>& parent);
   void Send();
+  void SetSendable(bool sendable);
+  /// The paragraph that tells of a failure, added on first use.
+  Ref<Text> Notice();
 
   OptionalRef<Text> textTitle;
   OptionalRef<ScrollRect> scroll;
@@ -55,6 +65,7 @@ class LocalWebView : public UIBase {
 
   Action<std::string> onMessage;
   std::string url;
+  Ref<Text> notice;
   std::optional<LocalWebPage> page;
   /// A field of the form: a question's choices by value, or a text field.
   struct Field {

@@ -3,6 +3,7 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "engine/render/screen.h"
 #include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
@@ -166,11 +167,29 @@ void ItemView::Init(const Choice& answer) {
 void ItemView::PlayAnimation(std::string_view name) {
   if (lastPlayAnimationName == name) return;
   lastPlayAnimationName = name;
+  fadeBack.Stop();
   if (animation) animation->Play(name);
+  if (name == kStampSelectIn) fadeBack = StartCoroutine(FadeBack());
+}
+
+Step ItemView::FadeBack() {
+  const Ref<ItemView> self = this;
+  const float seconds = kFadeBackFrames / static_cast<float>(Screen::targetFrameRate());
+  const float from = imageStamp->color.a;
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::deltaTime()) {
+    Color color = imageStamp->color;
+    color.a = std::lerp(from, 1.0f, elapsed / seconds);
+    SetColor(imageStamp, color);
+    co_await NextFrame();
+  }
+  Color color = imageStamp->color;
+  color.a = 1;
+  SetColor(imageStamp, color);
 }
 
 void ItemView::RevertAlpha() {
   lastPlayAnimationName.clear();
+  fadeBack.Stop();
   if (animation) animation->Stop();
   Color color = imageStamp->color;
   color.a = 1;

@@ -117,9 +117,14 @@ class ItemView : public ItemViewBase {
   void RevertAlpha();
 
  private:
+  /// The picture back to full opacity over so many frames of the target rate.
+  static constexpr float kFadeBackFrames = 20;
+  Step FadeBack();
+
   Ref<RawImage> imageStamp;
   OptionalRef<Animation> animation;
   std::string lastPlayAnimationName;
+  Coroutine fadeBack;
   FIELDS(ItemView, imageStamp, animation)
 };
 

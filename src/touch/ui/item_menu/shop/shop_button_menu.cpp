@@ -69,6 +69,8 @@ Step ShopButtonMenu::CloseModalProc() {
   if (closing) Destroy(closing->gameObject());
   TouchSystem::isEnableReaction() = true;
   const Ref<SceneTouch> root = SceneTouch::Instance();
+  // Input comes back after the blur's fade out; without a scene root there is no fade to wait
+  // for, and input left off would leave every screen dead to taps.
   if (!root) {
     EventSystemInstance::SetEnabled(true);
     co_return;
