@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/notice/notice_bar.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
@@ -149,6 +152,22 @@ class HomeTest : public GameTest {
   void WaitForSilence() {
     driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
                      "the character to finish");
+  }
+
+  /// Until the sample world's announcement has popped up over the home and gone again.
+  void WaitForTheAnnouncementToast() {
+    using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
+    constexpr int kSampleAnnouncement = 41;
+    driver.WaitUntil(
+        [] {
+          const auto& bars = NoticeWidManager::Instance()->Bars();
+          const bool listed = std::ranges::any_of(bars, [](const auto& bar) {
+            return bar->NoticeInfo().IsCms() && bar->NoticeInfo().toast_id == kSampleAnnouncement;
+          });
+          return listed && !NoticeWidManager::IsRegisteredNoticeToast(
+                               TAVRO::Network::ToastType::Cms, kSampleAnnouncement);
+        },
+        "the announcement's toast");
   }
 
   /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
