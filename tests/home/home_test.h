@@ -172,12 +172,14 @@ class HomeTest : public GameTest {
 
   /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
   /// and lets go.
+  /// Both places are found before the press: nothing is tappable while an icon is carried.
   void HoldAndDrop(const std::string& icon, const Target& target, float seconds = 0) {
     const Vec2 from = driver.Locate(icon + "/Button");
+    const Vec2 to = driver.Locate(target);
     driver.Press(from);
     driver.Seconds(0.4f);
     driver.MoveTo(from + Vec2(0, -40));
-    driver.MoveTo(driver.Locate(target));
+    driver.MoveTo(to);
     driver.Seconds(seconds);
     driver.Release();
     driver.Frames(2);
