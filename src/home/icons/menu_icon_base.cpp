@@ -19,6 +19,7 @@
 #include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
 #include "title/entry.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 namespace {
@@ -149,7 +150,11 @@ std::string MenuIconBase::AppName() const {
 }
 
 void MenuIconBase::SetAppNameText() {
-  if (nameLabel) SetText(nameLabel, AppName());
+  if (!nameLabel) return;
+  // Cut to the plate the name sits on, which is this icon's box for it: a longer name would run
+  // into the next icon's.
+  const Vec2 box = nameLabel->transform()->rect().size();
+  SetText(nameLabel, Common::MessageUtility::GetEllipsis(AppName(), nameLabel, box, 1, false));
 }
 
 void MenuIconBase::SetEnableNameText(bool shown) {
