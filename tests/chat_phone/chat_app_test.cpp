@@ -212,6 +212,24 @@ TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
 }
 
+// The room already stands at the chat the app was opened on: the pick is still told, and the
+// record asked for again, so that the server holds what the list shows.
+TEST_F(ChatTest, AChatPickedWhereItsRoomStandsIsStillToldToTheServer) {
+  using SetCurrentChat = TAVRO::Network::Api::CharacterSetCurrentChat;
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50101;
+  OpenChat();
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the chat the app was opened on");
+  const auto sent = server.received(SetCurrentChat::kPath);
+  ASSERT_GE(sent.size(), 1u);
+  const auto body = *FromJson<SetCurrentChat::PostData>(sent.at(0).json);
+  ASSERT_EQ(body.colllection.size(), 1u);
+  EXPECT_EQ(body.colllection[0].id, 50101);
+  const std::vector<std::string> names = server.Names();
+  const auto pick = std::ranges::find(names, std::string(SetCurrentChat::kPath));
+  ASSERT_NE(pick, names.end());
+  EXPECT_NE(std::find(pick, names.end(), "character/getChat"), names.end());
+}
+
 TEST_F(ChatTest, ABlockThatNeedsEveryAnswerNeedsOnlyTheFourTheFormShows) {
   TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
   OpenChat();
