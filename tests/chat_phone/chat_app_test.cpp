@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
 #include "content/sound/se_player.h"
@@ -16,6 +17,8 @@
 #include "net/api/character.h"
 #include "net/api/notice.h"
 #include "net/api/scenario.h"
+#include "scenario/play_setting.h"
+#include "scenario/script_runner.h"
 #include "tests/chat_phone/chat_test.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -478,11 +481,21 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   WaitForNetwork();
   const int ends = server.Count("scenario/end");
   driver.Tap("Header/Back");
-  // Back in the talk, the list is open again.
+  // Back in the talk, the list is open again, and the talk holds under it once its log is
+  // drawn; closing the list lets it go on.
   driver.WaitFor(ByText("Lamp oil"));
+  const auto talkPaused = [&] {
+    const Ref<TAVRO::Adv::Main> main = Find<TAVRO::Chat::Room::Room>("Room")->TalkVC()->Main;
+    return main && main->PlaySetting && main->PlaySetting->IsPause();
+  };
+  driver.WaitUntil(talkPaused, "the talk to hold under the list");
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Lamp oil"));
+  EXPECT_FALSE(talkPaused());
 }
 
 // The back key in the past-chat list closes the list and leaves the talk as it was; the header's

@@ -216,8 +216,11 @@ Step SequenceTalk::Execute() {
                                  scene->header->PlayReturnTop();
                                }};
   if (talk->bFromHistory) {
-    advSetting->WillFirstCommand = {
-        this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
+    // Back from a past chat, its list opens again over the talk before the chat goes on.
+    advSetting->WillFirstCommand = {this, [this] {
+                                      SetTouchEnable(false);
+                                      SceneManager::StartCoroutineByInstance(ViewHistory(true));
+                                    }};
   }
   if (!firstRun) {
     scene->header->OnHistory = {
@@ -229,10 +232,20 @@ Step SequenceTalk::Execute() {
   }
 
   talkHistory->Init(room);
-  scene->roomObj->TalkVC()->talkHistory = talkHistory;
+  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
+  timeline->talkHistory = talkHistory;
   if (talkHistory->CurrentViewChat) {
     advSetting->prevChatScenarioCode =
         Network::Response::Chat::GetScenarioCode(talkHistory->CurrentViewChat->id).value_or("");
+  }
+  // Back from a past chat, the talk holds under its list once its log is drawn again: the list,
+  // not the chat, has the player's taps, and closing it lets the chat go on.
+  timeline->DidRestore = nullptr;
+  if (talk->bFromHistory) {
+    timeline->DidRestore = {this, [this] {
+                              SetTouchEnable(true);
+                              if (advSetting) advSetting->SetPause(true);
+                            }};
   }
 
   SetTouchEnable(true);
@@ -258,6 +271,7 @@ void SequenceTalk::Exit() {
   scene->roomObj->WillOpen = nullptr;
   scene->roomObj->WillClose = nullptr;
   scene->roomObj->TalkVC()->talkHistory = nullptr;
+  scene->roomObj->TalkVC()->DidRestore = nullptr;
   scene->advMenu->gameObject()->SetActive(false);
 }
 
@@ -368,6 +382,8 @@ Step SequenceTalk::TalkBack() {
 Step SequenceTalk::ReturnHome() {
   const Ref<SequenceTalk> self = this;
   if (advSetting) advSetting->IsFinishRequest = true;
+  // The room stays in sight, still, while the talk is reported and the home comes.
+  co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await API(false);
   co_await _ReturnProc();
   if (scene) scene->SetReturnHome();
@@ -523,6 +539,8 @@ Step SequenceHistory::ViewHistory() {
 
 Step SequenceHistory::ReturnHome() {
   const Ref<SequenceHistory> self = this;
+  if (advSetting) advSetting->IsFinishRequest = true;
+  co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await Finish();
   co_await ScenarioEnd();
   if (scene) scene->SetReturnHome();
