@@ -84,16 +84,16 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   ASSERT_EQ(body.scenario_value.size(), 1u);
   EXPECT_EQ(body.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(body.scenario_value[0].value);
-  // Three lines, the player's reply under the name token, and the branch it chose.
-  ASSERT_EQ(log->logs.size(), 5u);
+  // Three lines and the player's reply under the name token. A line is logged once it is shown
+  // and its pause is over: the branch's line, left during its pause, is not in the log yet.
+  ASSERT_EQ(log->logs.size(), 4u);
   const ChatData::LogBase& reply = log->logs[3];
   EXPECT_EQ(reply.charaId, 0);
   EXPECT_EQ(reply.name, "オナマエ");
   EXPECT_THAT(reply.message, testing::HasSubstr("I'll bring you oil."));
-  EXPECT_EQ(log->logs.back().type, ChatData::LogType::Message);
   EXPECT_EQ(body.progress, log->executeCommandId);
-  // The preview of the room is the last line read.
-  EXPECT_TRUE(driver.IsVisible(ByText(kBranch)));
+  // The preview of the room is the last line logged.
+  EXPECT_TRUE(driver.IsVisible(ByText("I'll bring you oil.")));
 
   Relaunch();
   LogIn();
@@ -101,6 +101,7 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; },
                    "the chat to go on after the branch");
+  // The branch's line comes again, once.
   const std::vector<std::string> shown = Timeline();
   EXPECT_EQ(std::ranges::count(shown, kBranch), 1);
   EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 0);
