@@ -36,6 +36,8 @@ Step SetCurrentChat(int collectionId) {
 /// Steps of the loading bar while a room opens: its current chat is set, then the room comes in.
 constexpr int kTalkProgressMax = 3;
 constexpr int kHistoryProgressMax = 2;
+/// The timeline comes back in this long when the past-chat list closes without a pick.
+constexpr float kTimelineFadeSeconds = 0.25f;
 
 /// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
 bool IsFirstRun() {
@@ -199,6 +201,7 @@ Step SequenceTalk::Execute() {
   scene->topObj->gameObject()->SetActive(false);
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   Adv::Data::Sns provisional;
+  provisional.scenarioCode = talk->scenarioCode;
   if (const auto master = Network::ResponseCache::Tables().GetSnsRoom(room->id)) {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
@@ -340,6 +343,9 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
     co_await scene->CloseHistory();
     // The app may have been unloaded while the list slid away.
     if (form) form->SendOnEffect(sendOn);
+    if (const Ref<Chat::Room::TalkViewController> timeline =
+            scene ? scene->roomObj->TalkVC() : nullptr)
+      co_await timeline->FadeIn(kTimelineFadeSeconds);
     co_return;
   }
   scene->header->ReturnTalkFromHistory(nullptr);
