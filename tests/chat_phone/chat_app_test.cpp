@@ -507,6 +507,16 @@ TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
   OpenChat();
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  // The colours of the header's buttons, which the list's coming and going leaves as they were.
+  const auto colours = [] {
+    std::vector<Color> all;
+    for (const Ref<Graphic>& graphic :
+         GameObject::Find("UpperTab")->GetComponentsInChildren<Graphic>(true)) {
+      all.push_back(graphic->color);
+    }
+    return all;
+  };
+  const std::vector<Color> before = colours();
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
   driver.Seconds(0.5f);
@@ -514,6 +524,7 @@ TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
   driver.WaitUntilGone(ByText("Lamp oil"));
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Room/Talk/Timeline"));
+  EXPECT_EQ(colours(), before);
   EXPECT_EQ(server.Count("scenario/break"), 0) << "the talk goes on";
   driver.Tap("Header/Back");
   EXPECT_TRUE(SePlayer::IsPlaying(SeId::Cancel));
