@@ -183,8 +183,8 @@ Step SequenceTalk::Execute() {
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_CHAT_SETCURRENT"));
   LoadingManager::SetSimpleLoading(true, false, true, true);
   co_await SetCurrentChat(room->current_collection_id);
+  // The overlay stays while the chat's script loads; the room takes it away once its log is drawn.
   LoadingManager::AddProgressCount();
-  LoadingManager::SetSimpleLoading(false);
   topItemVC = talk->topItemVC;
   scene->state->roomId = room->id;
 
