@@ -30,18 +30,25 @@ class NotesSpawnRoot : public Component {
   static Vec3 CalcBound(Vec3 start, Vec3 boundPoint, Vec3 end, int boundCount,
                         float adjustBoundMoveTime, float moveTime, float t);
 
+  /// Its own rectangle, taken when it wakes.
+  const OptionalRef<Transform>& RectSelf() const { return rectSelf; }
+
   /// For previewing the path while it is laid out; play never reads it.
   float simulationValue = 0;
+
+ protected:
+  void Awake() override { rectSelf = transform(); }
 
  private:
   RootType type = RootType::None;
   Ref<Transform> start;
   Ref<Transform> end;
   Array<Ref<Transform>> midPoints;
+  OptionalRef<Transform> rectSelf;
   int baseBoundCount = 1;
   /// 0 bounces once over the flight; 1 stretches the bounce over twice the flight.
   float adjustBoundMoveTime = 0;
-  FIELDS(NotesSpawnRoot, type, start, end, midPoints, simulationValue, baseBoundCount,
+  FIELDS(NotesSpawnRoot, type, start, end, midPoints, rectSelf, simulationValue, baseBoundCount,
          adjustBoundMoveTime)
 };
 
