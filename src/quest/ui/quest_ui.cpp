@@ -66,6 +66,7 @@ void QuestUI::Initialize() {
     ui->headerUI->Initialize();
     ui->headerUI->PlayerLevelUpdateView();
   }
+  if (ui->mapInfoUI) ui->mapInfoUI->Initialize();
   if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
   if (ui->adModalButtonControlUI) {
@@ -73,6 +74,10 @@ void QuestUI::Initialize() {
                                            true, false);
     ui->adModalButtonControlUI->ShowChosenGroup();
   }
+}
+
+void QuestUI::InitializeDurne() {
+  SetButtonListener(buttonRewardCard.get(), {this, [] {}});
 }
 
 void QuestUI::SetAlphaAdModalButtonUI(bool active) {
