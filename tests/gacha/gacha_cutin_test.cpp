@@ -78,6 +78,7 @@ TEST_F(GachaTest, AFragmentsCutInAfterACardsShowsTheCardItMakesItsCharacterAndIt
     EXPECT_TRUE(view->imageAttribute->gameObject()->activeSelf());
     EXPECT_EQ(view->imageAttribute->sprite,
               TAVRO::CardCutin::Loader::CardCutinLoader::GetAttributeSprite(fragment->GoodSin()));
+    Shot(std::string("gacha_fragment_cutin_") + std::to_string(c.fragmentItemId));
     EXPECT_TRUE(tapUntil([&] { return !run.IsRunning(); })) << "the run ends on a tap";
   }
 }
