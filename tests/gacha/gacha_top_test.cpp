@@ -390,6 +390,12 @@ TEST_F(GachaTest, AnEventGachasTabShowsTheBirthdayItsEventsIconOrTheCommonIcon) 
   EXPECT_EQ(hunt->EventId(), kBirthdayEvent);
 }
 
+TEST_F(GachaTest, TheHeaderKeepsTheApCounterWithItsRefill) {
+  OpenGacha();
+  EXPECT_TRUE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/AP"));
+  EXPECT_TRUE(driver.IsTappable("GachaHeader/HeaderCommon/Counters/Currencies/AP/Plus"));
+}
+
 TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   ReachTitle();
   MakeTodayTheBirthday();
