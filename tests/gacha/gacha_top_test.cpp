@@ -403,4 +403,8 @@ TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   driver.WaitUntil([] { return TAVRO::Data::GachaDataManager::HasList(); }, "the gacha list");
   EXPECT_TRUE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false));
   EXPECT_EQ(TAVRO::Data::UserBirthdayEventDataManager::GachaID(), kBirthdayGacha);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kBirthdayGacha));
+  WaitForTop();
+  EXPECT_EQ(PictureOf(TabOf(kBirthdayGacha)), BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday"));
+  Shot("gacha_birthday_tab");
 }

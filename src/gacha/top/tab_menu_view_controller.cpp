@@ -324,7 +324,7 @@ void TabMenuViewController::ScrollCheck() {
     top = position < 1;
     bottom = position > 0;
   } else {
-    // A hint shows once a quarter of the first or the last tab lies beyond the view.
+    // A hint shows once three quarters of the first or the last tab lie beyond the view.
     const VerticalSpan view = WorldSpan(*scrollRect->viewRect());
     const VerticalSpan first = WorldSpan(*tabList.front()->transform());
     const VerticalSpan last = WorldSpan(*LastItem());

@@ -30,9 +30,6 @@ class NotesSpawnRoot : public Component {
   static Vec3 CalcBound(Vec3 start, Vec3 boundPoint, Vec3 end, int boundCount,
                         float adjustBoundMoveTime, float moveTime, float t);
 
-  /// Its own rectangle, taken when it wakes.
-  const OptionalRef<Transform>& RectSelf() const { return rectSelf; }
-
   /// For previewing the path while it is laid out; play never reads it.
   float simulationValue = 0;
 
@@ -44,6 +41,7 @@ class NotesSpawnRoot : public Component {
   Ref<Transform> start;
   Ref<Transform> end;
   Array<Ref<Transform>> midPoints;
+  /// Its own rectangle, taken when it wakes.
   OptionalRef<Transform> rectSelf;
   int baseBoundCount = 1;
   /// 0 bounces once over the flight; 1 stretches the bounce over twice the flight.
