@@ -151,6 +151,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   EXPECT_EQ(OpenRoom(), GetParam().room);
   driver.WaitFor("DateChoice1");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
+  EXPECT_FALSE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case")) << "the home's frame is the one";
   if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
   Shot(fmt::format("room_date_{}", GetParam().room));
 }
