@@ -669,6 +669,10 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   driver.WaitFor("Chara2");
   driver.Seconds(0.5f);
   Shot("room_chara_select");
+  const Ref<RawImage> name =
+      GameObject::Find("Chara2")->transform()->Find("Name")->GetComponent<RawImage>();
+  EXPECT_EQ(name->texture, Resources::Load<Texture>("RoomDate/CharaName/chara002"))
+      << "each bar names its character with his name's picture";
   driver.Tap("Chara2");
   // Corvash alone now: his daily here begins.
   WaitForLine("I've a jar of buttons nobody has counted.");
