@@ -1,7 +1,6 @@
 #include "devserver/operations/web_pages.h"
 
 #include "devserver/api/operation.h"
-#include "net/records/system.h"
 
 namespace devserver {
 namespace {
@@ -13,20 +12,17 @@ struct WebPageRow {
   FIELDS(WebPageRow, name, title, body)
 };
 
-/// Which server setting names each page, for the client's links.
-constexpr std::pair<ServerSettingType, std::string_view> kSettingPages[] = {
-    {ServerSettingType::TermsOfServiceURL, "terms"},
-    {ServerSettingType::PrivacyPolicyURL, "privacy"},
-    {ServerSettingType::ContactUsURL, "contact"},
-    {ServerSettingType::FaqURL, "help"},
-    {ServerSettingType::SupportURL, "support"},
-    {ServerSettingType::Question, "questions"},
-    {ServerSettingType::HowToPlay, "howtoplay"},
-    {ServerSettingType::AboutApp, "about"},
-    {ServerSettingType::Others, "others"},
-    {ServerSettingType::Events, "events"},
-    {ServerSettingType::PaymentLaw, "payment"},
-    {ServerSettingType::TransactionLaw, "transactions"},
+/// The published documents the game asks for by file name, and the page and language each is.
+struct Document {
+  std::string_view file;
+  std::string_view page;
+  LanguageId language;
+};
+constexpr Document kDocuments[] = {
+    {"Terms_of_use_Harkwell.txt", "terms", LanguageId::English},
+    {"Terms_of_use_Harkwell_japan.txt", "terms", LanguageId::Japanese},
+    {"Privacy_Policy.txt", "privacy", LanguageId::English},
+    {"Privacy_Policy_japan.txt", "privacy", LanguageId::Japanese},
 };
 
 std::string EscapeHtml(std::string_view text) {
@@ -54,13 +50,15 @@ int QueryLanguage(const HttpRequest& request) {
   return language == request.query.end() ? 0 : ParseInt(language->second).value_or(0);
 }
 
-void FillPageAddresses(Call& call, Response::ServerSetting& record) {
-  using Setting = Response::ServerSetting::List;
-  for (const auto& [type, page] : kSettingPages) {
-    RowFor(record.list, &Setting::id, ToInt(type)).text_value = WebPageAddress(call, page);
+HttpReply ServePage(World& world, std::string_view name, LanguageId language) {
+  for (const WebPageRow& row : world.Table<WebPageRow>(language, "web_pages")) {
+    if (row.name != name) continue;
+    return {kOk, fmt::format("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>{}"
+                             "</title></head>\n<body>\n{}\n</body></html>\n",
+                             EscapeHtml(row.title), row.body)};
   }
+  return {kNotFound};
 }
-REGISTER(RecordSource, Supply<FillPageAddresses>())
 
 }  // namespace
 
@@ -71,12 +69,15 @@ std::string WebPageAddress(Call& call, std::string_view page) {
 
 HttpReply ServeWebPage(World& world, const HttpRequest& request) {
   const std::string_view name = std::string_view(request.path).substr(kWebFolder.size());
-  const LanguageId language = ToLanguage(QueryLanguage(request));
-  for (const WebPageRow& row : world.Table<WebPageRow>(language, "web_pages")) {
-    if (row.name != name) continue;
-    return {kOk, fmt::format("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>{}"
-                             "</title></head>\n<body>\n{}\n</body></html>\n",
-                             EscapeHtml(row.title), row.body)};
+  return ServePage(world, name, ToLanguage(QueryLanguage(request)));
+}
+
+// Only the documents named above are served: the file name never becomes a path.
+HttpReply ServeDocument(World& world, const HttpRequest& request) {
+  const auto file = request.query.find("f");
+  if (file == request.query.end()) return {kNotFound};
+  for (const Document& document : kDocuments) {
+    if (document.file == file->second) return ServePage(world, document.page, document.language);
   }
   return {kNotFound};
 }

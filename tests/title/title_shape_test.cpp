@@ -88,7 +88,9 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.WaitUntilGone("Modal_Performance");
     const size_t opened = Application::openedUrls().size();
     TapText("TITLE_SUPPORT_CONTACT_US");
-    EXPECT_EQ(Application::openedUrls().size(), opened + 1) << "the browser takes the address";
+    driver.Frames(10);
+    EXPECT_EQ(Application::openedUrls().size(), opened) << "the contact page has no address";
+    EXPECT_FALSE(GameObject::Find("Modal_WebView"));
     TapText("TITLE_SUPPORT_CACHE_CLEAR");
     WaitForText("MODAL_CACHECLEAR_TEXT");
     Look("cache_clear");
@@ -256,6 +258,17 @@ TEST_P(TitleShapeTest, ANewPlayersTermsLanguageNameAndBirthdayReadInEachLanguage
   driver.Tap("GameStart");
   WaitForDialog("Modal_TermsOfService/Ok");
   Look("terms");
+  // The terms are published in English and Japanese only: a Chinese or Korean player reads the
+  // English ones, which this look would take for texts left untranslated.
+  const bool isJapanese = GetParam().language == TAVRO::Network::LanguageId::Japanese;
+  if (isJapanese || GetParam().language == TAVRO::Network::LanguageId::English) {
+    TapText("TITLE_MODAL_TOS_TOSBUTTON_TEXT");
+    WaitForDialog("Modal_WebView/Card/Close");
+    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+    EXPECT_TRUE(driver.IsVisible(ByText(isJapanese ? "利用規約" : "Terms of Use")));
+    Look("terms_document", 0.5f);
+    Dismiss("Modal_WebView", "Card/Close");
+  }
   driver.Tap("Modal_TermsOfService/No");
   WaitForText("TITLE_MODAL_DISAGREE_TEXT");
   Look("disagree");

@@ -75,16 +75,9 @@ void ModalImportantSubjects::Setup(Action<> action) {
   LoadPage(ServerSettingType::PaymentLaw);
 }
 
-std::string ModalImportantSubjects::PageUrl(ServerSettingType type) {
-  std::string url = Data::ServerSettingManager::GetUrl(type);
-  // The address comes from the server's settings: only a web page may open here.
-  if (!url.starts_with("https://") && !url.starts_with("http://")) return "";
-  return url;
-}
-
 void ModalImportantSubjects::LoadPage(ServerSettingType page) {
   if (!webViewObject) return;
-  const std::string url = PageUrl(page);
+  const std::string url = Data::ServerSettingManager::GetUrl(page);
   webViewObject->SetVisibility(!url.empty());
   if (!url.empty()) webViewObject->LoadURL(url);
 }

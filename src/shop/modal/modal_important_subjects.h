@@ -28,8 +28,6 @@ class ModalImportantSubjects : public ModalBase {
   void OnToggle_Fund(bool value);
   void OnToggle_Specific(bool value);
   void OnClick_Ok();
-  /// The page's address, when it is one the web view may open: http or https only.
-  static std::string PageUrl(Network::ServerSettingType type);
 
  protected:
   void Awake() override;
