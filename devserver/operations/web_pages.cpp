@@ -1,6 +1,7 @@
 #include "devserver/operations/web_pages.h"
 
 #include "devserver/api/operation.h"
+#include "net/records/system.h"
 
 namespace devserver {
 namespace {
@@ -23,6 +24,13 @@ constexpr Document kDocuments[] = {
     {"Terms_of_use_Harkwell_japan.txt", "terms", LanguageId::Japanese},
     {"Privacy_Policy.txt", "privacy", LanguageId::English},
     {"Privacy_Policy_japan.txt", "privacy", LanguageId::Japanese},
+};
+
+/// The legal notices of a store that prices in yen, which the shop's dialog takes from these
+/// settings: the game has no built-in address for them.
+constexpr std::pair<ServerSettingType, std::string_view> kLawPages[] = {
+    {ServerSettingType::PaymentLaw, "payment"},
+    {ServerSettingType::TransactionLaw, "transactions"},
 };
 
 std::string EscapeHtml(std::string_view text) {
@@ -59,6 +67,14 @@ HttpReply ServePage(World& world, std::string_view name, LanguageId language) {
   }
   return {kNotFound};
 }
+
+void FillLawPages(Call& call, Response::ServerSetting& record) {
+  using Setting = Response::ServerSetting::List;
+  for (const auto& [type, page] : kLawPages) {
+    RowFor(record.list, &Setting::id, ToInt(type)).text_value = WebPageAddress(call, page);
+  }
+}
+REGISTER(RecordSource, Supply<FillLawPages>())
 
 }  // namespace
 

@@ -164,13 +164,12 @@ TEST_F(OptionAppTest, TheDocumentsOpenTheLocalServersPagesAndTheCreditsOverTheMe
   driver.WaitUntilGone("ModalOther/Card/Close");
 
   driver.Tap("ContactUs");
-  // Neither the questions nor the support have an address: their buttons open nothing.
+  // Neither the questions nor the support have an address: their buttons are out of reach.
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_CONTACTS_2")));
   for (const char* key : {"OPTION_CONTACTS_1", "OPTION_CONTACTS_2"}) {
-    driver.Tap(ByText(LocalizeManager::Get(key)));
-    driver.Frames(10);
-    EXPECT_FALSE(ModalManager::IsOpen<ModalWebView>()) << key;
+    EXPECT_FALSE(driver.IsTappable(ByText(LocalizeManager::Get(key)))) << key;
   }
-  EXPECT_TRUE(Application::openedUrls().empty());
+  Shot("option_contact");
   driver.Tap("ModalContact/Shade");
   driver.WaitUntilGone("ModalContact/Card/Close");
   WaitForStill();

@@ -2,11 +2,13 @@
 
 #include <regex>
 
+#include "data/service/server_setting_manager.h"
 #include "net/api/shop.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "platform/analytics/event_manager.h"
 #include "shop/api_manager.h"
+#include "shop/modal/modal_important_subjects.h"
 #include "shop/purchase_initializer.h"
 #include "tests/shop/shop_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -119,6 +121,30 @@ TEST(ShopBodies, BothPurchaseReportsKeepTheFieldOrderTheServerReads) {
   EXPECT_THAT(BodyFields(engine::ToJson(Api::ShopSubscriptionBuy::PostData{})),
               ElementsAre("lineup_id", "is_jp", "product_id", "receipt", "signature",
                           "purchase_token", "package_name", "original_json", "is_resend"));
+}
+
+// The laws have no built-in address, so their pages come from the server's settings: only a web
+// page may open.
+TEST_F(ShopApiTest, TheLegalNoticesOpenOnlyWebAddresses) {
+  using TAVRO::Network::ServerSettingType;
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://example.test/payment", "https://example.test/payment"},
+      {"http://example.test/payment", "http://example.test/payment"},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"HTTPS-LIKE://example.test", ""},
+  };
+  for (const auto& [published, opened] : cases) {
+    TAVRO::Network::Response::ServerSetting settings;
+    auto row = MakeShared<TAVRO::Network::Response::ServerSetting::List>();
+    row->id = ToInt(ServerSettingType::PaymentLaw);
+    row->text_value = published;
+    settings.list.Add(row);
+    TAVRO::Data::ServerSettingManager::Set(settings);
+    EXPECT_EQ(TAVRO::Shop::Modal::ModalImportantSubjects::PageUrl(ServerSettingType::PaymentLaw),
+              opened)
+        << published;
+  }
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_F(ShopSceneTest, ALimitedTradeCountsDownAndLeavesTheListAfterItsThirdBuy) {
 
 // The legal notices of a yen store: the back key waits until the dialog has opened, then closes
 // it and leaves the shop open. Each tab loads its own page from the server's settings.
-TEST_F(ShopSceneTest, TheLegalNoticesHoldTheBackKeyUntilOpenAndShowNoPageOnEitherTab) {
+TEST_F(ShopSceneTest, TheLegalNoticesHoldTheBackKeyUntilOpenAndLoadEachTabsPage) {
   OpenShopFromIcon();
   ASSERT_TRUE(driver.IsVisible("Important")) << "the store prices in yen";
   driver.Tap("Important");
@@ -414,15 +414,14 @@ TEST_F(ShopSceneTest, TheLegalNoticesHoldTheBackKeyUntilOpenAndShowNoPageOnEithe
   driver.Frames(2);
   ASSERT_FALSE(dialog->IsFinished()) << "the back key waits for the opening";
   driver.Seconds(1);
-  // Neither law's page has an address, so the page area stays hidden on either tab.
-  const auto web = GameObject::Find("ModalImportantSubjects")
-                       ->GetComponentInChildren<TAVRO::Modal::WebView>(true);
-  ASSERT_TRUE(web);
-  EXPECT_FALSE(web->gameObject()->activeSelf());
+  const auto web =
+      GameObject::Find("ModalImportantSubjects")->GetComponentInChildren<TAVRO::Modal::WebView>();
+  EXPECT_THAT(web->Url(), testing::HasSubstr("payment"));
   driver.Tap("SpecificTab");
   driver.Frames(2);
-  EXPECT_FALSE(web->gameObject()->activeSelf());
-  EXPECT_EQ(web->Url(), "");
+  EXPECT_THAT(web->Url(), testing::HasSubstr("transactions"));
+  driver.WaitUntil([&web] { return !web->Page().title.empty(); }, "the page");
+  EXPECT_EQ(web->Page().title, "Commercial Transactions Act");
   Shot("shop_legal_notices");
   driver.Back();
   driver.WaitUntilGone("ModalImportantSubjects");

@@ -40,7 +40,7 @@ class HelpDialogTest : public GameTest {
   }
 };
 
-// No topic has an address, so the page says it could not load and closes as any other.
+// No topic has an address, so the page says it is not published and closes as any other.
 TEST_F(HelpDialogTest, EachTopicOpensThePageDialogWithoutAnAddressAndTheDialogHidesOnClose) {
   TAVRO::Localize::LocalizeManager::LoadFromResources();
   SetYenMode(1);
@@ -68,7 +68,7 @@ TEST_F(HelpDialogTest, EachTopicOpensThePageDialogWithoutAnAddressAndTheDialogHi
                      "the page's text");
     EXPECT_EQ(page->View()->Url(), "") << key;
     EXPECT_EQ(page->View()->Page().blocks[0].text,
-              TAVRO::Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
+              TAVRO::Localize::LocalizeManager::Get("WEBVIEW_NO_PAGE"));
     driver.Frames(20);
     if (key == "OPTION_HELP_2") Shot("help_dialog_how_to_play");
     driver.Back();
