@@ -4,6 +4,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +34,28 @@ struct BreakIterators {
 
 bool IsHangulSyllable(char16_t unit) { return unit >= u'가' && unit <= u'힣'; }
 
+/// The kana that end a verb's stem when a second verb joins it ("磨き" of "磨き上げる"). The
+/// particles に, で, て and へ are left out: a line may well end after them.
+constexpr std::u16string_view kStemEndings = u"いきしちひみりぎじびえけせねめれげべ";
+
+/// The second verbs that join a stem into one verb, each with the first kana of its ending. The
+/// dictionary knows both halves as words, so each join is a phrase boundary that reads as a word
+/// cut in two: "磨き / 上げる", "書き / 込んだ".
+constexpr std::u16string_view kJoinedVerbs[] = {
+    u"上げ", u"上が", u"込む", u"込み", u"込ん", u"込め", u"出す", u"出し", u"出さ", u"続け",
+    u"始め", u"終わ", u"終え", u"切る", u"切っ", u"切り", u"切れ", u"合う", u"合っ", u"合わ",
+    u"直す", u"直し", u"返す", u"返し", u"付け", u"過ぎ", u"忘れ", u"慣れ", u"尽く", u"抜く",
+    u"抜い", u"抜け", u"回る", u"回っ", u"回し", u"取る", u"取っ", u"取り", u"立て", u"詰め",
+};
+
+/// Whether the place before `at` lies inside a verb joined from two.
+bool JoinsTwoVerbs(std::u16string_view text, size_t at) {
+  if (at < 2 || kStemEndings.find(text[at - 1]) == std::u16string_view::npos) return false;
+  const std::u16string_view rest = text.substr(at);
+  return std::ranges::any_of(kJoinedVerbs,
+                             [rest](std::u16string_view verb) { return rest.starts_with(verb); });
+}
+
 template <class Visit>
 void ForEachInnerBoundary(icu::BreakIterator& iterator, const icu::UnicodeString& text,
                           Visit visit) {
@@ -59,7 +82,10 @@ std::vector<BreakQuality> RateLineBreaks(std::u16string_view text, TextLanguage 
     };
   };
   ForEachInnerBoundary(*iterators.lines, source, rate(betweenLetters));
-  if (byPhrase) ForEachInnerBoundary(*iterators.phrases, source, rate(BreakQuality::Good));
+  if (!byPhrase) return ratings;
+  ForEachInnerBoundary(*iterators.phrases, source, [&](int at) {
+    ratings[at] = JoinsTwoVerbs(text, at) ? BreakQuality::Tolerable : BreakQuality::Good;
+  });
   return ratings;
 }
 
