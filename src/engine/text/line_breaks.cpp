@@ -48,12 +48,34 @@ constexpr std::u16string_view kJoinedVerbs[] = {
     u"抜い", u"抜け", u"回る", u"回っ", u"回し", u"取る", u"取っ", u"取り", u"立て", u"詰め",
 };
 
+/// The honorifics that stand before a word in kanji ("ご依頼", "お名前"): no line ends after them.
+constexpr std::u16string_view kHonorifics = u"ごお御";
+
+bool IsIdeograph(char16_t unit) { return unit >= u'\u4E00' && unit <= u'\u9FFF'; }
+
+/// Whether the place before `at` parts an honorific from its word.
+bool PartsAnHonorific(std::u16string_view text, size_t at) {
+  return at >= 2 && at < text.size() &&
+         kHonorifics.find(text[at - 1]) != std::u16string_view::npos && IsIdeograph(text[at]);
+}
+
 /// Whether the place before `at` lies inside a verb joined from two.
 bool JoinsTwoVerbs(std::u16string_view text, size_t at) {
   if (at < 2 || kStemEndings.find(text[at - 1]) == std::u16string_view::npos) return false;
   const std::u16string_view rest = text.substr(at);
   return std::ranges::any_of(kJoinedVerbs,
                              [rest](std::u16string_view verb) { return rest.starts_with(verb); });
+}
+
+/// A line ends well between two phrases, unless the dictionary's phrases cut a word in two.
+void RatePhraseBoundary(std::u16string_view text, size_t at, std::vector<BreakQuality>& ratings) {
+  if (PartsAnHonorific(text, at)) {
+    // The honorific begins the next phrase, not ends this one: the line may end before it.
+    ratings[at] = BreakQuality::Tolerable;
+    if (ratings[at - 1] == BreakQuality::Tolerable) ratings[at - 1] = BreakQuality::Good;
+    return;
+  }
+  ratings[at] = JoinsTwoVerbs(text, at) ? BreakQuality::Tolerable : BreakQuality::Good;
 }
 
 template <class Visit>
@@ -83,9 +105,8 @@ std::vector<BreakQuality> RateLineBreaks(std::u16string_view text, TextLanguage 
   };
   ForEachInnerBoundary(*iterators.lines, source, rate(betweenLetters));
   if (!byPhrase) return ratings;
-  ForEachInnerBoundary(*iterators.phrases, source, [&](int at) {
-    ratings[at] = JoinsTwoVerbs(text, at) ? BreakQuality::Tolerable : BreakQuality::Good;
-  });
+  ForEachInnerBoundary(*iterators.phrases, source,
+                       [&](int at) { RatePhraseBoundary(text, at, ratings); });
   return ratings;
 }
 
