@@ -184,7 +184,8 @@ TEST_F(FirstChapterBattleTest, TheTeamOfTheFirstDrawWinsTheChaptersLastBattleByI
 namespace {
 
 /// A new player who taps only where a lesson asks, over dice that once left such a player below
-/// the stage's first goal: the guided battle is won all the same.
+/// the stage's first goal, or (39) brought the skill lesson in while a rival's skill was opening,
+/// which then never ended: the guided battle is won all the same.
 class GuidedBattleDiceTest : public BattleTutorialTest,
                              public ::testing::WithParamInterface<uint32_t> {};
 
@@ -206,6 +207,6 @@ TEST_P(GuidedBattleDiceTest, APlayerWhoTapsOnlyWhenAskedWinsTheGuidedBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dice, GuidedBattleDiceTest,
-                         ::testing::Values(33u, 47u, 60u, 79u, 92u, 96u));
+                         ::testing::Values(33u, 39u, 47u, 60u, 79u, 92u, 96u));
 
 }  // namespace
