@@ -54,6 +54,22 @@ class BattleTutorialTest : public BattleTest {
     driver.TapAt({960, 540});
   }
 
+  /// The guided battle up to the end of its skill lessons, tapping only where they ask: through
+  /// the opening lessons, then the skill where it is pointed at.
+  void PlayTheLessonsAsAsked() {
+    prologue = TutorialStep::Battle;
+    Launch(1104);
+    ReadLessons(0, 14);
+    WaitForBattle();
+    driver.timeLimit = 120;
+    driver.WaitFor(ByText(Lesson(15)));
+    TapAnywhere();
+    const int chosen = BattleTutorialController::instance()->skillCharaNo;
+    ASSERT_GE(chosen, 0);
+    driver.Tap(kDancers[chosen]);
+    ReadLessons(16, 19);
+  }
+
   /// Taps each dancer once a second, which uses every skill soon after it has charged.
   void UseSkillsUntilTheEnd() {
     std::vector<engine::Vec2> dancers;
@@ -126,17 +142,7 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
 /// A new player does what the lessons say and nothing else: the skill when it is pointed at,
 /// then the dancers' skills as they charge. The guided battle is won that way.
 TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
-  prologue = TutorialStep::Battle;
-  Launch(1104);
-  ReadLessons(0, 14);
-  WaitForBattle();
-  driver.timeLimit = 120;
-  driver.WaitFor(ByText(Lesson(15)));
-  TapAnywhere();
-  const int chosen = BattleTutorialController::instance()->skillCharaNo;
-  ASSERT_GE(chosen, 0);
-  driver.Tap(kDancers[chosen]);
-  ReadLessons(16, 19);
+  PlayTheLessonsAsAsked();
   UseSkillsUntilTheEnd();
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
                                      << ", rivals " << ScoreController::enemy()->GetScore();
@@ -191,15 +197,7 @@ class GuidedBattleDiceTest : public BattleTutorialTest,
 
 TEST_P(GuidedBattleDiceTest, APlayerWhoTapsOnlyWhenAskedWinsTheGuidedBattle) {
   engine::Random::Seed(GetParam());
-  prologue = TutorialStep::Battle;
-  Launch(1104);
-  ReadLessons(0, 14);
-  WaitForBattle();
-  driver.timeLimit = 120;
-  driver.WaitFor(ByText(Lesson(15)));
-  TapAnywhere();
-  driver.Tap(kDancers[BattleTutorialController::instance()->skillCharaNo]);
-  ReadLessons(16, 19);
+  PlayTheLessonsAsAsked();
   driver.WaitUntil([] { return BattleSystem::Flags().IsBattleFinish; }, "the battle's end");
   driver.WaitUntil([] { return !BattleSystem::IsWinWait(); }, "the gauges to settle");
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()

@@ -213,6 +213,17 @@ class QuestPlayTest : public RhythmGameTest {
         "the result");
   }
 
+  /// A tap note that went by unplayed, which hurts the runner.
+  static TAVRO::RhythmGame::OnBeatNotesResult PassedTapNote() {
+    TAVRO::RhythmGame::OnBeatNotesResult missed;
+    missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
+    missed.timing = TimingType::Miss;
+    auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
+    tapNote->notesType = MusicScoreSO::NotesType::Normal;
+    missed.notesData = tapNote;
+    return missed;
+  }
+
   /// From a running play; a game over is what an unplayed song comes to.
   void LeaveBy(WayOut way) {
     switch (way) {
@@ -393,12 +404,7 @@ TEST_F(QuestPlayTest, DamageAfterTheSongHasEndedStartsNoGameOver) {
   WaitForTheEnd();
   ASSERT_EQ(game->currentState(), Main::State::GameEnd);
   // The notes run on past the end; a tap note that passes unplayed then hurts the runner.
-  TAVRO::RhythmGame::OnBeatNotesResult missed;
-  missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
-  missed.timing = TimingType::Miss;
-  auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
-  tapNote->notesType = MusicScoreSO::NotesType::Normal;
-  missed.notesData = tapNote;
+  TAVRO::RhythmGame::OnBeatNotesResult missed = PassedTapNote();
   while (game->playerHP() > 0) {
     const int before = game->playerHP();
     game->notesManager()->onBeatAction(missed);
@@ -425,12 +431,7 @@ TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPIt
   driver.WaitUntil([&] { return game->score() >= rankCScore; }, "a score past rank C");
   game->notesManager()->SetAutoPerformanceFlg(false);
   // Then a run of passed notes, as from a player who stopped tapping on a dense stretch.
-  TAVRO::RhythmGame::OnBeatNotesResult missed;
-  missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
-  missed.timing = TimingType::Miss;
-  auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
-  tapNote->notesType = MusicScoreSO::NotesType::Normal;
-  missed.notesData = tapNote;
+  TAVRO::RhythmGame::OnBeatNotesResult missed = PassedTapNote();
   while (game->playerHP() > 0) game->notesManager()->onBeatAction(missed);
   WaitForTheEnd();
   EXPECT_EQ(game->currentState(), Main::State::GameContinue);
