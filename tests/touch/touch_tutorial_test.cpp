@@ -49,6 +49,7 @@ TEST_F(TouchTutorialTest, TheBattlesLessonsTeachASwipeAnItemAndTheCounterThenThe
               "TUTORIAL_MESSAGE_23_18_2_4"});
   WaitForState(SequenceType::MAIN);
   driver.Seconds(0.2f);
+  EXPECT_FALSE(driver.IsVisible("Leave")) << "the lesson's visit is played through";
   TapPart("Face");
   driver.WaitFor(ByText("Is something on my face?"));
   ReadLines();
