@@ -6,7 +6,9 @@
 #include "chat_phone/entry.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
@@ -560,6 +562,42 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   driver.Tap("Header/Back");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/break"), 0);
+}
+
+// At the first run's chat's end, the last lessons hand over to the prologue under a still of the
+// screen, and nothing takes a tap until the prologue is there.
+TEST_F(ChatTest, TheFirstRunsChatHandsOverToThePrologueUnderACapturedScreen) {
+  using TAVRO::Common::Loading::LoadingManager;
+  using TAVRO::Tutorial::TutorialStep;
+  constexpr int kFramesHeld = 30;
+  OpenApp(SceneId::SceneChat, TutorialStep::HomeChat);
+  driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
+  for (int page = 0; page < 5; ++page) {
+    driver.Seconds(0.5f);
+    driver.TapAt({960, 540});
+  }
+  driver.Tap("Room8");
+  Reply("The lamps talk?");
+  server.Fail("scenario/end", Fault::Stall());
+  for (const char* lesson : {"Chats you have read stay here.", "That is all for chats."}) {
+    driver.WaitFor(ByText(lesson));
+    driver.Seconds(0.5f);
+    driver.TapAt({960, 540});
+  }
+  driver.WaitUntil([] { return LoadingManager::IsScreenCapVisible(); }, "the captured screen");
+  // While the end is reported, and until the prologue's load replaces the chat app, the still
+  // stays and no tap reaches the room.
+  driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the report");
+  for (int frame = 0; frame < kFramesHeld; ++frame) {
+    driver.Frames(1);
+    ASSERT_TRUE(LoadingManager::IsScreenCapVisible()) << "frame " << frame;
+    ASSERT_FALSE(driver.IsTappable("Header/Back")) << "frame " << frame;
+  }
+  server.Recover();
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneChat); },
+                   "the prologue");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().tutorial_step,
+            ToInt(TutorialStep::Adv1_3));
 }
 
 TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheReply) {
