@@ -400,11 +400,14 @@ TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   ReachTitle();
   MakeTodayTheBirthday();
   driver.Tap("GameStart");
-  driver.WaitUntil([] { return TAVRO::Data::GachaDataManager::HasList(); }, "the gacha list");
+  driver.WaitFor("BirthdayMessage/Celebrate");
+  ASSERT_TRUE(TAVRO::Data::GachaDataManager::HasList());
   EXPECT_TRUE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false));
   EXPECT_EQ(TAVRO::Data::UserBirthdayEventDataManager::GachaID(), kBirthdayGacha);
   EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kBirthdayGacha));
   WaitForTop();
   EXPECT_EQ(PictureOf(TabOf(kBirthdayGacha)), BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday"));
+  Top()->MenuView()->ResetScrollView(0);
+  driver.Frames(2);
   Shot("gacha_birthday_tab");
 }
