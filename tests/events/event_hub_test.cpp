@@ -26,7 +26,8 @@
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
-constexpr int kHuntGacha = 101;
+/// The festival nights, a gacha on show: the first-night gacha shows to no veteran.
+constexpr int kHuntGacha = 501;
 constexpr std::string_view kLinks = "EventTopModal/Body/Banner/Links/";
 
 /// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.
