@@ -359,7 +359,6 @@ Step MainSequence::Execute() {
   if (const auto frame = UI::PhoneUIManager::Instance())
     frame->SetCurrentRenderType(UI::PhoneUIManager::RenderType::TypeUI);
   SetExits(scene, option);
-  Home::HomeSystem::UpdateAppIconBadge({});
   // An event hub left open over the home keeps taking touches; the chain waits until it closes.
   const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
   SetTouchEnable(eventTopOpen);
