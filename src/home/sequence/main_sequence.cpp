@@ -260,6 +260,7 @@ Step MainSequence::PlayPromotion(Action<bool> callback) {
   talk.Data->is_view = 1;
   if (talk.MovieId() != 0) {
     PromotionTalkManager::ViewMovie(talk.MovieId());
+    LoadingManager::SetSimpleLoading(true, false, true, false);
     NoticeWidManager::SetEnable(false);
     SetTouchEnable(true);
     co_await Home::HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
