@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -14,9 +15,27 @@ namespace {
 
 constexpr int kDefaultPort = 8091;
 /// Printed in place of the address, before the reason, so that the game can offer to start afresh
-/// from a damaged database, or to try again once one out of reach can be used.
+/// from a damaged database, to try again once one out of reach can be used, or to give another
+/// folder.
 constexpr std::string_view kDamagedDatabase = "unusable database: ";
 constexpr std::string_view kUnreachableDatabase = "unreachable database: ";
+constexpr std::string_view kUnwritableFolder = "unwritable database folder: ";
+constexpr std::string_view kOverlongPath = "overlong database path: ";
+
+std::string_view MarkOf(devserver::UnusableDatabase::Trouble trouble) {
+  using Trouble = devserver::UnusableDatabase::Trouble;
+  switch (trouble) {
+    case Trouble::Damaged:
+      return kDamagedDatabase;
+    case Trouble::NoRight:
+      return kUnwritableFolder;
+    case Trouble::PathTooLong:
+      return kOverlongPath;
+    case Trouble::OutOfReach:
+      break;
+  }
+  return kUnreachableDatabase;
+}
 
 struct Arguments {
   std::string host = devserver::kLoopback;
@@ -26,6 +45,25 @@ struct Arguments {
   bool endsWithInput = false;
   bool keyFromInput = false;
 };
+
+/// Why the database's folder could not be made, by what would mend it.
+devserver::UnusableDatabase FolderTrouble(const std::filesystem::path& database,
+                                          const FileError& error) {
+  using devserver::UnusableDatabase;
+  switch (error.code()) {
+    case ENAMETOOLONG:
+      return UnusableDatabase(
+          UnusableDatabase::Trouble::PathTooLong,
+          fmt::format("its path is {} characters long, more than this system takes",
+                      database.native().size()));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return UnusableDatabase(UnusableDatabase::Trouble::NoRight, error.what());
+    default:
+      return UnusableDatabase(UnusableDatabase::Trouble::OutOfReach, error.what());
+  }
+}
 
 /// The first line of the standard input: never on the command line, which anyone can list.
 std::string ReadClientKey() {
@@ -42,7 +80,7 @@ void Serve(const Arguments& arguments) {
   try {
     CreatePrivateFolders(std::filesystem::absolute(arguments.database).parent_path());
   } catch (const FileError& error) {
-    throw UnusableDatabase(UnusableDatabase::Trouble::OutOfReach, error.what());
+    throw FolderTrouble(std::filesystem::absolute(arguments.database), error);
   }
   Server server({
       .database = arguments.database,
@@ -86,8 +124,7 @@ int main(int argc, char** argv) {
     Serve(arguments);
     return EXIT_SUCCESS;
   } catch (const devserver::UnusableDatabase& error) {
-    const bool damaged = error.trouble() == devserver::UnusableDatabase::Trouble::Damaged;
-    fmt::print("{}{}\n", damaged ? kDamagedDatabase : kUnreachableDatabase, error.what());
+    fmt::print("{}{}\n", MarkOf(error.trouble()), error.what());
     fmt::print(stderr, "devserver: {}: {}\n", arguments.database, error.what());
     return EXIT_FAILURE;
   } catch (const std::exception& error) {

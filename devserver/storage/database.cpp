@@ -52,6 +52,26 @@ bool CheckFile(const std::string& path) {
   return false;
 }
 
+/// What SQLite would fail on without saying why: a path longer than it takes, which it reports as
+/// a file it cannot open, and a folder it may not write, which it reports as a missing file once
+/// its read-only retry fails too. Its journals are made in the folder, so a whole database needs
+/// the folder writable as well.
+void CheckPlace(const std::string& path) {
+  if (path == Database::kInMemory) return;
+  const std::filesystem::path full = std::filesystem::absolute(path);
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+  if (full.native().size() > longest) {
+    throw UnusableDatabase(
+        Trouble::PathTooLong,
+        fmt::format("its path is {} characters long, more than the {} that the database takes",
+                    full.native().size(), longest));
+  }
+  if (faccessat(AT_FDCWD, full.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw UnusableDatabase(Trouble::NoRight,
+                           fmt::format("its folder cannot be written: {}", std::strerror(errno)));
+  }
+}
+
 /// A new database that could not be made leaves no empty file, which the next start would take
 /// for one that was emptied.
 void RemoveUnmade(const std::string& path) {
@@ -72,6 +92,7 @@ Trouble TroubleOf(int code) {
 }  // namespace
 
 Database::Database(const std::string& path) : connection_(nullptr, &sqlite3_close) {
+  CheckPlace(path);
   const bool isNew = CheckFile(path);
   MakePrivate(path);
   try {

@@ -17,9 +17,13 @@ class UnusableDatabase : public std::runtime_error {
   enum class Trouble {
     /// What it holds is not a database, or not a whole one: only moving it aside helps.
     Damaged,
-    /// It cannot be read or written here now (no space, no permission, another user's): it may
-    /// be whole, and works again once that is mended.
+    /// It cannot be read or written here now (no space, another user's): it may be whole, and
+    /// works again once that is mended.
     OutOfReach,
+    /// Its folder may not be written by this user, or lies on a read-only disk.
+    NoRight,
+    /// Its path is longer than SQLite takes: only another folder helps.
+    PathTooLong,
   };
   UnusableDatabase(Trouble trouble, const std::string& reason)
       : runtime_error(reason), trouble_(trouble) {}

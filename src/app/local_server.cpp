@@ -22,9 +22,12 @@ namespace {
 
 enum PipeEnd { kReadEnd = 0, kWriteEnd = 1 };
 
-/// What the server prints in place of its address when its database is damaged, or out of reach.
-constexpr std::string_view kDamagedDatabase = "unusable database: ";
-constexpr std::string_view kUnreachableDatabase = "unreachable database: ";
+/// What the server prints in place of its address when its database cannot be used, and why.
+constexpr std::pair<std::string_view, UnusableDatabase::Trouble> kTroubleMarks[] = {
+    {"unusable database: ", UnusableDatabase::Trouble::Damaged},
+    {"unreachable database: ", UnusableDatabase::Trouble::OutOfReach},
+    {"unwritable database folder: ", UnusableDatabase::Trouble::NoRight},
+    {"overlong database path: ", UnusableDatabase::Trouble::PathTooLong}};
 /// Beside the database: the name of the one moved aside, until it has been offered back.
 constexpr std::string_view kMovedAsideNote = ".moved-aside";
 constexpr const char* kJournals[] = {"", "-wal", "-shm"};
@@ -85,6 +88,8 @@ std::optional<Path> ReadMovedAsideNote() {
       !std::filesystem::is_regular_file(kept, missing)) {
     return std::nullopt;
   }
+  // An emptied database held no accounts: there is nothing to give back.
+  if (std::filesystem::file_size(kept, missing) == 0) return std::nullopt;
   return kept;
 }
 
@@ -148,11 +153,11 @@ pid_t Spawn(std::vector<std::string> arguments, int input, int output) {
 
 }  // namespace
 
-UnusableDatabase::UnusableDatabase(Path file, std::string cause, bool damaged)
+UnusableDatabase::UnusableDatabase(Path file, std::string cause, Trouble trouble)
     : runtime_error(fmt::format("The local server cannot use {}: {}", file.string(), cause)),
       file_(std::move(file)),
       cause_(std::move(cause)),
-      damaged_(damaged) {}
+      trouble_(trouble) {}
 
 LocalServer::LocalServer(const Path& database, const std::string& account) : database_(database) {
   int input[2];
@@ -186,10 +191,9 @@ const std::string& LocalServer::apiUrl() {
     return apiUrl_;
   }
   Stop();
-  for (const std::string_view mark : {kDamagedDatabase, kUnreachableDatabase}) {
-    if (line.starts_with(mark)) {
-      throw UnusableDatabase(database_, line.substr(mark.size()), mark == kDamagedDatabase);
-    }
+  for (const auto& [mark, trouble] : kTroubleMarks) {
+    if (line.starts_with(mark))
+      throw UnusableDatabase(database_, line.substr(mark.size()), trouble);
   }
   throw std::runtime_error(
       fmt::format("The local server {} did not start.", (ProgramDir() / "devserver").string()));

@@ -10,19 +10,23 @@
 
 #include "engine/base/files.h"
 
-/// The local server's database is damaged, or out of reach as it is now (no space, no permission).
+/// The local server's database is damaged, or out of reach as it is now (no space, no right to
+/// write its folder), or placed where it can never be used (a path too long).
 class UnusableDatabase : public std::runtime_error {
  public:
-  UnusableDatabase(engine::Path file, std::string cause, bool damaged);
+  enum class Trouble { Damaged, OutOfReach, NoRight, PathTooLong };
+
+  UnusableDatabase(engine::Path file, std::string cause, Trouble trouble);
   const engine::Path& file() const { return file_; }
   const std::string& cause() const { return cause_; }
+  Trouble trouble() const { return trouble_; }
   /// Only a damaged one is worth moving aside; one out of reach may be whole.
-  bool damaged() const { return damaged_; }
+  bool damaged() const { return trouble_ == Trouble::Damaged; }
 
  private:
   engine::Path file_;
   std::string cause_;
-  bool damaged_;
+  Trouble trouble_;
 };
 
 /// The `devserver` program as a child process on a free loopback port. It ends when this does, and

@@ -1,5 +1,6 @@
 // The `tavro` program: the game in a window, or headless for play files and pictures of layouts.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #ifdef __GLIBC__
@@ -96,6 +97,18 @@ void RequireWritableDataDir() {
     const Path probe = folder / ".writable";
     WriteFile(probe, "");
     std::filesystem::remove(probe);
+  } catch (const FileError& error) {
+    // Making it writable mends no name that is too long.
+    if (error.code() == ENAMETOOLONG) {
+      throw UsageError(fmt::format(
+          "The data folder's path is {} characters long, more than this system takes. Give a "
+          "shorter one with --data-dir DIR.",
+          folder.native().size()));
+    }
+    throw UsageError(
+        fmt::format("Cannot write to the data folder {} ({}). Make it writable, or give another "
+                    "with --data-dir DIR.",
+                    folder.string(), std::generic_category().message(error.code())));
   } catch (const std::exception&) {
     throw UsageError(
         fmt::format("Cannot write to the data folder {}. Make it writable, or give another with "
@@ -124,12 +137,9 @@ int RenderLayouts(const Options& options) {
 }
 
 int Play(Host& host, const std::optional<PlayFile>& playFile) {
+  ListenForScreenReports();
   if (!playFile) {
-    ListenForScreenReports();
-    while (!Application::isQuitting()) {
-      host.RunFrame();
-      ReportScreenIfAsked();
-    }
+    while (!Application::isQuitting()) host.RunFrame();
     return EXIT_SUCCESS;
   }
   Driver driver(host);

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/driver/screen_survey.h"
 #include "engine/render/screen.h"
+#include "engine/step/frame.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ std::string Placement() {
                      Screen::windowSize().x, Screen::windowSize().y);
 }
 
-}  // namespace
-
-void ListenForScreenReports() { std::signal(SIGUSR1, AskForScreenReport); }
-
+/// Writes the report when one was asked for since the last frame. Every frame ends here, the
+/// play file's frames too, so that a signal meant for a report never falls to its default, which
+/// ends the game.
 void ReportScreenIfAsked() {
   if (!asked) return;
   asked = 0;
@@ -35,3 +35,8 @@ void ReportScreenIfAsked() {
   engine::WriteFile(engine::DataDir() / "screen.txt",
                     Placement() + engine::ScreenSurvey().Describe());
 }
+FRAME_SYSTEM(engine::Phase::EndOfFrame, ReportScreenIfAsked)
+
+}  // namespace
+
+void ListenForScreenReports() { std::signal(SIGUSR1, AskForScreenReport); }

@@ -2,6 +2,7 @@
 
 #include "dance_battle/entry.h"
 #include "data/quests/quest_clear_data_manager.h"
+#include "net/api/user.h"
 #include "net/enums/shop.h"
 #include "net/network_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -192,7 +193,8 @@ Step ApiManager::QuestResetBattleCount(int part_id, int reset_cost_type,
   if (isAdvert) State().lastAdRewardStatus = request->Status;
   if (request->Status != Status::Success) co_return;
   const auto& result = request->response_data->part_result;
-  if (!result || !result->part) co_return;
+  // A reply without the result tells no counts: the ones known stand.
+  if (!result->IsSent() || !result->part) co_return;
   if (const auto local = Data::QuestClearDataManager::GetPartClearInfo(part_id)) {
     local->play_count = result->part->play_count;
     local->add_play_count = result->part->add_play_count;
@@ -206,6 +208,9 @@ Step ApiManager::QuestRecoveryApByAd(std::string adViewStartTime, int haveShowAd
   State().lastAdRewardStatus = Status::None;
   co_await SendWithOverlay(request);
   State().lastAdRewardStatus = request->Status;
+  // A refusal brings no items, and the usual one comes of AP regained on the server past the
+  // advert's limit: the AP the server counts is asked for, so that the header shows it.
+  if (request->Status == Status::ApiError) co_await SendWithOverlay(New<Api::UserRecoveryAp>());
 }
 
 Status ApiManager::LastAdRewardStatus() { return State().lastAdRewardStatus; }

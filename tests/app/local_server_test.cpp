@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "app/game.h"
 #include "content/localize/localize_manager.h"
 #include "net/network_manager.h"
@@ -59,7 +61,7 @@ TEST_F(LocalServerStartTest, ADamagedDatabaseIsNamedAndThePlayerMayMoveItAsideAn
   EXPECT_EQ(ReadFile(kept[0]), damaged);
 }
 
-TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
+TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyKeptAndNotOfferedBack) {
   WriteFile(Database(), "");
   ConnectToServer("", "new");
   ASSERT_TRUE(LocalDatabaseTrouble());
@@ -68,6 +70,15 @@ TEST_F(LocalServerStartTest, AnEmptiedDatabaseIsNamedAsEmptyAndKept) {
   driver.WaitFor(ByText(
       Format(LocalizeManager::Get("TITLE_SERVER_DATABASE_EMPTY_TEXT"), Database().string())));
   EXPECT_EQ(ReadFile(Database()), "") << "nothing is written over it before the player agrees";
+
+  driver.Seconds(0.5f);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_MOVE")));
+  driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
+  ASSERT_EQ(Kept().size(), 1u);
+  StopLocalServer();
+  SetDataDir(dataDir());  // As the next start of the game.
+  ConnectToServer("", "new");
+  EXPECT_FALSE(DatabaseMovedAside()) << "it held no accounts to give back";
 }
 
 TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside) {
@@ -87,6 +98,26 @@ TEST_F(LocalServerStartTest, ADatabaseOutOfReachIsKeptAndTriedAgainNotMovedAside
   driver.Tap(ByText(LocalizeManager::Get("TITLE_SERVER_DATABASE_RETRY")));
   driver.WaitUntil([] { return bool(TAVRO::SceneTitle::SceneTitle::Current()); }, "the title");
   EXPECT_TRUE(Kept().empty());
+}
+
+// A folder whose name is too long for the accounts is named as such: no space to free, no right to
+// give, and no use in trying again there.
+TEST_F(LocalServerStartTest, AnOverlongFolderIsNamedAsSuchAndOnlyAnotherFolderIsOffered) {
+  constexpr size_t kOverlongFolder = 4036;
+  Path deep = dataDir();
+  while (deep.native().size() < kOverlongFolder) deep /= std::string(NAME_MAX / 2, 'd');
+  SetDataDir(deep);
+  ConnectToServer("", "new");
+  ASSERT_TRUE(LocalDatabaseTrouble());
+  EXPECT_EQ(LocalDatabaseTrouble()->trouble(), UnusableDatabase::Trouble::PathTooLong);
+  StartGame();
+  driver.WaitFor(ByText("Start the game with a folder of a shorter name"));
+  driver.Seconds(0.5f);
+  Shot("local_database_overlong_path");
+  const std::string shown = driver.Dump();
+  EXPECT_THAT(shown, HasSubstr("characters long"));
+  EXPECT_THAT(shown, testing::Not(HasSubstr("Free some space")));
+  EXPECT_THAT(shown, testing::Not(HasSubstr(LocalizeManager::Get("TITLE_SERVER_DATABASE_RETRY"))));
 }
 
 TEST_F(LocalServerStartTest, ADatabaseMovedAsideIsOfferedBackOnceAtTheNextStart) {
@@ -120,6 +151,16 @@ TEST_F(LocalServerStartTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault
   const auto [code, errors, _] = RunGame({"--data-dir", "", "--headless"}, dataDir() / "errors");
   EXPECT_EQ(code, EXIT_FAILURE);
   EXPECT_THAT(errors, HasSubstr("--data-dir needs a folder"));
+}
+
+TEST_F(LocalServerStartTest, ADataFolderTooLongToWriteInIsRefusedAsTooLong) {
+  Path deep = dataDir();
+  while (deep.native().size() < PATH_MAX) deep /= std::string(NAME_MAX / 2, 'd');
+  const auto [code, errors, _] =
+      RunGame({"--data-dir", deep.string(), "--headless"}, dataDir() / "errors");
+  EXPECT_EQ(code, EXIT_FAILURE);
+  EXPECT_THAT(errors, HasSubstr("characters long"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("Make it writable")));
 }
 
 TEST_F(LocalServerStartTest, AnEmptyServerOrAFolderToPlayIsRefusedWithItsReason) {

@@ -38,7 +38,7 @@ TEST_F(StoreTest, PlayingAPartIsEchoedLocally) {
       ->master_quest.Cache();
   Progress::Set(
       Parse<Response::Quest>("{'list':[{'id':4,'chapter':[{'no':2,'mode':[{'mode_type':1,'part':[{'"
-                             "id':1,'star':1}]}]}]}]}"));
+                             "id':1,'star':1,'play_count':0,'add_play_count':0}]}]}]}]}"));
   auto& option = SceneQuest::Option();
   Progress::CacheNotOpenPartIDs(1);
   EXPECT_THAT(option.notOpenPartIDs.ToVector(), ElementsAre(2));

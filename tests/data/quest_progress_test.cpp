@@ -69,8 +69,9 @@ class QuestProgressTest : public StoreTest {
     for (std::string word; words >> word;) {
       const int id = std::stoi(word);
       if (id / 100 != chapter || id / 10 % 10 != mode) continue;
-      rows += fmt::format("{}{{'id':{},'is_play':1,'is_clear':{}}}", rows.empty() ? "" : ",", id,
-                          word.ends_with(":clear") ? 1 : 0);
+      rows +=
+          fmt::format("{}{{'id':{},'is_play':1,'is_clear':{},'play_count':0,'add_play_count':0}}",
+                      rows.empty() ? "" : ",", id, word.ends_with(":clear") ? 1 : 0);
     }
     return rows;
   }

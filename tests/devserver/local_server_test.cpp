@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <future>
 #include <thread>
 
 #include "core/crypt/triple_des.h"
 #include "devserver/http/http_server.h"
 #include "devserver/server.h"
+#include "devserver/storage/database.h"
 #include "engine/base/settings.h"
 #include "net/api/user.h"
 #include "tests/support/engine_test.h"
@@ -64,6 +66,31 @@ class LocalServerTest : public EngineTest {
                             std::filesystem::perms::mask);
   }
 };
+
+// The documents are served by their four names only: no other name reaches a file or a page.
+TEST_F(LocalServerTest, TheTermsAndThePolicyAreServedByNameInEnglishAndJapanese) {
+  const auto server = Open();
+  const auto document = [&server](std::string file) {
+    return server->Handle(
+        {.path = "banner/store.php", .query = {{"f", std::move(file)}, {"env", "prd"}}});
+  };
+  const std::pair<const char*, const char*> served[] = {
+      {"Terms_of_use_Harkwell.txt", "<title>Terms of Use</title>"},
+      {"Terms_of_use_Harkwell_japan.txt", "<title>利用規約</title>"},
+      {"Privacy_Policy.txt", "<title>Privacy Policy</title>"},
+      {"Privacy_Policy_japan.txt", "<title>プライバシーポリシー</title>"},
+  };
+  for (const auto& [file, title] : served) {
+    const devserver::HttpReply reply = document(file);
+    EXPECT_EQ(reply.status, devserver::kOk) << file;
+    EXPECT_THAT(reply.body, HasSubstr(title)) << file;
+  }
+  for (const char* file : {"terms", "help", "Privacy_Policy_korea.txt", "../config/settings.ini",
+                           "cdn/manifest", ""}) {
+    EXPECT_EQ(document(file).status, devserver::kNotFound) << file;
+  }
+  EXPECT_EQ(server->Handle({.path = "banner/store.php"}).status, devserver::kNotFound);
+}
 
 TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
   std::string device;
@@ -134,6 +161,40 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherUsersFileIsOutOfReachNotDamage) {
   const auto [trouble, reason] = troubleOf();
   EXPECT_EQ(trouble, devserver::UnusableDatabase::Trouble::OutOfReach) << reason;
   EXPECT_THAT(reason, HasSubstr("another user"));
+}
+
+/// SQLite calls both a file it cannot open, or a missing one: each is named for what it is.
+TEST_F(LocalServerTest, AnUnwritableFolderOrAnOverlongPathIsNamedForWhatItIs) {
+  const auto troubleOf = [](const Path& file) {
+    try {
+      devserver::Database opened(file.string());
+    } catch (const devserver::UnusableDatabase& error) {
+      return std::pair(error.trouble(), std::string(error.what()));
+    }
+    return std::pair(devserver::UnusableDatabase::Trouble::Damaged, std::string("it opened"));
+  };
+  // Longer than SQLite takes, short enough for the folders to be made.
+  constexpr size_t kOverlongFolder = 600;
+  Path deep = dataDir();
+  while (deep.native().size() < kOverlongFolder) deep /= std::string(NAME_MAX / 2, 'd');
+  std::filesystem::create_directories(deep);
+  const auto [overlong, whyOverlong] = troubleOf(deep / "server.sqlite");
+  EXPECT_EQ(overlong, devserver::UnusableDatabase::Trouble::PathTooLong) << whyOverlong;
+  EXPECT_THAT(whyOverlong, HasSubstr("characters long"));
+
+  const Path locked = dataDir() / "locked";
+  std::filesystem::create_directories(locked);
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The superuser writes anywhere: the folder is tried as a user without that right.
+  constexpr uid_t kNobody = 65534;
+  const bool asSuperuser = geteuid() == 0;
+  if (asSuperuser) ASSERT_EQ(seteuid(kNobody), 0);
+  const auto [unwritable, whyUnwritable] = troubleOf(locked / "server.sqlite");
+  if (asSuperuser) ASSERT_EQ(seteuid(0), 0);
+  EXPECT_EQ(unwritable, devserver::UnusableDatabase::Trouble::NoRight) << whyUnwritable;
+  EXPECT_THAT(whyUnwritable, HasSubstr("Permission denied"));
+  EXPECT_FALSE(std::filesystem::exists(locked / "server.sqlite"));
 }
 
 TEST_F(LocalServerTest, AWriteThatFindsNoRoomIsAnsweredAsSuchWithTheFolderAndKeepsNothing) {

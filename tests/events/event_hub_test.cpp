@@ -26,8 +26,7 @@
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
-/// The festival nights, a gacha on show: the first-night gacha shows to no veteran.
-constexpr int kHuntGacha = 501;
+constexpr int kHuntGacha = 901;
 constexpr std::string_view kLinks = "EventTopModal/Body/Banner/Links/";
 
 /// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.

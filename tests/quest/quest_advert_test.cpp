@@ -2,9 +2,12 @@
 // window shape and in each language it is looked at in.
 #include "content/localize/localize_manager.h"
 #include "data/service/ad_data_manager.h"
+#include "data/service/server_setting_manager.h"
+#include "data/service/user_manager.h"
 #include "net/api/quest.h"
 #include "tests/quest/quest_test.h"
 #include "tests/support/shape_look.h"
+#include "ui_common/header/ap_recovery_manager.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ constexpr int kAdvertApItem = 5;
 constexpr int kAdvertLowAp = 5;
 constexpr int kMapApByAdvert = 10;
 constexpr int kMapDailyAdverts = 3;
+
+int MaxAp() { return TAVRO::Data::UserManager::GetCurrentUser()->max_ap; }
 
 class QuestAdvertTest : public ShapedTest<QuestMapTest> {
  protected:
@@ -63,6 +68,27 @@ TEST_F(QuestMapTest, ARefusedAdvertRewardIsToldAndCostsNoAdvert) {
   driver.Tap(ByText("OK"));
   driver.WaitUntilGone(ByText(refusal));
   EXPECT_EQ(ServerCount(kAdvertApItem), 30);
+  // The header learns the AP the server counts, and the offer that it refused goes.
+  EXPECT_EQ(TAVRO::Common::APRecoveryManager::Ap(), 30);
+  EXPECT_TRUE(driver.IsVisible(ByText(fmt::format("30/{}", MaxAp()))));
+  EXPECT_FALSE(driver.IsVisible("AdButtons/AdAp"));
+}
+
+// AP regained on the clock up to the advert's limit takes the offer away at once, before a tap
+// can meet the server's refusal; spending it brings the offer back.
+TEST_F(QuestMapTest, TheApAdvertGoesAsApRegainsToItsLimitAndComesBackAsApIsSpent) {
+  ReachTitle();
+  SetServerCount(kAdvertApItem, kAdvertLowAp);
+  Relaunch();
+  OpenMap();
+  driver.WaitFor("AdButtons/AdAp");
+  const int limit =
+      TAVRO::Data::ServerSettingManager::Get(TAVRO::Network::ServerSettingType::AdThresholdAd)
+          ->value;
+  TAVRO::Common::APRecoveryManager::SetAp(limit);
+  driver.WaitUntilGone("AdButtons/AdAp");
+  TAVRO::Common::APRecoveryManager::SetAp(limit - 1);
+  driver.WaitFor("AdButtons/AdAp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestAdvertTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

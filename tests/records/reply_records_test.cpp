@@ -1,13 +1,17 @@
 #include "content/images/general_image_manager.h"
 #include "data/save/save_data.h"
+#include "data/service/ad_data_manager.h"
 #include "net/api/gacha.h"
 #include "net/api/present.h"
 #include "net/records/account.h"
 #include "net/records/box_gacha.h"
 #include "net/records/chat.h"
+#include "net/records/event.h"
 #include "net/records/gacha.h"
 #include "net/records/item.h"
 #include "net/records/notice.h"
+#include "net/records/present.h"
+#include "net/records/quest.h"
 #include "net/records/shop.h"
 #include "net/records/system.h"
 #include "net/records/target_access.h"
@@ -127,6 +131,44 @@ TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   EXPECT_FALSE(isSound(kBox, "{'point':5,'list':[{'box':[]}]}"));
   EXPECT_FALSE(
       isSound(kBox, "{'point':5,'list':[{'point':5,'box':[{'reward':[{'reward_id':1}]}]}]}"));
+
+  constexpr std::type_identity<Quest> kQuest;
+  const auto quest = [](const char* part) {
+    return fmt::format("{{'list':[{{'chapter':[{{'mode':[{{'part':[{}]}}]}}]}}]}}", part);
+  };
+  EXPECT_TRUE(isSound(kQuest, quest("{'id':1,'play_count':0,'add_play_count':0}").c_str()));
+  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'play_count':2}").c_str()));
+  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'add_play_count':1}").c_str()));
+  constexpr std::type_identity<PartResult> kPartResult;
+  EXPECT_TRUE(isSound(kPartResult, "{'part':{'id':1,'play_count':3,'add_play_count':0}}"));
+  EXPECT_FALSE(isSound(kPartResult, "{'part':{'id':1,'play_count':3}}"));
+  EXPECT_FALSE(isSound(kPartResult, "{}")) << "a result without its part";
+
+  constexpr std::type_identity<Fragment> kFragment;
+  EXPECT_TRUE(isSound(kFragment, "{'list':[{'item_id':71,'have_num':0}]}"));
+  EXPECT_FALSE(isSound(kFragment, "{'list':[{'item_id':71}]}"));
+
+  constexpr std::type_identity<ReleaseEvent> kEvent;
+  EXPECT_TRUE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'point':0}}]}"));
+  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'special_rate':150}}]}"));
+  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'box_gacha':{'list':[]}}]}"));
+
+  constexpr std::type_identity<Ad> kAd;
+  EXPECT_TRUE(isSound(kAd, "{'count':0,'battle_count':2}"));
+  EXPECT_FALSE(isSound(kAd, "{'battle_count':2}"));
+
+  // What a present gives is given at least once.
+  constexpr std::type_identity<Present> kPresent;
+  EXPECT_TRUE(isSound(kPresent, "{'list':[{'id':3,'reward_item':[{'item_id':6,'count':1}]}]}"));
+  EXPECT_FALSE(isSound(kPresent, "{'list':[{'id':3,'reward_item':[{'item_id':6}]}]}"));
+  constexpr std::type_identity<PresentResult> kReceived;
+  EXPECT_FALSE(isSound(kReceived, "{'list':[{'id':3,'reward_item':[{'item_id':6}]}]}"));
+}
+
+TEST_F(RecordTest, AReplyWithoutTheAdvertCountsKeepsTheKnownOnes) {
+  Parse<Ad>("{'count':2,'battle_count':1}").Cache();
+  Ad{}.Cache();
+  EXPECT_EQ(Data::AdDataManager::Get()->count, 2);
 }
 
 TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {

@@ -192,13 +192,15 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
         !Modal::ModalManager::IsOpen<Modal::ModalAnniversary>())
       NoticeWidManager::SetEnable(true);
     if (const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>()) {
-      if (home->popup) Data::PopupDataManager::Set(*home->popup);
-      if (home->event_birth_day) {
+      // Every record of a reply is there, made empty where the reply left it out: only whether
+      // it was sent tells a reply without the birthday from one with an empty birthday.
+      if (home->popup->IsSent()) Data::PopupDataManager::Set(*home->popup);
+      if (home->event_birth_day->IsSent()) {
         Data::UserBirthdayEventDataManager::Set(*home->event_birth_day);
       } else {
         Data::UserBirthdayEventDataManager::Set(nullptr);
       }
-      if (home->promotion_talk) Data::PromotionTalkManager::Set(*home->promotion_talk);
+      if (home->promotion_talk->IsSent()) Data::PromotionTalkManager::Set(*home->promotion_talk);
       statics.currentSaleList = SalesOf(*home);
     }
   }

@@ -69,6 +69,8 @@ struct Fragment : ResponseBase {
     std::string get_datetime;
     FIELDS(List, item_id, have_num, get_no, get_datetime)
 
+    void OnBeforeDeserialize() { have_num = kUntoldCount; }
+
     DATE_PROPERTY(GetDatetime, get_datetime)
   };
 
@@ -76,6 +78,8 @@ struct Fragment : ResponseBase {
   FIELDS(Fragment, list)
 
   void Cache() const;
+  /// No count below zero, and none left out.
+  bool IsSound() const;
 };
 
 /// The card list comes in pages.

@@ -38,6 +38,8 @@ struct Present : ResponseBase {
   FIELDS(Present, list)
 
   void Cache() const;
+  /// Each item given at least once: a count left out reads as none given, and a present gives.
+  bool IsSound() const;
 };
 
 /// What the received presents gave.
@@ -58,6 +60,8 @@ struct PresentResult : ResponseBase {
 
   Shared<List> getPresentByID(int id) const { return FindRow(list, &List::id, id); }
   void Cache() const;
+  /// Each item given at least once, and each card result sound.
+  bool IsSound() const;
 };
 
 struct PresentCount : ResponseBase {

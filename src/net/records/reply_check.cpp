@@ -4,10 +4,14 @@
 #include "net/records/box_gacha.h"
 #include "net/records/card.h"
 #include "net/records/card_result.h"
+#include "net/records/event.h"
 #include "net/records/gacha.h"
 #include "net/records/item.h"
+#include "net/records/present.h"
+#include "net/records/quest.h"
 #include "net/records/row_search.h"
 #include "net/records/shop.h"
+#include "net/records/system.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::Network::Response {
@@ -20,6 +24,19 @@ bool IsHeldCount(int count) { return count >= 0; }
 template <class Row, class Check>
 bool AllRows(const Array<Shared<Row>>& rows, Check check) {
   return !HasRow(rows, [&](const Row& row) { return !check(row); });
+}
+
+template <class Part>
+bool ArePlayCountsHeld(const Part& part) {
+  return IsHeldCount(part.play_count) && IsHeldCount(part.add_play_count);
+}
+
+/// A present's items and card, as it lies in the post box or as it was received.
+template <class Row>
+bool IsPresentSound(const Row& present) {
+  return AllRows(present.reward_item,
+                 [](const ItemCount& item) { return IsGivenCount(item.count); }) &&
+         (!present.card_result || present.card_result->IsSound());
 }
 
 }  // namespace
@@ -69,6 +86,35 @@ bool BoxGacha::IsSound() const {
                   });
          });
 }
+
+bool Quest::IsSound() const {
+  return AllRows(list, [](const List& quest) {
+    return AllRows(quest.chapter, [](const List::Chapter& chapter) {
+      return AllRows(chapter.mode, [](const List::Chapter::Mode& mode) {
+        return AllRows(mode.part, ArePlayCountsHeld<List::Chapter::Mode::Part>);
+      });
+    });
+  });
+}
+
+bool PartResult::IsSound() const { return !part || ArePlayCountsHeld(*part); }
+
+bool Fragment::IsSound() const {
+  return AllRows(list, [](const List& row) { return IsHeldCount(row.have_num); });
+}
+
+bool ReleaseEvent::IsSound() const {
+  return AllRows(list, [](const List& event) {
+    return (!event.hunt || IsHeldCount(event.hunt->point)) &&
+           (!event.box_gacha || event.box_gacha->IsSound());
+  });
+}
+
+bool Ad::IsSound() const { return IsHeldCount(count) && IsHeldCount(battle_count); }
+
+bool Present::IsSound() const { return AllRows(list, IsPresentSound<List>); }
+
+bool PresentResult::IsSound() const { return AllRows(list, IsPresentSound<List>); }
 
 bool CardResult::IsSound() const {
   // A lot of an item carries an empty result: no card.

@@ -3,7 +3,9 @@
 #include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/entry.h"
 #include "content/images/general_image_manager.h"
+#include "core/extensions/date_time_extension.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/quests/part_code.h"
@@ -66,13 +68,32 @@ void QuestUI::Initialize() {
     ui->headerUI->Initialize();
     ui->headerUI->PlayerLevelUpdateView();
   }
+  if (ui->mapInfoUI) ui->mapInfoUI->Initialize();
   if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
   if (ui->adModalButtonControlUI) {
     ui->adModalButtonControlUI->Initialize(AdRequireType::AP, nullptr, nullptr, -1, -1, nullptr,
                                            true, false);
     ui->adModalButtonControlUI->ShowChosenGroup();
+    ui->adOfferBasis = CurrentAdOfferBasis();
   }
+}
+
+QuestUI::AdOfferBasis QuestUI::CurrentAdOfferBasis() {
+  return {Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap),
+          DateTimeExtension::ToJst(App::GameTimer::Now()).Date()};
+}
+
+void QuestUI::Update() {
+  // AP regained on the clock can lift the player to the advert's limit, where the server refuses
+  // its reward: the offer goes as the AP comes, and comes back with a new day's adverts.
+  if (!adOfferBasis || *adOfferBasis == CurrentAdOfferBasis()) return;
+  adOfferBasis = CurrentAdOfferBasis();
+  SetActiveAllAdModalButtonUI(true);
+}
+
+void QuestUI::InitializeDurne() {
+  SetButtonListener(buttonRewardCard.get(), {this, [] {}});
 }
 
 void QuestUI::SetAlphaAdModalButtonUI(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/ui/ui_base.h"
@@ -78,12 +79,26 @@ class QuestUI : public UIBase {
   /// Chooses the advert to offer again and shows it; with the flag, not while a battle
   /// preparation or quick clear dialog is open.
   static void SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuickClear);
+  /// Takes every action off the reward-card button, leaving one that does nothing: for a
+  /// layout's control to call.
+  void InitializeDurne();
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+  /// Chooses the AP advert again when the AP held or the day changes.
+  void Update() override;
 
  private:
+  /// What the AP advert's offer depends on: the AP held, against the advert's limit, and the
+  /// day, which brings back the day's adverts.
+  struct AdOfferBasis {
+    int ap = 0;
+    DateTime day;
+    bool operator==(const AdOfferBasis&) const = default;
+  };
+  static AdOfferBasis CurrentAdOfferBasis();
+
   OptionalRef<MapChangeButtonUI> mapChangeButtonUI;
   OptionalRef<ChapterChangeUI> chapterChangeUI;
   OptionalRef<ChapterSelectButtonUI> chapterSelectButtonUI;
@@ -97,9 +112,13 @@ class QuestUI : public UIBase {
   OptionalRef<AdModalButtonControlUI> adModalButtonControlUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
+  OptionalRef<Button> buttonRewardCard;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
          hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
-         adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI)
+         adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI, buttonRewardCard)
+
+  /// Empty until the offer is first chosen.
+  std::optional<AdOfferBasis> adOfferBasis;
 };
 
 }  // namespace TAVRO::SceneQuest::UI
