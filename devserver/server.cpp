@@ -56,6 +56,11 @@ HttpReply Server::Handle(const HttpRequest& request) {
       auto file = name.starts_with(kProtectedMovieFolder) ? std::nullopt : world_.ContentFile(name);
       if (file) return {kOk, std::move(*file)};
     }
+    if (request.path == kDocumentPath) {
+      const std::lock_guard lock(mutex_);
+      HttpReply document = ServeDocument(world_, request);
+      if (document.status == kOk) return document;
+    }
     if (request.path.starts_with(kWebFolder)) {
       const std::lock_guard lock(mutex_);
       HttpReply page = ServeWebPage(world_, request);

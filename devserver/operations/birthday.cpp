@@ -1,5 +1,7 @@
 // The player's birthday: on that game day the home celebrates it once, until the player has seen
 // the celebration.
+#include "devserver/operations/birthday.h"
+
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
 #include "devserver/player/gacha_draws.h"
@@ -12,9 +14,6 @@ namespace {
 
 /// The event under which the home shows a player's birthday.
 constexpr int kBirthdayEventId = 801;
-/// The gacha that the birthday app offers.
-constexpr int kBirthdayGachaId = 301;
-
 /// The last year whose birthday the player has seen celebrated.
 struct BirthdayViews {
   static constexpr std::string_view kDocument = "birthday_views";
@@ -42,8 +41,8 @@ int DrawsOf(Call& call, int gachaId) {
 }
 
 void FillBirthday(Call& call, Response::EventBirthDay& record) {
+  if (!IsPlayersBirthday(call)) return;
   const DateTime day = StartOfGameDay(call.now);
-  if (!IsBirthday(call.Get<Profile>().user, day)) return;
   record.id = kBirthdayEventId;
   record.is_view = call.Get<BirthdayViews>().year == day.Year() ? 1 : 0;
   record.close = day.AddDays(1).ToString();
@@ -65,4 +64,9 @@ void ViewBirthdayEvent(CallOf<Api::InfoViewEventUrl>& call) {
 REGISTER(Operation, Serve<ViewBirthdayEvent>())
 
 }  // namespace
+
+bool IsPlayersBirthday(Call& call) {
+  return IsBirthday(call.Get<Profile>().user, StartOfGameDay(call.now));
+}
+
 }  // namespace devserver

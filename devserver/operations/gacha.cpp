@@ -6,6 +6,7 @@
 #include <random>
 
 #include "devserver/api/operation.h"
+#include "devserver/operations/birthday.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
@@ -45,11 +46,14 @@ struct Offer {
   int sort_no = 0;
   std::string end;
   int is_revival = 0;
+  /// Offered only on the player's birthday.
+  int birthday = 0;
   std::string text_period_color;
   Array<Shared<TypeGacha::Background>> background;
   Shared<Response::AppealCard> appeal_card;
   Array<Shared<Mode>> mode;
-  FIELDS(Offer, id, sort_no, end, is_revival, text_period_color, background, appeal_card, mode)
+  FIELDS(Offer, id, sort_no, end, is_revival, birthday, text_period_color, background, appeal_card,
+         mode)
 };
 
 bool IsTen(const MasterGachaMode& mode) {
@@ -66,7 +70,8 @@ bool HasEnded(const Call& call, const std::string& end) {
 
 const Offer* FindOffer(Call& call, int gachaId) {
   for (const Offer& offer : call.Table<Offer>("gacha_offers")) {
-    if (offer.id == gachaId) return &offer;
+    if (offer.id != gachaId) continue;
+    return offer.birthday && !IsPlayersBirthday(call) ? nullptr : &offer;
   }
   return nullptr;
 }

@@ -183,7 +183,8 @@ Shared<Response::Mission::List> MissionRow(Call& call, const Shared<MasterMissio
   }
   for (const auto& order : master->order) {
     const FoundOrder found{tab, master, order};
-    const int64_t progress = ProgressOf(call, found);
+    // An order counts up to its goal and no further: 30 parts cleared make "Clear a part" 1 of 1.
+    const int64_t progress = std::min<int64_t>(ProgressOf(call, found), order->need_value);
     mission->order.Add(MakeShared<MissionOrders>(
         {.close = mission->close,
          .order_id = order->order_id,

@@ -13,18 +13,22 @@ struct WebPageRow {
   FIELDS(WebPageRow, name, title, body)
 };
 
-/// Which server setting names each page, for the client's links.
-constexpr std::pair<ServerSettingType, std::string_view> kSettingPages[] = {
-    {ServerSettingType::TermsOfServiceURL, "terms"},
-    {ServerSettingType::PrivacyPolicyURL, "privacy"},
-    {ServerSettingType::ContactUsURL, "contact"},
-    {ServerSettingType::FaqURL, "help"},
-    {ServerSettingType::SupportURL, "support"},
-    {ServerSettingType::Question, "questions"},
-    {ServerSettingType::HowToPlay, "howtoplay"},
-    {ServerSettingType::AboutApp, "about"},
-    {ServerSettingType::Others, "others"},
-    {ServerSettingType::Events, "events"},
+/// The published documents the game asks for by file name, and the page and language each is.
+struct Document {
+  std::string_view file;
+  std::string_view page;
+  LanguageId language;
+};
+constexpr Document kDocuments[] = {
+    {"Terms_of_use_Harkwell.txt", "terms", LanguageId::English},
+    {"Terms_of_use_Harkwell_japan.txt", "terms", LanguageId::Japanese},
+    {"Privacy_Policy.txt", "privacy", LanguageId::English},
+    {"Privacy_Policy_japan.txt", "privacy", LanguageId::Japanese},
+};
+
+/// The legal notices of a store that prices in yen, which the shop's dialog takes from these
+/// settings: the game has no built-in address for them.
+constexpr std::pair<ServerSettingType, std::string_view> kLawPages[] = {
     {ServerSettingType::PaymentLaw, "payment"},
     {ServerSettingType::TransactionLaw, "transactions"},
 };
@@ -54,13 +58,23 @@ int QueryLanguage(const HttpRequest& request) {
   return language == request.query.end() ? 0 : ParseInt(language->second).value_or(0);
 }
 
-void FillPageAddresses(Call& call, Response::ServerSetting& record) {
+HttpReply ServePage(World& world, std::string_view name, LanguageId language) {
+  for (const WebPageRow& row : world.Table<WebPageRow>(language, "web_pages")) {
+    if (row.name != name) continue;
+    return {kOk, fmt::format("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>{}"
+                             "</title></head>\n<body>\n{}\n</body></html>\n",
+                             EscapeHtml(row.title), row.body)};
+  }
+  return {kNotFound};
+}
+
+void FillLawPages(Call& call, Response::ServerSetting& record) {
   using Setting = Response::ServerSetting::List;
-  for (const auto& [type, page] : kSettingPages) {
+  for (const auto& [type, page] : kLawPages) {
     RowFor(record.list, &Setting::id, ToInt(type)).text_value = WebPageAddress(call, page);
   }
 }
-REGISTER(RecordSource, Supply<FillPageAddresses>())
+REGISTER(RecordSource, Supply<FillLawPages>())
 
 }  // namespace
 
@@ -71,12 +85,15 @@ std::string WebPageAddress(Call& call, std::string_view page) {
 
 HttpReply ServeWebPage(World& world, const HttpRequest& request) {
   const std::string_view name = std::string_view(request.path).substr(kWebFolder.size());
-  const LanguageId language = ToLanguage(QueryLanguage(request));
-  for (const WebPageRow& row : world.Table<WebPageRow>(language, "web_pages")) {
-    if (row.name != name) continue;
-    return {kOk, fmt::format("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>{}"
-                             "</title></head>\n<body>\n{}\n</body></html>\n",
-                             EscapeHtml(row.title), row.body)};
+  return ServePage(world, name, ToLanguage(QueryLanguage(request)));
+}
+
+// Only the documents named above are served: the file name never becomes a path.
+HttpReply ServeDocument(World& world, const HttpRequest& request) {
+  const auto file = request.query.find("f");
+  if (file == request.query.end()) return {kNotFound};
+  for (const Document& document : kDocuments) {
+    if (document.file == file->second) return ServePage(world, document.page, document.language);
   }
   return {kNotFound};
 }

@@ -8,8 +8,10 @@ namespace {
 
 namespace Api = Network::Api;
 
+/// One row an id, in order; none for no ids, which the server reads as naming nothing.
 template <class Row>
-std::vector<Row> RowsOf(const std::vector<int>& ids) {
+std::optional<std::vector<Row>> RowsOf(const std::vector<int>& ids) {
+  if (ids.empty()) return std::nullopt;
   std::vector<Row> rows;
   for (const int id : ids) rows.push_back({id});
   return rows;

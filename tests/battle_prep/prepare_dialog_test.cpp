@@ -99,6 +99,7 @@ TEST_F(StageViewTest, TwoStarsOfThreeLightTwoAndTheButtonsCarryTheirLabels) {
     EXPECT_EQ(driver.IsVisible("Missions/" + star + "/Off"), !lit) << star;
   }
   Shot("prepare_quick_clear");
+  EXPECT_FALSE(driver.IsVisible("RankSScore")) << "no made-up score for a rank S";
   EXPECT_EQ(LabelOf("QuickOnce"), "Clear");
   EXPECT_EQ(LabelOf("QuickThree"), "Clear");
   EXPECT_EQ(LabelOf("Skip"), "Skip");

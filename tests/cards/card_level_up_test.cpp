@@ -111,6 +111,9 @@ TEST_F(CardLevelUpTest, AStepperAtItsLimitStillShowsItsSignAndTheTargetStandsBet
   EXPECT_FALSE(IsHidden("Card/Levels/Minus/Icon"));
   driver.Tap("LevelUpModal/Max");
   EXPECT_FALSE(IsHidden("Card/Levels/Plus/Icon"));
+  EXPECT_TRUE(driver.IsVisible("LevelUpModal/Max/maxBtnDisableBase"));
+  EXPECT_FALSE(IsHidden("Card/Levels/Max/Label")) << "a greyed Max still reads";
+  Shot("cards_level_up_max");
   const auto rectOf = [](const char* path) {
     return engine::ScreenRect(*GameObject::Find("LevelUpModal")->transform()->Find(path));
   };

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "chat_phone/entry.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/scenario/chat_data.h"
@@ -16,6 +19,8 @@
 #include "net/api/character.h"
 #include "net/api/notice.h"
 #include "net/api/scenario.h"
+#include "scenario/play_setting.h"
+#include "scenario/script_runner.h"
 #include "tests/chat_phone/chat_test.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -81,16 +86,16 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   ASSERT_EQ(body.scenario_value.size(), 1u);
   EXPECT_EQ(body.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(body.scenario_value[0].value);
-  // Three lines, the player's reply under the name token, and the branch it chose.
-  ASSERT_EQ(log->logs.size(), 5u);
+  // Three lines and the player's reply under the name token. A line is logged once it is shown
+  // and its pause is over: the branch's line, left during its pause, is not in the log yet.
+  ASSERT_EQ(log->logs.size(), 4u);
   const ChatData::LogBase& reply = log->logs[3];
   EXPECT_EQ(reply.charaId, 0);
   EXPECT_EQ(reply.name, "オナマエ");
   EXPECT_THAT(reply.message, testing::HasSubstr("I'll bring you oil."));
-  EXPECT_EQ(log->logs.back().type, ChatData::LogType::Message);
   EXPECT_EQ(body.progress, log->executeCommandId);
-  // The preview of the room is the last line read.
-  EXPECT_TRUE(driver.IsVisible(ByText(kBranch)));
+  // The preview of the room is the last line logged.
+  EXPECT_TRUE(driver.IsVisible(ByText("I'll bring you oil.")));
 
   Relaunch();
   LogIn();
@@ -98,6 +103,7 @@ TEST_F(ChatTest, LeavingAfterAChoiceSavesTheLogAndReopeningResumesTheBranch) {
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty() && Timeline().back() == kLast; },
                    "the chat to go on after the branch");
+  // The branch's line comes again, once.
   const std::vector<std::string> shown = Timeline();
   EXPECT_EQ(std::ranges::count(shown, kBranch), 1);
   EXPECT_EQ(std::ranges::count(shown, kOtherBranch), 0);
@@ -210,6 +216,24 @@ TEST_F(ChatTest, OpeningTheAppOnAChatPointsItsRoomAtItAndPlaysIt) {
   ASSERT_EQ(body.colllection.size(), 1u);
   EXPECT_EQ(body.colllection[0].id, 50102);
   EXPECT_EQ(TAVRO::SceneChat::SceneChat::PlayStartCollectionId, 0);
+}
+
+// The room already stands at the chat the app was opened on: the pick is still told, and the
+// record asked for again, so that the server holds what the list shows.
+TEST_F(ChatTest, AChatPickedWhereItsRoomStandsIsStillToldToTheServer) {
+  using SetCurrentChat = TAVRO::Network::Api::CharacterSetCurrentChat;
+  TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50101;
+  OpenChat();
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the chat the app was opened on");
+  const auto sent = server.received(SetCurrentChat::kPath);
+  ASSERT_GE(sent.size(), 1u);
+  const auto body = *FromJson<SetCurrentChat::PostData>(sent.at(0).json);
+  ASSERT_EQ(body.colllection.size(), 1u);
+  EXPECT_EQ(body.colllection[0].id, 50101);
+  const std::vector<std::string> names = server.Names();
+  const auto pick = std::ranges::find(names, std::string(SetCurrentChat::kPath));
+  ASSERT_NE(pick, names.end());
+  EXPECT_NE(std::find(pick, names.end(), "character/getChat"), names.end());
 }
 
 TEST_F(ChatTest, ABlockThatNeedsEveryAnswerNeedsOnlyTheFourTheFormShows) {
@@ -460,11 +484,21 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   WaitForNetwork();
   const int ends = server.Count("scenario/end");
   driver.Tap("Header/Back");
-  // Back in the talk, the list is open again.
+  // Back in the talk, the list is open again, and the talk holds under it once its log is
+  // drawn; closing the list lets it go on.
   driver.WaitFor(ByText("Lamp oil"));
+  const auto talkPaused = [&] {
+    const Ref<TAVRO::Adv::Main> main = Find<TAVRO::Chat::Room::Room>("Room")->TalkVC()->Main;
+    return main && main->PlaySetting && main->PlaySetting->IsPause();
+  };
+  driver.WaitUntil(talkPaused, "the talk to hold under the list");
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/end"), ends + 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().is_memory, 1);
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.WaitUntilGone(ByText("Lamp oil"));
+  EXPECT_FALSE(talkPaused());
 }
 
 // The back key in the past-chat list closes the list and leaves the talk as it was; the header's
@@ -475,6 +509,16 @@ TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
   OpenChat();
   driver.Tap("Room1");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  // The colours of the header's buttons, which the list's coming and going leaves as they were.
+  const auto colours = [] {
+    std::vector<Color> all;
+    for (const Ref<Graphic>& graphic :
+         GameObject::Find("UpperTab")->GetComponentsInChildren<Graphic>(true)) {
+      all.push_back(graphic->color);
+    }
+    return all;
+  };
+  const std::vector<Color> before = colours();
   driver.Tap("Header/History");
   driver.WaitFor(ByText("Lamp oil"));
   driver.Seconds(0.5f);
@@ -482,6 +526,7 @@ TEST_F(ChatTest, TheBackKeyClosesThePastChatListAndStaysInTheTalk) {
   driver.WaitUntilGone(ByText("Lamp oil"));
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Room/Talk/Timeline"));
+  EXPECT_EQ(colours(), before);
   EXPECT_EQ(server.Count("scenario/break"), 0) << "the talk goes on";
   driver.Tap("Header/Back");
   EXPECT_TRUE(SePlayer::IsPlaying(SeId::Cancel));
@@ -517,6 +562,42 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   driver.Tap("Header/Back");
   driver.Frames(5);
   EXPECT_EQ(server.Count("scenario/break"), 0);
+}
+
+// At the first run's chat's end, the last lessons hand over to the prologue under a still of the
+// screen, and nothing takes a tap until the prologue is there.
+TEST_F(ChatTest, TheFirstRunsChatHandsOverToThePrologueUnderACapturedScreen) {
+  using TAVRO::Common::Loading::LoadingManager;
+  using TAVRO::Tutorial::TutorialStep;
+  constexpr int kFramesHeld = 30;
+  OpenApp(SceneId::SceneChat, TutorialStep::HomeChat);
+  driver.WaitFor(ByText("This is your chat app. The people you meet write to you here."));
+  for (int page = 0; page < 5; ++page) {
+    driver.Seconds(0.5f);
+    driver.TapAt({960, 540});
+  }
+  driver.Tap("Room8");
+  Reply("The lamps talk?");
+  server.Fail("scenario/end", Fault::Stall());
+  for (const char* lesson : {"Chats you have read stay here.", "That is all for chats."}) {
+    driver.WaitFor(ByText(lesson));
+    driver.Seconds(0.5f);
+    driver.TapAt({960, 540});
+  }
+  driver.WaitUntil([] { return LoadingManager::IsScreenCapVisible(); }, "the captured screen");
+  // While the end is reported, and until the prologue's load replaces the chat app, the still
+  // stays and no tap reaches the room.
+  driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the report");
+  for (int frame = 0; frame < kFramesHeld; ++frame) {
+    driver.Frames(1);
+    ASSERT_TRUE(LoadingManager::IsScreenCapVisible()) << "frame " << frame;
+    ASSERT_FALSE(driver.IsTappable("Header/Back")) << "frame " << frame;
+  }
+  server.Recover();
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneChat); },
+                   "the prologue");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ScenarioEnd>().tutorial_step,
+            ToInt(TutorialStep::Adv1_3));
 }
 
 TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheReply) {

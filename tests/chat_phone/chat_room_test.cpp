@@ -3,6 +3,7 @@
 #include "chat_phone/chat/commands/chat_select_controller.h"
 #include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/room.h"
+#include "chat_phone/chat/room/select/select_view.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -74,9 +75,9 @@ TEST_F(ChatTest, OnlyTheFirstPageOfAChatsOpeningMessageComesWithoutTyping) {
   EXPECT_TRUE(typedSecond);
 }
 
-// The form has four places for the first four answers: one that has no line leaves its place
-// empty, and the fifth answer stays out.
-TEST_F(ChatTest, AnAnswerWithoutItsLineStillTakesOneOfTheFourPlaces) {
+// The form has four places: an answer that has no line is passed over, and the fifth answer
+// takes the place it leaves.
+TEST_F(ChatTest, AnAnswerWithoutItsLineLeavesItsPlaceToTheFifth) {
   TAVRO::SceneChat::SceneChat::PlayStartCollectionId = 50103;
   OpenChat();
   driver.WaitFor("InputForm/Texts/Rows/Answer4");
@@ -86,9 +87,17 @@ TEST_F(ChatTest, AnAnswerWithoutItsLineStillTakesOneOfTheFourPlaces) {
   info.Datas[1].cmd = nullptr;
   const Coroutine shown = Start(
       New<TAVRO::Adv::Select::Chat::TextController>(main->SelectManager, main)->Execute(info));
-  // Three rows: the first, the third and the fourth answer.
-  driver.WaitUntilGone("InputForm/Texts/Rows/Answer4");
-  driver.WaitFor("InputForm/Texts/Rows/Answer3");
+  // Four rows: the first, the third, the fourth and the fifth answer.
+  using TAVRO::Chat::Room::Select::ItemViewBase;
+  const auto answerOf = [&](const char* row) {
+    const Ref<GameObject> found = GameObject::Find(row);
+    const Ref<ItemViewBase> item = found ? found->GetComponent<ItemViewBase>() : nullptr;
+    return item && item->Data().data.cmd ? item->Data().data.cmd->Text() : "";
+  };
+  driver.WaitUntil([&] { return answerOf("Answer4").find("Fog coming in") != std::string::npos; },
+                   "the fifth answer");
+  EXPECT_TRUE(answerOf("Answer2").find("Three stars") != std::string::npos);
+  EXPECT_FALSE(GameObject::Find("Answer5"));
   shown.Stop();
 }
 

@@ -103,6 +103,21 @@ TEST_F(EmoteTest, APuppetAlignedToTheBottomStandsOnTheRectanglesLowerEdge) {
   EXPECT_NEAR(lowestPoint(), bottom, 0.5f);
 }
 
+// Aligned to its eyes, a puppet has its eye line on the rectangle's middle, wherever the rig has
+// them; in the middle it has not.
+TEST_F(EmoteTest, APuppetAlignedToTheEyesHasItsEyeLineOnTheRectanglesMiddle) {
+  const Ref<EmotePlayer> player = MakePuppet(Vec2(0, 0), 7);
+  // In the puppet's own units.
+  const auto eyesFromTheMiddle = [&] {
+    host.RunFrame();
+    const Ref<Transform> eyes = player->transform()->Find("Stage/eyes_open/Picture");
+    return player->transform()->InverseTransformPoint(eyes->position()).y;
+  };
+  EXPECT_GT(eyesFromTheMiddle(), 100) << "centred, the eyes are well above the middle";
+  player->alignment = EmotePlayer::TransformAlignment::EYES;
+  EXPECT_NEAR(eyesFromTheMiddle(), 0, 0.5f);
+}
+
 TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   const Ref<EmotePlayer> player = GameObject::Create("Puppet")->AddComponent<EmotePlayer>();
   EmotePlayerBase::PlayTimeLineByOrderType(player, TimelineType::CHANGED_ARM, "C");

@@ -16,6 +16,8 @@
 #include "data/service/server_setting_manager.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "data/videos/movie_data_manager.h"
+#include "engine/base/settings.h"
+#include "net/server_config.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Data {
@@ -168,16 +170,33 @@ TEST_F(StoreTest, ServerSettingsAndDocumentAddresses) {
             Response::ParseServerDate(At("11:00")));
   EXPECT_FALSE(Settings::GetDateTime(ServerSettingType::RevivalRelease));
 
-  UserData& settings = SaveData::Instance().userData;
-  settings.SetLanguageId(Network::LanguageId::Korean);
-  EXPECT_THAT(Settings::GetUrl(ServerSettingType::TermsOfServiceURL),
-              testing::EndsWith("banner/store.php?f=Terms_of_use_Harkwell.txt&env=prd"));
-  settings.SetLanguageId(Network::LanguageId::Japanese);
-  EXPECT_THAT(Settings::GetUrl(ServerSettingType::PrivacyPolicyURL),
-              testing::EndsWith("f=Privacy_Policy_japan.txt&env=prd"));
-  EXPECT_THAT(Settings::GetUrl(ServerSettingType::TermsOfServiceURL),
-              testing::StartsWith("https://"));
-  EXPECT_EQ(Settings::GetUrl(ServerSettingType::FaqURL), "");
+  // The rows of the documents' types name pages of their own, which the addresses never take.
+  Settings::Set(
+      Parse<Response::ServerSetting>("{'list':[{'id':7,'text_value':'https://a.example/"
+                                     "t'},{'id':8,'text_value':'https://a.example/p'},"
+                                     "{'id':11,'text_value':'https://a.example/"
+                                     "faq'},{'id':6,'text_value':'https://a.example/c'}]}"));
+  Network::ServerConfig::SetAssetUrl("http://127.0.0.1:8091/cdn/");
+  UserData& player = SaveData::Instance().userData;
+  player.SetLanguageId(Network::LanguageId::Korean);
+  EXPECT_EQ(Settings::GetUrl(ServerSettingType::TermsOfServiceURL),
+            "http://127.0.0.1:8091/banner/store.php?f=Terms_of_use_Harkwell.txt&env=prd")
+      << "published by the content server while no document host is set";
+  EXPECT_EQ(Settings::GetUrl(ServerSettingType::PrivacyPolicyURL),
+            "http://127.0.0.1:8091/banner/store.php?f=Privacy_Policy.txt&env=prd");
+  player.SetLanguageId(Network::LanguageId::Japanese);
+  engine::Settings::Set("document_url", "https://documents.example/");
+  EXPECT_EQ(Settings::GetUrl(ServerSettingType::TermsOfServiceURL),
+            "https://documents.example/banner/store.php?f=Terms_of_use_Harkwell_japan.txt&env=prd");
+  EXPECT_EQ(Settings::GetUrl(ServerSettingType::PrivacyPolicyURL),
+            "https://documents.example/banner/store.php?f=Privacy_Policy_japan.txt&env=prd");
+  engine::Settings::Set("document_url", "");
+  for (const ServerSettingType other :
+       {ServerSettingType::ContactUsURL, ServerSettingType::FaqURL, ServerSettingType::PaymentLaw,
+        ServerSettingType::TransactionLaw, ServerSettingType::TakeoverUrl,
+        ServerSettingType::SignInWithApple, ServerSettingType::Question}) {
+    EXPECT_EQ(Settings::GetUrl(other), "") << ToInt(other);
+  }
 }
 
 TEST_F(StoreTest, AMovieStillNeedNotBeSetBefore) {

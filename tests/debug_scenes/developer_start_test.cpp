@@ -5,6 +5,7 @@
 #include "core/boot/scene_root.h"
 #include "core/screen/screen_manager.h"
 #include "debug/boot/debug_boot_scene.h"
+#include "engine/scene/scenes.h"
 #include "glintly/glintly_manager.h"
 #include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
@@ -34,6 +35,22 @@ TEST_F(DeveloperStartTest, TheRootOpensTheDebugBootWhichLogsInWithoutTheTitle) {
   driver.Seconds(1);
   Shot("debug_developer_start");
   ScreenManager::ChangeRotate(false, false);
+}
+
+// Over the home the home's frame lies around the room; opened alone, the room draws its own.
+TEST_F(DeveloperStartTest, ARoomOpenedWithoutTheHomeDrawsThePhonesFrame) {
+  TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
+  Launch(SampleAccount::Veteran());
+  driver.WaitFor("DebugBoot/RoomDate");
+  driver.Seconds(0.6f);
+  driver.Tap("DebugBoot/RoomDate");
+  driver.WaitFor("Pin103");
+  driver.Seconds(1);
+  driver.Tap("Pin103");
+  driver.WaitFor("DateChoice1");
+  EXPECT_FALSE(Scenes::Find("SceneHomeNew"));
+  EXPECT_TRUE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case"));
+  Shot("debug_room_alone");
 }
 
 }  // namespace

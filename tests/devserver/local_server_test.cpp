@@ -67,6 +67,31 @@ class LocalServerTest : public EngineTest {
   }
 };
 
+// The documents are served by their four names only: no other name reaches a file or a page.
+TEST_F(LocalServerTest, TheTermsAndThePolicyAreServedByNameInEnglishAndJapanese) {
+  const auto server = Open();
+  const auto document = [&server](std::string file) {
+    return server->Handle(
+        {.path = "banner/store.php", .query = {{"f", std::move(file)}, {"env", "prd"}}});
+  };
+  const std::pair<const char*, const char*> served[] = {
+      {"Terms_of_use_Harkwell.txt", "<title>Terms of Use</title>"},
+      {"Terms_of_use_Harkwell_japan.txt", "<title>利用規約</title>"},
+      {"Privacy_Policy.txt", "<title>Privacy Policy</title>"},
+      {"Privacy_Policy_japan.txt", "<title>プライバシーポリシー</title>"},
+  };
+  for (const auto& [file, title] : served) {
+    const devserver::HttpReply reply = document(file);
+    EXPECT_EQ(reply.status, devserver::kOk) << file;
+    EXPECT_THAT(reply.body, HasSubstr(title)) << file;
+  }
+  for (const char* file : {"terms", "help", "Privacy_Policy_korea.txt", "../config/settings.ini",
+                           "cdn/manifest", ""}) {
+    EXPECT_EQ(document(file).status, devserver::kNotFound) << file;
+  }
+  EXPECT_EQ(server->Handle({.path = "banner/store.php"}).status, devserver::kNotFound);
+}
+
 TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
   std::string device;
   {

@@ -26,7 +26,7 @@
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
-constexpr int kHuntGacha = 101;
+constexpr int kHuntGacha = 901;
 constexpr std::string_view kLinks = "EventTopModal/Body/Banner/Links/";
 
 /// The hub of the sample's Moonflower Hunt, opened from the quest map's event folder.

@@ -230,6 +230,16 @@ TEST_F(GachaVipTest, AVipsRecoveringFreeDrawShowsTheVipMarkUntilItIsBack) {
   WaitForNetwork();
 }
 
+// The draw buttons are the page's own, set up again for each gacha: one without a free draw to
+// wait for drops the mark of the gacha shown before.
+TEST_F(GachaVipTest, TheVipMarkGoesWithTheGachaThatShowedIt) {
+  OpenDailyRecovering(true);
+  driver.WaitFor("Single/VipMark");
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.WaitUntil([this] { return !driver.IsVisible("Single/VipMark"); }, "the mark to go");
+  EXPECT_FALSE(driver.IsVisible("Single/Time")) << "no time box on a button that is not free";
+}
+
 TEST_F(GachaVipTest, ARecoveringFreeDrawOfAPlayerWhoIsNoVipShowsNoVipMark) {
   OpenDailyRecovering(false);
   EXPECT_FALSE(driver.IsVisible("Single/VipMark"));

@@ -1,8 +1,13 @@
 #include "gacha/top/gacha_top.h"
 
 #include "dance_battle/entry.h"
+#include "data/events/event_data_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
+#include "data/gacha/gacha_data_manager.h"
+#include "data/home/app_icon_paths.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/gacha_draws.h"
+#include "engine/assets/resources.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
@@ -31,9 +36,9 @@ TEST_F(GachaTest, ReRunsGatherInAFolderLastInTheColumnAndOpenOnTheirOwnTab) {
   for (const auto& tab : menu->TabList()) {
     EXPECT_NE(tab->GachaId(), kMoonlitEncore) << "a re-run has no tab of its own in the column";
   }
-  driver.WaitFor("Folder/Head");
   EXPECT_FALSE(driver.IsVisible(std::to_string(kMoonlitEncore)));
   driver.Drag("Tabs/Scroll", {0, 900});
+  driver.WaitFor("Folder/Head");
   driver.Seconds(0.5f);
   Shot("gacha_folder_closed");
   driver.Tap("Folder/Open");
@@ -77,6 +82,8 @@ constexpr int kSummonsTicket = 10;
 
 TEST_F(GachaTest, ShortOfTicketsTheShopIsOfferedAndTheButtonWorksAgain) {
   ReachHome();
+  // On the server too: the gacha's top asks for the home's data again, for its event gacha.
+  SetServerCount(kSummonsTicket, 0);
   TAVRO::Data::ItemDataManager::Get(kSummonsTicket)->Data->free_count = 0;
   TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kMoonlitEncore);
   WaitForTop();
@@ -324,3 +331,83 @@ TEST_F(GachaTest, OpenedFromAMissionBackLeavesTheGachaAndForgetsTheMission) {
 }
 
 }  // namespace
+
+namespace {
+
+using TAVRO::Gacha::UI::GachaTab;
+
+constexpr int kHuntGacha = 901;
+constexpr int kBirthdayGacha = 802;
+constexpr int kBirthdayEvent = 801;
+
+Ref<GachaTab> TabOf(int gachaId) {
+  return GameObject::Find(std::to_string(gachaId))->GetComponent<GachaTab>();
+}
+
+Ref<Texture> PictureOf(const Ref<GachaTab>& tab) {
+  const auto& sprite = tab->Picture()->sprite;
+  return sprite ? sprite->texture : nullptr;
+}
+
+Ref<Texture> BuiltIn(const std::string& path) {
+  const auto sprite = Resources::Load<Sprite>(path);
+  return sprite ? sprite->texture : nullptr;
+}
+
+}  // namespace
+
+// An event gacha's tab shows the birthday's picture for the birthday gacha, else the icon of its
+// event, else the events' common icon.
+TEST_F(GachaTest, AnEventGachasTabShowsTheBirthdayItsEventsIconOrTheCommonIcon) {
+  using TAVRO::Data::UserBirthdayEventDataManager;
+  using TAVRO::Home::AppIconPaths;
+  OpenGacha();
+  const Ref<Texture> birthday = BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday");
+  const Ref<Texture> common =
+      BuiltIn(AppIconPaths::GetTexPath(AppIconPaths::TexType::TEX_EVENT, ""));
+  ASSERT_TRUE(birthday && common);
+  EXPECT_FALSE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false)) << "not the birthday";
+
+  const Ref<GachaTab> hunt = TabOf(kHuntGacha);
+  EXPECT_EQ(hunt->EventId(), TAVRO::Data::EventDataManager::GetByGachaID(kHuntGacha)->EventId());
+  driver.WaitUntil([&] { return static_cast<bool>(PictureOf(hunt)); }, "the hunt's icon");
+  EXPECT_NE(PictureOf(hunt), birthday);
+  EXPECT_NE(PictureOf(hunt), common);
+
+  // The birthday gacha is offered on the birthday alone: its tab is set up here as the list
+  // would on that day, and on another.
+  auto offered = MakeShared<TAVRO::Network::Response::Gacha::List::TypeGacha>();
+  offered->id = kBirthdayGacha;
+  const auto gacha = MakeShared<TAVRO::Data::GachaData>(offered);
+  hunt->Init(gacha, 0);
+  EXPECT_EQ(PictureOf(hunt), common) << "an event gacha of no event";
+  TAVRO::Network::Response::EventBirthDay today;
+  today.id = kBirthdayEvent;
+  today.gacha_id = kBirthdayGacha;
+  UserBirthdayEventDataManager::Set(today);
+  hunt->Init(gacha, 0);
+  EXPECT_EQ(PictureOf(hunt), birthday);
+  EXPECT_EQ(hunt->EventId(), kBirthdayEvent);
+}
+
+TEST_F(GachaTest, TheHeaderKeepsTheApCounterWithItsRefill) {
+  OpenGacha();
+  EXPECT_TRUE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/AP"));
+  EXPECT_TRUE(driver.IsTappable("GachaHeader/HeaderCommon/Counters/Currencies/AP/Plus"));
+}
+
+TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
+  ReachTitle();
+  MakeTodayTheBirthday();
+  driver.Tap("GameStart");
+  driver.WaitFor("BirthdayMessage/Celebrate");
+  ASSERT_TRUE(TAVRO::Data::GachaDataManager::HasList());
+  EXPECT_TRUE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false));
+  EXPECT_EQ(TAVRO::Data::UserBirthdayEventDataManager::GachaID(), kBirthdayGacha);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kBirthdayGacha));
+  WaitForTop();
+  EXPECT_EQ(PictureOf(TabOf(kBirthdayGacha)), BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday"));
+  Top()->MenuView()->ResetScrollView(0);
+  driver.Frames(2);
+  Shot("gacha_birthday_tab");
+}

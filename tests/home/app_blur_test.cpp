@@ -46,6 +46,8 @@ class AppBlurTest : public HomeTest {
     ReachHome();
     WaitForSilence();
     WaitForNetwork();
+    // Its toast would pass over the title bar being measured.
+    WaitForTheAnnouncementToast();
     if (app.fromAppList) ShowAppList();
     driver.Tap(app.button);
     driver.WaitFor("Launcher/LauncherButton");

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "content/images/general_image_manager.h"
 #include "core/time/game_timer.h"
+#include "data/home/event_icon_manager.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/host/application.h"
+#include "engine/text/text_layout.h"
+#include "home/icons/app_icon_creator.h"
 #include "home/icons/event_menu_ui.h"
 #include "home/icons/event_time_left.h"
 #include "missions/entry.h"
@@ -59,6 +63,44 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
   // A web link has no period of its own, so its icon shows no remaining time.
   EXPECT_FALSE(TAVRO::Home::FindEventPeriod(101));
   Shot("home_event_icon");
+}
+
+TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToItsPlate) {
+  using OrbisUtil::GeneralImageManager;
+  using TAVRO::Home::AppIconCreator;
+  // A picture that the server has and the game does not.
+  const std::string served = "AppIcon/Event/icon_app_Event_ev207";
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  EXPECT_EQ(AppIconCreator::CreateEventIconTexPath(101), "AppIcon/Event/icon_app_Event_ev101")
+      << "the event folder, then the icon's own path";
+  ASSERT_FALSE(Resources::Load<Sprite>(served));
+  const auto festival = TAVRO::Data::EventIconManager::GetIconData(101);
+  festival->Data->icon = "icon_app_Event_ev207";
+  festival->Data->title = "The Starlit Festival of the Lantern Theatre";
+  HomeSystem::Instance()->RebuildAppMenus();
+  driver.WaitUntil([&] { return GeneralImageManager::IsInMemory(served); }, "the served picture");
+  driver.Frames(1);
+  const auto icon =
+      TAVRO::Home::AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Event);
+  const auto picture = icon->transform()->Find("Button/Image_Icon_App")->GetComponent<Image>();
+  EXPECT_NE(picture->sprite, Resources::Load<Sprite>("AppIcon/icon_app_Quest"))
+      << "the template's picture is replaced";
+
+  const auto label = icon->transform()->Find("Button/Text_Size/Text_AppName");
+  const auto name = label->GetComponent<Text>();
+  EXPECT_TRUE(name->text.starts_with("The Starlit")) << name->text;
+  EXPECT_TRUE(name->text.ends_with("...")) << name->text;
+  const auto laid =
+      engine::LayOutText(ToUtf16(name->text), name->GetSettings(label->rect().size()));
+  EXPECT_EQ(laid.lines.size(), 1u);
+  EXPECT_LE(laid.size.x, label->rect().size().x + 0.5f) << "cut to its plate";
+  ShowAppList();
+  ShowAppPageOf("Icon_Event");
+  Shot("home_event_icon_served");
+  GeneralImageManager::ClearCacheByTag(std::string(AppIconCreator::kLoadTag));
+  EXPECT_FALSE(GeneralImageManager::IsInMemory(served)) << "it is kept under the home's tag";
 }
 
 TEST_F(EventIconTest, AnIconsNameAnswersATapAsItsPictureDoes) {

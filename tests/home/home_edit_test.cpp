@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -178,8 +179,16 @@ TEST_F(HomeEditTest, AnIconLiftsAfterAThirdOfASecondAndLetGoWhereItIsSettlesBack
   EXPECT_FALSE(chat->IsDragging()) << "not yet held";
   driver.Seconds(0.1f);
   EXPECT_TRUE(chat->IsDragging());
+  EXPECT_FALSE(EventSystemInstance::Enabled()) << "nothing else takes a touch while it is held";
+  const float lifting = chat->transform()->localScale.x;
+  EXPECT_GT(lifting, 1.0f);
+  EXPECT_LT(lifting, 1.1f) << "it grows rather than jumps";
+  driver.Seconds(0.1f);
   EXPECT_FLOAT_EQ(chat->transform()->localScale.x, 1.1f) << "it stands out while held";
   driver.Release();
+  driver.Frames(2);
+  EXPECT_TRUE(EventSystemInstance::Enabled());
+  EXPECT_GT(chat->transform()->localScale.x, 1.0f) << "it shrinks back rather than jumps";
   driver.Seconds(0.3f);
   EXPECT_FALSE(chat->IsDragging());
   EXPECT_FLOAT_EQ(chat->transform()->localScale.x, 1.0f);

@@ -215,7 +215,7 @@ TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo)
   driver.Seconds(kSettleSeconds);
   // The anniversary's own icon groups the festival, an event that has ended and one nobody knows.
   TAVRO::Data::EventIconManager::Set(*FromJson<TAVRO::Network::Response::EventIcon>(R"({"list":[
-    {"id":101,"type":8,"title":"Starlit Festival","icon":"ev101","launcher_valid":1},
+    {"id":101,"type":8,"title":"Starlit Festival","icon":"icon_app_Event_ev101","launcher_valid":1},
     {"id":950,"type":7,"title":"Anniversary","event_group":[{"id":101},{"id":901},{"id":4242}]}]})"));
   const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
   driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));

@@ -5,6 +5,8 @@
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
+#include "home/icons/app_menu_manager.h"
+#include "home/sequence/sequence_manager.h"
 #include "home/ui/home_ui.h"
 #include "missions/mission_api_manager.h"
 #include "net/api/movie.h"
@@ -146,7 +148,8 @@ class HomePageLessonTest : public HomeTest {
   }
 };
 
-TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
+TEST_F(HomePageLessonTest, ThePlayerTurnsTheAppListToAnotherPageAndItIsTurnedBack) {
+  using TAVRO::Home::AppMenuManager;
   ReachTitle();
   OnServer([](devserver::Call& call) {
     using Row = devserver::Tutorials::Row;
@@ -160,19 +163,49 @@ TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
   driver.WaitFor("Arrow_Tutorial");
   driver.Seconds(0.5f);
   Shot("home_page_lesson");
-  driver.Seconds(3);
-  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "it waits for the sweep";
+  ASSERT_GT(AppMenuManager::PageCount(), 1);
+  const auto done = ByText(LocalizeManager::Get("TUTORIAL_MESSAGE_25_1_0"));
+  const auto sweep = [&] {
+    driver.Press({1500, 600});
+    driver.MoveTo({900, 600});
+    driver.Release();
+    driver.WaitUntil([] { return !HomeUI::Instance()->IsPlayingUIAnimation(); }, "the pages");
+    driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the app pages");
+  };
+  sweep();
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page3);
+  driver.Seconds(1);
+  EXPECT_FALSE(driver.IsVisible(done)) << "the home's own page is not the app list's";
 
-  driver.Press({1500, 600});
-  driver.MoveTo({900, 600});
-  driver.Release();
+  sweep();
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 1);
+  Shot("home_page_lesson_turned");
   TapThrough("TUTORIAL_MESSAGE_25_1_0");
+  driver.WaitUntil(
+      [] {
+        return AppMenuManager::CurrentPageIndex() == 0 && AppMenuManager::IsPageMoveFinished();
+      },
+      "the app list back on its first page");
   WaitForHome();
-  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "brought back home";
   WaitForNetwork();
   const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));
   EXPECT_EQ(body.tutorial_step, ToInt(TAVRO::Tutorial::TutorialStep::End));
+}
+
+TEST_F(HomePageLessonTest, TheMessageOfOnePageNamesItsNumberAndGoesOnATap) {
+  ReachHome();
+  WaitForSilence();
+  const Coroutine lesson = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      TAVRO::SceneHome::Sequence::MainSequence::ReTutorialHomeExtension(3));
+  const auto message = ByText("Page 3 holds more of your apps");
+  driver.WaitFor(message);
+  driver.Seconds(0.6f);
+  Shot("home_page_lesson_again");
+  driver.TapAt({960, 540});
+  driver.WaitUntil([&] { return !lesson.IsRunning(); }, "the message to close");
+  EXPECT_FALSE(driver.IsVisible(message));
+  EXPECT_FALSE(driver.IsVisible("Arrow_Tutorial"));
 }
 
 }  // namespace

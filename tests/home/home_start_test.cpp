@@ -9,6 +9,7 @@
 #include "data/dressup/dressup_set_manager.h"
 #include "devserver/player/play_saves.h"
 #include "devserver/player/tutorials.h"
+#include "engine/step/time.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
@@ -119,9 +120,17 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   const std::string first = line();
   driver.Tap("CharaTouch");
   EXPECT_EQ(line(), first) << "a tap while he speaks starts nothing";
+  const double spoken = Time::time();
   driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
                    "the line to end");
-  driver.Seconds(HomeSystem::kLeavePlayTime - 1);
+  const double heard = Time::time() - spoken;
+  ASSERT_GT(heard, 0.5);
+  EXPECT_NEAR(HomeSystem::Instance()->LeavePlayTimeCount(), heard, 0.1)
+      << "the idle time runs from the start of his line, not its end";
+  EXPECT_TRUE(
+      TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->gameObject()->activeInHierarchy())
+      << "the line stays up once said";
+  driver.Seconds(HomeSystem::kLeavePlayTime - heard - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);
   EXPECT_EQ(Character()->LastReaction(), "placed");

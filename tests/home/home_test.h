@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/notice/notice_bar.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
@@ -151,14 +154,32 @@ class HomeTest : public GameTest {
                      "the character to finish");
   }
 
+  /// Until the sample world's announcement has popped up over the home and gone again.
+  void WaitForTheAnnouncementToast() {
+    using TAVRO::SceneHome::UI::NoticeWid::NoticeWidManager;
+    constexpr int kSampleAnnouncement = 41;
+    driver.WaitUntil(
+        [] {
+          const auto& bars = NoticeWidManager::Instance()->Bars();
+          const bool listed = std::ranges::any_of(bars, [](const auto& bar) {
+            return bar->NoticeInfo().IsCms() && bar->NoticeInfo().toast_id == kSampleAnnouncement;
+          });
+          return listed && !NoticeWidManager::IsRegisteredNoticeToast(
+                               TAVRO::Network::ToastType::Cms, kSampleAnnouncement);
+        },
+        "the announcement's toast");
+  }
+
   /// In edit mode: holds the icon until it lifts, carries it to `target`, rests there `seconds`
   /// and lets go.
+  /// Both places are found before the press: nothing is tappable while an icon is carried.
   void HoldAndDrop(const std::string& icon, const Target& target, float seconds = 0) {
     const Vec2 from = driver.Locate(icon + "/Button");
+    const Vec2 to = driver.Locate(target);
     driver.Press(from);
     driver.Seconds(0.4f);
     driver.MoveTo(from + Vec2(0, -40));
-    driver.MoveTo(driver.Locate(target));
+    driver.MoveTo(to);
     driver.Seconds(seconds);
     driver.Release();
     driver.Frames(2);

@@ -155,8 +155,7 @@ TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
 TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {
   ReachHome();
   WaitForSilence();
-  driver.WaitUntil([] { return HasBar(ToastType::Cms); }, "the festival's announcement");
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   NoticeWidManager::AddNotice(ToastType::Chapter, 0, 0);
   driver.WaitUntil([] { return HasBar(ToastType::Chapter); }, "the chapter notice's bar");
   driver.WaitUntilGone(ByText(kChapter));
@@ -217,7 +216,7 @@ TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
   constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   Announce({Announcement(91, 1, 5, kGachaNews, 1)});
   driver.WaitFor(ByText(kGachaNews));
   const Vec2 at = driver.Locate(ByText(kGachaNews));
@@ -232,7 +231,7 @@ TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
 TEST_F(NoticeTest, AnAnnouncementsBarIsNamedAfterTheAppItOpens) {
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   Announce({Announcement(91, 1, 5, "Ten pulls on the lantern gacha.", 1)});
   const auto& bars = NoticeWidManager::Instance()->Bars();
   const auto announced = [&] {
@@ -297,7 +296,7 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
   };
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   std::vector<TAVRO::Network::Response::ToastSchedule::List> rows;
   for (size_t i = 0; i < cases.size(); ++i) {
     rows.push_back(Announcement(81 + static_cast<int>(i), cases[i].target_type, cases[i].target_id,
@@ -321,7 +320,7 @@ TEST_F(NoticeTest, ATappedToastTellsItsAppWhatToShowFirst) {
 TEST_F(NoticeTest, ALongAnnouncementIsCutToTwoLinesOnItsToastAndItsBar) {
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   std::string longMessage;
   for (int i = 0; i < 12; ++i)
     longMessage += "The lanterns are lit along the whole river tonight. ";
@@ -344,7 +343,7 @@ TEST_F(NoticeTest, ALongAnnouncementIsCutToTwoLinesOnItsToastAndItsBar) {
 TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst) {
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   constexpr const char* kEvent = "The winter lantern hunt has begun.";
   constexpr int kUnknownEvent = 999;
   Announce({Announcement(85, 4, kUnknownEvent, kEvent, 1)});
@@ -363,7 +362,7 @@ TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOp
   using ::testing::UnorderedElementsAre;
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   constexpr const char* kEarlier = "Lantern night begins at eight.";
   constexpr const char* kLater = "Lantern night begins at nine.";
   // Of the home itself, so that a tap leaves the home where it is.
@@ -443,7 +442,7 @@ TEST_F(NoticeTest, AnOperatorsNoticeOfAnAnniversaryOpensItsDialogOverTheHome) {
 TEST_F(NoticeTest, AnAnniversarysToastTappedInAnAppLoadsTheHomeWhichOpensItsDialog) {
   ReachHome();
   WaitForSilence();
-  driver.WaitUntilGone(ByText(kFestival));
+  WaitForTheAnnouncementToast();
   Announce({Announcement(86, 3, 9, "The lantern shop has a new lineup.", 1)});
   driver.Tap(ByText("The lantern shop has a new lineup."));
   driver.WaitUntil(

@@ -41,6 +41,24 @@ TEST_F(DriverTest, APlayFileDrivesTheScreen) {
   EXPECT_THAT(dump, testing::Not(HasSubstr("March")));
 }
 
+// A drag may start at a point and follow a path: out and back, the finger ends where it began,
+// as a rub of a visit's character does, while one way it stays out.
+TEST_F(DriverTest, ADragFromAPointFollowsItsPathAndLiftsAtItsEnd) {
+  const Ref<Slider> volume = Find<Slider>("Volume");
+  const Vec2 middle = driver.Locate("Volume");
+  const auto from = [&](const std::string& path) {
+    volume->SetValue(volume->maxValue);
+    Play(fmt::format("drag {} {} {}", middle.x, middle.y, path));
+    return volume->value();
+  };
+  Play(fmt::format("tap {} {}", middle.x, middle.y));
+  const float atTheMiddle = volume->value();
+  ASSERT_GT(atTheMiddle, volume->minValue);
+  EXPECT_EQ(from("-500 0"), volume->minValue);
+  EXPECT_FLOAT_EQ(from("-500 0 0 0"), atTheMiddle);
+  EXPECT_FLOAT_EQ(from("-500 0 0 0 0.5"), atTheMiddle) << "each move taking half a second";
+}
+
 TEST_F(DriverTest, WhatAFingerCannotReachFailsWithTheLineAndADump) {
   driver.timeLimit = 0.1f;
   for (const std::string line : {"tap Locked", "tap Gold", "wait \"No such text\""}) {
@@ -69,7 +87,8 @@ TEST_F(DriverTest, TapPointsReachEveryLiveWidgetOnceAndNothingCovered) {
 
 TEST_F(DriverTest, ABadLineIsRefusedBeforeAnythingRuns) {
   for (const std::string line :
-       {"poke Ok", "tap", "tap \"Ok", "tap Two words", "seconds soon", "drag Ok 1"}) {
+       {"poke Ok", "tap", "tap \"Ok", "tap Two words", "seconds soon", "drag Ok 1", "drag 100 200",
+        "drag 100 200 0.5", "drag 100 200 5 0 Ok"}) {
     EXPECT_THAT([&] { PlayFile::Parse("back\n" + line, "a.play"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("a.play:2: " + line)));
   }
@@ -85,6 +104,7 @@ TEST_F(DriverTest, AnAbsurdWaitOrTapStopsThePlayWithItsLineAndReason) {
                                          {"seconds inf", "expected a number"},
                                          {"seconds nan", "expected a number"},
                                          {"hold Ok 1e9", "outside 0 to 86400"},
+                                         {"drag 10 10 5 0 1e9", "outside 0 to 86400"},
                                          {"tap 1e308 5", "the number 1e308 is out of range"}}) {
     EXPECT_THAT([&] { PlayFile::Parse("back\n" + c.line, "a.play"); },
                 ThrowsMessage<std::runtime_error>(
@@ -94,6 +114,9 @@ TEST_F(DriverTest, AnAbsurdWaitOrTapStopsThePlayWithItsLineAndReason) {
   EXPECT_THAT([&] { Play("back\ntap 100000 5"); },
               ThrowsMessage<DriverError>(
                   AllOf(HasSubstr("a.play:2: tap 100000 5"), HasSubstr("off the screen"))));
+  EXPECT_THAT([&] { Play("back\ndrag 5 -1 10 0"); },
+              ThrowsMessage<DriverError>(
+                  AllOf(HasSubstr("a.play:2: drag 5 -1 10 0"), HasSubstr("off the screen"))));
 }
 
 TEST_F(DriverTest, RandomBytesAreNamedButNeverSentRawToTheTerminal) {

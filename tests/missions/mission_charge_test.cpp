@@ -41,7 +41,7 @@ TEST_F(MissionChargeTest, ThePurchaseWindowsOpenOnTheFirstOrderToReceiveAndWrapA
   Shot("missions_charge");
   EXPECT_EQ(Shown(), WindowOf(kBuy500)) << "the first order not yet received";
   EXPECT_TRUE(driver.IsVisible(ByText("Buy Nocta during the event for rewards at each total.")));
-  EXPECT_TRUE(driver.IsVisible(ByText("600/500")));
+  EXPECT_TRUE(driver.IsVisible(ByText("500/500"))) << "600 bought count up to the goal";
   EXPECT_TRUE(driver.IsVisible(WindowOf(kBuy500) + "/RewardArea/Items/Slot1/Icon/ExpS"))
       << "the experience takes the first slot";
   EXPECT_TRUE(driver.IsVisible(ByText("EXP ×200")));

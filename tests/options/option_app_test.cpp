@@ -3,7 +3,6 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/save/save_data.h"
-#include "data/service/server_setting_manager.h"
 #include "engine/base/files.h"
 #include "engine/host/application.h"
 #include "engine/render/screen.h"
@@ -136,7 +135,7 @@ TEST_F(OptionAppTest, ANewGraphicsLevelIsAppliedAndTheMenuTakesTouchAgain) {
   Shot("option_after_performance");
 }
 
-TEST_F(OptionAppTest, TheDocumentsOpenTheServersPagesAndTheCreditsOverTheMenu) {
+TEST_F(OptionAppTest, TheDocumentsOpenTheLocalServersPagesAndTheCreditsOverTheMenu) {
   OpenSettings();
   driver.Tap("Other");
   driver.WaitFor(ByText(LocalizeManager::Get("OPTION_OTHER_PRIVACYPOLICY")));
@@ -144,6 +143,10 @@ TEST_F(OptionAppTest, TheDocumentsOpenTheServersPagesAndTheCreditsOverTheMenu) {
   Shot("option_other");
   driver.Tap(ByText(LocalizeManager::Get("OPTION_OTHER_PRIVACYPOLICY")));
   WaitForPage();
+  const Ref<ModalWebView> privacy = GameObject::Find("Modal_WebView")->GetComponent<ModalWebView>();
+  EXPECT_THAT(privacy->View()->Url(),
+              testing::EndsWith("banner/store.php?f=Privacy_Policy.txt&env=prd"));
+  EXPECT_EQ(privacy->View()->Page().title, "Privacy Policy");
   Shot("option_privacy");
   driver.Back();
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalWebView>(); }, "the page to close");
@@ -161,17 +164,12 @@ TEST_F(OptionAppTest, TheDocumentsOpenTheServersPagesAndTheCreditsOverTheMenu) {
   driver.WaitUntilGone("ModalOther/Card/Close");
 
   driver.Tap("ContactUs");
-  driver.Tap(ByText(LocalizeManager::Get("OPTION_CONTACTS_1")));
-  WaitForPage();
-  driver.Back();
-  driver.WaitUntil([] { return !ModalManager::IsOpen<ModalWebView>(); }, "the page to close");
-  driver.Tap(ByText(LocalizeManager::Get("OPTION_CONTACTS_2")));
-  const std::string support =
-      TAVRO::Data::ServerSettingManager::GetUrl(TAVRO::Network::ServerSettingType::ContactUsURL);
-  ASSERT_FALSE(support.empty());
-  ASSERT_FALSE(Application::openedUrls().empty()) << "the support's page opens in the browser";
-  EXPECT_EQ(Application::openedUrls().back(), support);
-  EXPECT_FALSE(ModalManager::IsOpen<ModalWebView>());
+  // Neither the questions nor the support have an address: their buttons are out of reach.
+  driver.WaitFor(ByText(LocalizeManager::Get("OPTION_CONTACTS_2")));
+  for (const char* key : {"OPTION_CONTACTS_1", "OPTION_CONTACTS_2"}) {
+    EXPECT_FALSE(driver.IsTappable(ByText(LocalizeManager::Get(key)))) << key;
+  }
+  Shot("option_contact");
   driver.Tap("ModalContact/Shade");
   driver.WaitUntilGone("ModalContact/Card/Close");
   WaitForStill();

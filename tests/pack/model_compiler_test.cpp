@@ -32,6 +32,25 @@ TEST(ModelCompilerTest, PartsFollowTheirBonesFromTheRestPoseAndShapesMoveTheirPa
   EXPECT_NEAR(std::abs(delta.back().x), 0.1f, 1e-6f) << "the mouth is twice as wide";
 }
 
+// A sized sphere reaches its half sizes along each axis, and its normals stay at right angles to
+// its surface: at 45 degrees round a flat one they lean towards its thin axis.
+TEST(ModelCompilerTest, ASizedSphereIsAnEllipsoidLitAlongItsOwnSurface) {
+  const engine::ModelData model = Compile(
+      "", R"(<Mesh name="m"><Sphere size="0.2 1 0.2" segments="8" material="Skin"/></Mesh>)");
+  const engine::MeshData& mesh = *model.meshes.at(0).data;
+  engine::Vec3 most(0);
+  for (const engine::Vec3& p : mesh.positions) most = glm::max(most, glm::abs(p));
+  EXPECT_NEAR(most.x, 0.1f, 1e-5f);
+  EXPECT_NEAR(most.y, 0.5f, 1e-5f);
+  for (size_t v = 0; v < mesh.positions.size(); ++v) {
+    const engine::Vec3 p = mesh.positions[v], n = mesh.normals[v];
+    // The gradient of the ellipsoid's equation is the surface's normal.
+    const engine::Vec3 gradient = p / engine::Vec3(0.01f, 0.25f, 0.01f);
+    if (glm::length(gradient) < 1e-4f) continue;
+    EXPECT_NEAR(glm::dot(n, glm::normalize(gradient)), 1, 1e-4f) << v;
+  }
+}
+
 TEST(ModelCompilerTest, RefusesWhatTheGameCouldNotDrawWithTheLine) {
   std::string manyBones, names;
   for (int i = 0; i <= engine::kMostBones; ++i) {
@@ -46,6 +65,8 @@ TEST(ModelCompilerTest, RefusesWhatTheGameCouldNotDrawWithTheLine) {
       {"", R"(<Mesh name="m" bones="Hips"><Box material="Skin"/></Mesh>)", "there is no bone Hips"},
       {"", R"(<Mesh name="m"><Box material="Paint"/></Mesh>)", "there is no material Paint"},
       {"", R"(<Mesh name="m"><Cone material="Skin"/></Mesh>)", "<Cone> is not a part"},
+      {"", R"(<Mesh name="m"><Sphere size="1 0 1" material="Skin"/></Mesh>)",
+       "a size is above 0 each way"},
       {"",
        R"(<Mesh name="m"><Box material="Skin"/><Shape name="s"><Move part="Lip"/></Shape></Mesh>)",
        "there is no part Lip"},

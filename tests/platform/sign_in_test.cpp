@@ -34,21 +34,18 @@ TEST_F(SignInTest, TheSecondNetworkAnswersNoAccountOnTheNextFrameAndItsSignOutAl
   EXPECT_TRUE(loggedOut);
 }
 
-TEST_F(SignInTest, ThePlatformSignInAnswersAtOnceWithoutAPageAndOpensThePageWhenThereIsOne) {
+// The sign-in page has no address, even where the server's settings name one.
+TEST_F(SignInTest, ThePlatformSignInAnswersAtOnceWithoutAPage) {
   Stage();
-  Answer withoutPage;
-  SignInWithAppleManager::Login(withoutPage.Callback());
-  EXPECT_EQ(withoutPage.id, "");
-  SignInWithAppleManager::OnResult("late");
-  EXPECT_EQ(withoutPage.id, "") << "one answer to a sign-in";
-
   TAVRO::Data::ServerSettingManager::Set(*FromJson<TAVRO::Network::Response::ServerSetting>(
       R"({"list":[{"id":29,"text_value":"http://127.0.0.1:1/sign-in"}]})"));
-  Answer withPage;
-  SignInWithAppleManager::Login(withPage.Callback());
+  Answer login;
+  SignInWithAppleManager::Login(login.Callback());
+  EXPECT_EQ(login.id, "");
+  SignInWithAppleManager::OnResult("late");
+  EXPECT_EQ(login.id, "") << "one answer to a sign-in";
   driver.Frames(2);
-  EXPECT_TRUE(ModalManager::IsOpen<ModalWebView>());
-  EXPECT_FALSE(withPage.id) << "the page has the sign-in now";
+  EXPECT_FALSE(ModalManager::IsOpen<ModalWebView>());
 }
 
 TEST_F(SignInTest, APostSignsInFirstWhenNoAccountIsSignedIn) {

@@ -151,6 +151,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   EXPECT_EQ(OpenRoom(), GetParam().room);
   driver.WaitFor("DateChoice1");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
+  EXPECT_FALSE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case")) << "the home's frame is the one";
   if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
   Shot(fmt::format("room_date_{}", GetParam().room));
 }
@@ -668,6 +669,10 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   driver.WaitFor("Chara2");
   driver.Seconds(0.5f);
   Shot("room_chara_select");
+  const Ref<RawImage> name =
+      GameObject::Find("Chara2")->transform()->Find("Name")->GetComponent<RawImage>();
+  EXPECT_EQ(name->texture, Resources::Load<Texture>("RoomDate/CharaName/chara002"))
+      << "each bar names its character with his name's picture";
   driver.Tap("Chara2");
   // Corvash alone now: his daily here begins.
   WaitForLine("I've a jar of buttons nobody has counted.");

@@ -123,7 +123,8 @@ TEST(ShopBodies, BothPurchaseReportsKeepTheFieldOrderTheServerReads) {
                           "purchase_token", "package_name", "original_json", "is_resend"));
 }
 
-// The legal pages' addresses come from the server's settings: only a web page may open.
+// The laws have no built-in address, so their pages come from the server's settings: only a web
+// page may open.
 TEST_F(ShopApiTest, TheLegalNoticesOpenOnlyWebAddresses) {
   using TAVRO::Network::ServerSettingType;
   const std::pair<const char*, const char*> cases[] = {

@@ -420,6 +420,8 @@ TEST_F(ShopSceneTest, TheLegalNoticesHoldTheBackKeyUntilOpenAndLoadEachTabsPage)
   driver.Tap("SpecificTab");
   driver.Frames(2);
   EXPECT_THAT(web->Url(), testing::HasSubstr("transactions"));
+  driver.WaitUntil([&web] { return !web->Page().title.empty(); }, "the page");
+  EXPECT_EQ(web->Page().title, "Commercial Transactions Act");
   Shot("shop_legal_notices");
   driver.Back();
   driver.WaitUntilGone("ModalImportantSubjects");

@@ -67,6 +67,11 @@ TEST_F(TextTest, JapaneseLinesEndBetweenPhrases) {
       // Not "さあ、始め / るぞ。".
       {u"さあ、始めるぞ。", Japanese, 50, {0, 3}},
       {u"ワルツを踊って、", Japanese, 40, {0, 4}},
+      // A verb joined from two keeps whole: not "前に磨き / 上げる。", nor "書き / 込んだ".
+      {u"前に磨き上げる。", Japanese, 65, {0, 2}},
+      {u"日記に書き込んだ", Japanese, 65, {0, 3}},
+      // Nor an honorific from its word: not "いつでもご / 依頼".
+      {u"いつでもご依頼を", Japanese, 65, {0, 4}},
       // A phrase wider than the box still wraps between its letters.
       {u"ステップを", Japanese, 30, {0, 3}},
       // The other languages break between any two letters, as their readers expect.

@@ -255,7 +255,9 @@ TEST_F(OpenTestTitleTest, AJapaneseDeviceReadsTheJapanesePagesAndQuestionnaireIn
   Settings::Set("questionnaire_url_ja", "");
 }
 
+// Each line starts with the time in the device's own form, here a Japanese one.
 TEST_F(OpenTestTitleTest, TheLogKeepsOneLineAFrameWithThePagesLatestMessage) {
+  setenv("LANG", "ja_JP.UTF-8", 1);
   const Ref<TAVRO::Modal::Modal_WebView_QN> dialog = TAVRO::Modal::Modal_WebView_QN::Create();
   dialog->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), "Score:1200", false);
   driver.WaitFor(ByText("How did the stage feel?"));
@@ -265,8 +267,10 @@ TEST_F(OpenTestTitleTest, TheLogKeepsOneLineAFrameWithThePagesLatestMessage) {
   dialog->OnReceveCallback("again=yes");
   driver.Frames(2);
   const std::string log = ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()).value_or("");
-  EXPECT_THAT(log, ::testing::MatchesRegex("[0-9/]+ [0-9:]+\tdifficulty=hard\tScore:1200\n"
-                                           "[0-9/]+ [0-9:]+\tagain=yes\tScore:1200\n"));
+  unsetenv("LANG");
+  const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+  EXPECT_THAT(log, ::testing::ContainsRegex("^" + time + "\tdifficulty=hard\tScore:1200\n" + time +
+                                            "\tagain=yes\tScore:1200\n$"));
   driver.Back();
   driver.WaitUntil([&] { return !dialog; }, "the back key to close the page");
 }

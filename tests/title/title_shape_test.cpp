@@ -86,9 +86,15 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     Look("performance");
     driver.Back();
     driver.WaitUntilGone("Modal_Performance");
+    // The contact page has no address: its row is out of reach, and a tap on it changes nothing.
+    const std::string contact = LocalizeManager::Get("TITLE_SUPPORT_CONTACT_US");
+    EXPECT_FALSE(RowIsInteractable(contact));
     const size_t opened = Application::openedUrls().size();
-    TapText("TITLE_SUPPORT_CONTACT_US");
-    EXPECT_EQ(Application::openedUrls().size(), opened + 1) << "the browser takes the address";
+    driver.Tap(ByText(contact));
+    driver.Frames(10);
+    EXPECT_EQ(Application::openedUrls().size(), opened);
+    EXPECT_FALSE(GameObject::Find("Modal_WebView"));
+    EXPECT_TRUE(driver.IsTappable("Modal_Support/Ok")) << "the menu stays open";
     TapText("TITLE_SUPPORT_CACHE_CLEAR");
     WaitForText("MODAL_CACHECLEAR_TEXT");
     Look("cache_clear");
@@ -100,6 +106,19 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     driver.Back();  // Keeps the language.
     driver.WaitUntilGone("Modal_Language");
     Dismiss("Modal_Support", "Ok");
+  }
+
+  static bool RowIsInteractable(const std::string& label) {
+    for (const auto& row : GameObject::Find("Modal_Support")
+                               ->GetComponentsInChildren<TAVRO::SceneTitle::SupportButton>()) {
+      if (row->Text() != label) continue;
+      return row->transform()
+          ->Find("Button")
+          ->GetComponent<::UI::TextButton>()
+          ->Button()
+          ->IsInteractable();
+    }
+    return false;
   }
 
   /// The rows of the menu whose service mark stands on their label's letters.
@@ -180,6 +199,11 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     ExpectTheCardFitsItsRows();
     EXPECT_THAT(MarksOverLabels(), testing::IsEmpty());
     ExpectTheLinkNamedAsTheSettingsNameIt();
+    // The transfer's help has no published page, and its page says so.
+    driver.Tap("Modal_Support/Card/Corner/IconButton");
+    WaitForDialog("Modal_WebView/Card/Close");
+    EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("WEBVIEW_NO_PAGE"))));
+    Dismiss("Modal_WebView", "Card/Close");
     TapText("TITLE_INHERIT_PASS");
     WaitForDialog("Modal_Code/Ok");
     Look("code");
@@ -256,6 +280,17 @@ TEST_P(TitleShapeTest, ANewPlayersTermsLanguageNameAndBirthdayReadInEachLanguage
   driver.Tap("GameStart");
   WaitForDialog("Modal_TermsOfService/Ok");
   Look("terms");
+  // The terms are published in English and Japanese only: a Chinese or Korean player reads the
+  // English ones, which this look would take for texts left untranslated.
+  const bool isJapanese = GetParam().language == TAVRO::Network::LanguageId::Japanese;
+  if (isJapanese || GetParam().language == TAVRO::Network::LanguageId::English) {
+    TapText("TITLE_MODAL_TOS_TOSBUTTON_TEXT");
+    WaitForDialog("Modal_WebView/Card/Close");
+    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+    EXPECT_TRUE(driver.IsVisible(ByText(isJapanese ? "利用規約" : "Terms of Use")));
+    Look("terms_document", 0.5f);
+    Dismiss("Modal_WebView", "Card/Close");
+  }
   driver.Tap("Modal_TermsOfService/No");
   WaitForText("TITLE_MODAL_DISAGREE_TEXT");
   Look("disagree");

@@ -2,6 +2,7 @@
 #include "tests/touch/touch_tutorial_test.h"
 
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ TEST_F(TouchTutorialTest, WithNothingToGiveTheItemLessonLetsTheActionBeFree) {
 TEST_F(TouchTutorialTest, TheBattlesLessonsTeachASwipeAnItemAndTheCounterThenTheMovedStepGoesHome) {
   PassTheSwipeLesson(1, true);
   EXPECT_TRUE(SceneManager::IsLoaded(SceneId::SceneBattle)) << "the battle waits under the visit";
+  // The stage under the visit is drawn once, behind it: a camera drawn later that saw its layer
+  // would lay it flat over the character's head.
+  const Ref<GameObject> stage = GameObject::Find("World");
+  ASSERT_TRUE(stage);
+  const auto& cameras = engine::Camera::InDrawingOrder();
+  const auto own = std::ranges::find_if(
+      cameras, [&](const engine::Camera* camera) { return camera->Sees(stage->layer); });
+  ASSERT_NE(own, cameras.end());
+  for (auto later = own + 1; later != cameras.end(); ++later)
+    EXPECT_FALSE((*later)->Sees(stage->layer))
+        << (*later)->gameObject()->name << " draws the stage again";
   Shot("touch_tutorial_item");
   const Vec2 slot = driver.Locate("ItemSlot/ItemS");
   driver.Press(slot);
@@ -37,6 +49,7 @@ TEST_F(TouchTutorialTest, TheBattlesLessonsTeachASwipeAnItemAndTheCounterThenThe
               "TUTORIAL_MESSAGE_23_18_2_4"});
   WaitForState(SequenceType::MAIN);
   driver.Seconds(0.2f);
+  EXPECT_FALSE(driver.IsVisible("Leave")) << "the lesson's visit is played through";
   TapPart("Face");
   driver.WaitFor(ByText("Is something on my face?"));
   ReadLines();

@@ -180,6 +180,21 @@ TEST_F(TouchVisitTest, TheBackKeyAsksToQuitAndNoGivesTheTouchesBackAfterHalfASec
   driver.WaitFor(ByText("Is something on my face?"));
 }
 
+TEST_F(TouchVisitTest, LeaveRetiresTheVisitAndGoesHomeAndIsOfferedOnlyWhileThePlayerMayAct) {
+  EnterVisit();
+  driver.WaitFor("MessageBox/EndMark");
+  EXPECT_FALSE(driver.IsTappable("Leave")) << "not while he greets";
+  ReadLines();
+  WaitForState(SequenceType::MAIN);
+  driver.Tap("Leave");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
+  WaitForHome();
+  ASSERT_EQ(server.Count("suggestion/retire"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::SuggestionRetire>().suggestion_id, kDropBy);
+  EXPECT_NE(ServerSaves().suggestion.id, kDropBy) << "the visit is no longer in progress";
+  EXPECT_TRUE(Touches().empty());
+}
+
 TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit) {
   EnterVisit();
   PlayToThePresent();

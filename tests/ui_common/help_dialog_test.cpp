@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "devserver/player/wallet.h"
 #include "engine/base/format.h"
 #include "net/api/home.h"
@@ -39,7 +40,9 @@ class HelpDialogTest : public GameTest {
   }
 };
 
-TEST_F(HelpDialogTest, EachTopicOpensItsServerPageAndTheDialogHidesOnClose) {
+// No topic has an address, so the page says it is not published and closes as any other.
+TEST_F(HelpDialogTest, EachTopicOpensThePageDialogWithoutAnAddressAndTheDialogHidesOnClose) {
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
   SetYenMode(1);
   const Ref<ModalHelp> help = ModalManager::OpenHelp();
   ASSERT_TRUE(help);
@@ -53,8 +56,8 @@ TEST_F(HelpDialogTest, EachTopicOpensItsServerPageAndTheDialogHidesOnClose) {
                            HelpKind::ActOnSettlement, HelpKind::SpecifiedCommercialTransactions));
   Shot("help_dialog");
 
-  for (const std::string topic : {"How to Play", "Commercial Transactions Act"}) {
-    driver.Tap(ByText(topic));
+  for (const std::string key : {"OPTION_HELP_2", "OPTION_HELP_8"}) {
+    driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get(key)));
     driver.WaitUntil([] { return ModalManager::IsOpen<ModalWebView>(); }, "the page");
     Ref<ModalWebView> page;
     for (const Ref<GameObject>& dialog : ModalManager::ObjectList()) {
@@ -63,9 +66,11 @@ TEST_F(HelpDialogTest, EachTopicOpensItsServerPageAndTheDialogHidesOnClose) {
     }
     driver.WaitUntil([&] { return page->View() && !page->View()->Page().blocks.empty(); },
                      "the page's text");
-    EXPECT_EQ(page->View()->Page().title, topic);
+    EXPECT_EQ(page->View()->Url(), "") << key;
+    EXPECT_EQ(page->View()->Page().blocks[0].text,
+              TAVRO::Localize::LocalizeManager::Get("WEBVIEW_NO_PAGE"));
     driver.Frames(20);
-    if (topic == "How to Play") Shot("help_dialog_how_to_play");
+    if (key == "OPTION_HELP_2") Shot("help_dialog_how_to_play");
     driver.Back();
     driver.WaitUntil([&] { return !page; }, "the page to close");
   }

@@ -285,7 +285,7 @@ TEST_P(ClosedRouteTest, TellsWhyOrOpensTheReRun) {
 }
 
 constexpr const char* kNotOpen = "This is not open yet.";
-constexpr const char* kLessons = "The quest map opens once you have finished its lessons.";
+constexpr const char* kNotAvailable = "This is not available yet.";
 using Revivals = ClosedCase::Revivals;
 const ClosedCase kClosedCases[] = {
     {"HuntWithoutReRuns",
@@ -313,7 +313,7 @@ const ClosedCase kClosedCases[] = {
      Revivals::Received,
      false,
      false,
-     kLessons},
+     kNotAvailable},
     {"PartOfAnEventRunningAgain",
      {TaAccessType::Part, kMoonflowerPart, 0},
      Revivals::Received,
@@ -476,7 +476,7 @@ TEST_F(HowToGetRoutesTest, AnOpenQuestRouteWaitsForTheQuestLessonsAndALoginBonus
   ReturnToTheQuestLessons();
   OpenWith({TaAccessType::Part, kFirstRehearsal});
   driver.Tap("Row1/Go");
-  driver.WaitFor(ByText(kLessons));
+  driver.WaitFor(ByText(kNotAvailable));
   EXPECT_EQ(moves, 0);
 
   OpenWith({TaAccessType::LoginBonus, 1});

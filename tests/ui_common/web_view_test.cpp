@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/base/strings.h"
 #include "engine/host/application.h"
@@ -142,10 +143,8 @@ class WebViewTest : public GameTest {
     StartSession();
   }
 
-  Ref<ModalWebView> OpenPage(TAVRO::Network::ServerSettingType page) {
-    const std::string url = TAVRO::Data::ServerSettingManager::GetUrl(page);
-    EXPECT_THAT(url, HasSubstr("/web/"));
-    const Ref<ModalWebView> dialog = ModalManager::OpenWebView(url);
+  Ref<ModalWebView> OpenPage(std::string url, bool bgClose = true) {
+    const Ref<ModalWebView> dialog = ModalManager::OpenWebView(std::move(url), bgClose);
     EXPECT_TRUE(dialog);
     driver.WaitUntil([&] { return dialog->View() && !dialog->View()->Page().blocks.empty(); },
                      "the page");
@@ -154,19 +153,24 @@ class WebViewTest : public GameTest {
   }
 };
 
-TEST_F(WebViewTest, TheServersHelpPageShowsWithItsLinksInsideTheDialog) {
-  const Ref<ModalWebView> dialog = OpenPage(TAVRO::Network::ServerSettingType::FaqURL);
-  EXPECT_EQ(dialog->View()->Page().title, "Help");
-  EXPECT_TRUE(driver.IsVisible(ByText("Stories")));
-  Shot("web_view_help");
+TEST_F(WebViewTest, TheLocalServersTermsShowWithTheirLinksInsideTheDialog) {
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::English);
+  const std::string terms = TAVRO::Data::ServerSettingManager::GetUrl(
+      TAVRO::Network::ServerSettingType::TermsOfServiceURL);
+  EXPECT_THAT(terms,
+              testing::StartsWith(server.contentUrl().substr(0, server.contentUrl().find("cdn/"))));
+  const Ref<ModalWebView> dialog = OpenPage(terms);
+  EXPECT_EQ(dialog->View()->Page().title, "Terms of Use");
+  EXPECT_TRUE(driver.IsVisible(ByText("Your account")));
+  Shot("web_view_terms");
 
   driver.Wheel("PageScroll", -20);
   driver.Frames(30);
-  Shot("web_view_help_end");
-  driver.Tap(ByText("Terms of Use"));
-  driver.WaitUntil([&] { return dialog->View()->Page().title == "Terms of Use"; }, "the terms");
+  Shot("web_view_terms_end");
+  driver.Tap(ByText("Privacy Policy"));
+  driver.WaitUntil([&] { return dialog->View()->Page().title == "Privacy Policy"; }, "the policy");
   driver.Frames(20);
-  Shot("web_view_terms");
+  Shot("web_view_privacy");
   EXPECT_TRUE(Application::openedUrls().empty());
 
   int closed = 0;
@@ -176,21 +180,19 @@ TEST_F(WebViewTest, TheServersHelpPageShowsWithItsLinksInsideTheDialog) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(WebViewTest, APageInThePlayersLanguageAndAMissingPageSaySo) {
+TEST_F(WebViewTest, ADocumentInThePlayersLanguageAndAMissingOneSaySo) {
   TAVRO::Localize::LocalizeManager::LoadFromResources();
-  const std::string help =
-      TAVRO::Data::ServerSettingManager::GetUrl(TAVRO::Network::ServerSettingType::FaqURL);
-  std::string japanese = help.substr(0, help.find('?')) + "?language_id=1";
-  const Ref<ModalWebView> dialog = ModalManager::OpenWebView(japanese, false);
-  driver.WaitUntil([&] { return !dialog->View()->Page().blocks.empty(); }, "the page");
-  EXPECT_EQ(dialog->View()->Page().title, "ヘルプ");
-  driver.Frames(20);
+  TAVRO::Data::SaveData::Instance().userData.SetLanguageId(TAVRO::Network::LanguageId::Japanese);
+  const std::string privacy = TAVRO::Data::ServerSettingManager::GetUrl(
+      TAVRO::Network::ServerSettingType::PrivacyPolicyURL);
+  const Ref<ModalWebView> dialog = OpenPage(privacy, false);
+  EXPECT_EQ(dialog->View()->Page().title, "プライバシーポリシー");
   Shot("web_view_japanese");
   dialog->SetClose();
   driver.WaitUntil([&] { return !dialog; });
 
-  const Ref<ModalWebView> missing = ModalManager::OpenWebView(server.apiUrl() + "../web/nothing");
-  driver.WaitUntil([&] { return !missing->View()->Page().blocks.empty(); }, "the failure");
+  const std::string other = privacy.substr(0, privacy.find("?f=")) + "?f=Rules.txt&env=prd";
+  const Ref<ModalWebView> missing = OpenPage(other);
   EXPECT_EQ(missing->View()->Page().blocks[0].text,
             TAVRO::Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"));
   driver.Tap("Shade");

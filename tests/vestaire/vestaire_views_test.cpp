@@ -113,6 +113,13 @@ TEST_F(VestaireViewsTest, TheFullBodyViewsTitleBarLeadsBackWhereTheNormalOneDoes
   EnterFullBody();
   EXPECT_TRUE(driver.IsVisible("BodyBar/TitleBar/BackApp"));
   EXPECT_TRUE(driver.IsVisible(ByText("Wardrobe")));
+  // His whole figure shows: the top of his hair below the bars, his lowest edge on the screen's.
+  const Ref<Transform> puppet = GameObject::Find("BodyPuppet")->transform();
+  const Ref<Transform> bars = GameObject::Find("BodyBar")->transform();
+  const float hairTop = puppet->Find("Stage/hair_front/Picture")->GetWorldCorners()[1].y;
+  EXPECT_LT(hairTop, bars->GetWorldCorners()[0].y);
+  const auto screen = puppet->parent()->parent()->parent()->GetWorldCorners();
+  EXPECT_NEAR(puppet->Find("Stage/body/Picture")->GetWorldCorners()[0].y, screen[0].y, 2);
   Shot("vestaire_full_body_header");
   driver.Tap("BodyBar/TitleBar/BackApp");
   driver.WaitUntil([] { return !Screen(); }, "the wardrobe closed");

@@ -33,6 +33,7 @@ sns_text 2 | | Corvash
   ja: 大胆だな。あの噴水、梯子に登る人みんなに水をかけるんだ。
 end_sel
 sns_stamp 2 | | Corvash | Stamp/thanks
+  name.ja: コルヴァシュ
 sns_text 1 | | Aurend
   name.ja: オーレンド
   en: Tomorrow at sunset, then. Bring gloves.

@@ -13,6 +13,7 @@ sns_text 7 | | Hesket | the lamps told me you'd come. they tell me a lot, when I
   name.ja: ヘスケット
   ja: 灯が君が来るって言ってた。昼寝してると、いろいろ教えてくれるんだ。
 sns_stamp 7 | | Hesket | Stamp/sleepy
+  name.ja: ヘスケット
 start_sel_text
 sel_text lamps
   en: The lamps talk?

@@ -17,7 +17,6 @@
 #include "data/service/server_setting_manager.h"
 #include "data/service/user_manager.h"
 #include "data/teams/team_data_manager.h"
-#include "engine/base/random.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
@@ -289,8 +288,7 @@ void BattlePrepareModalUI::InitializeAddViews() {
   SetExpectedRank();
   SetMusicInfo();
   InitSupportItems();
-  SetText(textScoreForRankS,
-          MusicScoreUtil::CreateNumberText(Random::Range(50000, 200000), 9, "#FF21ED", true));
+  HideScoreForRankS();
   CreateRewardIcons();
   SetQuickClearLayout();
 }

@@ -149,6 +149,7 @@ class BattlePrepareModalUI : public UIBase {
   Step SetBossCharaImage();
   void SetExpectedRank();
   void SetMusicInfo();
+  void HideScoreForRankS();
   void CreateRewardIcons();
 
   // Team page (battle_prepare_team_view.cpp).

@@ -10,6 +10,7 @@
 #include "data/characters/character_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/teams/team_data.h"
+#include "engine/base/random.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
 #include "quest/ui/battle_result_star_ui.h"
@@ -158,6 +159,12 @@ void BattlePrepareModalUI::SetMusicInfo() {
       static_cast<MusicScoreUtil::DifficultyType>(difficulty));
   SetColor(imageDifficultyMusicScore, color);
   SetColor(imageBossIcon, color);
+}
+
+// Nothing before the battle tells the score a rank S needs: a random number in its place told the
+// player a different need at each opening ("000099852"), so the line with its label stays hidden.
+void BattlePrepareModalUI::HideScoreForRankS() {
+  if (textScoreForRankS) SetActive(textScoreForRankS->transform()->parent()->gameObject(), false);
 }
 
 void BattlePrepareModalUI::CreateRewardIcons() {

@@ -136,11 +136,8 @@ Step HeaderViewController::Out() {
 }
 
 void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
-  // The button was hidden mid-press when the list opened: undo its pressed look.
-  for (const Ref<Graphic>& graphic : buttonHistory->GetComponentsInChildren<Graphic>(true)) {
-    graphic->color = {1, 1, 1, 1};
-  }
-  buttonHistory->transform()->localScale = {1, 1, 1};
+  // Hidden mid-press when the list opened, the button dropped its pressed tint as it went off;
+  // its own colours, its plate's and its label's, stay as the layout gives them.
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
   SetScreenBack(std::move(actionBack), false);

@@ -52,9 +52,11 @@ Step ShowUntilTap(Ref<Tutorial::Message> message, std::string key) {
   co_await message->WaitTap();
 }
 
-/// Picks the chat each room reads next, on the stored record; gives the rooms' changed picks.
+/// Picks the chat each room reads next, on the stored record; gives every pick, in room order.
 /// A room not started takes `wanted` when it holds it, else its first unread chat. A room read up
-/// to its current chat moves on to the next unread one, or to `wanted` when that is unread.
+/// to its current chat moves on to the next unread one, or to `wanted` when that is unread. A pick
+/// equal to the room's current chat is given too: the server is told where each picked room
+/// stands, whatever it held before.
 std::vector<int> ChooseCurrentChats(Network::Response::Chat& chat, int wanted) {
   std::vector<int> changed;
   for (const auto& room : chat.timeline_list) {
@@ -69,7 +71,7 @@ std::vector<int> ChooseCurrentChats(Network::Response::Chat& chat, int wanted) {
       const auto chosen = room->GetChat(wanted);
       if (chosen && chosen->is_clear == 0) picked = wanted;
     }
-    if (picked <= 0 || picked == room->current_collection_id) continue;
+    if (picked <= 0) continue;
     room->current_collection_id = picked;
     changed.push_back(picked);
   }

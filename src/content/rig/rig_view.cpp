@@ -1,8 +1,26 @@
 #include "content/rig/rig_view.h"
 
+#include <optional>
+
 namespace TAVRO::Rig {
 
 COMPONENT(RigView)
+
+namespace {
+
+/// The parts of this group are the eyes, open or shut: the eye line is theirs.
+constexpr std::string_view kEyesGroup = "eyes";
+
+/// The height of the eyes' inked middle on the stage at rest, or none for a rig without eyes.
+std::optional<float> EyeLine(const RigData& data) {
+  const auto& parts = data.record().parts;
+  const auto eyes = std::ranges::find(parts, kEyesGroup, &RigRecord::Part::group);
+  if (eyes == parts.end()) return std::nullopt;
+  const RigPicture* picture = data.PictureOf(*eyes);
+  return eyes->y + (picture ? picture->offset.y : 0);
+}
+
+}  // namespace
 
 void RigView::SetData(const Ref<RigData>& data) {
   if (stage_) Destroy(stage_->gameObject());
@@ -37,9 +55,7 @@ void RigView::Show(const Pose& pose) {
                         ? std::min(area.width / rig.width, area.height / rig.height)
                         : 1;
   stage_->localScale = Vec3(fit, fit, 1);
-  const float spareHeight = area.height - rig.height * fit;
-  stage_->anchoredPosition =
-      alignment == TransformAlignment::BOTTOM ? Vec2(0, -spareHeight / 2) : Vec2(0);
+  stage_->anchoredPosition = StagePlace(area, fit);
 
   std::vector<Vec2> placed(rig.parts.size());
   for (size_t i = 0; i < rig.parts.size() && i < images_.size(); ++i) {
@@ -61,6 +77,20 @@ void RigView::Show(const Pose& pose) {
     holder->localScale = Vec3(at.scale, at.scale, 1);
     images_[i]->color = Color(tint.r, tint.g, tint.b, tint.a * at.alpha);
   }
+}
+
+Vec2 RigView::StagePlace(const Rect& area, float fit) const {
+  switch (alignment) {
+    case TransformAlignment::BOTTOM:
+      return {0, -(area.height - data_->record().height * fit) / 2};
+    case TransformAlignment::EYES:
+      // At rest, so that the face does not carry the frame along as it moves.
+      if (const std::optional<float> eyes = EyeLine(*data_)) return {0, -*eyes * fit};
+      return Vec2(0);
+    case TransformAlignment::CENTER:
+      break;
+  }
+  return Vec2(0);
 }
 
 }  // namespace TAVRO::Rig

@@ -11,9 +11,10 @@ namespace TAVRO::Rig {
 /// puppet or still player built on it.
 class RigView : public Component {
  public:
-  /// Where the fitted rig sits when the rectangle is of another shape: in the middle, or standing
-  /// on the rectangle's lower edge.
-  enum class TransformAlignment { CENTER, BOTTOM };
+  /// Where the fitted rig sits when the rectangle is of another shape: in the middle, standing on
+  /// the rectangle's lower edge, or with its eye line on the rectangle's middle, so that a screen
+  /// frames a face by where it places this object. A rig without eyes keeps to the middle.
+  enum class TransformAlignment { CENTER, BOTTOM, EYES };
 
   /// Builds the parts; empty takes them away.
   void SetData(const Ref<RigData>& data);
@@ -28,6 +29,9 @@ class RigView : public Component {
   void OnDestroy() override { SetData(nullptr); }
 
  private:
+  /// The stage's place in the rectangle for the alignment, the rig fitted by `fit`.
+  Vec2 StagePlace(const Rect& area, float fit) const;
+
   OptionalRef<RigData> data_;
   OptionalRef<Transform> stage_;
   /// Each part as big as its whole picture, which holds the picture's inked part.

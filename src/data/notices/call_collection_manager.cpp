@@ -82,7 +82,8 @@ void CallCollectionManager::Update() {
 
 Step CallCollectionManager::AnnounceChats(std::vector<int> collectionIds) {
   auto request = New<Api::CharacterSelectCollection>();
-  for (int id : collectionIds) request->post_data.collection.push_back({id});
+  auto& rows = request->post_data.collection.emplace();
+  for (int id : collectionIds) rows.push_back({id});
   co_await request->Send(false);
   NoticeWidManager::AddNotice(Network::ToastType::Chat, collectionIds.front(), 0);
 }

@@ -5,6 +5,7 @@
 #include "data/save/save_data.h"
 #include "data/store_support.h"
 #include "engine/base/settings.h"
+#include "net/server_config.h"
 
 namespace TAVRO::Data {
 
@@ -20,10 +21,22 @@ struct SettingStore {
 
 SettingStore& ServerSettings() { return Global<SettingStore>(); }
 
+constexpr std::string_view kDocumentPage = "banner/store.php";
+
+/// Where the terms and the privacy policy are published: the setting "document_url", or, left
+/// empty, the content server the game plays on, so that the local server's documents open.
+std::string DocumentHost() {
+  if (std::string host = Settings::Get("document_url"); !host.empty()) return host;
+  const std::string content = Network::ServerConfig::AssetUrl();
+  const size_t hostStart = content.find("://");
+  if (hostStart == content.npos) return "";
+  return content.substr(0, content.find('/', hostStart + 3)) + '/';
+}
+
 std::string DocumentUrl(std::string_view name) {
   const bool isJapanese =
       SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese;
-  return fmt::format("{}banner/store.php?f={}{}.txt&env=prd", Settings::Get("document_url"), name,
+  return fmt::format("{}{}?f={}{}.txt&env=prd", DocumentHost(), kDocumentPage, name,
                      isJapanese ? "_japan" : "");
 }
 
@@ -52,10 +65,6 @@ std::optional<DateTime> ServerSettingManager::GetDateTime(ServerSettingType serv
 }
 
 std::string ServerSettingManager::GetUrl(ServerSettingType serverSettingType) {
-  // A server that publishes its own pages names them in its settings.
-  if (std::string published = GetTextValue(serverSettingType); !published.empty()) {
-    return published;
-  }
   switch (serverSettingType) {
     case ServerSettingType::TermsOfServiceURL:
       return DocumentUrl("Terms_of_use_Harkwell");

@@ -73,10 +73,9 @@ void Driver::HoldAt(Vec2 position, float seconds) {
   Release();
 }
 
-void Driver::Drag(const Target& target, Vec2 offset, float seconds) {
-  const Vec2 start = Locate(target);
+void Driver::DragAt(Vec2 start, const std::vector<Vec2>& offsets, float seconds) {
   Press(start);
-  MoveTo(start + offset, seconds);
+  for (const Vec2 offset : offsets) MoveTo(start + offset, seconds);
   Release();
 }
 

@@ -61,7 +61,12 @@ class Driver {
   void Hold(const Target& target, float seconds = kHoldSeconds) { HoldAt(Locate(target), seconds); }
   void HoldAt(Vec2 position, float seconds);
   /// The finger lifts while still moving, so a scroll view glides on.
-  void Drag(const Target& target, Vec2 offset, float seconds = kDragSeconds);
+  void Drag(const Target& target, Vec2 offset, float seconds = kDragSeconds) {
+    DragAt(Locate(target), {offset}, seconds);
+  }
+  /// Presses at `start`, where no widget need be (a character's head in the scene), and moves
+  /// through each offset from there in turn, `seconds` each, as a rub goes out and back.
+  void DragAt(Vec2 start, const std::vector<Vec2>& offsets, float seconds = kDragSeconds);
 
   // The pieces of a gesture. `pointer` is a finger from 0, or a mouse button (PointerId); several
   // may be held at once while the scene has multi-touch on.

@@ -57,12 +57,12 @@ float CheckedSeconds(float seconds) {
 }
 
 /// A point off the screen would press nothing and hide the mistake.
-void TapOnScreen(Driver& driver, Vec2 point) {
+Vec2 OnScreen(Vec2 point) {
   if (point.x < 0 || point.y < 0 || point.x >= Screen::width() || point.y >= Screen::height()) {
     throw std::invalid_argument(fmt::format("{} {} is off the screen of {} by {} pixels", point.x,
                                             point.y, Screen::width(), Screen::height()));
   }
-  driver.TapAt(point);
+  return point;
 }
 
 /// The words of one line. A quoted word may hold blanks, \" and \\; a bare # starts a comment.
@@ -131,24 +131,43 @@ PlayCommand DriverCall(Operation operation, Args... args) {
   return [=](Driver& driver, std::ostream&) { (driver.*operation)(args...); };
 }
 
+/// `drag TARGET|X Y DX DY [DX DY ...] [SECONDS]`. From a point, the finger may start on what no
+/// widget covers, such as a character's head. The offsets, each from the start, come in pairs, so
+/// a number left over is how long each move takes.
+PlayCommand ParseDrag(PlayWords& words) {
+  std::optional<Target> target;
+  std::optional<Vec2> start;
+  if (words.AtNumber())
+    start = words.TakePoint();
+  else
+    target = words.TakeTarget();
+  std::vector<float> numbers;
+  while (words.AtNumber()) numbers.push_back(words.TakeNumber());
+  const float seconds =
+      numbers.size() % 2 == 1 ? CheckedSeconds(numbers.back()) : Driver::kDragSeconds;
+  std::vector<Vec2> offsets;
+  for (size_t at = 0; at + 1 < numbers.size(); at += 2)
+    offsets.emplace_back(numbers[at], numbers[at + 1]);
+  if (offsets.empty()) throw std::invalid_argument("expected an offset DX DY");
+  return [=](Driver& driver, std::ostream&) {
+    driver.DragAt(start ? OnScreen(*start) : driver.Locate(*target), offsets, seconds);
+  };
+}
+
 PlayCommand ParsePlayCommand(PlayWords& words) {
   const std::string verb = words.TakeText("a command");
   if (verb == "tap") {
     if (!words.AtNumber()) return DriverCall(&Driver::Tap, words.TakeTarget());
-    return
-        [point = words.TakePoint()](Driver& driver, std::ostream&) { TapOnScreen(driver, point); };
+    return [point = words.TakePoint()](Driver& driver, std::ostream&) {
+      driver.TapAt(OnScreen(point));
+    };
   }
   if (verb == "hold") {
     const Target target = words.TakeTarget();
     return DriverCall(&Driver::Hold, target,
                       words.empty() ? Driver::kHoldSeconds : CheckedSeconds(words.TakeNumber()));
   }
-  if (verb == "drag") {
-    const Target target = words.TakeTarget();
-    const Vec2 offset = words.TakePoint();
-    return DriverCall(&Driver::Drag, target, offset,
-                      words.empty() ? Driver::kDragSeconds : CheckedSeconds(words.TakeNumber()));
-  }
+  if (verb == "drag") return ParseDrag(words);
   if (verb == "type") return DriverCall(&Driver::Type, words.TakeText("a \"text\""));
   if (verb == "back") return DriverCall(&Driver::Back);
   if (verb == "wait") return DriverCall(&Driver::WaitFor, words.TakeTarget());

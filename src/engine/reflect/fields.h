@@ -19,16 +19,16 @@
 /// Inside a class, under any access: lists its own fields. Those of its bases come first by
 /// themselves. A final "_" is not part of a field's name, which lets `friend_` be "friend".
 /// Nothing is instantiated until the table is used.
-#define FIELDS(Self, ...)                                             \
-  friend struct ::engine::detail::FieldCollector;                     \
-  template <class Excluded>                                           \
-    requires(!std::is_same_v<Excluded, Self>)                         \
-  [[maybe_unused]] friend Self* NearestFieldOwner(Self*, Excluded*) { \
-    return nullptr;                                                   \
-  }                                                                   \
-  template <class Collector>                                          \
-  void ListFields(Collector& fieldCollector_) {                       \
-    fieldCollector_.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);     \
+#define FIELDS(Self, ...)                                                                    \
+  friend struct ::engine::detail::FieldCollector;                                            \
+  template <class Excluded>                                                                  \
+  requires(!std::is_same_v<Excluded, Self>) [[maybe_unused]] friend Self* NearestFieldOwner( \
+      Self*, Excluded*) {                                                                    \
+    return nullptr;                                                                          \
+  }                                                                                          \
+  template <class Collector>                                                                 \
+  void ListFields(Collector& fieldCollector_) {                                              \
+    fieldCollector_.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                            \
   }
 
 /// In place of FIELDS, for a record that only joins two others.
@@ -56,7 +56,9 @@ using FieldOwner = std::remove_pointer_t<decltype(NearestFieldOwner(std::declval
                                                                     std::declval<Excluded*>()))>;
 
 template <class T, class Excluded = void>
-concept HasFields = std::is_class_v<T> && requires { typename FieldOwner<T, Excluded>; };
+concept HasFields = std::is_class_v<T> && requires {
+  typename FieldOwner<T, Excluded>;
+};
 
 struct FieldCollector {
   struct Member {
@@ -185,6 +187,23 @@ template <class T>
 constexpr TypeInfo Describe(Tag<Array<T>>) {
   return ListOf<Array<T>>(
       [](void* list, size_t size) { *static_cast<Array<T>*>(list) = std::vector<T>(size); });
+}
+
+/// A list that a peer reads apart from an empty one when it is left out: absent, it is written
+/// as null.
+template <class T>
+constexpr TypeInfo Describe(Tag<std::optional<std::vector<T>>>) {
+  using List = std::optional<std::vector<T>>;
+  TypeInfo info{TypeKind::List, &Reset<List>};
+  info.element = &TypeOf<T>;
+  info.isNull = [](const void* list) { return !static_cast<const List*>(list)->has_value(); };
+  info.size = [](const void* list) -> size_t {
+    const List& items = *static_cast<const List*>(list);
+    return items ? items->size() : 0;
+  };
+  info.at = [](void* list, size_t index) -> void* { return &(**static_cast<List*>(list))[index]; };
+  info.resize = [](void* list, size_t size) { *static_cast<List*>(list) = std::vector<T>(size); };
+  return info;
 }
 
 template <class T, size_t N>

@@ -17,7 +17,7 @@ std::string WriteJson(Value value);
 void ReadJson(std::string_view text, Value value);
 
 /// Compact, in declared order with base fields first. Enumerations are numbers; an absent text is
-/// "", an absent list [] and an absent record a default one.
+/// "", an absent list [] (null for a std::optional list) and an absent record a default one.
 template <class T>
 std::string ToJson(const T& value) {
   return WriteJson(ValueOf(value));

@@ -109,6 +109,10 @@ class JsonWriter {
   }
 
   void WriteList(Value list) {
+    if (list.type->isNull && list.type->isNull(list.address)) {
+      out += "null";
+      return;
+    }
     out += '[';
     for (size_t i = 0; i < list.Size(); ++i) {
       if (i > 0) out += ',';

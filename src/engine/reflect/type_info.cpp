@@ -98,6 +98,10 @@ void CopyValue(Value to, Value from) {
   if (from.type->kind == TypeKind::Record) {
     for (const FieldInfo& field : from.Fields()) CopyValue(to.Field(field), from.Field(field));
   } else if (from.type->kind == TypeKind::List) {
+    if (from.type->isNull && from.type->isNull(from.address)) {
+      to.type->reset(to.address);
+      return;
+    }
     if (from.Size() > 0 || to.Size() > 0) to.Resize(from.Size());
     for (size_t i = 0; i < from.Size(); ++i) CopyValue(to.At(i), from.At(i));
   } else if (from.type->assign) {

@@ -71,6 +71,9 @@ struct TypeInfo {
   /// Pointer and List. A pointer is a list of at most one; `resize` to a new length gives fresh
   /// default elements in storage that is shared with nobody.
   TypeInfoGetter element = nullptr;
+  /// List: whether the list is absent, which JSON writes as null; null for a list type that is
+  /// never absent.
+  bool (*isNull)(const void* list) = nullptr;
   size_t (*size)(const void* list) = nullptr;
   void* (*at)(void* list, size_t index) = nullptr;
   void (*resize)(void* list, size_t size) = nullptr;

@@ -1,8 +1,10 @@
-// ICU's collation and regular expressions, loaded when text is first sorted or matched. The title
-// does neither, and the library, linked with the program, kept a megabyte resident from the start.
+// ICU's collation, date formats and regular expressions, loaded when text is first sorted, matched
+// or a date written in a locale's form. The title does none of these, and the library, linked with
+// the program, kept a megabyte resident from the start.
 #pragma once
 
 #include <unicode/ucol.h>
+#include <unicode/udat.h>
 #include <unicode/uregex.h>
 
 namespace engine::icu_i18n {
@@ -13,6 +15,9 @@ namespace engine::icu_i18n {
   X(ucol_close)                     \
   X(ucol_open)                      \
   X(ucol_strcollUTF8)               \
+  X(udat_close)                     \
+  X(udat_format)                    \
+  X(udat_open)                      \
   X(uregex_clone)                   \
   X(uregex_close)                   \
   X(uregex_end)                     \

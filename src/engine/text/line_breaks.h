@@ -12,7 +12,8 @@ namespace engine {
 enum class BreakQuality : uint8_t {
   Never,       // Inside one character.
   LastResort,  // Inside a word.
-  Tolerable,   // Between the syllables of a Korean word, or the letters of a Japanese phrase.
+  Tolerable,   // Between the syllables of a Korean word, the letters of a Japanese phrase, or the
+               // two halves of a Japanese verb joined from two.
   Good,
 };
 

@@ -128,8 +128,9 @@ Step GachaLoader::LoadStillImage(Shared<Data::GachaData> data) {
   for (const auto& background : Data::NonNullRows(data->Data->background)) {
     const int type = background->movie_still_type;
     if (type < 1 || type > kLastStill) continue;
+    // A card the masters lack asks for a bundle that is not there: its load fails and ends the
+    // row's wait.
     const std::string code = Common::Card::CardLoader::CodeOf(background->card_id);
-    if (code.empty()) continue;
     const auto operation = AssetBundles::Manager::LoadAsset(
         AssetBundle::Utility::GetStillAssetBundleName(code, type > kLastBeforeStill ? 1 : 0), "",
         nullptr, gameObject()->tag);

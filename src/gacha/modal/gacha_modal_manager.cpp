@@ -10,6 +10,7 @@
 #include "gacha/history/modal_history.h"
 #include "gacha/lot/modal_lot.h"
 #include "gacha/modal/modal_gacha_confirm.h"
+#include "ui_common/card/card_info_modal.h"
 
 namespace TAVRO::Gacha::Modal {
 
@@ -71,6 +72,10 @@ Ref<ModalLot> Manager::GetLotModal(const Ref<Transform>& parent) {
 
 Ref<ModalBonus> Manager::GetBonusModal(const Ref<Transform>& parent) {
   return Make<ModalBonus>(ModalBonus::kTemplatePath, parent);
+}
+
+Ref<TAVRO::Modal::CardInfoModal> Manager::GetCardInfoModal(const Ref<Transform>& parent) {
+  return TAVRO::Modal::CardInfoModal::Open(parent ? parent : Instance()->transform());
 }
 
 }  // namespace TAVRO::Gacha::Modal

@@ -8,6 +8,10 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
 
+namespace TAVRO::Modal {
+class CardInfoModal;
+}
+
 namespace TAVRO::Gacha::Modal {
 
 class ModalGachaConfirm;
@@ -51,6 +55,8 @@ class Manager : public BehaviourSingleton<Manager> {
   static Ref<ModalCardList> GetCardListModal(const Ref<Transform>& parent = nullptr);
   static Ref<ModalLot> GetLotModal(const Ref<Transform>& parent = nullptr);
   static Ref<ModalBonus> GetBonusModal(const Ref<Transform>& parent = nullptr);
+  /// A card's details, kept among the open dialogs, which a scene change clears away.
+  static Ref<TAVRO::Modal::CardInfoModal> GetCardInfoModal(const Ref<Transform>& parent = nullptr);
 
  private:
   template <class T>

@@ -118,7 +118,7 @@ void ResultCardInfo::On_ClickCard() {
 }
 
 Step ResultCardInfo::OpenCardInfoModal() {
-  const Ref<TAVRO::Modal::CardInfoModal> dialog = TAVRO::Modal::CardInfoModal::Open();
+  const Ref<TAVRO::Modal::CardInfoModal> dialog = Modal::Manager::GetCardInfoModal();
   if (!dialog) co_return;
   if (const auto canvas = dialog->Canvas()) canvas->sortingOrder += 1;
   const int cardId = charaCardData    ? charaCardData->master().card_id

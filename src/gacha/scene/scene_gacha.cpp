@@ -223,8 +223,12 @@ void SceneGacha::SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow
 
 void SceneGacha::SetMaskFrom3dToModal(const Ref<Tutorial::Filter>& filter) {
   if (!filter || filter->Unmasks().empty()) return;
-  const Ref<Transform> hole = filter->Unmasks().front()->transform();
-  hole->localScale = Vec3(1);
+  // The hole is fitted once and then let go, so that it stays where the arrow points; with the one
+  // camera the world position is the same for the reveal and the dialogs.
+  const Ref<ReverseMask> hole = filter->Unmasks().front();
+  hole->FitToTarget();
+  hole->fitTarget = nullptr;
+  hole->transform()->localScale = Vec3(1);
 }
 
 void SceneGacha::OnDestroy() {

@@ -174,9 +174,12 @@ Step GachaTutorialResultSequence::Execute() {
   if (header && header->ButtonHome()) {
     const Ref<Transform> home = header->ButtonHome()->transform();
     filter->SetUnmask({home});
+    BehaviourBase::SetActive(filter, true);
     arrow = TutorialManager::CreateArrow(filter->transform());
     arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::TopRight));
     arrow->SetTarget(home, 0, 0);
+    BehaviourBase::SetActive(arrow, true);
+    message->transform()->SetParent(filter->transform(), true);
   }
   co_await ShowMessage("TUTORIAL_MESSAGE_23_13_3");
   SetTouchEnable(true);

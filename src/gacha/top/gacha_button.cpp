@@ -81,11 +81,9 @@ void GachaButton::Init(const Setup& setup, Action<> click) {
   FillCosts(setup);
   endTime.reset();
   if (!setup.end.empty()) endTime = DateTime::ParseZoned(setup.end);
-  if (endTime) {
-    SetEndTime(*endTime);
-  } else {
-    SetActive(timeInfoObj, false);
-  }
+  // No end reads as one long past: a repeat-free button keeps its empty time box, any other hides
+  // it, and a VIP mark left from the gacha this button showed before goes.
+  SetEndTime(endTime.value_or(DateTime::MinValue()));
   SetMultipleFilterType(setup.multipleFilterType);
   onClick = std::move(click);
   ResetButtonListener();

@@ -157,6 +157,16 @@ Action<bool>& SetLayoutGroupActiveFunc() {
   return func;
 }
 
+struct VerticalSpan {
+  float yMin = 0;
+  float yMax = 0;
+};
+
+VerticalSpan WorldSpan(const Transform& transform) {
+  const auto corners = transform.GetWorldCorners();
+  return {corners[0].y, corners[1].y};
+}
+
 /// Re-runs are listed from the day the server opens them.
 bool RevivalsReleased() {
   const auto release =
@@ -296,12 +306,33 @@ void TabMenuViewController::ResetScrollView(float position) {
   ScrollCheck();
 }
 
+Ref<Transform> TabMenuViewController::LastItem() const {
+  if (tabFolder->gameObject()->activeSelf()) {
+    if (!tabFolder->IsOpen()) return tabFolder->transform();
+    if (const Ref<Transform> last = tabFolder->GetLastTabTransform()) return last;
+  }
+  return tabList.back()->transform();
+}
+
 void TabMenuViewController::ScrollCheck() {
   if (!scrollRect) return;
-  const float position = scrollRect->verticalNormalizedPosition();
   const bool overflows = scrollRect->content->rect().height > scrollRect->viewRect()->rect().height;
-  SetActive(topArrow, overflows && position < 1);
-  SetActive(bottomArrow, overflows && position > 0);
+  bool top = false;
+  bool bottom = false;
+  if (tabList.empty()) {
+    const float position = scrollRect->verticalNormalizedPosition();
+    top = position < 1;
+    bottom = position > 0;
+  } else {
+    // A hint shows once three quarters of the first or the last tab lie beyond the view.
+    const VerticalSpan view = WorldSpan(*scrollRect->viewRect());
+    const VerticalSpan first = WorldSpan(*tabList.front()->transform());
+    const VerticalSpan last = WorldSpan(*LastItem());
+    top = (first.yMax + 3 * first.yMin) / 4 > view.yMax;
+    bottom = (3 * last.yMax + last.yMin) / 4 < view.yMin;
+  }
+  SetActive(topArrow, overflows && top);
+  SetActive(bottomArrow, overflows && bottom);
 }
 
 }  // namespace TAVRO::Gacha

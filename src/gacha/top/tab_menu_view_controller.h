@@ -20,6 +20,7 @@ class GachaTab : public UIBase {
   int EventId() const { return eventId; }
   int TabIndex() const { return tabIndex; }
   const Ref<Toggle>& Toggle() const { return toggle; }
+  const OptionalRef<Image>& Picture() const { return image; }
   /// Shows the first frame of its in and out clips.
   void ResetAnimations();
   /// The next selection shows the page at once instead of turning the book's page.
@@ -84,6 +85,8 @@ class TabMenuViewController : public UIBase {
  private:
   Step SetDefaultScroll(int index);
   void InitFolder(const Data::Rows<Data::GachaData>& revivals);
+  /// The lowest item of the column: the open folder's last tab, the closed folder, or the last tab.
+  Ref<Transform> LastItem() const;
 
  protected:
   void Awake() override;

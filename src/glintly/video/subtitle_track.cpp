@@ -21,8 +21,9 @@ constexpr TrackNames kTrackNames[] = {
 
 }  // namespace
 
-// A file that speaks the player's language shows it, so that a Japanese player does not read the
-// first track's English; any other file keeps its first track.
+// A file that speaks the player's language shows it; any other file keeps its first track. The
+// first track alone would be wrong for every player but one: the files carry English first, so a
+// Japanese player would read English under a video that holds his own subtitles.
 int SubtitleTrackFor(const std::vector<engine::TextTrack>& tracks, Network::LanguageId language) {
   if (tracks.empty()) return -1;
   const auto names = std::ranges::find(kTrackNames, language, &TrackNames::language);

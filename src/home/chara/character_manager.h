@@ -30,8 +30,6 @@ namespace TAVRO::SceneHome::Character {
 class CharacterManager : public UIBase {
  public:
   using AnimationKind = Util::Still::StillUtil::AnimationKind;
-  /// How long a line stays once typed, unless the player taps on.
-  static constexpr float kLineHoldSeconds = 3;
   /// The puppet is drawn through a square texture of this side.
   static constexpr int kRenderTextureSize = 2048;
 
@@ -75,7 +73,7 @@ class CharacterManager : public UIBase {
   static void PlayReinstallAppAnimation(bool check_playing_reaction);
   /// The player launched an app from the home: "exe_app", whose rows may name the app.
   static void PlayExecuteAppReaction(bool check_playing_reaction);
-  /// A voice plays or a line is being typed or held.
+  /// A voice plays or the home's message box is drawing a line.
   static bool IsPlayingReaction();
   /// The uninstall waits for his word: always, but for a moving still only when it had a
   /// "deleted_app" line to say.
@@ -98,7 +96,7 @@ class CharacterManager : public UIBase {
   void Leave();
   /// Breaks off the line being typed and closes the message box.
   void CloseMessage();
-  /// The voice source the puppet's mouth follows; none between lines.
+  /// The voice source the puppet's mouth follows; none before his first line.
   OptionalRef<AudioSource> LipSyncSource() const;
   /// Key of the last line said: its voice id, for a moving still its row id and voice id; "" once
   /// the repetition rule has spent it.
@@ -142,10 +140,10 @@ class CharacterManager : public UIBase {
   /// Stops the voice and frees the bundle of the one said before.
   void ReleaseLastVoice();
   void PlayVoice(const std::string& voiceId);
-  void ShowLine(std::string line);
+  /// The line in a fresh message box, paged to fit.
+  void ShowLine(const std::string& line);
   /// His name over the home's message boxes.
   void ShowName() const;
-  Step Speak(std::string line);
   Step SetLipSync();
 
   Ref<Transform> characterPos;
@@ -161,7 +159,6 @@ class CharacterManager : public UIBase {
   int stillImageNo = 0;
   Coroutine lipLoop;
   Coroutine animationLoop;
-  Coroutine speakProc;
   Coroutine lipSyncProc;
   std::string lastMovieStillReactionType;
   AnimationKind currentMovieStillAnimation = AnimationKind::Wait;
@@ -173,8 +170,6 @@ class CharacterManager : public UIBase {
   int characterId = -1;
   std::string playedMessageID;
   std::string lastReaction;
-  /// A line is being typed or held.
-  bool messaging = false;
   FIELDS(CharacterManager, characterPos, emotePlayerTemplate, puppetLight, moveStillObj,
          ImageStillObj, button, emotePlayer, emoteLipsynch)
 };

@@ -93,8 +93,7 @@ void CharacterManager::PlayExecuteAppReaction(bool check_playing_reaction) {
 }
 
 bool CharacterManager::IsPlayingReaction() {
-  const auto self = Instance();
-  return self && (Sound::Manager::isPlayVoice() || self->messaging);
+  return Instance() && (Sound::Manager::isPlayVoice() || Home::HomeUI::IsPlayMessaging());
 }
 
 bool CharacterManager::IsPlayUninstallAppAnimation() {
@@ -185,26 +184,13 @@ void CharacterManager::PlayVoice(const std::string& voiceId) {
   lastVoiceId = voiceId;
 }
 
-void CharacterManager::ShowLine(std::string line) {
-  // A new line breaks off the one being typed.
-  speakProc.Stop();
-  messaging = true;
-  speakProc = StartCoroutine(Speak(std::move(line)));
-}
-
-Step CharacterManager::Speak(std::string line) {
-  if (const auto ui = Home::HomeUI::Instance()) {
-    ui->ResetMessages();
-    ui->SetMessageBoxText({line});
-    ui->DrawMessage(true);
-    co_await While([ui] { return ui && ui->IsDrawingMessage(); });
-    co_await Seconds(kLineHoldSeconds);
-    co_await Home::HomeUI::PlayMessageBoxFadeOut();
-  }
-  if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
-  messaging = false;
-  // He was listened to until now: the idle time runs from here.
-  Home::HomeSystem::ResetLeavePlayTime();
+void CharacterManager::ShowLine(const std::string& line) {
+  const auto ui = Home::HomeUI::Instance();
+  if (!ui) return;
+  ui->ResetMessages();
+  ui->SetMessageBoxText({line});
+  // A new drawing breaks off the line being typed.
+  ui->DrawMessage(true);
 }
 
 void CharacterManager::ShowName() const {
@@ -224,15 +210,12 @@ OptionalRef<AudioSource> CharacterManager::LipSyncSource() const {
 
 void CharacterManager::OnTap() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Tap);
-  // The tap turns the page of a line being typed before a new line may start.
-  if (buttonSubAction) buttonSubAction();
   PlayTouchedCharaAnimation(true);
+  if (buttonSubAction) buttonSubAction();
 }
 
 void CharacterManager::Leave() {
-  std::exchange(speakProc, {}).Stop();
   std::exchange(lipSyncProc, {}).Stop();
-  messaging = false;
   if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
   if (const auto ui = Home::HomeUI::Instance())
     ui->SetAvtiveUI(Home::HomeUI::UINumber::MESSAGEBOX, false);

@@ -69,8 +69,6 @@ Step CharacterManager::StillLip() {
 }
 
 void CharacterManager::CloseMessage() {
-  std::exchange(speakProc, {}).Stop();
-  messaging = false;
   if (const auto ui = Home::HomeUI::Instance()) ui->CloseMessages();
 }
 

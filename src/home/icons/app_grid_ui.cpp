@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/event_system_instance.h"
 #include "engine/ui/layout/layout_group.h"
 #include "home/chara/character_manager.h"
 #include "home/chara/reaction_condition.h"
@@ -55,6 +56,11 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
                              SceneHome::Character::CharacterManager::PlayExecuteAppReaction(false);
                            }},
                           false, false, true);
+  // Nothing else takes a touch while an icon is carried.
+  icon->OnLongPressStart.AddListener(
+      {icon, [](const Ref<Icon>&) { EventSystemInstance::SetEnabled(false); }});
+  icon->OnLongPressEnd.AddListener(
+      {icon, [](const Ref<Icon>&) { EventSystemInstance::SetEnabled(true); }});
   if (isFolder) {
     if (const auto folder = icon->GetComponent<SceneHome::UI::MenuIcon::EventFolderMenuUI>())
       folder->CreateInFolderIcon(revivalEvents, HomeIcon::Wanderling);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/home/app_table.h"
@@ -19,6 +20,7 @@ namespace {
 using Data::EventIconManager;
 using Network::EventIconType;
 using Network::HomeIcon;
+using OrbisUtil::GeneralImageManager;
 
 /// The templates of the icons, by AppIconCreator::IconType.
 constexpr std::string_view appMenu_Base_S_Prefab = "Icon/AppIcon";
@@ -27,6 +29,10 @@ constexpr std::string_view appMenu_Folder_Prefab = "Icon/AppFolder";
 constexpr std::string_view eventFolder_AppIcon_Prefab = "Icon/EventFolderInIcon";
 constexpr std::array kTemplates = {appMenu_Base_S_Prefab, appMenu_Base_L_Prefab,
                                    appMenu_Folder_Prefab, eventFolder_AppIcon_Prefab};
+
+/// Where an event's or a sale's picture lies, before the picture's own path.
+constexpr std::string_view kEventFolder = "AppIcon/Event/";
+constexpr std::string_view kSaleFolder = "AppIcon/Sale/";
 
 /// The ids of the two icons that the home makes itself, and those the server's events have.
 bool IsEventId(int eventId) {
@@ -83,10 +89,24 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
 
 void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
                                  Action<bool> onLoaded) {
-  const auto sprite = image && !path.empty() ? Resources::Load<Sprite>(path) : nullptr;
-  // A picture that is missing keeps the template's.
-  if (sprite) UIBase::SetSprite(image, sprite);
-  if (onLoaded) onLoaded(sprite != nullptr);
+  if (!image || path.empty()) {
+    if (onLoaded) onLoaded(false);
+    return;
+  }
+  // The apps' own pictures come with the game and are not served: asking the server for them
+  // would leave every app on its template's picture.
+  if (const auto sprite = Resources::Load<Sprite>(path)) {
+    UIBase::SetSprite(image, sprite);
+    if (onLoaded) onLoaded(true);
+    return;
+  }
+  // Told with none when the picture did not come, which keeps the template's.
+  const auto shown = [image, onLoaded](Ref<Texture> texture) {
+    if (texture && image) UIBase::SetSprite(image, New<Sprite>(texture));
+    if (onLoaded) onLoaded(texture && image);
+  };
+  GeneralImageManager::Load(path, {image, shown}, GeneralImageManager::LoadType::LoadOrDownload,
+                            std::string(kLoadTag));
 }
 
 Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId) {
@@ -110,7 +130,6 @@ std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
   if (eventId == EventIconManager::RivivalGachaEventId)
     return Localize::LocalizeManager::Get("HOME_APP_REPRODUCTIONGACHA");
   if (type == HomeIcon::Event) {
-    if (const auto icon = EventIconManager::GetIconData(eventId)) return icon->Title();
     if (const auto event = Data::EventDataManager::GetByEventID(eventId); event && event->Data)
       return event->Data->title;
     const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
@@ -129,14 +148,14 @@ std::string AppIconCreator::CreateEventIconTexPath(int eventId) {
   const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
   if (icon) {
     const int type = icon->IconType();
-    if (type == ToInt(EventIconType::Sale)) return "AppIcon/Sale/" + icon->IconPath();
+    if (type == ToInt(EventIconType::Sale)) return std::string(kSaleFolder) + icon->IconPath();
     if (type >= ToInt(EventIconType::EventTop) && type <= ToInt(EventIconType::Url))
-      return AppIconPaths::GetTexPath(TexType::TEX_EVENT, icon->IconPath());
+      return std::string(kEventFolder) + icon->IconPath();
     return "";
   }
   if (!master) return "";
   return master->icon.empty() ? AppIconPaths::GetTexPath(TexType::TEX_EVENT, master->code)
-                              : "AppIcon/Event/" + master->icon;
+                              : std::string(kEventFolder) + master->icon;
 }
 
 }  // namespace TAVRO::Home

@@ -40,7 +40,11 @@ class AppIconCreator {
   /// The small picture of an event inside a folder.
   static Ref<GameObject> CreateEventFolderInIcon(const Ref<Transform>& parent, int eventId);
 
-  /// Puts the picture at `path` on the image; an empty or unknown path leaves it as it was.
+  /// The server picture cache's load tag of the home's icons.
+  static constexpr std::string_view kLoadTag = "home";
+
+  /// Puts the picture at `path` on the image: one the game has built in at once, any other when
+  /// the server's picture cache has it. An empty or unknown path leaves the image as it was.
   /// `onLoaded` is told whether a picture came.
   static void LoadTexture(const Ref<Image>& image, const std::string& path,
                           Action<bool> onLoaded = nullptr);

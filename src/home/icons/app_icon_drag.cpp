@@ -16,25 +16,28 @@ Ref<GameObject> AppIconDrag::Outer() const {
   return parent ? FindHandler<DragHandler>(parent->gameObject()) : nullptr;
 }
 
-void AppIconDrag::Hold() {
+void AppIconDrag::Hold(Vec2 finger) {
   holding = true;
-  pointer = ScreenRect(*transform()).center();
-  Lift(true);
+  pointer = finger;
+  const Ref<MenuIconBase> icon = Icon();
+  const Transform& parent = *icon->transform()->parent();
+  grabOffset = ScreenToLocalPoint(parent, finger) - icon->transform()->anchoredPosition;
+  // Drawn over its neighbours while it is carried.
+  icon->transform()->SetAsLastSibling();
+}
+
+void AppIconDrag::Follow(Vec2 finger) {
+  if (!holding) return;
+  pointer = finger;
+  const Ref<MenuIconBase> icon = Icon();
+  const Transform& parent = *icon->transform()->parent();
+  icon->transform()->anchoredPosition = ScreenToLocalPoint(parent, finger) - grabOffset;
 }
 
 void AppIconDrag::Release() {
   holding = false;
-  dragging = false;
   restingOn = nullptr;
-  if (const auto icon = Icon()) Lift(false);
-}
-
-void AppIconDrag::Lift(bool lifted) {
-  const Ref<MenuIconBase> icon = Icon();
-  const float scale = lifted ? kHeldScale : 1.0f;
-  icon->transform()->localScale = Vec3(scale, scale, 1);
-  // Drawn over its neighbours while it is carried.
-  if (lifted) icon->transform()->SetAsLastSibling();
+  restingSeconds = 0;
 }
 
 void AppIconDrag::OnInitializePotentialDrag(const PointerEventData& data) {
@@ -43,21 +46,15 @@ void AppIconDrag::OnInitializePotentialDrag(const PointerEventData& data) {
 
 void AppIconDrag::OnBeginDrag(const PointerEventData& data) {
   forwarded = !holding;
-  if (forwarded) return SendEvent(Outer(), &DragHandler::OnBeginDrag, data);
-  dragging = true;
-  pointer = data.position;
-  const Ref<MenuIconBase> icon = Icon();
-  const Transform& parent = *icon->transform()->parent();
-  grabOffset = ScreenToLocalPoint(parent, data.position) - icon->transform()->anchoredPosition;
+  if (forwarded) SendEvent(Outer(), &DragHandler::OnBeginDrag, data);
 }
 
 void AppIconDrag::OnDrag(const PointerEventData& data) {
-  if (forwarded) return SendEvent(Outer(), &DragHandler::OnDrag, data);
-  if (!dragging) return;
-  pointer = data.position;
-  const Ref<MenuIconBase> icon = Icon();
-  const Transform& parent = *icon->transform()->parent();
-  icon->transform()->anchoredPosition = ScreenToLocalPoint(parent, data.position) - grabOffset;
+  if (forwarded) SendEvent(Outer(), &DragHandler::OnDrag, data);
+}
+
+void AppIconDrag::OnEndDrag(const PointerEventData& data) {
+  if (std::exchange(forwarded, false)) SendEvent(Outer(), &DragHandler::OnEndDrag, data);
 }
 
 void AppIconDrag::TrackContacts() {
@@ -70,7 +67,7 @@ void AppIconDrag::TrackContacts() {
     if (other == icon || other->IsHidden() || !other->gameObject()->activeInHierarchy()) continue;
     if (held.Overlaps(ScreenRect(*other->Rect()))) icon->collideIcons.push_back(other);
   }
-  if (!dragging) return;
+  if (!holding) return;
   const Ref<MenuIconBase> under = IconUnder(pointer);
   if (under != restingOn) {
     restingOn = under;
@@ -92,19 +89,6 @@ Ref<MenuIconBase> AppIconDrag::IconUnder(Vec2 point) const {
     if (!other->IsMoving() && ContainsScreenPoint(*other->Rect(), point)) return other;
   }
   return nullptr;
-}
-
-void AppIconDrag::OnEndDrag(const PointerEventData& data) {
-  if (std::exchange(forwarded, false)) return SendEvent(Outer(), &DragHandler::OnEndDrag, data);
-  if (!dragging) return;
-  pointer = data.position;
-  holding = false;
-  dragging = false;
-  restingOn = nullptr;
-}
-
-void AppIconDrag::OnPointerUp(const PointerEventData&) {
-  if (holding && !dragging) holding = false;
 }
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -5,11 +5,13 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/multi_input_system.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "data/home/app_table.h"
 #include "data/save/save_data.h"
+#include "engine/anim/tween.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/app_icon_drag.h"
 #include "home/icons/app_menu_manager.h"
@@ -17,11 +19,29 @@
 #include "home/icons/badge_num_friend_icon.h"
 #include "home/icons/badge_num_icon.h"
 #include "title/entry.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 namespace {
 
 using Localize::LocalizeManager;
+using WholeInput::MultiInputSystem;
+using Phase = MultiInputSystem::MultiTouchInfo;
+
+/// The finger is still down: moving, resting, or in a state the input system does not name.
+bool IsTouchHeld(Phase phase) {
+  switch (phase) {
+    case Phase::NONE:
+    case Phase::BEGAN:
+    case Phase::ENDED:
+    case Phase::CANCELED:
+      return false;
+    default:
+      return true;
+  }
+}
+
+Vec2 TouchPosition() { return Vec2(MultiInputSystem::GetTouchPosition()); }
 
 struct AutoUpdate {
   bool enabled = false;
@@ -130,7 +150,11 @@ std::string MenuIconBase::AppName() const {
 }
 
 void MenuIconBase::SetAppNameText() {
-  if (nameLabel) SetText(nameLabel, AppName());
+  if (!nameLabel) return;
+  // Cut to the plate the name sits on, which is this icon's box for it: a longer name would run
+  // into the next icon's.
+  const Vec2 box = nameLabel->transform()->rect().size();
+  SetText(nameLabel, Common::MessageUtility::GetEllipsis(AppName(), nameLabel, box, 1, false));
 }
 
 void MenuIconBase::SetEnableNameText(bool shown) {
@@ -186,16 +210,26 @@ void MenuIconBase::LongPress() {
 
 Step MenuIconBase::_LongPressProc() {
   const Ref<AppIconDrag> finger = drag;
+  SetButtonListener(button, nullptr);
+  // The grids switch UI input off here, so the finger is read from the input system.
   OnLongPressStart.Invoke(this);
-  finger->Hold();
+  const Vec3 restingScale = transform()->localScale;
+  TweenScale::Begin(gameObject(), restingScale, restingScale * AppIconDrag::kHeldScale,
+                    kMoveSeconds);
+  finger->Hold(TouchPosition());
   co_await NextFrame();
-  while (finger && finger->IsHolding()) {
+  while (finger && IsTouchHeld(MultiInputSystem::GetTouchInfo())) {
+    finger->Follow(TouchPosition());
     TrackDropTargets(finger->Pointer());
     finger->TrackContacts();
     co_await NextFrame();
   }
   // Where the finger lifted decides, even when that was since the last frame.
-  if (finger) TrackDropTargets(finger->Pointer());
+  if (finger) {
+    finger->Follow(TouchPosition());
+    TrackDropTargets(finger->Pointer());
+    finger->Release();
+  }
   EndLongPress();
   const Ref<MenuIconBase> self = this;
   if (exeUninstall) {
@@ -203,8 +237,11 @@ Step MenuIconBase::_LongPressProc() {
   } else if (exeMoveDockApp) {
     Home::AppMenuManager::MoveAppIconToDock(self);
   }
-  // An icon that stayed in its grid glides back to its place.
-  if (self && !hidden) co_await MoveDefaultPos();
+  // A dock that refuses the icon (full, or holding the app already) would leave it enlarged
+  // where it was dropped: it settles back as an icon dropped anywhere else does.
+  if (!self || hidden) co_return;
+  TweenScale::Begin(gameObject(), transform()->localScale, restingScale, kMoveSeconds);
+  co_await MoveDefaultPos();
 }
 
 void MenuIconBase::TrackDropTargets(Vec2 pointer) {
@@ -214,9 +251,14 @@ void MenuIconBase::TrackDropTargets(Vec2 pointer) {
 
 void MenuIconBase::EndLongPress() {
   OnLongPressEnd.Invoke(this);
-  transform()->localScale = Vec3(1);
+  if (animButton) animButton->Play(kButtonNormalClip);
   if (rect) rect->localScale = Vec3(1);
   if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
+  // Switched off and on again, the button forgets the press it was showing.
+  if (button) {
+    SetEnable(button, false);
+    SetEnable(button, true);
+  }
   SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
 }
 
@@ -314,6 +356,7 @@ void MenuIconBase::InitializeStatus() {
   moving.Stop();
   isMoving = false;
   transform()->anchoredPosition = initPos;
+  if (const auto tween = GetComponent<TweenScale>()) SetEnable(tween, false);
   transform()->localScale = Vec3(1);
   longPressProc.Stop();
   if (drag) drag->Release();

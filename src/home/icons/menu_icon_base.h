@@ -38,6 +38,8 @@ class MenuIconBase : public UIBase {
   static constexpr float longPressTime = 0.3f;
   /// How long a held icon takes to lift or settle, and to glide back to its place.
   static constexpr float kMoveSeconds = 0.1f;
+  /// The clip of the button's animation that shows it at rest.
+  static constexpr std::string_view kButtonNormalClip = "Normal";
 
   /// `slot` is the icon's row of the saved layout, which it shares. Binds the parts, connects
   /// the press and the hold once, writes the name and takes the resting position.

@@ -121,11 +121,18 @@ Step ShowMessages(Ref<Tutorial::Message> message, std::string pattern) {
   }
 }
 
-/// The lesson of the home's pages: the player sweeps to another page, then is brought back.
+/// The app list's pages have come to rest away from page `page` (`away`) or on it.
+bool AppPagesRest(int page, bool away) {
+  using Home::AppMenuManager;
+  if (!AppMenuManager::IsPageMoveFinished()) return false;
+  return (AppMenuManager::CurrentPageIndex() == page) != away;
+}
+
+/// The lesson of the pages: the player turns the app list to another page, then it is brought
+/// back to its first.
 Step TutorialHomeExtension() {
+  using Home::AppMenuManager;
   using Home::HomeUI;
-  const Ref<HomeUI> ui = HomeUI::Instance();
-  if (!ui) co_return;
   const auto filter = TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
@@ -141,19 +148,17 @@ Step TutorialHomeExtension() {
   pointer->transform()->SetLocalRotation(Quat(1, 0, 0, 0));
   if (const auto at = HomeUI::GetTutorial2Pos()) pointer->SetPos(at, 0, 0);
   EventSystemInstance::SetEnabled(true);
-  co_await While([ui] {
-    return ui && (ui->CurrentState() == HomeUI::State::Page2 || ui->IsPlayingUIAnimation());
-  });
+  // A list of one page has no other to turn to: waiting for one would hold the home for good.
+  if (AppMenuManager::PageCount() > 1) co_await While([] { return !AppPagesRest(0, true); });
   if (sweep) Destroy(sweep->gameObject());
   if (pointer) Destroy(pointer->gameObject());
-  filter->RemoveUnmask();
 
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_1_*");
   co_await message->Close();
   TutorialManager::RemoveAll();
   EventSystemInstance::SetEnabled(false);
-  HomeUI::ChangeCurrentState(HomeUI::State::Page2);
-  co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
+  AppMenuManager::MovePage(0);
+  co_await While([] { return !AppPagesRest(0, false); });
   EventSystemInstance::SetEnabled(true);
   SetEnableIconPress(true);
 }
@@ -190,6 +195,8 @@ Step PlayRestore() {
 }
 
 /// Delivers what the store was paid for and the server never granted, with the dialog of what came.
+/// The chain's own steps would leave it to the shop's next opening: until then a player who paid
+/// has nothing to show for it and may well pay again.
 Step PlayPendingPurchases() {
   const bool input = EventSystemInstance::Enabled();
   const bool noticeButton = NoticeWidManager::Enable();
@@ -331,6 +338,16 @@ Step MainSequence::PlayUserBirthDay(Action<> played_action) {
   played_action();
 }
 
+Step MainSequence::ReTutorialHomeExtension(int pageNo) {
+  TutorialManager::CreateFilter();
+  const auto message = TutorialManager::CreateMessage();
+  co_await message->Open(
+      fmt::format(fmt::runtime(LocalizeManager::Get("TUTORIAL_MESSAGE_25_2_0")), pageNo));
+  co_await message->WaitTap();
+  co_await message->Close();
+  TutorialManager::RemoveAll();
+}
+
 bool& MainSequence::bEndTutorial() { return Global<EndTutorial>().value; }
 
 void MainSequence::Exit() {
@@ -367,7 +384,8 @@ Step MainSequence::Execute() {
   // app's button, which the dialogs that hide themselves as the home wakes give back.
   TAVRO::Home::SetLauncherEnable(false);
 
-  // What the store was paid for before the game was last killed arrives before anything else.
+  // What the store was paid for before the game was last killed arrives before anything else,
+  // rather than at the shop's next opening.
   co_await PlayPendingPurchases();
   const Action<> moveScene = {this, [this] { bMoveScene = true; }};
   // An entry without the lock screen may still hold the day's bonuses.
@@ -400,10 +418,8 @@ Step MainSequence::Execute() {
   co_await PlayUserBirthDay(moveScene);
   if (bMoveScene) co_return;
   co_await PlayRestore();
-
-  NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
-  SetTouchEnable(true);
-  co_await Home::HomeSystem::Instance()->HomeStartSetup();
+  // The setup gives input and the toasts back once the released calls are taken.
+  co_await Home::HomeSystem::HomeStartSetup();
   SceneHome::SetEnableIconCheck(true);
   if (const Ref<SceneHome> home = scene) home->StartCallPhoneLoop();
 }

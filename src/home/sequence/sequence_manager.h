@@ -105,6 +105,9 @@ class MainSequence : public HomeSequenceBase {
   Step Execute() override;
   /// Leaving the home for an app or a visit ends its incoming calls until it is back.
   void Exit() override;
+  /// A lesson's one message about the page `pageNo`, over a dark filter until a tap. The home's
+  /// own chain does not run it.
+  static Step ReTutorialHomeExtension(int pageNo);
 
  private:
   /// The day's login bonuses; `played_action` runs when they opened an app.

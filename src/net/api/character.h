@@ -89,7 +89,8 @@ struct CharacterSelectCollection : Request<CharacterSelectCollection> {
   using Collection = Response::IdRow;
   struct PostData : PostBase {
     int collection_id = 0;
-    std::vector<Collection> collection;
+    /// Null when none is named: the server reads null, not an empty list, as "none".
+    std::optional<std::vector<Collection>> collection;
     FIELDS(PostData, collection_id, collection)
   };
   OPERATION("character/selectCollection")
@@ -100,7 +101,8 @@ struct CharacterSetCharacter : Request<CharacterSetCharacter> {
   using Collection = Response::IdRow;
   struct PostData : PostBase {
     int character_id = 0;
-    std::vector<Collection> collection;
+    /// Null when none is named, as in "character/selectCollection".
+    std::optional<std::vector<Collection>> collection;
     FIELDS(PostData, character_id, collection)
   };
   OPERATION("character/setCharacter")

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kKinds = 2;
 
+std::string PageOf(ModalContact::ButtonKind kind) {
+  return Data::ServerSettingManager::GetUrl(kind == ModalContact::ButtonKind::FAQ
+                                                ? Network::ServerSettingType::FaqURL
+                                                : Network::ServerSettingType::ContactUsURL);
+}
+
 }  // namespace
 
 COMPONENT(ModalContact)
@@ -28,6 +34,8 @@ Step ModalContact::Open() {
     }
     buttons[index]->Init(
         Localize::LocalizeManager::Get(fmt::format("OPTION_CONTACTS_{}", index + 1)), {});
+    // A tap on an entry without a page does nothing; the entry looks out of reach to say so.
+    buttons[index]->SetButtonInteractable(!PageOf(static_cast<ButtonKind>(index)).empty());
   }
   co_await OptionModal::Open();
 }
@@ -42,15 +50,11 @@ void ModalContact::BindButtons() {
 // The questions open in the game's web view; the support's page in the browser, outside it.
 void ModalContact::SetButtonAction(ButtonKind kind) {
   if (ToInt(kind) >= std::ssize(buttons) || !buttons[ToInt(kind)]) return;
-  const bool isFaq = kind == ButtonKind::FAQ;
-  const auto page =
-      isFaq ? Network::ServerSettingType::FaqURL : Network::ServerSettingType::ContactUsURL;
   buttons[ToInt(kind)]->SetButtonListener({this,
-                                           [page, isFaq] {
-                                             const std::string url =
-                                                 Data::ServerSettingManager::GetUrl(page);
+                                           [kind] {
+                                             const std::string url = PageOf(kind);
                                              if (url.empty()) return;
-                                             if (isFaq) {
+                                             if (kind == ButtonKind::FAQ) {
                                                TAVRO::Modal::ModalManager::OpenWebView(url, true);
                                              } else {
                                                Application::OpenUrl(url);

@@ -84,7 +84,8 @@ Step ChangeListBase::AddItemsNextFrame() {
 void ChangeListBase::SelectCollection(std::vector<int>& ids) {
   if (ids.empty()) return;
   const auto request = New<Network::Api::CharacterSelectCollection>();
-  for (const int id : ids) request->post_data.collection.push_back({.id = id});
+  auto& rows = request->post_data.collection.emplace();
+  for (const int id : ids) rows.push_back({.id = id});
   ids.clear();
   request->Send(Network::QueueType::Less);
 }

@@ -4,7 +4,9 @@
 
 namespace OrbisUtil::Battery {
 
-/// The device's battery, polled for the in-game phone's status bar.
+/// The device's battery, polled for the in-game phone's status bar. It is the one bridge to the
+/// device that a desktop has a counterpart of: a phone's runtime permissions, its security
+/// provider, its shortcuts into the system settings and its native dialog have none here.
 class BatteryManager : public BehaviourSingleton<BatteryManager> {
  public:
   /// In percent. A machine without a battery reads as full.

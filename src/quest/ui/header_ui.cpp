@@ -1,5 +1,6 @@
 #include "quest/ui/header_ui.h"
 
+#include "cards/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
@@ -128,6 +129,8 @@ void HeaderUI::OnBackButton() {
 void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }
 void HeaderUI::LoadPrevAppScene() { Option().isBackPrevScene = true; }
 void HeaderUI::LoadSceneMission() { SceneMission::SceneMission::BackMission(); }
+
+void HeaderUI::LoadSceneContacts() { SceneContacts::EnhanceTreeOption::BackEnhanceTree(); }
 
 void HeaderUI::PlayerLevelUpdateView() {
   if (playerLevelUI) playerLevelUI->UpdateView();

@@ -32,6 +32,8 @@ class HeaderUI : public UIBase {
   void LoadPrevAppScene();
   /// Back to the mission board on the mission whose go-button opened the map.
   void LoadSceneMission();
+  /// Back to the card's enhance tree that the map was opened from.
+  void LoadSceneContacts();
   /// Back to the event's page the map was opened from: over this map again, or on the home.
   Step LoadSceneQuest_OpenEventTop();
   Step LoadHomeScene_OpenEventTop();

@@ -9,6 +9,8 @@ namespace TAVRO::SceneQuest::UI {
 /// the map's key item. Its backgrounds follow the map type.
 class MapInfoUI : public UIBase {
  public:
+  /// The quest's screen fills the box through the setters below: nothing to prepare.
+  void Initialize() {}
   /// Digits grouped, as 1,234.
   void SetNowGetResultNum(int stars);
   void SetAllCanGetResultNum(int stars);

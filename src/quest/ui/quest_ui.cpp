@@ -68,6 +68,7 @@ void QuestUI::Initialize() {
     ui->headerUI->Initialize();
     ui->headerUI->PlayerLevelUpdateView();
   }
+  if (ui->mapInfoUI) ui->mapInfoUI->Initialize();
   if (ui->eventButton) ui->eventButton->Initialize();
   if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
   if (ui->adModalButtonControlUI) {
@@ -89,6 +90,10 @@ void QuestUI::Update() {
   if (!adOfferBasis || *adOfferBasis == CurrentAdOfferBasis()) return;
   adOfferBasis = CurrentAdOfferBasis();
   SetActiveAllAdModalButtonUI(true);
+}
+
+void QuestUI::InitializeDurne() {
+  SetButtonListener(buttonRewardCard.get(), {this, [] {}});
 }
 
 void QuestUI::SetAlphaAdModalButtonUI(bool active) {

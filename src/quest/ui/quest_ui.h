@@ -79,6 +79,9 @@ class QuestUI : public UIBase {
   /// Chooses the advert to offer again and shows it; with the flag, not while a battle
   /// preparation or quick clear dialog is open.
   static void SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuickClear);
+  /// Takes every action off the reward-card button, leaving one that does nothing: for a
+  /// layout's control to call.
+  void InitializeDurne();
 
  protected:
   void Awake() override;
@@ -109,9 +112,10 @@ class QuestUI : public UIBase {
   OptionalRef<AdModalButtonControlUI> adModalButtonControlUI;
   OptionalRef<GameObject> supportItemPurchaseModalParent;
   OptionalRef<GameObject> teamEditUI;
+  OptionalRef<Button> buttonRewardCard;
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
          hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
-         adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI)
+         adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI, buttonRewardCard)
 
   /// Empty until the offer is first chosen.
   std::optional<AdOfferBasis> adOfferBasis;

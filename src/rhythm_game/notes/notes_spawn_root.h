@@ -33,15 +33,20 @@ class NotesSpawnRoot : public Component {
   /// For previewing the path while it is laid out; play never reads it.
   float simulationValue = 0;
 
+ protected:
+  void Awake() override { rectSelf = transform(); }
+
  private:
   RootType type = RootType::None;
   Ref<Transform> start;
   Ref<Transform> end;
   Array<Ref<Transform>> midPoints;
+  /// Its own rectangle, taken when it wakes.
+  OptionalRef<Transform> rectSelf;
   int baseBoundCount = 1;
   /// 0 bounces once over the flight; 1 stretches the bounce over twice the flight.
   float adjustBoundMoveTime = 0;
-  FIELDS(NotesSpawnRoot, type, start, end, midPoints, simulationValue, baseBoundCount,
+  FIELDS(NotesSpawnRoot, type, start, end, midPoints, rectSelf, simulationValue, baseBoundCount,
          adjustBoundMoveTime)
 };
 

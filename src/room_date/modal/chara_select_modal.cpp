@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "data/characters/character_manager.h"
-#include "room_date/data/room_date_records.h"
-#include "room_date/ui/date_pictures.h"
 #include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::Modal {
+namespace {
+
+/// The picture of character `id` in a list by id minus 1; none past either end.
+Ref<Texture> PictureOf(const std::vector<Ref<Texture>>& pictures, int id) {
+  const bool listed = id >= 1 && id <= static_cast<int>(pictures.size());
+  return listed ? pictures[static_cast<size_t>(id - 1)] : nullptr;
+}
+
+}  // namespace
 
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectModal)
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectBar)
@@ -59,8 +66,8 @@ Step RoomDateCharaSelectModal::Back(Action<> endAct) {
 
 void RoomDateCharaSelectBar::Init(int id, Action<int> selectAct) {
   charaID = id;
-  if (const Ref<Texture> icon = DatePictures::CharaIcon(id)) SetTexture(charaIcon, icon);
-  SetText(charaName, Records::CharaName(id));
+  if (const Ref<Texture> icon = PictureOf(iconCharaTex, id)) SetTexture(charaIcon, icon);
+  if (const Ref<Texture> name = PictureOf(charaNameTex, id)) SetTexture(charaName, name);
   if (charaName) defaultColor = charaName->color;
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener({this, [this, selectAct] {

@@ -40,11 +40,15 @@ class RoomDateCharaSelectBar : public UIBase {
 
  private:
   OptionalRef<RawImage> charaIcon;
-  OptionalRef<Text> charaName;
+  /// The name as a picture, tinted red while the bar is picked.
+  OptionalRef<RawImage> charaName;
   OptionalRef<GameObject> selectOnObj;
   Ref<Button> btn;
+  /// By character id minus 1.
+  std::vector<Ref<Texture>> iconCharaTex;
+  std::vector<Ref<Texture>> charaNameTex;
   Color defaultColor = Color::White();
-  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, selectOnObj, btn)
+  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, selectOnObj, btn, iconCharaTex, charaNameTex)
 };
 
 }  // namespace TAVRO::RoomDate::Modal

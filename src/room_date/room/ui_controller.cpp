@@ -4,6 +4,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/behaviour/game_object_extension.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/present/present_ui.h"
@@ -65,6 +66,8 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
                                       std::string titleName) {
   goHomeAct = std::move(goHome);
   returnAct = std::move(returnAction);
+  // Over the home, the home's own frame is already drawn around the room.
+  SetActive(phone, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
   SetTitle(std::move(titleName));
   if (title) {
     // Not one-shot: the back closes a sub-screen first (the memory box, a replay) and must still

@@ -80,6 +80,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
 
   OptionalRef<Common::Header::TitleBase> title;
   OptionalRef<Button> homeBtn;
+  /// The phone's frame, for a room opened without the home around it.
+  OptionalRef<GameObject> phone;
   OptionalRef<GameObject> markEvent;
   OptionalRef<GameObject> markMemory;
   OptionalRef<GameObject> markEvent_Memory;
@@ -120,8 +122,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   Ref<Modal::RoomDateCharaSelectModal> openSelect;
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.
   std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
-  FIELDS(RoomDateUIController, title, homeBtn, markEvent, markMemory, markEvent_Memory, dateMenu,
-         uiMenu, headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn,
+  FIELDS(RoomDateUIController, title, homeBtn, phone, markEvent, markMemory, markEvent_Memory,
+         dateMenu, uiMenu, headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn,
          memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
          zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager,
          camera)

@@ -67,12 +67,17 @@ class SelAnswer : public Base {
       answer->text = Common::MessageUtility::ReplaceSpace(Replace(value, "\\n", "\n"));
     }
     answer->checkPoint = cmd.Arg(5);
-    main->SelectManager->AddCurrentSelect(answer);
+    if (main->SelectManager) main->SelectManager->AddCurrentSelect(answer);
   }
   Step Exec() override {
-    if (!IsLastAnswer()) co_return;
+    if (!IsLastAnswer() || !main->SelectManager) co_return;
     co_await OnHost(main->SelectManager->ExecuteSelect(main));
     if (!kIsStamp) co_await OnHost(main->Message->Out());
+  }
+  /// The block's last answer answers it in the log, with no one to ask and no window to close.
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
+    if (!IsLastAnswer() || !main->SelectManager) co_return;
+    co_await main->SelectManager->ExecuteSelectForChatLog(main, std::move(chatData));
   }
 
  private:

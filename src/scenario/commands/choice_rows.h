@@ -17,7 +17,9 @@ class SelCondition : public Row {
     std::string name = this->ArgNext(cmd);
     const int num = this->ArgNextInt(cmd, 0);
     const bool bAd = this->ArgNextBool(cmd, false);
-    this->main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
+    if (this->main->SelectManager) {
+      this->main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
+    }
   }
 };
 
@@ -28,7 +30,7 @@ class EndSel : public Row {
  public:
   void SetCommand(const Command& cmd) override {
     ScriptData* script = this->Script();
-    if (!script || this->main->SelectManager->IsAllSelected()) return;
+    if (!script || !this->main->SelectManager || this->main->SelectManager->IsAllSelected()) return;
     const int progress = script->Progress;
     script->JumpByChoiceNumber(cmd.choiceNumber);
     if (script->Progress != progress) --script->Progress;

@@ -90,11 +90,14 @@ struct Chapter {
   Bg bg;
   /// The chat room's description, which the chat's log holds too.
   Shared<Sns> sns = MakeShared<Sns>();
-  Sound sound;
-  Phone phone;
   /// The windows open, in the order they were opened.
   std::vector<ItemWindow> itemWindows;
-  FIELDS(Chapter, parameter, character, bg, sns, sound, phone, itemWindows)
+  Phone phone;
+  Sound sound;
+  FIELDS(Chapter, parameter, character, bg, sns, itemWindows, phone, sound)
+
+  /// Takes what the stored form of a stage keeps, its parameters; the rest of this stage stays.
+  void Copy(const Chapter& source) { parameter = source.parameter; }
 };
 
 }  // namespace Data

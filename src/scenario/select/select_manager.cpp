@@ -8,6 +8,7 @@
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/base/registry.h"
 #include "net/api/scenario.h"
+#include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/message.h"
 #include "scenario/script_runner.h"
@@ -22,7 +23,11 @@ namespace TAVRO::Adv::Select {
 namespace {
 
 using Common::Loading::LoadingManager;
+using TAVRO::Adv::Data::ChatData;
 using TAVRO::Data::ScenarioSaveDataManager;
+
+/// The player's name as the script writes it; the timeline shows the name chosen.
+constexpr std::string_view kPlayerNameToken = "オナマエ";
 
 }  // namespace
 
@@ -53,6 +58,36 @@ Step Manager::ExecuteSelect(Ref<Main> runner) {
 }
 
 void Manager::SetShown(const std::vector<Data>& shown) { currentSelect.SetShown(shown); }
+
+Step Manager::ExecuteSelectForChatLog(Ref<Main> runner, Shared<ChatData::Data> chatData) {
+  const auto first = std::ranges::find_if(
+      currentSelect.Datas, [](const Data& data) { return static_cast<bool>(data.cmd); });
+  if (first == currentSelect.Datas.end()) co_return;
+  main = runner;
+  const Data answer = *first;
+  co_await LogAnswer(runner, currentSelect.Type, answer, chatData);
+  if (runner->script) runner->script->JumpByLabel(answer.cmd->Label(), "sel_label", 0);
+}
+
+Step Manager::LogAnswer(Ref<Main> runner, Info::SelectType type, Data answer,
+                        Shared<ChatData::Data> chatData) {
+  const bool isStamp = type == Info::SelectType::Stamp;
+  if (!isStamp && type != Info::SelectType::Text) co_return;
+  // The chat lines are the chat app's: the answer is made a row of their own, speaker 0 under the
+  // player's name token, and read as any row of its keyword is.
+  const char* keyword = isStamp ? "sns_stamp" : "sns_text";
+  const Ref<Commands::Base> line = CommandList::CreateInstance(keyword);
+  if (!line) co_return;
+  Command row{.commandName = keyword};
+  row.args = {"0", "", std::string(kPlayerNameToken),
+              isStamp ? answer.cmd->GeneralImageId() : answer.cmd->Text()};
+  // A text answer stands at the answer row's place, negated; a stamp has no place of its own.
+  const Command* current = runner->script ? runner->script->CurrentCommand() : nullptr;
+  if (!isStamp && current) row.id = -current->id;
+  line->Init(runner);
+  line->SetCommand(row);
+  co_await line->ExecForChatLog(std::move(chatData));
+}
 
 Step Manager::ShowInChat(Ref<Main> runner) {
   for (const ChatSelectView* view : engine::Registered<ChatSelectView>()) {

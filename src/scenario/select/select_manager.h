@@ -32,6 +32,10 @@ class Manager : public ChoiceCollector {
 
   /// Shows the block and waits until it is answered; with no view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> main);
+  /// Answers the block without the player, for the log of a chat that was not watched: the first
+  /// answer is posted to `chatData` as the player's and its branch taken. Nothing is reported,
+  /// charged or counted as taken.
+  Step ExecuteSelectForChatLog(Ref<Main> main, Shared<TAVRO::Adv::Data::ChatData::Data> chatData);
   /// These answers are on screen.
   void SetShown(const std::vector<Data>& shown);
   /// Takes one choice: a price beyond the player's means goes to the shortage flow, and a choice
@@ -47,6 +51,9 @@ class Manager : public ChoiceCollector {
   Step ShowOnStory(Ref<Main> main);
   Step ShowInChat(Ref<Main> main);
   Step ShowInCall(Ref<Main> main);
+  /// The player's answer as a chat line of its own, logged as `Exec` would log it.
+  static Step LogAnswer(Ref<Main> main, Info::SelectType type, Data answer,
+                        Shared<TAVRO::Adv::Data::ChatData::Data> chatData);
 
   Ref<PlaySetting> playSetting;
   Ref<MenuManager> menuManager;

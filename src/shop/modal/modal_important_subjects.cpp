@@ -75,18 +75,20 @@ void ModalImportantSubjects::Setup(Action<> action) {
   LoadPage(ServerSettingType::PaymentLaw);
 }
 
+// The built-in addresses leave both laws out, so the server's settings may publish their pages.
 std::string ModalImportantSubjects::PageUrl(ServerSettingType type) {
-  std::string url = Data::ServerSettingManager::GetUrl(type);
-  // The address comes from the server's settings: only a web page may open here.
-  if (!url.starts_with("https://") && !url.starts_with("http://")) return "";
-  return url;
+  if (std::string url = Data::ServerSettingManager::GetUrl(type); !url.empty()) return url;
+  std::string published = Data::ServerSettingManager::GetTextValue(type);
+  // Only a web page may open here: the address is the server's to name.
+  if (!published.starts_with("https://") && !published.starts_with("http://")) return "";
+  return published;
 }
 
+// Without an address the page says that it is not published.
 void ModalImportantSubjects::LoadPage(ServerSettingType page) {
   if (!webViewObject) return;
-  const std::string url = PageUrl(page);
-  webViewObject->SetVisibility(!url.empty());
-  if (!url.empty()) webViewObject->LoadURL(url);
+  webViewObject->SetVisibility(true);
+  webViewObject->LoadURL(PageUrl(page));
 }
 
 void ModalImportantSubjects::OnToggle(bool value, ServerSettingType page,

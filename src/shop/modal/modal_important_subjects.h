@@ -28,7 +28,7 @@ class ModalImportantSubjects : public ModalBase {
   void OnToggle_Fund(bool value);
   void OnToggle_Specific(bool value);
   void OnClick_Ok();
-  /// The page's address, when it is one the web view may open: http or https only.
+  /// The page of one law: its built-in address, else the web page the server's settings name.
   static std::string PageUrl(Network::ServerSettingType type);
 
  protected:

@@ -5,7 +5,7 @@ namespace TAVRO::Shop::UI {
 COMPONENT(CategoryUI)
 
 void CategoryUI::Init(std::string title) {
-  if (textTitle) SetText(textTitle, std::move(title));
+  if (titleText) SetText(titleText, std::move(title));
 }
 
 }  // namespace TAVRO::Shop::UI

@@ -10,10 +10,12 @@ namespace TAVRO::Shop::UI {
 class CategoryUI : public UIBase {
  public:
   void Init(std::string title);
+  /// Where the heading lies, for lists that scroll to a group.
+  Ref<Transform> GetRect() const { return transform(); }
 
  private:
-  OptionalRef<Text> textTitle;
-  FIELDS(CategoryUI, textTitle)
+  OptionalRef<Text> titleText;
+  FIELDS(CategoryUI, titleText)
 };
 
 }  // namespace TAVRO::Shop::UI

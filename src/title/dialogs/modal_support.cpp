@@ -3,9 +3,9 @@
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/service/server_setting_manager.h"
-#include "engine/host/application.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
@@ -57,6 +57,11 @@ void SupportButton::Init(std::string buttonText, Action<> action, TakeoverType t
   SetActive(goCooperation, bSet);
 }
 
+void SupportButton::SetInteractable(bool flag) {
+  button->SetButtonInteractable(flag);
+  UIBase::SetButtonInteractable(button->Button(), flag);
+}
+
 void SupportButton::SetLabel(std::string text) { button->SetText(std::move(text)); }
 
 std::string SupportButton::Text() const {
@@ -83,10 +88,11 @@ Ref<SupportButton> ModalSupport::MakeRow() {
   return row->GetComponent<SupportButton>();
 }
 
-void ModalSupport::AddButton(std::string key, Action<> action) {
+Ref<SupportButton> ModalSupport::AddButton(std::string key, Action<> action) {
   const Ref<SupportButton> row = MakeRow();
   row->InitText(LocalizeManager::Get(key), std::move(action));
   cachedTexts[row] = std::move(key);
+  return row;
 }
 
 void ModalSupport::AddSnsButton(TakeoverType takeoverType, Action<> action) {
@@ -121,11 +127,12 @@ void ModalSupport::SetInherit() {
   SetText(textComment, LocalizeManager::Get("TITLE_INHERIT_COMMENT"));
   if (!buttonHelp) return;
   SetActive(buttonHelp->gameObject(), true);
-  buttonHelp->Init("", {kNoOwner, [] {
-                          const std::string url = Data::ServerSettingManager::GetUrl(
-                              Network::ServerSettingType::TakeoverUrl);
-                          if (!url.empty()) Application::OpenUrl(url);
-                        }});
+  // The page opens whatever its address: without one, the page says that it is not published.
+  buttonHelp->Init(
+      "", {kNoOwner, [] {
+             Modal::ModalManager::OpenWebView(
+                 Data::ServerSettingManager::GetUrl(Network::ServerSettingType::TakeoverUrl), true);
+           }});
 }
 
 void ModalSupport::ResetText() {

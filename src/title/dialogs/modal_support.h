@@ -19,6 +19,8 @@ class SupportButton : public UIBase {
   void InitText(std::string buttonText, Action<> action);
   void SetLabel(std::string text);
   std::string Text() const;
+  /// Out of reach, the row shows the disabled look and takes no tap.
+  void SetInteractable(bool flag);
 
  protected:
   void Awake() override;
@@ -36,7 +38,7 @@ class SupportButton : public UIBase {
 /// until SetOk gives the menu its close action.
 class ModalSupport : public Modal::ModalBase {
  public:
-  void AddButton(std::string key, Action<> action);
+  Ref<SupportButton> AddButton(std::string key, Action<> action);
   void AddSnsButton(Network::TakeoverType takeoverType, Action<> action);
   /// The text is shown as it stands.
   void SetCancel(std::string text, Action<> action);

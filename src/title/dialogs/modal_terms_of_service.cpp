@@ -69,7 +69,7 @@ StepOf<bool> ModalTermsOfService::Open() {
   co_return cancelled;
 }
 
-// The pages come from the server's settings and show in the game's own web view.
+// The documents show in the game's own web view.
 void ModalTermsOfService::OpenDocument(ServerSettingType document) {
   if (bFinished) return;
   const std::string url = Data::ServerSettingManager::GetUrl(document);

@@ -4,6 +4,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/base/files.h"
+#include "engine/text/date_format.h"
 #include "platform/analytics/event_manager.h"
 #include "title/open_test/web/file_failure_cause.h"
 #include "title/open_test/web/local_web_view.h"
@@ -17,8 +18,6 @@ constexpr const char* kPageFile = "index.html";
 /// The game's own copy of the questionnaire, among its built-in files.
 constexpr std::string_view kBuiltInPage = "OpenTest/qn/index";
 constexpr const char* kResultLog = "Log.txt";
-/// The device's date and time as the log writes them.
-constexpr std::string_view kLogTimePattern = "yyyy/MM/dd HH:mm:ss";
 
 using Localize::LocalizeManager;
 
@@ -133,8 +132,9 @@ void Modal_WebView_QN::Update() {
 
 std::optional<std::string> Modal_WebView_QN::WriteResultData(
     const std::string& d_Questionnaire, const std::string& d_InitilaizeResultParam) {
-  const WriteData line{DateTime::Now().ToString(kLogTimePattern), d_Questionnaire,
-                       d_InitilaizeResultParam};
+  // The device's own date form, as the person reading the log on it expects.
+  const WriteData line{engine::FormatGeneralDateTime(DateTime::Now(), engine::DeviceTimeLocale()),
+                       d_Questionnaire, d_InitilaizeResultParam};
   try {
     AppendFile(ResultLogPath(),
                fmt::format("{}\t{}\t{}\n", line.m_Time, line.m_Questionnaire, line.m_ResultData));

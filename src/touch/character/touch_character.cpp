@@ -203,6 +203,7 @@ Step TouchCharacter::Initialize(int chara_id, RelationAllInfo info) {
       SetLipSynchInfo(emoteCharacter, nullptr, nullptr);
   if (!lips) co_return;
   if (lipSyncControl) lipSyncControl->Initialize(lips, AutoLipAreaSize, AutoLipSynchSpeed);
+  emoteCharacter->alignment = OrbisUtil::Emote::EmotePlayer::TransformAlignment::EYES;
   emoteCharacter->gameObject()->layer = kPuppetLayer;
   SetDrawRenderTexture(emoteCharacter, true);
   emoteCharacter->SetTextureOnlyWhileFaded(true);

@@ -4,6 +4,7 @@
 #include "touch/character/touch_character.h"
 #include "touch/item/return_present_item.h"
 #include "touch/message_box/touch_message_box_ui.h"
+#include "touch/scene/scene_touch.h"
 #include "touch/system/touch_system.h"
 #include "touch/ui/item_menu/touch_item_menu_ui.h"
 #include "touch/ui/touch_widgets.h"
@@ -42,6 +43,16 @@ void TouchUI::Initialize(int actionRimitNum, int /*chara_id*/) {
   if (itemMenuUI) itemMenuUI->Initialize();
   if (ignoreButtonUI) ignoreButtonUI->Initialize([] { TouchSystem::ExecuteIgnore(); });
   if (reActionEffectManager) reActionEffectManager->Initialize();
+  InitLeaveButton();
+}
+
+void TouchUI::InitLeaveButton() {
+  SetButtonListener(leaveButton, {this, &TouchUI::Leave}, true);
+  SetButtonInteractable(leaveButton, false);
+}
+
+void TouchUI::Leave() {
+  if (const Ref<SceneTouch> root = SceneTouch::Instance()) root->EndSceneCommand();
 }
 
 Ref<GameObject> TouchUI::ObjectOf(TouchUINumber number) const {
@@ -49,17 +60,24 @@ Ref<GameObject> TouchUI::ObjectOf(TouchUINumber number) const {
     return widget ? widget->gameObject() : nullptr;
   };
   switch (number) {
-    case TouchUINumber::IGNORE_BUTTON: return objectOf(ignoreButtonUI);
-    case TouchUINumber::RETURN_PRESENT: return objectOf(returnPresentItem);
-    case TouchUINumber::ITEM_MENU: return objectOf(itemMenuUI);
-    case TouchUINumber::MESSAGE_BOX: return objectOf(messageBoxUI);
-    case TouchUINumber::RIMIT_COUNT: return objectOf(rimitCountUI);
+    case TouchUINumber::IGNORE_BUTTON:
+      return objectOf(ignoreButtonUI);
+    case TouchUINumber::RETURN_PRESENT:
+      return objectOf(returnPresentItem);
+    case TouchUINumber::ITEM_MENU:
+      return objectOf(itemMenuUI);
+    case TouchUINumber::MESSAGE_BOX:
+      return objectOf(messageBoxUI);
+    case TouchUINumber::RIMIT_COUNT:
+      return objectOf(rimitCountUI);
   }
   return nullptr;
 }
 
 void TouchUI::SetActiveUI(TouchUINumber number, bool active) {
   if (const Ref<GameObject> object = ObjectOf(number)) object->SetActive(active);
+  if (number == TouchUINumber::IGNORE_BUTTON && leaveButton)
+    leaveButton->gameObject()->SetActive(active && !SceneTouch::IsPlayingProlpgueTutorial());
 }
 
 void TouchUI::SetMessageText(const std::vector<std::string>& messages) {
@@ -103,6 +121,7 @@ void TouchUI::SetButtonInteractableShopButton(bool flag) {
 
 void TouchUI::SetIgnoreButtonInteractable(bool flag, bool set_disable_image) {
   if (ignoreButtonUI) ignoreButtonUI->SetInteractable(flag, set_disable_image);
+  SetButtonInteractable(leaveButton, flag);
 }
 
 void TouchUI::SetPickup() {
@@ -127,9 +146,9 @@ int TouchUI::GetRelationGaugeMaxValue() const {
   return chara ? chara->GetRelationAllInfo().needRelationValue : 0;
 }
 
-void TouchUI::CreateReturnPresentItem(Shared<Data::ItemData> item, int count,
-                                      Action<> iconLoaded) {
-  if (returnPresentItem) returnPresentItem->SetItemObject(std::move(item), count, std::move(iconLoaded));
+void TouchUI::CreateReturnPresentItem(Shared<Data::ItemData> item, int count, Action<> iconLoaded) {
+  if (returnPresentItem)
+    returnPresentItem->SetItemObject(std::move(item), count, std::move(iconLoaded));
 }
 
 void TouchUI::CreateReturnPresentItem(Shared<Network::Response::CardResult> card,

@@ -72,6 +72,8 @@ class TouchUI : public UIBase {
 
  private:
   Ref<GameObject> ObjectOf(TouchUINumber number) const;
+  void InitLeaveButton();
+  static void Leave();
 
   OptionalRef<Canvas> canvas2d;
   OptionalRef<Canvas> canvasBg;
@@ -83,8 +85,11 @@ class TouchUI : public UIBase {
   OptionalRef<TouchMessageBoxUI> messageBoxUI;
   OptionalRef<ReActionEffectManager> reActionEffectManager;
   OptionalRef<RawImage> textureCurtain;
-  FIELDS(TouchUI, canvas2d, canvasBg, canvasChara, rimitCountUI, ignoreButtonUI,
-         returnPresentItem, itemMenuUI, messageBoxUI, reActionEffectManager, textureCurtain)
+  /// Ends the visit early. It is offered while the player may act, as "just watch" is, and never
+  /// in the first run's lesson, which must be played through.
+  OptionalRef<Button> leaveButton;
+  FIELDS(TouchUI, canvas2d, canvasBg, canvasChara, rimitCountUI, ignoreButtonUI, returnPresentItem,
+         itemMenuUI, messageBoxUI, reActionEffectManager, textureCurtain, leaveButton)
 };
 
 }  // namespace TAVRO::SceneTouch::UI

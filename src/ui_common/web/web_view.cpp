@@ -35,13 +35,18 @@ void WebView::SetVisibility(bool visible) { SetActive(gameObject(), visible); }
 Step WebView::Load(std::string address) {
   url = address;
   Clear();
+  // A document that nobody publishes comes with no address: say so rather than blame the network.
+  if (address.empty()) {
+    ShowNotice("WEBVIEW_NO_PAGE");
+    co_return;
+  }
   SetActive(goLoading, true);
   const std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
   request->Send();
   co_await Until([&request] { return request->isDone(); });
   SetActive(goLoading, false);
   if (request->result() != engine::WebRequest::Result::Success) {
-    ShowFailure();
+    ShowNotice("WEBVIEW_LOAD_FAILED");
     co_return;
   }
   Show(WebPage::Parse(request->data(), address));
@@ -62,11 +67,10 @@ void WebView::Show(WebPage shown) {
   if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
-void WebView::ShowFailure() {
-  WebPage failure;
-  failure.blocks.push_back(
-      {WebPage::Kind::Paragraph, Localize::LocalizeManager::Get("WEBVIEW_LOAD_FAILED"), ""});
-  Show(std::move(failure));
+void WebView::ShowNotice(std::string_view key) {
+  WebPage notice;
+  notice.blocks.push_back({WebPage::Kind::Paragraph, Localize::LocalizeManager::Get(key), ""});
+  Show(std::move(notice));
 }
 
 void WebView::Clear() {

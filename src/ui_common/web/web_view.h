@@ -13,6 +13,7 @@ namespace TAVRO::Modal {
 /// through the checked opener (Application::OpenUrl), and nothing else is followed.
 class WebView : public UIBase {
  public:
+  /// An empty address shows that the page is not published, and asks nothing of the network.
   void LoadURL(std::string url);
   void SetVisibility(bool visible);
 
@@ -27,7 +28,8 @@ class WebView : public UIBase {
  private:
   Step Load(std::string address);
   void Show(WebPage shown);
-  void ShowFailure();
+  /// A page of one paragraph, the text of that key.
+  void ShowNotice(std::string_view key);
   void Clear();
   void Follow(const std::string& href);
   Ref<GameObject> PrefabOf(WebPage::Kind kind) const;

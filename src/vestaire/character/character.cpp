@@ -205,6 +205,7 @@ Step Character::_LoadEmoteCharacter() {
   co_await Emote::Loader::LoadCharacterByCollectionData(player, characterId,
                                                         costume->collection_code, "");
   if (!self || !player || !player->initialized()) co_return;
+  player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
   EmotePlayerBase::SetDrawRenderTexture(player, true);
   EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);
 }

@@ -50,6 +50,27 @@ TEST(Json, AbsentDiffersFromEmpty) {
   EXPECT_FALSE(FromJson<JsonBody>(""));
 }
 
+struct JsonPost {
+  std::optional<std::vector<JsonRow>> rows;
+  FIELDS(JsonPost, rows)
+};
+
+// A peer that reads a left-out list apart from an empty one is sent null for it.
+TEST(Json, AnOptionalListIsNullWhileAbsentAndReadsBackSo) {
+  EXPECT_EQ(ToJson(JsonPost()), R"({"rows":null})");
+  EXPECT_EQ(ToJson(JsonPost{std::vector<JsonRow>()}), R"({"rows":[]})");
+  EXPECT_EQ(ToJson(JsonPost{std::vector{JsonRow{7, "a"}}}), R"({"rows":[{"id":7,"name":"a"}]})");
+  EXPECT_FALSE(FromJson<JsonPost>(R"({"rows":null})")->rows);
+  const auto read = FromJson<JsonPost>(R"({"rows":[{"id":3}]})");
+  ASSERT_TRUE(read->rows);
+  EXPECT_EQ(read->rows->at(0).id, 3);
+
+  JsonPost copied{std::vector{JsonRow{1, "b"}}};
+  JsonPost absent;
+  CopyValue(ValueOf(copied), ValueOf(absent));
+  EXPECT_FALSE(copied.rows) << "a copy of an absent list is absent, not empty";
+}
+
 TEST(Json, OverwritingReplacesAListWithoutTouchingItsHolders) {
   JsonBody body;
   FromJsonOverwrite(R"({"list":[{"id":1}]})", body);

@@ -162,13 +162,18 @@ class ModelCompiler {
     if (kind == "Sphere") {
       const int segments = part.attribute("segments").as_int(kDefaultSegments);
       if (segments < 3 || segments > 256) Fail(part, "segments are 3 to 256");
-      return Sphere(part.attribute("radius").as_float(0.5f), segments);
+      const float radius = part.attribute("radius").as_float(0.5f);
+      // A size makes it an ellipsoid of those diameters: a rounded limb or body in one part.
+      const Vec3 radii =
+          part.attribute("size") ? Numbers<3>(part, "size", Vec3(1)) / 2.0f : Vec3(radius);
+      if (radii.x <= 0 || radii.y <= 0 || radii.z <= 0) Fail(part, "a size is above 0 each way");
+      return Sphere(radii, segments);
     }
     Fail(part, fmt::format("<{}> is not a part: Box, Quad, Sphere or Shape", kind));
   }
 
-  /// A sphere of `segments` around and half as many from pole to pole.
-  static Ref<MeshData> Sphere(float radius, int segments) {
+  /// A sphere of `segments` around and half as many from pole to pole, stretched to `radii`.
+  static Ref<MeshData> Sphere(Vec3 radii, int segments) {
     const Ref<MeshData> sphere = engine::New<MeshData>();
     const int rings = std::max(segments / 2, 2);
     for (int ring = 0; ring <= rings; ++ring) {
@@ -177,8 +182,9 @@ class ModelCompiler {
         const float u = float(step) / segments, around = u * 2 * glm::pi<float>();
         const Vec3 normal(std::sin(polar) * std::cos(around), -std::cos(polar),
                           std::sin(polar) * std::sin(around));
-        sphere->positions.push_back(normal * radius);
-        sphere->normals.push_back(normal);
+        sphere->positions.push_back(normal * radii);
+        // Stretched, a surface leans the other way: its normal shrinks where the shape grows.
+        sphere->normals.push_back(glm::normalize(normal / radii));
         sphere->uvs.push_back({u, v});
       }
     }

@@ -25,6 +25,7 @@ namespace pack {
 //     </Node>
 //   </Model>
 //
+// A sphere given a `size` in place of a `radius` is an ellipsoid of those diameters.
 // Rotations are Euler degrees, applied as the engine applies them. Each part follows one bone
 // wholly (the first when it names none); a mesh without `bones` is rigid. A shape moves and scales
 // the vertices of its parts about each part's centre. Bind poses come from the nodes at rest.

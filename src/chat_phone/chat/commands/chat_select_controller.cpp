@@ -43,7 +43,8 @@ Step ReplyController::Execute(Info info) {
       TutorialManager::IsTutorial(Network::TutorialType::Prologue, TutorialStep::InChat)) {
     co_await ShowStampTutorial();
   }
-  // A form that offers nothing ends the block at once.
+  // A form that offers nothing ends the block at once: no pick could ever end the wait, and the
+  // chat would hold for ever.
   while (!items.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
   if (bStamp) EventSystemInstance::SetEnabled(false);
   if (main->IsCommandAbort()) co_return;
@@ -68,17 +69,17 @@ void ReplyController::Init(const Info& info) {
     form->SetTextSelect();
   }
   form->OnSelect = {this, &ReplyController::OnSelect};
-  // The form has a slot for each of the first options; one without a command leaves its slot
-  // empty rather than make room for an option after them.
-  const size_t slots = std::min(info.Datas.size(), bStamp ? kMaxStampItems : kMaxTextItems);
+  // Options without a command are passed over; the form holds as many as it has slots for.
+  const size_t slots = bStamp ? kMaxStampItems : kMaxTextItems;
   std::vector<Data> shown;
-  for (const Data& data : std::span(info.Datas).first(slots)) {
+  for (const Data& data : info.Datas) {
     if (!data.cmd) continue;
     const Choice answer{.data = data, .bSelected = data.IsSelected(), .bPaid = data.IsPaid()};
     const Ref<ItemViewBase> item = bStamp ? form->AddStampItem(answer) : form->AddTextItem(answer);
     if (!item) continue;
     items.push_back(item);
     shown.push_back(data);
+    if (items.size() == slots) break;
   }
   // A block that needs every answer needs only those the form could offer.
   manager->SetShown(shown);

@@ -65,8 +65,8 @@ void SnsPost::SetCommand(const Command& cmd) {
 
 Step SnsPost::Exec() {
   const bool first = IsFirstMessage(charaId);
-  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
   co_await Execute(true, false, first);
+  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
 }
 
 std::string SnsPost::ShownName() const {
@@ -471,8 +471,8 @@ class SnsMessage : public SnsBase {
     text = MessageUtility::ReplaceSpace(ArgNext(cmd));
   }
   Step Exec() override {
-    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
     co_await ExecuteMessage(true, false);
+    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
   }
   Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
     chatData->executeCommandId = cmdId;

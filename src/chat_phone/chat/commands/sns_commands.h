@@ -29,7 +29,7 @@ class SnsBase : public Base {
 class SnsPost : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override;
-  /// The log takes the post first: leaving the room cuts the drawing short, not the log.
+  /// Draws the post, then logs it; a skip that cuts the drawing short leaves the log whole.
   Step Exec() override;
 
   int charaId = 0;

@@ -9,19 +9,16 @@
 #include "scenario/commands/base.h"
 #include "scenario/manager.h"
 #include "scenario/message.h"
+#include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
 #include "ui_common/loading/loading_manager.h"
-#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat::Room {
 namespace {
 
 using Adv::Data::ChatData;
-using Common::MessageUtility;
 
-/// The player's name as the script writes it; the timeline shows the name chosen.
-constexpr std::string_view kPlayerNameToken = "オナマエ";
 /// The least pull past the top that loads an earlier chat.
 constexpr float kLoadPrevPull = 20;
 
@@ -31,6 +28,16 @@ std::vector<std::string> LinesNewestFirst(std::string_view text) {
   std::erase(lines, "");
   std::ranges::reverse(lines);
   return lines;
+}
+
+/// A play of its own for a script that is not playing: it keeps the script's rows and stage
+/// apart from the chat on screen.
+Ref<Adv::Main> BareRunner(const Shared<Adv::ScriptData>& script, const std::string& scenarioCode) {
+  const Ref<Adv::Main> runner = New<Adv::Main>();
+  runner->Init(New<Adv::PlaySetting>(), nullptr);
+  runner->script = script;
+  runner->scenarioCode = scenarioCode;
+  return runner;
 }
 
 /// The log of a chat as the server saved it; null when it holds none.
@@ -94,57 +101,30 @@ Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
                                        Shared<ChatData::Data> chatData, std::string scenarioCode,
                                        bool bApi, Ref<Adv::Main> main) {
   if (!script || !chatData) co_return;
-  const Ref<Adv::Main> runner = main ? main : New<Adv::Main>();
-  const std::vector<Adv::Command>& rows = script->commands;
-  const auto indexOf = [&](auto matches, size_t from) {
-    size_t index = from;
-    while (index < rows.size() && !matches(rows[index])) ++index;
-    return index;
-  };
-  size_t index = 0;
+  const Ref<Adv::Main> runner = main ? main : BareRunner(script, scenarioCode);
+  // On from the row after the last one logged, or from the top for a new log.
+  script->Progress = 0;
   if (const Adv::Command* last = script->GetById(chatData->executeCommandId)) {
-    index = static_cast<size_t>(script->IndexOf(last)) + 1;
+    script->Progress = script->IndexOf(last) + 1;
   }
-  while (index < rows.size()) {
-    const Adv::Command& row = rows[index];
-    const std::string& keyword = row.commandName;
-    if (keyword == "sns_end") break;
-    if (keyword.starts_with("start_sel_")) {
-      // The first answer is the one taken: the player's line, then its branch.
-      const size_t answer = indexOf(
-          [](const Adv::Command& each) {
-            return each.commandName == "sel_text" || each.commandName == "sel_stamp";
-          },
-          index);
-      if (answer >= rows.size()) break;
-      const Adv::Command& taken = rows[answer];
-      if (taken.commandName == "sel_text") {
-        chatData->AddMessage(0, std::string(kPlayerNameToken),
-                             MessageUtility::ReplaceSpace(taken.Arg(1)));
-      } else {
-        chatData->AddStamp(0, std::string(kPlayerNameToken), taken.Arg(1));
-      }
-      index = indexOf(
-                  [&](const Adv::Command& each) {
-                    return each.commandName == "sel_label" && each.Arg(0) == taken.Arg(0);
-                  },
-                  answer) +
-              1;
-      continue;
+  // Every row is read as the play reads it, so that its branches, jumps and choices take effect:
+  // the chat lines log themselves and a choice logs its first answer. The play goes on at the
+  // chat's end.
+  while (const Adv::Command* row = script->CurrentCommand()) {
+    if (row->id > 0 && row->commandName == "sns_end") {
+      --script->Progress;
+      break;
     }
-    if (keyword == "sel_label") {
-      // The end of the branch taken: on past the others.
-      index = indexOf([&](const Adv::Command& each) { return each.id == row.jumpId; }, index) + 1;
-      continue;
-    }
-    if (keyword.starts_with("sns_") && row.id > 0) {
-      if (const Ref<Adv::Commands::Base> command = Adv::CommandList::CreateInstance(keyword)) {
+    if (row->id > 0) {
+      const Adv::Command read = *row;
+      if (const Ref<Adv::Commands::Base> command =
+              Adv::CommandList::CreateInstance(read.commandName)) {
         command->Init(runner);
-        command->SetCommand(row);
+        command->SetCommand(read);
         co_await command->ExecForChatLog(chatData);
       }
     }
-    ++index;
+    ++script->Progress;
   }
   if (!bApi) co_return;
   // The log is kept by the server, as if the chat had been read.

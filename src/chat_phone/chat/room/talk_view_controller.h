@@ -80,8 +80,11 @@ class TalkViewController : public UIBase {
   /// One chat further back, above everything, while the play holds.
   Step LoadPrev();
   /// Writes the log of a chat that was marked read without being played, from its script: every
-  /// line up to its end, each choice answered with its first answer. Draws nothing.
-  /// With `bApi` the log is reported as read to the end of `scenarioCode`.
+  /// row after the last one logged up to the chat's end is read as the play reads it, branches
+  /// taken, each choice answered with its first answer. Draws nothing. `main` is the play of the
+  /// chat on screen, whose script is left on the row before the chat's end; without one the
+  /// script is read in a play of its own. With `bApi` the log is reported as read to the end of
+  /// `scenarioCode`.
   static Step CreateChatLog(Shared<Adv::ScriptData> script,
                             Shared<Adv::Data::ChatData::Data> chatData, std::string scenarioCode,
                             bool bApi, Ref<Adv::Main> main);

@@ -36,6 +36,8 @@ Step SetCurrentChat(int collectionId) {
 /// Steps of the loading bar while a room opens: its current chat is set, then the room comes in.
 constexpr int kTalkProgressMax = 3;
 constexpr int kHistoryProgressMax = 2;
+/// The timeline comes back in this long when the past-chat list closes without a pick.
+constexpr float kTimelineFadeSeconds = 0.25f;
 
 /// The prologue is not past its chat: the tutorial leads, and the ways out are shut.
 bool IsFirstRun() {
@@ -181,8 +183,8 @@ Step SequenceTalk::Execute() {
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_CHAT_SETCURRENT"));
   LoadingManager::SetSimpleLoading(true, false, true, true);
   co_await SetCurrentChat(room->current_collection_id);
+  // The overlay stays while the chat's script loads; the room takes it away once its log is drawn.
   LoadingManager::AddProgressCount();
-  LoadingManager::SetSimpleLoading(false);
   topItemVC = talk->topItemVC;
   scene->state->roomId = room->id;
 
@@ -199,6 +201,7 @@ Step SequenceTalk::Execute() {
   scene->topObj->gameObject()->SetActive(false);
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   Adv::Data::Sns provisional;
+  provisional.scenarioCode = talk->scenarioCode;
   if (const auto master = Network::ResponseCache::Tables().GetSnsRoom(room->id)) {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
@@ -216,8 +219,11 @@ Step SequenceTalk::Execute() {
                                  scene->header->PlayReturnTop();
                                }};
   if (talk->bFromHistory) {
-    advSetting->WillFirstCommand = {
-        this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(true)); }};
+    // Back from a past chat, its list opens again over the talk before the chat goes on.
+    advSetting->WillFirstCommand = {this, [this] {
+                                      SetTouchEnable(false);
+                                      SceneManager::StartCoroutineByInstance(ViewHistory(true));
+                                    }};
   }
   if (!firstRun) {
     scene->header->OnHistory = {
@@ -229,10 +235,20 @@ Step SequenceTalk::Execute() {
   }
 
   talkHistory->Init(room);
-  scene->roomObj->TalkVC()->talkHistory = talkHistory;
+  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
+  timeline->talkHistory = talkHistory;
   if (talkHistory->CurrentViewChat) {
     advSetting->prevChatScenarioCode =
         Network::Response::Chat::GetScenarioCode(talkHistory->CurrentViewChat->id).value_or("");
+  }
+  // Back from a past chat, the talk holds under its list once its log is drawn again: the list,
+  // not the chat, has the player's taps, and closing it lets the chat go on.
+  timeline->DidRestore = nullptr;
+  if (talk->bFromHistory) {
+    timeline->DidRestore = {this, [this] {
+                              SetTouchEnable(true);
+                              if (advSetting) advSetting->SetPause(true);
+                            }};
   }
 
   SetTouchEnable(true);
@@ -258,6 +274,7 @@ void SequenceTalk::Exit() {
   scene->roomObj->WillOpen = nullptr;
   scene->roomObj->WillClose = nullptr;
   scene->roomObj->TalkVC()->talkHistory = nullptr;
+  scene->roomObj->TalkVC()->DidRestore = nullptr;
   scene->advMenu->gameObject()->SetActive(false);
 }
 
@@ -326,6 +343,9 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
     co_await scene->CloseHistory();
     // The app may have been unloaded while the list slid away.
     if (form) form->SendOnEffect(sendOn);
+    if (const Ref<Chat::Room::TalkViewController> timeline =
+            scene ? scene->roomObj->TalkVC() : nullptr)
+      co_await timeline->FadeIn(kTimelineFadeSeconds);
     co_return;
   }
   scene->header->ReturnTalkFromHistory(nullptr);
@@ -368,6 +388,8 @@ Step SequenceTalk::TalkBack() {
 Step SequenceTalk::ReturnHome() {
   const Ref<SequenceTalk> self = this;
   if (advSetting) advSetting->IsFinishRequest = true;
+  // The room stays in sight, still, while the talk is reported and the home comes.
+  co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await API(false);
   co_await _ReturnProc();
   if (scene) scene->SetReturnHome();
@@ -523,6 +545,8 @@ Step SequenceHistory::ViewHistory() {
 
 Step SequenceHistory::ReturnHome() {
   const Ref<SequenceHistory> self = this;
+  if (advSetting) advSetting->IsFinishRequest = true;
+  co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await Finish();
   co_await ScenarioEnd();
   if (scene) scene->SetReturnHome();

@@ -10,7 +10,7 @@ COMPONENT(Mask)
 COMPONENT(ReverseMask)
 COMPONENT(ReverseMaskFilter)
 
-void ReverseMask::LateUpdate() {
+void ReverseMask::FitToTarget() {
   Transform& own = *transform();
   const Ref<Transform> parent = own.parent();
   if (!fitTarget || !parent) return;

@@ -38,8 +38,11 @@ class ReverseMask : public DrawComponent {
   float padding = 0;  ///< Added around the target.
   FIELDS(ReverseMask, fitTarget, radius, padding)
 
+  /// Places the hole over its target now rather than at the end of the frame.
+  void FitToTarget();
+
  protected:
-  void LateUpdate() override;
+  void LateUpdate() override { FitToTarget(); }
 };
 
 /// Lets pointer hits pass through the listed holes.

@@ -156,11 +156,13 @@ class ResultUI : public Component {
   Ref<Text> textMusicTitle;
   OptionalRef<Image> imageDifficulty;
   Ref<Text> textDifficulty;
+  OptionalRef<Image> imageIcon;
   Ref<CanvasGroup> canvasGroupButtons;
   OptionalRef<ResultRewardItemUI> rewardItemTemplate;
   OptionalRef<Transform> rootRewardItem;
   Array<Ref<ResultCardIconUI>> charaCards;
   Array<Ref<ResultCardIconUI>> memoryCards;
+  OptionalRef<Text> textPlayerName;
   OptionalRef<Slider> sliderPlayerExp;
   OptionalRef<Text> textPlayerLv;
   OptionalRef<Text> textPlayerExp;
@@ -170,9 +172,9 @@ class ResultUI : public Component {
          rootRankUIBlur, rootRankUI, rankEmblemTemplates, rankSliders, animationRankS,
          textHighScore, textResultScore, rootNewRecord, textTotalCountPerfect, textTotalCountGreat,
          textTotalCountGood, textTotalCountMiss, textComboCount, rootComboFinishMark, imageCDJacket,
-         textStage, textMusicTitle, imageDifficulty, textDifficulty, canvasGroupButtons,
-         rewardItemTemplate, rootRewardItem, charaCards, memoryCards, sliderPlayerExp, textPlayerLv,
-         textPlayerExp, animationPlayerLvUp)
+         textStage, textMusicTitle, imageDifficulty, textDifficulty, imageIcon, canvasGroupButtons,
+         rewardItemTemplate, rootRewardItem, charaCards, memoryCards, textPlayerName,
+         sliderPlayerExp, textPlayerLv, textPlayerExp, animationPlayerLvUp)
 
   InitilaizeResultParam resultParam;
   std::vector<Coroutine> runningSteps;
