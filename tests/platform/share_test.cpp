@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "content/movie/movie_player.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
 #include "net/server_config.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -82,9 +85,11 @@ TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord
   TakeErrors();
 }
 
-TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilTheContentVersionChanges) {
+TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheContentVersionChanges) {
   using TAVRO::Network::ServerConfig;
   LogIn();
+  Run(TAVRO::Util::Ad::Event::Manager::Init());  // The crash log, which the game opens at its
+                                                 // start.
   Stage();
   constexpr std::string_view kStill = "movie/c016/MovieStillCard_c016_1.mp4";
   const std::string url = ServerConfig::AssetUrl() + std::string(kStill);
@@ -96,13 +101,21 @@ TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilTheContentVersionCha
   share();
   share();
   EXPECT_EQ(server.Count(kStill), 1) << "the second share takes the kept copy";
+  const Path kept = OrbisUtil::LocalConfig::GetLocalPath(url);
+  const std::string whole = ReadFile(kept).value_or("");
+  WriteFile(kept, whole.substr(0, whole.size() / 2));
+  share();
+  EXPECT_EQ(server.Count(kStill), 2) << "a damaged copy is fetched again";
+  EXPECT_EQ(ReadFile(kept), whole);
+  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or(""),
+              ::testing::HasSubstr(kept.string() + " no longer matches its download"));
   const std::string version = ServerConfig::Version();
   ServerConfig::SetVersion(version + "-next");
   share();
-  EXPECT_EQ(server.Count(kStill), 2) << "new content is fetched anew";
+  EXPECT_EQ(server.Count(kStill), 3) << "new content is fetched anew";
   ServerConfig::SetVersion(version);
   WaitForNetwork();
-  EXPECT_EQ(server.Count("user/share"), 3);
+  EXPECT_EQ(server.Count("user/share"), 4);
 }
 
 // A camera of its own that pictures layer 25, and a canvas on that layer under it.

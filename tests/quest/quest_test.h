@@ -5,9 +5,11 @@
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
 #include "net/api/home.h"
+#include "quest/api_manager.h"
 #include "quest/map/coma/base_coma.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/scene/scene_quest.h"
+#include "scenario/manager.h"
 #include "tests/home/home_test.h"
 
 using OrbisUtil::Scene::SceneManager;
@@ -69,6 +71,23 @@ class QuestMapTest : public HomeTest {
     driver.Seconds(0.5f);
   }
   /// Taps through the story until the map has come back.
+  /// Runs frames until the step ends, on the persistent host as the game's own steps run.
+  void RunOnHost(Step step) {
+    const Coroutine running = SceneManager::StartCoroutineByInstance(std::move(step));
+    driver.WaitUntil([&] { return !running.IsRunning(); }, "the step");
+  }
+  /// The story battle `part` started and its opening `story` begun, as the preparation's start
+  /// button leaves them.
+  void BeginTheOpeningStory(int part, int story) {
+    using TAVRO::SceneQuest::ApiManager;
+    using TAVRO::SceneQuest::Option;
+    Option().SavePlayBattleInfo(part, false);
+    RunOnHost(ApiManager::QuestStartPart(part, 0, 0, true, false, false));
+    RunOnHost(ApiManager::QuestStartBattle(part, 1, {}, false, 100, {}, 0, 0, true, false));
+    Option().toLoadScene = TAVRO::SceneQuest::SceneOption::ToLoadScene::Adv_Battle;
+    Option().isNowAdvBattle = true;
+    ASSERT_TRUE(TAVRO::Adv::Manager::PlayFromQuest(story, SceneId::SceneQuest));
+  }
   void ReadStoryBackToMap() {
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story");
     for (int taps = 0; taps < 60 && SceneManager::IsLoaded(SceneId::SceneAdv); ++taps) {

@@ -1,16 +1,12 @@
 // A story battle resumed from the home over a stage model that no longer loads: its dialog says
 // that the battle can be resumed from the quest map, and leads there, whichever way it is shut.
 #include "engine/base/files.h"
-#include "quest/api_manager.h"
 #include "quest/entry.h"
-#include "scenario/manager.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
 
-using TAVRO::SceneQuest::ApiManager;
 using TAVRO::SceneQuest::Option;
-using TAVRO::SceneQuest::SceneOption;
 
 constexpr int kResumedBattle = 1106;  // An opening story, a battle, a closing story.
 constexpr int kResumedOpeningStory = 11061;
@@ -22,18 +18,10 @@ enum class Shut { Ok, BackKey };
 
 class ResumedDamagedStageTest : public QuestMapTest, public ::testing::WithParamInterface<Shut> {
  protected:
-  void Run(Step step) {
-    const Coroutine running = SceneManager::StartCoroutineByInstance(std::move(step));
-    driver.WaitUntil([&] { return !running.IsRunning(); }, "the step");
-  }
-  /// As the preparation's start button does: the part, its start, its opening story.
+  /// As the preparation's start button does: the part, its start, its opening story, which leads
+  /// into the battle.
   void StartTheBattle() {
-    Option().SavePlayBattleInfo(kResumedBattle, false);
-    Run(ApiManager::QuestStartPart(kResumedBattle, 0, 0, true, false, false));
-    Run(ApiManager::QuestStartBattle(kResumedBattle, 1, {}, false, 100, {}, 0, 0, true, false));
-    Option().toLoadScene = SceneOption::ToLoadScene::Adv_Battle;
-    Option().isNowAdvBattle = true;
-    ASSERT_TRUE(TAVRO::Adv::Manager::PlayFromQuest(kResumedOpeningStory, SceneId::SceneQuest));
+    BeginTheOpeningStory(kResumedBattle, kResumedOpeningStory);
     driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneAdv); }, "the story");
     // The story's lines go by tap by tap; its end leads into the battle.
     for (int taps = 0; taps < kStoryTaps && !SceneManager::IsLoaded(SceneId::SceneBattle); ++taps) {

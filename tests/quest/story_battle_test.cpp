@@ -31,19 +31,8 @@ class StoryBattleTest : public QuestMapTest {
               R"(<Scene><Panel name="BattleStandIn"><Canvas/></Panel></Scene>)");
     Resources::AddFolder(assets);
   }
-  void Run(Step step) {
-    const Coroutine running = SceneManager::StartCoroutineByInstance(std::move(step));
-    driver.WaitUntil([&] { return !running.IsRunning(); }, "the step");
-  }
-  /// The part started and its opening story begun, as the preparation's start button leaves it.
-  void BeginTheOpeningStory() {
-    Option().SavePlayBattleInfo(kStoryBattle, false);
-    Run(ApiManager::QuestStartPart(kStoryBattle, 0, 0, true, false, false));
-    Run(ApiManager::QuestStartBattle(kStoryBattle, 1, {}, false, 100, {}, 0, 0, true, false));
-    Option().toLoadScene = SceneOption::ToLoadScene::Adv_Battle;
-    Option().isNowAdvBattle = true;
-    ASSERT_TRUE(TAVRO::Adv::Manager::PlayFromQuest(kOpeningStory, SceneId::SceneQuest));
-  }
+  void Run(Step step) { RunOnHost(std::move(step)); }
+  void BeginTheOpeningStory() { QuestMapTest::BeginTheOpeningStory(kStoryBattle, kOpeningStory); }
   /// As the preparation's start button does: the part, its start, its battle and its story.
   void StartTheBattle() {
     BeginTheOpeningStory();

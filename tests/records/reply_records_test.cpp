@@ -5,6 +5,7 @@
 #include "net/api/present.h"
 #include "net/records/account.h"
 #include "net/records/box_gacha.h"
+#include "net/records/character.h"
 #include "net/records/chat.h"
 #include "net/records/event.h"
 #include "net/records/gacha.h"
@@ -152,6 +153,13 @@ TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   EXPECT_TRUE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'point':0}}]}"));
   EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'special_rate':150}}]}"));
   EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'box_gacha':{'list':[]}}]}"));
+
+  constexpr std::type_identity<EventBirthDay> kBirthday;
+  EXPECT_TRUE(isSound(kBirthday, "{'id':6,'gacha_count':0,'gacha_max':1}"));
+  EXPECT_FALSE(isSound(kBirthday, "{'id':6,'gacha_max':1}"));
+  constexpr std::type_identity<Character> kBond;
+  EXPECT_TRUE(isSound(kBond, "{'list':[{'id':1,'lp':0,'ll':1}]}"));
+  EXPECT_FALSE(isSound(kBond, "{'list':[{'id':1,'ll':1}]}"));
 
   constexpr std::type_identity<Ad> kAd;
   EXPECT_TRUE(isSound(kAd, "{'count':0,'battle_count':2}"));

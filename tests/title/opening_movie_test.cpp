@@ -4,6 +4,7 @@
 
 #include "content/bundles/asset_list.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "platform/analytics/log_file.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -37,6 +38,31 @@ TEST_F(OpeningMovieTest, TheOpeningIsFetchedOnceWithItsHashAndPlaysFromTheMenuUn
   driver.Seconds(1);
   Shot("title_opening_movie");
   EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 1) << "the viewer plays the cached copy";
+  driver.TapAt({960, 540});
+  driver.WaitUntilGone("FullScreenViewMedia");
+}
+
+}  // namespace
+
+namespace {
+
+// A cached copy whose sidecar still matches but that no longer plays is dropped, said in the crash
+// log and fetched again for this very showing, as a damaged cached picture is.
+TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedLoggedAndFetchedAgain) {
+  ReachTitleButtons();
+  Run(OpeningMovieManager::Download());
+  const Path cached = OpeningMovieManager::LocalPath();
+  const std::string whole = ReadFile(cached).value_or("");
+  WriteFile(cached, whole.substr(0, whole.size() / 2));
+  ASSERT_TRUE(OpeningMovieManager::Exists()) << "its sidecar still matches";
+
+  driver.Seconds(3);
+  driver.Tap("Movie");
+  driver.WaitUntil([&] { return server.Count("movie/Opening_English.mp4") == 2; }, "a fetch again");
+  driver.WaitFor("FullScreenViewMedia/Backdrop");
+  EXPECT_EQ(ReadFile(cached), whole);
+  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or(""),
+              ::testing::HasSubstr(cached.string() + " would not play"));
   driver.TapAt({960, 540});
   driver.WaitUntilGone("FullScreenViewMedia");
 }

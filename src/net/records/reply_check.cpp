@@ -4,6 +4,7 @@
 #include "net/records/box_gacha.h"
 #include "net/records/card.h"
 #include "net/records/card_result.h"
+#include "net/records/character.h"
 #include "net/records/event.h"
 #include "net/records/gacha.h"
 #include "net/records/item.h"
@@ -108,6 +109,13 @@ bool ReleaseEvent::IsSound() const {
     return (!event.hunt || IsHeldCount(event.hunt->point)) &&
            (!event.box_gacha || event.box_gacha->IsSound());
   });
+}
+
+bool EventBirthDay::IsSound() const { return IsHeldCount(gacha_count) && IsHeldCount(gacha_max); }
+
+bool Character::IsSound() const {
+  return AllRows(list,
+                 [](const List& bond) { return IsHeldCount(bond.lp) && IsHeldCount(bond.ll); });
 }
 
 bool Ad::IsSound() const { return IsHeldCount(count) && IsHeldCount(battle_count); }

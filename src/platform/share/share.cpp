@@ -41,9 +41,28 @@ std::string MovieVersionKey(const std::string& url) {
 
 Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }
 
+/// What the sidecar holds beside the version key: a digest of the movie as it was saved, so that a
+/// copy damaged since is told from a current one.
+std::string SidecarOf(const std::string& key, const std::string& movie) {
+  return key + "\n" + Crypt::MD5::Hash(movie);
+}
+
+/// A copy fetched under this version that no longer matches its digest is damaged: it is dropped,
+/// said in the crash log, and fetched again, as a damaged cached picture is.
 bool IsMovieCurrent(const Path& movie, const std::string& key) {
-  std::error_code ignored;
-  return std::filesystem::exists(movie, ignored) && ReadFile(VersionSidecarOf(movie)) == key;
+  const std::optional<std::string> sidecar = ReadFile(VersionSidecarOf(movie));
+  const std::optional<std::string> data = sidecar ? ReadFile(movie) : std::nullopt;
+  if (!data) return false;
+  if (*sidecar == SidecarOf(key, *data)) return true;
+  if (sidecar->starts_with(key + "\n")) {
+    TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
+        "[Share.ShareMovie] the cached movie {} no longer matches its download: fetched again",
+        movie.string()));
+    std::error_code ignored;
+    std::filesystem::remove(VersionSidecarOf(movie), ignored);
+    std::filesystem::remove(movie, ignored);
+  }
+  return false;
 }
 
 /// The sidecar goes before the movie is written and comes back after it, so that a cut write is
@@ -53,7 +72,7 @@ DownloadError SaveMovie(const Path& movie, const std::string& key, std::string d
     std::error_code ignored;
     std::filesystem::remove(VersionSidecarOf(movie), ignored);
     WriteFile(movie, data);
-    WriteFile(VersionSidecarOf(movie), key);
+    WriteFile(VersionSidecarOf(movie), SidecarOf(key, data));
   } catch (const std::exception&) {
     return DownloadError::FileSaveFailed;
   }
