@@ -1,8 +1,10 @@
 #include "room_date/video/video_ui_controller.h"
 
+#include "data/service/user_manager.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/video/stamp_hukidasi_ui.h"
 #include "room_date/video/stamp_select_ui.h"
+#include "ui_common/items/icon_loaders.h"
 
 namespace TAVRO::RoomDate {
 
@@ -23,6 +25,15 @@ void RoomDateVideoUIController::StampLook(bool usable, bool forced) {
   SetActive(stampForce, forced);
 }
 
+// The widget stands for the player among the tiles of the characters, so it wears the icon the
+// player chose in the profile, as the player's rows do elsewhere.
+void RoomDateVideoUIController::ShowPlayersIcon() {
+  const auto user = ::TAVRO::Data::UserManager::GetCurrentUser();
+  const int collectionId = user ? user->set_icon_collection_id : 0;
+  Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Large, collectionId, userIconImage,
+                               userIconDefault);
+}
+
 void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> back) {
   backAct = back;
   SetButtonListener(backBtn, std::move(back));
@@ -33,6 +44,7 @@ void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> b
   SetActive(serifOn, false);
   SetActive(serifOff, true);
   SetButtonListener(stampBtn, {this, &RoomDateVideoUIController::OpenFreeStampSelect});
+  ShowPlayersIcon();
   isView = false;
   isUserView = false;
   for (const auto& [player, clip] :

@@ -41,12 +41,16 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   void PlayFooter(bool in);
   void PlayUser(bool in);
   void StampLook(bool usable, bool forced);
+  void ShowPlayersIcon();
 
   OptionalRef<GameObject> markMemoryBox;
   OptionalRef<GameObject> markNozoki;
   OptionalRef<Animation> footerAnim;
   OptionalRef<Animation> userWidAnim;
   OptionalRef<Animation> userIconAnim;
+  /// The player's chosen icon in the widget; `userIconDefault` shows while it loads or without one.
+  OptionalRef<RawImage> userIconImage;
+  OptionalRef<GameObject> userIconDefault;
   OptionalRef<Button> backBtn;
   OptionalRef<Button> stampBtn;
   OptionalRef<GameObject> stampOn;
@@ -62,8 +66,8 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   bool isUserView = true;
   bool stampUsable = true;
   FIELDS(RoomDateVideoUIController, markMemoryBox, markNozoki, footerAnim, userWidAnim,
-         userIconAnim, backBtn, stampBtn, stampOn, stampOff, stampForce, serifOn, serifOff,
-         stampSelectUI, stamp, noticeUI)
+         userIconAnim, userIconImage, userIconDefault, backBtn, stampBtn, stampOn, stampOff,
+         stampForce, serifOn, serifOff, stampSelectUI, stamp, noticeUI)
 };
 
 }  // namespace TAVRO::RoomDate
