@@ -9,6 +9,7 @@
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/base/random.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "tests/dance_battle/battle_test.h"
@@ -51,6 +52,22 @@ class BattleTutorialTest : public BattleTest {
     driver.Seconds(1);
     if (ScoreController::player()->GetScore() > 0) demonstrated = true;
     driver.TapAt({960, 540});
+  }
+
+  /// The guided battle up to the end of its skill lessons, tapping only where they ask: through
+  /// the opening lessons, then the skill where it is pointed at.
+  void PlayTheLessonsAsAsked() {
+    prologue = TutorialStep::Battle;
+    Launch(1104);
+    ReadLessons(0, 14);
+    WaitForBattle();
+    driver.timeLimit = 120;
+    driver.WaitFor(ByText(Lesson(15)));
+    TapAnywhere();
+    const int chosen = BattleTutorialController::instance()->skillCharaNo;
+    ASSERT_GE(chosen, 0);
+    driver.Tap(kDancers[chosen]);
+    ReadLessons(16, 19);
   }
 
   /// Taps each dancer once a second, which uses every skill soon after it has charged.
@@ -125,17 +142,7 @@ TEST_F(BattleTutorialTest, TheGuidedBattleTeachesTheScoresThenTheFirstSkillAndMo
 /// A new player does what the lessons say and nothing else: the skill when it is pointed at,
 /// then the dancers' skills as they charge. The guided battle is won that way.
 TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
-  prologue = TutorialStep::Battle;
-  Launch(1104);
-  ReadLessons(0, 14);
-  WaitForBattle();
-  driver.timeLimit = 120;
-  driver.WaitFor(ByText(Lesson(15)));
-  TapAnywhere();
-  const int chosen = BattleTutorialController::instance()->skillCharaNo;
-  ASSERT_GE(chosen, 0);
-  driver.Tap(kDancers[chosen]);
-  ReadLessons(16, 19);
+  PlayTheLessonsAsAsked();
   UseSkillsUntilTheEnd();
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
                                      << ", rivals " << ScoreController::enemy()->GetScore();
@@ -177,5 +184,27 @@ TEST_F(FirstChapterBattleTest, TheTeamOfTheFirstDrawWinsTheChaptersLastBattleByI
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
+
+}  // namespace
+
+namespace {
+
+/// A new player who taps only where a lesson asks, over dice that once left such a player below
+/// the stage's first goal, or (39) brought the skill lesson in while a rival's skill was opening,
+/// which then never ended: the guided battle is won all the same.
+class GuidedBattleDiceTest : public BattleTutorialTest,
+                             public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GuidedBattleDiceTest, APlayerWhoTapsOnlyWhenAskedWinsTheGuidedBattle) {
+  engine::Random::Seed(GetParam());
+  PlayTheLessonsAsAsked();
+  driver.WaitUntil([] { return BattleSystem::Flags().IsBattleFinish; }, "the battle's end");
+  driver.WaitUntil([] { return !BattleSystem::IsWinWait(); }, "the gauges to settle");
+  EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
+                                     << ", rivals " << ScoreController::enemy()->GetScore();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dice, GuidedBattleDiceTest,
+                         ::testing::Values(33u, 39u, 47u, 60u, 79u, 92u, 96u));
 
 }  // namespace

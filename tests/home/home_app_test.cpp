@@ -10,6 +10,8 @@
 #include "data/events/event_data_manager.h"
 #include "data/save/save_data.h"
 #include "events/entry.h"
+#include "gacha/top/gacha_top.h"
+#include "gacha/top/gacha_view_controller.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
@@ -128,6 +130,33 @@ TEST_F(HomeAppTest, AnEventTopClosedOverTheHomeLeavesTheHomeAsItWas) {
   const float counted = system->LeavePlayTimeCount();
   driver.Seconds(1);
   EXPECT_GT(system->LeavePlayTimeCount(), counted) << "the idle count goes on";
+}
+
+TEST_F(HomeAppTest, AHuntsGachaButtonOpensTheGachaOnTheHuntsOwnGacha) {
+  using TAVRO::Gacha::UI::GachaTop;
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  constexpr int kMoonflowerHunt = 111;
+  ReachHome();
+  WaitForSilence();
+  const auto hunt = TAVRO::Data::EventDataManager::GetByEventID(kMoonflowerHunt);
+  ASSERT_TRUE(hunt && hunt->Data && hunt->Data->gacha);
+  const int gachaId = hunt->Data->gacha->gacha_id;
+  Run(TAVRO::Home::HomeSystem::Instance()->OpenEventTopModalProc(hunt, nullptr, false));
+  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
+  driver.Seconds(1);
+  if (driver.IsVisible("EventRuleModal/Card/Close")) {
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+  }
+  driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("EVENT_TOP_GACHA_BUTTON_TEXT")));
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneGacha); }, "the gacha");
+  driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
+                   "the gacha to open");
+  driver.WaitFor("GachaTop");
+  const auto top = GameObject::Find("GachaTop")->GetComponent<GachaTop>();
+  driver.WaitUntil([&] { return top->GachaView()->GachaData() != nullptr; }, "a gacha on show");
+  EXPECT_EQ(top->GachaView()->GachaData()->GachaId(), gachaId) << "the hunt's, not the first";
+  Shot("home_hunt_gacha");
 }
 
 TEST_F(HomeAppTest, ALoginBonusOfANewDayShowsWhenAnAppReturnsToTheHome) {

@@ -5,7 +5,6 @@
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
-#include "home/icons/app_menu_manager.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/ui/home_ui.h"
 #include "missions/mission_api_manager.h"
@@ -148,8 +147,7 @@ class HomePageLessonTest : public HomeTest {
   }
 };
 
-TEST_F(HomePageLessonTest, ThePlayerTurnsTheAppListToAnotherPageAndItIsTurnedBack) {
-  using TAVRO::Home::AppMenuManager;
+TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
   ReachTitle();
   OnServer([](devserver::Call& call) {
     using Row = devserver::Tutorials::Row;
@@ -163,30 +161,15 @@ TEST_F(HomePageLessonTest, ThePlayerTurnsTheAppListToAnotherPageAndItIsTurnedBac
   driver.WaitFor("Arrow_Tutorial");
   driver.Seconds(0.5f);
   Shot("home_page_lesson");
-  ASSERT_GT(AppMenuManager::PageCount(), 1);
-  const auto done = ByText(LocalizeManager::Get("TUTORIAL_MESSAGE_25_1_0"));
-  const auto sweep = [&] {
-    driver.Press({1500, 600});
-    driver.MoveTo({900, 600});
-    driver.Release();
-    driver.WaitUntil([] { return !HomeUI::Instance()->IsPlayingUIAnimation(); }, "the pages");
-    driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the app pages");
-  };
-  sweep();
-  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page3);
-  driver.Seconds(1);
-  EXPECT_FALSE(driver.IsVisible(done)) << "the home's own page is not the app list's";
+  driver.Seconds(3);
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "it waits for the sweep";
 
-  sweep();
-  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 1);
-  Shot("home_page_lesson_turned");
+  driver.Press({1500, 600});
+  driver.MoveTo({900, 600});
+  driver.Release();
   TapThrough("TUTORIAL_MESSAGE_25_1_0");
-  driver.WaitUntil(
-      [] {
-        return AppMenuManager::CurrentPageIndex() == 0 && AppMenuManager::IsPageMoveFinished();
-      },
-      "the app list back on its first page");
   WaitForHome();
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "brought back home";
   WaitForNetwork();
   const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));

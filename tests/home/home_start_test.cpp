@@ -129,7 +129,7 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
       << "the idle time runs from the start of his line, not its end";
   EXPECT_TRUE(
       TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->gameObject()->activeInHierarchy())
-      << "the line stays up once said";
+      << "the line stays up a moment once said";
   driver.Seconds(HomeSystem::kLeavePlayTime - heard - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   driver.Seconds(2);

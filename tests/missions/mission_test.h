@@ -18,7 +18,7 @@
 inline constexpr int kDropByTheTheatre = 100101;  // Done by the login; 500 coins.
 inline constexpr int kDraw = 100102;              // A draw today; 10 AP.
 inline constexpr int kCheckOnTheCast = 100103;    // Done by the login; a Moon Bun.
-inline constexpr int kClearThreeParts = 100104;   // A veteran has cleared six; 1,234 coins.
+inline constexpr int kClearThreeParts = 100104;   // A veteran has cleared six; 1,200 coins.
 inline constexpr int kOneDone = 100105;           // Achieved once one daily order is received.
 inline constexpr int kTwoDone = 100106;           // Once two are.
 

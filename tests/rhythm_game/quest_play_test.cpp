@@ -213,6 +213,17 @@ class QuestPlayTest : public RhythmGameTest {
         "the result");
   }
 
+  /// A tap note that went by unplayed, which hurts the runner.
+  static TAVRO::RhythmGame::OnBeatNotesResult PassedTapNote() {
+    TAVRO::RhythmGame::OnBeatNotesResult missed;
+    missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
+    missed.timing = TimingType::Miss;
+    auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
+    tapNote->notesType = MusicScoreSO::NotesType::Normal;
+    missed.notesData = tapNote;
+    return missed;
+  }
+
   /// From a running play; a game over is what an unplayed song comes to.
   void LeaveBy(WayOut way) {
     switch (way) {
@@ -220,6 +231,8 @@ class QuestPlayTest : public RhythmGameTest {
         RetireFromThePause();
         break;
       case WayOut::GameOver:
+        WaitForTheResultsOK();
+        driver.Tap("OK");
         break;
       case WayOut::BackFromTheResult:
         Game()->notesManager()->SetAutoPerformanceFlg(true);
@@ -391,12 +404,7 @@ TEST_F(QuestPlayTest, DamageAfterTheSongHasEndedStartsNoGameOver) {
   WaitForTheEnd();
   ASSERT_EQ(game->currentState(), Main::State::GameEnd);
   // The notes run on past the end; a tap note that passes unplayed then hurts the runner.
-  TAVRO::RhythmGame::OnBeatNotesResult missed;
-  missed.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Pass;
-  missed.timing = TimingType::Miss;
-  auto tapNote = MakeShared<TAVRO::RhythmGame::NotesData>();
-  tapNote->notesType = MusicScoreSO::NotesType::Normal;
-  missed.notesData = tapNote;
+  TAVRO::RhythmGame::OnBeatNotesResult missed = PassedTapNote();
   while (game->playerHP() > 0) {
     const int before = game->playerHP();
     game->notesManager()->onBeatAction(missed);
@@ -409,14 +417,44 @@ TEST_F(QuestPlayTest, DamageAfterTheSongHasEndedStartsNoGameOver) {
   EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 1) << "the song was played through";
 }
 
-TEST_F(QuestPlayTest, ALostQuestPlayIsReportedAsALoss) {
+/// A song whose life runs out has spent its AP: the failed result says how much and where to try
+/// again, and the play is reported lost whatever its score had reached.
+TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPItTook) {
   LaunchFromTheQuest();
+  const Ref<Main> game = Game();
+  // A good start, past rank C, before the taps stop: the game over still loses.
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  const float rankC =
+      MusicScoreUtil::ResultRankBorderRates[ToInt(MusicScoreUtil::ResultRank::RankC)];
+  const int rankCScore =
+      static_cast<int>(rankC * MusicScoreUtil::CalcAllPerfectScore(*game->LoadedMusicScore()));
+  driver.WaitUntil([&] { return game->score() >= rankCScore; }, "a score past rank C");
+  game->notesManager()->SetAutoPerformanceFlg(false);
+  // Then a run of passed notes, as from a player who stopped tapping on a dense stretch.
+  TAVRO::RhythmGame::OnBeatNotesResult missed = PassedTapNote();
+  while (game->playerHP() > 0) game->notesManager()->onBeatAction(missed);
   WaitForTheEnd();
-  EXPECT_EQ(Game()->currentState(), Main::State::GameContinue);
-  driver.WaitUntil([&] { return server.Count(QuestEndBattle::kPath) == 1; }, "the report");
+  EXPECT_EQ(game->currentState(), Main::State::GameContinue);
+  WaitForTheResultsOK();
+  EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultFailed");
+  EXPECT_EQ(server.Count(QuestEndBattle::kPath), 1);
   EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 2);
+  const int cost = RhythmGameOption::option().battleStage->cost_ap;
+  ASSERT_GT(cost, 0);
+  EXPECT_TRUE(driver.IsVisible(
+      ByText(Format(TAVRO::Localize::LocalizeManager::Get("RHYTHM_RESULT_QUEST_LOSS"), cost))));
+  Shot("rhythm_quest_game_over");
+  driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().IsWin);
+}
+
+TEST_F(QuestPlayTest, ACleanQuestSongShowsNoWordOfLostAP) {
+  LaunchFromTheQuest();
+  Game()->notesManager()->SetAutoPerformanceFlg(true);
+  WaitForTheResultsOK();
+  EXPECT_EQ(Game()->ShownResult()->gameObject()->name, "ResultSuccess");
+  EXPECT_FALSE(driver.IsVisible("QuestLossNote"));
 }
 
 // A chart whose download fails, as the connection drops or the device cannot keep it, is asked

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/localize/localize_manager.h"
 #include "engine/base/random.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text.h"
@@ -171,6 +172,12 @@ TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
         GameObject::Find("SceneRhythmGame") ? AnotherScreen() : MakeScreen();
     screen->Initialize(Param(score, highScore));
     screen->Enter();
+    if (score < highScore) {
+      // As a quest's failed song shows it, with the AP it took.
+      const Ref<Text> note = Part<Text>(screen, "Card/QuestLossNote");
+      note->text = Format(TAVRO::Localize::LocalizeManager::Get("RHYTHM_RESULT_QUEST_LOSS"), 8);
+      note->gameObject()->SetActive(true);
+    }
     driver.WaitUntil([&] { return screen->state() == ResultUI::State::Wait; }, "the count");
     driver.Seconds(1);
     Look(what);

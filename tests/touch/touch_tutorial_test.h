@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <sstream>
 
 #include "content/localize/localize_manager.h"
 #include "dance_battle/entry.h"
 #include "data/tutorial/tutorial_step.h"
+#include "engine/driver/play_file.h"
 #include "tests/touch/touch_test.h"
 
 /// The tutorial's visit of Aurend, as the tutorial battle offers it.
@@ -86,7 +88,11 @@ class TouchTutorialTest : public TouchTest {
     driver.Shake();
     driver.Seconds(0.5f);
     EXPECT_EQ(server.Count("suggestion/touch"), 0) << "only a swipe is taken in the first lesson";
-    RubPart("Top");
+    // As a play file rubs the head, which no widget covers: a drag from its point, out and back.
+    const Vec2 head = PartOnScreen("Top");
+    std::ostringstream out;
+    engine::PlayFile::Parse(fmt::format("drag {} {} 120 0 20 0 0.2", head.x, head.y), "rub.play")
+        .Run(driver, out);
     driver.WaitFor(ByText("...Not bad."));
     ReadLines();
     ReadLesson({"TUTORIAL_MESSAGE_23_18_1_0", "TUTORIAL_MESSAGE_23_18_1_1",

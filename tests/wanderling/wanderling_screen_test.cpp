@@ -3,12 +3,17 @@
 // rule pages and box prizes, and the start dialog free and paid.
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/raycast.h"
+#include "events/entry.h"
+#include "events/hub/event_top_modal_ui.h"
 #include "tests/support/shape_look.h"
 #include "tests/wanderling/wanderling_test.h"
 
 namespace WanderlingTest {
 namespace {
+
+using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
 
 /// A detail panel's width to its height.
 constexpr float kPanelShape = 1620.0f / 480;
@@ -68,6 +73,26 @@ class WanderlingScreenTest : public ShapedTest<WanderlingTest> {
     driver.WaitFor("ConfirmModal/Card/Close");
     driver.Seconds(0.6f);
   }
+  /// The running re-run's top, over the app: its banner and its logo, which names the event.
+  void LookAtTheEventTop() {
+    driver.Tap(PanelPath() + "/Buttons/Layout1/Go");
+    driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the top");
+    if (driver.IsVisible("EventRuleModal/Card/Close")) {
+      driver.Seconds(0.5f);
+      driver.Tap("EventRuleModal/Card/Close");
+      driver.WaitUntilGone("EventRuleModal/Card");
+    }
+    driver.WaitUntil([] { return Banner("Main") && Banner("Logo"); }, "the banner and the logo");
+    Look("event_top", 1);
+    driver.Back();
+    driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the close");
+    driver.Seconds(0.5f);
+  }
+  static Ref<Texture> Banner(std::string_view name) {
+    const auto hub = EventTopModalSetting::CurrentModalInstance();
+    const auto image = hub ? hub->transform()->Find(Format("Body/Banner/{0}", name)) : nullptr;
+    return image ? image->GetComponent<RawImage>()->texture : nullptr;
+  }
   void CloseTheStart() {
     driver.Tap("ConfirmModal/Card/Close");
     driver.WaitUntilGone("ConfirmModal/Card");
@@ -109,6 +134,7 @@ TEST_P(WanderlingScreenTest, ThePanelsTheirRulesAndPrizesAndTheStartDialogReadWe
   // A running re-run, then from the row's end the box-gacha event and one never run again.
   TurnTo(kMasquerade, "Screen/Right");
   LookAtPanel("running");
+  LookAtTheEventTop();
   TurnTo(kLibrary, "Screen/Left");
   LookAtPanel("ended");
   EXPECT_FALSE(TicketMarkShown()) << "the library asks paid currency only";

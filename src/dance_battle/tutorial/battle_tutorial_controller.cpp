@@ -155,9 +155,12 @@ void BattleTutorialController::SkillGaugeStep() {
 }
 
 Step BattleTutorialController::SkillGaugeStepProc() {
+  const auto skills = ActiveSkillController::instance();
   StopClock();
   isWaitTap = true;
-  StopChara();
+  // A rival's skill already under way has stopped the dancers it must; stopping its own dancer
+  // too froze the opening its skill waits on, and the guided battle hung there for good.
+  if (!(skills && skills->isUseSkill)) StopChara();
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> message = TutorialManager::CreateMessage(filter->transform());
   message->SetPos(ToInt(Message::Position::Bottom));
@@ -167,7 +170,6 @@ Step BattleTutorialController::SkillGaugeStepProc() {
   const Ref<Arrow> arrow = TutorialManager::CreateArrow(filter->transform());
   arrow->SetTarget(charaRect, 0, 0);
   filter->SetUnmask({charaRect});
-  const auto skills = ActiveSkillController::instance();
   co_await Until([&] {
     return BattleSystem::Flags().IsBattleFinish || (skills && skills->isUseSkill) || !isWaitTap;
   });

@@ -30,6 +30,8 @@ namespace TAVRO::SceneHome::Character {
 class CharacterManager : public UIBase {
  public:
   using AnimationKind = Util::Still::StillUtil::AnimationKind;
+  /// How long a line stays once typed before its box fades, unless another line comes.
+  static constexpr float kLineHoldSeconds = 3;
   /// The puppet is drawn through a square texture of this side.
   static constexpr int kRenderTextureSize = 2048;
 
@@ -142,6 +144,8 @@ class CharacterManager : public UIBase {
   void PlayVoice(const std::string& voiceId);
   /// The line in a fresh message box, paged to fit.
   void ShowLine(const std::string& line);
+  /// Fades the line's box once it has been typed and held.
+  Step CloseLineOnceRead();
   /// His name over the home's message boxes.
   void ShowName() const;
   Step SetLipSync();
@@ -160,6 +164,7 @@ class CharacterManager : public UIBase {
   Coroutine lipLoop;
   Coroutine animationLoop;
   Coroutine lipSyncProc;
+  Coroutine lineCloseProc;
   std::string lastMovieStillReactionType;
   AnimationKind currentMovieStillAnimation = AnimationKind::Wait;
   std::string lastVoiceId;

@@ -69,6 +69,7 @@ Step CharacterManager::StillLip() {
 }
 
 void CharacterManager::CloseMessage() {
+  std::exchange(lineCloseProc, {}).Stop();
   if (const auto ui = Home::HomeUI::Instance()) ui->CloseMessages();
 }
 

@@ -251,15 +251,22 @@ void MenuIconBase::TrackDropTargets(Vec2 pointer) {
 
 void MenuIconBase::EndLongPress() {
   OnLongPressEnd.Invoke(this);
+  ShowButtonAtRest();
+  ResetButtonPress();
+  SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
+}
+
+void MenuIconBase::ShowButtonAtRest() {
   if (animButton) animButton->Play(kButtonNormalClip);
   if (rect) rect->localScale = Vec3(1);
   if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
+}
+
+void MenuIconBase::ResetButtonPress() {
   // Switched off and on again, the button forgets the press it was showing.
-  if (button) {
-    SetEnable(button, false);
-    SetEnable(button, true);
-  }
-  SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
+  if (!button) return;
+  SetEnable(button, false);
+  SetEnable(button, true);
 }
 
 Ref<MenuIconBase> MenuIconBase::NearestCollideIcon() {
@@ -288,8 +295,7 @@ void MenuIconBase::HideIcon() {
 void MenuIconBase::ShowIcon() {
   hidden = false;
   SetPartsActive(true);
-  if (rect) rect->localScale = Vec3(1);
-  if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
+  ShowButtonAtRest();
   SetButtonInteractable(button, true);
   // The parts that follow the stores come back only where they still hold.
   if (const auto pill = LimitPill()) pill->SetActive(bVisibleTimeLimit);
@@ -360,6 +366,7 @@ void MenuIconBase::InitializeStatus() {
   transform()->localScale = Vec3(1);
   longPressProc.Stop();
   if (drag) drag->Release();
+  ResetButtonPress();
   SetButtonListener(button, {this, &MenuIconBase::OnPressAction});
   exeUninstall = false;
   exeMoveDockApp = false;

@@ -213,6 +213,9 @@ class MenuIconBase : public UIBase {
   Step _LongPressProc();
   void TrackDropTargets(Vec2 pointer);
   void EndLongPress();
+  /// The button as it rests: its animation's rest pose, full size, its picture untinted.
+  void ShowButtonAtRest();
+  void ResetButtonPress();
   Step MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveEnd);
   void SetPartsActive(bool active);
 

@@ -121,18 +121,11 @@ Step ShowMessages(Ref<Tutorial::Message> message, std::string pattern) {
   }
 }
 
-/// The app list's pages have come to rest away from page `page` (`away`) or on it.
-bool AppPagesRest(int page, bool away) {
-  using Home::AppMenuManager;
-  if (!AppMenuManager::IsPageMoveFinished()) return false;
-  return (AppMenuManager::CurrentPageIndex() == page) != away;
-}
-
-/// The lesson of the pages: the player turns the app list to another page, then it is brought
-/// back to its first.
+/// The lesson of the home's pages: the player sweeps to another page, then is brought back.
 Step TutorialHomeExtension() {
-  using Home::AppMenuManager;
   using Home::HomeUI;
+  const Ref<HomeUI> ui = HomeUI::Instance();
+  if (!ui) co_return;
   const auto filter = TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
@@ -148,17 +141,22 @@ Step TutorialHomeExtension() {
   pointer->transform()->SetLocalRotation(Quat(1, 0, 0, 0));
   if (const auto at = HomeUI::GetTutorial2Pos()) pointer->SetPos(at, 0, 0);
   EventSystemInstance::SetEnabled(true);
-  // A list of one page has no other to turn to: waiting for one would hold the home for good.
-  if (AppMenuManager::PageCount() > 1) co_await While([] { return !AppPagesRest(0, true); });
+  // The sweep turns the home's own pages. Waiting for the app list's pages instead, which a sweep
+  // on the home does not turn and whose list a first run cannot turn yet, would hold the home in
+  // the lesson for good.
+  co_await While([ui] {
+    return ui && (ui->CurrentState() == HomeUI::State::Page2 || ui->IsPlayingUIAnimation());
+  });
   if (sweep) Destroy(sweep->gameObject());
   if (pointer) Destroy(pointer->gameObject());
+  filter->RemoveUnmask();
 
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_1_*");
   co_await message->Close();
   TutorialManager::RemoveAll();
   EventSystemInstance::SetEnabled(false);
-  AppMenuManager::MovePage(0);
-  co_await While([] { return !AppPagesRest(0, false); });
+  HomeUI::ChangeCurrentState(HomeUI::State::Page2);
+  co_await While([ui] { return ui && ui->IsPlayingUIAnimation(); });
   EventSystemInstance::SetEnabled(true);
   SetEnableIconPress(true);
 }
@@ -260,6 +258,7 @@ Step MainSequence::PlayPromotion(Action<bool> callback) {
   talk.Data->is_view = 1;
   if (talk.MovieId() != 0) {
     PromotionTalkManager::ViewMovie(talk.MovieId());
+    LoadingManager::SetSimpleLoading(true, false, true, false);
     NoticeWidManager::SetEnable(false);
     SetTouchEnable(true);
     co_await Home::HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
@@ -359,7 +358,6 @@ Step MainSequence::Execute() {
   if (const auto frame = UI::PhoneUIManager::Instance())
     frame->SetCurrentRenderType(UI::PhoneUIManager::RenderType::TypeUI);
   SetExits(scene, option);
-  Home::HomeSystem::UpdateAppIconBadge({});
   // An event hub left open over the home keeps taking touches; the chain waits until it closes.
   const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
   SetTouchEnable(eventTopOpen);

@@ -17,6 +17,7 @@
 namespace engine {
 class Animation;
 class Animator;
+class Text;
 }  // namespace engine
 namespace OrbisUtil::Animation {
 class AnimationInOut;
@@ -244,6 +245,11 @@ class Main : public Component {
   Step ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> resultData,
                        Shared<Network::Response::Team::List> team,
                        Shared<Network::Response::User::List> user);
+  /// Reports a quest's play and shows its result until the player closes it; false when the
+  /// report failed and there is no result to show.
+  StepOf<bool> ReportAndShowQuestResultAsync();
+  /// On a quest's failed result: the AP the song took, and that the map offers it again.
+  void ShowQuestLossNote(bool shown);
   /// The game's own questionnaire page over the end menu with `sendLogStr`, until it closes.
   Step ShowWebviewAsync(std::string sendLogStr);
   /// A quest's play goes back to the map, the part ended only when it was won.
@@ -288,6 +294,8 @@ class Main : public Component {
   Ref<UI::RetryUI> retryUI;
   Ref<UI::ResultUI> resultSuccess;
   Ref<UI::ResultUI> resultFailed;
+  /// The failed result's word on the AP a quest's song took; hidden after a practice play.
+  OptionalRef<Text> questLossNote;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
   Ref<UI::InteractionCutInUI> interactionCutIn;
@@ -307,6 +315,8 @@ class Main : public Component {
   int playBgmID = 0;
   CuePlayback m_bgmPlayInfo;
   bool isPause_ = false;
+  /// The life ran out: the play is lost whatever its score had reached.
+  bool isGameOver_ = false;
   bool m_prevPause = false;
   bool m_prevBlur = false;
   bool m_isCountDown = false;
@@ -332,7 +342,7 @@ class Main : public Component {
          animatorView, animatorUI, lifeGauge, scoreGauge, pauseUI, countDownUI, modalTutorial,
          modalWebView, effectManager, stageFever, stageBgTemplates, rootStageBg, playerTemplates,
          vipPlayerTemplate, vehicleTemplates, rootCharacter, rootHelpCharacter, pointTop,
-         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, blurObject,
+         pointMiddle, pointBottom, retryUI, resultSuccess, resultFailed, questLossNote, blurObject,
          inGameDebugMenu, interactionCutIn, modalBattleRevival, rootDebugMenu, debugNotesHitLine)
 
   Ref<UI::ResultUI> shownResult;

@@ -4,7 +4,6 @@
 #include "core/fade/fade_manager.h"
 #include "core/fade/mask_fade.h"
 #include "data/cards/card_data_manager.h"
-#include "data/service/user_manager.h"
 #include "rhythm_game/main/main.h"
 #include "rhythm_game/main/main_shared.h"
 #include "rhythm_game/music_score/music_score_manager.h"
@@ -174,12 +173,8 @@ Step Main::GameEndAsync(GameEndStatus status) {
   if (animatorUI) animatorUI->Play(kUiOut);
   scoreGauge->m_score = score_;
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    // The user and team as they were, for the result's experience gauges.
-    const auto user = Data::UserManager::GetCurrentUser();
-    const auto before = user ? MakeShared<Network::Response::User::List>(*user) : nullptr;
-    const auto reply = co_await CallBattleEndApiAsync(false, false);
-    if (reply) co_await ShowResultAysnc(reply, RhythmGameOption::option().team, before);
-    co_await ReturnToQuestAsync(static_cast<bool>(reply) &&
+    const bool reported = co_await ReportAndShowQuestResultAsync();
+    co_await ReturnToQuestAsync(reported &&
                                 MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_) !=
                                     MusicScoreUtil::ResultRank::RankD);
     co_return;
@@ -223,7 +218,11 @@ Step Main::GameContinueAsync() {
   CRISoundManager::SE()->StopAll();
   co_await Seconds(kAfterGameOverSeconds);
   if (RhythmGameOption::option().IsQuestLaunch()) {
-    co_await CallBattleEndApiAsync(false, false);
+    // A quest's song has taken its AP: the failed result says so and what the play came to, where
+    // the practice flow's end menu would offer the choice again.
+    isGameOver_ = true;
+    scoreGauge->m_score = score_;
+    co_await ReportAndShowQuestResultAsync();
     co_await ReturnToQuestAsync(false);
     co_return;
   }

@@ -2,11 +2,13 @@
 // the play log.
 #include <fmt/chrono.h>
 
+#include "content/localize/localize_manager.h"
 #include "content/sound/cue/cri_sound_manager.h"
 #include "core/animation/animation_in_out.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
 #include "data/cards/card_data_manager.h"
+#include "data/service/user_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/base/preferences.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kQuestWon = 1;
 constexpr int kQuestLost = 2;
 constexpr const char* kResultMusic = "bgm010";
+constexpr const char* kQuestLossNote = "RHYTHM_RESULT_QUEST_LOSS";
 /// The practice chart's play-count key, or none.
 const char* PlayCountKey(int scoreNumber) {
   switch (scoreNumber) {
@@ -99,7 +102,9 @@ Step Main::ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam result
 }
 
 Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
-  const Ref<UI::ResultUI> result = resultParam.IsClearedGame() ? resultSuccess : resultFailed;
+  const bool cleared = resultParam.IsClearedGame() && !isGameOver_;
+  const Ref<UI::ResultUI> result = cleared ? resultSuccess : resultFailed;
+  ShowQuestLossNote(!cleared && RhythmGameOption::option().IsQuestLaunch());
   shownResult = result;
   bool closed = false;
   resultParam.onEndResults = {this, [&closed] { closed = true; }};
@@ -134,7 +139,9 @@ StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndAp
   const MusicScoreUtil::ResultRank rank =
       loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
                        : MusicScoreUtil::ResultRank::RankD;
-  const bool lost = isRetired || rank == MusicScoreUtil::ResultRank::RankD;
+  // A game over is lost however far the score had come: reported by its rank, a song that ran out
+  // of life past rank C would count as won.
+  const bool lost = isRetired || isGameOver_ || rank == MusicScoreUtil::ResultRank::RankD;
   const auto request = New<Network::Api::QuestEndBattle>();
   auto& body = request->post_data;
   body.part_id = launch.battleStage->id;
@@ -183,6 +190,24 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   param.part = launch.part;
   param.charaCards = TeamCharaCards();
   co_await ShowResult(std::move(param));
+}
+
+StepOf<bool> Main::ReportAndShowQuestResultAsync() {
+  // The user as it was, for the result's experience gauges.
+  const auto user = Data::UserManager::GetCurrentUser();
+  const auto before = user ? MakeShared<Network::Response::User::List>(*user) : nullptr;
+  const auto reply = co_await CallBattleEndApiAsync(false, false);
+  if (!reply) co_return false;
+  co_await ShowResultAysnc(reply, RhythmGameOption::option().team, before);
+  co_return true;
+}
+
+void Main::ShowQuestLossNote(bool shown) {
+  if (!questLossNote) return;
+  questLossNote->gameObject()->SetActive(shown);
+  const auto& stage = RhythmGameOption::option().battleStage;
+  if (shown && stage)
+    questLossNote->text = Format(Localize::LocalizeManager::Get(kQuestLossNote), stage->cost_ap);
 }
 
 // Without its chart there is nothing to play: back to where the play was chosen. An empty play

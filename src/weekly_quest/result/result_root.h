@@ -63,8 +63,10 @@ class ResultRoot : public UIBase {
   OptionalRef<Text> textMap;
   OptionalRef<Text> textCost;
   Ref<ResultRewardItem> rewardPrefab;
+  /// Said in the reward row's place by a game that earned nothing, which would leave it empty.
+  OptionalRef<GameObject> noRewardNote;
   FIELDS(ResultRoot, puppetPrefab, charaPosition, imageBg, messageBox, buttonAgain, textAgain,
-         buttonMap, textMap, textCost, rewardPrefab)
+         buttonMap, textMap, textCost, rewardPrefab, noRewardNote)
 
   Ref<OrbisUtil::Emote::EmotePlayer> puppet;
   std::vector<Ref<ResultRewardItem>> rewardItems;
