@@ -98,8 +98,10 @@ Shared<TypeGacha::Mode> ModeRow(Call& call, const Offer& offer, const MasterGach
       row->is_valid = state.first_used == 0;
       break;
     case GachaFreeType::Continue:
-      row->is_valid = remaining;
+      // A free draw that is still coming back is not drawable: the client makes it drawable
+      // itself once its end passes, and until then the button offers the paid way.
       if (!state.end.empty() && ReadTime(state.end) > call.now) row->end = state.end;
+      row->is_valid = remaining && row->end.empty();
       break;
     case GachaFreeType::Count:
       row->close = terms.close;

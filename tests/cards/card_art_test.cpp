@@ -16,15 +16,13 @@ using TAVRO::Data::CardDataManager;
 
 class CardArtTest : public CardsTest {
  protected:
-  /// The page of the list's first card whose second picture the player has, or lacks; one that
-  /// lacks it has no tree either.
+  /// The page of the list's first card whose second picture the player has, or lacks.
   Shared<TAVRO::Data::CharaCardData> OpenCardWithPictures(bool second, bool anyStill = true) {
     OpenCards();
     Shared<TAVRO::Data::CharaCardData> found;
     for (const auto& card : CardDataManager::GetCharaCardList(CardDataManager::CardSortType::rare,
                                                               false, {}, {}, false))
       if (!found && (card->row().max_image_no > 0) == second &&
-          (second || card->master().tree_code.empty()) &&
           (anyStill || card->master().is_movie_still == 0))
         found = card;
     EXPECT_TRUE(found);
@@ -75,7 +73,8 @@ TEST_F(CardArtTest, TheImageChangeShowsTheAwakenedArtOnThePage) {
 }
 
 TEST_F(CardArtTest, ACardWithOnePictureLeadsFromImageChangeToItsTreeWhichIsNotOpenYet) {
-  OpenCardWithPictures(false);
+  const auto card = OpenCardWithPictures(false);
+  AnswerTreeClosed(card->row().card_id);
   EXPECT_TRUE(driver.IsTappable("Page1/ImageChangeButton"));
   driver.Tap("Page1/ImageChangeButton");
   WaitForNetwork();

@@ -3,6 +3,7 @@
 #include "devserver/player/cards.h"
 #include "devserver/player/wallet.h"
 #include "net/api/card.h"
+#include "net/response_cache.h"
 #include "tests/support/game_test.h"
 #include "ui_common/card/contacts_api_manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -112,7 +113,20 @@ TEST_F(CardServerTest, SelectSetImageAndTreeAnswerFromThePlayersCards) {
   auto tree = New<Api::CardGetTree>();
   tree->post_data.card_id = card->card_id;
   ASSERT_TRUE(Send(tree)->IsSuccess());
-  EXPECT_EQ(tree->response_data->card_tree->is_open, 0) << "no sample card has a tree yet";
+  const auto& answered = *tree->response_data->card_tree;
+  EXPECT_EQ(answered.is_open, 1) << "every card has a tree";
+  EXPECT_EQ(answered.card_id, card->card_id);
+  EXPECT_FALSE(answered.tree.empty());
+}
+
+// Every card of the sample names its tree, whose layout the pack checks is there.
+TEST_F(CardServerTest, EverySampleCardHasATree) {
+  const auto& tables = TAVRO::Network::ResponseCache::Tables();
+  ASSERT_FALSE(tables.master_chara_card.list.empty());
+  for (const auto& card : tables.master_chara_card.list)
+    EXPECT_FALSE(card->tree_code.empty()) << card->card_code;
+  for (const auto& card : tables.master_memory_card.list)
+    EXPECT_FALSE(card->tree_code.empty()) << card->card_code;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The card app at each window shape and in each language it is looked at in: the list of
 // character cards, a card's page, and the memory and fragment tabs. Every text stays inside its
 // box, and the English game shows no Japanese.
+#include "cards/entry.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/cards/cards_test.h"
@@ -49,6 +50,19 @@ TEST_P(CardShapeTest, TheListItsTabsAndACardsPageFitInEachLanguage) {
   EXPECT_GT(chara.x, card.max().x);
   EXPECT_LT(chara.y, card.max().y);
   EXPECT_GT(chara.max().y, card.y);
+}
+
+// A card's plain tree, a start and three sins, as most cards of the sample have.
+TEST_P(CardShapeTest, APlainTreeFitsInEachLanguage) {
+  constexpr int kPlainTreeCard = 1001;
+  TAVRO::SceneContacts::SceneContacts::FirstCardId = kPlainTreeCard;
+  OpenCards();
+  WaitForNetwork();
+  driver.Tap("Page1/Tree");
+  driver.WaitFor("EnhanceTree");
+  WaitForViews();
+  WaitForNetwork();
+  Look("plain_tree", kSettle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CardShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

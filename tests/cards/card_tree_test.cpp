@@ -389,9 +389,10 @@ TEST_F(CardTreeTest, ComingBackReopensTheSavedNodesDialogOnceAndNothingForAnUnkn
   }
 }
 
-TEST_F(CardTreeTest, ACardWithoutATreeToastsAndStaysOnItsDetails) {
+TEST_F(CardTreeTest, ACardWhoseTreeIsClosedToastsAndStaysOnItsDetails) {
   const auto card = CardDataManager::GetCharaCardByCardID(1001);
   ASSERT_TRUE(card);
+  AnswerTreeClosed(1001);
   SceneContacts::FirstCardId = 1001;
   OpenCards();
   driver.Tap("Page1/Tree");
@@ -405,11 +406,13 @@ TEST_F(CardTreeTest, FromAnotherScreenTheAppOpensOnTheTreeOnlyWhenItIsOpen) {
   SceneContacts::FirstCardId = 0;
   OpenCards();
   LeaveApps({"SceneContacts"});
+  AnswerTreeClosed(1001);
   EnhanceTreeOption::PlayEnhanceTree(1001, true, 0);
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
   SettleApps();
   EXPECT_FALSE(GameObject::Find("Contacts"));
   EXPECT_FALSE(EnhanceTreeOption::isFirstEnhanceTree);
+  server.Recover();
   EnhanceTreeOption::PlayEnhanceTree(kTreeCard, true, 20101);
   SettleApps();
   WaitForTree();
@@ -463,11 +466,12 @@ TEST_F(CardTreeTest, ATreeThatCannotBeHadOpensNothingInsteadOfAnotherCardsTree) 
 }
 
 // The card's row of a reward's dialog goes into the card's tree when it is open; for a card
-// without one it toasts, and the dialog stays and answers taps.
+// whose tree is closed it toasts, and the dialog stays and answers taps.
 TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
   using TAVRO::Modal::ModalHowToGetReward;
   using TAVRO::Modal::ModalManager;
-  constexpr int kLineOfTreelessCard = 31601;
+  constexpr int kLineOfClosedTreeCard = 31601;
+  constexpr int kClosedTreeCard = 1016;
   constexpr int kLineOfTreeCard = 31701;
   SceneContacts::FirstCardId = 0;
   OpenCards();
@@ -481,7 +485,8 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
     driver.Seconds(0.5f);
   };
 
-  openReward(kLineOfTreelessCard, false);
+  AnswerTreeClosed(kClosedTreeCard);
+  openReward(kLineOfClosedTreeCard, false);
   driver.Tap("Row1/Go");
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
   SettleApps();
@@ -490,6 +495,7 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
   EXPECT_TRUE(EventSystemInstance::Enabled());
   EXPECT_TRUE(driver.IsTappable("Row1/Go")) << "the dialog still answers";
   ModalManager::RemoveAllModalObjects();
+  server.Recover();
 
   openReward(kLineOfTreeCard, true);
   driver.Tap("Row1/Go");

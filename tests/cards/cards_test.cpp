@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/text/text_locale.h"
+#include "net/api/card.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
@@ -20,6 +21,16 @@ void CardsTest::SetUp() {
 void CardsTest::TearDown() {
   LeaveApps({"SceneContacts", "SceneHomeNew"});
   GameTest::TearDown();
+}
+
+void CardsTest::AnswerTreeClosed(int cardId) {
+  auto request = New<TAVRO::Network::Api::CardGetTree>();
+  request->post_data.card_id = cardId;
+  const auto reply = Send(request)->response_data;
+  ASSERT_TRUE(reply->card_tree);
+  reply->card_tree->is_open = 0;
+  reply->card_tree->tree = {};
+  server.Fail("card/getTree", Fault::Reply(ToJson(*reply)), TestServer::kAlways);
 }
 
 void CardsTest::WaitForViews() {

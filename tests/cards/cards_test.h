@@ -17,6 +17,9 @@ class CardsTest : public GameTest {
   static std::string TextOf(std::string_view name);
   /// Taps the list's cell of the card, by the start of its name, which a long one shortens.
   void TapCard(const TAVRO::Data::CardData& card);
+  /// From now on the server answers every tree request with the card's tree closed, as it does
+  /// for a card that has none; `server.Recover()` ends that.
+  void AnswerTreeClosed(int cardId);
   /// Closes the app at once, whatever it is doing, lets a stalled request end, and checks that
   /// the app left nothing behind: no loading overlay, no blurred dialog, input on and the back
   /// key free.

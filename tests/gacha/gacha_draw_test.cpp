@@ -184,6 +184,15 @@ TEST_F(GachaTest, ARecoveringFreeDrawComesBackWithinASecondAndThePageOffersIt) {
   driver.Tap(std::to_string(kDailyGacha));
   WaitForNetwork();
   driver.WaitFor("Single/Time");  // The countdown to the next free draw.
+  // Until it is back the button offers the paid draw alone, not "Free or Free".
+  std::vector<std::string> costs;
+  for (const auto& text : GameObject::Find("Single")
+                              ->transform()
+                              ->Find("Costs")
+                              ->gameObject()
+                              ->GetComponentsInChildren<Text>())
+    costs.push_back(text->text);
+  EXPECT_EQ(costs, std::vector<std::string>{"50"});
   AdvanceClocks(TimeSpan::FromHours(20));
   driver.Seconds(1.1f);
   EXPECT_TRUE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GACHA_TOP_FREE"))));

@@ -8,6 +8,7 @@
 #include "data/items/item_data_manager.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/assets/resources.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/top/gacha_tab_folder.h"
@@ -62,6 +63,27 @@ TEST_F(GachaTest, ReRunsGatherInAFolderLastInTheColumnAndOpenOnTheirOwnTab) {
   for (const auto& tab : menu->TabFolder()->TabList()) EXPECT_FALSE(tab->Toggle()->isOn());
   driver.Tap("Folder/Head/Close");
   driver.WaitUntilGone(std::to_string(kEmberEncore));
+}
+
+// Each scroll hint sits on its own strip at the column's end: neither slips under the header nor
+// off the screen's bottom edge, nor covers a tab.
+TEST_F(GachaTest, TheColumnsScrollHintsSitInsideItClearOfTheHeader) {
+  OpenGacha();
+  const auto expectInColumn = [](const char* hint) {
+    const Ref<Transform> column = GameObject::Find("Tabs")->transform();
+    const Rect shown = ScreenRect(*column->Find(hint));
+    const Rect header = ScreenRect(*GameObject::Find("GachaHeader")->transform());
+    EXPECT_EQ(shown.Intersection(ScreenRect(*column)), shown) << hint << " leaves the column";
+    EXPECT_FALSE(shown.Overlaps(header)) << hint << " lies under the header";
+    EXPECT_FALSE(shown.Overlaps(ScreenRect(*column->Find("Scroll")))) << hint << " covers a tab";
+  };
+  driver.WaitFor("Tabs/MoreBelow");
+  expectInColumn("MoreBelow");
+  constexpr float kToTheEnd = -20;
+  driver.Wheel("Tabs/Scroll", kToTheEnd);
+  driver.WaitFor("Tabs/MoreAbove");
+  Shot("gacha_scroll_hint_above");
+  expectInColumn("MoreAbove");
 }
 
 TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {

@@ -285,7 +285,7 @@ TEST_P(ClosedRouteTest, TellsWhyOrOpensTheReRun) {
 }
 
 constexpr const char* kNotOpen = "This is not open yet.";
-constexpr const char* kNotAvailable = "This is not available yet.";
+constexpr const char* kNotAvailable = "This opens once you have finished the quest lessons.";
 using Revivals = ClosedCase::Revivals;
 const ClosedCase kClosedCases[] = {
     {"HuntWithoutReRuns",

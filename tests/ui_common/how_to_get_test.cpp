@@ -6,6 +6,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "engine/ui/text/text_locale.h"
+#include "net/api/card.h"
 #include "net/api/notice.h"
 #include "tests/support/game_test.h"
 #include "tests/support/languages.h"
@@ -161,6 +162,15 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
 }
 
 TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing) {
+  // The card's tree answers closed, so the jump stays here and only the dialog's move is seen.
+  constexpr int kTreeCard = 1016;
+  auto tree = New<Api::CardGetTree>();
+  tree->post_data.card_id = kTreeCard;
+  const auto closed = Send(tree)->response_data;
+  ASSERT_TRUE(closed->card_tree);
+  closed->card_tree->is_open = 0;
+  closed->card_tree->tree = {};
+  server.Fail("card/getTree", Fault::Reply(ToJson(*closed)), TestServer::kAlways);
   OpenReward(31601, true);
   EXPECT_THAT(Names(reward->Items()), testing::ElementsAre("The Lead Forgets His Line"));
   driver.Tap("Row1/Go");
