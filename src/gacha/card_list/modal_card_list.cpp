@@ -138,42 +138,50 @@ Ref<UI::NormalCardInfo> CardListViewController::TakeNormalRow() {
   return normalInfoClone ? normalCardPool.Get(normalInfoClone->transform()->parent()) : nullptr;
 }
 
-Ref<UI::PickupCardInfo> CardListViewController::AddPickupCharaCard(const CharaCardRow& card,
-                                                                   const Ref<BehaviourBase>& host,
-                                                                   Vec2 position, DateTime time,
-                                                                   bool bRevival) {
+template <class Row>
+Ref<UI::PickupCardInfo> CardListViewController::AddPickupCard(const Row& card,
+                                                              const Ref<BehaviourBase>& host,
+                                                              Vec2 position, DateTime time,
+                                                              bool bRevival) {
   const Ref<UI::PickupCardInfo> row = TakePickupRow();
   if (!row) return nullptr;
   row->Init(card, time, false, host, bRevival);
   return PlaceCardListRow(row, position);
+}
+
+template <class Row>
+Ref<UI::NormalCardInfo> CardListViewController::AddNormalCard(const Row& card, Vec2 position,
+                                                              DateTime time, bool bRevival) {
+  const Ref<UI::NormalCardInfo> row = TakeNormalRow();
+  if (!row) return nullptr;
+  row->Init(card, time, bRevival);
+  return PlaceCardListRow(row, position);
+}
+
+Ref<UI::PickupCardInfo> CardListViewController::AddPickupCharaCard(const CharaCardRow& card,
+                                                                   const Ref<BehaviourBase>& host,
+                                                                   Vec2 position, DateTime time,
+                                                                   bool bRevival) {
+  return AddPickupCard(card, host, position, time, bRevival);
 }
 
 Ref<UI::PickupCardInfo> CardListViewController::AddPickupMemoryCard(const MemoryCardRow& card,
                                                                     const Ref<BehaviourBase>& host,
                                                                     Vec2 position, DateTime time,
                                                                     bool bRevival) {
-  const Ref<UI::PickupCardInfo> row = TakePickupRow();
-  if (!row) return nullptr;
-  row->Init(card, time, false, host, bRevival);
-  return PlaceCardListRow(row, position);
+  return AddPickupCard(card, host, position, time, bRevival);
 }
 
 Ref<UI::NormalCardInfo> CardListViewController::AddNormalCharaCard(const CharaCardRow& card,
                                                                    Vec2 position, DateTime time,
                                                                    bool bRevival) {
-  const Ref<UI::NormalCardInfo> row = TakeNormalRow();
-  if (!row) return nullptr;
-  row->Init(card, time, bRevival);
-  return PlaceCardListRow(row, position);
+  return AddNormalCard(card, position, time, bRevival);
 }
 
 Ref<UI::NormalCardInfo> CardListViewController::AddNormalMemoryCard(const MemoryCardRow& card,
                                                                     Vec2 position, DateTime time,
                                                                     bool bRevival) {
-  const Ref<UI::NormalCardInfo> row = TakeNormalRow();
-  if (!row) return nullptr;
-  row->Init(card, time, bRevival);
-  return PlaceCardListRow(row, position);
+  return AddNormalCard(card, position, time, bRevival);
 }
 
 Ref<UI::NormalCardInfo> CardListViewController::AddNormalItem(const ItemRow& item, Vec2 position) {

@@ -76,6 +76,12 @@ class CardListViewController : public UIBase {
   Shared<::UI::LazyScrollItem> NormalItem(Vec2 center, Func<Ref<Component>, Vec2> make);
   Ref<UI::PickupCardInfo> TakePickupRow();
   Ref<UI::NormalCardInfo> TakeNormalRow();
+  template <class Row>
+  Ref<UI::PickupCardInfo> AddPickupCard(const Row& card, const Ref<BehaviourBase>& host,
+                                        Vec2 position, DateTime time, bool bRevival);
+  template <class Row>
+  Ref<UI::NormalCardInfo> AddNormalCard(const Row& card, Vec2 position, DateTime time,
+                                        bool bRevival);
   /// 0 for a part the layout lacks.
   float TopInset() const;
   float PickupHeight(bool withEvent) const;
