@@ -32,22 +32,22 @@ Shared<TAVRO::Network::Response::MasterGacha::List> Master(int gachaId) {
 TEST_F(GachaTest, TheCardListPutsRareCardsFirstUrPlusAheadAndItemsLast) {
   ReachHome();
   auto groups = ModalCardList::GroupsOf(*Master(kStarlightGacha));
-  CardListViewController::SortCharaCards(groups.pickupChara);
-  ASSERT_FALSE(groups.pickupChara.empty());
+  CardListViewController::SortCharaCards(groups.pickupCharaData);
+  ASSERT_FALSE(groups.pickupCharaData.empty());
   int previous = 99;
-  for (const auto& row : groups.pickupChara) {
+  for (const auto& row : groups.pickupCharaData) {
     EXPECT_GE(row.Data->master().rarity, TAVRO::Gacha::Codes::kSsrRarity);
     EXPECT_LE(row.Data->master().rarity, previous);
     previous = row.Data->master().rarity;
   }
   const auto firstSsr = std::ranges::find_if(
-      groups.pickupChara, [](const auto& row) { return row.Data->master().rarity == 4; });
-  ASSERT_NE(firstSsr, groups.pickupChara.end());
+      groups.pickupCharaData, [](const auto& row) { return row.Data->master().rarity == 4; });
+  ASSERT_NE(firstSsr, groups.pickupCharaData.end());
   EXPECT_TRUE(firstSsr->Data->master_charaCard()->IsURPlus()) << "UR+ leads its rarity";
-  for (const auto& row : groups.normalChara) EXPECT_LT(row.Data->master().rarity, 4);
-  CardListViewController::SortItems(groups.items);
-  ASSERT_GE(groups.items.size(), 2u);
-  EXPECT_EQ(groups.items.back().Lot->item_id, 3) << "plain items after the fragments";
+  for (const auto& row : groups.normalCharaData) EXPECT_LT(row.Data->master().rarity, 4);
+  CardListViewController::SortItems(groups.itemData);
+  ASSERT_GE(groups.itemData.size(), 2u);
+  EXPECT_EQ(groups.itemData.back().Lot->item_id, 3) << "plain items after the fragments";
 }
 
 // A card list laid out without a row template places its rows by the templates it has; without
