@@ -96,6 +96,30 @@ TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
   EXPECT_TRUE(Top()->MenuView()->TabFolder()->IsOpen());
 }
 
+// The pictures come from the server in the order the top needs them.
+TEST_F(GachaTest, TheGachaOpenedOnIsFetchedFirstAndAGachaWithPagesGetsItsPickupBanner) {
+  ReachHome();
+  const int before = server.ReceivedCount();
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  WaitForTop();
+  driver.WaitUntil([this] { return server.Count("General_img/GachaBanner/Banner_") >= 8; },
+                   "every gacha's banner");
+  std::vector<std::string> pictures;
+  const auto received = server.received();
+  for (size_t i = before; i < received.size(); ++i) {
+    if (received[i].name.starts_with("General_img/GachaBanner"))
+      pictures.push_back(received[i].name);
+  }
+  ASSERT_GE(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0], "General_img/GachaBanner/Banner_Gacha_L_coin_English.png");
+  EXPECT_EQ(pictures[1], "General_img/GachaBannerLogo/Banner_Logo_L_coin_English.png");
+  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Pickup_starlight_English.png"), 1)
+      << "the starlight gacha has banner pages";
+  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Gacha_L_starlight"), 0);
+  driver.WaitUntil([this] { return server.Count("Android/still/c020_1") == 1; },
+                   "the bloomed still of its card page");
+}
+
 }  // namespace
 
 namespace {
