@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
+#include "gacha/loader/gacha_loader.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
@@ -96,28 +97,33 @@ TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
   EXPECT_TRUE(Top()->MenuView()->TabFolder()->IsOpen());
 }
 
-// The pictures come from the server in the order the top needs them.
-TEST_F(GachaTest, TheGachaOpenedOnIsFetchedFirstAndAGachaWithPagesGetsItsPickupBanner) {
+// The preparation waits for the pictures of the gacha the app opens on, and for those alone.
+constexpr const char* kCoinLogo = "General_img/GachaBannerLogo/Banner_Logo_L_coin";
+constexpr const char* kStarlightPickup = "General_img/GachaBanner/Banner_Pickup_starlight";
+
+TEST_F(GachaTest, TheAppOpensOnceTheBannerAndLogoOfItsGachaAreInWhateverTheOthersDo) {
   ReachHome();
-  const int before = server.ReceivedCount();
+  server.Fail(kStarlightPickup, Fault::Stall(), TestServer::kAlways);
   EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
   WaitForTop();
-  driver.WaitUntil([this] { return server.Count("General_img/GachaBanner/Banner_") >= 8; },
-                   "every gacha's banner");
-  std::vector<std::string> pictures;
-  const auto received = server.received();
-  for (size_t i = before; i < received.size(); ++i) {
-    if (received[i].name.starts_with("General_img/GachaBanner"))
-      pictures.push_back(received[i].name);
-  }
-  ASSERT_GE(pictures.size(), 2u);
-  EXPECT_EQ(pictures[0], "General_img/GachaBanner/Banner_Gacha_L_coin_English.png");
-  EXPECT_EQ(pictures[1], "General_img/GachaBannerLogo/Banner_Logo_L_coin_English.png");
-  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Pickup_starlight_English.png"), 1)
-      << "the starlight gacha has banner pages";
-  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Gacha_L_starlight"), 0);
-  driver.WaitUntil([this] { return server.Count("Android/still/c020_1") == 1; },
-                   "the bloomed still of its card page");
+  driver.WaitUntil([this] { return server.Count(kStarlightPickup) == 1; },
+                   "the pickup banner of the gacha with pages");
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kStarlightGacha));
+  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Gacha_L_starlight"), 0)
+      << "a gacha with banner pages has no top banner";
+  server.Recover();
+}
+
+TEST_F(GachaTest, TheAppWaitsForTheLogoOfTheGachaItOpensOn) {
+  ReachHome();
+  server.Fail(kCoinLogo, Fault::Stall(), TestServer::kAlways);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  driver.WaitUntil([this] { return server.Count(kCoinLogo) == 1; }, "the coin gacha's logo");
+  driver.Frames(120);
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kCoinGacha));
+  EXPECT_FALSE(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()) << "still preparing";
+  server.Recover();
+  WaitForTop();
 }
 
 }  // namespace
