@@ -275,6 +275,8 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
 Step GachaViewController::GachaConfirmProc(std::vector<Shared<PlayerMode>> modes,
                                            std::vector<Shared<PlayerMode>> invalidTicketModes,
                                            GachaModeType modeType) {
+  // The press that led here spent the draw button's handler. A confirmation that cannot open
+  // gives it back: without it the button would stay dead until the page is set up again.
   if (!gachaData || modes.empty()) co_return Rearm(modeType);
   StopCheckFreeRecovery();
   const Ref<Modal::ModalGachaConfirm> dialog = Modal::Manager::GetModalConfirm();
