@@ -349,6 +349,8 @@ Step GachaViewController::UpdateLogoImage() {
   const int gachaId = gachaData->GachaId();
   Ref<Texture> texture;
   while (!(texture = Loader::GachaLoader::GetLogoImage(gachaId))) co_await NextFrame();
+  // The wait outlives a change of gacha: a late logo of the gacha shown before would replace the
+  // logo of the one shown now.
   if (gachaData && gachaData->GachaId() == gachaId) SetTexture(logoImage, texture);
 }
 

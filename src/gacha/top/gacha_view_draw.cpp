@@ -167,7 +167,9 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return FreeDraw(modeType, repeat, true);
   if (const auto counted = find([](const PlayerMode& mode) { return mode.IsCountFreeValid(); })) {
     if (counted->IsCountFreeRelease(false)) return FreeDraw(modeType, counted, false);
-    if (Data::GachaDataManager::Get(gachaData->GachaId(), false)) TimeOverDialog(true);
+    // Only a gacha still on offer tells that its free period is over.
+    if (!Data::GachaDataManager::Get(gachaData->GachaId(), false)) return;
+    TimeOverDialog(true);
     SePlayer::PlaySE(SeId::Cancel);
     return;
   }
@@ -188,7 +190,8 @@ void GachaViewController::FreeDraw(GachaModeType modeType, const Shared<PlayerMo
 }
 
 Step GachaViewController::Draw(Shared<MasterMode> mode, GachaModeType modeType) {
-  // A draw refused or failed arms the button again as a drawn one does.
+  // A draw refused or failed arms the button again as a drawn one does: else the button would
+  // stay dead until the page is set up again.
   co_await GachaController::ExecuteGacha(gachaData->GachaId(), mode, nullptr);
   Rearm(modeType);
 }
@@ -289,8 +292,12 @@ Step GachaViewController::GachaConfirmProc(std::vector<Shared<PlayerMode>> modes
                          {this, [this, modeType] {
                             UpdateView();
                             Rearm(modeType, false);
+                            confirm = nullptr;
                           }});
-  dialog->OnCancelFinished = {this, [this, modeType] { Rearm(modeType, false); }};
+  dialog->OnCancelFinished = {this, [this, modeType] {
+                                Rearm(modeType, false);
+                                confirm = nullptr;
+                              }};
   LoadingManager::SetTouchBlock(true);
   co_await dialog->Enter();
   LoadingManager::SetTouchBlock(false);
