@@ -1,17 +1,15 @@
 #include "room_date/room/ui_controller.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/app/app_scene_manager.h"
 #include "core/behaviour/game_object_extension.h"
 #include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/present/present_ui.h"
 #include "room_date/room/fade_manager.h"
+#include "room_date/room/header_view_controller.h"
 #include "room_date/room/room_date_main.h"
 #include "room_date/room/serif_ui.h"
-#include "ui_common/header/title_base.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -64,52 +62,46 @@ void RoomDateUIController::AfterShare() {
 
 void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId,
                                       std::string titleName) {
-  goHomeAct = std::move(goHome);
   returnAct = std::move(returnAction);
-  // Over the home, the home's own frame is already drawn around the room.
-  SetActive(phone, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
-  SetTitle(std::move(titleName));
-  if (title) {
-    // Not one-shot: the back closes a sub-screen first (the memory box, a replay) and must still
-    // work afterwards to leave the room.
-    title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
-                          {this, &RoomDateUIController::OnBack}, false);
-    title->SetNozoki(false);
+  if (header) {
+    header->Init(std::move(goHome), {this, &RoomDateUIController::OnReturn}, sceneId,
+                 std::move(titleName));
   }
-  SetButtonListener(homeBtn, goHomeAct, true);
 }
 
 void RoomDateUIController::SetTitle(std::string titleName) {
-  if (title) title->SetTitle(std::move(titleName));
+  if (header) header->SetTitle(std::move(titleName));
 }
 
-void RoomDateUIController::OnBack() {
-  if (backAct) {
-    const Action<> once = backAct;
-    SetSubScreenBack(nullptr);
-    once();
-    return;
-  }
-  if (onLeave) onLeave();
+void RoomDateUIController::OnReturn() {
   if (returnAct) returnAct();
+  if (backAct) backAct();
+}
+
+void RoomDateUIController::OnBackKey() {
+  if (header) {
+    header->Back();
+  } else {
+    OnReturn();
+  }
 }
 
 void RoomDateUIController::SetLeaveAct(Action<> act) {
-  onLeave = std::move(act);
+  backAct = std::move(act);
   SyncBackKey();
 }
 
 void RoomDateUIController::SetSubScreenBack(Action<> act) {
-  backAct = std::move(act);
+  if (header) header->backAct = std::move(act);
   SyncBackKey();
 }
 
 // The app's own back only leaves the room. While the header's back does more (closes a sub-screen,
 // or tells the map what to reopen), the back key runs it instead, from above the app's.
 void RoomDateUIController::SyncBackKey() {
-  const Action<> key{this, &RoomDateUIController::OnBack};
+  const Action<> key{this, &RoomDateUIController::OnBackKey};
   BackButtonManager::DelItemBackAction(key);
-  if (backAct || onLeave) BackButtonManager::SetBackAction(key);
+  if ((header && header->backAct) || backAct) BackButtonManager::SetBackAction(key);
 }
 
 void RoomDateUIController::PlayMenu(bool on) {

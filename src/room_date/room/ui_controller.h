@@ -5,13 +5,10 @@
 #include "engine/anim/animation.h"
 #include "room_date/room/ui_controller_base.h"
 
-namespace TAVRO::Common::Header {
-class TitleBase;
-}
-
 namespace TAVRO::RoomDate {
 
 class RoomDateFadeManager;
+class RoomDateHeaderViewController;
 namespace MemoryBox {
 class RoomDateMemoryBoxUI;
 }
@@ -59,14 +56,18 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   bool isMap = false;
   /// The present panel or its item dialog is open.
   bool isPresentView = false;
-  /// `act` runs as the player leaves the room by the header's back or the back key.
+  /// `act` runs as the player leaves the room by the header's back or the back key: it becomes
+  /// the controller's `backAct`.
   void SetLeaveAct(Action<> act);
 
  protected:
   void Start() override;
 
  private:
-  void OnBack();
+  /// The header's return: the app's, then the controller's `backAct`.
+  void OnReturn();
+  /// The back key, while the header's back does more than the app's own.
+  void OnBackKey();
   /// What the header's back and the back key do first, while a sub-screen is open; empty for none.
   void SetSubScreenBack(Action<> act);
   void SyncBackKey();
@@ -78,10 +79,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void PlayMenu(bool on);
   Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
 
-  OptionalRef<Common::Header::TitleBase> title;
-  OptionalRef<Button> homeBtn;
-  /// The phone's frame, for a room opened without the home around it.
-  OptionalRef<GameObject> phone;
+  OptionalRef<RoomDateHeaderViewController> header;
   OptionalRef<GameObject> markEvent;
   OptionalRef<GameObject> markMemory;
   OptionalRef<GameObject> markEvent_Memory;
@@ -112,21 +110,18 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<RoomDateFadeManager> fadeManager;
   OptionalRef<Camera> camera;
 
-  Action<> goHomeAct;
   Action<> returnAct;
   Action<int> charaChangeAct;
   Action<int, int> presentAct;
   Action<> sameSceneChangeAct_memoryBox;
-  Action<> onLeave;
   bool isAccidentMenu = false;
   Ref<Modal::RoomDateCharaSelectModal> openSelect;
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.
   std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
-  FIELDS(RoomDateUIController, title, homeBtn, phone, markEvent, markMemory, markEvent_Memory,
-         dateMenu, uiMenu, headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn,
-         memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
-         zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager,
-         camera)
+  FIELDS(RoomDateUIController, header, markEvent, markMemory, markEvent_Memory, dateMenu, uiMenu,
+         headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn, memoryBoxBtn,
+         charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn, zoomBackBtn,
+         costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager, camera)
 };
 
 }  // namespace TAVRO::RoomDate

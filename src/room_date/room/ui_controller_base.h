@@ -72,7 +72,7 @@ class RoomDateUIControllerBase : public UIBase {
   OptionalRef<Button> shareBtn;
   OptionalRef<Button> logBtn;
   OptionalRef<Button> soundBtn;
-  /// Run by the header's back, once, while a sub-screen of the room is open.
+  /// The screen's own back: the call's way out, or what the room does as the player leaves it.
   Action<> backAct;
   Action<> WillDisableUI;
   Action<> DidDisableUI;
