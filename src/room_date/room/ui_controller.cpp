@@ -8,7 +8,6 @@
 #include "room_date/present/present_ui.h"
 #include "room_date/room/fade_manager.h"
 #include "room_date/room/header_view_controller.h"
-#include "room_date/room/room_date_main.h"
 #include "room_date/room/serif_ui.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
@@ -31,7 +30,7 @@ void RoomDateUIController::Start() {
   SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
   SetButtonListener(charaChangeBtn_present,
                     {this, &RoomDateUIController::OpenCharaChangeModal_Present});
-  SetToggleListener(menuToggle, {this, &RoomDateUIController::OnMenuToggle});
+  SetToggleListener(toggleMenu, {this, &RoomDateUIController::OnMenuToggle});
   SetButtonListener(zoomBtn, {this, &RoomDateUIController::EnterZoom});
   SetButtonListener(zoomBackBtn, {this, &RoomDateUIController::LeaveZoom});
 }
@@ -105,9 +104,9 @@ void RoomDateUIController::SyncBackKey() {
 }
 
 void RoomDateUIController::PlayMenu(bool on) {
-  if (!menuAnim) return;
+  if (!toggleMenuAnim) return;
   const std::string_view kind = isAccidentMenu ? "Menu_ADV" : "Menu_ADV2";
-  menuAnim->Play(fmt::format("{}_{}", kind, on ? "In" : "Out"));
+  toggleMenuAnim->Play(fmt::format("{}_{}", kind, on ? "In" : "Out"));
 }
 
 void RoomDateUIController::OnMenuToggle(bool on) { PlayMenu(on); }
@@ -119,16 +118,16 @@ void RoomDateUIController::SetPeep() {
   SetActive(uiOn, false);
   if (serifUI) serifUI->gameObject()->SetActive(false);
   isAccidentMenu = false;
-  if (menuToggle && menuToggle->isOn()) menuToggle->SetIsOn(false);
+  if (toggleMenu && toggleMenu->isOn()) toggleMenu->SetIsOn(false);
 }
 
 void RoomDateUIController::SetAccident(bool isOn) {
   SetActive(dateMenu, !isOn);
   SetActive(headerUI, !isOn);
   SetActive(markEvent, isOn);
-  const bool wasOn = menuToggle && menuToggle->isOn();
+  const bool wasOn = toggleMenu && toggleMenu->isOn();
   isAccidentMenu = isOn;
-  if (!isOn && wasOn && menuAnim) menuAnim->Play("Menu_ADV_Out");
+  if (!isOn && wasOn && toggleMenuAnim) toggleMenuAnim->Play("Menu_ADV_Out");
 }
 
 void RoomDateUIController::SetMemoryUi(bool isOn) {
@@ -152,7 +151,7 @@ void RoomDateUIController::SetZoom() {
   SetActive(headerUI, false);
   SetActive(uiOn, false);
   if (serifUI) serifUI->gameObject()->SetActive(false);
-  if (menuToggle) menuToggle->gameObject()->SetActive(false);
+  if (toggleMenu) toggleMenu->gameObject()->SetActive(false);
   SetActive(videoMenu, true);
 }
 
@@ -167,7 +166,7 @@ void RoomDateUIController::EnterZoom() {
                                               headerUI,
                                               uiOn,
                                               serifUI ? serifUI->gameObject() : nullptr,
-                                              menuToggle ? menuToggle->gameObject() : nullptr,
+                                              toggleMenu ? toggleMenu->gameObject() : nullptr,
                                               uiMenu,
                                               textSelect ? textSelect->gameObject() : nullptr};
   for (const Ref<GameObject>& part : parts) {
@@ -207,8 +206,7 @@ void RoomDateUIController::BackChangeMemory(Action<> act) {
 }
 
 void RoomDateUIController::OpenPresentCheck() {
-  const auto& here = *RoomDateMain::Statics().charaId;
-  if (here.size() < 2) {
+  if (CharaIdsHere().size() < 2) {
     OpenPresentUI();
     return;
   }
@@ -239,17 +237,22 @@ void RoomDateUIController::OpenPresentUI() {
                        }};
   presentUI->endAction = close;
   SetSubScreenBack(close);
-  const auto& here = *RoomDateMain::Statics().charaId;
+  const std::vector<int> here = CharaIdsHere();
   presentUI->Init(here.empty() ? 0 : here.front(), presentAct,
-                  {this, [this] { return static_cast<bool>(openSelect); }});
+                  {this, [this] { return static_cast<bool>(charaChangeModal); }});
 }
 
 Ref<Modal::RoomDateCharaSelectModal> RoomDateUIController::MakeCharaSelect(Action<int> picked) {
-  if (!charaSelectPrefab) return nullptr;
-  openSelect = Instantiate(Ref<Modal::RoomDateCharaSelectModal>(charaSelectPrefab), getCanvas());
-  openSelect->gameObject()->SetActive(true);
-  openSelect->Init(*RoomDateMain::Statics().charaId, std::move(picked));
-  return openSelect;
+  if (!charaChangeModalPrefab) return nullptr;
+  charaChangeModal =
+      Instantiate(Ref<Modal::RoomDateCharaSelectModal>(charaChangeModalPrefab), getCanvas());
+  charaChangeModal->gameObject()->SetActive(true);
+  charaChangeModal->Init(CharaIdsHere(), std::move(picked));
+  return charaChangeModal;
+}
+
+std::vector<int> RoomDateUIController::CharaIdsHere() const {
+  return getCharaId ? getCharaId() : std::vector<int>{};
 }
 
 void RoomDateUIController::OpenCharaChangeModal() { MakeCharaSelect(charaChangeAct); }
@@ -258,8 +261,9 @@ void RoomDateUIController::OpenCharaChangeModal_Present() {
   MakeCharaSelect({this, [this](int id) {
                      if (charaChangeAct) charaChangeAct(id);
                      if (presentUI) {
-                       presentUI->Init(id, presentAct,
-                                       {this, [this] { return static_cast<bool>(openSelect); }});
+                       presentUI->Init(
+                           id, presentAct,
+                           {this, [this] { return static_cast<bool>(charaChangeModal); }});
                      }
                    }});
 }

@@ -31,7 +31,11 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
   /// The title bar's text, set again when the room's characters change.
   void SetTitle(std::string titleName);
-  void SetCharaChange(Action<int> action) { charaChangeAct = std::move(action); }
+  /// `getCharaIdFunc` names the characters in the room now; `action` takes the one chosen.
+  void SetCharaChange(Func<std::vector<int>> getCharaIdFunc, Action<int> action) {
+    getCharaId = std::move(getCharaIdFunc);
+    charaChangeAct = std::move(action);
+  }
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
   void SetSameSceneActMemoryBox(Action<> action) {
     sameSceneChangeAct_memoryBox = std::move(action);
@@ -78,6 +82,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void OnMenuToggle(bool on);
   void PlayMenu(bool on);
   Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
+  std::vector<int> CharaIdsHere() const;
 
   OptionalRef<RoomDateHeaderViewController> header;
   OptionalRef<GameObject> markEvent;
@@ -90,8 +95,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<GameObject> uiOn;
   OptionalRef<GameObject> roomUI;
   OptionalRef<Animation> roomAnim;
-  OptionalRef<Animation> menuAnim;
-  OptionalRef<Toggle> menuToggle;
+  OptionalRef<Animation> toggleMenuAnim;
+  OptionalRef<Toggle> toggleMenu;
   OptionalRef<Button> hideBtn;
   OptionalRef<Button> uiOnBtn;
   OptionalRef<Button> memoryBoxBtn;
@@ -106,22 +111,24 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
   OptionalRef<Present::RoomDatePresentUI> presentUI;
-  OptionalRef<Modal::RoomDateCharaSelectModal> charaSelectPrefab;
+  OptionalRef<Modal::RoomDateCharaSelectModal> charaChangeModalPrefab;
   OptionalRef<RoomDateFadeManager> fadeManager;
   OptionalRef<Camera> camera;
 
   Action<> returnAct;
   Action<int> charaChangeAct;
+  Func<std::vector<int>> getCharaId;
   Action<int, int> presentAct;
   Action<> sameSceneChangeAct_memoryBox;
   bool isAccidentMenu = false;
-  Ref<Modal::RoomDateCharaSelectModal> openSelect;
+  Ref<Modal::RoomDateCharaSelectModal> charaChangeModal;
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.
   std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
   FIELDS(RoomDateUIController, header, markEvent, markMemory, markEvent_Memory, dateMenu, uiMenu,
-         headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn, memoryBoxBtn,
-         charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn, zoomBackBtn,
-         costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager, camera)
+         headerUI, uiOn, roomUI, roomAnim, toggleMenuAnim, toggleMenu, hideBtn, uiOnBtn,
+         memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
+         zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab, fadeManager,
+         camera)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -37,7 +37,7 @@ class RoomDateUIControllerBase : public UIBase {
   virtual void ForceSelectAnimEnd() {}
   virtual void ForceSelectFinish() {}
   virtual void ForceSelectAnimEnd_Stamp() {}
-  virtual void AddSelectStamp(Select::Data /*data*/, Action<Select::Data> /*selectStamp*/) {}
+  virtual void AddSelectStamp(Select::Data /*_data*/, Action<Select::Data> /*selectStamp*/) {}
   virtual void StampSelect(Select::Data /*data*/) {}
   virtual void StampSelectClose() {}
 
