@@ -73,6 +73,10 @@ TEST_F(DeveloperStartTest, ARoomOpenedWithoutTheHomeDrawsThePhonesFrame) {
   EXPECT_GT(Differing(shown, Renderer::Capture(), indicators), indicators.width)
       << "the frame lies under the room";
   TAVRO::PhoneFrame::SetFrameActive(true);
+  // The developers' own button takes them back to where they started.
+  driver.Tap("DisconnectButton");
+  driver.WaitFor("DebugBoot/RoomDate");
+  EXPECT_FALSE(Scenes::Find("room000_00") || Scenes::Find("room000_01"));
 }
 
 }  // namespace

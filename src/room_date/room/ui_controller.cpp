@@ -2,7 +2,10 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/behaviour/game_object_extension.h"
+#include "core/boot/scene_root.h"
+#include "core/fade/fade_manager.h"
 #include "core/input/back_button_manager.h"
+#include "engine/scene/scenes.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/present/present_ui.h"
@@ -16,6 +19,8 @@ namespace TAVRO::RoomDate {
 namespace {
 
 constexpr std::string_view kPresentAskText = "ROOMDATE_PRESENT_CALL_ASK";
+constexpr std::string_view kDebugBootScene = "DebugBoot";
+constexpr float kDisconnectFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -24,6 +29,12 @@ COMPONENT(RoomDate::RoomDateUIController)
 void RoomDateUIController::Start() {
   RoomDateUIControllerBase::Start();
   if (memoryBox) SetButtonListener(memoryBoxBtn, {this, [this] { OpenMemoryBox(false); }});
+  // The developers' start scene is there only for a game that began at it: anywhere else the
+  // button would load a scene that is not in the build, and leave the player on an empty screen.
+  const bool fromDeveloperStart = SceneRoot::SceneRoot::StartsAt(kDebugBootScene);
+  SetActive(disconnectBtn, fromDeveloperStart);
+  if (fromDeveloperStart)
+    SetButtonListener(disconnectBtn, {this, &RoomDateUIController::Disconnect});
   SetButtonListener(hideBtn, {this, &RoomDateUIController::Hide});
   SetButtonListener(uiOnBtn, {this, &RoomDateUIController::Show});
   SetButtonListener(presentBtn, {this, &RoomDateUIController::OpenPresentCheck});
@@ -33,6 +44,13 @@ void RoomDateUIController::Start() {
   SetToggleListener(toggleMenu, {this, &RoomDateUIController::OnMenuToggle});
   SetButtonListener(zoomBtn, {this, &RoomDateUIController::EnterZoom});
   SetButtonListener(zoomBackBtn, {this, &RoomDateUIController::LeaveZoom});
+}
+
+void RoomDateUIController::Disconnect() {
+  const Action<> leave{this,
+                       [] { Scenes::Load(std::string(kDebugBootScene), LoadSceneMode::Single); }};
+  // A scene without the game's fade drops the action with the fade; the room then leaves at once.
+  if (!FadeManager::FadeOut(kDisconnectFadeSeconds, leave)) leave();
 }
 
 void RoomDateUIController::Hide() {

@@ -72,6 +72,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void OnReturn();
   /// The back key, while the header's back does more than the app's own.
   void OnBackKey();
+  /// The developers' button: the screen fades out and their start scene comes back.
+  void Disconnect();
   /// What the header's back and the back key do first, while a sub-screen is open; empty for none.
   void SetSubScreenBack(Action<> act);
   void SyncBackKey();
@@ -98,6 +100,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Animation> toggleMenuAnim;
   OptionalRef<Toggle> toggleMenu;
   OptionalRef<Button> hideBtn;
+  OptionalRef<Button> disconnectBtn;
   OptionalRef<Button> uiOnBtn;
   OptionalRef<Button> memoryBoxBtn;
   OptionalRef<Button> charaChangeBtn;
@@ -107,7 +110,6 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> zoomBtn;
   OptionalRef<Button> zoomBackBtn;
   /// Dressing up is not offered during a date: the room leaves this button unwired and hidden.
-  /// Nor does a player's room carry the developers' button that leaves to their boot scene.
   OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
   OptionalRef<Present::RoomDatePresentUI> presentUI;
@@ -125,10 +127,10 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.
   std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
   FIELDS(RoomDateUIController, header, markEvent, markMemory, markEvent_Memory, dateMenu, uiMenu,
-         headerUI, uiOn, roomUI, roomAnim, toggleMenuAnim, toggleMenu, hideBtn, uiOnBtn,
-         memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
-         zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab, fadeManager,
-         camera)
+         headerUI, uiOn, roomUI, roomAnim, toggleMenuAnim, toggleMenu, hideBtn, disconnectBtn,
+         uiOnBtn, memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu,
+         zoomBtn, zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab,
+         fadeManager, camera)
 };
 
 }  // namespace TAVRO::RoomDate
