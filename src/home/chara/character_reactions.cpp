@@ -202,7 +202,8 @@ Step CharacterManager::SetLipSync() {
   if (!emoteLipsynch) co_return;
   // The voice's source exists once its sound has loaded.
   co_await While([] { return Sound::Manager::IsLoadVoice(); });
-  if (emoteLipsynch) emoteLipsynch->audioSource = Sound::Manager::CurrentVoiceSource();
+  const Ref<AudioSource> source = Sound::Manager::CurrentVoiceSource();
+  if (emoteLipsynch && source) emoteLipsynch->audioSource = source;
 }
 
 OptionalRef<AudioSource> CharacterManager::LipSyncSource() const {
