@@ -1,5 +1,7 @@
 #include "gacha/top/gacha_top.h"
 
+#include <gmock/gmock.h>
+
 #include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
+#include "gacha/top/gacha_button.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
@@ -30,6 +33,41 @@ constexpr int kPhoneRenderTypeUI = 1;
 Ref<GachaTop> Top() { return GameObject::Find("GachaTop")->GetComponent<GachaTop>(); }
 
 int ShownGacha() { return Top()->GachaView()->GachaData()->GachaId(); }
+
+// A count-free button counts the free draws left in draws of its kind: ten for each left on a
+// ten-draw button.
+TEST_F(GachaTest, ACountFreeButtonCountsTheDrawsLeftInDrawsOfItsKind) {
+  using TAVRO::Gacha::UI::GachaButton;
+  using TAVRO::Network::GachaModeType;
+  struct Case {
+    GachaModeType modeType;
+    int gachaCount;
+    int shown;
+  };
+  const auto button = ShowXml(R"(<Panel name="Draw" size="520 170">
+      <GachaButton button="#press" countno="#count" countno_Text="#countText"/>
+      <Button id="press" anchor="fill"/>
+      <Panel id="count" anchor="bottom" size="400 40" active="false">
+        <Text id="countText" anchor="fill"/>
+      </Panel>
+    </Panel>)")
+                          ->GetComponent<GachaButton>();
+  const Ref<Text> count = button->transform()->Find("count/countText")->GetComponent<Text>();
+  for (const Case& c : {Case{GachaModeType::Single, 3, 3}, Case{GachaModeType::TenCount, 2, 20}}) {
+    auto mode = MakeShared<GachaButton::MasterMode>();
+    mode->mode_type = static_cast<int>(c.modeType);
+    GachaButton::Setup setup;
+    setup.masterModeData = {mode};
+    setup.isCountFree = true;
+    setup.GachaCount = c.gachaCount;
+    button->Init(setup, nullptr);
+    EXPECT_TRUE(count->transform()->parent()->gameObject()->activeSelf()) << c.shown;
+    EXPECT_THAT(count->text, ::testing::HasSubstr(std::to_string(c.shown)));
+    EXPECT_EQ(
+        count->text,
+        Format(TAVRO::Localize::LocalizeManager::Get("GACHA_COUNTGACHA_REMAINING_COUNT"), c.shown));
+  }
+}
 
 TEST_F(GachaTest, ReRunsGatherInAFolderLastInTheColumnAndOpenOnTheirOwnTab) {
   OpenGacha();

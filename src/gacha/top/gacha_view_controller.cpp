@@ -192,13 +192,13 @@ void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, const B
     return;
   }
   UI::GachaButton::Setup setup;
-  setup.modes = kind.masterModes;
+  setup.masterModeData = kind.masterModes;
   setup.isFirstFree = kind.firstFree;
   setup.isRepeatFree = kind.repeatFree;
   setup.end = kind.end;
   setup.isCountFree = kind.countFree;
-  setup.gachaCount = kind.remaining;
-  setup.countOpen = kind.countOpen && kind.remaining < 1;
+  setup.GachaCount = kind.remaining;
+  setup.CountOpen = kind.countOpen && kind.remaining < 1;
   setup.gachaType = gachaData->MasterData()->gacha_type;
   setup.multipleFilterType = filterType;
   button->Init(setup, std::move(onClick));
@@ -344,13 +344,13 @@ Step GachaViewController::UpdateLogoImage() {
   if (gachaData && gachaData->GachaId() == gachaId) SetTexture(logoImage, texture);
 }
 
-Step GachaViewController::ChangeBanner(int backgroundId, bool isDrag) {
+Step GachaViewController::ChangeBanner(int backgroundId, bool is_drag) {
   std::exchange(coStillLoop, nullptr).Stop();
   bChenging = true;
   SetActive(CardImageObj, false);
   SetActive(ImageStillObj, false);
   SetActive(MovieStillObj, false);
-  if (BannerChangeAnim && isDrag) BannerChangeAnim->In();
+  if (BannerChangeAnim && is_drag) BannerChangeAnim->In();
   const auto& pages = gachaData->Data->background;
   if (backgroundId >= 0 && backgroundId < static_cast<int>(pages.size()) && pages[backgroundId]) {
     const auto& page = *pages[backgroundId];

@@ -104,7 +104,7 @@ class GachaViewController : public UIBase {
                         Network::GachaModeType modeType);
   Step CheckFreeRecovery();
   Step RewardListProc();
-  Step ChangeBanner(int backgroundId, bool isDrag);
+  Step ChangeBanner(int backgroundId, bool is_drag);
   Step ShowStillPage(Network::Response::Gacha::List::TypeGacha::Background page);
   void StopStill();
   Step UpdateTopImage();
