@@ -166,8 +166,6 @@ TEST_F(HomeViewTest, TheLiftingLockScreenTakesNoTouchAndLeavesTheWindow) {
 TEST_F(HomeViewTest, TheHomeKeepsItsPartsInReachAtEveryScreenShape) {
   ReachHome();
   WaitForSilence();
-  // His greeting's box would fade a moment later, whatever it shows by then.
-  Character()->Leave();
   struct Shape {
     int width;
     int height;
