@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
+#include "gacha/loader/gacha_loader.h"
 #include "gacha/top/gacha_button.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
@@ -132,6 +133,35 @@ TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
   driver.Seconds(1);
   EXPECT_EQ(ShownGacha(), kEmberEncore);
   EXPECT_TRUE(Top()->MenuView()->TabFolder()->IsOpen());
+}
+
+// The preparation waits for the pictures of the gacha the app opens on, and for those alone.
+constexpr const char* kCoinLogo = "General_img/GachaBannerLogo/Banner_Logo_L_coin";
+constexpr const char* kStarlightPickup = "General_img/GachaBanner/Banner_Pickup_starlight";
+
+TEST_F(GachaTest, TheAppOpensOnceTheBannerAndLogoOfItsGachaAreInWhateverTheOthersDo) {
+  ReachHome();
+  server.Fail(kStarlightPickup, Fault::Stall(), TestServer::kAlways);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  WaitForTop();
+  driver.WaitUntil([this] { return server.Count(kStarlightPickup) == 1; },
+                   "the pickup banner of the gacha with pages");
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kStarlightGacha));
+  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Gacha_L_starlight"), 0)
+      << "a gacha with banner pages has no top banner";
+  server.Recover();
+}
+
+TEST_F(GachaTest, TheAppWaitsForTheLogoOfTheGachaItOpensOn) {
+  ReachHome();
+  server.Fail(kCoinLogo, Fault::Stall(), TestServer::kAlways);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  driver.WaitUntil([this] { return server.Count(kCoinLogo) == 1; }, "the coin gacha's logo");
+  driver.Frames(120);
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kCoinGacha));
+  EXPECT_FALSE(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()) << "still preparing";
+  server.Recover();
+  WaitForTop();
 }
 
 }  // namespace

@@ -266,19 +266,21 @@ Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
   co_await EndOfFrame();
   if (!self) co_return;
   const DateTime now = Network::Response::ServerNow();
-  SortCharaCards(groups.pickupChara);
-  SortMemoryCards(groups.pickupMemory);
-  SortCharaCards(groups.normalChara);
-  SortMemoryCards(groups.normalMemory);
-  SortItems(groups.items);
+  SortCharaCards(groups.pickupCharaData);
+  SortMemoryCards(groups.pickupMemoryData);
+  SortCharaCards(groups.normalCharaData);
+  SortMemoryCards(groups.normalMemoryData);
+  SortItems(groups.itemData);
   Array<Shared<::UI::LazyScrollItem>> items;
-  AddPickups(items, groups.pickupChara, now, bRevival, &CardListViewController::AddPickupCharaCard);
-  AddPickups(items, groups.pickupMemory, now, bRevival,
+  AddPickups(items, groups.pickupCharaData, now, bRevival,
+             &CardListViewController::AddPickupCharaCard);
+  AddPickups(items, groups.pickupMemoryData, now, bRevival,
              &CardListViewController::AddPickupMemoryCard);
-  AddNormals(items, groups.normalChara, now, bRevival, &CardListViewController::AddNormalCharaCard);
-  AddNormals(items, groups.normalMemory, now, bRevival,
+  AddNormals(items, groups.normalCharaData, now, bRevival,
+             &CardListViewController::AddNormalCharaCard);
+  AddNormals(items, groups.normalMemoryData, now, bRevival,
              &CardListViewController::AddNormalMemoryCard);
-  AddItems(items, groups.items);
+  AddItems(items, groups.itemData);
   if (!lazyScrollController) co_return;
   const bool any = !items.empty();
   lazyScrollController->SetItem(std::move(items));
@@ -310,17 +312,19 @@ CardListViewController::Groups ModalCardList::GroupsOf(
       const auto card = Common::Card::WithMaster(
           Data::CardDataManager::GetMemoryCardByCardID_NoUser(lot->card_id, kViewLevel));
       if (!card) continue;
-      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupMemory : groups.normalMemory;
+      auto& list =
+          card->master().rarity >= kSsrRarity ? groups.pickupMemoryData : groups.normalMemoryData;
       list.push_back({card, lot});
     } else if (lot->card_type == kCharaCard && lot->card_id > 0) {
       const auto card = Common::Card::WithMaster(
           Data::CardDataManager::GetCharaCardByCardID_NoUser(lot->card_id, kViewLevel));
       if (!card) continue;
-      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupChara : groups.normalChara;
+      auto& list =
+          card->master().rarity >= kSsrRarity ? groups.pickupCharaData : groups.normalCharaData;
       list.push_back({card, lot});
     } else if (lot->item_id > 0) {
       const auto item = Data::ItemDataManager::Get(lot->item_id);
-      if (item && item->MasterData()) groups.items.push_back({item, lot});
+      if (item && item->MasterData()) groups.itemData.push_back({item, lot});
     }
   }
   return groups;
