@@ -1,6 +1,7 @@
 // The draw flow of the page: from a press on a draw button to the draw sent, the confirmation
-// opened, the refill offered or the time-over dialog. Every way that ends without a reveal arms
-// the button again, so that it never stays dead.
+// opened, the refill offered or the time-over dialog. A way that ends without a reveal arms the
+// button again, so that it does not stay dead; only the time-over dialogs, whose button sets the
+// page up anew, and a gacha no longer on offer leave it off.
 #include <algorithm>
 #include <cmath>
 
