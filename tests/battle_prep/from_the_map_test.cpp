@@ -141,6 +141,37 @@ TEST_F(PrepareFromTheMapTest, TheEditorIsHiddenWithTheQuestScreensPlaceForIt) {
   EXPECT_TRUE(driver.IsVisible("TeamEditModal/Header/Back"));
 }
 
+// The glow-stick purchase opens in the quest screen's place for it, drawn and tapped above the
+// preparation, and hides with that place as the editor does.
+TEST_F(PrepareFromTheMapTest, TheGlowStickPurchaseOpensAboveThePreparationInTheQuestScreensPlace) {
+  using TAVRO::SceneQuest::UI::QuestUI;
+  using TAVRO::SceneQuest::UI::QuestUINumber;
+  OpenPreparation();
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("Chara_1/Stick");
+  driver.WaitFor("SupportItemSelectModal/Shop");
+  driver.Seconds(0.5f);
+  driver.Tap("SupportItemSelectModal/Shop");
+  driver.WaitFor("SupportItemPurchaseModal/Close");
+  driver.Seconds(0.5f);
+  const Ref<GameObject> dialog = GameObject::Find("SupportItemPurchaseModal");
+  EXPECT_EQ(dialog->transform()->parent()->gameObject(), QuestUI::SupportItemPurchaseModalParent());
+  EXPECT_TRUE(driver.IsTappable("SupportItemPurchaseModal/Close"));
+  Shot("glow_stick_purchase_on_the_map");
+  QuestUI::SetActiveUI(QuestUINumber::SUPPORT_ITEM_PURCHASE_MODAL_PARENT, false);
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible("SupportItemPurchaseModal/Close"));
+  QuestUI::SetActiveUI(QuestUINumber::SUPPORT_ITEM_PURCHASE_MODAL_PARENT, true);
+  driver.Frames(1);
+  EXPECT_TRUE(driver.IsTappable("SupportItemPurchaseModal/Close"));
+  driver.Tap("SupportItemPurchaseModal/Close");
+  driver.WaitUntilGone("SupportItemPurchaseModal");
+  driver.Seconds(0.5f);
+  Shot("glow_stick_purchase_closed");
+  EXPECT_TRUE(driver.IsTappable("SupportItemSelectModal/Shop"));
+}
+
 // The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and
 // the teams renamed so far reach the server all the same. The phone frame sits in front of the
 // editor and the name dialog, and goes back once they have gone.

@@ -8,6 +8,8 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "quest/map/modal_control.h"
@@ -79,8 +81,10 @@ std::vector<Offer> Ordered(std::vector<Offer> offers) {
 
 }  // namespace
 
-// No canvas of its own: it draws in the canvas of the place it opens in, on that screen's camera.
 void SupportItemPurchaseModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
   SetText(closeButtonText, Localize::LocalizeManager::Get("QUEST_MODAL_CLOSE"));
   SetText(modalName, Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_MODAL_TITLE"));
   SetText(shopButtonText,
