@@ -96,8 +96,9 @@ Step SupportItemPurchaseModalUI::Initialize(Action<> updateHaveNumEvent) {
   SetButtonListener(black_BaseButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(closeButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(shopButton, {this, &SupportItemPurchaseModalUI::OnShopButton});
-  // The packs on sale are those of the last shop list; a player who has not opened the shop yet
-  // gets the list now.
+  // The packs on sale are those of the last shop list. Without one, as for a player who has not
+  // opened the shop since the start, the dialog would offer nothing while packs are on sale: the
+  // list is asked for first.
   if (!Network::ResponseCache::Get<Network::Api::ShopGetList>())
     co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
   AddRows(std::move(updateHaveNumEvent));
@@ -125,6 +126,8 @@ void SupportItemPurchaseModalUI::In() {
   if (modalControl) StartCoroutine(modalControl->In());
 }
 
+// The back key still acts while UI input is off: pressed during the out-animation it would start
+// a second one, which switches input on while the first still runs.
 void SupportItemPurchaseModalUI::closeAction() {
   if (!isClosing) StartCoroutine(Out());
 }
@@ -138,6 +141,7 @@ Step SupportItemPurchaseModalUI::Out() {
     co_await modalControl->FinishNotDestroy();
     EventSystemInstance::SetEnabled(true);
   }
+  // Without its control it goes at once, rather than staying open with nothing left to close it.
   Destroy(gameObject());
 }
 
