@@ -153,6 +153,19 @@ TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
 
+/// A guided battle lost all the same, here by the rivals' full gauge, says on its result what
+/// would win its rewards, and goes on to its meeting as a won one does.
+TEST_F(BattleTutorialTest, ALostGuidedBattleSaysWhatToDoAndGoesOnToItsMeeting) {
+  PlayTheLessonsAsAsked();
+  ScoreController::enemy()->ScoreVariation(2400);
+  driver.timeLimit = 120;
+  driver.WaitFor(ByText(LocalizeManager::Get("BATTLE_RESULT_LOST_NOTE")));
+  ConfirmResult();
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
+                   "the visit");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndBattle>().result_type, 2);
+}
+
 /// A player who taps every dancer on every move, through the lessons too: each skill that stops
 /// the clock starts it again, and the battle runs out of time.
 TEST_F(BattleTutorialTest, TapsOnEveryMoveLeaveTheClockRunningToTheEnd) {
