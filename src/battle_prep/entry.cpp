@@ -165,34 +165,34 @@ void BattlePrepareModalSetting::ChangeWindow(int dir) {
 
 Shared<Network::Response::Team::List> BattlePrepareModalSetting::GetRecommendedTeamData_origin() {
   const auto dialog = OpenDialog();
-  return dialog ? dialog->recommendedTeamData_origin : nullptr;
+  return dialog ? dialog->RecommendedTeamData_origin() : nullptr;
 }
 
 bool BattlePrepareModalSetting::GetIsOpenCardInfoModal() {
   const auto dialog = OpenDialog();
-  return dialog && dialog->isOpenCardInfoModal;
+  return dialog && dialog->IsOpenCardInfoModal();
 }
 
 void BattlePrepareModalSetting::SetIsOpenCardInfoModal(bool isOpen) {
-  if (const auto dialog = OpenDialog()) dialog->isOpenCardInfoModal = isOpen;
+  if (const auto dialog = OpenDialog()) dialog->SetIsOpenCardInfoModal(isOpen);
 }
 
 bool BattlePrepareModalSetting::GetIsOpenCyalumeSelectModal() {
   const auto dialog = OpenDialog();
-  return dialog && dialog->isOpenCyalumeSelectModal;
+  return dialog && dialog->IsOpenCyalumeSelectModal();
 }
 
 void BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(bool isOpen) {
-  if (const auto dialog = OpenDialog()) dialog->isOpenCyalumeSelectModal = isOpen;
+  if (const auto dialog = OpenDialog()) dialog->SetIsOpenCyalumeSelectModal(isOpen);
 }
 
 bool BattlePrepareModalSetting::GetIsNowTeamChange() {
   const auto dialog = OpenDialog();
-  return dialog && dialog->isNowTeamChange;
+  return dialog && dialog->IsNowTeamChange();
 }
 
 void BattlePrepareModalSetting::SetIsNowTeamChange(bool isNow) {
-  if (const auto dialog = OpenDialog()) dialog->isNowTeamChange = isNow;
+  if (const auto dialog = OpenDialog()) dialog->SetIsNowTeamChange(isNow);
 }
 
 void BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType selectCardType,

@@ -27,7 +27,10 @@ constexpr float kSecondsBetweenMetaRequests = 1;
 struct MasterLoader {
   bool isLoadNow = false;
   std::string cdnVersion;
-  MasterFileCache::Label local;
+  /// "v" is read once in a run; a save and a restart keep these current.
+  bool bVersionLoaded = false;
+  LanguageId localLanguageId{};
+  std::string localVersion;
   std::future<void> saving;  // Waits for the writer when it is dropped.
 
   /// The files, once no save is writing them.
@@ -68,10 +71,10 @@ Step MetaDataManager::Load(bool bForceRequest, std::string overwriteVersion) {
 
   if (bForceRequest || IsNeedRequest(language, version)) {
     NetworkManager::AddNetworkLog(
-        fmt::format("metadata request. version local={} server={}", loader.local.version, version));
+        fmt::format("metadata request. version local={} server={}", loader.localVersion, version));
     co_await Request(language, version);
   } else {
-    loader.cdnVersion = loader.local.version;
+    loader.cdnVersion = loader.localVersion;
     co_await LoadFile(language, version);
   }
   Guarded(ForgetOldRows);
@@ -83,13 +86,22 @@ std::string MetaDataManager::CdnVersion() { return Global<MasterLoader>().cdnVer
 
 bool MetaDataManager::IsNeedRequest(LanguageId languageId, const std::string& version) {
   auto& loader = Global<MasterLoader>();
-  const auto label = loader.Files().ReadLabel();
-  if (!label) return true;
-  loader.local = *label;
-  return loader.local != MasterFileCache::Label{languageId, version};
+  const MasterFileCache files = loader.Files();
+  if (!files.Exists()) return true;
+  if (!loader.bVersionLoaded) {
+    const MasterFileCache::Label label = files.ReadLabel();
+    loader.localLanguageId = label.languageId;
+    loader.localVersion = label.version;
+    loader.bVersionLoaded = true;
+  }
+  return languageId != loader.localLanguageId || version != loader.localVersion;
 }
 
-void MetaDataManager::Reset() { Global<MasterLoader>().isLoadNow = false; }
+void MetaDataManager::Reset() {
+  auto& loader = Global<MasterLoader>();
+  loader.isLoadNow = false;
+  loader.bVersionLoaded = false;
+}
 
 void MetaDataManager::DeleteCache() {
   Reset();
@@ -148,18 +160,19 @@ Step MetaDataManager::LoadFile(LanguageId languageId, std::string version) {
   MakeCurrent(meta);
 }
 
-void MetaDataManager::SaveFile(std::string rawDatas, LanguageId languageId, std::string version) {
+void MetaDataManager::SaveFile(std::string rawData, LanguageId languageId, std::string version) {
   auto& loader = Global<MasterLoader>();
-  loader.local = {languageId, std::move(version)};
+  loader.localLanguageId = languageId;
+  loader.localVersion = version;
+  const MasterFileCache::Label label{languageId, std::move(version)};
   loader.saving =
-      std::async(std::launch::async,
-                 [files = loader.Files(), rawDatas = std::move(rawDatas), label = loader.local] {
-                   try {
-                     files.Write(rawDatas, label);
-                   } catch (const std::exception& error) {
-                     Util::Ad::Event::Manager::CrashlyticsLogException(error);
-                   }
-                 });
+      std::async(std::launch::async, [files = loader.Files(), rawData = std::move(rawData), label] {
+        try {
+          files.Write(rawData, label);
+        } catch (const std::exception& error) {
+          Util::Ad::Event::Manager::CrashlyticsLogException(error);
+        }
+      });
 }
 
 }  // namespace TAVRO::Data

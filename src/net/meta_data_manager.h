@@ -26,7 +26,7 @@ class MetaDataManager {
   static Step RequestMeta(Network::LanguageId languageId, std::string version);
   static Step LoadFile(Network::LanguageId languageId, std::string version);
   /// Returns at once; the files are written in the background.
-  static void SaveFile(std::string rawDatas, Network::LanguageId languageId, std::string version);
+  static void SaveFile(std::string rawData, Network::LanguageId languageId, std::string version);
 };
 
 }  // namespace TAVRO::Data

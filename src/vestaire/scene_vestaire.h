@@ -43,7 +43,7 @@ class SceneVestaire : public SceneHome::AppSceneBase {
 
   void ReturnPrevApp() { SetReturnPrevApp(); }
   void ReturnHome() { SetReturnHome(); }
-  void SetIsEndPrepare(bool value) { isEndPrepare = value; }
+  void IsEndPrepare(bool value) { isEndPrepare = value; }
 
  protected:
   void Awake() override;

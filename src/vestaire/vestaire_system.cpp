@@ -81,10 +81,10 @@ void VestaireSystem::Initialize() {
   }
   SceneVestaire::ResetInitSelectStatus();
   VestaireUI::InitDressupMenuMngToggle();
-  self->UpdateViews(initItem);
+  self->_UpdateViews(initItem);
 }
 
-void VestaireSystem::UpdateViews(Collection initSelectCollection) {
+void VestaireSystem::_UpdateViews(Collection initSelectCollection) {
   VestaireUI::UpdateSelectCharacterIcons();
   DressupMenuManager::UpdateLineupItems(std::move(initSelectCollection));
   VestaireUI::SetInteractableSettingsButton(characterType !=
@@ -124,7 +124,7 @@ void VestaireSystem::ChangeCharacter(int characterId) {
   self->backGroundType = record->CurrentImageID();
   self->bgmType = record->CurrentBgmID();
   self->movieStillType = record->CurrentMovieStillID();
-  self->UpdateViews(nullptr);
+  self->_UpdateViews(nullptr);
   VestaireUI::setRotationButtonActive(self->movieStillType < 1);
   VestaireUI::StopDrawMessageProc();
 }

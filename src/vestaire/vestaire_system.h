@@ -45,7 +45,7 @@ class VestaireSystem : public BehaviourSingleton<VestaireSystem> {
   int movieStillType = -1;
 
  private:
-  void UpdateViews(Collection initSelectCollection);
+  void _UpdateViews(Collection initSelectCollection);
   void ShowStillOrCharacter();
   void PlayBgm() const;
   /// Drops the still of the shown character from the stores and the view.

@@ -2,6 +2,7 @@
 // the teams reaching the server as the editor closes.
 #include "battle_prep/team_edit/card_list_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/software_keyboard.h"
 #include "data/cards/card_data_manager.h"
 #include "devserver/player/teams.h"
@@ -171,6 +172,18 @@ TEST_F(TeamEditTest, TheNameDialogClosesOnlyOnceItsRefusalIsClosed) {
     driver.WaitUntil([this] { return driver.IsTappable("Team/Rename"); },
                      "the editor to take taps");
   }
+}
+
+// The blur behind the editor lifts as the editor leaves, not once it is gone.
+TEST_F(TeamEditTest, TheBlurLiftsWhileTheEditorSlidesAway) {
+  OpenEditor();
+  using Common::Modal::ModalBlur;
+  const int withEditor = ModalBlur::Counter();
+  driver.Back();
+  driver.WaitUntil([&] { return ModalBlur::Counter() < withEditor; }, "the editor's blur to lift");
+  EXPECT_TRUE(TeamEditControlUI::Instance()->IsOpen()) << "the blur stayed until the editor went";
+  WaitUntilClosed();
+  EXPECT_EQ(ModalBlur::Counter(), withEditor - 1) << "the preparation's own blur stays";
 }
 
 TEST_F(TeamEditTest, LeavingWithoutAChangeSendsNoTeams) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/cards/card_data_manager.h"
 #include "gacha/cutin/card_cutin_controller.h"
 #include "gacha/cutin/card_cutin_loader.h"
@@ -80,6 +82,55 @@ TEST_F(GachaTest, AFragmentsCutInAfterACardsShowsTheCardItMakesItsCharacterAndIt
               TAVRO::CardCutin::Loader::CardCutinLoader::GetAttributeSprite(fragment->GoodSin()));
     Shot(std::string("gacha_fragment_cutin_") + std::to_string(c.fragmentItemId));
     EXPECT_TRUE(tapUntil([&] { return !run.IsRunning(); })) << "the run ends on a tap";
+  }
+}
+
+/// The texts of one side of the skill panel, "Before" or "After".
+std::vector<std::string> SkillTexts(const Ref<TAVRO::CardCutin::CardCutinSkillInfo>& panel,
+                                    const char* side) {
+  std::vector<std::string> texts;
+  for (const auto& text : panel->transform()->Find(side)->GetComponentsInChildren<Text>(true))
+    texts.push_back(text->text);
+  return texts;
+}
+
+// The skill panel shows the level before a duplicate on the left and the one after on the right:
+// a character card's active skill with each level's own value, a memory card's passive skill with
+// each level's own text.
+TEST_F(GachaTest, ADuplicatesSkillPanelShowsTheLevelBeforeOnTheLeftAndAfterOnTheRight) {
+  using TAVRO::Data::CardDataManager;
+  using ::testing::Contains;
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  constexpr int kCharaCardId = 1001;
+  constexpr int kMemoryCardId = 2001;
+  OpenGacha();
+  const Ref<TAVRO::SceneGacha::SceneGacha> scene =
+      GameObject::Find("Gacha")->GetComponent<TAVRO::SceneGacha::SceneGacha>();
+  const Ref<CardCutinView> view = scene->CardCutinView();
+  const auto panel = view->skillLvupInfo;
+  view->gameObject()->SetActive(true);
+  panel->gameObject()->SetActive(true);
+
+  ASSERT_TRUE(panel->Init(CardDataManager::GetCharaCardByCardID_NoUser(kCharaCardId, 1), 2, 3));
+  driver.Frames(2);
+  Shot("gacha_skill_up_chara");
+  EXPECT_THAT(SkillTexts(panel, "Before"), Contains("2"));
+  EXPECT_THAT(SkillTexts(panel, "After"), Contains("3"));
+  EXPECT_THAT(SkillTexts(panel, "Before"), Contains(HasSubstr("3.6")))
+      << "level 2 of the active skill raises by 3.6%";
+  EXPECT_THAT(SkillTexts(panel, "After"), Not(Contains(HasSubstr("3.6"))));
+
+  const auto memory = CardDataManager::GetMemoryCardByCardID_NoUser(kMemoryCardId, 1);
+  ASSERT_TRUE(panel->Init(memory, 1, 2));
+  driver.Frames(2);
+  Shot("gacha_skill_up_memory");
+  for (const auto& [side, level] : {std::pair{"Before", 1}, std::pair{"After", 2}}) {
+    TAVRO::Data::PassiveSkillData skill;
+    skill.Set(memory->master_memoryCard()->passive_skill_id, level);
+    ASSERT_TRUE(skill.passiveSkill);
+    EXPECT_THAT(SkillTexts(panel, side), Contains(skill.passiveSkill->long_info)) << side;
+    EXPECT_THAT(SkillTexts(panel, side), Contains(std::to_string(level))) << side;
   }
 }
 

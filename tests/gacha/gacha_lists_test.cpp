@@ -7,8 +7,11 @@
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/lot/modal_lot.h"
 #include "gacha/reward_codes.h"
+#include "net/records/server_date.h"
 #include "net/response_cache.h"
 #include "tests/gacha/gacha_test.h"
+#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/items/item_s_ui.h"
 
 namespace {
 
@@ -74,6 +77,53 @@ TEST_F(GachaTest, ACardListWithoutARowTemplatePlacesRowsByTheTemplatesItHas) {
           ->GetComponent<CardListViewController>();
   EXPECT_FLOAT_EQ(bare->GetItemPos(true).x, 0);
   EXPECT_FLOAT_EQ(bare->GetItemPos(true).y, 0);
+}
+
+// A small row given back to the list is the one the next prize takes, set up for that prize
+// alone: a fragment's card-parts icon gives way to a plain item's icon. Without a large row's
+// template no large row is made.
+TEST_F(GachaTest, ARowGivenBackIsTakenByTheNextPrizeWithOnlyThatPrizesIcon) {
+  using TAVRO::Common::Card::CardPartsSUI;
+  using TAVRO::Common::Item::ItemSUI;
+  ReachHome();
+  const auto groups = ModalCardList::GroupsOf(*Master(kStarlightGacha));
+  const auto isFragment = [](const auto& row) {
+    return row.Data->MasterData()->item_type == TAVRO::Gacha::Codes::kCardFragment;
+  };
+  const auto fragment = std::ranges::find_if(groups.items, isFragment);
+  const auto plain = std::ranges::find_if_not(groups.items, isFragment);
+  ASSERT_NE(fragment, groups.items.end());
+  ASSERT_NE(plain, groups.items.end());
+  ASSERT_FALSE(groups.pickupChara.empty());
+  const auto list = ShowXml(R"(<Panel name="CardList" size="1440 800">
+      <Gacha.CardListViewController normalInfoClone="#normal" itemSPrefab="Items/ItemS"
+                                    cardPartsSPrefab="Card/CardPartsS"/>
+      <Panel name="Content" anchor="fill">
+        <Include src="Gacha/CardListNormal" id="normal" anchor="top"/>
+      </Panel>
+    </Panel>)")
+                        ->GetComponent<CardListViewController>();
+
+  const auto first = list->AddNormalItem(*fragment, {12, -80});
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->transform()->anchoredPosition, Vec2(12, -80));
+  const auto parts = first->GetComponentInChildren<CardPartsSUI>(true);
+  ASSERT_TRUE(parts);
+  EXPECT_TRUE(parts->gameObject()->activeSelf());
+  list->ReturnNormalCard(first);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+
+  const auto second = list->AddNormalItem(*plain, {12, -240});
+  EXPECT_EQ(second, first) << "the pooled row was taken again";
+  EXPECT_TRUE(second->gameObject()->activeSelf());
+  EXPECT_EQ(second->transform()->anchoredPosition, Vec2(12, -240));
+  EXPECT_FALSE(parts->gameObject()->activeSelf()) << "the fragment's icon stayed";
+  const auto icon = second->GetComponentInChildren<ItemSUI>(true);
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->gameObject()->activeSelf());
+  EXPECT_FALSE(list->AddPickupCharaCard(groups.pickupChara.front(), list, {0, 0},
+                                        TAVRO::Network::Response::ServerNow(), false));
 }
 
 // Each of the gacha's lists opens with the pop-up's sound, the card list once it is filled.

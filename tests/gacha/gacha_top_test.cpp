@@ -1,5 +1,7 @@
 #include "gacha/top/gacha_top.h"
 
+#include <gmock/gmock.h>
+
 #include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
+#include "gacha/loader/gacha_loader.h"
+#include "gacha/top/gacha_button.h"
 #include "gacha/top/gacha_tab_folder.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/top/tab_menu_view_controller.h"
@@ -30,6 +34,41 @@ constexpr int kPhoneRenderTypeUI = 1;
 Ref<GachaTop> Top() { return GameObject::Find("GachaTop")->GetComponent<GachaTop>(); }
 
 int ShownGacha() { return Top()->GachaView()->GachaData()->GachaId(); }
+
+// A count-free button counts the free draws left in draws of its kind: ten for each left on a
+// ten-draw button.
+TEST_F(GachaTest, ACountFreeButtonCountsTheDrawsLeftInDrawsOfItsKind) {
+  using TAVRO::Gacha::UI::GachaButton;
+  using TAVRO::Network::GachaModeType;
+  struct Case {
+    GachaModeType modeType;
+    int gachaCount;
+    int shown;
+  };
+  const auto button = ShowXml(R"(<Panel name="Draw" size="520 170">
+      <GachaButton button="#press" countno="#count" countno_Text="#countText"/>
+      <Button id="press" anchor="fill"/>
+      <Panel id="count" anchor="bottom" size="400 40" active="false">
+        <Text id="countText" anchor="fill"/>
+      </Panel>
+    </Panel>)")
+                          ->GetComponent<GachaButton>();
+  const Ref<Text> count = button->transform()->Find("count/countText")->GetComponent<Text>();
+  for (const Case& c : {Case{GachaModeType::Single, 3, 3}, Case{GachaModeType::TenCount, 2, 20}}) {
+    auto mode = MakeShared<GachaButton::MasterMode>();
+    mode->mode_type = static_cast<int>(c.modeType);
+    GachaButton::Setup setup;
+    setup.masterModeData = {mode};
+    setup.isCountFree = true;
+    setup.GachaCount = c.gachaCount;
+    button->Init(setup, nullptr);
+    EXPECT_TRUE(count->transform()->parent()->gameObject()->activeSelf()) << c.shown;
+    EXPECT_THAT(count->text, ::testing::HasSubstr(std::to_string(c.shown)));
+    EXPECT_EQ(
+        count->text,
+        Format(TAVRO::Localize::LocalizeManager::Get("GACHA_COUNTGACHA_REMAINING_COUNT"), c.shown));
+  }
+}
 
 TEST_F(GachaTest, ReRunsGatherInAFolderLastInTheColumnAndOpenOnTheirOwnTab) {
   OpenGacha();
@@ -94,6 +133,35 @@ TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
   driver.Seconds(1);
   EXPECT_EQ(ShownGacha(), kEmberEncore);
   EXPECT_TRUE(Top()->MenuView()->TabFolder()->IsOpen());
+}
+
+// The preparation waits for the pictures of the gacha the app opens on, and for those alone.
+constexpr const char* kCoinLogo = "General_img/GachaBannerLogo/Banner_Logo_L_coin";
+constexpr const char* kStarlightPickup = "General_img/GachaBanner/Banner_Pickup_starlight";
+
+TEST_F(GachaTest, TheAppOpensOnceTheBannerAndLogoOfItsGachaAreInWhateverTheOthersDo) {
+  ReachHome();
+  server.Fail(kStarlightPickup, Fault::Stall(), TestServer::kAlways);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  WaitForTop();
+  driver.WaitUntil([this] { return server.Count(kStarlightPickup) == 1; },
+                   "the pickup banner of the gacha with pages");
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kStarlightGacha));
+  EXPECT_EQ(server.Count("General_img/GachaBanner/Banner_Gacha_L_starlight"), 0)
+      << "a gacha with banner pages has no top banner";
+  server.Recover();
+}
+
+TEST_F(GachaTest, TheAppWaitsForTheLogoOfTheGachaItOpensOn) {
+  ReachHome();
+  server.Fail(kCoinLogo, Fault::Stall(), TestServer::kAlways);
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  driver.WaitUntil([this] { return server.Count(kCoinLogo) == 1; }, "the coin gacha's logo");
+  driver.Frames(120);
+  EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kCoinGacha));
+  EXPECT_FALSE(TAVRO::SceneGacha::SceneGacha::Call_NextSequence()) << "still preparing";
+  server.Recover();
+  WaitForTop();
 }
 
 }  // namespace

@@ -150,6 +150,21 @@ TEST_F(MasterDataTest, AnotherLanguageOrAVersionWithoutItsFileIsDownloaded) {
   EXPECT_EQ(server.Count("cdn/getData"), 1);
 }
 
+TEST_F(MasterDataTest, TheLabelIsReadOnceARunAndAgainAfterTheRootResets) {
+  StartSession();
+  Load();
+  const std::string version = ServerConfig::Version();
+  StartAgain();
+  Load();
+  WriteFile(CacheFile("v"), "Japanese\n" + version);
+  Load();
+  EXPECT_THAT(server.Names(), IsEmpty());
+
+  MetaDataManager::Reset();
+  Load();
+  EXPECT_THAT(server.Names(), ElementsAre("cdn/getData"));
+}
+
 TEST_F(MasterDataTest, AMismatchWithALaterVersionReloadsBeforeTheCallerResumes) {
   LogIn();
   const std::string later = LaterVersion();

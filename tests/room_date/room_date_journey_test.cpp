@@ -152,6 +152,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   driver.WaitFor("DateChoice1");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
   EXPECT_FALSE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case")) << "the home's frame is the one";
+  EXPECT_FALSE(driver.IsVisible("DisconnectButton")) << "a player has no developers' start";
   if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
   Shot(fmt::format("room_date_{}", GetParam().room));
 }

@@ -34,9 +34,9 @@ TEST_F(TouchItemIconTest, AnIconShowsItsCountInGroupsAndTakesTheItem) {
   EXPECT_EQ(icon->ItemName, "Moon bun");
   EXPECT_EQ(icon->ItemType, 3);
   EXPECT_EQ(icon->ItemNum, 1234);
-  icon->SetIsDrawNumber(false);
+  icon->IsDrawNumber(false);
   EXPECT_FALSE(driver.IsVisible("Icon/Count"));
-  icon->SetNumberTextEnable(true);
+  icon->NumberTextEnable(true);
   EXPECT_TRUE(driver.IsVisible("Icon/Count"));
 }
 
@@ -44,10 +44,10 @@ TEST_F(TouchItemIconTest, APressActionReplacesTheOthersAndAnAddedOneJoinsThem) {
   const auto icon = ShowIcon();
   ASSERT_TRUE(icon);
   std::vector<std::string> pressed;
-  icon->SetPressAction({icon, [&] { pressed.push_back("first"); }});
-  icon->SetPressAction({icon, [&] { pressed.push_back("replaced"); }});
+  icon->PressAction({icon, [&] { pressed.push_back("first"); }});
+  icon->PressAction({icon, [&] { pressed.push_back("replaced"); }});
   icon->AddPressAction({icon, [&] { pressed.push_back("added"); }});
-  icon->SetLongPressAction({icon, [&] { pressed.push_back("long"); }});
+  icon->LongPressAction({icon, [&] { pressed.push_back("long"); }});
   driver.Tap("Icon");
   EXPECT_EQ(pressed, (std::vector<std::string>{"replaced", "added"}));
   pressed.clear();

@@ -33,7 +33,7 @@ TEST_F(TouchShopBlockTest, ABlockHoldsItsRowsOfCellsWithTheGapsBetweenThem) {
                            ->GetComponent<ShopCategoryLineUp>();
     ASSERT_TRUE(block);
     EXPECT_FLOAT_EQ(block->BlockSize(), c.size) << c.gridWidth << " wide, " << c.products;
-    block->SetCategoryName("Treats");
+    block->CategoryName("Treats");
     EXPECT_EQ(block->GetComponentInChildren<Text>(true)->text, "Treats");
   }
 }

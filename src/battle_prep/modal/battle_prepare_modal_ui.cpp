@@ -70,7 +70,7 @@ void BattlePrepareModalUI::Awake() {
     if (group) group->alpha = 0;
 }
 
-Step BattlePrepareModalUI::Initialize(int partID, Action<> onStartButtonEvent) {
+Step BattlePrepareModalUI::Initialize(int partID, Action<> OnStartButtonEvent) {
   isNowStartPart = false;
   currentPartID = partID;
   if (const auto progress = QuestClearDataManager::GetPartClearInfo(partID);
@@ -100,7 +100,7 @@ Step BattlePrepareModalUI::Initialize(int partID, Action<> onStartButtonEvent) {
   CreateRecommendedData();
   CreateEnemyTeamData();
   Initialize_LeftUI();
-  Initialize_RightUI(std::move(onStartButtonEvent));
+  Initialize_RightUI(std::move(OnStartButtonEvent));
   InitializeAddViews();
   Quest::QuestUI::InitAllSetCyalumesInfo();
   co_await SetBattlePrepareInfo();
@@ -203,12 +203,13 @@ void BattlePrepareModalUI::Initialize_LeftUI() {
     SetButtonLabel(button, Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_SKIPBUTTON"));
 }
 
-void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
-  onStartButton = std::move(onStartButtonEvent);
+void BattlePrepareModalUI::Initialize_RightUI(Action<> OnStartButtonEvent) {
+  onStartButton = std::move(OnStartButtonEvent);
   if (scrollViewController) {
     scrollViewController->CurrentViewTab(Option().useTeamNo);
     scrollViewController->InitializeAllView({this, &BattlePrepareModalUI::SetUnitCharaSupportIcon});
   }
+  // The buttons' own listeners are replaced, so a tap makes no sound of its own.
   for (const auto& button : buttonStartBattles)
     SetButtonListener(button, {this, &BattlePrepareModalUI::OnBattleStartButton});
   SetButtonListener(buttonSkip, {this, &BattlePrepareModalUI::OnBattleCutButton});
@@ -235,7 +236,7 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> onStartButtonEvent) {
   SetKeyText(title_Chara, "QUEST_BATTLE_PREPARE_MODAL_CHARACARD_TITLE");
   SetKeyText(title_memory, "QUEST_BATTLE_PREPARE_MODAL_MEMORYCARD_TITLE");
   SetKeyText(unitSettingsButtonText, "QUEST_BATTLE_PREPARE_MODAL_TEAMING");
-  for (const auto& mark : predictionMarks) SetActive(mark, false);
+  for (const auto& mark : {lose_Mark, normal_Mark, win_Mark, goWin2Mark}) SetActive(mark, false);
   if (unitPageManagerUI) unitPageManagerUI->Initialize(TeamDataManager::maxTeamNum() + 1, 0, true);
   InitAdModalButtonUI();
   SetButtonListener(right_UnitChangeButton, {this, [this] { ChangeWindow(1); }});
@@ -312,7 +313,7 @@ void BattlePrepareModalUI::SetQuickClearLayout() {
 void BattlePrepareModalUI::InitSupportItems() {
   for (int slot = 0; slot < static_cast<int>(supportItemUIList.size()); ++slot) {
     const Ref<SupportItemUI>& item = supportItemUIList[slot];
-    const bool shown = slot < kSupportItemSlots;
+    const bool shown = slot < static_cast<int>(SupportItemIDs.size());
     SetActive(item, shown);
     if (!shown || !item) continue;
     item->Initialize(static_cast<SupportItemUI::SupportItemType>(slot),

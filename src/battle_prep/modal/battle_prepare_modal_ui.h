@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "net/master/master_battle.h"
 #include "net/master/master_quest.h"
 #include "net/records/quest.h"
+
+namespace TAVRO::Data {
+class CharaCardData;
+}
 
 namespace TAVRO::Shop {
 class ShopSupplyApController;
@@ -45,15 +50,20 @@ class BattlePrepareModalUI : public UIBase {
 
   static constexpr int QuickClearOnceNumber = 1;
   static constexpr int QuickClearThreeNumber = 3;
-  static constexpr int kSupportItemSlots = 3;
+  /// One slot per entry: only their number counts.
+  static constexpr std::array<int, 3> SupportItemIDs{1, 2, 3};
   static constexpr const char* kRecommendedName = "TEAM_EDIT_TEAM_RECOMMENDED_NAME";
 
   // Building the dialog.
-  /// Reads the part's records and fills both pages; `onStartButtonEvent` runs before every start.
-  Step Initialize(int partID, Action<> onStartButtonEvent);
+  /// Reads the part's records and fills both pages; `OnStartButtonEvent` runs before every start.
+  Step Initialize(int partID, Action<> OnStartButtonEvent);
   int BattleType() const { return comaFixedInfo.battleType; }
   int Difficulty() const;
   Shared<ProgressPart> QuestPartInfo() const;
+  /// The recommended team's cards as first built, or none.
+  const Shared<Network::Response::Team::List>& RecommendedTeamData_origin() const {
+    return recommendedTeamData_origin;
+  }
 
   // Pages and services.
   /// On page 1 answers true; on page 2 goes back to page 1 and answers false.
@@ -100,10 +110,14 @@ class BattlePrepareModalUI : public UIBase {
   void OnBattleCutButton();
   Step CheckQuickClearBattleAsync(int clearCount);
 
-  Shared<Network::Response::Team::List> recommendedTeamData_origin;
-  bool isOpenCardInfoModal = false;
-  bool isOpenCyalumeSelectModal = false;
-  bool isNowTeamChange = false;
+  // While a card's detail, the support item selection or a page change is under way, the page
+  // keeps still.
+  bool IsOpenCardInfoModal() const { return isOpenCardInfoModal; }
+  void SetIsOpenCardInfoModal(bool isOpen) { isOpenCardInfoModal = isOpen; }
+  bool IsOpenCyalumeSelectModal() const { return isOpenCyalumeSelectModal; }
+  void SetIsOpenCyalumeSelectModal(bool isOpen) { isOpenCyalumeSelectModal = isOpen; }
+  bool IsNowTeamChange() const { return isNowTeamChange; }
+  void SetIsNowTeamChange(bool isNow) { isNowTeamChange = isNow; }
 
   // Tutorial areas.
   Ref<Transform> tutorial_Mask_StageName;
@@ -133,7 +147,7 @@ class BattlePrepareModalUI : public UIBase {
   void CreateRecommendedData();
   void CreateEnemyTeamData();
   void Initialize_LeftUI();
-  void Initialize_RightUI(Action<> onStartButtonEvent);
+  void Initialize_RightUI(Action<> OnStartButtonEvent);
   void InitAdModalButtonUI();
   void InitializeAddViews();
   void InitSupportItems();
@@ -146,6 +160,8 @@ class BattlePrepareModalUI : public UIBase {
   void SetRequireTypes();
   void SetBossMarks();
   void SetRivalSkillIcons();
+  /// The number of the battle picture of a boss's card.
+  int GetCharaBattleImageID(const Data::CharaCardData& card) const;
   Step SetBossCharaImage();
   void SetExpectedRank();
   void SetMusicInfo();
@@ -212,7 +228,11 @@ class BattlePrepareModalUI : public UIBase {
   Ref<Text> title_memory;
   Ref<ButtonExtention> unitSettingsButton;
   Ref<Text> unitSettingsButtonText;
-  std::vector<Ref<GameObject>> predictionMarks;
+  // What the battle is predicted to bring: a loss, an even match, a win, a sure win.
+  Ref<GameObject> lose_Mark;
+  Ref<GameObject> normal_Mark;
+  Ref<GameObject> win_Mark;
+  Ref<GameObject> goWin2Mark;
   Ref<UnitPageManagerUI> unitPageManagerUI;
   Ref<Shop::ShopSupplyApController> supplyApController;
   OptionalRef<GameObject> musicInfoModalTemplate;
@@ -249,6 +269,10 @@ class BattlePrepareModalUI : public UIBase {
   Ref<Text> textRequireParamValue;
 
   // State.
+  Shared<Network::Response::Team::List> recommendedTeamData_origin;
+  bool isOpenCardInfoModal = false;
+  bool isOpenCyalumeSelectModal = false;
+  bool isNowTeamChange = false;
   int unitTotalPowerValue = 0;
   int unitTotalPowerValue_Enemy = 0;
   Shared<Data::TeamData> enemyTeamData;
@@ -283,15 +307,16 @@ class BattlePrepareModalUI : public UIBase {
          hardMapChallangeUIList, adModalButtonUI, scrollViewController, left_UnitChangeButton,
          right_UnitChangeButton, unitNameIcon_Normal, unitNameIcon_Secret, Txt_UnitName,
          title_UnitTotalPower, unitTotalPower, title_Chara, title_memory, unitSettingsButton,
-         unitSettingsButtonText, predictionMarks, unitPageManagerUI, supplyApController,
-         musicInfoModalTemplate, unitSkillInfoModalButton, rivalSkillInfoModalButton,
-         skillInfoTemplate, testRankTextures, animation, buttonBg, rootBossEnemyAures,
-         imageBossIconColor, quickClearResultModalSetting, textScoreForRankS, rootApLayoutNormal,
-         rootApLayoutHard, rootButtonLayoutPage1PrepareOnly, rootButtonLayoutPage1Full,
-         buttonNextPages, buttonNextPageTexts, buttonQuickOnce, buttonQuickThree,
-         textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons, supportItemUIList,
-         sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket, textMusicTitle,
-         imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon, textRequireParamValue)
+         unitSettingsButtonText, lose_Mark, normal_Mark, win_Mark, goWin2Mark, unitPageManagerUI,
+         supplyApController, musicInfoModalTemplate, unitSkillInfoModalButton,
+         rivalSkillInfoModalButton, skillInfoTemplate, testRankTextures, animation, buttonBg,
+         rootBossEnemyAures, imageBossIconColor, quickClearResultModalSetting, textScoreForRankS,
+         rootApLayoutNormal, rootApLayoutHard, rootButtonLayoutPage1PrepareOnly,
+         rootButtonLayoutPage1Full, buttonNextPages, buttonNextPageTexts, buttonQuickOnce,
+         buttonQuickThree, textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons,
+         supportItemUIList, sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket,
+         textMusicTitle, imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon,
+         textRequireParamValue)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

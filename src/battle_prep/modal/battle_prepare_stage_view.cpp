@@ -102,6 +102,16 @@ void BattlePrepareModalUI::SetRivalSkillIcons() {
   }
 }
 
+int BattlePrepareModalUI::GetCharaBattleImageID(const Data::CharaCardData& card) const {
+  const auto master = card.master_charaCard();
+  if (master->battle_image_no != 0) return master->battle_image_no;
+  if (!Data::CharacterManager::GetById(master->chara_id))
+    return card.GoodSin() * kCharaImageFactor + kEnemyImageBase;
+  const bool secret = masterMode && masterMode->mode_type == kSecretMapType;
+  return master->chara_id * kCharaImageFactor +
+         (secret ? kPlayableBossImageSecret : kPlayableBossImage);
+}
+
 Step BattlePrepareModalUI::SetBossCharaImage() {
   if (!masterBattle || !comaFixedInfo.isBoss || masterBattle->chara_id_list->list.empty())
     co_return;
@@ -109,15 +119,7 @@ Step BattlePrepareModalUI::SetBossCharaImage() {
   const auto card = Data::CardDataManager::GetCharaCardByCardID_NoUser(cardId, 1);
   const auto master = card ? card->master_charaCard() : nullptr;
   if (!master) co_return;
-  int imageId = master->battle_image_no;
-  if (imageId == 0) {
-    const bool playable = static_cast<bool>(Data::CharacterManager::GetById(master->chara_id));
-    const bool secret = masterMode && masterMode->mode_type == kSecretMapType;
-    imageId = playable ? master->chara_id * kCharaImageFactor +
-                             (secret ? kPlayableBossImageSecret : kPlayableBossImage)
-                       : card->GoodSin() * kCharaImageFactor + kEnemyImageBase;
-  }
-  const std::string name = Format("ch{0:0000000}", imageId);
+  const std::string name = Format("ch{0:0000000}", GetCharaBattleImageID(*card));
   // A picture that cannot be loaded leaves the place empty.
   const Ref<Texture> picture = co_await Battle::CharacterLoader::LoadTexture(
       AssetBundle::Utility::GetBattleCharaAssetBundleName(name), name + kBossPictureSuffix, "");

@@ -45,8 +45,6 @@ namespace {
 
 constexpr std::string_view kMainQuestCode = "001";
 constexpr int kSecretMapType = 2;
-constexpr int kNormalDrop = 1;
-constexpr int kSpecialDrop = 2;
 constexpr float kRetryAfterResetSeconds = 0.3f;
 constexpr std::string_view kStarPrefix = "Star0";
 
@@ -121,8 +119,8 @@ void QuickClearModalUI::SetBattleDropItemInfo() {
     if (!drop) continue;
     drop->gameObject()->SetActive(true);
     drop->Initialize(item, eventData);
-    if (row->type == kSpecialDrop) specialDropItemList.push_back(drop);
-    if (row->type == kNormalDrop) normalDropItemList.push_back(drop);
+    if (row->type == ToInt(DropItemType::SPECIAL)) specialDropItemList.push_back(drop);
+    if (row->type == ToInt(DropItemType::NORMAL)) normalDropItemList.push_back(drop);
   }
 }
 
@@ -323,7 +321,7 @@ Step QuickClearModalUI::QuickClear(int clearCount) {
     co_return;
   }
   QuestClearDataManager::UpdatePlayCount(partID, clearCount);
-  ReportHuntBoost();
+  EventTracking();
   const std::string partCode = Data::MasterQuestDataManager::GetPartCode(partID);
   QuestClearDataManager::UpdateLastPlayPartID(
       Quest::PartCode::QuestCode(partCode),
@@ -339,7 +337,7 @@ Step QuickClearModalUI::QuickClear(int clearCount) {
   isNowQuickClear = false;
 }
 
-void QuickClearModalUI::ReportHuntBoost() {
+void QuickClearModalUI::EventTracking() {
   if (specialDropItemList.empty() || !specialDropItemList.front() ||
       !specialDropItemList.front()->IsDropHantItem() || !eventData)
     return;

@@ -29,6 +29,8 @@ class SecretMapChallengeUI;
 /// times over, and, on maps that limit plays, the plays left with their reset.
 class QuickClearModalUI : public UIBase {
  public:
+  /// The kinds of a stage's drop, as its reward rows give them.
+  enum class DropItemType { NORMAL = 1, SPECIAL = 2 };
   /// Most clears the multi-clear button offers on a map without a play limit.
   static constexpr int kMaxClearsWithoutLimit = 5;
   /// Sent as the play limit by a dialog without a play counter.
@@ -49,7 +51,8 @@ class QuickClearModalUI : public UIBase {
   void OnDisable() override;
 
  private:
-  void ReportHuntBoost();
+  /// Reports a boost of the event's hunt item that the clears earned.
+  void EventTracking();
   int HeldAp() const;
   /// Plays left on a limited map, counting those bought; 0 without the part's progress.
   int PlaysLeft() const;

@@ -7,7 +7,7 @@ namespace TAVRO::SceneQuest::UI {
 COMPONENT(SceneQuest::UI::RewardBarUI)
 
 void RewardBarUI::Init(bool isBoost, int upHantItemCount) {
-  SetActive(eventBoost, isBoost);
+  IsActiveEventBoost(isBoost);
   SetActive(hantCardBoostUI, upHantItemCount > 0);
   SetText(hantCardBoostText,
           Format(Localize::LocalizeManager::Get("QUEST_QUICK_CLEAR_RESULT_MODAL_CARD_BOOST_TEXT"),

@@ -9,6 +9,8 @@ namespace TAVRO::SceneQuest::UI {
 class RewardBarUI : public UIBase {
  public:
   void Init(bool isBoost, int upHantItemCount);
+  /// Shows the mark of a boosted drop.
+  void IsActiveEventBoost(bool active) { SetActive(eventBoost, active); }
   void PlayRewardAnim();
   /// The final frame at once.
   void Skip();

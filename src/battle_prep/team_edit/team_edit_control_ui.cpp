@@ -7,6 +7,7 @@
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "data/teams/team_data_manager.h"
 #include "home/entry.h"
 #include "quest/api_manager.h"
@@ -91,6 +92,7 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
   if (!teamEdit_RootTemplate || teamEditModalUI) co_return;
   if (onClose) closeEvent = std::move(onClose);
   const Ref<GameObject> made = Instantiate(teamEdit_RootTemplate, teamEdit_RootParent);
+  teamEdit_modalBlur = made ? made->GetComponent<::Common::Modal::ModalBlur>() : nullptr;
   teamEditModalUI = made ? made->GetComponent<TeamEditModalUI>() : nullptr;
   if (!teamEditModalUI) {
     if (made) Destroy(made);
@@ -139,7 +141,10 @@ Step TeamEditControlUI::Close() {
   isClosing = true;
   const Ref<TeamEditModalUI> dialog = teamEditModalUI;
   if (dialog) co_await dialog->PlayDecisionAnim();
-  SePlayer::PlaySE(SeId::ShowPopup);
+  if (teamEdit_modalBlur) {
+    SePlayer::PlaySE(SeId::ShowPopup);
+    teamEdit_modalBlur->Close();
+  }
   if (dialog && teamEdit_modalControl) co_await teamEdit_modalControl->FinishNotDestroy();
   SendChangedTeams();
   DestroyTeamEditModal();
@@ -152,6 +157,7 @@ void TeamEditControlUI::DestroyTeamEditModal() {
   if (teamEditModalUI) Destroy(teamEditModalUI->gameObject());
   teamEditModalUI = nullptr;
   teamEdit_modalControl = nullptr;
+  teamEdit_modalBlur = nullptr;
 }
 
 void TeamEditControlUI::SnapshotTeams() {

@@ -15,6 +15,10 @@ namespace TAVRO::Data {
 class TeamData;
 }
 
+namespace Common::Modal {
+class ModalBlur;
+}
+
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
 class NameEditModalUI;
@@ -82,6 +86,8 @@ class TeamEditControlUI : public UIBase {
   OptionalRef<Transform> nameEdit_RootParent;
   Ref<TeamEditModalUI> teamEditModalUI;
   OptionalRef<ModalControl::ModalControl> teamEdit_modalControl;
+  /// The editor's blurred background, taken from the dialog: it closes before the dialog leaves.
+  OptionalRef<::Common::Modal::ModalBlur> teamEdit_modalBlur;
   Ref<NameEditModalUI> nameEditModalUI;
   OptionalRef<ModalControl::ModalControl> nameEdit_modalControl;
   Action<> closeEvent;

@@ -14,6 +14,10 @@ class TabWindow : public UIBase {
  public:
   using CardData = Data::CardData;
   using SwipeDir = Common::SwipeScrollRect::SwipeDir;
+  /// The strip's positions: Recommend, the server's tabs in their order (the strip has places for
+  /// no more than 13), Favorite. A tab index stays a plain int wherever one is chosen.
+  NESTED_ENUM(TabKind, Recommend = 0, Chara1, Chara2, Chara3, Chara4, Chara5, Chara6, Chara7,
+              Chara8, Chara9, Chara10, Chara11, Chara12, Chara13, Favorite)
 
   /// Shows the cards of `nextTab`, sliding in from the side of `dir` (or of the tab's side).
   void ChangeWindow(int currentTab, int nextTab, const std::vector<Shared<CardData>>& cards,

@@ -45,17 +45,19 @@ void TopViewController::Awake() {
 }
 
 // Without a strip the positions are the usual fifteen, Favorite last.
-int TopViewController::LastTab() const { return tabVC ? tabVC->TabCount() - 1 : kFavoriteTab; }
+int TopViewController::LastTab() const {
+  return tabVC ? tabVC->TabCount() - 1 : ToInt(TabKind::Favorite);
+}
 
 // Only 13 tabs have places between Recommend and Favorite: the server's later tabs are left out
 // rather than taking Favorite's place.
 int TopViewController::ServerTabCount() const {
-  return std::min(static_cast<int>(CardStoryData::Tabs().size()), kMaxServerTabs);
+  return std::min(static_cast<int>(CardStoryData::Tabs().size()), ToInt(TabKind::Chara13));
 }
 
 std::vector<Shared<Data::CardData>> TopViewController::GetCards(int tabIndex) const {
   if (tabIndex < 0) return {};
-  if (tabIndex == kRecommendTab) return CardStoryData::TabRecommend().cards;
+  if (tabIndex == ToInt(TabKind::Recommend)) return CardStoryData::TabRecommend().cards;
   if (tabIndex - 1 >= ServerTabCount()) return CardStoryData::GetFavorites();
   return CardStoryData::Tabs()[static_cast<size_t>(tabIndex - 1)].cards;
 }
@@ -65,11 +67,12 @@ Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData, Ref<engine:
   cameraShare = camera;
   stillManager = manager;
   CurrentSelectTabIndex = -1;
-  const int index = resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : kRecommendTab;
+  const int index =
+      resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : ToInt(TabKind::Recommend);
   if (tabVC) {
     tabVC->SetSelect(index, false);
     tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
-    tabVC->SetTabText(kRecommendTab, LocalizeManager::Get("CARDSTORY_RECOMMEND"));
+    tabVC->SetTabText(ToInt(TabKind::Recommend), LocalizeManager::Get("CARDSTORY_RECOMMEND"));
     tabVC->SetTabText(LastTab(), LocalizeManager::Get("CARDSTORY_FAVORITE"));
     SetTabs();
   }
@@ -265,9 +268,9 @@ void TopViewController::ChangeSort() {
 }
 
 void TopViewController::SelectRecommend() {
-  if (CurrentSelectTabIndex != kRecommendTab) {
+  if (CurrentSelectTabIndex != ToInt(TabKind::Recommend)) {
     bSetRecommend = true;
-    if (tabVC) tabVC->SetSelect(kRecommendTab, false);
+    if (tabVC) tabVC->SetSelect(ToInt(TabKind::Recommend), false);
     bSetRecommend = false;
     return;
   }

@@ -21,10 +21,7 @@ class TopViewController : public UIBase {
   using CardData = Data::CardData;
   using SwipeDir = Common::SwipeScrollRect::SwipeDir;
 
-  static constexpr int kRecommendTab = 0;
-  /// The server's tabs take the positions from 1 to this; the strip has no more.
-  static constexpr int kMaxServerTabs = 13;
-  static constexpr int kFavoriteTab = kMaxServerTabs + 1;
+  using TabKind = TabWindow::TabKind;
 
   /// Builds the strip and the list of the saved tab, or of Recommend.
   Step Prepare(Shared<ResumeData::Data> resumeData, Ref<engine::Camera> camera,

@@ -21,6 +21,14 @@ auto WeightThenId(const Row& a, const Row& b) {
   return a.Lot->lot_id < b.Lot->lot_id;
 }
 
+template <class Row>
+Ref<Row> PlaceCardListRow(const Ref<Row>& row, Vec2 position) {
+  row->transform()->anchoredPosition = position;
+  row->transform()->localScale = {1, 1, 1};
+  row->gameObject()->SetActive(true);
+  return row;
+}
+
 }  // namespace
 
 COMPONENT(CardListViewController)
@@ -122,9 +130,84 @@ Vec2 CardListViewController::GetItemPos(bool bPickupSetupComplete) {
   return {x, y};
 }
 
+Ref<UI::PickupCardInfo> CardListViewController::TakePickupRow() {
+  return pickupInfoClone ? pickupCardPool.Get(pickupInfoClone->transform()->parent()) : nullptr;
+}
+
+Ref<UI::NormalCardInfo> CardListViewController::TakeNormalRow() {
+  return normalInfoClone ? normalCardPool.Get(normalInfoClone->transform()->parent()) : nullptr;
+}
+
+template <class Row>
+Ref<UI::PickupCardInfo> CardListViewController::AddPickupCard(const Row& card,
+                                                              const Ref<BehaviourBase>& host,
+                                                              Vec2 position, DateTime time,
+                                                              bool bRevival) {
+  const Ref<UI::PickupCardInfo> row = TakePickupRow();
+  if (!row) return nullptr;
+  row->Init(card, time, false, host, bRevival);
+  return PlaceCardListRow(row, position);
+}
+
+template <class Row>
+Ref<UI::NormalCardInfo> CardListViewController::AddNormalCard(const Row& card, Vec2 position,
+                                                              DateTime time, bool bRevival) {
+  const Ref<UI::NormalCardInfo> row = TakeNormalRow();
+  if (!row) return nullptr;
+  row->Init(card, time, bRevival);
+  return PlaceCardListRow(row, position);
+}
+
+Ref<UI::PickupCardInfo> CardListViewController::AddPickupCharaCard(const CharaCardRow& card,
+                                                                   const Ref<BehaviourBase>& host,
+                                                                   Vec2 position, DateTime time,
+                                                                   bool bRevival) {
+  return AddPickupCard(card, host, position, time, bRevival);
+}
+
+Ref<UI::PickupCardInfo> CardListViewController::AddPickupMemoryCard(const MemoryCardRow& card,
+                                                                    const Ref<BehaviourBase>& host,
+                                                                    Vec2 position, DateTime time,
+                                                                    bool bRevival) {
+  return AddPickupCard(card, host, position, time, bRevival);
+}
+
+Ref<UI::NormalCardInfo> CardListViewController::AddNormalCharaCard(const CharaCardRow& card,
+                                                                   Vec2 position, DateTime time,
+                                                                   bool bRevival) {
+  return AddNormalCard(card, position, time, bRevival);
+}
+
+Ref<UI::NormalCardInfo> CardListViewController::AddNormalMemoryCard(const MemoryCardRow& card,
+                                                                    Vec2 position, DateTime time,
+                                                                    bool bRevival) {
+  return AddNormalCard(card, position, time, bRevival);
+}
+
+Ref<UI::NormalCardInfo> CardListViewController::AddNormalItem(const ItemRow& item, Vec2 position) {
+  const Ref<UI::NormalCardInfo> row = TakeNormalRow();
+  if (!row) return nullptr;
+  const auto master = item.Data ? item.Data->MasterData() : nullptr;
+  if (master && master->item_type == kCardFragment) {
+    row->InitByFragment(item.Data, cardPartsSPrefab);
+  } else {
+    row->InitByItem(item.Data, itemSPrefab);
+  }
+  return PlaceCardListRow(row, position);
+}
+
+void CardListViewController::ReturnPickupCard(const Ref<UI::PickupCardInfo>& row) {
+  pickupCardPool.Return(row);
+}
+
+void CardListViewController::ReturnNormalCard(const Ref<UI::NormalCardInfo>& row) {
+  normalCardPool.Return(row);
+}
+
 template <class Row>
 void CardListViewController::AddPickups(Array<Shared<::UI::LazyScrollItem>>& items,
-                                        const std::vector<Row>& rows, DateTime now, bool bRevival) {
+                                        const std::vector<Row>& rows, DateTime now, bool bRevival,
+                                        PickupAdder<Row> add) {
   if (!pickupInfoClone) return;
   for (const Row& row : rows) {
     const bool withEvent = !bRevival && IsEventNow(row.Data->master().event_id, now);
@@ -132,18 +215,11 @@ void CardListViewController::AddPickups(Array<Shared<::UI::LazyScrollItem>>& ite
     auto item = MakeShared<::UI::LazyScrollItem>();
     item->pos = {top.x, top.y, 0};
     item->size = withEvent ? pickupInfoClone->ItemSize() : pickupInfoClone->NonEventItemSize();
-    item->onEnter = {this, [this, row, top, now, bRevival](Vec3) -> Ref<Component> {
-                       const Ref<UI::PickupCardInfo> view =
-                           pickupCardPool.Get(pickupInfoClone->transform()->parent());
-                       view->Init(row, now, false, this, bRevival);
-                       view->transform()->anchoredPosition = top;
-                       view->transform()->localScale = {1, 1, 1};
-                       view->gameObject()->SetActive(true);
-                       return view;
+    item->onEnter = {this, [this, add, row, top, now, bRevival](Vec3) -> Ref<Component> {
+                       return (this->*add)(row, this, top, now, bRevival);
                      }};
-    item->onExit = {this, [this](Ref<Component> view) {
-                      pickupCardPool.Return(view.As<UI::PickupCardInfo>());
-                    }};
+    item->onExit = {
+        this, [this](Ref<Component> view) { ReturnPickupCard(view.As<UI::PickupCardInfo>()); }};
     items.Add(std::move(item));
     ++(withEvent ? pickupEvtInfoCount : pickupInfoCount);
   }
@@ -156,25 +232,21 @@ Shared<::UI::LazyScrollItem> CardListViewController::NormalItem(Vec2 center,
   item->pos = {center.x, center.y + size.y / 2, 0};
   item->size = size;
   item->onEnter = {this, [center, make](Vec3) -> Ref<Component> { return make(center); }};
-  item->onExit = {
-      this, [this](Ref<Component> view) { normalCardPool.Return(view.As<UI::NormalCardInfo>()); }};
+  item->onExit = {this,
+                  [this](Ref<Component> view) { ReturnNormalCard(view.As<UI::NormalCardInfo>()); }};
   ++normalInfoCount;
   return item;
 }
 
 template <class Row>
 void CardListViewController::AddNormals(Array<Shared<::UI::LazyScrollItem>>& items,
-                                        const std::vector<Row>& rows, DateTime now, bool bRevival) {
+                                        const std::vector<Row>& rows, DateTime now, bool bRevival,
+                                        NormalAdder<Row> add) {
   if (!normalInfoClone) return;
   for (const Row& row : rows) {
-    items.Add(NormalItem(GetItemPos(true), {this, [this, row, now, bRevival](Vec2 center) {
-                                              const Ref<UI::NormalCardInfo> view =
-                                                  normalCardPool.Get(
-                                                      normalInfoClone->transform()->parent());
-                                              view->Init(row, now, bRevival);
-                                              view->transform()->anchoredPosition = center;
-                                              view->transform()->localScale = {1, 1, 1};
-                                              return Ref<Component>(view);
+    items.Add(NormalItem(GetItemPos(true), {this, [this, add, row, now, bRevival](Vec2 center) {
+                                              return Ref<Component>(
+                                                  (this->*add)(row, center, now, bRevival));
                                             }}));
   }
 }
@@ -184,18 +256,7 @@ void CardListViewController::AddItems(Array<Shared<::UI::LazyScrollItem>>& items
   if (!normalInfoClone) return;
   for (const ItemRow& row : rows) {
     items.Add(NormalItem(GetItemPos(true), {this, [this, row](Vec2 center) {
-                                              const Ref<UI::NormalCardInfo> view =
-                                                  normalCardPool.Get(
-                                                      normalInfoClone->transform()->parent());
-                                              const auto master = row.Data->MasterData();
-                                              if (master && master->item_type == kCardFragment) {
-                                                view->InitByFragment(row.Data, cardPartsSPrefab);
-                                              } else {
-                                                view->InitByItem(row.Data, itemSPrefab);
-                                              }
-                                              view->transform()->anchoredPosition = center;
-                                              view->transform()->localScale = {1, 1, 1};
-                                              return Ref<Component>(view);
+                                              return Ref<Component>(AddNormalItem(row, center));
                                             }}));
   }
 }
@@ -210,15 +271,17 @@ Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
   SortCharaCards(groups.normalChara);
   SortMemoryCards(groups.normalMemory);
   SortItems(groups.items);
-  Array<Shared<::UI::LazyScrollItem>> items;
-  AddPickups(items, groups.pickupChara, now, bRevival);
-  AddPickups(items, groups.pickupMemory, now, bRevival);
-  AddNormals(items, groups.normalChara, now, bRevival);
-  AddNormals(items, groups.normalMemory, now, bRevival);
-  AddItems(items, groups.items);
+  Array<Shared<::UI::LazyScrollItem>> rows;
+  AddPickups(rows, groups.pickupChara, now, bRevival, &CardListViewController::AddPickupCharaCard);
+  AddPickups(rows, groups.pickupMemory, now, bRevival,
+             &CardListViewController::AddPickupMemoryCard);
+  AddNormals(rows, groups.normalChara, now, bRevival, &CardListViewController::AddNormalCharaCard);
+  AddNormals(rows, groups.normalMemory, now, bRevival,
+             &CardListViewController::AddNormalMemoryCard);
+  AddItems(rows, groups.items);
   if (!lazyScrollController) co_return;
-  const bool any = !items.empty();
-  lazyScrollController->SetItem(std::move(items));
+  const bool any = !rows.empty();
+  lazyScrollController->SetItem(std::move(rows));
   if (any) {
     const int n = pickupInfoCount + pickupEvtInfoCount + normalInfoCount;
     const float spacing = verticalLayoutGroup ? verticalLayoutGroup->spacing : 0;

@@ -30,6 +30,23 @@ class CardListViewController : public UIBase {
   /// Where the next entry goes: the top of a large entry, the centre of a small one.
   Vec2 GetItemPos(bool bPickupSetupComplete);
 
+  /// Each takes a row from its pool, sets it up and places it at `position` (a large row's top
+  /// edge, a small row's centre); none without the row's template.
+  Ref<UI::PickupCardInfo> AddPickupCharaCard(const CharaCardRow& card,
+                                             const Ref<BehaviourBase>& host, Vec2 position,
+                                             DateTime time, bool bRevival);
+  Ref<UI::PickupCardInfo> AddPickupMemoryCard(const MemoryCardRow& card,
+                                              const Ref<BehaviourBase>& host, Vec2 position,
+                                              DateTime time, bool bRevival);
+  Ref<UI::NormalCardInfo> AddNormalCharaCard(const CharaCardRow& card, Vec2 position, DateTime time,
+                                             bool bRevival);
+  Ref<UI::NormalCardInfo> AddNormalMemoryCard(const MemoryCardRow& card, Vec2 position,
+                                              DateTime time, bool bRevival);
+  /// Card fragments get the card-parts icon, other items the item icon.
+  Ref<UI::NormalCardInfo> AddNormalItem(const ItemRow& item, Vec2 position);
+  void ReturnPickupCard(const Ref<UI::PickupCardInfo>& row);
+  void ReturnNormalCard(const Ref<UI::NormalCardInfo>& row);
+
   /// The orders of the list, by rarity (UR+ above UR), then weight, then prize id.
   static void SortCharaCards(std::vector<CharaCardRow>& rows);
   static void SortMemoryCards(std::vector<MemoryCardRow>& rows);
@@ -40,15 +57,31 @@ class CardListViewController : public UIBase {
   void OnDestroy() override;
 
  private:
+  template <class Row>
+  using PickupAdder = Ref<UI::PickupCardInfo> (CardListViewController::*)(const Row&,
+                                                                          const Ref<BehaviourBase>&,
+                                                                          Vec2, DateTime, bool);
+  template <class Row>
+  using NormalAdder = Ref<UI::NormalCardInfo> (CardListViewController::*)(const Row&, Vec2,
+                                                                          DateTime, bool);
+
   Step _LayoutSetup(Groups groups, bool bRevival);
   template <class Row>
   void AddPickups(Array<Shared<::UI::LazyScrollItem>>& items, const std::vector<Row>& rows,
-                  DateTime now, bool bRevival);
+                  DateTime now, bool bRevival, PickupAdder<Row> add);
   template <class Row>
   void AddNormals(Array<Shared<::UI::LazyScrollItem>>& items, const std::vector<Row>& rows,
-                  DateTime now, bool bRevival);
+                  DateTime now, bool bRevival, NormalAdder<Row> add);
   void AddItems(Array<Shared<::UI::LazyScrollItem>>& items, const std::vector<ItemRow>& rows);
   Shared<::UI::LazyScrollItem> NormalItem(Vec2 center, Func<Ref<Component>, Vec2> make);
+  Ref<UI::PickupCardInfo> TakePickupRow();
+  Ref<UI::NormalCardInfo> TakeNormalRow();
+  template <class Row>
+  Ref<UI::PickupCardInfo> AddPickupCard(const Row& card, const Ref<BehaviourBase>& host,
+                                        Vec2 position, DateTime time, bool bRevival);
+  template <class Row>
+  Ref<UI::NormalCardInfo> AddNormalCard(const Row& card, Vec2 position, DateTime time,
+                                        bool bRevival);
   /// 0 for a part the layout lacks.
   float TopInset() const;
   float PickupHeight(bool withEvent) const;

@@ -21,7 +21,7 @@ Step CardCutinLoader::LoadCutInData(std::string cardCode, int imageId) {
   co_await cutIns->LoadCutInCardTextures(std::move(cardCode), imageId);
 }
 
-const Common::Card::CutInLoader::CutInCardResource* CardCutinLoader::GetCutInCardResource(
+const Common::Card::CutInLoader::CutInResourceCache* CardCutinLoader::GetCutInCardResource(
     std::string_view cardCode, int imageId) {
   if (!IsExistInstance() || !Instance()->cutInLoader) return nullptr;
   return Instance()->cutInLoader->GetCutInCardResource(cardCode, imageId);

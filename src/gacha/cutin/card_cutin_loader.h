@@ -13,7 +13,7 @@ namespace TAVRO::CardCutin::Loader {
 class CardCutinLoader : public BehaviourSingleton<CardCutinLoader> {
  public:
   static Step LoadCutInData(std::string cardCode, int imageId);
-  static const Common::Card::CutInLoader::CutInCardResource* GetCutInCardResource(
+  static const Common::Card::CutInLoader::CutInResourceCache* GetCutInCardResource(
       std::string_view cardCode, int imageId);
   /// 1 to 5 for N to UR; 6 for a UR+ card. None outside.
   static Ref<Sprite> GetRaritySprite(int rarity);

@@ -95,19 +95,17 @@ bool CardCutinSkillInfo::Init(const Shared<Data::CharaCardData>& card, int prevL
   const auto icon = SceneBattle::PassiveSkillController::GetSkillIconNo(card->master().card_id,
                                                                         kActiveSkillTie, card);
   const auto inActive = card->passive_inActive();
-  const std::string info =
+  const std::string skillText =
       inActive && inActive->passiveSkill ? inActive->passiveSkill->long_info : "";
   const int skillId = card->active()->active_skill_id;
   const auto& levels = Data::CardDataManager::masterActiveSkill().list;
-  for (const int slot : {kBefore, kAfter}) {
-    const int level = slot == kBefore ? prevLevel : nextLevel;
+  for (const bool isBefore : {true, false}) {
+    const int level = isBefore ? prevLevel : nextLevel;
     const auto row = Data::FindFirst(levels, [&](const auto& skill) {
       return skill.active_skill_id == skillId && skill.level == level;
     });
-    const std::string value = Format(LocalizeManager::Get("CONTACTS_SKILL_VALUE"),
-                                     row ? row->skill_value / 100.0f : 0.0f);
-    Set(slot, row ? row->level : 0, icon.categoryNo, icon.skillNo, value + info,
-        card->master_charaCard()->active_skill_name);
+    Set(row, icon.categoryNo, icon.skillNo, skillText, card->master_charaCard()->active_skill_name,
+        isBefore);
   }
   return true;
 }
@@ -119,18 +117,33 @@ bool CardCutinSkillInfo::Init(const Shared<Data::MemoryCardData>& card, int prev
   const auto icon = SceneBattle::PassiveSkillController::GetSkillIconNo(
       card->master().card_id, kMemoryPassiveTie, nullptr, card);
   const int skillId = card->master_memoryCard()->passive_skill_id;
-  for (const int slot : {kBefore, kAfter}) {
+  for (const bool isBefore : {true, false}) {
     Data::PassiveSkillData skill;
-    skill.Set(skillId, slot == kBefore ? prevLevel : nextLevel);
-    Set(slot, skill.passiveSkill ? skill.passiveSkill->level : 0, icon.categoryNo, icon.skillNo,
-        skill.passiveSkill ? skill.passiveSkill->long_info : "",
-        card->master_memoryCard()->passive_skill_name);
+    skill.Set(skillId, isBefore ? prevLevel : nextLevel);
+    Set(skill, icon.categoryNo, icon.skillNo, card->master_memoryCard()->passive_skill_name,
+        isBefore);
   }
   return true;
 }
 
-void CardCutinSkillInfo::Set(int slot, int level, int categoryNo, int skillNo, std::string info,
-                             std::string skillName) {
+void CardCutinSkillInfo::Set(const Shared<Network::Response::MasterActiveSkill::List>& activeSkill,
+                             int categoryNo, int skillNo, const std::string& skillText,
+                             std::string skillName, bool isBefore) {
+  const std::string value = Format(LocalizeManager::Get("CONTACTS_SKILL_VALUE"),
+                                   activeSkill ? activeSkill->skill_value / 100.0f : 0.0f);
+  SetSlot(isBefore ? kBefore : kAfter, activeSkill ? activeSkill->level : 0, categoryNo, skillNo,
+          value + skillText, std::move(skillName));
+}
+
+void CardCutinSkillInfo::Set(const Data::PassiveSkillData& passiveSkill, int categoryNo,
+                             int skillNo, std::string skillName, bool isBefore) {
+  const auto& row = passiveSkill.passiveSkill;
+  SetSlot(isBefore ? kBefore : kAfter, row ? row->level : 0, categoryNo, skillNo,
+          row ? row->long_info : "", std::move(skillName));
+}
+
+void CardCutinSkillInfo::SetSlot(int slot, int level, int categoryNo, int skillNo, std::string info,
+                                 std::string skillName) {
   SetText(Slot(textSkillName, slot), std::move(skillName));
   SetText(Slot(textSkillLvNum, slot), LevelText(level));
   SetText(Slot(textSkillInfo, slot), std::move(info));
@@ -143,12 +156,13 @@ void CardCutinItemInfo::Init(const Shared<Data::ItemData>& data, int prevCount, 
   if (!data || !data->MasterData()) return;
   const auto master = data->MasterData();
   SetText(textInfo, Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_INFO"), master->title));
-  Set(master->ItemHeaderIconPath(), master->title, prevCount, kBefore);
-  Set(master->ItemHeaderIconPath(), master->title, nextCount, kAfter);
+  Set(master->ItemHeaderIconPath(), master->title, prevCount, true);
+  Set(master->ItemHeaderIconPath(), master->title, nextCount, false);
 }
 
 void CardCutinItemInfo::Set(const std::string& imagePath, const std::string& itemName, int count,
-                            int slot) {
+                            bool isBefore) {
+  const int slot = isBefore ? kBefore : kAfter;
   if (const Ref<RawImage> icon = Slot(imageIcon, slot)) GeneralImageManager::Load(imagePath, icon);
   SetText(Slot(textItemName, slot),
           Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEMCHANGE_NAME"), itemName));

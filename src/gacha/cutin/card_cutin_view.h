@@ -56,8 +56,14 @@ class CardCutinSkillInfo : public UIBase {
   void Awake() override;
 
  private:
-  void Set(int slot, int level, int categoryNo, int skillNo, std::string info,
-           std::string skillName);
+  /// A character card's active skill at one level: its value, then `skillText`.
+  void Set(const Shared<Network::Response::MasterActiveSkill::List>& activeSkill, int categoryNo,
+           int skillNo, const std::string& skillText, std::string skillName, bool isBefore);
+  /// A memory card's passive skill at one level, told by its own long text.
+  void Set(const Data::PassiveSkillData& passiveSkill, int categoryNo, int skillNo,
+           std::string skillName, bool isBefore);
+  void SetSlot(int slot, int level, int categoryNo, int skillNo, std::string info,
+               std::string skillName);
 
   OptionalRef<Text> textSkillUp;
   std::vector<Ref<RawImage>> imageIconSkill;
@@ -74,7 +80,7 @@ class CardCutinItemInfo : public UIBase {
   void Init(const Shared<Data::ItemData>& data, int prevCount, int nextCount);
 
  private:
-  void Set(const std::string& imagePath, const std::string& itemName, int count, int slot);
+  void Set(const std::string& imagePath, const std::string& itemName, int count, bool isBefore);
 
   OptionalRef<Text> textInfo;
   std::vector<Ref<RawImage>> imageIcon;

@@ -64,8 +64,8 @@ void GachaLoader::RequestLoadImages(const Gachas& query, int firstGachaId) {
     }
   }
   if (first) {
-    loader->StartCoroutine(loader->LoadImage(Kind::Top, first, true));
-    loader->StartCoroutine(loader->LoadImage(Kind::Logo, first, true));
+    loader->StartCoroutine(loader->LoadTopImage(first, true));
+    loader->StartCoroutine(loader->LoadLogoImage(first, true));
     loader->StartCoroutine(loader->LoadStillImage(first));
   }
   loader->StartLists(rest);
@@ -81,8 +81,8 @@ void GachaLoader::AddImage(const Gachas& gachas) {
 }
 
 void GachaLoader::StartLists(const Gachas& gachas) {
-  topImageLoader = StartCoroutine(LoadImages(Kind::Top, gachas));
-  logoImageLoader = StartCoroutine(LoadImages(Kind::Logo, gachas));
+  topImageLoader = StartCoroutine(LoadTopImages(gachas));
+  logoImageLoader = StartCoroutine(LoadLogoImages(gachas));
   stillImageLoader = StartCoroutine(LoadStillImages(gachas));
 }
 

@@ -44,6 +44,16 @@ class GachaLoader : public BehaviourSingleton<GachaLoader> {
  private:
   enum class Kind { Top, Logo };
 
+  /// Asks the picture cache for the gacha's banner, and ends without waiting for it.
+  Step LoadTopImage(Shared<Data::GachaData> data, bool bHighPriority) {
+    return LoadImage(Kind::Top, std::move(data), bHighPriority);
+  }
+  Step LoadLogoImage(Shared<Data::GachaData> data, bool bHighPriority) {
+    return LoadImage(Kind::Logo, std::move(data), bHighPriority);
+  }
+  /// The banners of the gachas in order, one request a frame.
+  Step LoadTopImages(Gachas query) { return LoadImages(Kind::Top, std::move(query)); }
+  Step LoadLogoImages(Gachas query) { return LoadImages(Kind::Logo, std::move(query)); }
   Step LoadImage(Kind kind, Shared<Data::GachaData> data, bool bHighPriority);
   Step LoadImages(Kind kind, Gachas query);
   Step LoadStillImage(Shared<Data::GachaData> data);

@@ -85,7 +85,7 @@ Step GachaDirectionSequence::Execute() {
     }
     co_return;
   }
-  top->SetEnabledTapblocker(true);
+  top->EnabledTapblocker(true);
   SceneGacha::IsDirectioning() = true;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   Screen::SetNeverSleep(true);
@@ -113,9 +113,9 @@ Step GachaDirectionSequence::Execute() {
   top->EventTrigger()->onClick = {this, [this, top](const PointerEventData&) {
                                     SkipToCardCutin();
                                     top->EventTrigger()->onClick = nullptr;
-                                    top->SetEventTriggerRaycastTarget(false);
+                                    top->EventTriggerRaycastTarget(false);
                                   }};
-  top->SetEventTriggerRaycastTarget(true);
+  top->EventTriggerRaycastTarget(true);
   coProcess = Gacha::GachaCoroutineManager::StartCoroutineByInstance(
       Process(directionTexts, directionData, villaBoardPromotion, ToInt(Phase::Start)));
   co_await While([this] { return coProcess.IsRunning(); });
@@ -185,7 +185,7 @@ Step GachaDirectionSequence::CardCutinProc() {
   const Ref<SceneGacha> gacha = scene;
   if (gacha && gacha->TopView()) {
     gacha->TopView()->EventTrigger()->onClick = nullptr;
-    gacha->TopView()->SetEventTriggerRaycastTarget(false);
+    gacha->TopView()->EventTriggerRaycastTarget(false);
   }
   const auto given = Option();
   if (gacha && given && given->response && !given->response->lot.empty()) {
@@ -255,7 +255,7 @@ void GachaDirectionSequence::Exit() {
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   SceneGacha::IsDirectioning() = false;
   if (const Ref<SceneGacha> gacha = scene; gacha && gacha->TopView())
-    gacha->TopView()->SetEnabledTapblocker(false);
+    gacha->TopView()->EnabledTapblocker(false);
   SePlayer::StopSE(SeId::GachaResultList);
 }
 

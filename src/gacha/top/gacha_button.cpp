@@ -74,7 +74,7 @@ void GachaButton::Init(const Setup& setup, Action<> click) {
   SetActive(goLayoutTicket, false);
   SetActive(onObj, true);
   SetActive(goLayout, true);
-  if (countno && setup.countOpen) {
+  if (countno && setup.CountOpen) {
     SetText(countno_Text, LocalizeManager::Get("GACHA_COUNTGACHA_COMPLETE"));
     SetActive(countno, true);
   }
@@ -105,28 +105,30 @@ void GachaButton::FillCosts(const Setup& setup) {
       cost->Init(MadeUpCost(soft ? kSoftItemId : kPaidItemId), false, true, setup.isCountFree);
     return;
   }
-  if (setup.gachaCount > 0 && setup.isCountFree) {
+  if (setup.GachaCount > 0 && setup.isCountFree) {
     if (const auto cost = widget(0)) cost->Init(MadeUpCost(kPaidItemId), false, false, true);
-    const bool ten = !setup.modes.empty() && setup.modes[0] &&
-                     Holds(setup.modes[0]->mode_type, Network::GachaModeType::TenCount);
+    const bool ten = !setup.masterModeData.empty() && setup.masterModeData[0] &&
+                     Holds(setup.masterModeData[0]->mode_type, Network::GachaModeType::TenCount);
     if (countno) {
       SetText(countno_Text, Format(LocalizeManager::Get("GACHA_COUNTGACHA_REMAINING_COUNT"),
-                                   setup.gachaCount * (ten ? kTenDraws : 1)));
+                                   setup.GachaCount * (ten ? kTenDraws : 1)));
       SetActive(countno, true);
     }
     return;
   }
-  if (setup.modes.size() > 1) return FillModeCosts(setup);
-  if (!setup.modes.empty() && setup.modes[0] && setup.modes[0]->FirstCost()) {
+  if (setup.masterModeData.size() > 1) return FillModeCosts(setup);
+  if (!setup.masterModeData.empty() && setup.masterModeData[0] &&
+      setup.masterModeData[0]->FirstCost()) {
     if (const auto cost = widget(0))
-      cost->Init(setup.modes[0]->FirstCost(), false, setup.isRepeatFree, setup.isCountFree);
+      cost->Init(setup.masterModeData[0]->FirstCost(), false, setup.isRepeatFree,
+                 setup.isCountFree);
   }
 }
 
 void GachaButton::FillModeCosts(const Setup& setup) {
   std::vector<Shared<MasterMode>> plain;
   TicketModes<MasterMode> tickets;
-  for (const auto& mode : setup.modes) {
+  for (const auto& mode : setup.masterModeData) {
     if (mode && mode->FirstCost() && !tickets.Add(mode, mode->GachaModeFilterType()))
       plain.push_back(mode);
   }

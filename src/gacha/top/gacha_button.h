@@ -29,15 +29,16 @@ class GachaButton : public UIBase {
   using MasterMode = Network::Response::MasterGacha::List::Mode;
 
   struct Setup {
-    std::vector<Shared<MasterMode>> modes;
+    std::vector<Shared<MasterMode>> masterModeData;
     bool isFirstFree = false;
     bool isRepeatFree = false;
     /// The earliest time a free draw of the button comes back; empty for none.
     std::string end;
     bool isCountFree = false;
     /// Free draws left, in draws of the button's kind.
-    int gachaCount = 0;
-    bool countOpen = false;
+    int GachaCount = 0;
+    /// The count-free draws are open and every one of them is drawn.
+    bool CountOpen = false;
     int gachaType = 0;
     /// The guaranteed rarity line; -1 for none.
     int multipleFilterType = -1;

@@ -50,8 +50,8 @@ class GachaTop : public UIBase {
   const Ref<GachaViewController>& GachaView() const { return gachaView; }
   const Ref<TabMenuViewController>& MenuView() const { return tabView; }
   const Ref<EventTrigger>& EventTrigger() const { return eventTrigger; }
-  void SetEventTriggerRaycastTarget(bool flag) { SetRaycastTarget(tapAreaImage, flag); }
-  void SetEnabledTapblocker(bool flag) { SetActive(tapblocker, flag); }
+  void EventTriggerRaycastTarget(bool flag) { SetRaycastTarget(tapAreaImage, flag); }
+  void EnabledTapblocker(bool flag) { SetActive(tapblocker, flag); }
   void SetDirectionActive(bool flag) { SetActive(directionObject, flag); }
 
   Action<Shared<Network::Response::AppealCard>, bool> OnPickup;

@@ -121,9 +121,10 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
 
   const bool earlyTutorial = Tutorial::TutorialManager::IsTutorialLess(
       Network::TutorialType::Prologue, Tutorial::TutorialStep::TeamEdit2);
-  InitButton(play01Button, single, -1, {this, &GachaViewController::OnClick_Single}, earlyTutorial);
-  SetHeaderTicket(single.masterModes);
-  InitButton(play10Button, ten, master->multipul_filter_type,
+  InitButton(play01Button, GachaModeType::Single, -1, {this, &GachaViewController::OnClick_Single},
+             earlyTutorial);
+  SetHeaderTicket(singleMasterModes);
+  InitButton(play10Button, GachaModeType::TenCount, master->multipul_filter_type,
              {this, &GachaViewController::OnClick_Ten}, earlyTutorial);
   SetActive(reproduceMarkObj, false);
   if (row.IsRevival()) GachaCoroutineManager::StartCoroutineByInstance(UpdateReproduceMark());
@@ -143,14 +144,20 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
 }
 
 void GachaViewController::InitModes() {
-  single = {};
-  ten = {};
+  singleModes.clear();
+  tenModes.clear();
+  singleMasterModes.clear();
+  tenMasterModes.clear();
+  singleFree = {};
+  tenFree = {};
   freeRepeatModes.clear();
   const auto master = gachaData->MasterData();
   for (const auto& mode : Data::NonNullRows(gachaData->Data->mode)) {
     const auto masterMode = master->GetMode(mode->id);
     if (!masterMode) continue;
-    ButtonModes& kind = IsTen(*masterMode) ? ten : single;
+    const GachaModeType modeType =
+        IsTen(*masterMode) ? GachaModeType::TenCount : GachaModeType::Single;
+    FreeInfo& kind = FreeOf(modeType);
     if (mode->IsRepeatFree()) {
       if (mode->IsFreeRecoverying()) {
         freeRepeatModes.push_back(mode);
@@ -172,8 +179,8 @@ void GachaViewController::InitModes() {
       }
     }
     if (!IsDrawable(*mode)) continue;
-    kind.modes.push_back(mode);
-    kind.masterModes.push_back(masterMode);
+    ModesOf(modeType).push_back(mode);
+    MasterModesOf(modeType).push_back(masterMode);
     if (mode->IsFirstFreeValid()) {
       kind.firstFree = true;
     } else if (mode->IsRepeatFree()) {
@@ -184,31 +191,32 @@ void GachaViewController::InitModes() {
   }
 }
 
-void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, const ButtonModes& kind,
+void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, GachaModeType modeType,
                                      int filterType, Action<> onClick, bool earlyTutorial) {
-  if (kind.modes.empty() && kind.end.empty()) {
+  const FreeInfo& kind = FreeOf(modeType);
+  if (ModesOf(modeType).empty() && kind.end.empty()) {
     if (!earlyTutorial) button->gameObject()->SetActive(false);
     button->SetExecuteMark(earlyTutorial);
     return;
   }
   UI::GachaButton::Setup setup;
-  setup.modes = kind.masterModes;
+  setup.masterModeData = MasterModesOf(modeType);
   setup.isFirstFree = kind.firstFree;
   setup.isRepeatFree = kind.repeatFree;
   setup.end = kind.end;
   setup.isCountFree = kind.countFree;
-  setup.gachaCount = kind.remaining;
-  setup.countOpen = kind.countOpen && kind.remaining < 1;
+  setup.GachaCount = kind.remaining;
+  setup.CountOpen = kind.countOpen && kind.remaining < 1;
   setup.gachaType = gachaData->MasterData()->gacha_type;
   setup.multipleFilterType = filterType;
   button->Init(setup, std::move(onClick));
   button->gameObject()->SetActive(true);
-  button->SetExecuteMark(earlyTutorial || CanExecute(kind));
+  button->SetExecuteMark(earlyTutorial || CanExecute(modeType));
 }
 
-bool GachaViewController::CanExecute(const ButtonModes& kind) const {
+bool GachaViewController::CanExecute(GachaModeType modeType) {
   if (IsBirthdayGacha()) return BirthdayDrawsLeft();
-  return std::ranges::any_of(kind.modes,
+  return std::ranges::any_of(ModesOf(modeType),
                              [](const auto& mode) { return mode && IsDrawable(*mode); });
 }
 
@@ -344,16 +352,17 @@ Step GachaViewController::UpdateLogoImage() {
   if (gachaData && gachaData->GachaId() == gachaId) SetTexture(logoImage, texture);
 }
 
-Step GachaViewController::ChangeBanner(int backgroundId, bool isDrag) {
+Step GachaViewController::ChangeBanner(int background_id, bool is_drag) {
   std::exchange(coStillLoop, nullptr).Stop();
   bChenging = true;
   SetActive(CardImageObj, false);
   SetActive(ImageStillObj, false);
   SetActive(MovieStillObj, false);
-  if (BannerChangeAnim && isDrag) BannerChangeAnim->In();
+  if (BannerChangeAnim && is_drag) BannerChangeAnim->In();
   const auto& pages = gachaData->Data->background;
-  if (backgroundId >= 0 && backgroundId < static_cast<int>(pages.size()) && pages[backgroundId]) {
-    const auto& page = *pages[backgroundId];
+  if (background_id >= 0 && background_id < static_cast<int>(pages.size()) &&
+      pages[background_id]) {
+    const auto& page = *pages[background_id];
     if (page.type == kPicturePage) {
       const Weak<GachaViewController> self = this;
       OrbisUtil::GeneralImageManager::Load(

@@ -77,9 +77,8 @@ class GachaViewController : public UIBase {
   void OnDestroy() override;
 
  private:
-  struct ButtonModes {
-    std::vector<Shared<PlayerMode>> modes;
-    std::vector<Shared<MasterMode>> masterModes;
+  /// What a draw button tells of the free draws among its modes.
+  struct FreeInfo {
     std::string end;
     int remaining = 0;
     bool countOpen = false;
@@ -89,11 +88,14 @@ class GachaViewController : public UIBase {
   };
 
   void InitModes();
-  void InitButton(const Ref<UI::GachaButton>& button, const ButtonModes& kind, int filterType,
-                  Action<> onClick, bool earlyTutorial);
-  bool CanExecute(const ButtonModes& kind) const;
+  void InitButton(const Ref<UI::GachaButton>& button, Network::GachaModeType modeType,
+                  int filterType, Action<> onClick, bool earlyTutorial);
+  bool CanExecute(Network::GachaModeType modeType);
   void InitCountFreeInfo();
-  ButtonModes& ModesOf(Network::GachaModeType modeType);
+  /// A kind other than Single counts as ten.
+  std::vector<Shared<PlayerMode>>& ModesOf(Network::GachaModeType modeType);
+  std::vector<Shared<MasterMode>>& MasterModesOf(Network::GachaModeType modeType);
+  FreeInfo& FreeOf(Network::GachaModeType modeType);
   void Rearm(Network::GachaModeType modeType, bool oneShot = true);
   void TimeOverDialog(bool countFree);
   void FreeDraw(Network::GachaModeType modeType, const Shared<PlayerMode>& mode, bool stopPoll);
@@ -104,7 +106,7 @@ class GachaViewController : public UIBase {
                         Network::GachaModeType modeType);
   Step CheckFreeRecovery();
   Step RewardListProc();
-  Step ChangeBanner(int backgroundId, bool isDrag);
+  Step ChangeBanner(int background_id, bool is_drag);
   Step ShowStillPage(Network::Response::Gacha::List::TypeGacha::Background page);
   void StopStill();
   Step UpdateTopImage();
@@ -122,8 +124,13 @@ class GachaViewController : public UIBase {
   void ChangePage(int step);
 
   Shared<Data::GachaData> gachaData;
-  ButtonModes single;
-  ButtonModes ten;
+  /// The gacha's modes that are valid now, by kind; their master rows in the same order.
+  std::vector<Shared<PlayerMode>> singleModes;
+  std::vector<Shared<PlayerMode>> tenModes;
+  std::vector<Shared<MasterMode>> singleMasterModes;
+  std::vector<Shared<MasterMode>> tenMasterModes;
+  FreeInfo singleFree;
+  FreeInfo tenFree;
   std::vector<Shared<PlayerMode>> freeRepeatModes;
   ConfirmModalController confirmController;
   Coroutine coCheckFreeRecovery;

@@ -64,8 +64,16 @@ void RebuildTop() {
 
 }  // namespace
 
-GachaViewController::ButtonModes& GachaViewController::ModesOf(GachaModeType modeType) {
-  return modeType == GachaModeType::Single ? single : ten;
+std::vector<Shared<PlayerMode>>& GachaViewController::ModesOf(GachaModeType modeType) {
+  return modeType == GachaModeType::Single ? singleModes : tenModes;
+}
+
+std::vector<Shared<MasterMode>>& GachaViewController::MasterModesOf(GachaModeType modeType) {
+  return modeType == GachaModeType::Single ? singleMasterModes : tenMasterModes;
+}
+
+GachaViewController::FreeInfo& GachaViewController::FreeOf(GachaModeType modeType) {
+  return modeType == GachaModeType::Single ? singleFree : tenFree;
 }
 
 void GachaViewController::Rearm(GachaModeType modeType, bool oneShot) {
@@ -79,26 +87,26 @@ void GachaViewController::Rearm(GachaModeType modeType, bool oneShot) {
 }
 
 void GachaViewController::OnClick_Single() {
-  if (single.modes.empty()) return Rearm(GachaModeType::Single);
+  if (singleModes.empty()) return Rearm(GachaModeType::Single);
   if (IsBirthdayGacha()) {
     if (BirthdayDrawsLeft()) return ExecuteProc(GachaModeType::Single);
     NoticeExecuted(true);
     return Rearm(GachaModeType::Single);
   }
-  if (std::ranges::any_of(single.modes, [](const auto& mode) { return mode && IsDrawable(*mode); }))
+  if (std::ranges::any_of(singleModes, [](const auto& mode) { return mode && IsDrawable(*mode); }))
     return ExecuteProc(GachaModeType::Single);
   NoticeExecuted(false);
   Rearm(GachaModeType::Single);
 }
 
 void GachaViewController::OnClick_Ten() {
-  if (ten.modes.empty()) return Rearm(GachaModeType::TenCount);
+  if (tenModes.empty()) return Rearm(GachaModeType::TenCount);
   if (IsBirthdayGacha()) {
     if (BirthdayDrawsLeft()) return ExecuteProc(GachaModeType::TenCount);
     NoticeExecuted(true);
     return Rearm(GachaModeType::TenCount);
   }
-  if (std::ranges::any_of(ten.modes, [](const auto& mode) { return mode && IsDrawable(*mode); }))
+  if (std::ranges::any_of(tenModes, [](const auto& mode) { return mode && IsDrawable(*mode); }))
     return ExecuteProc(GachaModeType::TenCount);
   NoticeExecuted(false);
   Rearm(GachaModeType::TenCount);
@@ -143,15 +151,15 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
   }
   SetActive(ArrowLeft, false);
   SetActive(ArrowRight, false);
-  const ButtonModes& kind = ModesOf(modeType);
-  if (kind.modes.empty()) {
+  const auto& modes = ModesOf(modeType);
+  if (modes.empty()) {
     SePlayer::PlaySE(SeId::Cancel);
     return Rearm(modeType);
   }
-  const auto find = [&kind](auto test) -> Shared<PlayerMode> {
+  const auto find = [&modes](auto test) -> Shared<PlayerMode> {
     const auto found =
-        std::ranges::find_if(kind.modes, [&](const auto& mode) { return mode && test(*mode); });
-    return found == kind.modes.end() ? nullptr : *found;
+        std::ranges::find_if(modes, [&](const auto& mode) { return mode && test(*mode); });
+    return found == modes.end() ? nullptr : *found;
   };
   if (const auto first = find([](const PlayerMode& mode) { return mode.IsFirstFreeValid(); }))
     return FreeDraw(modeType, first, true);
@@ -168,7 +176,7 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
 
 void GachaViewController::FreeDraw(GachaModeType modeType, const Shared<PlayerMode>& mode,
                                    bool stopPoll) {
-  const auto master = MasterOf(ModesOf(modeType).masterModes, mode->id);
+  const auto master = MasterOf(MasterModesOf(modeType), mode->id);
   if (!master) {
     Rearm(modeType);
     SePlayer::PlaySE(SeId::Cancel);
@@ -186,13 +194,13 @@ Step GachaViewController::Draw(Shared<MasterMode> mode, GachaModeType modeType) 
 }
 
 void GachaViewController::PaidDraw(GachaModeType modeType) {
-  const ButtonModes& kind = ModesOf(modeType);
+  const auto& masterModes = MasterModesOf(modeType);
   std::vector<Shared<PlayerMode>> affordable;
   std::vector<Shared<PlayerMode>> missingTickets;
   Shared<PlayerMode> lastPaid, lastSoft, lastTicket;
-  for (const auto& mode : kind.modes) {
+  for (const auto& mode : ModesOf(modeType)) {
     if (!mode || !Holds(mode->free_type, Network::GachaFreeType::None)) continue;
-    const auto master = MasterOf(kind.masterModes, mode->id);
+    const auto master = MasterOf(masterModes, mode->id);
     if (!master) continue;
     for (const auto& cost : Data::NonNullRows(master->cost)) {
       const auto item = Data::ItemDataManager::Get(cost->item_id);
@@ -220,7 +228,7 @@ void GachaViewController::PaidDraw(GachaModeType modeType) {
     return;
   }
   const auto shortMode = lastSoft ? lastSoft : lastPaid ? lastPaid : lastTicket;
-  const auto master = shortMode ? MasterOf(kind.masterModes, shortMode->id) : nullptr;
+  const auto master = shortMode ? MasterOf(masterModes, shortMode->id) : nullptr;
   if (!master) return Rearm(modeType);
   for (const auto& cost : Data::NonNullRows(master->cost)) {
     const auto item = Data::ItemDataManager::Get(cost->item_id);

@@ -51,18 +51,18 @@ void SelectCharaIcon::LoadIcon() {
   }
 }
 
-void SelectCharaIcon::SetIsSelect1(bool value) {
+void SelectCharaIcon::IsSelect1(bool value) {
   SetActive(iconSelect1, value);
   SetActive(iconCharaFilter1, value);
   SetActive(iconCharaOutline, value);
 }
 
-void SelectCharaIcon::SetIsSelect2(bool value) {
+void SelectCharaIcon::IsSelect2(bool value) {
   SetActive(iconSelect2, value);
   SetActive(iconCharaFilter2, value);
 }
 
-void SelectCharaIcon::SetColorTextName(Color colour) { SetColor(textName, colour); }
+void SelectCharaIcon::ColorTextName(Color colour) { SetColor(textName, colour); }
 
 void SelectCharaIcon::Set(Ref<Component> host, int chara_id, bool is_bonus, bool is_select1,
                           bool is_select2) {
@@ -70,8 +70,8 @@ void SelectCharaIcon::Set(Ref<Component> host, int chara_id, bool is_bonus, bool
   gameObject()->name = fmt::format("Chara{}", chara_id);
   LoadIcon();
   SetActive(particleL, is_bonus);
-  SetIsSelect1(is_select1);
-  SetIsSelect2(!is_select1 && is_select2);
+  IsSelect1(is_select1);
+  IsSelect2(!is_select1 && is_select2);
   const auto job = JobDataManager::GetJobBySetCharaID(chara_id, true, true);
   if (job) {
     SetActive(rootWorkingState, !job->IsEnd());
@@ -156,7 +156,7 @@ void SelectCharacterModal::CreateIcons(Ref<Component> host, const OptionSelectCh
     const bool select1 = id == option.selectedID;
     icon->Set(host, id, job->IsBonusByCharaID(id), select1,
               !select1 && Data::Contains(option.othersSelectedIDs, id));
-    icon->SetColorTextName(CharacterColor(id));
+    icon->ColorTextName(CharacterColor(id));
     icon->buttonCharaAction = {this, [this](int chosen) {
                                  buttonIconCharaAction(chosen);
                                  Close();

@@ -23,9 +23,9 @@ class SelectCharaIcon : public UIBase {
   void Set(Ref<Component> host, int chara_id, bool is_bonus, bool is_select1, bool is_select2);
   void LoadIcon();
   Step CountJobTimerProc();
-  void SetIsSelect1(bool value);
-  void SetIsSelect2(bool value);
-  void SetColorTextName(Color colour);
+  void IsSelect1(bool value);
+  void IsSelect2(bool value);
+  void ColorTextName(Color colour);
   void SetCharaID(int value) { charaID = value; }
   int CharaID() const { return charaID; }
   bool IsWorking() const { return isWorking; }

@@ -91,8 +91,8 @@ void LoginBonusIconGenerator::Setup(const Ref<LoginBonusIcon>& icon, const Share
   } else {
     UIBase::SetActive(icon->textNo, false);
   }
-  LoginBonusIcon::SetTextColor(icon->textNo, colors.no);
-  LoginBonusIcon::SetOutlineColor(icon->outlineNo, colors.noOutline);
+  LoginBonusIcon::SetTextColor(icon->textNo, colors.noColor);
+  LoginBonusIcon::SetOutlineColor(icon->outlineNo, colors.noOutlineColor);
 
   const Ref<LoginBonusIconGenerator> self = Instance();
   if (row->card_result && row->card_result->card_id > 0) {
@@ -145,8 +145,8 @@ void LoginBonusIconGenerator::SetupItem(const Ref<LoginBonusIcon>& icon, const R
   }
   UIBase::SetText(icon->textNum, Format(Localize::LocalizeManager::Get("LOGINBONUS_ICON_GETNUM"),
                                         item ? item->count : 0));
-  LoginBonusIcon::SetTextColor(icon->textNum, colors.num);
-  LoginBonusIcon::SetOutlineColor(icon->outlineNum, colors.numOutline);
+  LoginBonusIcon::SetTextColor(icon->textNum, colors.numColor);
+  LoginBonusIcon::SetOutlineColor(icon->outlineNum, colors.numOutlineColor);
 }
 
 void LoginBonusIconGenerator::SetupCollection(const Ref<LoginBonusIcon>& icon, int collectionId) {

@@ -23,10 +23,10 @@ class LoginBonusIconGenerator : public BehaviourSingleton<LoginBonusIconGenerato
 
   /// The colours the bonus gives its icons' numbers and counts, as HTML colour texts.
   struct Colors {
-    std::string no;
-    std::string noOutline;
-    std::string num;
-    std::string numOutline;
+    std::string noColor;
+    std::string noOutlineColor;
+    std::string numColor;
+    std::string numOutlineColor;
   };
 
   /// None for a missing row.

@@ -123,12 +123,10 @@ void MissionListItemUIBase::RewardView() {
     if (!slot) continue;
     waits = true;
     ++pendingIcons;
-    slot->Set(*reward,
-              {this,
-               [this] {
-                 if (--pendingIcons == 0) loadEndAct();
-               }},
-              false);
+    const Action<> completion{this, [this] {
+                                if (--pendingIcons == 0) loadEndAct();
+                              }};
+    slot->Set(*reward, completion, false);
   }
   for (const auto& reward : order.reward_collection) {
     if (const auto slot = reward ? take() : nullptr) slot->SetCollection(reward->collection_id);

@@ -150,7 +150,7 @@ void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {
   // template names none, so the template's other copies keep their pictures.
   const Ref<ParticleSystem> system = particle->GetComponent<ParticleSystem>();
   if (!system) return;
-  OrbisUtil::GeneralImageManager::Load(fmt::format("Effect/{}", texName),
+  OrbisUtil::GeneralImageManager::Load(Format(imageEffectPath, texName),
                                        {this, [system](Ref<Texture> texture) {
                                           if (texture && system)
                                             SetTexture(system->OwnMaterial(), texture);

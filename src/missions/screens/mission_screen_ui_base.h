@@ -22,6 +22,7 @@ class MissionScreenUIBase : public UIBase {
   static constexpr std::string_view imageBgPath = "Mission/BG/{0}";
   static constexpr std::string_view imageBgPatternPath = "Mission/BG/{0}_Pattern";
   static constexpr std::string_view imageBannerPath = "Mission/Banner/{0}_{1}";
+  static constexpr std::string_view imageEffectPath = "Effect/{0}";
   static constexpr std::string_view imageLogoPath = "Mission/Logo/{0}_{1}";
 
   /// No item is still loading its pictures.

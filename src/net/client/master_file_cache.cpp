@@ -5,35 +5,36 @@
 
 namespace TAVRO::Network {
 
-MasterFileCache::MasterFileCache() {
-  const Path folder = DataDir() / Crypt::MD5::Hash("metadata");
-  metaFile_ = folder / "m";
-  versionFile_ = folder / "v";
+MasterFileCache::MasterFileCache() : localSavePath(DataDir() / Crypt::MD5::Hash("metadata")) {}
+
+bool MasterFileCache::Exists() const {
+  std::error_code ignored;
+  return std::filesystem::exists(MetaFile(), ignored) &&
+         std::filesystem::exists(VersionFile(), ignored);
 }
 
-std::optional<MasterFileCache::Label> MasterFileCache::ReadLabel() const {
-  std::error_code ignored;
-  const auto text = ReadFile(versionFile_);
-  if (!text || !std::filesystem::exists(metaFile_, ignored)) return std::nullopt;
+MasterFileCache::Label MasterFileCache::ReadLabel() const {
+  const auto text = ReadFile(VersionFile());
+  if (!text) return {};
   const auto lines = Split(*text, '\n');
   return Label{ParseEnum<LanguageId>(lines[0]).value_or(LanguageId{}),
                lines.size() > 1 ? lines[1] : ""};
 }
 
-std::optional<std::string> MasterFileCache::ReadReply() const { return ReadFile(metaFile_); }
+std::optional<std::string> MasterFileCache::ReadReply() const { return ReadFile(MetaFile()); }
 
 void MasterFileCache::Write(const std::string& reply, const Label& label) const {
-  FileWriter meta(metaFile_);
+  FileWriter meta(MetaFile());
   meta.Append(reply);
-  std::filesystem::remove(versionFile_);
+  std::filesystem::remove(VersionFile());
   meta.Commit();
-  WriteFile(versionFile_, fmt::format("{}\n{}", EnumName(label.languageId), label.version));
+  WriteFile(VersionFile(), fmt::format("{}\n{}", EnumName(label.languageId), label.version));
 }
 
 void MasterFileCache::Delete() const {
   std::error_code ignored;
-  std::filesystem::remove(versionFile_, ignored);
-  std::filesystem::remove(metaFile_, ignored);
+  std::filesystem::remove(VersionFile(), ignored);
+  std::filesystem::remove(MetaFile(), ignored);
 }
 
 }  // namespace TAVRO::Network

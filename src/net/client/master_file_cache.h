@@ -18,18 +18,25 @@ class MasterFileCache {
     bool operator==(const Label&) const = default;
   };
 
+  static constexpr std::string_view metaFilename = "m";
+  static constexpr std::string_view versionFilename = "v";
+
   MasterFileCache();
 
-  /// None unless both files are there.
-  std::optional<Label> ReadLabel() const;
+  /// Both files are there.
+  bool Exists() const;
+  /// No language and no version when "v" cannot be read or holds no such lines.
+  Label ReadLabel() const;
   std::optional<std::string> ReadReply() const;
   /// Throws FileError.
   void Write(const std::string& reply, const Label& label) const;
   void Delete() const;
 
  private:
-  engine::Path metaFile_;
-  engine::Path versionFile_;
+  engine::Path MetaFile() const { return localSavePath / metaFilename; }
+  engine::Path VersionFile() const { return localSavePath / versionFilename; }
+
+  engine::Path localSavePath;
 };
 
 }  // namespace TAVRO::Network

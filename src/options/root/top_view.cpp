@@ -6,7 +6,7 @@ namespace TAVRO::Option {
 
 COMPONENT(TopView)
 
-const std::map<TopView::ButtonKind, std::string_view>& TopView::ButtonLocalizeLabels() {
+const std::map<TopView::ButtonKind, std::string_view>& TopView::buttonLocalizeLabels() {
   static const std::map<ButtonKind, std::string_view> labels = {
       {ButtonKind::Notification, "OPTION_NOTIFICATION_TITLE"},
       {ButtonKind::System, "OPTION_SYSTEM_TITLE"},
@@ -23,7 +23,7 @@ const std::map<TopView::ButtonKind, std::string_view>& TopView::ButtonLocalizeLa
 }
 
 void TopView::SetButtons(Action<ButtonKind> onClick) {
-  for (const auto& [kind, label] : ButtonLocalizeLabels()) {
+  for (const auto& [kind, label] : buttonLocalizeLabels()) {
     const int index = ToInt(kind);
     if (index >= std::ssize(buttons) || !buttons[index]) continue;
     buttons[index]->Init(Localize::LocalizeManager::Get(std::string(label)),

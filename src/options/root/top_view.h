@@ -20,7 +20,7 @@ class TopView : public ViewBase {
   void SetButtons(Action<ButtonKind> onClick);
 
  private:
-  static const std::map<ButtonKind, std::string_view>& ButtonLocalizeLabels();
+  static const std::map<ButtonKind, std::string_view>& buttonLocalizeLabels();
 
   std::vector<OptionalRef<::UI::TextButton>> buttons;  // Indexed by ButtonKind; `-` for none.
   FIELDS(TopView, buttons)

@@ -65,8 +65,8 @@ void SoundViewController::SaveCurrentValue() {
   const Data::UserData& settings = Settings();
   const ChannelSet& set = SetOf(soundType);
   for (size_t channel = 0; channel < kChannels; ++channel) {
-    old.bMute[channel] = (settings.*set.isMute[channel])();
-    old.fVolume[channel] = (settings.*set.volume[channel])();
+    this->*kMuteOld[channel] = (settings.*set.isMute[channel])();
+    this->*kVolumeOld[channel] = (settings.*set.volume[channel])();
   }
 }
 
@@ -74,8 +74,8 @@ void SoundViewController::Restore(const ChannelSet& set) {
   if (!bSaved) return;
   Data::UserData& settings = Settings();
   for (size_t channel = 0; channel < kChannels; ++channel) {
-    (settings.*set.setIsMute[channel])(old.bMute[channel]);
-    (settings.*set.setVolume[channel])(old.fVolume[channel]);
+    (settings.*set.setIsMute[channel])(this->*kMuteOld[channel]);
+    (settings.*set.setVolume[channel])(this->*kVolumeOld[channel]);
   }
   settings.ApplySoundSetting();
 }

@@ -39,16 +39,25 @@ class SoundViewController : public UIBase {
  private:
   /// Music, effects and voice, in that order.
   static constexpr size_t kChannels = 3;
-  struct Remembered {
-    std::array<bool, kChannels> bMute{};
-    std::array<float, kChannels> fVolume{};
-  };
   struct ChannelSet;
   static const ChannelSet& SetOf(SoundType type);
   void Restore(const ChannelSet& set);
 
-  Remembered old;
+  // The values last decided, which leaving the panel puts back.
+  bool bMuteBGMOld = false;
+  bool bMuteSEOld = false;
+  bool bMuteVoiceOld = false;
+  float fVolumeBGMOld = 0;
+  float fVolumeSEOld = 0;
+  float fVolumeVoiceOld = 0;
   bool bSaved = false;
+  /// The remembered values by channel, for either set.
+  static constexpr std::array<bool SoundViewController::*, kChannels> kMuteOld = {
+      &SoundViewController::bMuteBGMOld, &SoundViewController::bMuteSEOld,
+      &SoundViewController::bMuteVoiceOld};
+  static constexpr std::array<float SoundViewController::*, kChannels> kVolumeOld = {
+      &SoundViewController::fVolumeBGMOld, &SoundViewController::fVolumeSEOld,
+      &SoundViewController::fVolumeVoiceOld};
 };
 
 }  // namespace TAVRO::Option::Sound

@@ -1,5 +1,6 @@
 #include "quest/map/coma_data_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/events/event_data_manager.h"
@@ -58,7 +59,7 @@ void ComaDataManager::Awake() {
 }
 
 Step ComaDataManager::Initialize() {
-  if (Live()) co_await Live()->AllLoadAndSetComaData();
+  if (Live()) co_await Live()->_AllLoadAndSetComaData();
 }
 
 void ComaDataManager::ChooseMapToShow() {
@@ -118,7 +119,7 @@ void ComaDataManager::RefreshCounters() {
   UI::QuestUI::SetNowHaveKeyItemNum();
 }
 
-Step ComaDataManager::AllLoadAndSetComaData() {
+Step ComaDataManager::_AllLoadAndSetComaData() {
   for (MapType type : {MapType::NORMAL, MapType::SECRET})
     if (const Ref<Transform> parent = ParentOf(type)) parent->gameObject()->SetActive(false);
   ChooseMapToShow();
@@ -137,10 +138,10 @@ Step ComaDataManager::AllLoadAndSetComaData() {
 }
 
 Step ComaDataManager::ChapterChange() {
-  if (Live()) co_await Live()->ChangeChapter();
+  if (Live()) co_await Live()->_ChapterChange();
 }
 
-Step ComaDataManager::ChangeChapter() {
+Step ComaDataManager::_ChapterChange() {
   for (MapType type : {MapType::NORMAL, MapType::SECRET})
     if (const Ref<Transform> parent = ParentOf(type)) parent->gameObject()->SetActive(false);
   questCode = QuestSystem::ChangeQuestCode();
@@ -283,11 +284,17 @@ void ComaDataManager::CreateComaLine(MapType mapType) {
   }
 }
 
+bool ComaDataManager::IsFirstComaOnMap(MapType mapType, int comaID) const {
+  const auto comas = comaDatas.find(mapType);
+  if (comas == comaDatas.end() || !comas->second.contains(comaID)) return false;
+  return std::ranges::all_of(comas->second.at(comaID).prevComaIDList,
+                             [](int prev) { return prev == -1; });
+}
+
 bool ComaDataManager::IsShownByClearInfo(MapType mapType, const ComaData& data, int partID) const {
   const SceneOption& option = Option();
   const bool pending = IsQuestTutorialPending();
-  if (data.prevComaIDList[0] == -1 && data.prevComaIDList[1] == -1 && data.prevComaIDList[2] == -1)
-    return true;
+  if (IsFirstComaOnMap(mapType, partID)) return true;
   if (pending && partID == option.nowPlayPartID) return true;
   for (int prev : data.prevComaIDList) {
     if (prev == -1) continue;
@@ -436,15 +443,18 @@ Ref<Transform> ComaDataManager::LocationMark() const {
 }
 
 void ComaDataManager::SetPosLocationMark(int partID) {
-  if (Live()) Live()->SetPosLocationMarkAt(partID);
+  if (Live()) Live()->_SetPosLocationMark(partID);
 }
 
-void ComaDataManager::SetPosLocationMarkAt(int partID) {
+void ComaDataManager::_SetPosLocationMark(int partID) {
   const Ref<BaseComa> coma = ComaOf(partID);
   if (!coma) return;
-  if (const Ref<Transform> mark = LocationMark())
-    mark->anchoredPosition = coma->transform()->anchoredPosition;
+  SetPosLocationMark(coma->transform()->anchoredPosition);
   locationMarkPartID = partID;
+}
+
+void ComaDataManager::SetPosLocationMark(Vec2 setPos) {
+  if (const Ref<Transform> mark = LocationMark()) mark->anchoredPosition = setPos;
 }
 
 void ComaDataManager::SetPosLocationMarkFromFirstLoad() {
@@ -452,7 +462,7 @@ void ComaDataManager::SetPosLocationMarkFromFirstLoad() {
   if (option.questBootInfo.isBootInfo) {
     const auto part = QuestSystem::GetPartMasterData(option.questBootInfo.bootPartID);
     if (part && ComaOf(part->id)) {
-      SetPosLocationMarkAt(part->id);
+      _SetPosLocationMark(part->id);
       return;
     }
     SetPosLocationMarkFromChapterChange();
@@ -463,7 +473,7 @@ void ComaDataManager::SetPosLocationMarkFromFirstLoad() {
           ? MasterQuestDataManager::GetFirstPartID(questCode, chapterNum, ToInt(mapTypeInfo))
           : QuestClearDataManager::GetLastPlayPartID(questCode, chapterNum, ToInt(mapTypeInfo));
   if (ComaOf(target))
-    SetPosLocationMarkAt(target);
+    _SetPosLocationMark(target);
   else
     SetPosLocationMark_FirstPart();
 }
@@ -472,7 +482,7 @@ void ComaDataManager::SetPosLocationMarkFromChapterChange() {
   const int last =
       QuestClearDataManager::GetLastPlayPartID(questCode, chapterNum, ToInt(mapTypeInfo));
   if (ComaOf(last))
-    SetPosLocationMarkAt(last);
+    _SetPosLocationMark(last);
   else
     SetPosLocationMark_FirstPart();
 }
@@ -480,7 +490,7 @@ void ComaDataManager::SetPosLocationMarkFromChapterChange() {
 void ComaDataManager::SetPosLocationMark_FirstPart() {
   const auto found = comaIDs.find(mapTypeInfo);
   if (found == comaIDs.end() || found->second.empty()) return;
-  SetPosLocationMarkAt(found->second.front());
+  _SetPosLocationMark(found->second.front());
 }
 
 float ComaDataManager::FocusWorldX(int partID) const {

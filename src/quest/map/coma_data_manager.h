@@ -97,8 +97,8 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
 
   static ComaDataManager* Live();
 
-  Step AllLoadAndSetComaData();
-  Step ChangeChapter();
+  Step _AllLoadAndSetComaData();
+  Step _ChapterChange();
   void ChooseMapToShow();
   void RefreshCounters();
   void LoadAndSetComaData(MapType mapType, int chapter);
@@ -107,11 +107,15 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   void SaveNextComaID(MapType mapType);
   void CreateComaLine(MapType mapType);
   void SetActiveComaFromClearInfo(MapType mapType);
+  /// A part that no other part leads to: shown whatever the progress says.
+  bool IsFirstComaOnMap(MapType mapType, int comaID) const;
   bool IsShownByClearInfo(MapType mapType, const ComaData& data, int partID) const;
   Ref<BaseComa> CreateAndSettingsComa(const MasterQuest::List::Chapter::Mode::Part& part,
                                       const Ref<Transform>& parent);
   void SetLocationMark();
-  void SetPosLocationMarkAt(int partID);
+  void _SetPosLocationMark(int partID);
+  /// Moves the shown map's mark, when it has one.
+  void SetPosLocationMark(Vec2 setPos);
   void SetPosLocationMarkFromFirstLoad();
   void SetPosLocationMarkFromChapterChange();
   void SetPosLocationMark_FirstPart();

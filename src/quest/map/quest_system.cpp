@@ -102,7 +102,14 @@ void QuestSystem::Initialize() {
   flags.isPushChapterChangeButton = false;
   flags.isExeMapChange = false;
   StartCheckEventDate(std::string(Quest::kNoQuestCode));
-  QuestUI::Initialize();
+  InitializeUI();
+}
+
+void QuestSystem::InitializeUI() {
+  if (!IsExistInstance()) return;
+  const Ref<QuestSystem> self = Instance();
+  self->questUI = QuestUI::Instance();
+  if (self->questUI) self->questUI->Initialize();
 }
 
 void QuestSystem::StartCheckEventDate(std::string questCode) {

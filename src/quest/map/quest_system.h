@@ -16,6 +16,10 @@ namespace TAVRO::Modal {
 class ModalCommon;
 }
 
+namespace TAVRO::SceneQuest::UI {
+class QuestUI;
+}
+
 namespace TAVRO::SceneQuest {
 
 /// The quest scene's controller: its cameras, canvas groups and map scroll, the flags by which the
@@ -103,6 +107,8 @@ class QuestSystem : public BehaviourSingleton<QuestSystem> {
   /// Cleared at every map build.
   static ChangeFlags& Flags() { return Global<ChangeFlags>(); }
 
+  /// Takes the screen's UI as it stands in the scene and prepares it.
+  static void InitializeUI();
   void CheckEventDate();
   Step UpdateEventDateTime();
   Step CloseAttentionModal(Ref<Modal::ModalCommon> dialog);
@@ -126,6 +132,7 @@ class QuestSystem : public BehaviourSingleton<QuestSystem> {
   bool isStartUpdateDateTime = false;
   Coroutine coUpdateEventDateTime;
   Ref<Modal::ModalCommon> attentionModal;
+  Ref<UI::QuestUI> questUI;
 };
 
 }  // namespace TAVRO::SceneQuest

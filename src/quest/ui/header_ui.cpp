@@ -33,8 +33,7 @@ std::string PrevAppName() {
 void HeaderUI::Initialize() {
   SetButtonListener(backButton.get(), {this, &HeaderUI::OnBackButton});
   if (headerCommon) {
-    // Home and back lead to the home and to the app the map was opened from, not to the
-    // developers' boot scene: a player sent there would find a debug screen and no way back.
+    // Home leads to the home, not to the developers' boot scene (see OnBackAppButton).
     headerCommon->SetHomeButton({this, &HeaderUI::LoadHomeScene}, false);
     // The map's counters open no supply.
     for (CurrencyType type : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP}) {
@@ -45,13 +44,7 @@ void HeaderUI::Initialize() {
   FromEventTopInfo& fromEventTop = Option().fromEventTopInfo;
   if (!fromEventTop.isFromEventTop) {
     if (const std::string name = PrevAppName(); !name.empty()) SetText(backAppName.get(), name);
-    // A mission's go-button opened the map: back reopens the board on that mission, fetched
-    // afresh, since the parts played here may have moved its orders on.
-    const bool fromMissions =
-        SceneHome::App::AppSceneManager::PrevSceneID(SceneId::SceneQuest) == SceneId::SceneMission;
-    SetButtonListener(backAppButton.get(), fromMissions
-                                               ? Action<>{this, &HeaderUI::LoadSceneMission}
-                                               : Action<>{this, &HeaderUI::LoadPrevAppScene});
+    SetButtonListener(backAppButton.get(), {this, &HeaderUI::OnBackAppButton});
     return;
   }
   // A map opened from an event's page leads back to that page, where it was opened.
@@ -66,7 +59,7 @@ void HeaderUI::Initialize() {
                         {this, [this] { StartCoroutine(LoadHomeScene_OpenEventTop()); }});
       break;
     case SceneId::SceneWanderling:
-      SetButtonListener(backAppButton.get(), {this, &HeaderUI::LoadPrevAppScene});
+      SetButtonListener(backAppButton.get(), {this, &HeaderUI::OnBackAppButton});
       break;
     default:
       break;
@@ -124,6 +117,17 @@ void HeaderUI::OnBackButton() {
   const auto [key, action] = onBackButtonEvents.back();
   action();
   RemoveOnBackButton(key);
+}
+
+// Back leads to the app the map was opened from, not to the developers' boot scene: a player sent
+// there would find a debug screen and no way back.
+void HeaderUI::OnBackAppButton() {
+  // A mission's go-button opened the map: back reopens the board on that mission, fetched
+  // afresh, since the parts played here may have moved its orders on.
+  if (SceneHome::App::AppSceneManager::PrevSceneID(SceneId::SceneQuest) == SceneId::SceneMission)
+    LoadSceneMission();
+  else
+    LoadPrevAppScene();
 }
 
 void HeaderUI::LoadHomeScene() { Option().isBackHome = true; }

@@ -27,6 +27,8 @@ class HeaderUI : public UIBase {
   void SetOnBackButton(int id, Action<> action);
   void RemoveOnBackButton(int id);
   void OnBackButton();
+  /// The back-to-app button: to the app the map was opened from.
+  void OnBackAppButton();
   /// Back to the home, or to the app the map was opened from.
   void LoadHomeScene();
   void LoadPrevAppScene();

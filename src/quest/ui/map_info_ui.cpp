@@ -4,15 +4,15 @@ namespace TAVRO::SceneQuest::UI {
 
 COMPONENT(MapInfoUI)
 
-void MapInfoUI::SetNowGetResultNum(int stars) {
+void MapInfoUI::NowGetResultNum(int stars) {
   SetText(nowGetResultNum.get(), Format("{0:#,0}", stars));
 }
 
-void MapInfoUI::SetAllCanGetResultNum(int stars) {
+void MapInfoUI::AllCanGetResultNum(int stars) {
   SetText(allCanGetResultNum.get(), Format("{0:#,0}", stars));
 }
 
-void MapInfoUI::SetKeyItemNum(int count) {
+void MapInfoUI::KeyItemNum(int count) {
   SetText(GetKeyNum.get(), Format("{0}", std::max(count, 0)));
 }
 

@@ -11,16 +11,15 @@ class MapInfoUI : public UIBase {
  public:
   /// The quest's screen fills the box through the setters below: nothing to prepare.
   void Initialize() {}
-  /// Digits grouped, as 1,234.
-  void SetNowGetResultNum(int stars);
-  void SetAllCanGetResultNum(int stars);
-  void SetAllCanGetResultNum(std::string text) {
-    SetText(allCanGetResultNum.get(), std::move(text));
-  }
-  void SetChapterTitle(std::string title) { SetText(chapterTitle.get(), std::move(title)); }
-  void SetKeyItem(bool shown) { SetActive(KeyObject.get(), shown); }
-  void SetKeyItemNum(int count);
-  void SetKeyItemImage(const Ref<Texture>& picture) { SetTexture(KeyIcon.get(), picture); }
+  // Write-only, as the quest screen fills the box. The star counts have their digits grouped, as
+  // 1,234.
+  void NowGetResultNum(int stars);
+  void AllCanGetResultNum(int stars);
+  void AllCanGetResultNum(std::string text) { SetText(allCanGetResultNum.get(), std::move(text)); }
+  void ChapterTitle(std::string title) { SetText(chapterTitle.get(), std::move(title)); }
+  void KeyItem(bool shown) { SetActive(KeyObject.get(), shown); }
+  void KeyItemNum(int count);
+  void KeyItemImage(const Ref<Texture>& picture) { SetTexture(KeyIcon.get(), picture); }
   // Each pair of backgrounds shows the normal one on a normal map and the secret one on a secret
   // map.
   void SetActiveTitleBase(MapType mapType) { SetActiveBase(normalBase, hardBase, mapType); }

@@ -60,22 +60,20 @@ Ref<HeaderUI> QuestUI::Header() {
 }
 
 void QuestUI::Initialize() {
-  const Ref<QuestUI> ui = Instance();
-  if (!ui) return;
-  if (ui->mapChangeButtonUI) ui->mapChangeButtonUI->Initialize();
-  if (ui->chapterSelectButtonUI) ui->chapterSelectButtonUI->Initialize();
-  if (ui->headerUI) {
-    ui->headerUI->Initialize();
-    ui->headerUI->PlayerLevelUpdateView();
+  if (mapChangeButtonUI) mapChangeButtonUI->Initialize();
+  if (chapterSelectButtonUI) chapterSelectButtonUI->Initialize();
+  if (headerUI) {
+    headerUI->Initialize();
+    headerUI->PlayerLevelUpdateView();
   }
-  if (ui->mapInfoUI) ui->mapInfoUI->Initialize();
-  if (ui->eventButton) ui->eventButton->Initialize();
-  if (ui->questMapControlUI) ui->questMapControlUI->Initialize();
-  if (ui->adModalButtonControlUI) {
-    ui->adModalButtonControlUI->Initialize(AdRequireType::AP, nullptr, nullptr, -1, -1, nullptr,
-                                           true, false);
-    ui->adModalButtonControlUI->ShowChosenGroup();
-    ui->adOfferBasis = CurrentAdOfferBasis();
+  if (mapInfoUI) mapInfoUI->Initialize();
+  if (eventButton) eventButton->Initialize();
+  if (questMapControlUI) questMapControlUI->Initialize();
+  if (adModalButtonControlUI) {
+    adModalButtonControlUI->Initialize(AdRequireType::AP, nullptr, nullptr, -1, -1, nullptr, true,
+                                       false);
+    adModalButtonControlUI->ShowChosenGroup();
+    adOfferBasis = CurrentAdOfferBasis();
   }
 }
 
@@ -218,9 +216,9 @@ void QuestUI::SetNowModeCanGetResultNum() {
       MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
                                       ToInt(ComaDataManager::MapTypeInfo()));
   if (mode)
-    ui->mapInfoUI->SetAllCanGetResultNum(mode->canGetStar);
+    ui->mapInfoUI->AllCanGetResultNum(mode->canGetStar);
   else
-    ui->mapInfoUI->SetAllCanGetResultNum(std::string(kUnknownStarTotal));
+    ui->mapInfoUI->AllCanGetResultNum(std::string(kUnknownStarTotal));
 }
 
 void QuestUI::SetNowHaveKeyItemNum() {
@@ -232,7 +230,7 @@ void QuestUI::SetNowHaveKeyItemNum() {
                                       ToInt(ComaDataManager::MapTypeInfo()));
   const int keyId = mode ? mode->getUnlockItemID() : -1;
   if (keyId < 1) {
-    box->SetKeyItem(false);
+    box->KeyItem(false);
     return;
   }
   const auto item = Data::ItemDataManager::Get(keyId);
@@ -240,11 +238,11 @@ void QuestUI::SetNowHaveKeyItemNum() {
   if (master) {
     OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
                                                                     if (picture && box)
-                                                                      box->SetKeyItemImage(picture);
+                                                                      box->KeyItemImage(picture);
                                                                   }});
   }
-  box->SetKeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
-  box->SetKeyItem(true);
+  box->KeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
+  box->KeyItem(true);
 }
 
 void QuestUI::SetMapInfo() {
@@ -255,15 +253,15 @@ void QuestUI::SetMapInfo() {
   if (code == Quest::kMainQuestCode) {
     if (const auto chapter =
             MasterQuestDataManager::GetChapter(code, ComaDataManager::ChapterNum()))
-      box->SetChapterTitle(chapter->chapter_name);
+      box->ChapterTitle(chapter->chapter_name);
   } else if (const auto event = Data::EventDataManager::GetByQuestCode(code)) {
-    box->SetChapterTitle(event->EventTitle());
+    box->ChapterTitle(event->EventTitle());
   }
   const MapType mapType = ComaDataManager::MapTypeInfo();
   box->SetActiveTitleBase(mapType);
   box->SetActiveStarBase(mapType);
   box->SetActiveKeyBase(mapType);
-  box->SetNowGetResultNum(QuestSystem::GetNowGetResultNum());
+  box->NowGetResultNum(QuestSystem::GetNowGetResultNum());
 }
 
 Step QuestUI::PlayAnim_MapChangeIn() {

@@ -35,7 +35,8 @@ class QuestUI : public UIBase {
  public:
   static Ref<QuestUI> Instance();
 
-  static void Initialize();
+  /// Prepares every widget of the screen, at each build of the map.
+  void Initialize();
   static void SetMap();
   static void SetActiveUI(QuestUINumber num, bool active);
   static void SetActiveCanvasPhone();

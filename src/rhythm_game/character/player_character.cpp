@@ -99,7 +99,7 @@ void PlayerCharacter::InitializeBase(const InitializeParamBase& lanes) {
   SetHeightPosition(NotesLaneType::Bottom);
   current = {};
   hasCurrent = true;
-  hasPrevious = false;
+  prevAnimationParam.reset();
 }
 
 void PlayerCharacter::InitializeAnimationEvents() {
@@ -187,7 +187,7 @@ std::string PlayerCharacter::GetAnimationName(PlayerAnimationParam& param) {
     case PlayerState::Run:
       return kRunState;
     case PlayerState::Jump:
-      if (hasPrevious && previous.position == NotesLaneType::Top) {
+      if (prevAnimationParam && prevAnimationParam->position == NotesLaneType::Top) {
         param.state = PlayerState::Attack;
         return GetAttackMotionName();
       }
@@ -199,7 +199,9 @@ std::string PlayerCharacter::GetAnimationName(PlayerAnimationParam& param) {
     case PlayerState::Attack_Double:
       return "attack_double";
     case PlayerState::Attack_Long:
-      return hasPrevious && previous.state == PlayerState::Attack_Long ? "" : "attack_long";
+      return prevAnimationParam && prevAnimationParam->state == PlayerState::Attack_Long
+                 ? ""
+                 : "attack_long";
     case PlayerState::Attack_Barrage: {
       if (RepeatedHitsMotions.empty()) return "";
       const std::string name = RepeatedHitsMotions[repeatedHitsCount];
@@ -234,11 +236,14 @@ int PlayerCharacter::CalcMoveFrame() const {
   }
 }
 
-void PlayerCharacter::ChangeAnimation(PlayerAnimationParam param) {
-  previous = current;
-  hasPrevious = hasCurrent;
+void PlayerCharacter::TakeRequest(const PlayerAnimationParam& param) {
+  if (hasCurrent) prevAnimationParam = current;
   current = param;
   hasCurrent = true;
+}
+
+void PlayerCharacter::ChangeAnimation(PlayerAnimationParam param) {
+  TakeRequest(param);
   PlayAnimation(GetAnimationName(current));
   if (helpCharacter) {
     if (current.state == PlayerState::Run) {
@@ -269,7 +274,7 @@ void PlayerCharacter::ChangeAnimation(PlayerAnimationParam param) {
 void PlayerCharacter::SetMovePositionParam(PlayerState orderState, NotesLaneType target,
                                            int frame) {
   if (frame != 0) currentPlayerHeight = target;
-  const bool landsAfterAnOrder = hasPrevious && target == NotesLaneType::Bottom;
+  const bool landsAfterAnOrder = prevAnimationParam && target == NotesLaneType::Bottom;
   moveParam.Init(orderState, target, frame, rootMoveY->localPosition(), LanePosition(target),
                  {this, [this, target, landsAfterAnOrder] {
                     if (landsAfterAnOrder) Burst(particleSmoke);

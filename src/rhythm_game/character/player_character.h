@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -93,6 +94,8 @@ class PlayerCharacter : public Component {
   void UpdateState();
   bool IsAnimationEnded();
   void Request(PlayerState state, NotesLaneType lane);
+  /// The current request becomes the previous one.
+  void TakeRequest(const PlayerAnimationParam& param);
 
   Array<std::string> AttackMotions{"attack_a", "attack_b", "attack_jump", "attack_down"};
   Array<std::string> RepeatedHitsMotions{"attack_a", "attack_b", "attack_down"};
@@ -118,9 +121,9 @@ class PlayerCharacter : public Component {
 
   InitializeParamPlayer initParam;
   PlayerAnimationParam current;
-  PlayerAnimationParam previous;
+  /// None until a second request replaces the first.
+  std::optional<PlayerAnimationParam> prevAnimationParam;
   bool hasCurrent = false;
-  bool hasPrevious = false;
   NotesLaneType currentPlayerHeight = NotesLaneType::Bottom;
   int repeatedHitsCount = 0;
   std::string currentSetAnimationStateName;

@@ -37,8 +37,9 @@ void PlayerVehicle::Initialize(InitializeParamVehicle param) {
     if (image && picture) image->texture = picture;
   }
   const auto riders = Riders();
+  const auto colors = RiderColors();
   for (size_t i = 0; i < riders.size(); ++i) {
-    if (riders[i]) initColorChara[i] = riders[i]->color;
+    if (riders[i]) *colors[i] = riders[i]->color;
   }
 }
 
@@ -60,10 +61,7 @@ void PlayerVehicle::ChangeAnimation(PlayerAnimationParam param) {
                             param.position == NotesLaneType::Bottom;
     if (!atBottom || comingDown) param.state = PlayerState::Descent;
   }
-  previous = current;
-  hasPrevious = hasCurrent;
-  current = param;
-  hasCurrent = true;
+  TakeRequest(param);
   const std::string name = GetAnimationName(current);
   if (name != currentSetAnimationStateName) PlayAnimation(name);
   if (current.state == PlayerState::Damage &&
@@ -167,8 +165,9 @@ void PlayerVehicle::SetDamageColor() {
 
 void PlayerVehicle::ClearTexColor() {
   const auto riders = Riders();
+  const auto colors = RiderColors();
   for (size_t i = 0; i < riders.size(); ++i) {
-    if (riders[i]) riders[i]->color = initColorChara[i];
+    if (riders[i]) riders[i]->color = *colors[i];
   }
   isSetDamageColor = false;
 }

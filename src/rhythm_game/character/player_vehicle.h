@@ -43,6 +43,10 @@ class PlayerVehicle : public PlayerCharacter {
   std::array<OptionalRef<RawImage>, 3> Riders() const {
     return {imageCharacterLeft, imageCharacterCenter, imageCharacterRight};
   }
+  /// The riders' own colours, in the order of Riders().
+  std::array<Color*, 3> RiderColors() {
+    return {&initColorCharaLeft, &initColorCharaCenter, &initColorCharaRight};
+  }
   void UpdateVehicleState();
 
   OptionalRef<RawImage> imageCharacterLeft;
@@ -54,8 +58,9 @@ class PlayerVehicle : public PlayerCharacter {
   FIELDS(PlayerVehicle, imageCharacterLeft, imageCharacterRight, imageCharacterCenter, particleAdd,
          testCharacterRideTextures, testVipCharacterRideTexture)
 
-  /// Left, centre and right.
-  std::array<Color, 3> initColorChara{Color::White(), Color::White(), Color::White()};
+  Color initColorCharaLeft = Color::White();
+  Color initColorCharaRight = Color::White();
+  Color initColorCharaCenter = Color::White();
 };
 
 }  // namespace TAVRO::RhythmGame::Character

@@ -34,16 +34,17 @@ PreparedText Prepare(const Main& main, std::string name, std::string text, Frame
 /// The shared part of the three: one window text and one backlog row per line.
 class TextBase : public Base {
  protected:
-  Step PlayLines(std::vector<std::string> lines, std::string speaker) {
+  /// Shows one line: its voice, its speakers and its window pages.
+  using LineStep = Step (TextBase::*)(std::string line, int index, int count);
+
+  Step PlayLines(std::vector<std::string> lines, std::string speaker, LineStep lineStep) {
     for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, speaker, lines[i], false);
-      co_await ExecAdvText(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
+      co_await (this->*lineStep)(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
       if (main->IsCommandAbort()) break;
     }
     ::Sound::Manager::StopVoice();
   }
-  /// Shows one line: its voice, its speakers and its window pages.
-  virtual Step ExecAdvText(std::string line, int index, int count) = 0;
 
   bool IsBeforeChoice(int index, int count) const {
     ScriptData* script = Script();
@@ -77,8 +78,9 @@ class SpokenLine : public TextBase {
   Step PlaySpoken(int speakerNo) {
     PreparedText prepared = Prepare(*main, name, text, frameType, speakerNo);
     name = prepared.name;
-    co_await PlayLines(prepared.lines, name);
+    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&SpokenLine::ExecAdvText));
   }
+  virtual Step ExecAdvText(std::string line, int index, int count) = 0;
 
   std::string name;
   std::string text;
@@ -99,11 +101,12 @@ class MessageCommand : public TextBase {
     name = prepared.name;
     const ScriptData* script = Script();
     bCloseWindow = !script || !script->IsSameChara("message", nameOrig);
-    co_await PlayLines(prepared.lines, name);
+    co_await PlayLines(prepared.lines, name,
+                       static_cast<LineStep>(&MessageCommand::ExecAdvMessage));
   }
 
  private:
-  Step ExecAdvText(std::string line, int index, int count) override {
+  Step ExecAdvMessage(std::string line, int index, int count) {
     if (index == 0 && WantsVoice()) {
       voice = co_await LoadVoice();
       if (main->IsCommandAbort()) co_return;

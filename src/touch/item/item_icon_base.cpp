@@ -8,29 +8,29 @@ COMPONENT(BaseItem)
 COMPONENT(ItemIconBase)
 
 void ItemIconBase::Initialize(const ItemUICreator::ItemInitInfo& info) {
-  SetIconSprite(info.sprite);
+  IconSprite(info.sprite);
   ItemNum = info.itemNum;
-  SetItemNumText(info.itemNum);
+  ItemNumText(info.itemNum);
   ItemID = info.itemID;
   ItemName = info.itemName;
   ItemType = info.itemType;
 }
 
-void ItemIconBase::SetIconSprite(const Ref<Sprite>& sprite) { SetSprite(iconImage, sprite); }
+void ItemIconBase::IconSprite(const Ref<Sprite>& sprite) { SetSprite(iconImage, sprite); }
 
-void ItemIconBase::SetNumberTextEnable(bool enable) {
+void ItemIconBase::NumberTextEnable(bool enable) {
   if (numText) numText->gameObject()->SetActive(enable);
 }
 
-void ItemIconBase::SetItemNumText(int count) { SetText(numText, Format(kNumberFormat, count)); }
+void ItemIconBase::ItemNumText(int count) { SetText(numText, Format(kNumberFormat, count)); }
 
-void ItemIconBase::SetPressAction(Action<> action) { SetButtonListener(button, std::move(action)); }
+void ItemIconBase::PressAction(Action<> action) { SetButtonListener(button, std::move(action)); }
 
 void ItemIconBase::AddPressAction(Action<> action) {
   if (button) button->onClick.AddListener(std::move(action));
 }
 
-void ItemIconBase::SetLongPressAction(Action<> action) {
+void ItemIconBase::LongPressAction(Action<> action) {
   SetButtonOnLongPressListener(button, std::move(action));
 }
 

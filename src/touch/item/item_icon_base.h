@@ -24,14 +24,14 @@ class ItemIconBase : public BaseItem {
 
   /// Shows the picture and the count, and takes the item's id, name and kind.
   void Initialize(const ItemUICreator::ItemInitInfo& info);
-  void SetIconSprite(const Ref<Sprite>& sprite);
-  void SetNumberTextEnable(bool enable);
-  void SetIsDrawNumber(bool draw) { SetNumberTextEnable(draw); }
-  void SetItemNumText(int count);
+  void IconSprite(const Ref<Sprite>& sprite);
+  void NumberTextEnable(bool enable);
+  void IsDrawNumber(bool draw) { NumberTextEnable(draw); }
+  void ItemNumText(int count);
   /// Replace the button's tap or long-press listeners, or add one to them.
-  void SetPressAction(Action<> action);
+  void PressAction(Action<> action);
   void AddPressAction(Action<> action);
-  void SetLongPressAction(Action<> action);
+  void LongPressAction(Action<> action);
   void AddLongPressAction(Action<> action);
   Ref<Transform> IconRect() const { return iconRect; }
 

@@ -56,11 +56,11 @@ void TouchItem::Init(Shared<Network::Response::MasterReactionItem::List> row,
   itemS_UI->ButtonLongPressAction = {this, &TouchItem::OnLongPressButton};
   // Reading an item's details is no touch: the character waits until they close.
   itemS_UI->OnOpenViewItemInfoAction = {this, [] {
-                                          TouchSystem::SetIsEnableTap(false);
+                                          TouchSystem::IsEnableTap(false);
                                           TouchSystem::isEnableReaction() = false;
                                         }};
   itemS_UI->OnCloseViewItemInfoAction = {this, [] {
-                                           TouchSystem::SetIsEnableTap(true);
+                                           TouchSystem::IsEnableTap(true);
                                            TouchSystem::isEnableReaction() = true;
                                          }};
 }
@@ -75,7 +75,7 @@ void TouchItem::UpdateItemData(Shared<Data::ItemData> data) {
 void TouchItem::UpdateItemInfo() {
   if (!itemS_UI) return;
   itemS_UI->UpdateParam(itemData ? itemData->ItemType() : -1, haveCount);
-  SetActiveItemS_UI(haveCount > 0);
+  ActiveItemS_UI(haveCount > 0);
 }
 
 void TouchItem::UseCount() {
@@ -83,11 +83,11 @@ void TouchItem::UseCount() {
   UpdateItemInfo();
 }
 
-void TouchItem::SetEnableViewItemInfo(bool enable) {
+void TouchItem::EnableViewItemInfo(bool enable) {
   if (itemS_UI) itemS_UI->IsEnableViewItemInfo = enable;
 }
 
-void TouchItem::SetActiveItemS_UI(bool active) {
+void TouchItem::ActiveItemS_UI(bool active) {
   if (itemS_UI) itemS_UI->gameObject()->SetActive(active);
 }
 
@@ -119,8 +119,8 @@ void TouchItem::CreateGrabItem() {
   if (!grab) return;
   isUseItem = false;
   UseCount();
-  UI::ItemMenu::ItemMenu::SetEnableScroll(false);
-  SetEnableViewItemInfo(false);
+  UI::ItemMenu::ItemMenu::EnableScroll(false);
+  EnableViewItemInfo(false);
   grab->UseItemProc = {this, &TouchItem::OnUsed};
   grab->ReleaseItem = {this, &TouchItem::OnReleased};
   if (OnCreateGrabItem) OnCreateGrabItem(grab);
@@ -135,8 +135,8 @@ void TouchItem::OnUsed() {
 }
 
 void TouchItem::OnReleased() {
-  UI::ItemMenu::ItemMenu::SetEnableScroll(true);
-  SetEnableViewItemInfo(true);
+  UI::ItemMenu::ItemMenu::EnableScroll(true);
+  EnableViewItemInfo(true);
   if (!isUseItem) {
     ++haveCount;
     UpdateItemInfo();

@@ -24,8 +24,8 @@ class TouchItem : public UIBase {
   void UpdateItemData(Shared<Data::ItemData> itemData);
   void UpdateItemInfo();
   void UseCount();
-  void SetEnableViewItemInfo(bool enable);
-  void SetActiveItemS_UI(bool active);
+  void EnableViewItemInfo(bool enable);
+  void ActiveItemS_UI(bool active);
   void CreateGrabItem();
 
   /// Whether a drag from `start` to `now` belongs to the list's scrolling: within

@@ -98,7 +98,7 @@ int TouchSystem::RimitActionCount() { return Instance()->rimitActionCount; }
 void TouchSystem::SetRimitActionCount(int spent) {
   Instance()->rimitActionCount = Instance()->rimitActionMax - spent;
 }
-void TouchSystem::SetIsEnableTap(bool enabled) { Instance()->isEnableTap = enabled; }
+void TouchSystem::IsEnableTap(bool enabled) { Instance()->isEnableTap = enabled; }
 
 Character::ReturnPresentActionInfo TouchSystem::GetReturnPresentActionInfo() {
   const Ref<TouchCharacter> chara = Chara();
@@ -237,20 +237,20 @@ bool TouchSystem::IsCreateReturnPresent() {
 }
 
 void TouchSystem::SetReturnPresentInfo(
-    const Network::Response::SuggestionResult::LastPresent& present) {
+    const Network::Response::SuggestionResult::LastPresent& lastPresent) {
   const Ref<TouchCharacter> chara = Chara();
   if (!chara) return;
   auto info = chara->GetReturnPresentActionInfo();
-  const auto& card = present.card_result;
+  const auto& card = lastPresent.card_result;
   if (card && card->result_type != 0 && card->card_id != 0) {
     info.card_id = card->card_id;
     info.card_type = card->card_type;
     info.card_lv = card->card_lv;
   } else {
-    info.returnPresentID = present.rewaid_item_id;
-    info.itemCount = present.reward_count;
+    info.returnPresentID = lastPresent.rewaid_item_id;
+    info.itemCount = lastPresent.reward_count;
   }
-  const auto lines = ReActionSystem::GetWordsAndMotions(present.word_code);
+  const auto lines = ReActionSystem::GetWordsAndMotions(lastPresent.word_code);
   info.words_returnPresent = lines.words;
   info.motions_returnPresent = lines.motions;
   chara->SetReturnPresentActionInfo(info);

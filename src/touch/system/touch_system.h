@@ -54,7 +54,7 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   static int RimitActionCount();
   /// Takes the number of actions already spent.
   static void SetRimitActionCount(int spent);
-  static void SetIsEnableTap(bool enabled);
+  static void IsEnableTap(bool enabled);
   static Character::ReturnPresentActionInfo GetReturnPresentActionInfo();
   static bool IsReturnPresent();
   static void SetIsReturnPresent(bool present);
@@ -80,7 +80,8 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   static int GetUpeerRelationValue(ReactionResult result);
 
   static bool IsCreateReturnPresent();
-  static void SetReturnPresentInfo(const Network::Response::SuggestionResult::LastPresent& present);
+  static void SetReturnPresentInfo(
+      const Network::Response::SuggestionResult::LastPresent& lastPresent);
   static void InitReturnPresentInfo();
   static Step CreateReturnPresent();
   static void SetEndReactionWordAndMotion();

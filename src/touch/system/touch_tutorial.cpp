@@ -44,7 +44,7 @@ Ref<TouchItemMenuUI> Menu() {
 }
 
 void SetMenuScrolling(bool enabled) {
-  ItemMenu::SetEnableScroll(enabled);
+  ItemMenu::EnableScroll(enabled);
   ItemMenu::EnableScrollAllItem(enabled);
 }
 
@@ -186,7 +186,7 @@ Step TouchSystem::PlayPresentItemSituation() {
                                 shown->gameObject()->SetActive(false);
                               CreateDragArrow(icon, canvasRect);
                               isEnableReaction() = true;
-                              item->SetEnableViewItemInfo(false);
+                              item->EnableViewItemInfo(false);
                             }};
   item->OnReleaseGrabItem = {this, [this, icon, item] {
                                if (!item || !item->HaveCount()) return;
@@ -196,7 +196,7 @@ Step TouchSystem::PlayPresentItemSituation() {
                                CreateDragArrow(icon, shown ? shown->transform() : nullptr);
                                isEnableReaction() = false;
                                SetMenuScrolling(false);
-                               item->SetEnableViewItemInfo(false);
+                               item->EnableViewItemInfo(false);
                              }};
   item->OnUseItem = {this, [this, item, used] {
                        item->OnCreateGrabItem = nullptr;

@@ -17,45 +17,60 @@ std::string CutInLoader::CacheKey(std::string_view cardCode, int imageId) {
   return fmt::format("{}{}", cardCode, imageId);
 }
 
-std::string CutInLoader::AssetName(std::string_view cardCode, int imageId) {
-  return fmt::format("Cutin_{}_{}", cardCode, imageId);
-}
-
 engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageId) {
-  const std::string key = CacheKey(cardCode, imageId);
+  std::string key = CacheKey(cardCode, imageId);
   if (cutInCardResourceCaches.contains(key)) co_return;
   // The entry is made first, so that a second request for the same art waits on nothing.
   cutInCardResourceCaches[key] = {};
-  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
-      AssetBundle::Utility::GetBattleCutinCardAssetBundleName(cardCode),
-      AssetName(cardCode, imageId), std::string(kTag));
-  co_await operation;
-  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
-  const auto entry = cutInCardResourceCaches.find(key);
-  if (entry != cutInCardResourceCaches.end())
-    entry->second.cutInTex = operation->GetAsset<engine::Texture>();
+  co_await LoadCardTexture(fmt::format(cutInCardAssetName, cardCode),
+                           fmt::format(cutInFileName, cardCode, imageId),
+                           {this, [this, key](engine::Ref<engine::Texture> texture) {
+                              const auto entry = cutInCardResourceCaches.find(key);
+                              if (entry != cutInCardResourceCaches.end())
+                                entry->second.cutInTex = texture;
+                            }});
 }
 
 engine::Step CutInLoader::LoadCutInCharaTextures(int charaId) {
   if (cutInCharaResourceCaches.contains(charaId)) co_return;
   cutInCharaResourceCaches[charaId] = {};
-  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
-      AssetBundle::Utility::GetBattleCutinCharaAssetBundleName(fmt::format("{:03d}", charaId)),
-      fmt::format("Cutin_Ch{:03d}", charaId), std::string(kTag));
-  co_await operation;
-  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
-  const auto entry = cutInCharaResourceCaches.find(charaId);
-  if (entry != cutInCharaResourceCaches.end())
-    entry->second.cutInTex = operation->GetAsset<engine::Texture>();
+  co_await LoadCharaTexture(fmt::format(cutInCharaAssetName, charaId),
+                            fmt::format(cutInCharaFileName, charaId),
+                            {this, [this, charaId](engine::Ref<engine::Texture> texture) {
+                               const auto entry = cutInCharaResourceCaches.find(charaId);
+                               if (entry != cutInCharaResourceCaches.end())
+                                 entry->second.cutInTex = texture;
+                             }});
 }
 
-const CutInLoader::CutInCardResource* CutInLoader::GetCutInCharaResource(int charaId) const {
+engine::Step CutInLoader::LoadCardTexture(std::string pathName, std::string assetName,
+                                          TextureLoaded loaded) {
+  return LoadTexture(AssetBundle::Utility::GetBattleCutinCardAssetBundleName(pathName),
+                     std::move(assetName), std::move(loaded));
+}
+
+engine::Step CutInLoader::LoadCharaTexture(std::string pathName, std::string assetName,
+                                           TextureLoaded loaded) {
+  return LoadTexture(AssetBundle::Utility::GetBattleCutinCharaAssetBundleName(pathName),
+                     std::move(assetName), std::move(loaded));
+}
+
+engine::Step CutInLoader::LoadTexture(std::string bundleName, std::string assetName,
+                                      TextureLoaded loaded) {
+  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
+      std::move(bundleName), std::move(assetName), std::string(kTag));
+  co_await operation;
+  if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
+  loaded(operation->GetAsset<engine::Texture>());
+}
+
+const CutInLoader::CutInResourceCache* CutInLoader::GetCutInCharaResource(int charaId) const {
   const auto entry = cutInCharaResourceCaches.find(charaId);
   return entry == cutInCharaResourceCaches.end() ? nullptr : &entry->second;
 }
 
-const CutInLoader::CutInCardResource* CutInLoader::GetCutInCardResource(std::string_view cardCode,
-                                                                        int imageId) const {
+const CutInLoader::CutInResourceCache* CutInLoader::GetCutInCardResource(std::string_view cardCode,
+                                                                         int imageId) const {
   const auto entry = cutInCardResourceCaches.find(CacheKey(cardCode, imageId));
   return entry == cutInCardResourceCaches.end() ? nullptr : &entry->second;
 }

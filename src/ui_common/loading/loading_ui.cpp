@@ -32,7 +32,7 @@ void LoadingProgressBarUI::Awake() {
   if (textLoading) textLoading->key = "LOADING_PROG_TEXT";
   PrepareCanvas(canvas);
   SetProgress(0);
-  SetIsTouchBlock(true);
+  IsTouchBlock(true);
 }
 
 void LoadingProgressBarUI::SetProgress(float progress) {

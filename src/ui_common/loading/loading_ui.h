@@ -42,7 +42,7 @@ class LoadingProgressBarUI : public UIBase {
   void SetProgress(float progress);
   /// The whole percentage shown, cut towards zero in single precision: 0.53 shows 52.
   static int Percent(float progress) { return static_cast<int>(progress * 100.0f); }
-  void SetIsTouchBlock(bool block) { SetRaycastTarget(touchBlocker, block); }
+  void IsTouchBlock(bool block) { SetRaycastTarget(touchBlocker, block); }
 
  protected:
   void Awake() override;

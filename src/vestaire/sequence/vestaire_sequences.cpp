@@ -25,7 +25,7 @@ Step InitializeSequence::Execute() {
       [] { return !UI::VestaireUI::IsBgLoaded() && !Character::Character::IsLoading(); });
   co_await NextFrame();
   Home::SetLauncherEnable(true);
-  if (owner) owner->SetIsEndPrepare(true);
+  if (owner) owner->IsEndPrepare(true);
   NextSeq(SequenceType::MAIN);
 }
 

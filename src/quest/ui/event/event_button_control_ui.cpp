@@ -14,9 +14,9 @@ COMPONENT(EventButtonControlUI)
 
 namespace {
 
-constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> kFolderOpenAnimNames = {
+constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> folderOpenAnimNames = {
     "Event_Wid_In_1", "Event_Wid_In_2", "Event_Wid_In_3", "Event_Wid_In_4"};
-constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> kFolderCloseAnimNames = {
+constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> folderCloseAnimNames = {
     "Event_Wid_Out_1", "Event_Wid_Out_2", "Event_Wid_Out_3", "Event_Wid_Out_4"};
 
 /// The clip for `count` events; the count never passes the clips made.
@@ -102,11 +102,11 @@ void EventButtonControlUI::OnCloseButton() {
 }
 
 std::string_view EventButtonControlUI::OpenClip() const {
-  return ClipFor(kFolderOpenAnimNames, existEventIconNum);
+  return ClipFor(folderOpenAnimNames, existEventIconNum);
 }
 
 std::string_view EventButtonControlUI::CloseClip() const {
-  return ClipFor(kFolderCloseAnimNames, existEventIconNum);
+  return ClipFor(folderCloseAnimNames, existEventIconNum);
 }
 
 Step EventButtonControlUI::OpenAnim() {

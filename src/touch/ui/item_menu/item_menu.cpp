@@ -64,9 +64,8 @@ void ItemMenu::SetLineItem(bool isResetList) {
     }
   }
   std::vector<Ref<Item::TouchItem>> ordered = GetViewItemList();
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-    return SortNoOf(a) < SortNoOf(b);
-  });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return SortNoOf(a) < SortNoOf(b); });
   for (size_t i = 0; i < ordered.size(); ++i)
     ordered[i]->transform()->SetSiblingIndex(static_cast<int>(i));
   ShowNoItemText();
@@ -103,7 +102,7 @@ void ItemMenu::UseItem(const Ref<Item::TouchItem>& slot) {
   menu->ShowNoItemText();
 }
 
-void ItemMenu::SetEnableScroll(bool enable) {
+void ItemMenu::EnableScroll(bool enable) {
   const Ref<ItemMenu> menu = Instance();
   if (menu && menu->scrollRect) menu->scrollRect->vertical = enable;
 }
@@ -116,7 +115,7 @@ void ItemMenu::EnableScrollAllItem(bool enable) {
 
 void ItemMenu::EnableViewItemInfoAllItem(bool enable) {
   if (const Ref<ItemMenu> menu = Instance()) {
-    for (const auto& [id, slot] : menu->itemList) slot->SetEnableViewItemInfo(enable);
+    for (const auto& [id, slot] : menu->itemList) slot->EnableViewItemInfo(enable);
   }
 }
 

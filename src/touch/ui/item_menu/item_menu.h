@@ -24,7 +24,7 @@ class ItemMenu : public UIBase {
   void UpdateViews();
   /// A lifted item was given to the character: one unit fewer, free ones first.
   static void UseItem(const Ref<Item::TouchItem>& slot);
-  static void SetEnableScroll(bool enable);
+  static void EnableScroll(bool enable);
   static void EnableScrollAllItem(bool enable);
   static void EnableViewItemInfoAllItem(bool enable);
   void SetEnableNoitemText(bool enable);

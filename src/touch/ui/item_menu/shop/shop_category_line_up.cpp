@@ -6,9 +6,7 @@ namespace TAVRO::SceneTouch::UI::ItemMenu::Shop {
 
 COMPONENT(ShopCategoryLineUp)
 
-void ShopCategoryLineUp::SetCategoryName(std::string name) {
-  SetText(categoryName, std::move(name));
-}
+void ShopCategoryLineUp::CategoryName(std::string name) { SetText(categoryName, std::move(name)); }
 
 float ShopCategoryLineUp::BlockSize() const {
   if (!gridLayout) return 0;

@@ -10,7 +10,7 @@ namespace TAVRO::SceneTouch::UI::ItemMenu::Shop {
 /// One group of the gift shop as a block: its name above a grid of products.
 class ShopCategoryLineUp : public UIBase {
  public:
-  void SetCategoryName(std::string name);
+  void CategoryName(std::string name);
   /// The block's height: the grid's top inset and its rows of cells with the gaps between them; 0
   /// without a grid.
   float BlockSize() const;

@@ -24,8 +24,9 @@ class ShopButtonMenu;
 /// gifts, opened at the group of the tab the player was on, with the paid currency held on top.
 class ShopModalMenu : public UIBase {
  public:
-  /// The group key of featured lineups, beside the item kinds.
-  static constexpr int Pickup = 1001;
+  /// The group key of featured lineups, beside the item kinds: unscoped, so that it keys the
+  /// groups as their numbers do.
+  enum ReactionItemTypeExtend : int { Pickup = 1001 };
   using Lineup = Network::Response::Shop::List::Lineup;
   using Groups = std::vector<std::pair<int, std::vector<Shared<Lineup>>>>;
 
@@ -69,9 +70,9 @@ class ShopModalMenu : public UIBase {
   std::vector<Ref<TAVRO::Shop::UI::ItemViewUI>> itemViews;
   Action<> closeAction;
   Action<> onBuy;
-  FIELDS(ShopModalMenu, buttonBlackBase, categoryUI, itemViewUI, gridLayout, gridRect,
-         itemIconRoot, haveWealthText, haveWealthTitleText, animInOut, shadowImage, baseImage,
-         canvas, textTitle, buttonClose, buttonCloseText, blackFade)
+  FIELDS(ShopModalMenu, buttonBlackBase, categoryUI, itemViewUI, gridLayout, gridRect, itemIconRoot,
+         haveWealthText, haveWealthTitleText, animInOut, shadowImage, baseImage, canvas, textTitle,
+         buttonClose, buttonCloseText, blackFade)
 };
 
 }  // namespace TAVRO::SceneTouch::UI::ItemMenu::Shop
