@@ -94,7 +94,9 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
   // the cells past them are hidden.
   for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
     cyalumeUIs[rest]->gameObject()->SetActive(false);
-  if (InQuestLesson() && cyalumeUIs.size() > 1) Info::SupportItemRect(cyalumeUIs[1]->transform());
+  // The lesson points at the second cell once the master's rows have filled the cells.
+  if (!rows.empty() && InQuestLesson() && cyalumeUIs.size() > 1)
+    Info::SupportItemRect(cyalumeUIs[1]->transform());
   SetAllSupportItemHaveNumAndSetActiveIcon();
   SetButtonListener(shopButton, {this, &SupportItemSelectModalUI::OnShopButton});
   // During the lesson only a choice closes the dialog.
