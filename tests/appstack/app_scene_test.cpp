@@ -103,13 +103,13 @@ TEST_F(AppSceneTest, AppsOpenOverEachOtherAndTheBackKeyClosesThemInTurn) {
       << "a chat fills two units as it prepares, after one for its scene";
   TakeLog();
   int ended = 0;
-  AppSceneManager::SetOnEndAppScene({kNoOwner, [&] {
-                                       ++ended;
-                                       // As the home does: the cover that the closing put up is
-                                       // lifted with the last app.
-                                       TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(
-                                           false, false, true, false);
-                                     }});
+  AppSceneManager::OnEndAppScene({kNoOwner, [&] {
+                                    ++ended;
+                                    // As the home does: the cover that the closing put up is
+                                    // lifted with the last app.
+                                    TAVRO::Common::Loading::LoadingManager::SetSimpleLoading(
+                                        false, false, true, false);
+                                  }});
   Open(kB);
   EXPECT_THAT(TakeLog(), ElementsAre("B.FirstPrepare", "A.InterrputBeforePrepare", "B.Prepare",
                                      "A.Interrput", "loaded", "B.AfterPrepare", "B.Intro"));

@@ -38,7 +38,8 @@ class BattlePrepTest : public GameTest {
       LogIn(account);
     }
     if (loggedIn) loggedIn();
-    Stage();
+    // The quest screen's place for the team editor, where the dialog opens it.
+    Show("TeamEdit/TeamEditHost");
     Start(Setting::CreateBattlePrepareModal(partId));
     driver.WaitUntil([] { return Setting::Dialog() && !Setting::Dialog()->IsPlayingAnimation(); },
                      "the dialog to open");

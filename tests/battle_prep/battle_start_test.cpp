@@ -25,11 +25,21 @@ TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStory
   Open(kStoryBattle);
   Shot("prepare_page1");
   ToPage2();
+  // Under each slot the title of its item: none while the power-up slot is empty.
+  const auto caption = [](const char* slot) {
+    return GameObject::Find(slot)->transform()->Find("Info")->GetComponent<Text>()->text;
+  };
+  const auto title = [](int itemId) {
+    return TAVRO::Data::ItemDataManager::Get(itemId)->MasterData()->title;
+  };
+  EXPECT_EQ(caption("SlotPowerUp"), "");
+  EXPECT_EQ(caption("SlotCoin"), title(604));
   driver.Tap("SlotPowerUp");
   driver.WaitFor("PowerUpLv2");
   Shot("prepare_power_up_list");
   driver.Tap("PowerUpLv2");
   driver.WaitUntilGone("PowerUpList");
+  EXPECT_EQ(caption("SlotPowerUp"), title(602));
   driver.Tap("SlotCoin");
   Shot("prepare_page2");
   const std::string shownPower = Find<Text>("Upped")->text;

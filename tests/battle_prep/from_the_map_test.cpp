@@ -123,6 +123,24 @@ TEST_F(PrepareFromTheMapTest, NoticesWaitWhileTheEditorIsOpenAndItsConfirmationS
   EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
 
+// The editor opens in the quest screen's place for it, so hiding that place, as an app opened
+// over the map does, hides the editor with it.
+TEST_F(PrepareFromTheMapTest, TheEditorIsHiddenWithTheQuestScreensPlaceForIt) {
+  using TAVRO::SceneQuest::UI::QuestUI;
+  using TAVRO::SceneQuest::UI::QuestUINumber;
+  OpenPreparation();
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  QuestUI::SetActiveUI(QuestUINumber::TEAM_EDIT_UI, false);
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible("TeamEditModal/Header/Back"));
+  QuestUI::SetActiveUI(QuestUINumber::TEAM_EDIT_UI, true);
+  driver.Frames(1);
+  EXPECT_TRUE(driver.IsVisible("TeamEditModal/Header/Back"));
+}
+
 // The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and
 // the teams renamed so far reach the server all the same. The phone frame sits in front of the
 // editor and the name dialog, and goes back once they have gone.

@@ -546,11 +546,13 @@ TEST_F(BattleFlowTest, TheLoaderKeepsEachPictureOnceAndOnlyForItsOwnBattle) {
   constexpr int kScarecrow = static_cast<int>(Type::scarecrow);
   Launch(kStage);
   WaitForBattle();
+  // The rivals of the first battle leave their third place empty, which its figure stands in.
   const auto* empty = BattleLoader::GetCharaResource(0);
-  EXPECT_EQ(empty, nullptr) << "no place of either team is empty";
+  EXPECT_NE(empty, nullptr);
   Run(BattleLoader::LoadCharaSkillChange({1, 2}, {kScarecrow}));
   const auto* figure = BattleLoader::GetCharaResource(0);
   ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure, empty) << "the scarecrow is the empty place's figure, kept once";
   ASSERT_TRUE(figure->waitPoseTex);
   EXPECT_FALSE(figure->NormalTex) << "the empty-slot figure has only its waiting pose";
   for (const int chara : {1, 2})

@@ -17,6 +17,11 @@ using TAVRO::SceneBattle::BattleDice;
 using TAVRO::SceneBattle::BattleSystem;
 
 void BattleTest::SetUp() {
+  if (shapeOnServer) {
+    LogIn(Account());
+    OnServer(shapeOnServer);
+    Relaunch();
+  }
   ListGameScenes();
   StandInScene("SceneQuest", "QuestMap");
   LogIn(Account());
@@ -41,8 +46,10 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
   using TAVRO::Network::TutorialType;
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);
   auto& option = TAVRO::SceneBattle::CurrentOption();
-  // The preparation picks the first team, which holds the first cards drawn.
-  TAVRO::Data::TeamDataManager::battle().useTeamNo = 1;
+  using TAVRO::Data::TeamDataManager;
+  // The preparation makes its recommended team of the cards held as it opens.
+  if (teamNo == TeamDataManager::RecommendedTeamNo) TeamDataManager::GetRecommended(0);
+  TeamDataManager::battle().useTeamNo = teamNo;
   option.stageId = stageId;
   option.IsBattleCut = isBattleCut;
   option.IsWin = false;

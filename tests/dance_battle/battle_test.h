@@ -27,6 +27,12 @@ class BattleTest : public GameTest {
   static float Remaining();
   /// The account the tests log in with.
   virtual SampleAccount Account() const { return SampleAccount::Veteran(); }
+  /// Changes the player on the server before the client logs in for the battle; none keeps the
+  /// account as it was made.
+  std::function<void(devserver::Call&)> shapeOnServer;
+  /// The team the preparation picks: the first, which holds the first cards drawn, or 0 for the
+  /// team it recommends from the cards held.
+  int teamNo = 1;
   /// The prologue, which the tests put past the battle unless told.
   TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End;
   /// The chance in percent that a won battle leads to a meeting; none keeps the server's.

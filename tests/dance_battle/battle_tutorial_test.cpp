@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "content/localize/localize_manager.h"
@@ -7,8 +8,12 @@
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
+#include "dance_battle/team/character_data_storage.h"
 #include "dance_battle/tutorial/battle_tutorial_controller.h"
+#include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/teams.h"
 #include "engine/base/random.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
@@ -148,6 +153,19 @@ TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
 
+/// A guided battle lost all the same, here by the rivals' full gauge, says on its result what
+/// would win its rewards, and goes on to its meeting as a won one does.
+TEST_F(BattleTutorialTest, ALostGuidedBattleSaysWhatToDoAndGoesOnToItsMeeting) {
+  PlayTheLessonsAsAsked();
+  ScoreController::enemy()->ScoreVariation(2400);
+  driver.timeLimit = 120;
+  driver.WaitFor(ByText(LocalizeManager::Get("BATTLE_RESULT_LOST_NOTE")));
+  ConfirmResult();
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
+                   "the visit");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndBattle>().result_type, 2);
+}
+
 /// A player who taps every dancer on every move, through the lessons too: each skill that stops
 /// the clock starts it again, and the battle runs out of time.
 TEST_F(BattleTutorialTest, TapsOnEveryMoveLeaveTheClockRunningToTheEnd) {
@@ -189,22 +207,45 @@ TEST_F(FirstChapterBattleTest, TheTeamOfTheFirstDrawWinsTheChaptersLastBattleByI
 
 namespace {
 
-/// A new player who taps only where a lesson asks, over dice that once left such a player below
-/// the stage's first goal, or (39) brought the skill lesson in while a rival's skill was opening,
-/// which then never ended: the guided battle is won all the same.
+/// What a first run holds at its guided battle: its free draw gives characters only, so it has no
+/// memory card. The account's three characters are of the first rarity, the weakest team a draw
+/// can leave.
+void HoldTheFreeDrawOnly(devserver::Call& call) {
+  call.Get<devserver::Cards>().memory = {};
+  for (const auto& team : call.Get<devserver::Teams>().list)
+    for (const auto& slot : team->memory_id_list) slot->id = 0;
+}
+
+/// A new player who taps only where a lesson asks, with that team, danced as the preparation
+/// recommends it. Over dice that once left such a player below the stage's first goal, behind
+/// the rivals by a few points, or (39) brought the skill lesson in while a rival's skill was
+/// opening, which then never ended: the guided battle is won all the same.
 class GuidedBattleDiceTest : public BattleTutorialTest,
-                             public ::testing::WithParamInterface<uint32_t> {};
+                             public ::testing::WithParamInterface<uint32_t> {
+ protected:
+  GuidedBattleDiceTest() {
+    shapeOnServer = HoldTheFreeDrawOnly;
+    teamNo = TAVRO::Data::TeamDataManager::RecommendedTeamNo;
+  }
+};
 
 TEST_P(GuidedBattleDiceTest, APlayerWhoTapsOnlyWhenAskedWinsTheGuidedBattle) {
   engine::Random::Seed(GetParam());
   PlayTheLessonsAsAsked();
+  const auto team = TAVRO::SceneBattle::CharacterDataStorage::player()->teamData();
+  ASSERT_TRUE(std::ranges::none_of(team->memory(), [](const auto& card) {
+    return static_cast<bool>(card);
+  })) << "a first run's team has no memory card";
   driver.WaitUntil([] { return BattleSystem::Flags().IsBattleFinish; }, "the battle's end");
   driver.WaitUntil([] { return !BattleSystem::IsWinWait(); }, "the gauges to settle");
   EXPECT_TRUE(BattleSystem::IsWin()) << "player " << ScoreController::player()->GetScore()
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
 
+// 3, 5, 82 and 178 leave the player fewest points ahead of the rivals, 181 and 279 the lowest
+// score.
 INSTANTIATE_TEST_SUITE_P(Dice, GuidedBattleDiceTest,
-                         ::testing::Values(33u, 39u, 47u, 60u, 79u, 92u, 96u));
+                         ::testing::Values(3u, 5u, 33u, 39u, 47u, 60u, 79u, 82u, 92u, 96u, 178u,
+                                           181u, 279u));
 
 }  // namespace

@@ -5,12 +5,26 @@
 #include "core/boot/scene_root.h"
 #include "core/screen/screen_manager.h"
 #include "debug/boot/debug_boot_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "glintly/glintly_manager.h"
+#include "phone_frame/entry.h"
 #include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
 
 namespace {
+
+/// How many pixels of `area` (screen pixels, y up) differ between two pictures of the screen.
+int Differing(const Bitmap& a, const Bitmap& b, Rect area) {
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.max().y); ++y) {
+    const int row = a.height - 1 - y;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.max().x); ++x)
+      count += a.GetPixel(x, row) != b.GetPixel(x, row);
+  }
+  return count;
+}
 
 class DeveloperStartTest : public HomeTest {
  protected:
@@ -37,7 +51,8 @@ TEST_F(DeveloperStartTest, TheRootOpensTheDebugBootWhichLogsInWithoutTheTitle) {
   ScreenManager::ChangeRotate(false, false);
 }
 
-// Over the home the home's frame lies around the room; opened alone, the room draws its own.
+// Over the home the home's frame lies around the room; opened alone, the room draws its own, in
+// front of the room's picture: hiding its signal and battery changes what the screen shows there.
 TEST_F(DeveloperStartTest, ARoomOpenedWithoutTheHomeDrawsThePhonesFrame) {
   TAVRO::SceneRoot::SceneRoot::SetFirstScene(DebugBootScene::kSceneName);
   Launch(SampleAccount::Veteran());
@@ -51,6 +66,17 @@ TEST_F(DeveloperStartTest, ARoomOpenedWithoutTheHomeDrawsThePhonesFrame) {
   EXPECT_FALSE(Scenes::Find("SceneHomeNew"));
   EXPECT_TRUE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case"));
   Shot("debug_room_alone");
+  const Rect indicators = engine::ScreenRect(*GameObject::Find("Indicators")->transform());
+  const Bitmap shown = Renderer::Capture();
+  TAVRO::PhoneFrame::SetFrameActive(false);
+  driver.Frames(1);
+  EXPECT_GT(Differing(shown, Renderer::Capture(), indicators), indicators.width)
+      << "the frame lies under the room";
+  TAVRO::PhoneFrame::SetFrameActive(true);
+  // The developers' own button takes them back to where they started.
+  driver.Tap("DisconnectButton");
+  driver.WaitFor("DebugBoot/RoomDate");
+  EXPECT_FALSE(Scenes::Find("room000_00") || Scenes::Find("room000_01"));
 }
 
 }  // namespace

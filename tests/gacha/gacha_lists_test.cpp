@@ -35,22 +35,22 @@ Shared<TAVRO::Network::Response::MasterGacha::List> Master(int gachaId) {
 TEST_F(GachaTest, TheCardListPutsRareCardsFirstUrPlusAheadAndItemsLast) {
   ReachHome();
   auto groups = ModalCardList::GroupsOf(*Master(kStarlightGacha));
-  CardListViewController::SortCharaCards(groups.pickupCharaData);
-  ASSERT_FALSE(groups.pickupCharaData.empty());
+  CardListViewController::SortCharaCards(groups.pickupChara);
+  ASSERT_FALSE(groups.pickupChara.empty());
   int previous = 99;
-  for (const auto& row : groups.pickupCharaData) {
+  for (const auto& row : groups.pickupChara) {
     EXPECT_GE(row.Data->master().rarity, TAVRO::Gacha::Codes::kSsrRarity);
     EXPECT_LE(row.Data->master().rarity, previous);
     previous = row.Data->master().rarity;
   }
   const auto firstSsr = std::ranges::find_if(
-      groups.pickupCharaData, [](const auto& row) { return row.Data->master().rarity == 4; });
-  ASSERT_NE(firstSsr, groups.pickupCharaData.end());
+      groups.pickupChara, [](const auto& row) { return row.Data->master().rarity == 4; });
+  ASSERT_NE(firstSsr, groups.pickupChara.end());
   EXPECT_TRUE(firstSsr->Data->master_charaCard()->IsURPlus()) << "UR+ leads its rarity";
-  for (const auto& row : groups.normalCharaData) EXPECT_LT(row.Data->master().rarity, 4);
-  CardListViewController::SortItems(groups.itemData);
-  ASSERT_GE(groups.itemData.size(), 2u);
-  EXPECT_EQ(groups.itemData.back().Lot->item_id, 3) << "plain items after the fragments";
+  for (const auto& row : groups.normalChara) EXPECT_LT(row.Data->master().rarity, 4);
+  CardListViewController::SortItems(groups.items);
+  ASSERT_GE(groups.items.size(), 2u);
+  EXPECT_EQ(groups.items.back().Lot->item_id, 3) << "plain items after the fragments";
 }
 
 // A card list laid out without a row template places its rows by the templates it has; without
@@ -90,11 +90,11 @@ TEST_F(GachaTest, ARowGivenBackIsTakenByTheNextPrizeWithOnlyThatPrizesIcon) {
   const auto isFragment = [](const auto& row) {
     return row.Data->MasterData()->item_type == TAVRO::Gacha::Codes::kCardFragment;
   };
-  const auto fragment = std::ranges::find_if(groups.itemData, isFragment);
-  const auto plain = std::ranges::find_if_not(groups.itemData, isFragment);
-  ASSERT_NE(fragment, groups.itemData.end());
-  ASSERT_NE(plain, groups.itemData.end());
-  ASSERT_FALSE(groups.pickupCharaData.empty());
+  const auto fragment = std::ranges::find_if(groups.items, isFragment);
+  const auto plain = std::ranges::find_if_not(groups.items, isFragment);
+  ASSERT_NE(fragment, groups.items.end());
+  ASSERT_NE(plain, groups.items.end());
+  ASSERT_FALSE(groups.pickupChara.empty());
   const auto list = ShowXml(R"(<Panel name="CardList" size="1440 800">
       <Gacha.CardListViewController normalInfoClone="#normal" itemSPrefab="Items/ItemS"
                                     cardPartsSPrefab="Card/CardPartsS"/>
@@ -122,7 +122,7 @@ TEST_F(GachaTest, ARowGivenBackIsTakenByTheNextPrizeWithOnlyThatPrizesIcon) {
   const auto icon = second->GetComponentInChildren<ItemSUI>(true);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(icon->gameObject()->activeSelf());
-  EXPECT_FALSE(list->AddPickupCharaCard(groups.pickupCharaData.front(), list, {0, 0},
+  EXPECT_FALSE(list->AddPickupCharaCard(groups.pickupChara.front(), list, {0, 0},
                                         TAVRO::Network::Response::ServerNow(), false));
 }
 

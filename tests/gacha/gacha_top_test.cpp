@@ -362,6 +362,29 @@ TEST_F(GachaTest, ABannerPageOfACardShowsItsStillAndTheNextPageItsPicture) {
   EXPECT_TRUE(driver.IsVisible("Banner/bannerPage")) << "a picture page";
 }
 
+// A page whose card is in neither card master ends the change at once, while its flash still
+// plays, so the next arrow turns on; a change that ran to its end switches the flash off.
+TEST_F(GachaTest, APageOfACardInNeitherMasterLetsTheNextArrowTurnAtOnce) {
+  using OrbisUtil::Animation::AnimationInOut;
+  constexpr int kCardInNoMaster = 999999;
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  const Ref<AnimationInOut> flash =
+      GameObject::Find("Banner")->transform()->Find("Change")->GetComponent<AnimationInOut>();
+  EXPECT_FALSE(flash->enabled()) << "the first page's change is over";
+  const auto pages = TAVRO::Data::GachaDataManager::Get(kStarlightGacha, false)->Data->background;
+  ASSERT_GE(pages.size(), 3u);
+  ASSERT_EQ(pages[1]->type, 2) << "the second page is a card's";
+  pages[1]->card_id = kCardInNoMaster;
+  driver.Tap("Page/Book/ArrowRight");
+  ASSERT_TRUE(flash->IsPlaying()) << "the flash of the turn";
+  driver.Tap("Page/Book/ArrowRight");
+  driver.WaitFor("Banner/bannerPage");
+  driver.Seconds(1);
+  EXPECT_FALSE(flash->enabled());
+}
+
 }  // namespace
 
 namespace {

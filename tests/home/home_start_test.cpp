@@ -127,13 +127,18 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   ASSERT_GT(heard, 0.5);
   EXPECT_NEAR(HomeSystem::Instance()->LeavePlayTimeCount(), heard, 0.1)
       << "the idle time runs from the start of his line, not its end";
-  EXPECT_TRUE(
-      TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->gameObject()->activeInHierarchy())
-      << "the line stays up a moment once said";
+  const auto lineShown = [] {
+    return TAVRO::Home::HomeUI::Instance()
+        ->CurrentTargetMessageBox()
+        ->gameObject()
+        ->activeInHierarchy();
+  };
   driver.Seconds(HomeSystem::kLeavePlayTime - heard - 1);
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
+  EXPECT_TRUE(lineShown() && line() == first) << "a said line stays up until his next";
   driver.Seconds(2);
   EXPECT_EQ(Character()->LastReaction(), "placed");
+  EXPECT_TRUE(lineShown()) << "the idle line shows in its place";
   Shot("home_placed");
 }
 

@@ -128,7 +128,7 @@ TEST_F(HomeStillTest, AChangeOfPoseClosesTheLineAndAnActionKeepsTheLipsStill) {
   driver.WaitFor(ByText(line));
 
   driver.WaitUntil(playing(Kind::A), "the next action");
-  // Typed and held, the line would stay a second longer; the message boxes fade out now.
+  // Typed, the line would stay until his next; the change of pose fades the message boxes out.
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible(ByText(line))) << "the line does not carry over into the action";
   // Said over the action, a line leaves the lips alone.

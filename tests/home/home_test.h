@@ -149,9 +149,16 @@ class HomeTest : public GameTest {
     }
   }
 
+  /// Until the home character's voice has ended and his line is typed: the line itself stays up
+  /// until his next. The drawing counts from its start, a frame before the box says it types.
   void WaitForSilence() {
-    driver.WaitUntil([] { return !HomeChara::CharacterManager::IsPlayingReaction(); },
-                     "the character to finish");
+    driver.WaitUntil(
+        [] {
+          const auto ui = TAVRO::Home::HomeUI::Instance();
+          return !HomeChara::CharacterManager::IsPlayingReaction() &&
+                 !(ui && ui->IsDrawingMessage());
+        },
+        "the character to finish");
   }
 
   /// Until the sample world's announcement has popped up over the home and gone again.

@@ -93,6 +93,24 @@ TEST_F(HomeViewTest, EachLineShowsInOneBoxChosenAfreshAndOnlyATapDuringTypingHur
   Shot("home_message_box");
 }
 
+// The idle line of a still closes the said line and draws the next at once, which may fall in the
+// same box.
+TEST_F(HomeViewTest, ALineDrawnAsTheLastOneClosesStaysUpInWhicheverBox) {
+  ReachHome();
+  WaitForSilence();
+  for (int line = 0; line < 9; ++line) {
+    Draw("Again.");
+    driver.Seconds(1);
+    ASSERT_EQ(ShownBoxes().size(), 1u) << "a said line stays up, line " << line;
+    HomeUI::CloseMessages();
+    Draw("And again.");
+    driver.Seconds(1);
+    const auto shown = ShownBoxes();
+    ASSERT_EQ(shown.size(), 1u) << "line " << line;
+    EXPECT_EQ(shown.front(), HomeUI::Instance()->CurrentTargetMessageBox());
+  }
+}
+
 TEST_F(HomeViewTest, TheLockScreenCoversThePagesAndStandsAsideForALoginBonus) {
   TapTitle();
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneHomeNew); }, "the home");
@@ -148,8 +166,6 @@ TEST_F(HomeViewTest, TheLiftingLockScreenTakesNoTouchAndLeavesTheWindow) {
 TEST_F(HomeViewTest, TheHomeKeepsItsPartsInReachAtEveryScreenShape) {
   ReachHome();
   WaitForSilence();
-  // His greeting's box would fade a moment later, whatever it shows by then.
-  Character()->Leave();
   struct Shape {
     int width;
     int height;

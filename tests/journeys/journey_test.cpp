@@ -77,12 +77,6 @@ bool JourneyTest::AtRestOnTheHome() {
          EventSystemInstance::Enabled();
 }
 
-void JourneyTest::WaitForTheHomeToRest() {
-  WaitForSilence();
-  for (const char* window : {"MessageBox", "MessageBoxSide", "MessageBoxHigh"})
-    driver.WaitUntilGone(window);
-}
-
 void JourneyTest::BackToTheHome() {
   while (!SceneManager::IsLoaded(SceneId::SceneHomeNew) ||
          SceneManager::CurrentSceneId() != SceneId::SceneHomeNew) {

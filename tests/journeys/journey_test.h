@@ -22,8 +22,6 @@ class JourneyTest : public HomeTest {
   bool TapFirstOf(std::span<const char* const> targets);
   /// The home on screen with nothing over it, taking taps.
   static bool AtRestOnTheHome();
-  /// The home character's words said and their window gone: the home as a picture would show it.
-  void WaitForTheHomeToRest();
   /// Presses the back key until the home is the scene on screen.
   void BackToTheHome();
   /// Taps the target, noting the tap under `name`.

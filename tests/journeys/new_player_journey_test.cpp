@@ -261,7 +261,7 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstRunFromANewAccountToTheHomesPicturePag
   EXPECT_EQ(atTheEnd.home, TutorialStep::EndIntroTutorial);
 
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheHomesPageLesson()));
-  WaitForTheHomeToRest();
+  WaitForSilence();
   Shot("journey_home_after_its_lessons");
 }
 

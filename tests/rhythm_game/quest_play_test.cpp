@@ -437,6 +437,7 @@ TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPIt
   EXPECT_EQ(game->currentState(), Main::State::GameContinue);
   WaitForTheResultsOK();
   EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultFailed");
+  EXPECT_TRUE(driver.IsVisible("ResultFailed/EmblemD(Clone)")) << "a failed play ranks lowest";
   EXPECT_EQ(server.Count(QuestEndBattle::kPath), 1);
   EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 2);
   const int cost = RhythmGameOption::option().battleStage->cost_ap;

@@ -152,6 +152,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   driver.WaitFor("DateChoice1");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
   EXPECT_FALSE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case")) << "the home's frame is the one";
+  EXPECT_FALSE(driver.IsVisible("DisconnectButton")) << "a player has no developers' start";
   if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
   Shot(fmt::format("room_date_{}", GetParam().room));
 }
@@ -418,7 +419,15 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(driver.IsVisible("Tile1"));
   EXPECT_FALSE(driver.IsVisible("Tile2"));
   driver.WaitFor(ByText("Ebbrin joined the meeting."));
-  driver.Seconds(1.2f);
+  driver.Seconds(0.5f);
+  // The notice leaves each caller's name and buttons in view.
+  const Rect notice = engine::ScreenRect(*GameObject::Find("VideoUI")->transform()->Find("Notice"));
+  for (const char* tile : {"Tile1", "Tile2"})
+    for (const char* part : {"NameTag", "Scale"})
+      EXPECT_FALSE(
+          notice.Overlaps(engine::ScreenRect(*GameObject::Find(tile)->transform()->Find(part))))
+          << tile << "'s " << part;
+  driver.Seconds(0.7f);
   EXPECT_TRUE(driver.IsVisible("Tile2"));
   Shot("video_two_callers");
   driver.WaitFor("ChoiceStamp11");

@@ -118,6 +118,7 @@ void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType selectCardType,
                                                 int selectCardNum) {
   if (isOpenCyalumeSelectModal) return;
   const Ref<TeamEdit::TeamEditControlUI> editor = TeamEdit::TeamEditControlUI::Instance();
+  // Without an editor to open, the tap blocker shown next would never come down.
   if (!editor) return;
   SetActiveBlockTap(true);
   SePlayer::PlaySE(SeId::Select);

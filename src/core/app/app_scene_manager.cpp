@@ -81,7 +81,7 @@ void AppSceneManager::Awake() {
 bool AppSceneManager::IsLoading() { return Global<AppTransition>().isLoading; }
 void AppSceneManager::SetIsLoading(bool loading) { Global<AppTransition>().isLoading = loading; }
 
-void AppSceneManager::SetOnPlayAppScene(Action<> action) {
+void AppSceneManager::OnPlayAppScene(Action<> action) {
   Instance()->_PlayAppScene = {std::move(action)};
 }
 

@@ -40,10 +40,10 @@ class AppSceneManager : public BehaviourSingleton<AppSceneManager> {
   static void SetIsLoading(bool loading);
 
   /// Run once, when the next app's preparation starts.
-  static void SetOnPlayAppScene(Action<> action);
+  static void OnPlayAppScene(Action<> action);
   static void AddOnPlayAppScene(Action<> action);
   /// Run once, when the last app has closed.
-  static void SetOnEndAppScene(Action<> action) { Instance()->_EndAppScene = std::move(action); }
+  static void OnEndAppScene(Action<> action) { Instance()->_EndAppScene = std::move(action); }
 
   /// The top live app, and the one below it; empty when there is none.
   static Ref<AppSceneBase> LatestScene();

@@ -26,6 +26,8 @@ struct FirstScene {
 
 void SceneRoot::SetFirstScene(std::string name) { Global<FirstScene>().name = std::move(name); }
 
+bool SceneRoot::StartsAt(std::string_view name) { return Global<FirstScene>().name == name; }
+
 // Multi-touch is off until a scene turns it on for itself (Input::SetMultiTouchEnabled).
 void SceneRoot::Awake() { Util::Ad::Event::Manager::SetLowMemoryCallback(); }
 

@@ -17,6 +17,8 @@ class SceneRoot : public BehaviourBase {
   /// A scene, by its name, that the root loads in place of the title from now on; empty for the
   /// title. Developers start at their own start scene so.
   static void SetFirstScene(std::string name);
+  /// Whether the root loads that scene in place of the title.
+  static bool StartsAt(std::string_view name);
 
  protected:
   void Awake() override;

@@ -178,8 +178,11 @@ class ResultUI : public UIBase {
   Ref<Button> okBtn;
   Ref<Text> okBtnText;
   Ref<Text> titleText;
+  /// Said in the empty rewards of a lost battle: what to do to win them.
+  OptionalRef<Text> lostNoteText;
   FIELDS(ResultUI, toastParentTrans, animInOut, starUI, playerUI, characterUI, memoryUI, rewardUI,
-         newRecordUI, touchOccuredObj, touchOccurredPrefab, okObj, okBtn, okBtnText, titleText)
+         newRecordUI, touchOccuredObj, touchOccurredPrefab, okObj, okBtn, okBtnText, titleText,
+         lostNoteText)
 
   Action<> onClick_OK;
 };

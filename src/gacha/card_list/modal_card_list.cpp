@@ -266,24 +266,22 @@ Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
   co_await EndOfFrame();
   if (!self) co_return;
   const DateTime now = Network::Response::ServerNow();
-  SortCharaCards(groups.pickupCharaData);
-  SortMemoryCards(groups.pickupMemoryData);
-  SortCharaCards(groups.normalCharaData);
-  SortMemoryCards(groups.normalMemoryData);
-  SortItems(groups.itemData);
-  Array<Shared<::UI::LazyScrollItem>> items;
-  AddPickups(items, groups.pickupCharaData, now, bRevival,
-             &CardListViewController::AddPickupCharaCard);
-  AddPickups(items, groups.pickupMemoryData, now, bRevival,
+  SortCharaCards(groups.pickupChara);
+  SortMemoryCards(groups.pickupMemory);
+  SortCharaCards(groups.normalChara);
+  SortMemoryCards(groups.normalMemory);
+  SortItems(groups.items);
+  Array<Shared<::UI::LazyScrollItem>> rows;
+  AddPickups(rows, groups.pickupChara, now, bRevival, &CardListViewController::AddPickupCharaCard);
+  AddPickups(rows, groups.pickupMemory, now, bRevival,
              &CardListViewController::AddPickupMemoryCard);
-  AddNormals(items, groups.normalCharaData, now, bRevival,
-             &CardListViewController::AddNormalCharaCard);
-  AddNormals(items, groups.normalMemoryData, now, bRevival,
+  AddNormals(rows, groups.normalChara, now, bRevival, &CardListViewController::AddNormalCharaCard);
+  AddNormals(rows, groups.normalMemory, now, bRevival,
              &CardListViewController::AddNormalMemoryCard);
-  AddItems(items, groups.itemData);
+  AddItems(rows, groups.items);
   if (!lazyScrollController) co_return;
-  const bool any = !items.empty();
-  lazyScrollController->SetItem(std::move(items));
+  const bool any = !rows.empty();
+  lazyScrollController->SetItem(std::move(rows));
   if (any) {
     const int n = pickupInfoCount + pickupEvtInfoCount + normalInfoCount;
     const float spacing = verticalLayoutGroup ? verticalLayoutGroup->spacing : 0;
@@ -312,19 +310,17 @@ CardListViewController::Groups ModalCardList::GroupsOf(
       const auto card = Common::Card::WithMaster(
           Data::CardDataManager::GetMemoryCardByCardID_NoUser(lot->card_id, kViewLevel));
       if (!card) continue;
-      auto& list =
-          card->master().rarity >= kSsrRarity ? groups.pickupMemoryData : groups.normalMemoryData;
+      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupMemory : groups.normalMemory;
       list.push_back({card, lot});
     } else if (lot->card_type == kCharaCard && lot->card_id > 0) {
       const auto card = Common::Card::WithMaster(
           Data::CardDataManager::GetCharaCardByCardID_NoUser(lot->card_id, kViewLevel));
       if (!card) continue;
-      auto& list =
-          card->master().rarity >= kSsrRarity ? groups.pickupCharaData : groups.normalCharaData;
+      auto& list = card->master().rarity >= kSsrRarity ? groups.pickupChara : groups.normalChara;
       list.push_back({card, lot});
     } else if (lot->item_id > 0) {
       const auto item = Data::ItemDataManager::Get(lot->item_id);
-      if (item && item->MasterData()) groups.itemData.push_back({item, lot});
+      if (item && item->MasterData()) groups.items.push_back({item, lot});
     }
   }
   return groups;

@@ -17,11 +17,11 @@ class GachaViewController;
 class CardListViewController : public UIBase {
  public:
   struct Groups {
-    std::vector<CharaCardRow> pickupCharaData;
-    std::vector<MemoryCardRow> pickupMemoryData;
-    std::vector<CharaCardRow> normalCharaData;
-    std::vector<MemoryCardRow> normalMemoryData;
-    std::vector<ItemRow> itemData;
+    std::vector<CharaCardRow> pickupChara;
+    std::vector<MemoryCardRow> pickupMemory;
+    std::vector<CharaCardRow> normalChara;
+    std::vector<MemoryCardRow> normalMemory;
+    std::vector<ItemRow> items;
   };
 
   void LayoutSetup(Groups groups, bool bRevival);

@@ -349,12 +349,15 @@ Step GachaViewController::UpdateLogoImage() {
   const int gachaId = gachaData->GachaId();
   Ref<Texture> texture;
   while (!(texture = Loader::GachaLoader::GetLogoImage(gachaId))) co_await NextFrame();
+  // The wait outlives a change of gacha: a late logo of the gacha shown before would replace the
+  // logo of the one shown now.
   if (gachaData && gachaData->GachaId() == gachaId) SetTexture(logoImage, texture);
 }
 
 Step GachaViewController::ChangeBanner(int background_id, bool is_drag) {
   std::exchange(coStillLoop, nullptr).Stop();
   bChenging = true;
+  if (BannerChangeAnim) BannerChangeAnim->SetEnabled(true);
   SetActive(CardImageObj, false);
   SetActive(ImageStillObj, false);
   SetActive(MovieStillObj, false);
@@ -370,11 +373,16 @@ Step GachaViewController::ChangeBanner(int background_id, bool is_drag) {
           {this, [self](Ref<Texture> texture) { ShowPicturePage(self, texture); }},
           OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, "", false,
           {this, [self](AssetBundles::AssetBundleError) { ShowPicturePage(self, nullptr); }});
-    } else if (page.type == kStillPage) {
-      co_await ShowStillPage(page);
+    } else if (page.type == kStillPage && !co_await ShowStillPage(page)) {
+      // A card in neither master ends the change at once: the arrows work again at the next tap.
+      bChenging = false;
+      co_return;
     }
   }
-  if (BannerChangeAnim) co_await While([this] { return BannerChangeAnim->IsPlaying(); });
+  if (BannerChangeAnim) {
+    co_await While([this] { return BannerChangeAnim->IsPlaying(); });
+    BannerChangeAnim->SetEnabled(false);
+  }
   bChenging = false;
 }
 
@@ -386,7 +394,7 @@ void GachaViewController::StopStill() {
   movieType = 0;
 }
 
-Step GachaViewController::ShowStillPage(
+StepOf<bool> GachaViewController::ShowStillPage(
     Network::Response::Gacha::List::TypeGacha::Background page) {
   using Util::Still::StillUtil;
   if (movieType != 0) {
@@ -397,18 +405,18 @@ Step GachaViewController::ShowStillPage(
   const auto& tables = Network::ResponseCache::Tables();
   const auto chara = tables.GetCharaCard(page.card_id);
   const auto memory = chara ? nullptr : tables.GetMemoryCard(page.card_id);
-  // A card in neither master ends the change without a still.
-  if (!chara && !memory) co_return;
+  if (!chara && !memory) co_return false;
   still_code = chara ? chara->card_code : memory->card_code;
   const int imageNo = page.movie_still_type > kLastBeforeStill ? 1 : 0;
   co_await StillUtil::LoadStillDataCharaAndBGL(still_code, MovieStillObj, ImageStillObj, imageNo,
                                                "", false, true, true);
   movieType = page.movie_still_type;
-  if (!MovieStillObj || !MovieStillObj->gameObject()->activeInHierarchy()) co_return;
+  if (!MovieStillObj || !MovieStillObj->gameObject()->activeInHierarchy()) co_return true;
   const auto kinds = StillLoop(page.movie_still_type);
   if (!kinds.empty())
     coStillLoop = GachaCoroutineManager::StartCoroutineByInstance(
         StillUtil::SetLoopAnimation(MovieStillObj->StillChara(), kinds));
+  co_return true;
 }
 
 void GachaViewController::ShowPicturePage(const Weak<GachaViewController>& page,

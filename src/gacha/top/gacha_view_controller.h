@@ -107,7 +107,8 @@ class GachaViewController : public UIBase {
   Step CheckFreeRecovery();
   Step RewardListProc();
   Step ChangeBanner(int background_id, bool is_drag);
-  Step ShowStillPage(Network::Response::Gacha::List::TypeGacha::Background page);
+  /// False when the page's card is in neither card master, and so has no still.
+  StepOf<bool> ShowStillPage(Network::Response::Gacha::List::TypeGacha::Background page);
   void StopStill();
   Step UpdateTopImage();
   Step UpdateLogoImage();

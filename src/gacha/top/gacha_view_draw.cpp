@@ -1,6 +1,7 @@
 // The draw flow of the page: from a press on a draw button to the draw sent, the confirmation
-// opened, the refill offered or the time-over dialog. Every way that ends without a reveal arms
-// the button again, so that it never stays dead.
+// opened, the refill offered or the time-over dialog. A way that ends without a reveal arms the
+// button again, so that it does not stay dead; only the time-over dialogs, whose button sets the
+// page up anew, and a gacha no longer on offer leave it off.
 #include <algorithm>
 #include <cmath>
 
@@ -167,7 +168,9 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return FreeDraw(modeType, repeat, true);
   if (const auto counted = find([](const PlayerMode& mode) { return mode.IsCountFreeValid(); })) {
     if (counted->IsCountFreeRelease(false)) return FreeDraw(modeType, counted, false);
-    if (Data::GachaDataManager::Get(gachaData->GachaId(), false)) TimeOverDialog(true);
+    // Only a gacha still on offer tells that its free period is over.
+    if (!Data::GachaDataManager::Get(gachaData->GachaId(), false)) return;
+    TimeOverDialog(true);
     SePlayer::PlaySE(SeId::Cancel);
     return;
   }
@@ -188,7 +191,8 @@ void GachaViewController::FreeDraw(GachaModeType modeType, const Shared<PlayerMo
 }
 
 Step GachaViewController::Draw(Shared<MasterMode> mode, GachaModeType modeType) {
-  // A draw refused or failed arms the button again as a drawn one does.
+  // A draw refused or failed arms the button again as a drawn one does: else the button would
+  // stay dead until the page is set up again.
   co_await GachaController::ExecuteGacha(gachaData->GachaId(), mode, nullptr);
   Rearm(modeType);
 }
@@ -275,6 +279,8 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
 Step GachaViewController::GachaConfirmProc(std::vector<Shared<PlayerMode>> modes,
                                            std::vector<Shared<PlayerMode>> invalidTicketModes,
                                            GachaModeType modeType) {
+  // The press that led here spent the draw button's handler. A confirmation that cannot open
+  // gives it back: without it the button would stay dead until the page is set up again.
   if (!gachaData || modes.empty()) co_return Rearm(modeType);
   StopCheckFreeRecovery();
   const Ref<Modal::ModalGachaConfirm> dialog = Modal::Manager::GetModalConfirm();
@@ -287,8 +293,12 @@ Step GachaViewController::GachaConfirmProc(std::vector<Shared<PlayerMode>> modes
                          {this, [this, modeType] {
                             UpdateView();
                             Rearm(modeType, false);
+                            confirm = nullptr;
                           }});
-  dialog->OnCancelFinished = {this, [this, modeType] { Rearm(modeType, false); }};
+  dialog->OnCancelFinished = {this, [this, modeType] {
+                                Rearm(modeType, false);
+                                confirm = nullptr;
+                              }};
   LoadingManager::SetTouchBlock(true);
   co_await dialog->Enter();
   LoadingManager::SetTouchBlock(false);

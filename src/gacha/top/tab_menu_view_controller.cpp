@@ -303,6 +303,8 @@ void TabMenuViewController::ResetScrollView(float position) {
   scrollRect->SetVerticalNormalizedPosition(position);
   scrollRect->onValueChanged.RemoveAllListeners();
   scrollRect->onValueChanged.AddListener({this, [this](Vec2) { ScrollCheck(); }});
+  // Judged at once as well: until the player first scrolls, the hints would keep showing what
+  // they showed for the column before.
   ScrollCheck();
 }
 

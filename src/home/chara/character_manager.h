@@ -30,8 +30,6 @@ namespace TAVRO::SceneHome::Character {
 class CharacterManager : public UIBase {
  public:
   using AnimationKind = Util::Still::StillUtil::AnimationKind;
-  /// How long a line stays once typed before its box fades, unless another line comes.
-  static constexpr float kLineHoldSeconds = 3;
   /// The puppet is drawn through a square texture of this side.
   static constexpr int kRenderTextureSize = 2048;
 
@@ -96,8 +94,6 @@ class CharacterManager : public UIBase {
 
   /// The home is left: no more lines.
   void Leave();
-  /// Breaks off the line being typed and closes the message box.
-  void CloseMessage();
   /// The voice source the puppet's mouth follows; none before his first line.
   OptionalRef<AudioSource> LipSyncSource() const;
   /// Key of the last line said: its voice id, for a moving still its row id and voice id; "" once
@@ -144,8 +140,6 @@ class CharacterManager : public UIBase {
   void PlayVoice(const std::string& voiceId);
   /// The line in a fresh message box, paged to fit.
   void ShowLine(const std::string& line);
-  /// Fades the line's box once it has been typed and held.
-  Step CloseLineOnceRead();
   /// His name over the home's message boxes.
   void ShowName() const;
   Step SetLipSync();
@@ -164,7 +158,6 @@ class CharacterManager : public UIBase {
   Coroutine lipLoop;
   Coroutine animationLoop;
   Coroutine lipSyncProc;
-  Coroutine lineCloseProc;
   std::string lastMovieStillReactionType;
   AnimationKind currentMovieStillAnimation = AnimationKind::Wait;
   std::string lastVoiceId;

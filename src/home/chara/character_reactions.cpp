@@ -189,19 +189,9 @@ void CharacterManager::ShowLine(const std::string& line) {
   if (!ui) return;
   ui->ResetMessages();
   ui->SetMessageBoxText({line});
-  // A new drawing breaks off the line being typed, and the old line's closing with it.
+  // A new drawing breaks off the line being typed. The line stays up once typed, its end mark
+  // showing, until the next one replaces it or the home closes it.
   ui->DrawMessage(true);
-  lineCloseProc.Stop();
-  lineCloseProc = StartCoroutine(CloseLineOnceRead());
-}
-
-Step CharacterManager::CloseLineOnceRead() {
-  // Left up, a said line would cover the home until he next speaks. Its hold and fade are no
-  // longer his line: he is free to answer a tap and the idle time runs on meanwhile.
-  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
-  co_await While([ui] { return ui && ui->IsDrawingMessage(); });
-  co_await Seconds(kLineHoldSeconds);
-  co_await Home::HomeUI::PlayMessageBoxFadeOut();
 }
 
 void CharacterManager::ShowName() const {
@@ -212,7 +202,8 @@ Step CharacterManager::SetLipSync() {
   if (!emoteLipsynch) co_return;
   // The voice's source exists once its sound has loaded.
   co_await While([] { return Sound::Manager::IsLoadVoice(); });
-  if (emoteLipsynch) emoteLipsynch->audioSource = Sound::Manager::CurrentVoiceSource();
+  const Ref<AudioSource> source = Sound::Manager::CurrentVoiceSource();
+  if (emoteLipsynch && source) emoteLipsynch->audioSource = source;
 }
 
 OptionalRef<AudioSource> CharacterManager::LipSyncSource() const {
@@ -227,7 +218,6 @@ void CharacterManager::OnTap() {
 
 void CharacterManager::Leave() {
   std::exchange(lipSyncProc, {}).Stop();
-  std::exchange(lineCloseProc, {}).Stop();
   if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
   if (const auto ui = Home::HomeUI::Instance())
     ui->SetAvtiveUI(Home::HomeUI::UINumber::MESSAGEBOX, false);

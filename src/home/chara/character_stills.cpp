@@ -37,7 +37,7 @@ Step CharacterManager::MovieStillAnim(Ref<StillSkeleton> chara, std::vector<Anim
       currentMovieStillAnimation = kind;
       // A line said over one pose does not carry over into the next.
       if (kind != previous) {
-        CloseMessage();
+        Home::HomeUI::CloseMessages();
         previous = kind;
       }
       co_await While([&] { return chara && track && !track->IsComplete(); });
@@ -66,11 +66,6 @@ Step CharacterManager::StillLip() {
     }
     co_await NextFrame();
   }
-}
-
-void CharacterManager::CloseMessage() {
-  std::exchange(lineCloseProc, {}).Stop();
-  if (const auto ui = Home::HomeUI::Instance()) ui->CloseMessages();
 }
 
 }  // namespace TAVRO::SceneHome::Character

@@ -178,10 +178,14 @@ Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collec
   state.isLoading = false;
 }
 
+bool HomeCsvManager::LoadAllDataPaths() {
+  return Loader::CSVLoader::Load_CSVFile(std::string(dataPathsCSV), std::string(resourcesPath),
+                                         {.firstLineSkip = true});
+}
+
 Step HomeCsvManager::LoadCsv() {
+  if (!LoadAllDataPaths()) co_return;
   const std::string folder(resourcesPath);
-  if (!Loader::CSVLoader::Load_CSVFile(std::string(dataPathsCSV), folder, {.firstLineSkip = true}))
-    co_return;
   const Rows paths = Loader::CSVLoader::LoadedStrings();
   for (const auto& row : paths) {
     if (row.size() < 2) continue;

@@ -68,6 +68,8 @@ class HomeCsvManager {
   static void Destroy();
 
  private:
+  /// Reads the list of the local tables into the loader's rows; false when it cannot be read.
+  static bool LoadAllDataPaths();
   static Step _LoadCharacterCsv(int charaID);
   static Step _LoadCharacterMovieStillCsv(int charaID, std::string collectionCode);
 };

@@ -30,7 +30,7 @@ Action<> EnterAction(const Ref<SceneHome>& home, SequenceType seq,
 void SetExits(const Ref<SceneHome>& home,
               const Shared<Util::Sequence::SequenceOptionBase>& option) {
   Home::HomeSystem::OnPlaySkinShip() = EnterAction(home, SequenceType::SKINSHIP, option);
-  App::AppSceneManager::SetOnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
+  App::AppSceneManager::OnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/step/time.h"
 #include "home/chara/character_manager.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 
 namespace TAVRO::Home {
 
@@ -50,7 +51,7 @@ Step HomeSystem::LeavePlayCharacterReactionProc() {
     if (leavePlayTimeCount < isleavePlayTime) continue;
     leavePlayTimeCount = 0;
     // A still's line is not left on the picture.
-    if (CharacterManager::IsMovieStill() || CharacterManager::IsStill()) character->CloseMessage();
+    if (CharacterManager::IsMovieStill() || CharacterManager::IsStill()) HomeUI::CloseMessages();
     // The idle line breaks into whatever he was saying.
     CharacterManager::PlayLeaveOperateAnimation(false);
   }

@@ -113,8 +113,8 @@ class HomeUI : public UIBase {
   void SetMessageBoxText(const std::vector<std::string>& msgs);
   void SetMessageBoxName(const std::string& name);
   void ResetMessages();
-  /// Fades the current box out.
-  void CloseMessages();
+  /// Fades the current box out; nothing without a home screen.
+  static void CloseMessages();
   /// Draws the lines set in a box chosen at random, ending any drawing that runs.
   /// `msgStartAction` runs as the box begins, `msgEndAction` as it ends.
   void DrawMessage(bool autoPage, Action<> msgStartAction = nullptr,
@@ -308,6 +308,8 @@ class HomeUI : public UIBase {
   Ref<SceneHome::UI::HomeSwipeEvent> addHomeSwipe;
   Ref<SceneTouch::UI::TouchMessageBoxUI> currentTargetMessageBox;
   Coroutine drawMessageProc;
+  /// The closing of the line shown, which a new line ends.
+  Coroutine closeMessagesProc;
   bool isTapScreen = false;
   bool isPlayMessaging = false;
   bool messageBoxesReady = false;

@@ -42,7 +42,10 @@ void HomeUI::ResetMessages() {
   for (const auto& box : messageBoxes) box->ResetDrawMessages();
 }
 
-void HomeUI::CloseMessages() { StartCoroutine(PlayMessageBoxFadeOut()); }
+void HomeUI::CloseMessages() {
+  if (const auto ui = Instance())
+    ui->closeMessagesProc = ui->StartCoroutine(PlayMessageBoxFadeOut());
+}
 
 bool HomeUI::IsPlayMessaging() {
   const auto ui = Instance();
@@ -51,6 +54,9 @@ bool HomeUI::IsPlayMessaging() {
 
 void HomeUI::DrawMessage(bool autoPage, Action<> msgStartAction, Action<> msgEndAction) {
   std::exchange(drawMessageProc, {}).Stop();
+  // A closing left running would hide the new line's box at its end when the line falls in the
+  // box being closed, as a still's idle line does right after its closing.
+  std::exchange(closeMessagesProc, {}).Stop();
   drawMessageProc =
       StartCoroutine(DrawMessageProc(autoPage, std::move(msgStartAction), std::move(msgEndAction)));
 }

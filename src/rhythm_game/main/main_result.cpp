@@ -102,7 +102,7 @@ Step Main::ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam result
 }
 
 Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
-  const bool cleared = resultParam.IsClearedGame() && !isGameOver_;
+  const bool cleared = resultParam.IsClearedGame();
   const Ref<UI::ResultUI> result = cleared ? resultSuccess : resultFailed;
   ShowQuestLossNote(!cleared && RhythmGameOption::option().IsQuestLaunch());
   shownResult = result;
@@ -189,6 +189,7 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   param.music = launch.Music();
   param.part = launch.part;
   param.charaCards = TeamCharaCards();
+  param.isGameOver = isGameOver_;
   co_await ShowResult(std::move(param));
 }
 

@@ -16,43 +16,6 @@ namespace {
 
 using Controller = RoomDateCharacterController;
 
-constexpr std::array<std::string_view, Controller::kFacialCount> kFaceShapes = {
-    "",
-    "face_blendShape.bl_eye_close",
-    "face_blendShape.bl_laugh",
-    "face_blendShape.bl_fun",
-    "face_blendShape.bl_excite",
-    "face_blendShape.bl_sad",
-    "face_blendShape.bl_anger",
-    "face_blendShape.bl_surprise",
-    "face_blendShape.bl_fear",
-    "face_blendShape.bl_embarrass"};
-constexpr std::array<std::string_view, Controller::kFacialCount> kMouthShapes = {
-    "",
-    "",
-    "face_blendShape.bl_m_laugh",
-    "face_blendShape.bl_m_fun",
-    "face_blendShape.bl_m_excite",
-    "face_blendShape.bl_m_sad",
-    "face_blendShape.bl_m_anger",
-    "face_blendShape.bl_m_surprise",
-    "face_blendShape.bl_m_fear",
-    "face_blendShape.bl_m_special"};
-constexpr std::array<std::string_view, Controller::kFacialCount> kEyeShapes = {
-    "",
-    "face_blendShape.bl_eye_close",
-    "face_blendShape.bl_e_laugh",
-    "face_blendShape.bl_e_fun",
-    "face_blendShape.bl_e_excite",
-    "face_blendShape.bl_e_sad",
-    "face_blendShape.bl_e_anger",
-    "face_blendShape.bl_e_surprise",
-    "face_blendShape.bl_e_fear",
-    "face_blendShape.bl_e_special"};
-/// What the eye-ball's first shape reaches for each face: wide for excitement, wider for surprise
-/// and fear.
-constexpr std::array<float, Controller::kFacialCount> kEyeSizes = {0, 0, 0,   0,   50,
-                                                                   0, 0, 100, 100, 0};
 /// The mouth's viseme states, a i u e o; the first also flaps a mouth without analysis.
 constexpr std::array<std::string_view, 5> kVisemeStates = {"lipsync_a", "lipsync_i", "lipsync_u",
                                                            "lipsync_e", "lipsync_o"};
@@ -122,9 +85,9 @@ void Controller::Init(Shared<Data::Character::Data> data) {
       }
       return indexes;
     };
-    m_blendShapeIndexList = indexesOf(kFaceShapes);
-    m_blendShapeMouthIndexList = indexesOf(kMouthShapes);
-    m_blendShapeEyeIndexList = indexesOf(kEyeShapes);
+    m_blendShapeIndexList = indexesOf(m_blendShapeName);
+    m_blendShapeMouthIndexList = indexesOf(m_blendShapeMouthName);
+    m_blendShapeEyeIndexList = indexesOf(m_blendShapeEyeName);
     if (m_face) {
       lipsAnim = m_face->gameObject()->GetOrAddComponent<Animator>();
       if (!lipsAnim->runtimeController())
@@ -332,7 +295,7 @@ Step Controller::FacialStep(int next) {
     const bool face = MoveGroup(m_face, m_blendShapeIndexList, next, step);
     const bool mouth = isLip || MoveGroup(m_face, m_blendShapeMouthIndexList, next, step);
     const bool eyes = MoveGroup(m_face, m_blendShapeEyeIndexList, next, step);
-    const bool eyeBall = MoveEyeBall(kEyeSizes[static_cast<size_t>(next)], step);
+    const bool eyeBall = MoveEyeBall(m_blendShapeEyeSize[static_cast<size_t>(next)], step);
     if (face && mouth && eyes && eyeBall) co_return;
     co_await NextFrame();
     if (!self || !m_face) co_return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/behaviour/behaviour_base.h"
@@ -25,6 +26,45 @@ namespace TAVRO::RoomDate {
 class RoomDateCharacterController : public BehaviourBase {
  public:
   static constexpr int kFacialCount = 10;
+  /// The shapes of the face, mouth and eye groups by facial index. An empty name, which no mesh
+  /// has, gives that group no target, so all its shapes fade out.
+  static constexpr std::array<std::string_view, kFacialCount> m_blendShapeName = {
+      "",
+      "face_blendShape.bl_eye_close",
+      "face_blendShape.bl_laugh",
+      "face_blendShape.bl_fun",
+      "face_blendShape.bl_excite",
+      "face_blendShape.bl_sad",
+      "face_blendShape.bl_anger",
+      "face_blendShape.bl_surprise",
+      "face_blendShape.bl_fear",
+      "face_blendShape.bl_embarrass"};
+  static constexpr std::array<std::string_view, kFacialCount> m_blendShapeMouthName = {
+      "",
+      "",
+      "face_blendShape.bl_m_laugh",
+      "face_blendShape.bl_m_fun",
+      "face_blendShape.bl_m_excite",
+      "face_blendShape.bl_m_sad",
+      "face_blendShape.bl_m_anger",
+      "face_blendShape.bl_m_surprise",
+      "face_blendShape.bl_m_fear",
+      "face_blendShape.bl_m_special"};
+  static constexpr std::array<std::string_view, kFacialCount> m_blendShapeEyeName = {
+      "",
+      "face_blendShape.bl_eye_close",
+      "face_blendShape.bl_e_laugh",
+      "face_blendShape.bl_e_fun",
+      "face_blendShape.bl_e_excite",
+      "face_blendShape.bl_e_sad",
+      "face_blendShape.bl_e_anger",
+      "face_blendShape.bl_e_surprise",
+      "face_blendShape.bl_e_fear",
+      "face_blendShape.bl_e_special"};
+  /// What the eye-ball's first shape reaches for each face: wide for excitement, wider for surprise
+  /// and fear.
+  static constexpr std::array<float, kFacialCount> m_blendShapeEyeSize = {0, 0, 0,   0,   50,
+                                                                          0, 0, 100, 100, 0};
 
   void Init(Shared<Data::Character::Data> data);
   void SetData(Shared<Data::Character::Data> data) { charaData = std::move(data); }

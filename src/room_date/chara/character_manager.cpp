@@ -278,16 +278,16 @@ void CharacterManager::DestroyFX(const std::string& fxName, const std::string& i
   fxObj.erase(found);
 }
 
-Step CharacterManager::BgChange(std::string id, std::string bgId, float fadeTime) {
+Step CharacterManager::BgChange(std::string id, std::string BgId, float fadeTime) {
   const Ref<CharacterManager> self = this;
   const Ref<RoomDateCharacterController> chara = Get(id);
   if (!roomImageController || !chara) co_return;
   const bool wasShown = chara->gameObject()->activeSelf();
   if (fadeTime > 0) {
     chara->Out();
-    if (chara->CharaData()) chara->CharaData()->bgId = bgId;
+    if (chara->CharaData()) chara->CharaData()->bgId = BgId;
   }
-  co_await roomImageController->BgChange(id, bgId, fadeTime);
+  co_await roomImageController->BgChange(id, BgId, fadeTime);
   if (self && chara && fadeTime > 0 && wasShown) chara->In();
 }
 

@@ -41,7 +41,7 @@ class CharacterManager : public BehaviourBase {
   Step ExitFX(std::string id);
   Step CreateFX(std::string fxName, bool isChara, std::string id, std::string route);
   void DestroyFX(const std::string& fxName, const std::string& id);
-  Step BgChange(std::string id, std::string bgId, float fadeTime);
+  Step BgChange(std::string id, std::string BgId, float fadeTime);
   void PlayMotion(const std::string& id, const std::string& motionName);
   bool IsMotion(const std::string& id) const;
   void PreMotion(const std::string& id, const std::string& motionName);

@@ -66,16 +66,16 @@ RoomCameraController::Bounds RoomCameraController::BoundsNow() const {
           baseY + zoom * rightCo - h};
 }
 
-void RoomCameraController::Turn(Vec2 from, Vec2 to) {
+void RoomCameraController::Turn(Vec2 currentPos) {
   const Bounds bounds = BoundsNow();
   const Ref<Transform> at = camera->transform();
   Vec3 euler = SignedAngles(at->localEulerAngles);
   // Yaw is read back in 0..360 too: a view turned left of a starting yaw of 0 reads as 359, and
   // clamped as that it would leap to the far right bound. Read it beside the starting yaw.
   euler.y = baseY + std::remainder(euler.y - baseY, 360.f);
-  euler.x = std::clamp(euler.x - (from.y - to.y) * swipSpeed, bounds.pitchMin,
+  euler.x = std::clamp(euler.x - (previousPos.y - currentPos.y) * swipSpeed, bounds.pitchMin,
                        std::max(bounds.pitchMin, bounds.pitchMax));
-  euler.y = std::clamp(euler.y + (from.x - to.x) * swipSpeed, bounds.yawMin,
+  euler.y = std::clamp(euler.y + (previousPos.x - currentPos.x) * swipSpeed, bounds.yawMin,
                        std::max(bounds.yawMin, bounds.yawMax));
   at->SetLocalEulerAngles(euler);
 }
@@ -129,7 +129,7 @@ void RoomCameraController::LateUpdate() {
   if (touch.phase == TouchPhase::Began) {
     previousPos = touch.position;
   } else if (touch.phase == TouchPhase::Moved) {
-    Turn(previousPos, touch.position);
+    Turn(touch.position);
     previousPos = touch.position;
   }
 }

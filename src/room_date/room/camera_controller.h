@@ -42,7 +42,8 @@ class RoomCameraController : public BehaviourBase {
     float pitchMin, pitchMax, yawMin, yawMax;
   };
   Bounds BoundsNow() const;
-  void Turn(Vec2 from, Vec2 to);
+  /// Turns by the finger's move from `previousPos` to `currentPos`.
+  void Turn(Vec2 currentPos);
   void Pinch();
   /// Keeps the one-finger turn's last point on a finger still held, so that the finger left
   /// after a pinch turns on from where it is, without a jump.

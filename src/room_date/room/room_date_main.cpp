@@ -64,10 +64,10 @@ bool RoomDateMain::IsCurrentHub() const {
   return engine && !movingAway && hand.activeHub.Lock().get() == this;
 }
 
-bool RoomDateMain::CheckChara(const Records::MasterCharacters& characters) const {
+bool RoomDateMain::CheckChara(const Records::MasterCharacters& characterArray) const {
   const std::vector<int>& here = *Statics().charaId;
-  if (characters.size() != static_cast<int>(here.size())) return false;
-  return std::ranges::all_of(characters.ToVector(), [&](auto& row) {
+  if (characterArray.size() != static_cast<int>(here.size())) return false;
+  return std::ranges::all_of(characterArray.ToVector(), [&](auto& row) {
     return std::ranges::find(here, row->character_id) != here.end();
   });
 }
@@ -76,7 +76,7 @@ Step RoomDateMain::Prepare() {
   const Ref<RoomDateMain> self = this;
   HandOff& hand = Statics();
   hand.activeHub = this;
-  scripts = New<ScriptStore>();
+  randamScript = New<ScriptStore>();
   uiController->HeaderInit({this, &RoomDateMain::ReturnHome}, {this, &RoomDateMain::ReturnApp},
                            SceneID(), RoomTitle(*hand.charaId));
   if (hand.isMap || (hand.updateSceneData.isUseMove && hand.updateSceneData.isMap)) {
@@ -98,7 +98,8 @@ Step RoomDateMain::Prepare() {
     }
     if (HasId(dates->daily, row->room_date_id)) roomMasterDaily.push_back(row);
   }
-  uiController->SetCharaChange({this, [this](int id) { StartCoroutine(CharaChange(id)); }});
+  uiController->SetCharaChange({this, [] { return *Statics().charaId; }},
+                               {this, [this](int id) { StartCoroutine(CharaChange(id)); }});
   chara->SetModelFailedAct({this, &RoomDateMain::ReturnApp});
   uiController->SetPresentAct({this, &RoomDateMain::Present});
   uiController->SetPeep();
@@ -234,7 +235,7 @@ Step RoomDateMain::PlayMemoryFirst() {
   const std::string code = hand.memoryForceScript;
   hand.memoryForceScript.clear();
   Records::EchoMemory(hand.memoryForceScriptRoomDateId);
-  const Shared<ScriptData> script = co_await scripts->Load(code);
+  const Shared<ScriptData> script = co_await randamScript->Load(code);
   if (!self || !script) co_return;
   // A memory opened from the map replays until the player leaves.
   while (self && IsCurrentHub()) co_await PlayOne(script, code);
@@ -247,7 +248,7 @@ Step RoomDateMain::PlayAccidents() {
   if (!accidentCodeList.empty()) {
     uiController->SetAccident(true);
     for (const PlayCodeData& entry : std::vector(accidentCodeList)) {
-      const Shared<ScriptData> script = co_await scripts->Load(entry.code);
+      const Shared<ScriptData> script = co_await randamScript->Load(entry.code);
       if (!self || !IsCurrentHub()) co_return;
       if (!script) continue;
       ApplyAppearance(*script);
@@ -303,7 +304,7 @@ Step RoomDateMain::HubLoop() {
       code = picked.code;
       Records::EchoMemory(picked.id);
     }
-    const Shared<ScriptData> script = co_await scripts->Load(code);
+    const Shared<ScriptData> script = co_await randamScript->Load(code);
     if (!self || !IsCurrentHub()) co_return;
     if (!script) {
       co_await NextFrame();
@@ -350,7 +351,7 @@ Step RoomDateMain::PlayInRoomMemory() {
   setting->scenarioCode = code;
   hand.memoryForceScript.clear();
   hand.updateSceneData.isMemory = true;
-  const Shared<ScriptData> script = co_await scripts->Load(code);
+  const Shared<ScriptData> script = co_await randamScript->Load(code);
   while (self && script && !memoryEnded && IsCurrentHub()) co_await PlayOne(script, code);
   if (!self || !IsCurrentHub()) co_return;
   hand.updateSceneData.isMemory = false;

@@ -63,7 +63,7 @@ class RoomDateMain : public SceneHome::AppSceneBase {
 
   void ReturnHome() { SetReturnHome(); }
   void ReturnApp() { SetReturnPrevApp(); }
-  bool CheckChara(const Records::MasterCharacters& characters) const;
+  bool CheckChara(const Records::MasterCharacters& characterArray) const;
   Step CharaChange(int selectCharaId);
   void Present(int itemId, int selectCharaId);
   Ref<RoomDateUIController> UiController() const { return uiController; }
@@ -94,7 +94,8 @@ class RoomDateMain : public SceneHome::AppSceneBase {
 
   Ref<CharacterManager> chara;
   Ref<RoomDateUIController> uiController;
-  Ref<ScriptStore> scripts;
+  /// The room's date scripts, each found by its scenario code.
+  Ref<ScriptStore> randamScript;
   Ref<Main> engine;
   Ref<RoomDate::PlaySetting> setting;
   bool isFirst = true;

@@ -1,17 +1,17 @@
 #include "room_date/room/ui_controller.h"
 
 #include "content/localize/localize_manager.h"
-#include "core/app/app_scene_manager.h"
 #include "core/behaviour/game_object_extension.h"
+#include "core/boot/scene_root.h"
+#include "core/fade/fade_manager.h"
 #include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
+#include "engine/scene/scenes.h"
 #include "room_date/memory_box/memory_box_ui.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/present/present_ui.h"
 #include "room_date/room/fade_manager.h"
-#include "room_date/room/room_date_main.h"
+#include "room_date/room/header_view_controller.h"
 #include "room_date/room/serif_ui.h"
-#include "ui_common/header/title_base.h"
 #include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -19,6 +19,8 @@ namespace TAVRO::RoomDate {
 namespace {
 
 constexpr std::string_view kPresentAskText = "ROOMDATE_PRESENT_CALL_ASK";
+constexpr std::string_view kDebugBootScene = "DebugBoot";
+constexpr float kDisconnectFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -27,15 +29,28 @@ COMPONENT(RoomDate::RoomDateUIController)
 void RoomDateUIController::Start() {
   RoomDateUIControllerBase::Start();
   if (memoryBox) SetButtonListener(memoryBoxBtn, {this, [this] { OpenMemoryBox(false); }});
+  // The developers' start scene is there only for a game that began at it: anywhere else the
+  // button would load a scene that is not in the build, and leave the player on an empty screen.
+  const bool fromDeveloperStart = SceneRoot::SceneRoot::StartsAt(kDebugBootScene);
+  SetActive(disconnectBtn, fromDeveloperStart);
+  if (fromDeveloperStart)
+    SetButtonListener(disconnectBtn, {this, &RoomDateUIController::Disconnect});
   SetButtonListener(hideBtn, {this, &RoomDateUIController::Hide});
   SetButtonListener(uiOnBtn, {this, &RoomDateUIController::Show});
   SetButtonListener(presentBtn, {this, &RoomDateUIController::OpenPresentCheck});
   SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
   SetButtonListener(charaChangeBtn_present,
                     {this, &RoomDateUIController::OpenCharaChangeModal_Present});
-  SetToggleListener(menuToggle, {this, &RoomDateUIController::OnMenuToggle});
+  SetToggleListener(toggleMenu, {this, &RoomDateUIController::OnMenuToggle});
   SetButtonListener(zoomBtn, {this, &RoomDateUIController::EnterZoom});
   SetButtonListener(zoomBackBtn, {this, &RoomDateUIController::LeaveZoom});
+}
+
+void RoomDateUIController::Disconnect() {
+  const Action<> leave{this,
+                       [] { Scenes::Load(std::string(kDebugBootScene), LoadSceneMode::Single); }};
+  // A scene without the game's fade drops the action with the fade; the room then leaves at once.
+  if (!FadeManager::FadeOut(kDisconnectFadeSeconds, leave)) leave();
 }
 
 void RoomDateUIController::Hide() {
@@ -64,58 +79,52 @@ void RoomDateUIController::AfterShare() {
 
 void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId,
                                       std::string titleName) {
-  goHomeAct = std::move(goHome);
   returnAct = std::move(returnAction);
-  // Over the home, the home's own frame is already drawn around the room.
-  SetActive(phone, !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneHomeNew));
-  SetTitle(std::move(titleName));
-  if (title) {
-    // Not one-shot: the back closes a sub-screen first (the memory box, a replay) and must still
-    // work afterwards to leave the room.
-    title->SetBackAppMode(SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(sceneId),
-                          {this, &RoomDateUIController::OnBack}, false);
-    title->SetNozoki(false);
+  if (header) {
+    header->Init(std::move(goHome), {this, &RoomDateUIController::OnReturn}, sceneId,
+                 std::move(titleName));
   }
-  SetButtonListener(homeBtn, goHomeAct, true);
 }
 
 void RoomDateUIController::SetTitle(std::string titleName) {
-  if (title) title->SetTitle(std::move(titleName));
+  if (header) header->SetTitle(std::move(titleName));
 }
 
-void RoomDateUIController::OnBack() {
-  if (backAct) {
-    const Action<> once = backAct;
-    SetSubScreenBack(nullptr);
-    once();
-    return;
-  }
-  if (onLeave) onLeave();
+void RoomDateUIController::OnReturn() {
   if (returnAct) returnAct();
+  if (backAct) backAct();
+}
+
+void RoomDateUIController::OnBackKey() {
+  if (header) {
+    header->Back();
+  } else {
+    OnReturn();
+  }
 }
 
 void RoomDateUIController::SetLeaveAct(Action<> act) {
-  onLeave = std::move(act);
+  backAct = std::move(act);
   SyncBackKey();
 }
 
 void RoomDateUIController::SetSubScreenBack(Action<> act) {
-  backAct = std::move(act);
+  if (header) header->backAct = std::move(act);
   SyncBackKey();
 }
 
 // The app's own back only leaves the room. While the header's back does more (closes a sub-screen,
 // or tells the map what to reopen), the back key runs it instead, from above the app's.
 void RoomDateUIController::SyncBackKey() {
-  const Action<> key{this, &RoomDateUIController::OnBack};
+  const Action<> key{this, &RoomDateUIController::OnBackKey};
   BackButtonManager::DelItemBackAction(key);
-  if (backAct || onLeave) BackButtonManager::SetBackAction(key);
+  if ((header && header->backAct) || backAct) BackButtonManager::SetBackAction(key);
 }
 
 void RoomDateUIController::PlayMenu(bool on) {
-  if (!menuAnim) return;
+  if (!toggleMenuAnim) return;
   const std::string_view kind = isAccidentMenu ? "Menu_ADV" : "Menu_ADV2";
-  menuAnim->Play(fmt::format("{}_{}", kind, on ? "In" : "Out"));
+  toggleMenuAnim->Play(fmt::format("{}_{}", kind, on ? "In" : "Out"));
 }
 
 void RoomDateUIController::OnMenuToggle(bool on) { PlayMenu(on); }
@@ -127,16 +136,16 @@ void RoomDateUIController::SetPeep() {
   SetActive(uiOn, false);
   if (serifUI) serifUI->gameObject()->SetActive(false);
   isAccidentMenu = false;
-  if (menuToggle && menuToggle->isOn()) menuToggle->SetIsOn(false);
+  if (toggleMenu && toggleMenu->isOn()) toggleMenu->SetIsOn(false);
 }
 
 void RoomDateUIController::SetAccident(bool isOn) {
   SetActive(dateMenu, !isOn);
   SetActive(headerUI, !isOn);
   SetActive(markEvent, isOn);
-  const bool wasOn = menuToggle && menuToggle->isOn();
+  const bool wasOn = toggleMenu && toggleMenu->isOn();
   isAccidentMenu = isOn;
-  if (!isOn && wasOn && menuAnim) menuAnim->Play("Menu_ADV_Out");
+  if (!isOn && wasOn && toggleMenuAnim) toggleMenuAnim->Play("Menu_ADV_Out");
 }
 
 void RoomDateUIController::SetMemoryUi(bool isOn) {
@@ -160,7 +169,7 @@ void RoomDateUIController::SetZoom() {
   SetActive(headerUI, false);
   SetActive(uiOn, false);
   if (serifUI) serifUI->gameObject()->SetActive(false);
-  if (menuToggle) menuToggle->gameObject()->SetActive(false);
+  if (toggleMenu) toggleMenu->gameObject()->SetActive(false);
   SetActive(videoMenu, true);
 }
 
@@ -175,7 +184,7 @@ void RoomDateUIController::EnterZoom() {
                                               headerUI,
                                               uiOn,
                                               serifUI ? serifUI->gameObject() : nullptr,
-                                              menuToggle ? menuToggle->gameObject() : nullptr,
+                                              toggleMenu ? toggleMenu->gameObject() : nullptr,
                                               uiMenu,
                                               textSelect ? textSelect->gameObject() : nullptr};
   for (const Ref<GameObject>& part : parts) {
@@ -215,8 +224,7 @@ void RoomDateUIController::BackChangeMemory(Action<> act) {
 }
 
 void RoomDateUIController::OpenPresentCheck() {
-  const auto& here = *RoomDateMain::Statics().charaId;
-  if (here.size() < 2) {
+  if (CharaIdsHere().size() < 2) {
     OpenPresentUI();
     return;
   }
@@ -247,17 +255,22 @@ void RoomDateUIController::OpenPresentUI() {
                        }};
   presentUI->endAction = close;
   SetSubScreenBack(close);
-  const auto& here = *RoomDateMain::Statics().charaId;
+  const std::vector<int> here = CharaIdsHere();
   presentUI->Init(here.empty() ? 0 : here.front(), presentAct,
-                  {this, [this] { return static_cast<bool>(openSelect); }});
+                  {this, [this] { return static_cast<bool>(charaChangeModal); }});
 }
 
 Ref<Modal::RoomDateCharaSelectModal> RoomDateUIController::MakeCharaSelect(Action<int> picked) {
-  if (!charaSelectPrefab) return nullptr;
-  openSelect = Instantiate(Ref<Modal::RoomDateCharaSelectModal>(charaSelectPrefab), getCanvas());
-  openSelect->gameObject()->SetActive(true);
-  openSelect->Init(*RoomDateMain::Statics().charaId, std::move(picked));
-  return openSelect;
+  if (!charaChangeModalPrefab) return nullptr;
+  charaChangeModal =
+      Instantiate(Ref<Modal::RoomDateCharaSelectModal>(charaChangeModalPrefab), getCanvas());
+  charaChangeModal->gameObject()->SetActive(true);
+  charaChangeModal->Init(CharaIdsHere(), std::move(picked));
+  return charaChangeModal;
+}
+
+std::vector<int> RoomDateUIController::CharaIdsHere() const {
+  return getCharaId ? getCharaId() : std::vector<int>{};
 }
 
 void RoomDateUIController::OpenCharaChangeModal() { MakeCharaSelect(charaChangeAct); }
@@ -266,8 +279,9 @@ void RoomDateUIController::OpenCharaChangeModal_Present() {
   MakeCharaSelect({this, [this](int id) {
                      if (charaChangeAct) charaChangeAct(id);
                      if (presentUI) {
-                       presentUI->Init(id, presentAct,
-                                       {this, [this] { return static_cast<bool>(openSelect); }});
+                       presentUI->Init(
+                           id, presentAct,
+                           {this, [this] { return static_cast<bool>(charaChangeModal); }});
                      }
                    }});
 }

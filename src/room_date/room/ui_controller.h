@@ -5,13 +5,10 @@
 #include "engine/anim/animation.h"
 #include "room_date/room/ui_controller_base.h"
 
-namespace TAVRO::Common::Header {
-class TitleBase;
-}
-
 namespace TAVRO::RoomDate {
 
 class RoomDateFadeManager;
+class RoomDateHeaderViewController;
 namespace MemoryBox {
 class RoomDateMemoryBoxUI;
 }
@@ -34,7 +31,11 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
   /// The title bar's text, set again when the room's characters change.
   void SetTitle(std::string titleName);
-  void SetCharaChange(Action<int> action) { charaChangeAct = std::move(action); }
+  /// `getCharaIdFunc` names the characters in the room now; `action` takes the one chosen.
+  void SetCharaChange(Func<std::vector<int>> getCharaIdFunc, Action<int> action) {
+    getCharaId = std::move(getCharaIdFunc);
+    charaChangeAct = std::move(action);
+  }
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
   void SetSameSceneActMemoryBox(Action<> action) {
     sameSceneChangeAct_memoryBox = std::move(action);
@@ -59,14 +60,20 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   bool isMap = false;
   /// The present panel or its item dialog is open.
   bool isPresentView = false;
-  /// `act` runs as the player leaves the room by the header's back or the back key.
+  /// `act` runs as the player leaves the room by the header's back or the back key: it becomes
+  /// the controller's `backAct`.
   void SetLeaveAct(Action<> act);
 
  protected:
   void Start() override;
 
  private:
-  void OnBack();
+  /// The header's return: the app's, then the controller's `backAct`.
+  void OnReturn();
+  /// The back key, while the header's back does more than the app's own.
+  void OnBackKey();
+  /// The developers' button: the screen fades out and their start scene comes back.
+  void Disconnect();
   /// What the header's back and the back key do first, while a sub-screen is open; empty for none.
   void SetSubScreenBack(Action<> act);
   void SyncBackKey();
@@ -77,11 +84,9 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void OnMenuToggle(bool on);
   void PlayMenu(bool on);
   Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
+  std::vector<int> CharaIdsHere() const;
 
-  OptionalRef<Common::Header::TitleBase> title;
-  OptionalRef<Button> homeBtn;
-  /// The phone's frame, for a room opened without the home around it.
-  OptionalRef<GameObject> phone;
+  OptionalRef<RoomDateHeaderViewController> header;
   OptionalRef<GameObject> markEvent;
   OptionalRef<GameObject> markMemory;
   OptionalRef<GameObject> markEvent_Memory;
@@ -92,9 +97,10 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<GameObject> uiOn;
   OptionalRef<GameObject> roomUI;
   OptionalRef<Animation> roomAnim;
-  OptionalRef<Animation> menuAnim;
-  OptionalRef<Toggle> menuToggle;
+  OptionalRef<Animation> toggleMenuAnim;
+  OptionalRef<Toggle> toggleMenu;
   OptionalRef<Button> hideBtn;
+  OptionalRef<Button> disconnectBtn;
   OptionalRef<Button> uiOnBtn;
   OptionalRef<Button> memoryBoxBtn;
   OptionalRef<Button> charaChangeBtn;
@@ -104,29 +110,27 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> zoomBtn;
   OptionalRef<Button> zoomBackBtn;
   /// Dressing up is not offered during a date: the room leaves this button unwired and hidden.
-  /// Nor does a player's room carry the developers' button that leaves to their boot scene.
   OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
   OptionalRef<Present::RoomDatePresentUI> presentUI;
-  OptionalRef<Modal::RoomDateCharaSelectModal> charaSelectPrefab;
+  OptionalRef<Modal::RoomDateCharaSelectModal> charaChangeModalPrefab;
   OptionalRef<RoomDateFadeManager> fadeManager;
   OptionalRef<Camera> camera;
 
-  Action<> goHomeAct;
   Action<> returnAct;
   Action<int> charaChangeAct;
+  Func<std::vector<int>> getCharaId;
   Action<int, int> presentAct;
   Action<> sameSceneChangeAct_memoryBox;
-  Action<> onLeave;
   bool isAccidentMenu = false;
-  Ref<Modal::RoomDateCharaSelectModal> openSelect;
+  Ref<Modal::RoomDateCharaSelectModal> charaChangeModal;
   /// What the zoomed view hid, each with whether it was shown; empty outside that view.
   std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
-  FIELDS(RoomDateUIController, title, homeBtn, phone, markEvent, markMemory, markEvent_Memory,
-         dateMenu, uiMenu, headerUI, uiOn, roomUI, roomAnim, menuAnim, menuToggle, hideBtn, uiOnBtn,
-         memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu, zoomBtn,
-         zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaSelectPrefab, fadeManager,
-         camera)
+  FIELDS(RoomDateUIController, header, markEvent, markMemory, markEvent_Memory, dateMenu, uiMenu,
+         headerUI, uiOn, roomUI, roomAnim, toggleMenuAnim, toggleMenu, hideBtn, disconnectBtn,
+         uiOnBtn, memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu,
+         zoomBtn, zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab,
+         fadeManager, camera)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -37,7 +37,7 @@ class RoomDateUIControllerBase : public UIBase {
   virtual void ForceSelectAnimEnd() {}
   virtual void ForceSelectFinish() {}
   virtual void ForceSelectAnimEnd_Stamp() {}
-  virtual void AddSelectStamp(Select::Data /*data*/, Action<Select::Data> /*selectStamp*/) {}
+  virtual void AddSelectStamp(Select::Data /*_data*/, Action<Select::Data> /*selectStamp*/) {}
   virtual void StampSelect(Select::Data /*data*/) {}
   virtual void StampSelectClose() {}
 
@@ -72,7 +72,7 @@ class RoomDateUIControllerBase : public UIBase {
   OptionalRef<Button> shareBtn;
   OptionalRef<Button> logBtn;
   OptionalRef<Button> soundBtn;
-  /// Run by the header's back, once, while a sub-screen of the room is open.
+  /// The screen's own back: the call's way out, or what the room does as the player leaves it.
   Action<> backAct;
   Action<> WillDisableUI;
   Action<> DidDisableUI;

@@ -43,7 +43,7 @@ void RoomDateSelectTextButton::OnClickToggle(bool on) {
 }
 
 void RoomDateSelectTextButton::BtnColor(bool isSelect) {
-  const Color color = isSelect ? kSelectColor : baseColor;
+  const Color color = isSelect ? selectColor : baseColor;
   SetTextColor(color);
   SetColor(selectedMark, color);
   if (baseImage) SetColor(baseImage, WithAlpha(baseImage->color, isSelect ? 0 : 1));

@@ -11,8 +11,6 @@ namespace TAVRO::RoomDate::Select::Text {
 /// picks it once per arming.
 class RoomDateSelectTextButton : public UIBase {
  public:
-  static constexpr Color kSelectColor{0.89411765f, 0.78431374f, 0.6117647f, 1};
-
   void Init(Data shown);
   void ArmToggle();
   void DisarmToggle();
@@ -44,8 +42,10 @@ class RoomDateSelectTextButton : public UIBase {
   /// The price, on the button of a paid choice.
   OptionalRef<engine::Text> textCost;
   Color baseColor = Color::White();
+  /// The label and mark of the choice picked.
+  Color selectColor{0.89411765f, 0.78431374f, 0.6117647f, 1};
   FIELDS(RoomDateSelectTextButton, anim, toggle, textSelect, selectedObj, baseImage, baseOnImage,
-         selectedMark, toggleAnimator, textCost)
+         selectedMark, toggleAnimator, textCost, selectColor)
 };
 
 }  // namespace TAVRO::RoomDate::Select::Text

@@ -146,9 +146,9 @@ void RoomDateVideoUIController::ForceSelectFinish() {
   if (userIconAnim) userIconAnim->Play("Talk_Icon_Off");
 }
 
-void RoomDateVideoUIController::AddSelectStamp(Select::Data data,
+void RoomDateVideoUIController::AddSelectStamp(Select::Data _data,
                                                Action<Select::Data> selectStamp) {
-  if (stampSelectUI) stampSelectUI->AddForceStamp(std::move(data), std::move(selectStamp));
+  if (stampSelectUI) stampSelectUI->AddForceStamp(std::move(_data), std::move(selectStamp));
 }
 
 void RoomDateVideoUIController::StampSelect(Select::Data data) {

@@ -33,7 +33,7 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   void ForceSelectAnimEnd() override;
   void ForceSelectFinish() override;
   void ForceSelectAnimEnd_Stamp() override { isForceView = false; }
-  void AddSelectStamp(Select::Data data, Action<Select::Data> selectStamp) override;
+  void AddSelectStamp(Select::Data _data, Action<Select::Data> selectStamp) override;
   void StampSelect(Select::Data data) override;
   void StampSelectClose() override;
 

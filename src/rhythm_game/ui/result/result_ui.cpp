@@ -90,7 +90,8 @@ const char* DifficultyColour(MusicScoreUtil::DifficultyType difficulty) {
 // --- The record ---
 
 MusicScoreUtil::ResultRank ResultUI::InitilaizeResultParam::GetRank() const {
-  return musicScoreSO ? MusicScoreUtil::CalcCurrentResultRank(*musicScoreSO, score) : Rank::RankD;
+  if (isGameOver || !musicScoreSO) return Rank::RankD;
+  return MusicScoreUtil::CalcCurrentResultRank(*musicScoreSO, score);
 }
 
 int ResultUI::InitilaizeResultParam::AcquiredRP() const {

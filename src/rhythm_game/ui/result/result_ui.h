@@ -60,6 +60,9 @@ class ResultUI : public Component {
     Shared<Network::Response::MasterMusic::List> music;
     Action<> onEndResults;
     std::vector<Shared<Data::CharaCardData>> charaCards;
+    /// The life ran out before the song's end: the play failed, and ranks lowest whatever its
+    /// score had come to, so that its failed screen shows no passing rank.
+    bool isGameOver = false;
 
     MusicScoreUtil::ResultRank GetRank() const;
     bool IsClearedGame() const { return GetRank() > MusicScoreUtil::ResultRank::RankD; }
