@@ -149,7 +149,9 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
   const int high = resultParam.highScore != 0 ? resultParam.highScore : resultParam.score;
   textHighScore->text = CreateNumberText(high, ScoreCountDigitMax, HighScoreTextColor, true);
   InitializeRankGauge();
-  rootNewRecord->SetActive(resultParam.highScore < resultParam.score || resultParam.highScore == 0);
+  rootNewRecord->SetActive(
+      resultParam.mayRecordBest &&
+      (resultParam.highScore < resultParam.score || resultParam.highScore == 0));
   textComboCount->text = fmt::format("{}", resultParam.comboCount);
   rootComboFinishMark->SetActive(resultParam.isFullCombo);
   textStage->text = resultParam.StageName();
