@@ -31,9 +31,22 @@ using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
 
 class PrepareFromTheMapTest : public QuestMapTest {
  protected:
+  using QuestUI = TAVRO::SceneQuest::UI::QuestUI;
+  using QuestUINumber = TAVRO::SceneQuest::UI::QuestUINumber;
+
   void OpenPreparation(int partId = kWonBattle) {
     OpenMap();
     TapToPrepare(partId);
+  }
+  /// Hiding the quest screen's `place`, as an app opened over the map does, hides `target` with
+  /// it, and showing the place again shows the target.
+  void ExpectHiddenWithThePlace(QuestUINumber place, const std::string& target) {
+    QuestUI::SetActiveUI(place, false);
+    driver.Frames(1);
+    EXPECT_FALSE(driver.IsVisible(target));
+    QuestUI::SetActiveUI(place, true);
+    driver.Frames(1);
+    EXPECT_TRUE(driver.IsVisible(target));
   }
 };
 
@@ -126,19 +139,38 @@ TEST_F(PrepareFromTheMapTest, NoticesWaitWhileTheEditorIsOpenAndItsConfirmationS
 // The editor opens in the quest screen's place for it, so hiding that place, as an app opened
 // over the map does, hides the editor with it.
 TEST_F(PrepareFromTheMapTest, TheEditorIsHiddenWithTheQuestScreensPlaceForIt) {
-  using TAVRO::SceneQuest::UI::QuestUI;
-  using TAVRO::SceneQuest::UI::QuestUINumber;
   OpenPreparation();
   driver.Tap("Page1/Next");
   driver.Seconds(0.5f);
   driver.Tap("EditTeam");
   driver.WaitFor("TeamEditModal/Header/Back");
-  QuestUI::SetActiveUI(QuestUINumber::TEAM_EDIT_UI, false);
-  driver.Frames(1);
-  EXPECT_FALSE(driver.IsVisible("TeamEditModal/Header/Back"));
-  QuestUI::SetActiveUI(QuestUINumber::TEAM_EDIT_UI, true);
-  driver.Frames(1);
-  EXPECT_TRUE(driver.IsVisible("TeamEditModal/Header/Back"));
+  ExpectHiddenWithThePlace(QuestUINumber::TEAM_EDIT_UI, "TeamEditModal/Header/Back");
+}
+
+// The glow-stick purchase opens in the quest screen's place for it, drawn and tapped above the
+// preparation, and hides with that place as the editor does.
+TEST_F(PrepareFromTheMapTest, TheGlowStickPurchaseOpensAboveThePreparationInTheQuestScreensPlace) {
+  OpenPreparation();
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("Chara_1/Stick");
+  driver.WaitFor("SupportItemSelectModal/Shop");
+  driver.Seconds(0.5f);
+  driver.Tap("SupportItemSelectModal/Shop");
+  driver.WaitFor("SupportItemPurchaseModal/Close");
+  driver.Seconds(0.5f);
+  const Ref<GameObject> dialog = GameObject::Find("SupportItemPurchaseModal");
+  EXPECT_EQ(dialog->transform()->parent()->gameObject(), QuestUI::SupportItemPurchaseModalParent());
+  EXPECT_TRUE(driver.IsTappable("SupportItemPurchaseModal/Close"));
+  Shot("glow_stick_purchase_on_the_map");
+  ExpectHiddenWithThePlace(QuestUINumber::SUPPORT_ITEM_PURCHASE_MODAL_PARENT,
+                           "SupportItemPurchaseModal/Close");
+  EXPECT_TRUE(driver.IsTappable("SupportItemPurchaseModal/Close"));
+  driver.Tap("SupportItemPurchaseModal/Close");
+  driver.WaitUntilGone("SupportItemPurchaseModal");
+  driver.Seconds(0.5f);
+  Shot("glow_stick_purchase_closed");
+  EXPECT_TRUE(driver.IsTappable("SupportItemSelectModal/Shop"));
 }
 
 // The editor keeps the quick-launch bar; an app taken from it leaves the editor open behind, and

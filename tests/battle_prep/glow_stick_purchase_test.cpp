@@ -32,6 +32,11 @@ class GlowStickPurchaseTest : public BattlePrepTest {
       SetServerCount(kPaidCurrencyId, nocta);
       for (int id = kFirstGlowStickId; id <= kRainbowGlowStickId; ++id) SetServerCount(id, 0);
     });
+    // The quest screen's place for the dialog.
+    ShowXml(R"(<Panel name="QuestScreen" anchor="fill">
+                 <QuestUI supportItemPurchaseModalParent="#place"/>
+                 <Panel id="place" name="SupportItemPurchaseModalParent" anchor="fill"/>
+               </Panel>)");
     ToPage2();
     driver.Tap("Chara_1/Stick");
     driver.WaitFor("SupportItemSelectModal/Shop");

@@ -2,6 +2,7 @@
 
 #include "battle_prep/support/support_item_purchase_modal_ui.h"
 #include "content/sound/se_player.h"
+#include "quest/ui/quest_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -11,19 +12,13 @@ using Util::Sound::SePlayer;
 
 COMPONENT(SceneQuest::UI::SupportItemPurchaseModalSetting)
 
-namespace {
-
-constexpr std::string_view kParentName = "SupportItemPurchaseModalParent";
-
-}  // namespace
-
 Step SupportItemPurchaseModalSetting::CreateSupportItemPurchaseModal(Action<> updateHaveNumEvent) {
-  if (!supportItemPurchaseModalTemplate || IsOpen()) co_return;
+  if (!supportItemPurchaseModalTemplate) co_return;
   Common::Loading::LoadingManager::SetSimpleLoading(true, false, true, false);
-  // The quest screen keeps a place above its dialogs; elsewhere the dialog opens over the choice.
-  const Ref<GameObject> found = GameObject::Find(kParentName);
-  const Ref<Transform> parent = found ? found->transform() : transform();
-  const Ref<GameObject> made = Instantiate(supportItemPurchaseModalTemplate, parent);
+  // The quest screen's place for the dialog, which it hides with the rest of itself.
+  const Ref<GameObject> parent = QuestUI::SupportItemPurchaseModalParent();
+  const Ref<GameObject> made =
+      parent ? Instantiate(supportItemPurchaseModalTemplate, parent->transform()) : nullptr;
   supportItemPurchaseModalUI = made ? made->GetComponent<SupportItemPurchaseModalUI>() : nullptr;
   if (!supportItemPurchaseModalUI) {
     if (made) Destroy(made);

@@ -8,6 +8,8 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "quest/map/modal_control.h"
@@ -79,8 +81,10 @@ std::vector<Offer> Ordered(std::vector<Offer> offers) {
 
 }  // namespace
 
-// No canvas of its own: it draws in the canvas of the place it opens in, on that screen's camera.
 void SupportItemPurchaseModalUI::Awake() {
+  UIBase::Awake();
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
   SetText(closeButtonText, Localize::LocalizeManager::Get("QUEST_MODAL_CLOSE"));
   SetText(modalName, Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_MODAL_TITLE"));
   SetText(shopButtonText,
@@ -92,8 +96,9 @@ Step SupportItemPurchaseModalUI::Initialize(Action<> updateHaveNumEvent) {
   SetButtonListener(black_BaseButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(closeButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(shopButton, {this, &SupportItemPurchaseModalUI::OnShopButton});
-  // The packs on sale are those of the last shop list; a player who has not opened the shop yet
-  // gets the list now.
+  // The packs on sale are those of the last shop list. Without one, as for a player who has not
+  // opened the shop since the start, the dialog would offer nothing while packs are on sale: the
+  // list is asked for first.
   if (!Network::ResponseCache::Get<Network::Api::ShopGetList>())
     co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
   AddRows(std::move(updateHaveNumEvent));
@@ -121,6 +126,8 @@ void SupportItemPurchaseModalUI::In() {
   if (modalControl) StartCoroutine(modalControl->In());
 }
 
+// The back key still acts while UI input is off: pressed during the out-animation it would start
+// a second one, which switches input on while the first still runs.
 void SupportItemPurchaseModalUI::closeAction() {
   if (!isClosing) StartCoroutine(Out());
 }
@@ -134,6 +141,7 @@ Step SupportItemPurchaseModalUI::Out() {
     co_await modalControl->FinishNotDestroy();
     EventSystemInstance::SetEnabled(true);
   }
+  // Without its control it goes at once, rather than staying open with nothing left to close it.
   Destroy(gameObject());
 }
 

@@ -33,6 +33,7 @@ class SupportItemPurchaseModalUI : public UIBase {
   void closeAction();
   void AddRows(Action<> updateHaveNumEvent);
 
+  Ref<Canvas> canvas;
   OptionalRef<CanvasGroup> canvasGroup;
   OptionalRef<ButtonExtention> black_BaseButton;
   OptionalRef<ButtonExtention> closeButton;
@@ -45,8 +46,9 @@ class SupportItemPurchaseModalUI : public UIBase {
   std::vector<Ref<CyalumeInPurchaseUI>> cyalumeInPurchaseUIs;
   bool isClosing = false;
   OptionalRef<ModalControl::ModalControl> modalControl;
-  FIELDS(SupportItemPurchaseModalUI, canvasGroup, black_BaseButton, closeButton, closeButtonText,
-         modalName, shopButton, shopButtonText, cyalumeGroup, rowTemplate, modalControl)
+  FIELDS(SupportItemPurchaseModalUI, canvas, canvasGroup, black_BaseButton, closeButton,
+         closeButtonText, modalName, shopButton, shopButtonText, cyalumeGroup, rowTemplate,
+         modalControl)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -71,6 +71,8 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
 
 int SupportItemSelectModalSetting::HeaderBackKey() const { return HeaderBackKeyOf(gameObject()); }
 
+// The back key still acts while UI input is off: pressed while the dialog closes, it would close it
+// a second time and run the owner's action twice.
 void SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem() {
   if (!isClosing) StartCoroutine(Close(true));
 }
@@ -104,7 +106,6 @@ Step SupportItemSelectModalSetting::Close(bool setItem) {
     SetItemAndDestroyModal();
   else
     DestroyModal();
-  co_await NextFrame();
   EventSystemInstance::SetEnabled(true);
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsSetSupportItem(true);
   BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(false);

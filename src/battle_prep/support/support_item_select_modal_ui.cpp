@@ -85,15 +85,18 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
     Ref<Texture> picture;
     if (const auto master = item->MasterData())
       BattlePrepareModalSetting::GetCyalumeTex(picture, master->item_code);
-    if (!picture) picture = ItemTexture(itemId);
     cyalumeUIs[cell++]->Initialize(
         picture, setToCharaNum, itemId, setItemEvent,
         {this, &SupportItemSelectModalUI::CreateSupportItemPurchaseModal});
   }
-  // Cells past the rows have nothing to offer.
+  // A cell left as laid out has no character position: a tap on it would read the choice of
+  // position 0, which does not exist, and fail. So the rows fill the cells from the first on, and
+  // the cells past them are hidden.
   for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
     cyalumeUIs[rest]->gameObject()->SetActive(false);
-  if (InQuestLesson() && cyalumeUIs.size() > 1) Info::SupportItemRect(cyalumeUIs[1]->transform());
+  // The lesson points at the second cell once the master's rows have filled the cells.
+  if (!rows.empty() && InQuestLesson() && cyalumeUIs.size() > 1)
+    Info::SupportItemRect(cyalumeUIs[1]->transform());
   SetAllSupportItemHaveNumAndSetActiveIcon();
   SetButtonListener(shopButton, {this, &SupportItemSelectModalUI::OnShopButton});
   // During the lesson only a choice closes the dialog.

@@ -59,6 +59,11 @@ Ref<HeaderUI> QuestUI::Header() {
   return ui ? ui->headerUI.get() : nullptr;
 }
 
+Ref<GameObject> QuestUI::SupportItemPurchaseModalParent() {
+  const Ref<QuestUI> ui = Instance();
+  return ui ? ui->supportItemPurchaseModalParent.get() : nullptr;
+}
+
 void QuestUI::Initialize() {
   if (mapChangeButtonUI) mapChangeButtonUI->Initialize();
   if (chapterSelectButtonUI) chapterSelectButtonUI->Initialize();

@@ -74,6 +74,8 @@ class QuestUI : public UIBase {
   static Step PlayAnim_ChapterChangeOut();
   static Step EventMenuClose();
   static Ref<HeaderUI> Header();
+  /// Where the glow-stick purchase dialog opens, so that it hides with the rest of the screen.
+  static Ref<GameObject> SupportItemPurchaseModalParent();
   /// Hides the AP advert while a dialog that has its own adverts is open; true shows it only
   /// where the last refresh chose it.
   static void SetAlphaAdModalButtonUI(bool active);
