@@ -68,4 +68,17 @@ TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAn
   EXPECT_EQ(server.Count("General_img/AppIcon/."), 0);
 }
 
+TEST_F(AppPagesTest, TheListSlidesAwayBeneathTheCountersAndThePageArrows) {
+  ReachHome();
+  WaitForNetwork();
+  ShowAppList();
+  driver.Tap("PageLeft");
+  // Early in the slide, while the list still lies over the whole right of the home.
+  driver.Seconds(0.1f);
+  ASSERT_TRUE(TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation());
+  for (const char* above : {"Counters/Virtual/Plus", "Counters/Billing/Plus", "PageRight"})
+    EXPECT_TRUE(driver.IsTappable(above)) << above << " is under the leaving list";
+  Shot("home_app_list_leaving");
+}
+
 }  // namespace
