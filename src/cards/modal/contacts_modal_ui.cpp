@@ -281,7 +281,7 @@ void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
 void ContactsModalUI::OpenLevelLimitExceedModal(
     Shared<Network::Response::CardExceed> cardExceed,
     Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
-  if (!nodeInfo || !cardExceed || nodeInfo->IsProc()) return;
+  if (!nodeInfo || !cardExceed) return;
   SetLevelLimitFlags(true);
   nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
   ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
