@@ -318,7 +318,7 @@ Step ContactsNodeInfoModal::Watch() {
   while (self && gameObject()->activeInHierarchy()) {
     co_await NextFrame();
     // A release under way has already paid: redrawing now would show the price as short and the
-    // node as blocked while the dialog slides out.
+    // release button as disabled while the dialog slides out.
     if (!self || isProc) continue;
     if (const int held = SoftCurrency(); held != coins) {
       coins = held;
