@@ -399,6 +399,7 @@ TEST_F(CardTreeTest, ACardWhoseTreeIsClosedToastsAndStaysOnItsDetails) {
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
   WaitForViews();
   EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::CardInfo);
+  EXPECT_EQ(Views()->LocalizeLabel(), "CONTACTS_CARD_INFO_TITLE") << "the app names what it shows";
   EXPECT_TRUE(driver.IsTappable("Page1/Tree"));
 }
 

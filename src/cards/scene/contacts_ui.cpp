@@ -321,6 +321,7 @@ Step ContactsUI::EnhanceTreeViewProc(bool isLoadingView, bool preModal) {
     for (const auto& dialog : hidden) dialog->SetActive(false);
   }
   if (!EnhanceTreeOption::isOpen) {
+    // The view stays, so the app's title key stays with it rather than naming a tree never shown.
     localizeLabel = previousLabel;
     EndTreeSwitch();
     co_return;
