@@ -277,6 +277,23 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
 }
 
+// The list fades away as a room opens over it, and back in as the room closes.
+TEST_F(ChatTest, TheRoomListFadesAwayUnderARoomAndBackAsItCloses) {
+  const auto listAlpha = [] {
+    const auto group = GameObject::Find("Top")->GetComponent<CanvasGroup>();
+    return group ? group->alpha : -1.0f;
+  };
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return listAlpha() > 0 && listAlpha() < 1; }, "the list fading away");
+  driver.WaitUntil([&] { return !driver.IsVisible("Room1"); }, "the list put away");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  driver.Back();
+  driver.WaitUntil([&] { return driver.IsVisible("Room1") && listAlpha() < 1; },
+                   "the list fading back in");
+  driver.WaitUntil([&] { return listAlpha() == 1; }, "the list in full");
+}
+
 // The room list offers the way to other apps and lets notices pop up; an open room takes both
 // away until the player is back on the list.
 TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
@@ -294,7 +311,7 @@ TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
   EXPECT_FALSE(TAVRO::Home::IsLauncherEnabled());
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
   driver.Back();
-  driver.WaitFor("Room1");
+  WaitForRoomList();
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
   EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
@@ -420,7 +437,7 @@ TEST_F(ChatTest, AChatPartlyReadAndThenMarkedReadShowsWhole) {
   driver.Tap("Room1");
   driver.WaitUntil([&] { return Timeline().size() == 2; }, "two lines read");
   driver.Tap("Header/Back");
-  driver.WaitFor("Room1");
+  WaitForRoomList();
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/break"), 1);
   driver.Tap("Header/AllRead");

@@ -102,7 +102,8 @@ Step SequenceRoomList::Execute() {
   // The list is where the app offers its way to other apps; a room takes it away again.
   NoticeWidManager::SetEnableNoticeToast(true);
   Home::SetLauncherEnable(true);
-  scene->topObj->gameObject()->SetActive(true);
+  // A room that never opened never closed either: the list it faded away comes back here.
+  if (scene->topObj->IsFadedOut()) scene->topObj->FadeIn();
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
   if (!IsFirstRun()) {
@@ -198,7 +199,7 @@ Step SequenceTalk::Execute() {
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->gameObject()->SetActive(true);
 
-  scene->topObj->gameObject()->SetActive(false);
+  scene->topObj->FadeOut();
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   Adv::Data::Sns provisional;
   provisional.scenarioCode = talk->scenarioCode;
@@ -215,6 +216,7 @@ Step SequenceTalk::Execute() {
                                 if (sns) scene->header->SetTalk(*sns, back);
                               }};
   scene->roomObj->WillClose = {this, [this] {
+                                 scene->topObj->FadeIn();
                                  scene->header->SetTop();
                                  scene->header->PlayReturnTop();
                                }};
@@ -380,6 +382,7 @@ Step SequenceTalk::TalkBack() {
     LoadingManager::SetSimpleLoading(false);
   }
   if (!scene) co_return;
+  scene->advMenu->gameObject()->SetActive(false);
   co_await scene->roomObj->Close();
   NextSeq(Sequence::RoomList);
   SetTouchEnable(true);
