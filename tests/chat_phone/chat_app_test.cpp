@@ -277,17 +277,23 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
 }
 
-// The list fades away as a room opens over it, and back in as the room closes.
+// The list fades away as a room opens over it, the room's timeline fades in, and the list comes
+// back as the room closes.
 TEST_F(ChatTest, TheRoomListFadesAwayUnderARoomAndBackAsItCloses) {
-  const auto listAlpha = [] {
-    const auto group = GameObject::Find("Top")->GetComponent<CanvasGroup>();
+  const auto alpha = [](const char* name) {
+    const auto found = GameObject::Find(name);
+    const auto group = found ? found->GetComponent<CanvasGroup>() : nullptr;
     return group ? group->alpha : -1.0f;
   };
+  const auto listAlpha = [&] { return alpha("Top"); };
   OpenChat();
   driver.Tap("Room1");
   driver.WaitUntil([&] { return listAlpha() > 0 && listAlpha() < 1; }, "the list fading away");
   driver.WaitUntil([&] { return !driver.IsVisible("Room1"); }, "the list put away");
+  driver.WaitUntil([&] { return alpha("Talk") > 0 && alpha("Talk") < 1; },
+                   "the timeline fading in");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  driver.WaitUntil([&] { return alpha("Talk") == 1; }, "the timeline in full");
   driver.Back();
   driver.WaitUntil([&] { return driver.IsVisible("Room1") && listAlpha() < 1; },
                    "the list fading back in");

@@ -200,6 +200,10 @@ Step SequenceTalk::Execute() {
   scene->advMenu->gameObject()->SetActive(true);
 
   scene->topObj->FadeOut();
+  // The timeline is clear until its room opens and fades it in: a room entered again, from a past
+  // chat, too.
+  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
+  timeline->CanvasGroup()->alpha = 0;
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   Adv::Data::Sns provisional;
   provisional.scenarioCode = talk->scenarioCode;
@@ -237,7 +241,6 @@ Step SequenceTalk::Execute() {
   }
 
   talkHistory->Init(room);
-  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
   timeline->talkHistory = talkHistory;
   if (talkHistory->CurrentViewChat) {
     advSetting->prevChatScenarioCode =
