@@ -69,10 +69,17 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
   if (const auto event = made->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
     event->SetEvent(row->eventId, fromAnniversary);
   icon->Initialize(row, position);
-  LoadTexture(icon->ButtonImage(), row->iconTexPath.empty() || IsEventId(row->eventId)
-                                       ? CreateEventIconTexPath(row->eventId)
-                                       : row->iconTexPath);
+  LoadTexture(icon->ButtonImage(), PicturePathOf(*row));
   return icon;
+}
+
+std::string AppIconCreator::PicturePathOf(const Slot& row) {
+  if (IsEventId(row.eventId)) return CreateEventIconTexPath(row.eventId);
+  if (!row.iconTexPath.empty()) return row.iconTexPath;
+  const bool eventApp = row.appType == HomeIcon::Event || row.appType == HomeIcon::Wanderling ||
+                        row.appType == HomeIcon::Revivalgacha;
+  return eventApp ? CreateEventIconTexPath(row.eventId)
+                  : AppIconPaths::GetTexPath(AppIconPaths::HomeIconToTexType(row.appType), "");
 }
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,

@@ -58,6 +58,8 @@ class AppIconCreator {
   /// The picture of an event's icon: the re-run gacha's and the past events' own for their two
   /// ids, else by the kind of the event's icon row, else from the event's master row.
   static std::string CreateEventIconTexPath(int eventId);
+  /// The picture of a layout row: its event's, else the row's own path, else the app's.
+  static std::string PicturePathOf(const Slot& row);
 };
 
 }  // namespace TAVRO::Home
