@@ -89,10 +89,11 @@ void SeedWallet(Call& call) {
   constexpr int kStartingCoins = 1'000;
   // A veteran's purse runs into seven figures and his stock of items into four, so that every
   // counter and count shows how it takes a long number. Fragments, event tokens and hunt points
-  // stay few: they decide which cards can be made and where he ranks.
+  // stay few: they decide which cards can be made and where he ranks. The stock is a count a player
+  // could have gathered: a run of digits such as 1234 reads as a number nobody filled in.
   constexpr int kVeteranCoins = 2'468'350;
   constexpr int kVeteranPaidCurrency = 12'500;
-  constexpr int kVeteranStock = 1'234;
+  constexpr int kVeteranStock = 1'386;
   constexpr int kVeteranItems = 10;
   // The first run's support-item lesson has a new player set a glow stick of their own.
   constexpr int kRainbowGlowStick = 37;

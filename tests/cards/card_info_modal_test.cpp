@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "tests/support/game_test.h"
+#include "ui_common/card/card_info_widgets.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_big_scale_card_modal.h"
 
@@ -50,6 +53,30 @@ TEST_F(CardInfoModalTest, ShowsTheOwnedCardAndItsArtAtFullSizeThenClosesWithIt) 
   driver.Tap("Modal_CardInfo/Close");
   driver.WaitUntil([&] { return !dialog; }, "the dialog to go");
   EXPECT_EQ(closed, 1);
+}
+
+// A character card's skill rows: the active skill first, without a level; then the character
+// skill with its label, level and cap.
+TEST_F(CardInfoModalTest, OnlyTheCharacterSkillsRowShowsALevel) {
+  const auto card = CardDataManager::chara().front();
+  ASSERT_TRUE(card->active());
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  dialog->Init(card, {}, nullptr, true, false);
+  driver.WaitFor("Modal_CardInfo/Close");
+  std::vector<Ref<TAVRO::SceneContacts::CardInfoSkillUI>> rows;
+  for (const auto& row :
+       dialog->gameObject()->GetComponentsInChildren<TAVRO::SceneContacts::CardInfoSkillUI>())
+    if (row->gameObject()->activeInHierarchy()) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 2u);
+  const auto levelShown = [](const auto& row) {
+    const auto shown = [&](const char* name) {
+      return row->transform()->Find(name)->gameObject()->activeInHierarchy();
+    };
+    return std::array{shown("skillLevelText"), shown("skillLevelHeaderText"),
+                      shown("skillLevelMaxText")};
+  };
+  EXPECT_EQ(levelShown(rows[0]), (std::array{false, false, false})) << "the active skill";
+  EXPECT_EQ(levelShown(rows[1]), (std::array{true, true, true})) << "the character skill";
 }
 
 // Character cards space the slash of their experience; memory cards do not.

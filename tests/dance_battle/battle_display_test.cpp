@@ -78,6 +78,27 @@ class BattleDisplayTest : public BattleTest {
   Ref<BattleUI> ui;
 };
 
+/// The first battle's two rivals leave their right place empty: the stand-in figure holds it,
+/// with no skill gauge and nothing that reads as one.
+TEST_F(BattleDisplayTest, AnEmptyPlaceShowsItsStandInWithoutAGaugeOrItsPad) {
+  using TAVRO::SceneBattle::Loader::BattleLoader;
+  Enter();
+  const auto enemy = ui->Field(false);
+  constexpr int kEmpty = 2;
+  ASSERT_TRUE(TAVRO::SceneBattle::CharacterDataStorage::enemy()->IsEmpty(kEmpty));
+  const auto* standIn = BattleLoader::GetCharaResource(0);
+  ASSERT_NE(standIn, nullptr);
+  const Ref<CharacterControl> empty = enemy->Chara(kEmpty);
+  EXPECT_EQ(empty->CurrentPicture(), standIn->waitPoseTex);
+  EXPECT_TRUE(Shown(empty->charaImage->gameObject()));
+  EXPECT_FALSE(Shown(empty->floorObj));
+  EXPECT_FALSE(Shown(enemy->Record(kEmpty)->GaugeUI->gameObject()));
+  for (int pos = 0; pos < kEmpty; ++pos) {
+    EXPECT_TRUE(Shown(enemy->Chara(pos)->floorObj)) << "a rival's pad, " << pos;
+    EXPECT_TRUE(Shown(enemy->Record(pos)->GaugeUI->gameObject())) << "a rival's gauge, " << pos;
+  }
+}
+
 TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) {
   DrawAlways(50);
   Enter();

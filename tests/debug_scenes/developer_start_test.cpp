@@ -74,6 +74,7 @@ TEST_F(DeveloperStartTest, ARoomOpenedWithoutTheHomeDrawsThePhonesFrame) {
       << "the frame lies under the room";
   TAVRO::PhoneFrame::SetFrameActive(true);
   // The developers' own button takes them back to where they started.
+  driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("DisconnectButton");
   driver.WaitFor("DebugBoot/RoomDate");
   EXPECT_FALSE(Scenes::Find("room000_00") || Scenes::Find("room000_01"));

@@ -35,6 +35,7 @@ class RoomDateFaultTest : public FaultEveningTest {
     Press("DateChoice1");
     Await([this] { return server.Count("scenario/select") >= 1; }, "the answer sent");
     Settle();
+    Press("AdvMenu/MenuToggle");
     Press("SkipButton");
     Await([this] { return server.Count("scenario/end") >= 1; }, "the date's end");
     Settle();

@@ -78,6 +78,7 @@ TEST_F(VeteranDateJourneyTest, CorvashsRoomTakesThePricedAnswerAndChargesItOnce)
   EXPECT_EQ(ServerCount(kNocta), kNoctaHeld - kRarePrice);
   Shot("journey_veteran_date_paid");
 
+  Go("AdvMenu/MenuToggle");
   Go("SkipButton");
   driver.WaitUntil([&] { return server.Count("scenario/end") >= 1; }, "the date's end");
   driver.WaitFor("DateChoice2");
@@ -99,6 +100,7 @@ TEST_F(VeteranDateJourneyTest, ADateInCorvashsRoomIsFollowedByTheVideoCallTheMap
   driver.WaitFor("DateChoice2");
   driver.Seconds(1);
   Go("DateChoice2");
+  Go("AdvMenu/MenuToggle");
   Go("SkipButton");
   driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the date's end");
   ASSERT_NO_FATAL_FAILURE(BackToTheMap());

@@ -438,6 +438,12 @@ TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPIt
   WaitForTheResultsOK();
   EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultFailed");
   EXPECT_TRUE(driver.IsVisible("ResultFailed/EmblemD(Clone)")) << "a failed play ranks lowest";
+  EXPECT_FALSE(driver.IsVisible("ResultFailed/Card/HighScoreBlock/NewRecord"))
+      << "a lost song sets no record, though it is the chart's first play";
+  EXPECT_EQ(Preferences::GetInt("QUEST_HIGH_SCORE1"), 0) << "nor stores its score as the best";
+  EXPECT_THAT(ShownText(game->ShownResult()->gameObject(), "Card/HighScoreBlock/Value/Score"),
+              ::testing::Not(::testing::HasSubstr(std::to_string(game->score()))))
+      << "nor shows it as one";
   EXPECT_EQ(server.Count(QuestEndBattle::kPath), 1);
   EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 2);
   const int cost = RhythmGameOption::option().battleStage->cost_ap;

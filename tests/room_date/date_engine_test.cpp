@@ -276,6 +276,43 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   }
 }
 
+// The booths' walls come from one material of the layout; each caller's background stays in the
+// caller's own booth, at the join and through a fade.
+TEST_F(DateEngineTest, EachCallersBackgroundStaysInTheirOwnBooth) {
+  const Ref<GameObject> call = ShowXml(R"(<Panel name="CallStage" anchor="fill">
+      <Include src="RoomDate/VideoTile" id="t1"/><Include src="RoomDate/VideoTile" id="t2"/>
+      <Panel id="w1"><PrimitiveMesh type="Quad"/><MeshRenderer materials="Materials/Booth"/></Panel>
+      <Panel id="w2"><PrimitiveMesh type="Quad"/><MeshRenderer materials="Materials/Booth"/></Panel>
+      <Panel id="f1" active="false"><PrimitiveMesh type="Quad"/>
+        <MeshRenderer materials="Materials/BoothFront"/></Panel>
+      <Panel id="f2" active="false"><PrimitiveMesh type="Quad"/>
+        <MeshRenderer materials="Materials/BoothFront"/></Panel>
+      <RoomDate.RoomImageController isModel="false" imageList="#t1 #t2" bgList="#w1 #w2"
+          bgFrontList="#f1 #f2" imageCanvas="#self"/>
+      <Panel id="self" anchor="fill"/>
+    </Panel>)");
+  const Ref<RoomImageController> tiles = call->GetComponentInChildren<RoomImageController>();
+  tiles->Init();
+  const auto run = [&](Step step, const char* what) {
+    const Coroutine running = Start(std::move(step));
+    driver.WaitUntil([&] { return !running.IsRunning(); }, what);
+  };
+  const auto wall = [&](const char* id) {
+    return call->transform()->Find(id)->GetComponent<MeshRenderer>()->material()->mainTexture;
+  };
+  run(tiles->ImageAdd("1", "booth_night"), "the first caller");
+  run(tiles->ImageAdd("2", "booth_study"), "the second caller");
+  EXPECT_EQ(wall("w1"), DatePictures::BoothBg("booth_night"));
+  EXPECT_EQ(wall("w2"), DatePictures::BoothBg("booth_study"));
+  run(tiles->BgChange("1", "booth_rain", 1), "the first booth's fade");
+  EXPECT_EQ(wall("w1"), DatePictures::BoothBg("booth_rain"));
+  EXPECT_EQ(wall("w2"), DatePictures::BoothBg("booth_study"));
+  EXPECT_NE(Resources::Load<Material>("Materials/Booth")->mainTexture,
+            DatePictures::BoothBg("booth_rain"))
+      << "the layout's own material is left as it was";
+  Destroy(call);
+}
+
 TEST_F(DateEngineTest,
        ALeavingCallerWalksBackOnlyPastLoadedCallersAndOneWithoutABoothLeavesAtOnce) {
   const Ref<GameObject> call = ShowXml(R"(<Panel name="CallStage" anchor="fill">

@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"InTheBacklog",
                [](Driver& d) {
                  EnterAndWait(d, 1.5f);
+                 d.Tap("AdvMenu/MenuToggle");
                  d.Tap("LogButton");
                  d.Seconds(0.5f);
                },

@@ -201,6 +201,7 @@ TEST_F(RoomDateTest, TheRoomPlaysItsAccidentThenDailiesReportingEachScript) {
   WaitForLine("the stars can have the room");
   EXPECT_EQ(OpenRoom(), "room000_01");
   // The backlog came along to the dark room with the lines said before.
+  driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("LogButton");
   driver.WaitFor("Backlog/Sheet/Close");
   EXPECT_TRUE(BacklogHolds("What shall we do with the evening?"));
@@ -260,6 +261,7 @@ TEST_F(PricedDateTest, EnoughCurrencyPaysOnceAndTheReplayShowsItChosen) {
   EXPECT_EQ(server.Count("scenario/select"), 1);
   EXPECT_EQ(ServerCount(kNocta), 100 - kRarePrice);
   // Skipped, the date reports its end without its choices, and the next daily begins.
+  driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("SkipButton");
   driver.WaitUntil([&] { return server.Count("scenario/end") == 1; }, "the skipped end");
   EXPECT_EQ(server.LastBody<Api::ScenarioEnd>().is_skip, 1);
@@ -638,6 +640,7 @@ TEST_F(RoomFeaturesTest, TheBackKeyClosesThePresentPanelAndEndsAReplayBeforeLeav
 
 TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {
   InAurendsRoom();
+  driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("ShareButton");
   driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
   EXPECT_FALSE(OrbisUtil::Share::Share::LastShared().empty());

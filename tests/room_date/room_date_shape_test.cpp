@@ -82,6 +82,7 @@ TEST_P(RoomDateShapeTest, TheMapARoomItsChoicesAndItsBacklogFitInEachLanguage) {
   driver.WaitFor("DateChoice3");
   driver.Seconds(1);
   Look("choices");
+  driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("LogButton");
   driver.WaitFor("Backlog/Sheet/Close");
   driver.Seconds(0.5f);

@@ -62,13 +62,14 @@ class ProductCardRewardsTest : public ShopTest {
   }
 
   /// A card that sells nothing but `count` of the item `itemId`.
-  Ref<ProductUI> ItemCard(int itemId, int count) {
+  Ref<ProductUI> ItemCard(int itemId, int count,
+                          std::string_view cardTemplate = "Touch/ProductCard") {
     const Offer offer = PricedOffer(98000 + itemId % 1000, "A pack");
     auto reward = MakeShared<ProductUI::MasterLineup::RewardItem>();
     reward->item_id = itemId;
     reward->count = count;
     offer.master->reward_item.Add(reward);
-    return Card(offer.lineup, offer.master);
+    return Card(offer.lineup, offer.master, cardTemplate);
   }
 
   int taps = 0;
@@ -112,6 +113,22 @@ TEST_F(ProductCardRewardsTest, ACollectionRewardShowsItsOwnPicture) {
     Destroy(card->gameObject());
     driver.Frames(1);
   }
+}
+
+// The exchange tab's card for a card's fragments shows that card's art with its piece mark, not the
+// empty picture of an item.
+TEST_F(ProductCardRewardsTest, AFragmentShowsItsCardsArtOnTheExchangeTab) {
+  constexpr int kFragment = 11017;
+  WaitForManifest();
+  const Ref<ProductUI> card = ItemCard(kFragment, 1, "Shop/Item_Bar_S");
+  const Ref<Transform> parts = card->transform()->Find("Root/Icon/Parts/PartsIcon");
+  ASSERT_TRUE(parts) << "no fragment picture on the card";
+  // The card's art is the parts icon's first picture; the rest are marks.
+  const auto art = parts->gameObject()->GetComponentInChildren<RawImage>(true);
+  ASSERT_TRUE(art);
+  driver.WaitUntil([&] { return art->texture && parts->gameObject()->activeInHierarchy(); },
+                   "the card's art");
+  Shot("shop_fragment_card");
 }
 
 // A tap on the card's picture opens what fits its reward: a costume and a plain item the item

@@ -6,6 +6,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "net/api/present.h"
+#include "side_apps/post/info_bar.h"
 #include "side_apps/post/present_bar.h"
 #include "side_apps/post/present_menu_controller.h"
 #include "side_apps/post/toggle_menu.h"
@@ -17,6 +18,7 @@ namespace PostBoxTest {
 namespace {
 
 using TAVRO::Localize::LocalizeManager;
+using TAVRO::ScenePost::UI::BannerBar;
 using TAVRO::ScenePost::UI::PresentBar;
 using TAVRO::ScenePost::UI::PresentMenuController;
 using TAVRO::ScenePost::UI::ToggleMenu;
@@ -95,6 +97,29 @@ TEST_F(PostBoxTest, TheMailIconOpensThePresentsNewestFirstWithTheirLimits) {
   driver.Seconds(0.5f);
   EXPECT_TRUE(presents->activeSelf());
   EXPECT_FALSE(notices->activeSelf());
+}
+
+// The notices and sites tabs hold the game's news, as the title shows it
+// (sample/title/server/title_info.tsv and title_links.tsv), the notices unread until opened.
+TEST_F(PostBoxTest, TheNoticesAndSitesTabsHoldTheGamesNews) {
+  OpenPostBox();
+  driver.Tap("InfoTab");
+  driver.Seconds(0.5f);
+  for (const char* title : {"Welcome to Vesper", "Winter lights event"})
+    EXPECT_TRUE(driver.IsVisible(ByText(title))) << title;
+  EXPECT_EQ(GameObject::Find("InfoTab")->GetComponent<ToggleMenu>()->BadgeNum(), 2);
+  EXPECT_TRUE(driver.IsTappable("ReadAll"));
+  driver.Tap("SiteTab");
+  driver.Seconds(0.5f);
+  // Each site is a banner picture of its own, which names it.
+  const auto banners = GameObject::Find("Sites")->GetComponentsInChildren<BannerBar>();
+  ASSERT_EQ(banners.size(), 2u);
+  for (const Ref<BannerBar>& banner : banners) {
+    const auto picture = banner->GetComponentInChildren<RawImage>(true);
+    driver.WaitUntil([&] { return picture->texture && picture->gameObject()->activeInHierarchy(); },
+                     "a banner's picture");
+  }
+  Shot("post_sites");
 }
 
 TEST_F(PostBoxTest, ReceivingOneGrantsItOnTheServerAndRemovesItsRow) {
@@ -206,6 +231,9 @@ TEST_P(PostBoxShapeTest, ThePresentsTheNoticesAndAReceiptFitInEachLanguage) {
   driver.Tap("InfoTab");
   driver.Seconds(0.5f);
   Look("notices");
+  driver.Tap("SiteTab");
+  driver.Seconds(0.5f);
+  Look("sites");
   driver.Tap("PresentTab");
   driver.Seconds(0.5f);
   driver.Tap("ReceiveAll");

@@ -14,7 +14,8 @@ readonly gacha_icon='/Icon_Gacha/Button$' quest_icon='/Icon_Quest/Button$'
 readonly draw_one='/Single/singleButton$' ssr_ticket='/SSRTicket$'
 readonly reveal_skip='Gacha/Skip$' card_cut_in='Cutin_Card_UI/Tap$' draw_ok='GachaResult/Root/Card/Ok$'
 readonly room_date_icon='/Icon_RoomDate/Button$' corvash='/Pin103$' priced_answer='/DateChoice1$'
-readonly date_skip='/AdvMenu/SkipButton$' room_home='RoomInterface/Header/.*Home$'
+readonly date_menu='/AdvMenu/MenuToggle$' date_skip='/AdvMenu/.*/SkipButton$'
+readonly room_home='RoomInterface/Header/.*Home$'
 readonly gacha_home='GachaHeader/.*Home$'
 readonly understudies='/1-6 Understudies/Frame/Card$' opening_night='/1-7 Opening Night/Frame/Card$'
 readonly battle_pause='/BattleRoot/Pause$' battle_ok='ResultScreen/OkGroup/Ok$'
@@ -144,6 +145,7 @@ visit_corvash() {
   look_at room_date
   tap_on_for scenario/select "$priced_answer"
   shot room_date_answered
+  tap_on "$date_menu"
   tap_on_for scenario/end "$date_skip"
   wait_until_reachable "$room_home"
   shot room_date_ended

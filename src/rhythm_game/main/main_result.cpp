@@ -174,13 +174,17 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   UI::ResultUI::InitilaizeResultParam param;
   param.timingCounts = beatResults_;
   param.score = scoreGauge->m_score;
-  // A quest's chart keeps a best of its own, as a practice chart does; a fixed figure in its
-  // place would show a best no play made.
-  param.highScore = UpdateHighScore(
-      fmt::format("{}{}", QuestHighScoreKeyPrefix, launch.musicScore->music_score_id));
   param.comboCount = arrivalComboCount_;
   param.isFullCombo = IsFullCombo();
   param.musicScoreSO = loadedMusicScore;
+  param.isGameOver = isGameOver_;
+  // A quest's chart keeps a best of its own, as a practice chart does; a fixed figure in its
+  // place would show a best no play made. Only a cleared play may set it: a lost song is no
+  // record.
+  const std::string bestKey =
+      fmt::format("{}{}", QuestHighScoreKeyPrefix, launch.musicScore->music_score_id);
+  param.mayRecordBest = param.IsClearedGame();
+  param.highScore = param.mayRecordBest ? UpdateHighScore(bestKey) : Preferences::GetInt(bestKey);
   param.endBattleData = std::move(resultData);
   param.prevTeamData = std::move(team);
   param.prevUserData = std::move(user);
@@ -189,7 +193,6 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   param.music = launch.Music();
   param.part = launch.part;
   param.charaCards = TeamCharaCards();
-  param.isGameOver = isGameOver_;
   co_await ShowResult(std::move(param));
 }
 

@@ -83,6 +83,7 @@ COMPONENT(RoomDate::RoomImageController)
 
 void RoomImageController::Init() {
   TakeSharedPicture(1);
+  OwnBoothMaterials();
   for (size_t i = 0; i < imageList.size(); ++i) {
     const Ref<VideoScreenLayout>& tile = imageList[i];
     tile->gameObject()->SetActive(false);
@@ -117,7 +118,24 @@ void RoomImageController::ReleaseSharedPicture() {
   shared = nullptr;
 }
 
+// The booths' planes share the layout's materials: a background put on one of them showed in
+// every booth, so that the first caller's booth took the second's background as the second
+// joined.
+void RoomImageController::OwnBoothMaterials() {
+  for (const auto* planes : {&bgList, &bgFrontList}) {
+    for (const Ref<MeshRenderer>& plane : *planes) {
+      const Ref<Material> material = plane->material();
+      if (!material || std::ranges::find(boothMaterials, material) != boothMaterials.end())
+        continue;
+      boothMaterials.push_back(material->Clone());
+      plane->SetMaterial(boothMaterials.back());
+    }
+  }
+}
+
 void RoomImageController::OnDestroy() {
+  for (const Ref<Material>& material : boothMaterials) Destroy(material);
+  boothMaterials.clear();
   ReleaseSharedPicture();
   UIBase::OnDestroy();
 }

@@ -55,6 +55,8 @@ class RoomImageController : public UIBase {
  private:
   void TakeSharedPicture(float ratio);
   void ReleaseSharedPicture();
+  /// Gives each booth's background and front planes a material of their own.
+  void OwnBoothMaterials();
   Step CameraSizeSet();
   Step CameraBig(int cameraNo);
   void MoveTile(int index, Rect target, float t);
@@ -82,6 +84,8 @@ class RoomImageController : public UIBase {
   std::vector<Ref<Transform>> directionUiRoot;
 
   Ref<RenderTexture> shared;
+  /// The booths' own copies of their planes' materials, destroyed with the controller.
+  std::vector<Ref<Material>> boothMaterials;
   Coroutine layout;
   std::vector<std::string> charaIds;
   std::vector<RoomIImageData> roomIImageDatas;

@@ -146,10 +146,15 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
     rankEmblem = Instantiate(rankEmblemTemplates[index], rootRankUI);
     rankEmblem->SetActive(true);
   }
-  const int high = resultParam.highScore != 0 ? resultParam.highScore : resultParam.score;
+  // A first play is its own best. A play that may set none shows the best as it stands: its score
+  // there would read as a record it did not make.
+  const bool firstBest = resultParam.highScore == 0 && resultParam.mayRecordBest;
+  const int high = firstBest ? resultParam.score : resultParam.highScore;
   textHighScore->text = CreateNumberText(high, ScoreCountDigitMax, HighScoreTextColor, true);
   InitializeRankGauge();
-  rootNewRecord->SetActive(resultParam.highScore < resultParam.score || resultParam.highScore == 0);
+  rootNewRecord->SetActive(
+      resultParam.mayRecordBest &&
+      (resultParam.highScore < resultParam.score || resultParam.highScore == 0));
   textComboCount->text = fmt::format("{}", resultParam.comboCount);
   rootComboFinishMark->SetActive(resultParam.isFullCombo);
   textStage->text = resultParam.StageName();
