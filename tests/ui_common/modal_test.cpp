@@ -181,4 +181,50 @@ TEST_F(ModalTest, TextsFitEverySizeInEveryLanguage) {
   }
 }
 
+// Every way of answering takes the dialog's back action away before the caller's action runs. The
+// caller here closes the screen beneath, which takes its own back action off the top only, as a
+// screen that is turned off does.
+TEST_F(ModalTest, EveryWayOfAnsweringLeavesTheBackStackAsItWas) {
+  enum class Close { Positive, Negative, Background, BackKey };
+  const struct {
+    bool twoButtons;
+    Close close;
+  } cases[] = {{false, Close::Positive}, {false, Close::Background}, {false, Close::BackKey},
+               {true, Close::Positive},  {true, Close::Negative},    {true, Close::Background},
+               {true, Close::BackKey}};
+  const Action<> home(kNoOwner, [] {});
+  const Action<> screen(kNoOwner, [] {});
+  const Action<> closeScreen(kNoOwner, [&screen] { BackButtonManager::DelBackAction(screen); });
+  for (const auto& [twoButtons, close] : cases) {
+    BackButtonManager::AllDeleteBackAction();
+    BackButtonManager::SetBackAction(home);
+    BackButtonManager::SetBackAction(screen);
+    const Ref<ModalCommon> dialog =
+        twoButtons
+            ? ModalManager::Open2ButtonM("Title", "Sentence", "No", closeScreen, "Yes", closeScreen)
+            : ModalManager::Open1ButtonM("Title", "Sentence", "OK", closeScreen);
+    dialog->SetBgButtonListener(closeScreen);
+    driver.Frames(30);
+    switch (close) {
+      case Close::Positive:
+        driver.Tap("Positive");
+        break;
+      case Close::Negative:
+        driver.Tap("Negative");
+        break;
+      case Close::Background:
+        driver.TapAt(Vec2(8, 8));
+        break;
+      case Close::BackKey:
+        driver.Back();
+        break;
+    }
+    const auto trace = ::testing::Message() << twoButtons << " " << static_cast<int>(close);
+    // Already while the dialog slides away, the back key is the screen's beneath.
+    EXPECT_THAT(BackButtonManager::backActions(), ::testing::ElementsAre(home)) << trace;
+    driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+    EXPECT_THAT(BackButtonManager::backActions(), ::testing::ElementsAre(home)) << trace;
+  }
+}
+
 }  // namespace

@@ -59,9 +59,14 @@ Step ModalCommon::Finish(Action<> onFinish) {
   Destroy(gameObject());
 }
 
+// The back action goes at the answer, wherever it lies, not when the dialog is gone: a caller
+// that closes its own screen in the action takes that screen's back action off the top only, and
+// with this dialog's still above it the screen's would stay behind and a back press would do
+// nothing. The back key has popped it already; a button or the background have not.
 Action<> ModalCommon::OnClick(Action<> action) {
   return {this, [this, action] {
             if (bFinished) return;
+            BackButtonManager::DelItemBackAction(closeAction);
             action();
             bFinished = true;
           }};

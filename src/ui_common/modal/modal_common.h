@@ -27,8 +27,8 @@ class ModalCommon : public UIBase {
   void SetTitle(std::string title);
   /// A tap on the background runs the action and closes the dialog.
   void SetBgButtonListener(Action<> action, bool bOneShot = true);
-  /// Runs the action, then marks the dialog finished. Once finished it does nothing, so the out
-  /// clip cannot run a second action.
+  /// Takes the back action off the stack, runs the action, then marks the dialog finished. Once
+  /// finished it does nothing, so the out clip cannot run a second action.
   Action<> OnClick(Action<> action);
   /// Plays the out clip, runs `onFinish` and destroys the dialog.
   Step Finish(Action<> onFinish = nullptr);
