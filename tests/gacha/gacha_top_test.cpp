@@ -572,3 +572,18 @@ TEST(GachaLogos, TheTitleStaysOnItsPlate) {
   }
   EXPECT_GT(checked, 0) << "no logos in " << logos;
 }
+
+// A draw paid with crystals or a ticket shows both costs and their "or" on its button's row.
+TEST_F(GachaTest, ADrawsTwoCostsAndTheirOrFitOnItsRow) {
+  OpenGacha();
+  ASSERT_EQ(ShownGacha(), kStarlightGacha);
+  const Ref<Transform> row = GameObject::Find("Page")->transform()->Find("Single/Costs");
+  ASSERT_TRUE(driver.IsVisible("Single/Costs/Or"));
+  const Rect fits = ScreenRect(*row);
+  for (int i = 0; i < row->childCount(); ++i) {
+    const Ref<Transform> part = row->GetChild(i);
+    if (!part->gameObject()->activeInHierarchy()) continue;
+    const Rect shown = ScreenRect(*part);
+    EXPECT_EQ(shown.Intersection(fits), shown) << part->gameObject()->name << " leaves the row";
+  }
+}
