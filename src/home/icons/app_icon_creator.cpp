@@ -89,7 +89,9 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
 
 void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
                                  Action<bool> onLoaded) {
-  if (!image || path.empty()) {
+  // The social feed's icon has a picture type but no file: its path is the bare folder, which the
+  // server has no picture for.
+  if (!image || path.empty() || path.ends_with('/')) {
     if (onLoaded) onLoaded(false);
     return;
   }
@@ -136,7 +138,9 @@ std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
     return master ? master->title : "";
   }
   const AppEntry* entry = FindApp(type);
-  return entry && !entry->nameKey.empty() ? Localize::LocalizeManager::Get(entry->nameKey) : "";
+  if (!entry) return "";
+  if (!entry->plainName.empty()) return std::string(entry->plainName);
+  return entry->nameKey.empty() ? "" : Localize::LocalizeManager::Get(entry->nameKey);
 }
 
 std::string AppIconCreator::CreateEventIconTexPath(int eventId) {

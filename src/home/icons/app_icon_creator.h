@@ -44,7 +44,8 @@ class AppIconCreator {
   static constexpr std::string_view kLoadTag = "home";
 
   /// Puts the picture at `path` on the image: one the game has built in at once, any other when
-  /// the server's picture cache has it. An empty or unknown path leaves the image as it was.
+  /// the server's picture cache has it. An empty or unknown path, or a bare folder, leaves the
+  /// image as it was.
   /// `onLoaded` is told whether a picture came.
   static void LoadTexture(const Ref<Image>& image, const std::string& path,
                           Action<bool> onLoaded = nullptr);
