@@ -30,7 +30,9 @@ class ApiManager {
   static Step ShopSelect(std::vector<int> lineupIds, ShopSelectCallback callback);
   static Step UserSetAge(int type);
   /// Runs `overAct` when `yen` would pass the monthly limit, and `failedAct` when the check
-  /// failed otherwise (its failure dialog has been shown): only a passed check lets a purchase on.
+  /// failed otherwise (its failure dialog has been shown): only a passed check lets a purchase on,
+  /// as a check that never reached the server, taken for a pass, would let a young player spend
+  /// past the month's limit.
   static Step ShopCheck(int yen, Action<> overAct, Action<> failedAct = nullptr);
 
   /// What shop/trade reports of the lineup's limit and of what was bought so far.

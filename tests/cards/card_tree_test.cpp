@@ -399,6 +399,7 @@ TEST_F(CardTreeTest, ACardWhoseTreeIsClosedToastsAndStaysOnItsDetails) {
   driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT")));
   WaitForViews();
   EXPECT_EQ(Views()->View(), ContactsUI::PreContactsUI::CardInfo);
+  EXPECT_EQ(Views()->LocalizeLabel(), "CONTACTS_CARD_INFO_TITLE") << "the app names what it shows";
   EXPECT_TRUE(driver.IsTappable("Page1/Tree"));
 }
 
@@ -507,38 +508,46 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
 }
 
 // The card dialog that sends the player to the tree hides under it and shows again, still open,
-// once the player comes back; its phone frame stays hidden until it closes.
+// once the player comes back, by the header's button or by the back key; its phone frame stays
+// hidden until it closes.
 TEST_F(CardTreeTest, TheCardDialogHidesUnderTheTreeAndComesBackOverItsScreen) {
   using TAVRO::Modal::CardInfoModal;
   SceneContacts::FirstCardId = 0;
   OpenCards();
   Scenes::Unload("SceneContacts");
   SettleApps();
-  int closed = 0;
-  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
-  ASSERT_TRUE(dialog);
-  dialog->Init(CardDataManager::GetCharaCardByCardID(kTreeCard), {kNoOwner, [&] { ++closed; }});
-  driver.WaitFor("Modal_CardInfo/Close");
+  for (const bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "header button");
+    int closed = 0;
+    const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+    ASSERT_TRUE(dialog);
+    dialog->Init(CardDataManager::GetCharaCardByCardID(kTreeCard), {kNoOwner, [&] { ++closed; }});
+    driver.WaitFor("Modal_CardInfo/Close");
 
-  dialog->GoEnhanceTree_Collection(kTreeCard, true, 20101);
-  SettleApps();
-  WaitForTree();
-  ASSERT_TRUE(dialog);
-  EXPECT_FALSE(dialog->gameObject()->activeInHierarchy());
+    dialog->GoEnhanceTree_Collection(kTreeCard, true, 20101);
+    SettleApps();
+    WaitForTree();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->gameObject()->activeInHierarchy());
 
-  driver.Tap("BackApp");
-  SettleApps();
-  driver.Frames(2);
-  ASSERT_TRUE(dialog);
-  EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
-  EXPECT_EQ(closed, 0);
-  const auto& backs = TAVRO::BackButtonManager::backActions();
-  ASSERT_FALSE(backs.empty());
-  EXPECT_EQ(backs.back(), (Action<>{dialog, &CardInfoModal::Close})) << "the back key closes it";
-  dialog->Close();
-  driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
-  EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(EventSystemInstance::Enabled());
+    if (byBackKey) {
+      driver.Back();
+    } else {
+      driver.Tap("BackApp");
+    }
+    SettleApps();
+    driver.Frames(2);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(closed, 0);
+    const auto& backs = TAVRO::BackButtonManager::backActions();
+    ASSERT_FALSE(backs.empty());
+    EXPECT_EQ(backs.back(), (Action<>{dialog, &CardInfoModal::Close})) << "the back key closes it";
+    dialog->Close();
+    driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(EventSystemInstance::Enabled());
+  }
 }
 
 // The client works statuses out from the links: a node the server marked open stays closed

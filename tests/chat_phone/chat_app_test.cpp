@@ -277,6 +277,29 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
 }
 
+// The list fades away as a room opens over it, the room's timeline fades in, and the list comes
+// back as the room closes.
+TEST_F(ChatTest, TheRoomListFadesAwayUnderARoomAndBackAsItCloses) {
+  const auto alpha = [](const char* name) {
+    const auto found = GameObject::Find(name);
+    const auto group = found ? found->GetComponent<CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1.0f;
+  };
+  const auto listAlpha = [&] { return alpha("Top"); };
+  OpenChat();
+  driver.Tap("Room1");
+  driver.WaitUntil([&] { return listAlpha() > 0 && listAlpha() < 1; }, "the list fading away");
+  driver.WaitUntil([&] { return !driver.IsVisible("Room1"); }, "the list put away");
+  driver.WaitUntil([&] { return alpha("Talk") > 0 && alpha("Talk") < 1; },
+                   "the timeline fading in");
+  driver.WaitUntil([&] { return !Timeline().empty(); }, "the first line");
+  driver.WaitUntil([&] { return alpha("Talk") == 1; }, "the timeline in full");
+  driver.Back();
+  driver.WaitUntil([&] { return driver.IsVisible("Room1") && listAlpha() < 1; },
+                   "the list fading back in");
+  driver.WaitUntil([&] { return listAlpha() == 1; }, "the list in full");
+}
+
 // The room list offers the way to other apps and lets notices pop up; an open room takes both
 // away until the player is back on the list.
 TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
@@ -294,7 +317,7 @@ TEST_F(ChatTest, OnlyTheRoomListOffersTheQuickLaunchBarAndNotices) {
   EXPECT_FALSE(TAVRO::Home::IsLauncherEnabled());
   EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
   driver.Back();
-  driver.WaitFor("Room1");
+  WaitForRoomList();
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
   EXPECT_TRUE(NoticeWidManager::EnableNoticeToast());
 }
@@ -420,7 +443,7 @@ TEST_F(ChatTest, AChatPartlyReadAndThenMarkedReadShowsWhole) {
   driver.Tap("Room1");
   driver.WaitUntil([&] { return Timeline().size() == 2; }, "two lines read");
   driver.Tap("Header/Back");
-  driver.WaitFor("Room1");
+  WaitForRoomList();
   WaitForNetwork();
   ASSERT_EQ(server.Count("scenario/break"), 1);
   driver.Tap("Header/AllRead");

@@ -17,6 +17,9 @@ class ChatTest : public GameTest {
   void OpenChat() { OpenApp(SceneId::SceneChat); }
   /// Where OpenApp puts the lesson of rooms the player only looks into: given, by default.
   TAVRO::Tutorial::TutorialStep peekChatStep = TAVRO::Tutorial::TutorialStep::End;
+  /// Waits until the room list takes taps again: it shows while the room it comes back from fades
+  /// away over it, before the list's own sequence runs.
+  void WaitForRoomList() { driver.Locate("Room1"); }
   /// Picks that reply in the reply form and sends it.
   void Reply(const std::string& answer);
   /// The texts of the timeline's entries, top to bottom, as written: without the line breaks that

@@ -120,6 +120,27 @@ TEST_F(GachaTest, ARefusedDrawRevealsNothingAndTheButtonDrawsAgain) {
   EXPECT_EQ(server.Count("gacha/buy"), 2);
 }
 
+// The results hold the back key only from their entry to its end: on the top it leaves the app.
+TEST_F(GachaTest, TheBackKeyWaitsOutTheResultsEntryClosesThemAndThenLeavesTheGacha) {
+  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 300); });
+  driver.Tap(std::to_string(kCoinGacha));
+  driver.Seconds(1);
+  driver.Tap("Single");
+  driver.Tap("Layout1/Currency");
+  driver.WaitFor("Board");
+  driver.Back();
+  driver.WaitFor("GachaResult/Ok");
+  driver.Back();
+  driver.Seconds(2);
+  EXPECT_TRUE(driver.IsVisible("GachaResult/Ok")) << "the press during the entry did nothing";
+  driver.Back();
+  driver.WaitUntilGone("GachaResult/Root");
+  driver.Seconds(1);
+  driver.Back();
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha to close");
+}
+
 TEST_F(GachaTest, ATapOnTheBoardGoesOnToTheCutInsAndTheSkipButtonPastThem) {
   OpenGacha([this] { SetServerCount(devserver::kCoinItemId, 3000); });
   driver.Tap(std::to_string(kCoinGacha));

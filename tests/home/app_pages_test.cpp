@@ -56,8 +56,29 @@ TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAn
     EXPECT_EQ(chat->transform()->Find("Badge_Num/Background/Count")->GetComponent<Text>()->text,
               "99");
     ExpectNamesFit();
+    const auto feed = AppMenuManager::Instance()->GetIcon(HomeIcon::Sns);
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->transform()->Find("Button/Text_Size/Text_AppName")->GetComponent<Text>()->text,
+              "SNS")
+        << "the feed's name is the same in every language";
     ShootPages(fmt::format("home_app_pages_{}", EnumName(language)));
   }
+  // The feed has no picture of its own, so nothing is asked for it: the bare folder's name once
+  // went to the server, which has no such file.
+  EXPECT_EQ(server.Count("General_img/AppIcon/."), 0);
+}
+
+TEST_F(AppPagesTest, TheListSlidesAwayBeneathTheCountersAndThePageArrows) {
+  ReachHome();
+  WaitForNetwork();
+  ShowAppList();
+  driver.Tap("PageLeft");
+  // Early in the slide, while the list still lies over the whole right of the home.
+  driver.Seconds(0.1f);
+  ASSERT_TRUE(TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation());
+  for (const char* above : {"Counters/Virtual/Plus", "Counters/Billing/Plus", "PageRight"})
+    EXPECT_TRUE(driver.IsTappable(above)) << above << " is under the leaving list";
+  Shot("home_app_list_leaving");
 }
 
 }  // namespace

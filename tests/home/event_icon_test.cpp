@@ -25,6 +25,26 @@ TEST(EventMenuUITest, OnlyWebAddressesGoToTheSystemsOpener) {
   }
 }
 
+TEST(AppIconCreatorTest, ARowsPictureIsItsEventsThenItsOwnThenItsApps) {
+  using TAVRO::Home::AppIconCreator;
+  using TAVRO::Network::HomeIcon;
+  const struct {
+    AppIconCreator::Slot row;
+    std::string_view path;
+  } cases[] = {
+      {{.appType = HomeIcon::Quest}, "AppIcon/icon_app_Quest"},
+      {{.appType = HomeIcon::Quest, .iconTexPath = "AppIcon/icon_app_Gacha"},
+       "AppIcon/icon_app_Gacha"},
+      {{.appType = HomeIcon::Wanderling,
+        .iconTexPath = "AppIcon/icon_app_Quest",
+        .eventId = TAVRO::Data::EventIconManager::WanderlingEventId},
+       "AppIcon/icon_app_WN"},
+      {{.appType = HomeIcon::Sns}, "AppIcon/"},
+  };
+  for (const auto& [row, path] : cases)
+    EXPECT_EQ(AppIconCreator::PicturePathOf(row), path) << ToInt(row.appType);
+}
+
 class EventIconTest : public HomeTest {};
 
 TEST_F(EventIconTest, TheRemainingTimeCountsDaysThenHoursMinutesAndSecondsThenEnds) {

@@ -32,4 +32,19 @@ TEST_F(HomeCsvLoadTest, AReactionTableThatCouldNotBeReadIsReadAgainOnTheNextLoad
   EXPECT_TRUE(HasTapLines()) << "the same character is not taken as loaded";
 }
 
+TEST_F(HomeCsvLoadTest, AFailedLoadOfAnotherCharacterKeepsTheRowsLoadedBefore) {
+  constexpr int kAurend = 1;
+  constexpr int kCorvash = 2;
+  LogIn();
+  PrepareApps();
+  Run(HomeCsvManager::LoadCharacterCsv(kAurend));
+  const HomeCsvManager::Rows aurendRows = HomeCsvManager::GetCharaCsv();
+  ASSERT_FALSE(aurendRows.empty());
+  server.Fail("Android/" + HomeCsvManager::BundleNameOf(kCorvash), Fault::Http500(),
+              TestServer::kAlways);
+  Run(HomeCsvManager::LoadCharacterCsv(kCorvash));
+  EXPECT_FALSE(HasTapLines()) << "the records of the character before are emptied";
+  EXPECT_EQ(HomeCsvManager::GetCharaCsv(), aurendRows);
+}
+
 }  // namespace

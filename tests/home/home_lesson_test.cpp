@@ -3,6 +3,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/tutorials.h"
+#include "home/icons/app_scroll_rect.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/master/master_quest_data_manager.h"
@@ -111,6 +112,8 @@ struct LessonCase {
   TutorialStep step;
   std::vector<const char*> messages;
   const char* icon;
+  /// The app pages hold still while the arrow points.
+  bool locksPages;
 };
 
 class HomeLessonTableTest : public HomeLessonTest,
@@ -123,6 +126,7 @@ TEST_P(HomeLessonTableTest, TheMessagesLeadToTheArrowAtTheIconWhoseTapEndsTheLes
   driver.WaitFor("Arrow_Tutorial");
   driver.Seconds(0.5f);
   Shot(std::string("home_lesson_") + lesson.name);
+  EXPECT_EQ(!TAVRO::Home::AppMenuManager::AppScroll()->horizontal, lesson.locksPages);
   EXPECT_TRUE(driver.IsTappable(lesson.icon));
   driver.Tap(lesson.icon);
   driver.WaitUntilGone("Arrow_Tutorial");
@@ -133,15 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LessonCase{"chat",
                                  TutorialStep::HomeChat,
                                  {"TUTORIAL_MESSAGE_HOME_CHAT_0", "TUTORIAL_MESSAGE_HOME_CHAT_1"},
-                                 "Icon_Chat"},
+                                 "Icon_Chat",
+                                 false},
                       LessonCase{"gacha",
                                  TutorialStep::Home2,
                                  {"TUTORIAL_MESSAGE_23_11_0", "TUTORIAL_MESSAGE_23_11_1"},
-                                 "Icon_Gacha"},
+                                 "Icon_Gacha",
+                                 true},
                       LessonCase{"card_story",
                                  TutorialStep::CardStory,
                                  {"TUTORIAL_MESSAGE_23_19_0", "TUTORIAL_MESSAGE_23_19_1"},
-                                 "Icon_Cardstory"}),
+                                 "Icon_Cardstory",
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

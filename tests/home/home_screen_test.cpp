@@ -167,6 +167,9 @@ TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
   driver.Press({1500, 600});
   driver.MoveTo({900, 600});
   driver.Release();
+  driver.WaitFor(ByText(LocalizeManager::Get("TUTORIAL_MESSAGE_25_1_0")));
+  driver.Seconds(0.4f);
+  Shot("home_page_lesson_done");
   TapThrough("TUTORIAL_MESSAGE_25_1_0");
   WaitForHome();
   EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2) << "brought back home";

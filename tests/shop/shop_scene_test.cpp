@@ -6,6 +6,7 @@
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
+#include "data/shop/shop_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/tutorials.h"
 #include "home/entry.h"
@@ -122,6 +123,47 @@ class ShopSceneTest : public HomeTest {
     driver.Back();
     driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
     WaitForNetwork();
+  }
+
+  // A cancelled age check on the tab's card leaves the notice toasts off; the dialog that the
+  // card shows once its offer has closed gives them back with the list fetched again. A tap on
+  // its background answers it too only where `backgroundAnswers`.
+  void CancelThenFindTheOfferClosed(ShopType type, const char* tab, int lineupId,
+                                    const std::string& card, bool backgroundAnswers) {
+    ReachHomeQuietly();
+    SceneShop::PlayShopScene(type, false);
+    WaitForTabs();
+    driver.WaitUntil([tab] { return IsOpen(tab); }, tab);
+    driver.Seconds(0.5f);
+    ASSERT_TRUE(NoticeWidManager::EnableNoticeToast());
+    driver.Tap(card + "/Buy");
+    driver.WaitFor("ModalAgeConfirmation/Close");
+    driver.Back();
+    driver.WaitUntilGone("ModalAgeConfirmation");
+    EXPECT_FALSE(NoticeWidManager::EnableNoticeToast()) << "after the cancelled age check";
+
+    // The cards read the player's store of lineups, the specials their own copy of it.
+    const std::string closed = TAVRO::Network::Response::FormatServerDate(
+        TAVRO::App::GameTimer::Now() - TimeSpan::FromSeconds(1));
+    TAVRO::Network::ResponseCache::Get<Api::ShopGetList>()->GetLineup(lineupId, false)->close =
+        closed;
+    TAVRO::Data::ShopDataManager::GetLineup(lineupId)->Data->close = closed;
+    const int lists = server.Count("shop/getList");
+    driver.Tap(card + "/Buy");
+    driver.WaitFor(ByText("This offer has ended."));
+    driver.Seconds(0.5f);
+    Shot(std::string("shop_closed_offer_") + tab);
+    EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
+    driver.TapAt({100, 540});
+    driver.Seconds(0.5f);
+    EXPECT_EQ(!driver.IsVisible(ByText("This offer has ended.")), backgroundAnswers)
+        << "after the background tap";
+    if (!backgroundAnswers) driver.Tap(ByText("OK"));
+    driver.WaitUntilGone("Modal_Common_S");
+    WaitForNetwork();
+    EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "once the dialog is answered";
+    EXPECT_EQ(server.Count("shop/getList"), lists + 1);
+    EXPECT_EQ(server.Count("shop/buy"), 0);
   }
 
   std::vector<int> SelectedLineups() {
@@ -499,51 +541,14 @@ TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
   EXPECT_THAT(SelectedLineups(), UnorderedElementsAreArray({1101, 1102, 1103, 1104}));
 }
 
-// The specials give the notice toasts back when their age check is cancelled; the paid tab keeps
-// them off until one of its purchases ends, as when the dialog of a pack that closed meanwhile is
-// dismissed by its background, which also fetches the list again.
-TEST_F(ShopSceneTest, TheNoticesComeBackAfterTheSpecialsAgeCheckAndThePaidTabsNextPurchase) {
-  ReachHomeQuietly();
-  // A store product on the specials, then on the paid tab, where the rest goes on.
-  const std::string debut = "Item_Bar_L_" + std::to_string(kDebutBundle);
-  const std::string card = "Item_Bar_M_" + std::to_string(kHandfulOfNocta);
-  SceneShop::PlayShopScene(ShopType::Special, false);
-  WaitForTabs();
-  const struct {
-    const char* tabButton;
-    const char* tab;
-    const std::string& card;
-  } tabs[] = {{"SpecialTab", "Special", debut}, {"NoctaTab", "NoctaCard", card}};
-  for (const auto& [tabButton, tab, product] : tabs) {
-    SCOPED_TRACE(tab);
-    if (!IsOpen(tab)) driver.Tap(tabButton);
-    driver.WaitUntil([tab] { return IsOpen(tab); }, tab);
-    driver.Seconds(0.5f);
-    ASSERT_TRUE(NoticeWidManager::EnableNoticeToast());
-    driver.Tap(product + "/Buy");
-    driver.WaitFor("ModalAgeConfirmation/Close");
-    driver.Back();
-    driver.WaitUntilGone("ModalAgeConfirmation");
-    EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), std::string_view(tab) == "Special")
-        << "after the cancelled age check";
-    EXPECT_EQ(server.Count("shop/buy"), 0);
-  }
+TEST_F(ShopSceneTest, ASpecialsClosedOfferIsAnsweredOnlyByItsButton) {
+  CancelThenFindTheOfferClosed(ShopType::Special, "Special", kDebutBundle,
+                               "Item_Bar_L_" + std::to_string(kDebutBundle), false);
+}
 
-  const auto list = TAVRO::Network::ResponseCache::Get<Api::ShopGetList>();
-  list->GetLineup(kHandfulOfNocta, false)->close = TAVRO::Network::Response::FormatServerDate(
-      TAVRO::App::GameTimer::Now() - TimeSpan::FromSeconds(1));
-  const int lists = server.Count("shop/getList");
-  driver.Tap(card + "/Buy");
-  driver.WaitFor(ByText("This offer has ended."));
-  driver.Seconds(0.5f);
-  Shot("shop_pack_closed");
-  EXPECT_FALSE(NoticeWidManager::EnableNoticeToast());
-  driver.TapAt({100, 540});
-  driver.WaitUntilGone("Modal_Common_S");
-  WaitForNetwork();
-  EXPECT_TRUE(NoticeWidManager::EnableNoticeToast()) << "after the background tap";
-  EXPECT_EQ(server.Count("shop/getList"), lists + 1);
-  EXPECT_EQ(server.Count("shop/buy"), 0);
+TEST_F(ShopSceneTest, APaidPacksClosedOfferIsAnsweredByItsBackgroundToo) {
+  CancelThenFindTheOfferClosed(ShopType::NoctaCard, "NoctaCard", kHandfulOfNocta,
+                               "Item_Bar_M_" + std::to_string(kHandfulOfNocta), true);
 }
 
 // The game dies before the server has heard of a pack the store sold: the next start reports the

@@ -119,6 +119,8 @@ void CompositeFragmentModal::Composite() {
     modalUI->StartCoroutine(CompositeProc());
     return;
   }
+  // Offering the refill leaves this dialog open and idle: a back key still stopped would not close
+  // it, as nothing frees the key when the refill shows no dialog of its own.
   BackButtonManager::BackStop(false);
   modalUI->StartCoroutine(modalUI->VirtualCurrency(price - held, {this, [this] {
                                                                     isProc = false;
@@ -161,6 +163,7 @@ Step CompositeFragmentModal::CompositeProc() {
   if (anim) co_await anim->Out();
   co_await NextFrame();
   if (!self) co_return;
+  // Nothing else lets the back key go once the composition has ended: it would stay dead.
   BackButtonManager::BackStop(false);
   closeAction();
   headerAble(true);
@@ -183,7 +186,7 @@ void CompositeFragmentModal::Close(bool noSe) {
 Step CompositeFragmentModal::CloseProc() {
   const Ref<CompositeFragmentModal> self = this;
   if (blur) blur->Close();
-  if (anim && gameObject()->activeInHierarchy()) co_await anim->Out();
+  if (anim) co_await anim->Out();
   if (self) closeAction();
   Common::Loading::LoadingManager::SetTouchBlock(false);
 }

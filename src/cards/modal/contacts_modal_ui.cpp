@@ -28,7 +28,6 @@
 #include "ui_common/header/header_common.h"
 #include "ui_common/how_to_get/confirmation_fragment_modal.h"
 #include "ui_common/loading/toast_common.h"
-#include "ui_common/modal/modal_manager.h"
 #include "weekly_quest/entry.h"
 
 namespace TAVRO::SceneContacts {
@@ -58,23 +57,18 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   bigImage->Init({this, &ContactsModalUI::CloseBigImage}, false);
   sortFilter->Init({this, &ContactsModalUI::CloseSortFilter}, this);
   if (skillLevelUp) skillLevelUp->Init({this, &ContactsModalUI::CloseAfterComposite});
-  if (nodeInfo)
-    nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this,
-                   {this, &ContactsModalUI::HeaderViewActive});
-  if (composite)
-    composite->Init({this, &ContactsModalUI::CloseComposite}, this,
-                    {this, &ContactsModalUI::HeaderBtnAble});
+  nodeInfo->Init({this, &ContactsModalUI::CloseNodeInfo}, this,
+                 {this, &ContactsModalUI::HeaderViewActive});
+  composite->Init({this, &ContactsModalUI::CloseComposite}, this,
+                  {this, &ContactsModalUI::HeaderBtnAble});
   if (itemChange) itemChange->Init({this, &ContactsModalUI::CloseAfterComposite});
   if (rankUp) rankUp->Init({this, &ContactsModalUI::ClosePresentation}, this);
-  if (present) present->Init({this, &ContactsModalUI::ClosePresentation});
-  if (itemInfo)
-    itemInfo->Init({this, &ContactsModalUI::CloseItemInfo}, {this, &ContactsModalUI::AllClose},
-                   this, {this, &ContactsModalUI::HeaderViewActive});
-  if (confirmation) {
-    constexpr int kOwnCanvasOrder = 0;
-    confirmation->Init({this, &ContactsModalUI::CloseConfirmation}, kOwnCanvasOrder, false);
-    confirmation->OnMoveScene = {this, &ContactsModalUI::AllClose};
-  }
+  present->Init({this, &ContactsModalUI::ClosePresentation});
+  itemInfo->Init({this, &ContactsModalUI::CloseItemInfo}, {this, &ContactsModalUI::AllClose}, this,
+                 {this, &ContactsModalUI::HeaderViewActive});
+  constexpr int kOwnCanvasOrder = 0;
+  confirmation->Init({this, &ContactsModalUI::CloseConfirmation}, kOwnCanvasOrder, false);
+  confirmation->OnMoveScene = {this, &ContactsModalUI::AllClose};
   for (const auto& button : outsideModal)
     SetButtonListener(button, {this, &ContactsModalUI::OutsideModalClick});
   if (headerCommon) {
@@ -89,9 +83,8 @@ void ContactsModalUI::AllClose() {
        {flowering ? flowering->gameObject() : nullptr,
         skillLevelUp ? skillLevelUp->gameObject() : nullptr,
         itemChange ? itemChange->gameObject() : nullptr, rankUp ? rankUp->gameObject() : nullptr,
-        levelup->gameObject(), canvas, itemInfo ? itemInfo->gameObject() : nullptr,
-        nodeInfo ? nodeInfo->gameObject() : nullptr, composite ? composite->gameObject() : nullptr,
-        confirmation ? confirmation->gameObject() : nullptr, bigImage->gameObject(),
+        levelup->gameObject(), canvas, itemInfo->gameObject(), nodeInfo->gameObject(),
+        composite->gameObject(), confirmation->gameObject(), bigImage->gameObject(),
         sortFilter->gameObject()}) {
     SetActive(dialog, false);
   }
@@ -118,14 +111,13 @@ void ContactsModalUI::HeaderViewActive(bool active) {
 bool ContactsModalUI::isActive() const { return canvas && canvas->activeSelf(); }
 
 Step ContactsModalUI::ModalInterrput() {
-  if (!itemInfo) co_return;
   itemInfoIsActive = itemInfo->gameObject()->activeSelf();
   itemInfo->gameObject()->SetActive(false);
   co_await NextFrame();
 }
 
 Step ContactsModalUI::ModalResume() {
-  if (!itemInfo || !itemInfoIsActive) co_return;
+  if (!itemInfoIsActive) co_return;
   co_await NextFrame();
   if (itemInfo) itemInfo->gameObject()->SetActive(true);
 }
@@ -157,7 +149,7 @@ void ContactsModalUI::CloseSortFilter() {
 
 void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> card,
                                               Action<> action) {
-  if (!composite || !card || !card->master_fragment()) return;
+  if (!card || !card->master_fragment()) return;
   composite->Set(std::move(card), std::move(action));
   ShowCanvasDialog(composite->gameObject(), {this, [this] {
                                                if (composite) composite->Close(false);
@@ -165,7 +157,7 @@ void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> car
 }
 
 void ContactsModalUI::CloseComposite() {
-  if (composite) composite->gameObject()->SetActive(false);
+  composite->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
@@ -173,7 +165,7 @@ void ContactsModalUI::CloseComposite() {
 
 void ContactsModalUI::ItemChange(int item_id, int upNum, int cardId, bool isChara) {
   if (!itemChange) {
-    if (composite) composite->Close(false);
+    composite->Close(false);
     return;
   }
   itemChange->Set(item_id, upNum, cardId, isChara);
@@ -184,7 +176,7 @@ void ContactsModalUI::ItemChange(int item_id, int upNum, int cardId, bool isChar
 void ContactsModalUI::CloseAfterComposite() {
   if (skillLevelUp) skillLevelUp->gameObject()->SetActive(false);
   if (itemChange) itemChange->gameObject()->SetActive(false);
-  if (composite && composite->gameObject()->activeSelf()) composite->Close(true);
+  if (composite->gameObject()->activeSelf()) composite->Close(true);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
   Home::SetLauncherEnable(true);
@@ -193,13 +185,13 @@ void ContactsModalUI::CloseAfterComposite() {
 
 void ContactsModalUI::ConfirmationFragmentModal(
     Shared<Data::CardFragmentData> card, Array<Shared<Network::Response::AccessRow>> access) {
-  if (!confirmation || !card) return;
+  if (!card) return;
   confirmation->Set(std::move(card), std::move(access));
   ShowCanvasDialog(confirmation->gameObject(), {confirmation, &FragmentRoutesModal::Close});
 }
 
 void ContactsModalUI::CloseConfirmation() {
-  if (confirmation) confirmation->gameObject()->SetActive(false);
+  confirmation->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
@@ -251,10 +243,6 @@ void ContactsModalUI::ItemInfo(int itemId, int needNum,
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("HOWTOGET_NONE"));
     return;
   }
-  if (!itemInfo) {
-    Modal::ModalManager::OpenItemDetail(itemId);
-    return;
-  }
   itemInfo->Set(itemId, std::move(target), needNum);
   // The item dialog opens over the node dialog's canvas, which stays as it is.
   HeaderViewActive(true);
@@ -265,15 +253,15 @@ void ContactsModalUI::ItemInfo(int itemId, int needNum,
 
 // The item dialog opens over the node dialog, which the outside tap closes again.
 void ContactsModalUI::CloseItemInfo() {
-  if (itemInfo) itemInfo->gameObject()->SetActive(false);
-  outsideTapAction = nodeInfo ? Action<>{nodeInfo, &ContactsNodeInfoModal::Close} : nullptr;
+  itemInfo->gameObject()->SetActive(false);
+  outsideTapAction = {nodeInfo, &ContactsNodeInfoModal::Close};
   RefreshHeaders();
 }
 
 void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
                                  Shared<Network::Response::CardTree::Tree> node,
                                  Action<> reloadAction) {
-  if (!nodeInfo || !node || nodeInfo->IsProc()) return;
+  if (!node || nodeInfo->IsProc()) return;
   nodeInfo->Set(cardId, isChara, isBeforeNoOpen, std::move(node), std::move(reloadAction));
   ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
 }
@@ -281,7 +269,7 @@ void ContactsModalUI::UnlockNode(int cardId, bool isChara, bool isBeforeNoOpen,
 void ContactsModalUI::OpenLevelLimitExceedModal(
     Shared<Network::Response::CardExceed> cardExceed,
     Shared<Network::Response::TargetAccess> targetAccess, Action<> done) {
-  if (!nodeInfo || !cardExceed || nodeInfo->IsProc()) return;
+  if (!cardExceed) return;
   SetLevelLimitFlags(true);
   nodeInfo->Set(std::move(cardExceed), std::move(targetAccess), std::move(done));
   ShowCanvasDialog(nodeInfo->gameObject(), {nodeInfo, &ContactsNodeInfoModal::Close});
@@ -297,7 +285,7 @@ void ContactsModalUI::SetLevelLimitFlags(bool open) {
 
 void ContactsModalUI::CloseNodeInfo() {
   SetLevelLimitFlags(false);
-  if (nodeInfo) nodeInfo->gameObject()->SetActive(false);
+  nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
@@ -317,7 +305,6 @@ Step ContactsModalUI::RankUp(int cardId, bool isChara, Shared<Network::Response:
 
 Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, int charaId) {
   const Ref<ContactsModalUI> self = this;
-  if (!present) co_return;
   present->Set(std::move(data), charaId);
   co_await NextFrame();
   if (!self) co_return;
@@ -342,7 +329,7 @@ Step ContactsModalUI::PhoneCall(Shared<Network::Response::CardTree::Tree> data, 
 
 void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
   if (!flowering) {
-    if (nodeInfo) nodeInfo->Close();
+    nodeInfo->Close();
     return;
   }
   HeaderViewActive(false);
@@ -354,14 +341,14 @@ void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
 // A presentation goes; the dialog under it, if any, stays.
 void ContactsModalUI::ClosePresentation() {
   if (rankUp) rankUp->gameObject()->SetActive(false);
-  if (present) present->gameObject()->SetActive(false);
+  present->gameObject()->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();
 }
 
 void ContactsModalUI::SkillLevelUp(int cardId, bool isChara) {
   if (!skillLevelUp) {
-    if (composite) composite->Close(false);
+    composite->Close(false);
     return;
   }
   const Shared<Data::CardData> card =
@@ -397,10 +384,6 @@ void ContactsModalUI::CloseBigImage() {
 Step ContactsModalUI::VirtualCurrency(int needNum, Action<> action) {
   const auto setting = Data::ServerSettingManager::Get(Network::ServerSettingType::ScRecoveryHc);
   lastRefillCount = RefillCount(needNum, setting ? setting->value : 0);
-  if (!virtualController) {
-    action();
-    co_return;
-  }
   co_await virtualController->Supply(action, lastRefillCount, false);
 }
 

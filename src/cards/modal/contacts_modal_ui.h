@@ -122,18 +122,18 @@ class ContactsModalUI : public UIBase {
   void CloseConfirmation();
   void SetLevelLimitFlags(bool open);
 
-  OptionalRef<ContactsNodeInfoModal> nodeInfo;
-  OptionalRef<CompositeFragmentModal> composite;
+  Ref<ContactsNodeInfoModal> nodeInfo;
+  Ref<CompositeFragmentModal> composite;
   OptionalRef<ContactsItemChangeModal> itemChange;
   OptionalRef<ContactsRankUpCardModal> rankUp;
   OptionalRef<ContactsFloweringCardModal> flowering;
-  OptionalRef<ContactsPresentModal> present;
-  OptionalRef<ContactsTreeItemInfoModal> itemInfo;
-  OptionalRef<FragmentRoutesModal> confirmation;
+  Ref<ContactsPresentModal> present;
+  Ref<ContactsTreeItemInfoModal> itemInfo;
+  Ref<FragmentRoutesModal> confirmation;
   Ref<GameObject> canvas;
   std::vector<OptionalRef<Button>> outsideModal;
   OptionalRef<Common::Header::HeaderCommon> headerCommon;
-  OptionalRef<Shop::ShopSupplyVirtualController> virtualController;
+  Ref<Shop::ShopSupplyVirtualController> virtualController;
   OptionalRef<Button> billingBtn;
   OptionalRef<Button> VirtualBtn;
   OptionalRef<Transform> phoneRoot;

@@ -317,6 +317,8 @@ Step ContactsNodeInfoModal::Watch() {
     if (cost) counts[cost->item_id] = Held(cost->item_id);
   while (self && gameObject()->activeInHierarchy()) {
     co_await NextFrame();
+    // A release under way has already paid: redrawing now would show the price as short and the
+    // release button as disabled while the dialog slides out.
     if (!self || isProc) continue;
     if (const int held = SoftCurrency(); held != coins) {
       coins = held;
@@ -344,6 +346,7 @@ Step ContactsNodeInfoModal::MoneyWatch() {
   int coins = SoftCurrency();
   while (self && gameObject()->activeInHierarchy()) {
     co_await NextFrame();
+    // The raise's own payment would word the dialog as short of money while it closes.
     if (!self || isProc) continue;
     if (const int held = SoftCurrency(); held != coins && currentExceed && currentTargetAccess) {
       coins = held;
@@ -646,6 +649,8 @@ Step ContactsNodeInfoModal::ExceedProc() {
   co_await CloseProc();
 }
 
+// A release or raise under way closes the dialog at its own end: a close now would hide the
+// dialog under that step and run the host's close twice.
 void ContactsNodeInfoModal::Close() {
   if (isProc) return;
   Common::Loading::LoadingManager::SetTouchBlock(true);

@@ -271,9 +271,10 @@ void ContactsUI::TreeTransition(PreContactsUI before) {
   switch (before) {
     case PreContactsUI::None:
       // Opened straight into the tree, whose detail was never built: the back action set on
-      // enabling would slide in an empty detail, so the tree has none and the back key falls
-      // through to the app's own way out, as the header's button does.
-      enhanceTree->setBackAction(nullptr);
+      // enabling would slide in an empty detail. The tree is now shown with the header's
+      // back-to-app button, so the back key takes the rule of enabling and does what that button
+      // does, the opener's own way back included (a card dialog hidden under the tree comes back).
+      enhanceTree->setBackAction(TreeBackAction());
       Play(cardListAnim, kCoveredOut);
       Play(enhanceTreeAnim, kSideIn);
       break;
@@ -320,6 +321,7 @@ Step ContactsUI::EnhanceTreeViewProc(bool isLoadingView, bool preModal) {
     for (const auto& dialog : hidden) dialog->SetActive(false);
   }
   if (!EnhanceTreeOption::isOpen) {
+    // The view stays, so the app's title key stays with it rather than naming a tree never shown.
     localizeLabel = previousLabel;
     EndTreeSwitch();
     co_return;

@@ -26,7 +26,7 @@ constexpr AppEntry kApps[] = {
     {HomeIcon::Weekquest, SceneId::SceneDailyQuest, "HOME_APP_WEEKQUEST", "event_repeat"},
     {HomeIcon::RoomDate, SceneId::SceneHomeDate, "HOME_APP_ROOMDATE", "favorite"},
     {HomeIcon::Flickreel, SceneId::SceneGlintly, "HOME_APP_FLICKREEL", "movie"},
-    {HomeIcon::Sns, std::nullopt, "HOME_APP_SNS", "tag"},
+    {HomeIcon::Sns, std::nullopt, "", "tag", "SNS"},
 };
 
 }  // namespace

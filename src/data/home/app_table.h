@@ -15,6 +15,8 @@ struct AppEntry {
   std::string_view nameKey;
   /// Drawn on the icon's picture, from the icon font.
   std::string_view glyph;
+  /// The app's name as it stands in every language, for an app named by no text key.
+  std::string_view plainName = {};
 };
 
 /// Empty for a value that is no app of the home screen.

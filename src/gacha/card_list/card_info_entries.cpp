@@ -76,6 +76,12 @@ Vec2 PickupCardInfo::NonEventItemSize() {
   return nonEventItemSize;
 }
 
+// A pooled entry keeps the art of the card it showed last until the new art has come.
+void PickupCardInfo::ResetArt() {
+  if (nonAwakenCardLS) nonAwakenCardLS->ResetImage();
+  if (awakenCardLS) awakenCardLS->ResetImage();
+}
+
 void PickupCardInfo::Clear() {
   for (const Ref<SceneContacts::CardInfoSkillUI>& row : std::exchange(skillObjs, {})) {
     if (row) Destroy(row->gameObject());
@@ -124,6 +130,7 @@ void PickupCardInfo::SetEventInfo(int eventId, DateTime time, bool bRevival) {
 void PickupCardInfo::Init(const CharaCardRow& row, DateTime time, bool, Ref<BehaviourBase> host,
                           bool bRevival) {
   Clear();
+  ResetArt();
   const auto card = Common::Card::WithMaster(row.Data);
   if (!card) return;
   const auto& master = *card->master_charaCard();
@@ -161,6 +168,7 @@ void PickupCardInfo::Init(const CharaCardRow& row, DateTime time, bool, Ref<Beha
 void PickupCardInfo::Init(const MemoryCardRow& row, DateTime time, bool, Ref<BehaviourBase> host,
                           bool bRevival) {
   Clear();
+  ResetArt();
   const auto card = Common::Card::WithMaster(row.Data);
   if (!card) return;
   const auto& master = card->master();

@@ -60,6 +60,7 @@ class PickupCardInfo : public UIBase {
   void OnDestroy() override;
 
  private:
+  void ResetArt();
   Ref<SceneContacts::CardInfoSkillUI> AddSkillRow();
   void SetParams(const Network::Response::MasterCard& master, bool loaderIcons);
 

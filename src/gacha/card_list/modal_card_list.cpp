@@ -357,14 +357,12 @@ void ModalCardList::OnClick_Lot() { GachaCoroutineManager::StartCoroutineByInsta
 Step ModalCardList::LotProc() {
   const Ref<ModalCardList> self = this;
   const Ref<ModalLot> dialog = Manager::GetLotModal();
-  if (dialog) {
-    dialog->Init(gachaData, nullptr);
-    if (dialog->Canvas() && canvas) dialog->Canvas()->sortingOrder = canvas->sortingOrder + 1;
-    co_await dialog->Enter();
-    const Weak<ModalLot> open = dialog;
-    co_await While([open] { return static_cast<bool>(Ref<ModalLot>(open)); });
-  }
-  // Armed again in every case, also when no rates dialog could be made.
+  if (!dialog) co_return;
+  dialog->Init(gachaData, nullptr);
+  if (dialog->Canvas() && canvas) dialog->Canvas()->sortingOrder = canvas->sortingOrder + 1;
+  co_await dialog->Enter();
+  const Weak<ModalLot> open = dialog;
+  co_await While([open] { return static_cast<bool>(Ref<ModalLot>(open)); });
   if (self) ArmLotButton();
 }
 

@@ -202,7 +202,8 @@ Step CardCutinController::Proc(Ref<CardCutinView> view, Lots lotData, bool isDes
 Step CardCutinController::PlayRecords(Ref<CardCutinView> shown,
                                       std::vector<Shared<CutinData>> records, bool isDestroy) {
   if (!shown) co_return;
-  // A run stopped from outside may have left its cut-in playing: it ends here.
+  // A run stopped from outside may have left its cut-in playing: left on, it would go on moving
+  // and sounding in the view that this run now fills.
   Stop();
   view = shown;
   shown->gameObject()->SetActive(false);
@@ -349,6 +350,7 @@ void CardCutinController::InitItemView(const Ref<CardCutinView>& shown,
   UIBase::SetText(shown->textItemBeforeNum, before);
   UIBase::SetText(shown->textItemAfterNum, after);
   UIBase::SetText(shown->textItemName, master ? master->title : "");
+  UIBase::SetActive(shown->textItemName, true);
   if (master && shown->imageItem) {
     OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), shown->imageItem,
                                          OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,

@@ -111,11 +111,7 @@ void GachaHeaderViewController::SetHistoryButton() {
 
 void GachaHeaderViewController::OnClick_History() {
   const Ref<Modal::ModalHistory> dialog = Modal::Manager::GetHistoryModal();
-  // Without a dialog the one-shot button is armed again, so that it is not dead.
-  if (!dialog) {
-    SetHistoryButton();
-    return;
-  }
+  if (!dialog) return;
   dialog->Init({this, &GachaHeaderViewController::SetHistoryButton});
   GachaCoroutineManager::StartCoroutineByInstance(dialog->Enter());
 }

@@ -37,8 +37,10 @@ void ModalGachaConfirm::OnEnable() {
   BackButtonManager::SetBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
 }
 
+// Taken out wherever it lies: a draw chosen here starts its reveal, whose skip goes on top
+// before this dialog has slid away, and a press left here would be lost on the gacha's top.
 void ModalGachaConfirm::OnDisable() {
-  BackButtonManager::DelBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
+  BackButtonManager::DelItemBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
   ModalBase::OnDisable();
 }
 
@@ -67,6 +69,9 @@ Step ModalGachaConfirm::_Finish() {
 }
 
 void ModalGachaConfirm::Finish() {
+  // A draw chosen or the time over: the back key no longer cancels while the dialog slides away.
+  BackButtonManager::DelItemBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
+  if (eventTrigger) eventTrigger->onClick = nullptr;
   GachaCoroutineManager::StartCoroutineByInstance(ModalBase::Finish(true, nullptr));
 }
 

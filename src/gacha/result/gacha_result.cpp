@@ -321,6 +321,8 @@ void GachaResult::Init(const Shared<Network::Response::GachaResult>& response, i
 Step GachaResult::Enter() {
   if (!animInOut) co_return;
   rootObj->SetActive(true);
+  // Stopped as the root shows rather than when the results wake: they wake with the gacha, and
+  // the back key would be dead on its top until the first draw.
   BackButtonManager::BackStop(true);
   okButton->SetButtonInteractable(false);
   SePlayer::PlaySE(SeId::ShowPopup);
@@ -354,8 +356,6 @@ void GachaResult::OnClick_Ok() {
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Exit());
   if (const Action<> tutorial = onOkTutorial) tutorial();
 }
-
-void GachaResult::OnEnable() { UIBase::OnEnable(); }
 
 void GachaResult::OnDisable() {
   BackButtonManager::DelBackAction(BackAction());

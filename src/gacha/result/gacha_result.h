@@ -119,7 +119,6 @@ class GachaResult : public UIBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

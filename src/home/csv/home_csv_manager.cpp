@@ -147,14 +147,17 @@ Step HomeCsvManager::_LoadCharacterCsv(int charaID) {
   state.conditionsOfKey.clear();
   // Without the character's master row there is no table to name.
   if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID)) {
-    state.charaCsvData =
-        co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
-    auto records = CreateReactionData(state.charaCsvData);
-    state.characterConditions = state.charaCsvData;
-    state.conditions = std::move(records.byIndex);
-    state.conditionsOfKey = std::move(records.byKey);
-    // A table that cannot be read comes back empty: the next load of him tries again.
-    if (!state.charaCsvData.empty()) state.currectCharaID = charaID;
+    Rows rows = co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
+    // A table that cannot be read comes back empty: the maps stay empty and the ids stay, so the
+    // next load of him tries again.
+    if (!rows.empty()) {
+      state.charaCsvData = std::move(rows);
+      auto records = CreateReactionData(state.charaCsvData);
+      state.characterConditions = state.charaCsvData;
+      state.conditions = std::move(records.byIndex);
+      state.conditionsOfKey = std::move(records.byKey);
+      state.currectCharaID = charaID;
+    }
   }
   state.isLoading = false;
 }
@@ -167,11 +170,12 @@ Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collec
   state.isLoading = true;
   state.movieStillConditions.clear();
   state.MovieStillconditionsOfKey.clear();
-  state.charaCsvData = co_await LoadTable(charaID, "st_" + collectionCode);
-  auto records = CreateMovieStillReactionData(state.charaCsvData);
-  state.movieStillConditions = std::move(records.byIndex);
-  state.MovieStillconditionsOfKey = std::move(records.byKey);
-  if (!state.charaCsvData.empty()) {
+  Rows rows = co_await LoadTable(charaID, "st_" + collectionCode);
+  if (!rows.empty()) {
+    state.charaCsvData = std::move(rows);
+    auto records = CreateMovieStillReactionData(state.charaCsvData);
+    state.movieStillConditions = std::move(records.byIndex);
+    state.MovieStillconditionsOfKey = std::move(records.byKey);
     state.currectCollectionCharaID = charaID;
     state.currectCollectionCode = std::move(collectionCode);
   }

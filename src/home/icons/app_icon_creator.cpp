@@ -69,10 +69,17 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
   if (const auto event = made->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
     event->SetEvent(row->eventId, fromAnniversary);
   icon->Initialize(row, position);
-  LoadTexture(icon->ButtonImage(), row->iconTexPath.empty() || IsEventId(row->eventId)
-                                       ? CreateEventIconTexPath(row->eventId)
-                                       : row->iconTexPath);
+  LoadTexture(icon->ButtonImage(), PicturePathOf(*row));
   return icon;
+}
+
+std::string AppIconCreator::PicturePathOf(const Slot& row) {
+  if (IsEventId(row.eventId)) return CreateEventIconTexPath(row.eventId);
+  if (!row.iconTexPath.empty()) return row.iconTexPath;
+  const bool eventApp = row.appType == HomeIcon::Event || row.appType == HomeIcon::Wanderling ||
+                        row.appType == HomeIcon::Revivalgacha;
+  return eventApp ? CreateEventIconTexPath(row.eventId)
+                  : AppIconPaths::GetTexPath(AppIconPaths::HomeIconToTexType(row.appType), "");
 }
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
@@ -89,7 +96,9 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
 
 void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
                                  Action<bool> onLoaded) {
-  if (!image || path.empty()) {
+  // The social feed's icon has a picture type but no file: its path is the bare folder, which the
+  // server has no picture for.
+  if (!image || path.empty() || path.ends_with('/')) {
     if (onLoaded) onLoaded(false);
     return;
   }
@@ -136,7 +145,9 @@ std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
     return master ? master->title : "";
   }
   const AppEntry* entry = FindApp(type);
-  return entry && !entry->nameKey.empty() ? Localize::LocalizeManager::Get(entry->nameKey) : "";
+  if (!entry) return "";
+  if (!entry->plainName.empty()) return std::string(entry->plainName);
+  return entry->nameKey.empty() ? "" : Localize::LocalizeManager::Get(entry->nameKey);
 }
 
 std::string AppIconCreator::CreateEventIconTexPath(int eventId) {

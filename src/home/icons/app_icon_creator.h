@@ -44,7 +44,8 @@ class AppIconCreator {
   static constexpr std::string_view kLoadTag = "home";
 
   /// Puts the picture at `path` on the image: one the game has built in at once, any other when
-  /// the server's picture cache has it. An empty or unknown path leaves the image as it was.
+  /// the server's picture cache has it. An empty or unknown path, or a bare folder, leaves the
+  /// image as it was.
   /// `onLoaded` is told whether a picture came.
   static void LoadTexture(const Ref<Image>& image, const std::string& path,
                           Action<bool> onLoaded = nullptr);
@@ -57,6 +58,8 @@ class AppIconCreator {
   /// The picture of an event's icon: the re-run gacha's and the past events' own for their two
   /// ids, else by the kind of the event's icon row, else from the event's master row.
   static std::string CreateEventIconTexPath(int eventId);
+  /// The picture of a layout row: its event's, else the row's own path, else the app's.
+  static std::string PicturePathOf(const Slot& row);
 };
 
 }  // namespace TAVRO::Home

@@ -314,10 +314,12 @@ Step MenuIconBase::PlayInstallAnim() {
   if (!gameObject()->activeInHierarchy() || !animation) co_return;
   const Ref<Animation> anim = animation;
   bInstallAnimation = true;
-  anim->Stop("App_Install");
+  SetEnable(anim, true);
+  if (anim->isPlaying()) anim->Stop("App_Install");
   // Without the clip there is nothing to wait for.
   if (anim->Play("App_Install"))
     co_await While([anim] { return anim && anim->IsPlaying("App_Install"); });
+  if (anim) SetEnable(anim, false);
   bInstallAnimation = false;
 }
 

@@ -3,6 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "data/home/app_table.h"
+#include "home/icons/app_icon_creator.h"
 #include "ui_common/loading/toast_common.h"
 
 namespace TAVRO::Popup {
@@ -10,10 +11,9 @@ namespace TAVRO::Popup {
 using Localize::LocalizeManager;
 
 void SayAppNotBuilt(Network::HomeIcon app) {
-  const Home::AppEntry* entry = Home::FindApp(app);
   Common::ToastCommonManager::SetToastCommon(
       fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                  entry ? LocalizeManager::Get(entry->nameKey) : ""));
+                  Home::AppIconCreator::GetAppNameText(app, 0)));
 }
 
 bool OpenHomeApp(Network::HomeIcon app, int splash) {

@@ -41,6 +41,7 @@ Step BirthdayMessageModal::Close() {
   if (bClosing) co_return;
   bClosing = true;
   co_await PlayBirthdayClip(animation, "Wid_Out");
+  // Gone even without its clip: the home waits for the dialog to be gone, and would wait for good.
   Destroy(gameObject());
 }
 

@@ -250,7 +250,9 @@ Step SceneHome::CallGetHomeDataApi() {
 }
 
 Step SceneHome::CallLoginBonus() {
-  // Held back within the hour of the last list, which the home has shown already.
+  // The lock screen and the main chain play the login bonus from this reply alone: a step that
+  // asked for nothing would leave every login bonus unshown. Held back within the hour of the
+  // last list, which the home has shown already.
   auto reply = co_await SceneLoginBonus::RequestInfoGetLoginBonusList(false, QueueType::Sync);
   if (reply) Statics().responseLoginBonus = std::move(reply);
 }

@@ -149,7 +149,6 @@ Step TutorialHomeExtension() {
   });
   if (sweep) Destroy(sweep->gameObject());
   if (pointer) Destroy(pointer->gameObject());
-  filter->RemoveUnmask();
 
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_1_*");
   co_await message->Close();

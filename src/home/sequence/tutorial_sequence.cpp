@@ -31,6 +31,8 @@ struct HomeLesson {
   std::string_view secondKey;
   HomeIcon target;
   Arrow::ArrowDir arrow;
+  /// The app pages stay where the icon is shown until they are built again.
+  bool locksPages;
   /// The tap moves the first-run tutorial to Quest1.
   bool reportsQuest1;
 };
@@ -44,9 +46,10 @@ constexpr HomeLesson kHomeLessons[] = {
      {},
      HomeIcon::Phone,
      Arrow::ArrowDir::BottomLeft,
+     false,
      false},
     {TutorialStep::HomeChat, true, "TUTORIAL_MESSAGE_HOME_CHAT_0", false, -1,
-     "TUTORIAL_MESSAGE_HOME_CHAT_1", HomeIcon::Chat, Arrow::ArrowDir::BottomLeft, false},
+     "TUTORIAL_MESSAGE_HOME_CHAT_1", HomeIcon::Chat, Arrow::ArrowDir::BottomLeft, false, false},
     {TutorialStep::Home2,
      true,
      "TUTORIAL_MESSAGE_23_11_{0}",
@@ -55,6 +58,7 @@ constexpr HomeLesson kHomeLessons[] = {
      {},
      HomeIcon::Gacha,
      Arrow::ArrowDir::BottomRight,
+     true,
      false},
     {TutorialStep::Home3,
      false,
@@ -64,9 +68,10 @@ constexpr HomeLesson kHomeLessons[] = {
      {},
      HomeIcon::Quest,
      Arrow::ArrowDir::BottomRight,
+     true,
      true},
     {TutorialStep::CardStory, false, "TUTORIAL_MESSAGE_23_19_0", false, -1,
-     "TUTORIAL_MESSAGE_23_19_1", HomeIcon::Cardstory, Arrow::ArrowDir::BottomRight, false},
+     "TUTORIAL_MESSAGE_23_19_1", HomeIcon::Cardstory, Arrow::ArrowDir::BottomRight, true, false},
 };
 
 /// A key is shown while it has a text of its own.
@@ -133,6 +138,7 @@ Step RunHomeLesson(TutorialStep step) {
     co_return;
   }
   co_await ShowPageOf(appIcon);
+  if (lesson.locksPages) Home::AppMenuManager::IsEnableScroll(false);
   const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   if (arrow) {
     arrow->SetDir(ToInt(lesson.arrow));

@@ -74,7 +74,10 @@ void NoctaCardViewController::UpdateView() {
 void NoctaCardViewController::Buy(Shared<Lineup> lineup, Shared<MasterLineup> masterLineup) {
   noticeToast.Pause();
   if (lineup->IsCloseTimeOver()) {
-    UI::OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }});
+    // Its background closes it too, and a close without the refresh would leave the toasts off
+    // and the closed pack on show.
+    UI::OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }},
+                            UI::LimitOverBackground::Answers);
     return;
   }
   // A cancelled or failed check ends here: the toasts stay off until a later purchase ends.

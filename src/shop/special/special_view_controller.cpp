@@ -222,7 +222,6 @@ void SpecialViewController::UpdateBannerView() {
   }
   if (!bannerView) return;
   bannerView->OnBuyStart = {this, [this] { noticeToast.Pause(); }};
-  bannerView->OnBuyAbandoned = {this, &SpecialViewController::RestoreNoticeToast};
   bannerView->Init(kept, {this, &SpecialViewController::OnFinishedBuy});
 }
 
@@ -289,13 +288,14 @@ float SpecialViewController::GetLineupPosY(const Ref<Transform>& card) const {
 void SpecialViewController::Buy(Shared<Lineup> lineup, Shared<MasterLineup> lineupMaster) {
   noticeToast.Pause();
   if (lineup->IsCloseTimeOver()) {
-    UI::OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }});
+    UI::OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }},
+                            UI::LimitOverBackground::Inert);
     return;
   }
   const Action<> finished{this, &SpecialViewController::OnFinishedBuy};
   if (lineup->IsProduct()) {
-    ShopBuyController::BuyWithChecks(*lineup, lineupMaster, finished,
-                                     {this, &SpecialViewController::RestoreNoticeToast});
+    // A cancelled or failed check ends here: the toasts stay off until a later purchase ends.
+    ShopBuyController::BuyWithChecks(*lineup, lineupMaster, finished, nullptr);
     return;
   }
   if (lineup->IsSet()) {
@@ -306,8 +306,6 @@ void SpecialViewController::Buy(Shared<Lineup> lineup, Shared<MasterLineup> line
                                nullptr);
   }
 }
-
-void SpecialViewController::RestoreNoticeToast() { noticeToast.Restore(); }
 
 void SpecialViewController::OnFinishedBuy() {
   UpdateView();

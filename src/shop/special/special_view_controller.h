@@ -67,7 +67,6 @@ class SpecialViewController : public UIBase {
 
   Step _UpdateView();
   Step _SelectLineupPosition(int lineupId);
-  void RestoreNoticeToast();
   void AddPlace(Shared<Lineup> lineup, Shared<MasterLineup> master);
   Ref<UI::ProductUI> ShowCard(const Place& place);
   void HideCard(const Place& place, Ref<Component> cell);

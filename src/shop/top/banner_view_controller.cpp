@@ -58,7 +58,9 @@ void BannerViewController::Init(const std::vector<Shared<Network::Response::Shop
     return;
   }
   const bool single = kept.size() == 1;
-  // One banner stays put; with more the carousel turns.
+  // One banner stays put; with more the carousel turns. Both cases show the view and set the
+  // dragging either way: the view is rebuilt on every refresh, and a view hidden while it had no
+  // banner, or held still while it had one, would otherwise stay so once banners came back.
   if (scrollRect) scrollRect->SetEnabled(!single);
   if (centerOnChild) centerOnChild->SetEnabled(!single);
   gameObject()->SetActive(true);
@@ -128,7 +130,8 @@ void BannerViewController::Buy(int lineupId) {
     return;
   }
   if (lineup->IsProduct()) {
-    ShopBuyController::BuyWithChecks(*lineup, master, finished, OnBuyAbandoned);
+    // A cancelled or failed check ends the flow without the finish action.
+    ShopBuyController::BuyWithChecks(*lineup, master, finished, nullptr);
     return;
   }
   if (lineup->IsSet()) {

@@ -49,8 +49,6 @@ class BannerViewController : public UIBase {
   void OnFinishedBuy();
   /// A tap starts a purchase: the tab that holds the carousel quiets what it must.
   Action<> OnBuyStart;
-  /// A check before a store purchase was cancelled or refused it.
-  Action<> OnBuyAbandoned;
   const std::vector<Ref<UI::BannerUI>>& BannerUIs() const { return bannerUIs; }
 
  private:

@@ -56,13 +56,14 @@ void ItemViewUI::Buy(Shared<ProductUI::Lineup> lineup,
                      Shared<ProductUI::MasterLineup> masterLineup) {
   noticeToast.Pause();
   if (lineup->IsCloseTimeOver()) {
-    OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }});
+    OpenLimitOverDialog({this, [this] { StartCoroutine(UpdateByShopGetList()); }},
+                        LimitOverBackground::Answers);
     return;
   }
   const Action<> finished{this, &ItemViewUI::OnFinishedBuy};
   if (lineup->IsProduct()) {
-    ShopBuyController::BuyWithChecks(*lineup, masterLineup, finished,
-                                     {this, [this] { noticeToast.Restore(); }});
+    // A cancelled or failed check ends here: the toasts stay off until a later purchase ends.
+    ShopBuyController::BuyWithChecks(*lineup, masterLineup, finished, nullptr);
     return;
   }
   if (lineup->IsSet()) {

@@ -69,13 +69,12 @@ void NoticeToastPause::Restore() {
   NoticeWidManager::SetEnableNoticeToastImmediate(cachedEnableNoticeToast, false);
 }
 
-void OpenLimitOverDialog(Action<> refresh) {
+void OpenLimitOverDialog(Action<> refresh, LimitOverBackground background) {
   using Localize::LocalizeManager;
   const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
       TAVRO::Modal::Size::S, "", LocalizeManager::Get("SHOP_MODAL_LIMITOVER_MESSAGE"),
       LocalizeManager::Get("SHOP_MODAL_LIMITOVER_BUTTON_OK"), refresh);
-  // The background closes it too; it must not leave the toasts off and the list stale.
-  if (dialog) dialog->SetBgButtonListener(refresh);
+  if (dialog && background == LimitOverBackground::Answers) dialog->SetBgButtonListener(refresh);
 }
 
 // The positions are worked out from where things are drawn rather than from the layout's own

@@ -17,7 +17,8 @@ void FillProductCard(const Ref<ProductUI>& card, const Ref<ProductUI>& cardTempl
                      Shared<ProductUI::Lineup> lineup, Shared<ProductUI::MasterLineup> master,
                      Action<> onBuy, bool isExchange, const Ref<Transform>& viewport);
 
-/// The notice toasts' setting kept while a purchase runs, to be given back however it ends.
+/// The notice toasts' setting kept while a purchase runs, given back when a purchase of the tab
+/// ends or its list is fetched again.
 class NoticeToastPause {
  public:
   /// Remembers the setting and switches the toasts off at once.
@@ -29,9 +30,17 @@ class NoticeToastPause {
   bool paused = false;
 };
 
-/// Says that a lineup closed while it was on show. Its button and a tap on its background both
-/// run `refresh`, which fetches the shop list again and gives back the notice toasts.
-void OpenLimitOverDialog(Action<> refresh);
+/// What a tap beside the limit-over dialog does.
+enum class LimitOverBackground {
+  /// Nothing: only its button answers.
+  Inert,
+  /// The same as its button.
+  Answers,
+};
+
+/// Says that a lineup closed while it was on show. Its button runs `refresh`, which fetches the
+/// shop list again and gives back the notice toasts.
+void OpenLimitOverDialog(Action<> refresh, LimitOverBackground background);
 
 /// The vertical size of `rect` as drawn.
 float HeightOf(const Ref<Transform>& rect);

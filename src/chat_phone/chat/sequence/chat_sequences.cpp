@@ -102,7 +102,8 @@ Step SequenceRoomList::Execute() {
   // The list is where the app offers its way to other apps; a room takes it away again.
   NoticeWidManager::SetEnableNoticeToast(true);
   Home::SetLauncherEnable(true);
-  scene->topObj->gameObject()->SetActive(true);
+  // A room that never opened never closed either: the list it faded away comes back here.
+  if (scene->topObj->IsFadedOut()) scene->topObj->FadeIn();
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
   if (!IsFirstRun()) {
@@ -198,7 +199,11 @@ Step SequenceTalk::Execute() {
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->gameObject()->SetActive(true);
 
-  scene->topObj->gameObject()->SetActive(false);
+  scene->topObj->FadeOut();
+  // The timeline is clear until its room opens and fades it in: a room entered again, from a past
+  // chat, too.
+  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
+  timeline->CanvasGroup()->alpha = 0;
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   Adv::Data::Sns provisional;
   provisional.scenarioCode = talk->scenarioCode;
@@ -215,6 +220,7 @@ Step SequenceTalk::Execute() {
                                 if (sns) scene->header->SetTalk(*sns, back);
                               }};
   scene->roomObj->WillClose = {this, [this] {
+                                 scene->topObj->FadeIn();
                                  scene->header->SetTop();
                                  scene->header->PlayReturnTop();
                                }};
@@ -235,7 +241,6 @@ Step SequenceTalk::Execute() {
   }
 
   talkHistory->Init(room);
-  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
   timeline->talkHistory = talkHistory;
   if (talkHistory->CurrentViewChat) {
     advSetting->prevChatScenarioCode =
@@ -380,6 +385,7 @@ Step SequenceTalk::TalkBack() {
     LoadingManager::SetSimpleLoading(false);
   }
   if (!scene) co_return;
+  scene->advMenu->gameObject()->SetActive(false);
   co_await scene->roomObj->Close();
   NextSeq(Sequence::RoomList);
   SetTouchEnable(true);

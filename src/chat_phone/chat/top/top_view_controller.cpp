@@ -26,6 +26,22 @@ void TopViewController::Prepare() {
   }
 }
 
+void TopViewController::FadeOut() {
+  bFadedOut = true;
+  // Put away once it has faded: rows out of sight would still take taps beside the room.
+  if (!anmInOut) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  anmInOut->Out({this, [this] { gameObject()->SetActive(false); }});
+}
+
+void TopViewController::FadeIn() {
+  bFadedOut = false;
+  gameObject()->SetActive(true);
+  if (anmInOut) anmInOut->In();
+}
+
 void TopViewController::InitItem() {
   RemoveAll();
   const auto chat = Data::ChatDataManager::Chat();

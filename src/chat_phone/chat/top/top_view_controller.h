@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chat_phone/chat/top/item_view_controller.h"
+#include "core/animation/animation_in_out.h"
 #include "ui_common/relation/bonds_list.h"
 
 namespace TAVRO::Chat::Top {
@@ -26,6 +27,11 @@ class TopViewController : public UIBase {
   Action<Ref<ItemViewController>> OnPlayAdv;
   /// Every character's bond, over the list.
   const Ref<Common::Bonds::BondsList>& BondsList() const { return bondsList; }
+  /// The list fades away as a room opens over it, and back as the room closes.
+  const OptionalRef<OrbisUtil::Animation::AnimationInOut>& AnmInOut() const { return anmInOut; }
+  void FadeOut();
+  void FadeIn();
+  bool IsFadedOut() const { return bFadedOut; }
 
  protected:
   void Awake() override;
@@ -36,12 +42,14 @@ class TopViewController : public UIBase {
   void OnSelect(Ref<ItemViewController> row);
 
   Ref<GameObject> goRoomBarPrefab;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   Ref<Transform> content;
   Ref<ScrollRect> scrollRect;
   Ref<Common::Bonds::BondsList> bondsList;
   OptionalRef<GameObject> goParticle;
   std::vector<Ref<ItemViewController>> items;
-  FIELDS(TopViewController, goRoomBarPrefab, content, scrollRect, bondsList, goParticle)
+  bool bFadedOut = false;
+  FIELDS(TopViewController, goRoomBarPrefab, anmInOut, content, scrollRect, bondsList, goParticle)
 };
 
 }  // namespace TAVRO::Chat::Top

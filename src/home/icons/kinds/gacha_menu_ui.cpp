@@ -29,6 +29,8 @@ void GachaMenuUI::_UpdatePlayableInfo() {
                       ? Data::GachaDataManager::GetFreeGachaCount()
                       : Data::GachaDataManager::GetQuestTutorialFreeGachaCount());
   }
+  // An icon hidden while it is uninstalled shows none of its parts: a refresh would bring the
+  // free-draw mark back over the empty slot.
   if (!BadgeEventIcon || hidden) return;
   BadgeEventIcon->SetActive(Data::GachaDataManager::IsCountFreeRunning());
   SetText(BadgeEventIconText, Localize::LocalizeManager::Get("HOME_COUNTGACHA_BADGE"));

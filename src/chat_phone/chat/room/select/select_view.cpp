@@ -134,7 +134,8 @@ void View::ShowPrompt() {
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
   if (row == currentSelectItem) {
     if (on) SePlayer::PlaySE(SeId::Select);
-    // Tapping the picked reply again sends it.
+    // Tapping the picked reply again sends it. It stays picked: a refused answer leaves the
+    // choice pending as it was.
     if (!on && !AnyToggleOn()) {
       SetToggleValue(row->GetToggle(), true);
       if (OnSend) OnSend();
@@ -197,6 +198,7 @@ void ItemView::RevertAlpha() {
 }
 
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
+  // As for a text reply, the picked stamp stays picked while it is sent.
   if (row == currentSelectItem && !on && !AnyToggleOn()) {
     SetToggleValue(row->GetToggle(), true);
     if (OnSend) OnSend();
