@@ -24,6 +24,11 @@ class BattleStartTest : public BattlePrepTest {};
 TEST_F(BattleStartTest, TheRecommendedTeamStartsWithItsItemsAndPowerThenItsStoryPlays) {
   Open(kStoryBattle);
   Shot("prepare_page1");
+  // A stage with no boss shows its record sleeve on the stage card, not an empty frame.
+  const Ref<GameObject> sleeve =
+      GameObject::Find("Page1")->transform()->Find("Boss/CDJacket")->gameObject();
+  EXPECT_TRUE(driver.IsVisible("Boss/CDJacket"));
+  EXPECT_TRUE(sleeve->GetComponent<RawImage>()->texture) << "the sleeve's art is missing";
   ToPage2();
   // Under each slot the title of its item: none while the power-up slot is empty.
   const auto caption = [](const char* slot) {

@@ -1,5 +1,6 @@
-// The team editor over the quest map at each window shape: the quick-launch button stays over it,
-// so the card list must leave every card clear of the button, down to the last one.
+// The preparation's stage page, then the team editor over the quest map, at each window shape: the
+// quick-launch button stays over the editor, so the card list must leave every card clear of the
+// button, down to the last one.
 #include "battle_prep/team_edit/card_list_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "engine/ui/graphics/screen_space.h"
@@ -38,6 +39,7 @@ class TeamEditShapeTest : public ShapedTest<QuestMapTest> {
 TEST_P(TeamEditShapeTest, TheQuickLaunchButtonCoversNoCardAtTheTopOrTheEndOfTheList) {
   OpenMap();
   TapToPrepare(kWonBattle);
+  Look("stage_page", kSettle);
   driver.Tap("Page1/Next");
   driver.Seconds(kSettle);
   driver.Tap("EditTeam");

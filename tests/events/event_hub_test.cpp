@@ -545,3 +545,28 @@ TEST_F(EventHubTest, AReRunWithoutBannersOfItsOwnShowsTheEventsUsualOnesUnderIts
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kMasqueradeButton = 3;
+
+TEST_F(EventHubTest, TheEncoresHubFillsItsSideColumnWithItsOwnContent) {
+  OpenHubFromMap(kMasqueradeButton);
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("event_hub_encore");
+  // Its reward buttons stay, as for any event; and the column is the hub's, not the map behind.
+  for (const char* button : {"HuntRewards", "RankingRewards", "ToMap"})
+    EXPECT_TRUE(driver.IsVisible(Format("EventTopModal/Body/Side/Buttons/{0}", button))) << button;
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Sheet"));
+  driver.Tap("EventTopModal/Body/Side/Buttons/HuntRewards");
+  driver.WaitUntil(
+      [] { return bool(EventTopModalSetting::CurrentModalInstance()->RewardConfirmModal()); },
+      "the reward dialog");
+  WaitForNetwork();
+  driver.Seconds(1);
+  Shot("event_hub_encore_rewards");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The events' screens at each window shape and in each language: the quest map's event folder, the
 // hunt's rule pages and hub with its points, its rewards, rank rewards and live ranking, the
-// reward cards, the hub once the event has ended, and the lantern festival's hub and box tab.
+// reward cards, the hub once the event has ended, the lantern festival's hub and box tab, and the
+// masquerade's encore hub.
 #include <gmock/gmock.h>
 
 #include "core/time/game_timer.h"
@@ -19,6 +20,7 @@ using TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI;
 constexpr int kPointsPastTheFirstReward = 130;  // Rank 34, one reward to claim.
 constexpr int kFestival = 2;                    // The folder's second event, a box gacha.
 constexpr int kMasquerade = 201;                // A past event played again.
+constexpr int kMasqueradeButton = 3;            // Its place in the folder.
 constexpr std::string_view kButtons = "EventTopModal/Body/Side/Buttons/";
 constexpr std::string_view kCard = "RewardConfirmModal/Card/";
 constexpr const char* kPointsBadge = "EventTopModal/Body/Side/Hunt/HantPointInfo/Badge";
@@ -152,6 +154,12 @@ TEST_P(EventShapeTest, TheFestivalsHubAndItsBoxTabReadWell) {
   driver.Tap(InCard("BoxTabs/Box1"));
   driver.Seconds(0.5f);
   Look("box_tab_second");
+}
+
+TEST_P(EventShapeTest, TheEncoresHubReadsWell) {
+  OpenHub(kMasqueradeButton);
+  Look("encore_hub");
+  ExpectTheHubHoldsTogether();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EventShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -119,6 +119,21 @@ TEST_P(GachaShapeTest, TheDrawConfirmationNamesEachWayToPayAndItsCost) {
   }
 }
 
+// Opened from its event on the last gacha of the column, then on a draw of two costs.
+TEST_P(GachaShapeTest, TheTopOnAnEventGachaAndOnTwoCostsFitsInEachLanguage) {
+  constexpr int kHuntGacha = 901;
+  ReachHome();
+  ASSERT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha));
+  WaitForTop();
+  Look("hunt_page");
+  constexpr float kToTheTop = 20;
+  driver.Wheel("Tabs/Scroll", kToTheTop);
+  driver.Seconds(0.5f);
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  Look("starlight_page");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, GachaShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "data/items/item_data_manager.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/assets/resources.h"
+#include "engine/base/files.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
@@ -523,4 +525,65 @@ TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   Top()->MenuView()->ResetScrollView(0);
   driver.Frames(2);
   Shot("gacha_birthday_tab");
+}
+
+// Opened on a gacha far down the column, the column scrolls so that the gacha's whole tab shows.
+TEST_F(GachaTest, OpenedOnTheLastGachaTheColumnShowsItsWholeTab) {
+  ReachHome();
+  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha));
+  WaitForTop();
+  Shot("gacha_opened_on_hunt");
+  const Rect view = ScreenRect(*GameObject::Find("Tabs")->transform()->Find("Scroll/Viewport"));
+  const Rect tab = ScreenRect(*TabOf(kHuntGacha)->transform());
+  EXPECT_EQ(tab.Intersection(view), tab) << "the chosen tab is cut off";
+}
+
+namespace {
+
+// The sample logos' plate spans these columns of their 720-wide picture; the title is drawn on it.
+constexpr int kLogoPlateLeft = 8;
+constexpr int kLogoPlateRight = 712;
+
+/// Whether anything is drawn in the columns from `from` up to `to`.
+bool InkBetween(const Bitmap& picture, int from, int to) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = from; x < to; ++x) {
+      if (picture.GetPixel(x, y).a > 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Each gacha's logo keeps its title on the plate behind it, in every language.
+TEST(GachaLogos, TheTitleStaysOnItsPlate) {
+  const Path logos = PackedDir() / "cdn/General_img/GachaBannerLogo";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(logos)) {
+    const std::optional<std::string> bytes = ReadFile(entry.path());
+    ASSERT_TRUE(bytes) << entry.path();
+    const Bitmap picture = Bitmap::Decode(*bytes).value();
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(InkBetween(picture, 0, kLogoPlateLeft)) << name << " runs past the plate's left";
+    EXPECT_FALSE(InkBetween(picture, kLogoPlateRight, picture.width))
+        << name << " runs past the plate's right";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no logos in " << logos;
+}
+
+// A draw paid with crystals or a ticket shows both costs and their "or" on its button's row.
+TEST_F(GachaTest, ADrawsTwoCostsAndTheirOrFitOnItsRow) {
+  OpenGacha();
+  ASSERT_EQ(ShownGacha(), kStarlightGacha);
+  const Ref<Transform> row = GameObject::Find("Page")->transform()->Find("Single/Costs");
+  ASSERT_TRUE(driver.IsVisible("Single/Costs/Or"));
+  const Rect fits = ScreenRect(*row);
+  for (int i = 0; i < row->childCount(); ++i) {
+    const Ref<Transform> part = row->GetChild(i);
+    if (!part->gameObject()->activeInHierarchy()) continue;
+    const Rect shown = ScreenRect(*part);
+    EXPECT_EQ(shown.Intersection(fits), shown) << part->gameObject()->name << " leaves the row";
+  }
 }

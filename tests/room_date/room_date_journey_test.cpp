@@ -435,6 +435,11 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   driver.WaitFor("ChoiceStamp11");
   driver.Seconds(0.5f);
   Shot("video_stamp_choice");
+  // The player's widget comes in for the choice, clear of the line, which is another's.
+  ASSERT_TRUE(driver.IsVisible("UserWidget/UserIcon"));
+  EXPECT_FALSE(engine::ScreenRect(*GameObject::Find("UserWidget")->transform())
+                   .Overlaps(engine::ScreenRect(*GameObject::Find("SerifWindow")->transform())))
+      << "the player's face sits on a caller's line";
   driver.Tap("ChoiceStamp11");
   WaitForLine("Was that for my song?");
   EXPECT_EQ(server.Count("scenario/select"), 1);

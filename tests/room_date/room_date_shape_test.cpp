@@ -99,6 +99,16 @@ TEST_P(RoomDateShapeTest, APricedChoiceFitsInEachLanguage) {
   Look("priced_choice");
 }
 
+TEST_P(RoomDateShapeTest, AVideoCallsStampChoiceFitsAndKeepsThePlayerOffTheLines) {
+  OpenCall();
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  Look("video_stamp_choice");
+  EXPECT_FALSE(engine::ScreenRect(*GameObject::Find("UserWidget")->transform())
+                   .Overlaps(engine::ScreenRect(*GameObject::Find("SerifWindow")->transform())))
+      << "the player's face sits on a caller's line";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomDateShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
 
 }  // namespace

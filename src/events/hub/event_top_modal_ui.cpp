@@ -257,12 +257,6 @@ void EventTopModalUI::SetActiveObjByEventStatus() {
   UIBase::SetActive(hantObj.get(), IsExistHantRewardData() && !eventData->IsBoxGacha());
   UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
   UIBase::SetActive(rankingObj.get(), IsExistRankingRewardData());
-  // The reward buttons stand apart from their panels in this layout: each is shown with the
-  // rewards it opens, so that an event without them (a re-run) offers no button to an empty list.
-  if (hantRewardCheckButton)
-    UIBase::SetActive(hantRewardCheckButton->gameObject(), IsExistHantRewardData());
-  if (rankingRewardCheckButton)
-    UIBase::SetActive(rankingRewardCheckButton->gameObject(), IsExistRankingRewardData());
   const EventStatus status = eventData->EventStatus();
   UIBase::SetActive(prereleaseObj.get(), status == EventStatus::Prerelease);
   if (status == EventStatus::Prerelease) {

@@ -8,6 +8,7 @@
 #include "data/service/server_setting_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/layout/layout_controller.h"
 #include "gacha/animation/gacha_animation.h"
 #include "gacha/gacha_coroutine_manager.h"
 #include "gacha/top/gacha_tab_folder.h"
@@ -293,6 +294,9 @@ void TabMenuViewController::AllOff() {
 Step TabMenuViewController::SetDefaultScroll(int index) {
   if (!scrollRect) co_return;
   co_await While([this] { return scrollRect->content->rect().height <= 0; });
+  // The column's padding gives it a height before its new tabs are laid out: placed then, the
+  // position was kept for a column that later grew, and the chosen tab lay wherever that left it.
+  LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRect->content);
   const int children = scrollRect->content->childCount();
   ResetScrollView(children >= 2 ? 1.0f - static_cast<float>(index) / (children - 1) : 0.0f);
 }
