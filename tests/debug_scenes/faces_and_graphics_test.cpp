@@ -88,7 +88,9 @@ TEST_F(FacesAndGraphicsTest, TheShadowSwitchTakesTheSunsShadowOffTheStage) {
   EXPECT_GT(BrightenedShare(shadowed, plain), 0.01f) << "the character's shadow is gone";
   driver.Tap("Shadows/ShadowsToggle");
   driver.Frames(2);
-  EXPECT_LT(BrightenedShare(shadowed, Renderer::Capture()), 0.001f) << "and back when switched on";
+  // Compared with the plain stage, as the switch-off was: the character's idle movements since the
+  // first picture would otherwise pass for light.
+  EXPECT_GT(BrightenedShare(Renderer::Capture(), plain), 0.01f) << "and back when switched on";
 }
 
 }  // namespace

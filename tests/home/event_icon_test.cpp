@@ -101,12 +101,13 @@ TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToIts
   festival->Data->title = "The Starlit Festival of the Lantern Theatre";
   HomeSystem::Instance()->RebuildAppMenus();
   driver.WaitUntil([&] { return GeneralImageManager::IsInMemory(served); }, "the served picture");
-  driver.Frames(1);
   const auto icon =
       TAVRO::Home::AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Event);
   const auto picture = icon->transform()->Find("Button/Image_Icon_App")->GetComponent<Image>();
-  EXPECT_NE(picture->sprite, Resources::Load<Sprite>("AppIcon/icon_app_Quest"))
-      << "the template's picture is replaced";
+  // The icon takes the picture when its load step next runs, not with the download itself.
+  driver.WaitUntil(
+      [&] { return picture->sprite != Resources::Load<Sprite>("AppIcon/icon_app_Quest"); },
+      "the template's picture replaced");
 
   const auto label = icon->transform()->Find("Button/Text_Size/Text_AppName");
   const auto name = label->GetComponent<Text>();
