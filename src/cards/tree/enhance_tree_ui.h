@@ -133,8 +133,9 @@ class EnhanceTreeUI : public UIBase {
   bool isChara_ = true;
   std::vector<Ref<EnhanceNode>> nodeList;
   std::vector<Ref<EnhanceTreeRoute>> routeList;
-  // The widgets of trees shown before, hidden on the board for the next tree to take: making
-  // them is most of what building a tree costs.
+  // The widgets of trees shown before, hidden on the board for the next tree to take, where a
+  // tree's clearing could destroy them: making them anew is most of what building a tree costs,
+  // and took a 300-node tree from about 4 ms to 17 ms.
   std::vector<Ref<EnhanceNode>> nodePool;
   std::vector<Ref<EnhanceTreeRoute>> routePool;
   FIELDS(EnhanceTreeUI, cardL, cardLS, charaName, cardName, levelText, levelUpText, iconRootObj,
