@@ -43,8 +43,10 @@ class BlurTest : public EngineTest {
     screenCamera = Find<Camera>("ScreenCamera");
   }
 
-  Ref<GameObject> OpenDialog(const std::string& text, Vec2 offset) {
-    const Ref<GameObject> dialog = Instantiate(Resources::Require<GameObject>("Dialog"));
+  Ref<GameObject> OpenDialog(const std::string& text, Vec2 offset, bool hidesLauncher = true) {
+    const Ref<GameObject> original = Resources::Require<GameObject>("Dialog");
+    original->GetComponent<ModalBlur>()->isDisableLauncher = hidesLauncher;
+    const Ref<GameObject> dialog = Instantiate(original);
     dialog->GetComponentInChildren<Text>()->text = text;
     dialog->transform()->GetChild(0)->anchoredPosition = offset;
     driver.Frames();
@@ -91,6 +93,20 @@ TEST_F(BlurTest, TheLauncherButtonComesBackWhicheverDialogClosesFirst) {
   driver.Frames();
   EXPECT_FALSE(Launcher::Enable()) << "a dialog is still open";
   Destroy(second);
+  driver.Frames();
+  EXPECT_TRUE(Launcher::Enable());
+}
+
+TEST_F(BlurTest, ADialogThatKeepsTheLauncherGetsItBackWhenTheOneAboveCloses) {
+  Launcher::SetEnable(true);
+  const Ref<GameObject> keeping = OpenDialog("keeps the bar", {}, false);
+  EXPECT_TRUE(Launcher::Enable());
+  const Ref<GameObject> hiding = OpenDialog("hides the bar", {});
+  EXPECT_FALSE(Launcher::Enable());
+  Destroy(hiding);
+  driver.Frames();
+  EXPECT_TRUE(Launcher::Enable()) << "the lower dialog is still open and keeps the bar";
+  Destroy(keeping);
   driver.Frames();
   EXPECT_TRUE(Launcher::Enable());
 }
