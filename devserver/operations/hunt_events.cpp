@@ -83,11 +83,22 @@ void SeedHuntPoints(Call& call) {
 }
 REGISTER(Seed, SeedHuntPoints)
 
-/// The hunt released to the player that has that reward on that page, and the reward; nulls when
-/// none has. Each hunt is as the player is served it, so a re-run's claim term is the player's own.
+/// Every hunt whose rewards the player may name: those released now, each as the player is served
+/// it (a re-run's claim term is the player's own), and the sample's hunts released no longer.
+Response::ReleaseEvent ClaimableHunts(Call& call) {
+  Response::ReleaseEvent hunts;
+  FillRecord(call, typeid(Response::ReleaseEvent), &hunts);
+  for (const HuntEvent& row : call.Table<HuntEvent>("hunt_events")) {
+    if (!hunts.list.Any([&](const auto& event) { return event && event->id == row.id; }))
+      hunts.list.Add(MakeShared<HuntEvent>(row));
+  }
+  return hunts;
+}
+
+/// The hunt that has that reward on that page, and the reward; nulls when none has.
 std::pair<Shared<HuntEvent>, Shared<HuntEvent::Hunt::Reward::PageReward>> FindHuntReward(
-    const Response::ReleaseEvent& released, int pageNo, int rewardId) {
-  for (const auto& event : released.list) {
+    const Response::ReleaseEvent& hunts, int pageNo, int rewardId) {
+  for (const auto& event : hunts.list) {
     if (!event || event->is_hunt != 1) continue;
     for (const auto& page : event->hunt->reward) {
       if (page->page_no != pageNo) continue;
@@ -113,11 +124,10 @@ void ReceiveHuntEventReward(CallOf<Api::InfoReceiveHuntEventReward>& call) {
   auto& taken = call.Get<TakenHuntRewards>();
   auto& result = *call.reply.hunt_event_reward_result;
   call.KeepAsIs(call.reply.hunt_event_reward_result);
-  Response::ReleaseEvent released;
-  FillRecord(call, typeid(Response::ReleaseEvent), &released);
+  const Response::ReleaseEvent hunts = ClaimableHunts(call);
   std::vector<std::pair<Shared<HuntEvent>, Shared<HuntEvent::Hunt::Reward::PageReward>>> found;
   for (const auto& named : call.body.hunt_event_reward) {
-    const auto pair = FindHuntReward(released, named.page_no, named.reward_id);
+    const auto pair = FindHuntReward(hunts, named.page_no, named.reward_id);
     Require(pair.first != nullptr, "no such hunt reward");
     Require(call.now >= ReadTime(pair.first->start), "the hunt has not begun");
     if (ReadTime(pair.first->hunt->reward_end) <= call.now) {

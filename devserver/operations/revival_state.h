@@ -59,7 +59,6 @@ inline RevivalState& StateOf(Call& call, int eventId) {
   states.Add(MakeShared<RevivalState>({.event_id = eventId,
                                        .start_datetime = row->start,
                                        .close_datetime = row->end,
-                                       .revival_count = row->status != 0 ? 1 : 0,
                                        .is_new = row->is_new,
                                        .is_view = 1}));
   return *states.back();
