@@ -109,6 +109,8 @@ Step TitleGameStart::InitPurchase() {
 Step TitleGameStart::LoadAssets() {
   co_await DownloadAssetbundleManifest();
   co_await OrbisUtil::AssetList::Load();
+  // Not a step of the loading: without it, the copies of movies that no listed name reaches
+  // (an older version, a name made with another server's address) would pile up start after start.
   StartOnHost(OrbisUtil::LocalConfig::SweepUnlisted());
   // The four tables load side by side; each counts as it is waited for.
   const Coroutine localize = StartOnHost(LoadLocalize());
