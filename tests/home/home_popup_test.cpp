@@ -13,6 +13,7 @@
 #include "home/scene/scene_home.h"
 #include "net/api/notice.h"
 #include "net/api/ranking.h"
+#include "net/response_cache.h"
 #include "tests/home/announcement_test.h"
 #include "umbracast/entry.h"
 
@@ -172,6 +173,43 @@ TEST_F(HomePopupTest, AnEndedEventsRankingShowsOnceAndThenTheRestoreNoticeOnce) 
   WaitForHome();
   EXPECT_EQ(server.Count("ranking/getList"), 0) << "a seen ranking does not pop up again";
   EXPECT_FALSE(driver.IsVisible(Label("MODAL_RESTORE_TEXT"))) << "the notice is told once";
+}
+
+TEST_F(HomePopupTest, AHomeDataReplyMadeBeforeTheRankingWasSeenDoesNotBringItBack) {
+  ReachTitleWithChapterOneCleared();
+  driver.Tap("GameStart");
+  CloseMoviePopup();
+  driver.WaitFor("Modal_Ranking");
+  // A home that came back from an app refreshes its data behind its dialogs: a reply the server
+  // made before the ranking was reported seen may arrive after it showed.
+  const auto before = TAVRO::Network::ResponseCache::Get<TAVRO::Network::Api::InfoGetHomeData>();
+  ASSERT_TRUE(before);
+  const std::string stale = ToJson(*before);
+  CloseRanking();
+  DismissAnnouncements();
+  WaitForHome();
+  WaitForNetwork();
+  ASSERT_EQ(server.Count("ranking/viewPopup"), 1);
+  server.Fail("info/getHomeData", Fault::Reply(stale));
+  Send<TAVRO::Network::Api::InfoGetHomeData>();
+  // The next home's own refresh comes only after its announcements.
+  server.Fail("info/getHomeData", Fault::Stall());
+
+  WaitForSilence();
+  ShowAppList();
+  driver.Tap("Icon_Phone");
+  driver.Tap("Phone/Header/Back");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
+  driver.WaitUntil([] { return !TAVRO::SceneHome::SceneHome::EnableIconCheck(); },
+                   "the home to start again");
+  driver.WaitUntil(
+      [&] {
+        return server.Count("ranking/getList") > 1 ||
+               TAVRO::SceneHome::SceneHome::EnableIconCheck();
+      },
+      "the home's announcements to end");
+  EXPECT_EQ(server.Count("ranking/getList"), 1) << "the final ranking shows once";
+  server.Recover();
 }
 
 TEST_F(HomePopupTest, TheVideoAppsAnnouncementPlaysItsMovieAndTheSwitchHidesIt) {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/restart.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/home/promotion_talk_manager.h"
 #include "data/quests/quest_clear_data_manager.h"
@@ -48,6 +51,14 @@ using Tutorial::TutorialStep;
 /// Kept across runs of the main state: the tracking question is still to follow the lesson.
 struct EndTutorial {
   bool value = false;
+};
+
+/// The events whose final ranking was shown in this run. Their flag on the home data alone would
+/// bring a ranking back: a home refreshes its data behind its dialogs, and a reply the server made
+/// before the ranking was reported seen, arriving while or after it showed, still flags it for the
+/// next return home.
+struct ShownRankings {
+  std::set<int> eventIds;
 };
 
 /// Marks `moved` and runs `then`: an announcement's way out of the home, which ends the chain.
@@ -209,6 +220,7 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
   for (const auto& event : released->list) {
     const auto& ranking = event ? event->ranking : nullptr;
     if (!ranking || ranking->list.empty() || ranking->is_popup == 0) continue;
+    if (Global<ShownRankings>().eventIds.contains(event->id)) continue;
     const auto top = ranking->list.Find([](auto& band) { return band && band->rank_top == 1; });
     if (!top) continue;
     LoadingManager::SetSimpleLoading(true, false, true, false);
@@ -222,13 +234,16 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
         Modal::Ranking::ModalRanking::kTemplatePath);
     if (!dialog) continue;
     co_await dialog->Open(event, request->response_data->ranking);
-    // The server now knows it was seen; the kept home data hears it too, as the home may run its
-    // announcements again before the next home data arrive.
+    // The server now knows it was seen; the kept home data hears it too.
     ranking->is_popup = 0;
+    Global<ShownRankings>().eventIds.insert(event->id);
   }
 }
 
 }  // namespace
+
+// Another account, or the same one after a restart, has the server's word afresh.
+RESET_ON_RESTART(ViewPopup, [] { Global<ShownRankings>() = {}; })
 
 Step MainSequence::PlayLoginBonus(Action<> played_action) {
   if (SceneHome::IsHomeTutorial(false)) co_return;
