@@ -264,6 +264,16 @@ TEST_F(EmoteTest, ABillboardTurnsThePuppetToItsCamera) {
       1e-3f);
 }
 
+TEST_F(EmoteTest, AnImmediateFadeEndsAFadeStillRunning) {
+  const Ref<EmotePlayer> player = MakePuppet(Vec2(0, 0), 5);
+  EmotePlayerBase::TweenAlpha(player, 0, 0, 0);
+  EmotePlayerBase::TweenAlpha(player, 1, 0.25f, 0);
+  host.RunFrame();
+  EmotePlayerBase::TweenAlpha(player, 0, 0, 0);
+  driver.Seconds(0.5f);  // Past the end of the cut-short fade.
+  EXPECT_EQ(player->tint.a, 0);
+}
+
 TEST_F(EmoteTest, AnUntaggedPuppetOnTheHomeIsClosedWithTheHomesContent) {
   using OrbisUtil::Scene::SceneManager;
   const SceneId before = SceneManager::CurrentSceneId();
@@ -281,9 +291,7 @@ TEST_F(EmoteTest, AnUntaggedPuppetOnTheHomeIsClosedWithTheHomesContent) {
   SceneManager::SetCurrentSceneId(before);
 }
 
-TEST(CostumeCodeTest, SevenDigitsHoldTheCharacterAndTheBody) {
-  EXPECT_EQ(Loader::SplitCostumeCode("0050003"), std::make_pair(5, 3));
-  EXPECT_EQ(Loader::SplitCostumeCode("abc"), std::make_pair(0, 0));
+TEST(CostumeCodeTest, ACharacterAndBodyNameTheirBundleAndPuppet) {
   EXPECT_EQ(Loader::AssetPathOf(5, 1), "ch0050001");
   EXPECT_EQ(Loader::BundleNameOf(5), "emote/chara005");
 }

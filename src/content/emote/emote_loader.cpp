@@ -6,28 +6,12 @@
 #include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Emote {
-namespace {
-
-constexpr size_t kCostumeCodeLength = 7;
-constexpr size_t kCharacterDigits = 3;
-
-}  // namespace
-
 std::string Loader::BundleNameOf(int charaId) {
   return AssetBundle::Utility::GetEmoteAssetBundleName(fmt::format("chara{:03}", charaId));
 }
 
 std::string Loader::AssetPathOf(int charaId, int bodyType) {
   return fmt::format("ch{:03}{:04}", charaId, bodyType);
-}
-
-std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
-  const bool isDigits =
-      costumeCode.size() == kCostumeCodeLength &&
-      std::ranges::all_of(costumeCode, [](char c) { return c >= '0' && c <= '9'; });
-  if (!isDigits) return {0, 0};
-  return {*ParseInt(costumeCode.substr(0, kCharacterDigits)),
-          *ParseInt(costumeCode.substr(kCharacterDigits))};
 }
 
 StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
@@ -58,8 +42,8 @@ Step Loader::LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
 Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int /*charaId*/,
                                            std::string costumeCode, std::string tag) {
   if (!player) co_return;
-  const auto [character, bodyType] = SplitCostumeCode(costumeCode);
-  co_await LoadCharacter(player, character, bodyType, true, true, tag);
+  const auto costume = Data::DressupSetManager::GetCostumePathByCostumeCode(costumeCode);
+  co_await LoadCharacter(player, costume.chara_id, costume.costume_type, true, true, tag);
 }
 
 Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId) {

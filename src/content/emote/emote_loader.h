@@ -14,13 +14,11 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
 
   static std::string BundleNameOf(int charaId);
   static std::string AssetPathOf(int charaId, int bodyType);
-  /// A costume code of 7 digits holds the character (3) and the body type (4); any other gives 0,
-  /// 0.
-  static std::pair<int, int> SplitCostumeCode(std::string_view costumeCode);
 
   /// Then, when asked, plays the default idle and arm.
   static Step LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
                             bool setDefaultWaitAction, bool setDefaultArmMotion, std::string tag);
+  /// The costume code splits as the dress-up sets split it.
   static Step LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId,
                                             std::string costumeCode, std::string tag);
   /// In the costume the player dressed the character in; nothing without one.

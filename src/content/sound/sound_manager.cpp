@@ -100,6 +100,7 @@ void Manager::CancelPlayBgm() {
 
 bool Manager::KeepIfPlaying(const std::string& id) {
   if (!currentBgm || currentBgm->Id != id || !currentBgm->IsPlaying()) return false;
+  // A stop fade left running would silence the very track that was just asked for.
   if (coStopBgm.IsRunning()) {
     coStopBgm.Stop();
     TweenAudioVolume::Begin(currentBgm, 0, fBgmVolume);
