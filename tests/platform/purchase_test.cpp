@@ -154,6 +154,28 @@ TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
   EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
 }
 
+TEST_F(PurchaseTest, APurchaseRefusedAtItsStartLeavesTheResendItsCallback) {
+  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+  Relaunch();
+  StartSession();
+  OpenShop();
+  server.Fail("shop/buy", Fault::Stall());
+  heard = {};
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the resend");
+  bool strayHeard = false;
+  const PurchaseManager::PaymentResult stray{
+      kNoOwner, [&](int, PurchaseManager::BuyReply) { strayHeard = true; }};
+  EXPECT_FALSE(PurchaseManager::StartPurchase(kLineupId + 100, stray)) << "no such lineup";
+  server.Recover();
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(heard, std::pair(kLineupId, ToInt(AppStatus::Success)));
+  EXPECT_FALSE(strayHeard);
+  TakeErrors();
+}
+
 TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   EXPECT_FALSE(PurchaseManager::StartPurchase(kPassLineupId, Listener()));
   EXPECT_FALSE(PurchaseManager::IsPending(kPassLineupId)) << "a refused purchase is not running";

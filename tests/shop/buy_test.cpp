@@ -247,8 +247,8 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
 }
 
 // The purchase's "shop/buy" was let go unanswered, as a cleared queue does: the purchase is not
-// taken for answered, the player hears that it will come, and the next visit delivers it once.
-TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
+// taken for answered, stays open in the store, and the next visit delivers it once.
+TEST_F(BuyTest, APurchaseThatHeardNoReplyIsDeliveredByTheNextVisit) {
   const int before = Gems();
   const int bought = Bought();
   server.Fail("user/getConfig", Fault::Stall());
@@ -262,15 +262,12 @@ TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
   server.Recover();
   driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
   EXPECT_THAT(heard, testing::ElementsAre(false));
-  driver.WaitFor(
-      ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_NO_REPLY")));
-  driver.Seconds(0.5f);
-  Shot("shop_purchase_no_reply");
-  driver.Tap("Positive");
   EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
   EXPECT_EQ(Gems(), before);
-  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  EXPECT_TRUE(PurchaseManager::IsPending(kGemsLineup)) << "still open in the store";
 
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
   const Coroutine recovery = Start(ShopBuyController::CloseTransactions(true, nullptr, true));
   driver.WaitFor("ModalGet/Ok");
   driver.Tap("ModalGet/Ok");
