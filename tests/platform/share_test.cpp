@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/localize/localize_manager.h"
 #include "content/movie/movie_player.h"
 #include "engine/base/files.h"
@@ -66,21 +68,24 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   TakeErrors();
 }
 
-TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord) {
+TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownload) {
+  using OrbisUtil::Share::DownloadError;
   LogIn();
   Stage();
   const std::string movies = TAVRO::Network::ServerConfig::AssetUrl() + "movie/c999/";
-  std::vector<std::string> heard;
+  std::map<std::string, DownloadError> heard;
   const auto hear = [&heard](std::string who) {
-    return Action<OrbisUtil::Share::DownloadError>{kNoOwner,
-                                                   [&heard, who](auto) { heard.push_back(who); }};
+    return Action<DownloadError>{kNoOwner, [&heard, who](DownloadError why) { heard[who] = why; }};
   };
   // The first download is held, so that it cannot end on its own before the second starts.
   server.Fail("movie/c999/first.mp4", Fault::Stall(), TestServer::kAlways);
   const Coroutine first = Start(Share::ShareMovie(movies + "first.mp4", "", hear("first")));
   const Coroutine second = Start(Share::ShareMovie(movies + "second.mp4", "", hear("second")));
   driver.WaitUntil([&] { return !first.IsRunning() && !second.IsRunning(); }, "both shares");
-  EXPECT_THAT(heard, testing::ElementsAre("second")) << "the second alone finds no movie";
+  EXPECT_EQ(heard.at("first"), DownloadError::Cancel);
+  EXPECT_NE(heard.at("second"), DownloadError::Cancel) << "the second finds no movie";
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 0);
   server.Recover();
   TakeErrors();
 }
@@ -118,9 +123,10 @@ TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheCont
   EXPECT_EQ(server.Count("user/share"), 4);
 }
 
-// A camera of its own that pictures layer 25, and a canvas on that layer under it.
+// A camera of its own on layer 25, which it pictures, and a canvas on that layer under it.
 Ref<Camera> ShareRig() {
   const Ref<GameObject> rig = GameObject::Create("ShareCamera");
+  rig->layer = 25;
   const Ref<Camera> camera = rig->AddComponent<Camera>();
   camera->cullingMask = 1 << 25;
   const Ref<GameObject> canvas = GameObject::Create("Canvas", rig->transform());
