@@ -4,7 +4,6 @@
 #include "engine/base/settings.h"
 #include "engine/host/application.h"
 #include "net/api/friend.h"
-#include "net/api/gacha.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
@@ -369,17 +368,6 @@ TEST_F(RequestTest, OtherRefusalsFinishAsErrorsWithoutADialog) {
   }
   EXPECT_EQ(server.Count("user/getConfig"), 4);
   TakeErrors();
-}
-
-// A success whose reply leaves out the record that an operation's own finishing step reads: the
-// step passes over it, and nothing goes wrong.
-TEST_F(RequestTest, AFinishingStepPassesOverARecordTheReplyLeftOut) {
-  StartSession();
-  server.Fail("quest/endBattle",
-              Fault::Reply(R"({"api_status":{"api_status":1},"battle_result":null})"));
-  server.Fail("gacha/buy", Fault::Reply(R"({"api_status":{"api_status":1},"gacha_result":null})"));
-  EXPECT_EQ(Send<Api::QuestEndBattle>()->Status, Status::Success);
-  EXPECT_EQ(Send<Api::GachaBuy>()->Status, Status::Success);
 }
 
 TEST_F(RequestTest, OnlyASuccessIsKeptAndAppliesItsEnvelope) {

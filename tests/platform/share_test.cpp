@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/analytics/log_file.h"
@@ -145,6 +146,20 @@ TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
   EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
   EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f) << "the card, not an empty picture";
   EXPECT_FALSE(camera->gameObject()->activeSelf());
+}
+
+TEST_F(ShareTest, APictureShownAtAnotherSizeIsSharedAtItsOwn) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(<RawImage name="Card" size="300 200"/>)");
+  Bitmap art(120, 80);
+  for (int y = 0; y < art.height; ++y) {
+    for (int x = 0; x < art.width; ++x) art.SetPixel(x, y, Color::White());
+  }
+  card->GetComponent<RawImage>()->texture = New<Texture>(std::move(art));
+  Run(Share::ShareTexture(card, ShareRig(), "Mine", "art.png", 0, 0, 0));
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "art.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(120, 80));
 }
 
 // The card's screen may close while its picture is being taken: the copy is pictured all the same.

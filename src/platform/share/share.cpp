@@ -100,14 +100,14 @@ Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canv
   return copy;
 }
 
-/// The size of the picture that the copy's graphic shows. A copy without one has its own size on
-/// the canvas, where it would otherwise have none and the capture would fail.
-Vec2 MainTextureSize(const Ref<GameObject>& copy) {
+/// The size of the picture that the copy's graphic shows. A graphic that shows none, a plain shape,
+/// has the original's size on its screen, where it would otherwise have none and the capture fail.
+Vec2 MainTextureSize(const Ref<GameObject>& copy, Vec2 ownSize) {
   if (const Ref<RawImage> raw = copy->GetComponent<RawImage>(); raw && raw->texture)
     return raw->texture->size();
   if (const Ref<Image> image = copy->GetComponent<Image>(); image && image->sprite)
     return image->sprite->texture->size();
-  return copy->transform()->rect().size();
+  return ownSize;
 }
 
 void MakeOpaque(engine::Bitmap& picture) {
@@ -138,6 +138,9 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   const Ref<Canvas> canvas = camera->GetComponentInChildren<Canvas>(true);
   if (!canvas) co_return;
   const Ref<GameObject> copy = PlaceCopy(target, canvas, camera);
+  // Read now: the copy is stretched over the canvas, and the screen that shows the original may
+  // close while the copy is laid out.
+  const Vec2 ownSize = target->transform()->rect().size();
   if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
     logo->gameObject()->SetActive(true);
     if (logo->rect) {
@@ -154,9 +157,9 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   const Path path = engine::DataDir() / fileName;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  const Vec2 textureSize = MainTextureSize(copy);
-  if (w < 1) w = static_cast<int>(textureSize.x);
-  if (h < 1) h = static_cast<int>(textureSize.y);
+  const Vec2 textureSize = MainTextureSize(copy, ownSize);
+  if (w < 1) w = static_cast<int>(std::round(textureSize.x));
+  if (h < 1) h = static_cast<int>(std::round(textureSize.y));
   co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
   ShareExecute(path, msg, "image/png");
   Destroy(copy);
