@@ -97,8 +97,8 @@ class SceneGacha : public SceneHome::AppSceneBase {
   Step Resume() override;
   Step Release() override;
 
-  /// The header's home and back actions.
-  void OnReturnHome();
+  /// The header's home and back actions. Going home also ends a lost battle's way back to its map.
+  void SetReturnHome() override;
   void OnReturnPrevApp();
 
   /// Puts the tutorial arrow where it shows over the dialog layer, shifted by the offsets.

@@ -1,7 +1,5 @@
 #include "net/meta_data_manager.h"
 
-#include <future>
-
 #include "core/scene/restart.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/save/save_data.h"
@@ -23,6 +21,7 @@ using namespace Network;
 
 /// A game server that refused the master data is asked again after a pause, not in a tight loop.
 constexpr float kSecondsBetweenMetaRequests = 1;
+constexpr std::chrono::milliseconds kSaveCheckInterval{10};
 
 struct MasterLoader {
   bool isLoadNow = false;
@@ -31,15 +30,26 @@ struct MasterLoader {
   bool bVersionLoaded = false;
   LanguageId localLanguageId{};
   std::string localVersion;
-  std::future<void> saving;  // Waits for the writer when it is dropped.
+  /// True once both files are written. Background work, which the end of the game waits for and a
+  /// stepped clock keeps pace with.
+  std::shared_ptr<BackgroundTask<bool>> saving;
+  MasterFileCache::Label saved;
 
+  bool IsSaving() const { return saving && !saving->IsOver(); }
+  /// Waits for a save under way. Only a save that wrote both files makes its label the local one:
+  /// one that failed part-way would leave the old file passing for the new language or version.
+  void Settle() {
+    if (!saving) return;
+    while (!saving->IsOver()) PendingWork::WaitForProgress(kSaveCheckInterval);
+    if (std::exchange(saving, nullptr)->Take()) {
+      localLanguageId = saved.languageId;
+      localVersion = saved.version;
+    }
+  }
   /// The files, once no save is writing them.
   MasterFileCache Files() {
-    if (saving.valid()) saving.get();
+    Settle();
     return {};
-  }
-  bool IsSaving() const {
-    return saving.valid() && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   }
 };
 
@@ -68,6 +78,7 @@ Step MetaDataManager::Load(bool bForceRequest, std::string overwriteVersion) {
   const std::string version = overwriteVersion.empty() ? ServerConfig::Version() : overwriteVersion;
   const LanguageId language = SaveData::Instance().userData.LanguageId();
   while (loader.IsSaving()) co_await NextFrame();
+  loader.Settle();
 
   if (bForceRequest || IsNeedRequest(language, version)) {
     NetworkManager::AddNetworkLog(
@@ -162,15 +173,16 @@ Step MetaDataManager::LoadFile(LanguageId languageId, std::string version) {
 
 void MetaDataManager::SaveFile(std::string rawData, LanguageId languageId, std::string version) {
   auto& loader = Global<MasterLoader>();
-  loader.localLanguageId = languageId;
-  loader.localVersion = version;
-  const MasterFileCache::Label label{languageId, std::move(version)};
-  loader.saving =
-      std::async(std::launch::async, [files = loader.Files(), rawData = std::move(rawData), label] {
+  const MasterFileCache files = loader.Files();
+  loader.saved = {languageId, std::move(version)};
+  loader.saving = std::make_shared<BackgroundTask<bool>>(
+      [files, rawData = std::move(rawData), label = loader.saved] {
         try {
           files.Write(rawData, label);
+          return true;
         } catch (const std::exception& error) {
           Util::Ad::Event::Manager::CrashlyticsLogException(error);
+          return false;
         }
       });
 }

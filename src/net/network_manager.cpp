@@ -150,6 +150,8 @@ Step NetworkManager::Loop(int index) {
 
 Step NetworkManager::SendOnce(Entry q) {
   const Ref<Api::Base> api = q->api;
+  // A request cancelled before its turn is not sent at all: its body would take the pending log
+  // lines along, and they would be lost with it.
   if (api->IsNeedCancel) co_return;
   api->SetResponse(nullptr);  // An earlier reply must never pass for this attempt's.
 
@@ -194,7 +196,7 @@ void NetworkManager::AddNetworkLog(std::string_view proc, int64_t milliseconds) 
 
 Path NetworkManager::LogPath() { return DataDir() / Crypt::MD5::Hash("network_log"); }
 
-void NetworkManager::LoadNetworkLog() { logList = NetworkLogList::TakeFrom(LogPath()); }
+void NetworkManager::LoadNetworkLog() { logList = NetworkLogList::LoadFrom(LogPath()); }
 
 void NetworkManager::SaveNetworkLog() const {
   NetworkLogList undelivered = logList;

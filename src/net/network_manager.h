@@ -75,9 +75,6 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
   Step HandleStatus(Entry q, int64_t responseCode);
   /// A hopeless failure is not resent unasked: the player is asked at once.
   Step RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless = false);
-  /// The server could not save: resending at once would fail again, so the player is asked to
-  /// make room in `folder` first.
-  Step ServerOutOfSpace(Entry q, std::string folder);
   void KeepLogin(const Api::Base& api);
 
   void LoadNetworkLog();

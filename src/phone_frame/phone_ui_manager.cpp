@@ -1,7 +1,6 @@
 #include "phone_frame/phone_ui_manager.h"
 
 #include "core/behaviour/layer.h"
-#include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 
@@ -32,7 +31,6 @@ constexpr OrbisUtil::Layer kLayers[] = {OrbisUtil::Layer::Modal, OrbisUtil::Laye
 }  // namespace
 
 COMPONENT(PhoneUIManager)
-RESET_ON_RESTART(PhoneData, [] { Live() = {}; })
 
 Ref<PhoneUIManager> PhoneUIManager::Instance() { return Live().current; }
 

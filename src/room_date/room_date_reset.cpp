@@ -1,4 +1,6 @@
-// What the date scenes hand each other lives for the game; a restart starts it afresh.
+// What the date scenes hand each other lives for the game; a restart starts it afresh. A date cut
+// short by a restart never handed it back, and the next date would take up the last run's move
+// between rooms and its hub.
 #include "room_date/room_date_reset.h"
 
 #include "core/scene/restart.h"

@@ -43,8 +43,10 @@ class BlurTest : public EngineTest {
     screenCamera = Find<Camera>("ScreenCamera");
   }
 
-  Ref<GameObject> OpenDialog(const std::string& text, Vec2 offset) {
-    const Ref<GameObject> dialog = Instantiate(Resources::Require<GameObject>("Dialog"));
+  Ref<GameObject> OpenDialog(const std::string& text, Vec2 offset, bool hidesLauncher = true) {
+    const Ref<GameObject> original = Resources::Require<GameObject>("Dialog");
+    original->GetComponent<ModalBlur>()->isDisableLauncher = hidesLauncher;
+    const Ref<GameObject> dialog = Instantiate(original);
     dialog->GetComponentInChildren<Text>()->text = text;
     dialog->transform()->GetChild(0)->anchoredPosition = offset;
     driver.Frames();
@@ -82,17 +84,30 @@ TEST_F(BlurTest, OnlyTheTopDialogIsSharpAndTheBlurEndsWithTheLast) {
   Destroy(first);
 }
 
-TEST_F(BlurTest, TheLauncherButtonComesBackWhicheverDialogClosesFirst) {
-  Launcher::SetEnable(true);
-  const Ref<GameObject> first = OpenDialog("first", {});
-  const Ref<GameObject> second = OpenDialog("second", {});
-  EXPECT_FALSE(Launcher::Enable());
-  Destroy(first);
-  driver.Frames();
-  EXPECT_FALSE(Launcher::Enable()) << "a dialog is still open";
-  Destroy(second);
-  driver.Frames();
-  EXPECT_TRUE(Launcher::Enable());
+// Two dialogs over an app that shows the quick-launch button; the lower one hides the button or
+// keeps it, and one of them closes first.
+TEST_F(BlurTest, EachDialogPutsTheLauncherButtonBackAsItFoundIt) {
+  struct Case {
+    const char* name;
+    bool lowerHides;
+    bool lowerClosesFirst;
+    bool shownBetween;  // after the first close
+  };
+  for (const Case& test : {Case{"the lower closes under the upper", true, true, false},
+                           Case{"the upper closes over one that keeps it", false, false, true}}) {
+    Launcher::SetEnable(true);
+    Ref<GameObject> lower = OpenDialog("lower", {}, test.lowerHides);
+    EXPECT_EQ(Launcher::Enable(), !test.lowerHides) << test.name;
+    Ref<GameObject> upper = OpenDialog("upper", {});
+    EXPECT_FALSE(Launcher::Enable()) << test.name;
+    if (test.lowerClosesFirst) std::swap(lower, upper);
+    Destroy(upper);
+    driver.Frames();
+    EXPECT_EQ(Launcher::Enable(), test.shownBetween) << test.name;
+    Destroy(lower);
+    driver.Frames();
+    EXPECT_TRUE(Launcher::Enable()) << test.name;
+  }
 }
 
 TEST_F(BlurTest, ADialogNeedsNoCameraBlurAndEndsTheCameraEffectsAfterTheirClips) {

@@ -6,6 +6,7 @@
 
 #include "content/bundles/asset_list.h"
 #include "content/bundles/www.h"
+#include "core/crypt/md5.h"
 #include "engine/ui/text/text.h"
 #include "net/server_config.h"
 #include "tests/content/content_test.h"
@@ -173,6 +174,29 @@ TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   EXPECT_TRUE(a.starts_with(LocalConfig::MovieSavePath()));
   EXPECT_NE(a, LocalConfig::GetLocalPath("http://host/movie/b.mp4"));
   EXPECT_FALSE(LocalConfig::GetLocalPath("http://host/movie/a").ends_with("."));
+}
+
+// The local server's port is new at each start: a movie keeps its one cached copy across starts,
+// and a copy that no listed movie names goes with its sidecar.
+TEST_F(MoviePlayerTest, AMovieKeepsItsCacheFileWhenTheServerMovesAndWhatNoListedMovieNamesIsSwept) {
+  using TAVRO::Network::ServerConfig;
+  const std::string cached = Cache("opening.mp4");
+  const std::string content = ServerConfig::AssetUrl();
+  ServerConfig::SetAssetUrl("http://127.0.0.1:1/content/");
+  const std::string moved = ServerConfig::AssetUrl() + "movie/opening.mp4";
+  EXPECT_EQ(LocalConfig::GetLocalPath(moved), cached);
+  EXPECT_FALSE(MoviePlayer::IsNeedDownload(moved, cached));
+  ServerConfig::SetAssetUrl(content);
+
+  const std::string stale =
+      LocalConfig::MovieSavePath() + Crypt::MD5::Hash(content + "movie/opening.mp4") + ".mp4";
+  WriteFile(stale, "an older start's copy");
+  WriteFile(stale + ".h", "its hash");
+  Run(LocalConfig::SweepUnlisted());
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_FALSE(std::filesystem::exists(stale + ".h"));
+  EXPECT_TRUE(std::filesystem::exists(cached));
+  EXPECT_TRUE(std::filesystem::exists(cached + ".h"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/videos/flickreel_data_manager.h"
 #include "data/videos/movie_data_manager.h"
 #include "engine/base/settings.h"
+#include "net/records/friend.h"
 #include "net/server_config.h"
 #include "tests/data/store_test.h"
 
@@ -37,6 +38,7 @@ TEST_F(StoreTest, ARestartEmptiesTheStoresOfTheRunButKeepsTheAccountsOwn) {
   PromotionTalkManager::Set(Parse<Response::PromotionTalk>(oneRow));
   ServerSettingManager::Set(Parse<Response::ServerSetting>(oneRow));
   MovieDataManager::Set(Parse<Response::Movie>("{'list':[{'movie_id':1}]}"));
+  Response::FriendStatus{.request_count = 3}.Cache();
 
   SceneRoot::RunRestartResets();
   EXPECT_TRUE(EventIconManager::GetIconData(1));
@@ -49,6 +51,7 @@ TEST_F(StoreTest, ARestartEmptiesTheStoresOfTheRunButKeepsTheAccountsOwn) {
   EXPECT_FALSE(PromotionTalkManager::IsUnViewPromotionTalk());
   EXPECT_FALSE(ServerSettingManager::Get(Network::ServerSettingType{1}));
   EXPECT_FALSE(MovieDataManager::Get(1));
+  EXPECT_EQ(Response::FriendStatus::RequestCount(), 0) << "the friend badges' counts";
 
   AdDataManager::Set(nullptr);
   EXPECT_FALSE(AdDataManager::Get()) << "a null advert record holds nothing";

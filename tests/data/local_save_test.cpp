@@ -3,6 +3,8 @@
 #include "data/save/save_data.h"
 #include "data/service/server_setting_manager.h"
 #include "net/api/user.h"
+#include "platform/analytics/event_manager.h"
+#include "platform/analytics/log_file.h"
 #include "tests/data/store_test.h"
 
 namespace TAVRO::Data {
@@ -60,7 +62,8 @@ TEST_F(LocalSaveTest, SettingsSurviveARelaunchButNotATakeover) {
   EXPECT_TRUE(Settings().SetDefaultLanguageIfNeed());
 }
 
-TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKept) {
+TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKeptAndLogged) {
+  const Path crashLog = Util::LogFile::PathOf("crash.log");
   const auto encipher = [](std::string_view json) {
     return Crypt::TripleDES::Encrypt(SaveData().TDESKEY(), json);
   };
@@ -73,14 +76,22 @@ TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKept) {
            R"({"userData":{"_volumeBGM":0.9},"exeAppDataMng":{"appSceneIDs":[1,1],"exeTimeDatas":[{},{}]}})")}) {
     WriteFile(file, bytes);
     Relaunch();
+    std::filesystem::remove(crashLog);
     EXPECT_EQ(Settings().VolumeBGM(), 0.5f);
     EXPECT_EQ(SaveData::Instance().Save(), SaveData::Status::Success);
     EXPECT_EQ(ReadFile(SaveData::Instance().DamagedFilePath()), bytes);
+    // Read before the crash reporter starts, as the game's start does.
+    Run(Util::Ad::Event::Manager::Init());
+    EXPECT_THAT(ReadFile(crashLog).value_or(""),
+                testing::HasSubstr(fmt::format("[LocalSaveData] the save {}", file.string())));
   }
   WriteFile(file, good);
   Relaunch();
+  std::filesystem::remove(crashLog);
   EXPECT_EQ(Settings().VolumeBGM(), 0.9f);
   EXPECT_TRUE(Settings().bAutoSendAp);
+  Run(Util::Ad::Event::Manager::Init());
+  EXPECT_THAT(ReadFile(crashLog).value_or(""), Not(testing::HasSubstr("[LocalSaveData]")));
 }
 
 TEST_F(LocalSaveTest, AFailedSaveLeavesTheOldFile) {

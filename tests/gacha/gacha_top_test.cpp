@@ -423,6 +423,28 @@ TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
 }
 
+// The header's home button and the quick-launch bar's both go home through the gacha's own way.
+TEST_F(GachaTest, GoingHomeFromTheHeaderOrTheBarEndsTheBattlesRouteToTheQuest) {
+  const std::vector<std::vector<std::string>> taps = {
+      {"GachaHeader/Home"}, {"Launcher/LauncherButton", "Launcher/HomeButton"}};
+  OpenGacha();
+  for (const std::vector<std::string>& path : taps) {
+    if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha)) {
+      driver.WaitFor("Icon_Gacha");
+      driver.Tap("Icon_Gacha");
+      WaitForTop();
+    }
+    TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+    for (const std::string& button : path) {
+      driver.WaitFor(button);
+      driver.Tap(button);
+    }
+    driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                     "the gacha to close");
+    EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << path.front();
+  }
+}
+
 TEST_F(GachaTest, ThePhoneFrameIsDrawnAsOverAnAppWhileTheGachaIsOpenAndAsBeforeAfter) {
   ReachHome();
   constexpr int before = 0;  // as under a dialog

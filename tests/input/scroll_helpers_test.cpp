@@ -60,7 +60,11 @@ TEST_F(ScrollHelpersTest, WithoutReuseARowIsMadeOnceAndStays) {
 
 TEST_F(ScrollHelpersTest, AStillBarFadesInRealTimeAndOnlyARealMoveBringsItBack) {
   Time::SetTimeScale(0);
-  Page()->gameObject()->AddComponent<UI::ScrollBarAutoHide>();
+  const auto autoHide = Page()->gameObject()->AddComponent<UI::ScrollBarAutoHide>();
+  // The scroll view's own bars are looked up on the first frame and watched from the next enable.
+  driver.Frames();
+  autoHide->SetEnabled(false);
+  autoHide->SetEnabled(true);
   const auto handle = Page()->verticalScrollbar->handleRect->GetComponent<Graphic>();
   driver.Seconds(0.9f);
   EXPECT_GT(handle->color.a, 0.5f);

@@ -1,6 +1,8 @@
 #include "core/ui/ui_base.h"
 
+#include "core/transition/ui_transition.h"
 #include "core/ui/toggle_extension.h"
+#include "engine/reflect/json.h"
 #include "tests/input/gallery_test.h"
 
 namespace {
@@ -54,6 +56,29 @@ TEST_F(UiBaseTest, AButtonLockedUnderTheFingerDoesNotStayPressed) {
   button->interactable = true;
   driver.Seconds(1);
   EXPECT_THAT(heard, ElementsAre("press", "ended"));
+}
+
+// A press tween (state Press, 16) that shrinks (Scale, 2) the button while the finger is on it.
+TEST_F(UiBaseTest, APressedTransitionLetsGoOfEveryRelease) {
+  using Dervane::Coffee::Transition::State;
+  using Dervane::Coffee::Transition::UITransition;
+  const auto transition = Find<ButtonExtention>("Ok")->gameObject()->AddComponent<UITransition>();
+  engine::FromJsonOverwrite(R"({"m_TransitionData":{"m_AnimationDatas":[{"m_State":16,
+      "m_TweenDatas":[{"propertyType":2,"movement":{"x":-0.1,"y":-0.1,"z":0}}]}]}})",
+                            *transition);
+  const Vec2 point = driver.Locate("Ok");
+  const std::vector<std::pair<const char*, std::vector<Vec2>>> gestures = {
+      {"a tap", {}}, {"a drag off it", {{0, 300}}}, {"a drag off and back", {{0, 300}, {0, 0}}}};
+  for (const auto& [gesture, offsets] : gestures) {
+    if (offsets.empty()) {
+      driver.TapAt(point);
+    } else {
+      driver.DragAt(point, offsets);
+    }
+    driver.Seconds(0.5f);
+    EXPECT_NE(transition->state, State::Press) << gesture;
+    EXPECT_FALSE(transition->isPlaying) << gesture;
+  }
 }
 
 TEST_F(UiBaseTest, ASilentToggleStillShowsItsObjectsAtOnce) {

@@ -7,6 +7,7 @@
 #include "net/client/network_dialog.h"
 #include "tests/net/net_test.h"
 #include "tests/support/shape_look.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Network {
 namespace {
@@ -24,8 +25,12 @@ class NetworkDialogShapeTest : public ShapedTest<NetTest> {
  protected:
   NetworkDialogShapeTest() : ShapedTest("net") {}
 
+  /// As a screen does around its call, the loading overlay is up: each dialog is read and answered
+  /// above it.
   void LookAt(const DialogCase& shown) {
+    using Common::Loading::LoadingManager;
     StartSession();
+    LoadingManager::SetSimpleLoading(true, false, true, false);
     if (shown.fault) {
       server.Fail("user/getConfig", *shown.fault, shown.times);
     } else {
@@ -43,6 +48,7 @@ class NetworkDialogShapeTest : public ShapedTest<NetTest> {
       WaitUntilFinished(request);
       EXPECT_EQ(request->Status, Status::Success) << shown.what;
     }
+    LoadingManager::SetSimpleLoading(false, false, true, false);
   }
 };
 

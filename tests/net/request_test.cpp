@@ -59,8 +59,11 @@ TEST_F(RequestTest, ARepliesBytesMadeByAnotherCipherAreRead) {
   EXPECT_EQ(request->response_data->user_config->list[0]->value, 4);
 }
 
+// The loading overlay stays up under the failure dialog, which is answered above it.
 TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlayer) {
+  using Common::Loading::LoadingManager;
   StartSession();
+  LoadingManager::SetSimpleLoading(true, false, true, false);
   server.Fail("user/getConfig", Fault::Http500(), 11);
   const float start = Time::time();
   const auto request = Dispatch<Api::UserGetConfig>();
@@ -69,6 +72,7 @@ TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlaye
   EXPECT_GE(Time::time() - start, 10);
   EXPECT_LT(Time::time() - start, 12);
   EXPECT_FALSE(request->IsFinished);
+  EXPECT_TRUE(LoadingManager::IsViewSimple());
   driver.Seconds(1);  // Until it has faded in.
   Shot("net_failure_dialog");
 
@@ -76,24 +80,18 @@ TEST_F(RequestTest, AFailingServerIsTriedElevenTimesASecondApartThenAsksThePlaye
   WaitUntilFinished(request);
   EXPECT_EQ(request->Status, Status::Success);
   EXPECT_EQ(server.Count("user/getConfig"), 12);
+  LoadingManager::SetSimpleLoading(false, false, true, false);
   TakeErrors();
 }
 
-TEST_F(RequestTest, AServerWithNoRoomToSaveSaysWhereAtOnceAndTheRequestGoesAgainOnRetry) {
+TEST_F(RequestTest, AServerWithNoRoomToSaveIsResentLikeAnyFailingServer) {
   StartSession();
-  const std::string folder = "/home/player/.local/share/tavro/new";
-  server.Fail("user/getConfig", Fault::NoSpace(folder));
+  server.Fail("user/getConfig", Fault::NoSpace("/home/player/.local/share/tavro/new"));
   const auto request = Dispatch<Api::UserGetConfig>();
-  driver.WaitFor(ByText(Localized("NETWORK_NO_SPACE_TITLE")));
-  EXPECT_EQ(server.Count("user/getConfig"), 1) << "not resent while the disk is full";
-  EXPECT_THAT(driver.Dump(), HasSubstr(folder));
-  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
-  driver.Seconds(1);
-  Shot("net_no_space_dialog");
-  Answer("NETWORK_NO_SPACE_TITLE", "NETWORK_00019");
   WaitUntilFinished(request);
   EXPECT_EQ(request->Status, Status::Success);
   EXPECT_EQ(server.Count("user/getConfig"), 2);
+  EXPECT_FALSE(IsDialogShown("NETWORK_00017"));
   TakeErrors();
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <regex>
 
 #include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
@@ -99,14 +100,28 @@ Shared<TAVRO::Network::Response::Sale::List> SupperSale(TimeSpan left) {
        .is_popup = 1});
 }
 
+/// Waits until the sale on show counts down in hours of its 48th, the form of a sale closing on the
+/// day after tomorrow. Each reply sets the game's clock to the server's, from which the stepped
+/// clock may have drifted by many seconds on a loaded machine, so no one second is asked for.
+void WaitForCountDownInTheLastHourOfTwoDays(engine::Driver& driver) {
+  const std::regex form("47:[0-5][0-9]:[0-5][0-9] left");
+  driver.WaitUntil(
+      [&] {
+        const Ref<GameObject> dialog = GameObject::Find("Modal_Sale");
+        const Ref<Transform> time = dialog ? dialog->transform()->Find("Card/Time/Text") : nullptr;
+        return time && std::regex_match(time->GetComponent<Text>()->text, form);
+      },
+      "the count-down in hours");
+}
+
 TEST_F(SaleTest, APopUpSaleCountsDownInHoursBelowTwoDaysAndClosingWithTheToggleHidesItsPopUp) {
   ReachHomeQuietly();
   constexpr int kPopupId = 1;
-  const auto sale =
-      SupperSale(TimeSpan::FromHours(47) + TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59.5));
+  // Half an hour clear of either bound of the form.
+  const auto sale = SupperSale(TimeSpan::FromHours(47) + TimeSpan::FromMinutes(30));
   const auto ended = MakeShared<bool>(false);
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OfferSale(sale, kPopupId, ended));
-  driver.WaitFor(ByText("47:59:59 left"));
+  WaitForCountDownInTheLastHourOfTwoDays(driver);
   EXPECT_TRUE(driver.IsVisible(ByText("3,000"))) << "the cost before the discount";
   EXPECT_TRUE(driver.IsVisible(ByText("2,400")));
   EXPECT_EQ(sale->is_popup, 0);
@@ -186,10 +201,7 @@ TEST_F(SalePopupTest, TheHomesSaleAnnouncementIsSeenOnceAndHiddenForGoodWithItsT
   driver.Tap("GameStart");
   CloseWhatComesFirst();
   driver.WaitFor("Modal_Sale/Card/HideFilter/HideToggle");
-  const Ref<Transform> time = GameObject::Find("Modal_Sale")->transform()->Find("Card/Time/Text");
-  ASSERT_TRUE(time);
-  const auto left = time->GetComponent<Text>();
-  EXPECT_THAT(left->text, ::testing::MatchesRegex("47:[0-5][0-9]:[0-5][0-9] left"));
+  WaitForCountDownInTheLastHourOfTwoDays(driver);
   driver.Seconds(0.5f);
   Shot("sale_home_popup");
   WaitForNetwork();

@@ -5,13 +5,13 @@
 #include <csignal>
 
 /// As a disk with no space left, while it lives: no file of this process, nor of a program it
-/// starts meanwhile, may grow. A write past the limit fails with EFBIG rather than ending the
-/// process.
+/// starts meanwhile, may grow past `largestFile` bytes. A write across the limit writes what fits,
+/// and the next fails with EFBIG rather than ending the process.
 class FullDisk {
  public:
-  FullDisk() : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t largestFile = 0) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit full{.rlim_cur = 0, .rlim_max = limit_.rlim_max};
+    const rlimit full{.rlim_cur = largestFile, .rlim_max = limit_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
   }
   FullDisk(const FullDisk&) = delete;

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/text/input_field.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "tests/support/game_test.h"
 #include "tests/support/languages.h"
@@ -323,6 +324,29 @@ TEST_F(OpenTestTitleTest, AnswersThatCannotBeSavedSayWhereAndWhyAndCanBeSentAgai
   EXPECT_FALSE(driver.IsVisible(ByText(failure("OPENTEST_CAUSE_FULL"))));
   EXPECT_THAT(ReadFile(log).value_or(""), ::testing::HasSubstr("difficulty=right&again=&comment="));
   EXPECT_FALSE(driver.IsTappable("SendRow/Send"));
+}
+
+// The comment's field stops at what it keeps and says so; what it shows is what is saved.
+TEST_F(OpenTestTitleTest, TheCommentStopsAtItsCountedLimitAndIsSavedWhole) {
+  const Ref<TAVRO::Modal::Modal_WebView_QN> dialog = TAVRO::Modal::Modal_WebView_QN::Create();
+  dialog->Init(TAVRO::Modal::Modal_WebView_QN::QuestionnairePageUrl(), "Score:1200", false);
+  driver.WaitFor(ByText("How did the stage feel?"));
+  for (int drag = 0; drag < 10 && !driver.IsTappable("Field"); ++drag)
+    driver.Drag("PageScroll", {0, 400});
+  EXPECT_TRUE(driver.IsVisible(ByText("0/200")));
+  driver.Tap("Field/Input");
+  driver.Type(std::string(300, 'w'));
+  driver.Frames(2);
+  const Ref<InputField> field = GameObject::Find("Field")->GetComponentInChildren<InputField>(true);
+  EXPECT_EQ(field->text().size(), 200u);
+  EXPECT_TRUE(driver.IsVisible(ByText("200/200")));
+  for (int drag = 0; drag < 10 && !driver.IsTappable("SendRow/Send"); ++drag)
+    driver.Drag("PageScroll", {0, 400});
+  driver.Tap("SendRow/Send");
+  driver.WaitFor(ByText("Sent. Thank you!"));
+  const std::string log = ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()).value_or("");
+  EXPECT_THAT(log, ::testing::HasSubstr("comment=" + std::string(200, 'w') + "\t"));
+  Shot("open_test_questionnaire_comment_full");
 }
 
 // A local page has no connection to check: it names what went wrong with its file.

@@ -86,9 +86,9 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     Look("performance");
     driver.Back();
     driver.WaitUntilGone("Modal_Performance");
-    // The contact page has no address: its row is out of reach, and a tap on it changes nothing.
+    // The contact page has no address: its row is tapped as every row is, and changes nothing.
     const std::string contact = LocalizeManager::Get("TITLE_SUPPORT_CONTACT_US");
-    EXPECT_FALSE(RowIsInteractable(contact));
+    EXPECT_TRUE(RowIsInteractable(contact));
     const size_t opened = Application::openedUrls().size();
     driver.Tap(ByText(contact));
     driver.Frames(10);

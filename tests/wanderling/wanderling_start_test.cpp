@@ -197,11 +197,13 @@ TEST_F(WanderlingStartTest, TheShopOpenedFromTheShortageLeadsBackToTheAppWhichAs
 TEST_F(WanderlingStartTest, AFreeOfferThatEndsWhileTheDialogIsOpenTurnsIntoTheWaysToPay) {
   OpenApp();
   const auto row = TAVRO::SceneWanderling::FindCachedRevival(kRoseTea);
-  row->free_close_datetime = (TAVRO::App::GameTimer::Now() + TimeSpan::FromSeconds(8)).ToString();
+  // Each tab's reply sets the game's clock to the server's, from which the stepped clock may have
+  // drifted by seconds: the end is far enough off to be still ahead, and counted in seconds.
+  row->free_close_datetime = (TAVRO::App::GameTimer::Now() + TimeSpan::FromSeconds(20)).ToString();
   // The panel counts down to the new end.
   TapTab(kRooftop);
   TapTab(kRoseTea);
-  EXPECT_TRUE(driver.IsVisible(ByText("Free for 0:00:0")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Free for 0:00:")));
   TapOpen();
   driver.WaitFor(InDialog("FreeArea/Free"));
   driver.WaitUntil([&] { return row->is_free == 0; }, "the end of the offer");

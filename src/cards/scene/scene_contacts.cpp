@@ -48,6 +48,8 @@ SceneContacts::Option SceneContacts::option{};
 
 COMPONENT(SceneContacts)
 
+// The card app's release clears what it was opened with, and a restart inside it skips that: the
+// next opening would go to the last run's card and tree node.
 RESET_ON_RESTART(AppScene, [] {
   SceneContacts::ResetStatics();
   EnhanceTreeOption::Reset();

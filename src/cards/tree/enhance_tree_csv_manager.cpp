@@ -41,6 +41,8 @@ std::optional<EnhanceTreeCsvManager::Rows>& loaded() {
 
 COMPONENT(EnhanceTreeCsvManager)
 
+// A cleared cache or new content restarts the game: kept, the tree layouts would be the old
+// content's.
 RESET_ON_RESTART(AppScene, [] { EnhanceTreeCsvManager::Reset(); })
 
 bool EnhanceTreeCsvManager::EnhanceTreePosData::Set(const std::vector<std::string>& fields) {

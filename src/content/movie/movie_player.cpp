@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "content/bundles/asset_list.h"
 #include "core/crypt/base64.h"
@@ -37,7 +38,9 @@ std::string LocalConfig::GetLocalPath(const std::string& url) {
   const size_t dot = path.rfind('.');
   const std::string extension =
       dot != path.npos && (slash == path.npos || dot > slash) ? path.substr(dot) : "";
-  return MovieSavePath() + Crypt::MD5::Hash(url) + extension;
+  // Named without the content server's address: the local server's port changes at each start,
+  // and a name made with it would fetch and keep the same movie again each time.
+  return MovieSavePath() + Crypt::MD5::Hash(MoviePlayer::AssetListKeyOf(url)) + extension;
 }
 
 bool LocalConfig::Exists(const std::string& url) {
@@ -55,8 +58,30 @@ Step LocalConfig::DeleteCache() {
   });
 }
 
+Step LocalConfig::SweepUnlisted() {
+  std::set<std::string> listed;
+  for (const AssetList::Data& data : AssetList::Instance().datas) {
+    listed.insert(Crypt::MD5::Hash(data.path));
+  }
+  if (listed.empty()) co_return;
+  co_await InBackground([folder = Path(MovieSavePath()), listed = std::move(listed)] {
+    // A file being written keeps the writer's mark until it is whole; its writer removes it.
+    constexpr std::string_view kBeingWritten = ".part-";
+    constexpr size_t kDigestLength = 32;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(kBeingWritten) != name.npos || listed.contains(name.substr(0, kDigestLength)))
+        continue;
+      std::error_code skip;
+      if (entry.is_regular_file(skip)) std::filesystem::remove(entry.path(), skip);
+    }
+  });
+}
+
 std::string MoviePlayer::AssetListKeyOf(const std::string& url) {
-  return Replace(url, ServerConfig::AssetUrl(), "");
+  const std::string server = ServerConfig::AssetUrl();
+  return server.empty() ? url : Replace(url, server, "");
 }
 
 bool MoviePlayer::IsNeedDownload(const std::string& url, const std::string& file) {

@@ -8,8 +8,8 @@
 
 namespace OrbisUtil {
 
-/// The movie cache: a movie is kept under a digest of its URL, unchanged, with a ".h" sidecar that
-/// holds its hash in the asset list.
+/// The movie cache: a movie is kept under a digest of its key in the asset list, unchanged, with a
+/// ".h" sidecar that holds its hash in that list.
 class LocalConfig {
  public:
   struct ThreadArgs {
@@ -21,6 +21,9 @@ class LocalConfig {
   static std::string GetLocalPath(const std::string& url);
   static bool Exists(const std::string& url);
   static Step DeleteCache();
+  /// Removes the cached files of movies that the asset list does not name, sidecars included: old
+  /// copies and those kept under another name. Nothing goes while the list is empty.
+  static Step SweepUnlisted();
 };
 
 /// One movie at a time, from a cached file or a URL: prepares it, gives up after 10 seconds
@@ -66,7 +69,8 @@ class MoviePlayer : public engine::Object {
   /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
   /// fetches it again, and says so in the crash log.
   static void DropDamagedCopy(const std::string& file);
-  /// The movie's path in the asset list: its URL without the content server's address.
+  /// The movie's path in the asset list: its URL without the content server's address. A URL of
+  /// another host is its own key.
   static std::string AssetListKeyOf(const std::string& url);
   /// The crash keys' counters; a restart keeps them.
   static int StaticErrorCount() { return staticErrorCount; }

@@ -47,8 +47,8 @@ class AppSceneBase : public OrbisUtil::Scene::SceneBase {
   /// empty when it never was.
   virtual Step Restore(Shared<RestoreSceneStateBase> /*option*/) { return {}; }
 
-  /// Close every app and show the home.
-  void SetReturnHome() { isReturnHome = true; }
+  /// Close every app and show the home. The quick-launch bar's home button calls it on the top app.
+  virtual void SetReturnHome() { isReturnHome = true; }
   /// Close this app and go back to the one below, or to the home. Also the back key's action: an
   /// app that goes back elsewhere overrides it.
   virtual void SetReturnPrevApp() { isReturnPrevApp = true; }

@@ -75,7 +75,7 @@ Step AppSceneManager::WatchProc() {
 
     top = LatestScene();
     if (!top) {
-      // The home has no quick-launch bar.
+      // The home has no quick-launch bar: the last app's button would stay on it, and lead nowhere.
       Home::SetLauncherEnable(false);
       SceneManager::SetCurrentScene(SceneId::SceneHomeNew);
       SceneManager::SetCamera();

@@ -6,6 +6,7 @@
 
 COMPONENT(BootStrap)
 
+// The engine writes no log of its own, so there is none to switch off.
 void BootStrap::AwakeChild() {
   constexpr int kFramesPerSecond = 60;
   Screen::SetTargetFrameRate(kFramesPerSecond);

@@ -166,6 +166,8 @@ Step NoticeMenu::BackToRest() {
   while (MenuPosition().x != 0) {
     Vec2 at = transform()->anchoredPosition;
     const float share = std::min(1.0f, kBackSpeed * Time::deltaTime());
+    // Each frame covers a share of the way, which never ends on its own: the last half unit is
+    // jumped, so that the step ends.
     at.x = std::abs(at.x) < 0.5f ? 0 : at.x - at.x * share;
     transform()->anchoredPosition = at;
     co_await NextFrame();

@@ -409,9 +409,8 @@ void NoticeWidManager::PlayAppScene(Vec3 origin, const ToastInfo& info) {
   LoadNoticeScene(info);
 }
 
+// The app's opening puts an open list away once the splash covers the screen.
 void NoticeWidManager::LoadNoticeScene(const ToastInfo& info) {
-  // At once, and also when the app manager drops this open because another one runs.
-  if (isOpen) StartCoroutine(CloseList(false));
   App::AppSceneManager::LoadAppScene(
       info.scene_id, info.splash_type, nullptr, App::LoadOption::RemoveAppScene,
       {this, [] { SceneQuest::UI::Event::EventTopModalSetting::DestroyModals(); }});
@@ -424,7 +423,8 @@ Step NoticeWidManager::RequestEventProc(ToastInfo info) {
   SceneQuest::SceneOption::LoadSceneQuestFromLauncher_Hant(info.optionId);
   // The quest map lets taps through again once its main state begins.
   EventSystemInstance::SetEnabled(false);
-  LoadNoticeScene(info);
+  App::AppSceneManager::LoadAppScene(info.scene_id, info.splash_type, nullptr,
+                                     App::LoadOption::RemoveAppScene, nullptr);
 }
 
 Step NoticeWidManager::OpenAnniversary(int eventId) {
@@ -582,6 +582,8 @@ void NoticeWidManager::OnDestroy() {
   if (!IsExistInstance()) Global<Held>().isCreate = false;
 }
 
+// The layout puts the area on the dialog layer and sorts its canvas on "Notice"; the canvas draws
+// over the screen with no camera of its own.
 void NoticeWidManager::Start() {
   if (IsDestroy || !canvas) return;
   SceneManager::RegisterCanvas(canvas, true);

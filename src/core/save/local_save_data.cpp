@@ -2,6 +2,7 @@
 
 #include "core/crypt/triple_des.h"
 #include "engine/base/files.h"
+#include "platform/analytics/event_manager.h"
 
 namespace OrbisUtil {
 
@@ -9,7 +10,12 @@ LocalSaveData::Status LocalSaveData::Load() {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(SavePath(), ignored)) return Status::FileNotFound;
   const Status status = ReadFields();
-  if (status != Status::Success) std::filesystem::rename(SavePath(), DamagedFilePath(), ignored);
+  if (status == Status::Success) return status;
+  std::filesystem::rename(SavePath(), DamagedFilePath(), ignored);
+  TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
+      "[LocalSaveData] the save {} {}: the defaults are used, and it is kept as {}",
+      SavePath().string(), status == Status::FailedDeserialize ? "holds nothing" : "does not read",
+      DamagedFilePath().string()));
   return status;
 }
 

@@ -128,6 +128,8 @@ Step SceneManager::UnloadStep(SceneId id) {
   _isLoading = false;
 }
 
+// The engine draws every base camera in ascending depth, each over the ones before, which is the
+// picture a stack of one base camera and its overlays gives: no stack needs building.
 void SceneManager::OnSceneLoaded(Ref<engine::Scene> scene, LoadSceneMode) {
   if (std::ranges::count(kScenesWithOwnCameraRules, scene->name()) == 0) {
     SetCamera(CamerasOf(scene, Camera::allCameras()));

@@ -27,6 +27,8 @@ void SafeAreaBounds::ApplyAllSafeArea() {
   for (const auto& bounds : Global<SafeAreaState>().activeList) bounds->ApplySafeArea();
 }
 
+// Nothing is applied before the area is first read: clamped into an empty area, every bounded
+// rectangle would shrink to the lower left corner until then.
 void SafeAreaBounds::ApplySafeArea() {
   const SafeAreaState& state = Global<SafeAreaState>();
   if (!enabled() || state.cachedSafeArea.IsEmpty()) return;

@@ -30,6 +30,8 @@ void ScreenManager::ChangeResolution(float ratio) {
   Screen::SetResolutionScale(ratio);
 }
 
+// A desktop has no rotation sensor, so the automatic rotation needs no limit to the two portrait
+// or the two landscape ways round.
 void ScreenManager::ChangeRotate(bool portrait, bool force) {
   if (portrait == IsPoartrait() && !force) return;
   Screen::SetOrientation(portrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);

@@ -18,10 +18,15 @@ void ScrollBarAutoHide::OnDisable() {
   bDrag = false;
 }
 
-void ScrollBarAutoHide::Reset() {
+// Found only now, a bar starts to hide at the next enable: the layout names the bars that must
+// hide from the first showing.
+void ScrollBarAutoHide::Start() {
   if (!scrollRect) scrollRect = GetComponent<ScrollRect>();
   if (scrollRect && !scrollbars[0]) scrollbars[0] = scrollRect->verticalScrollbar;
   if (scrollRect && !scrollbars[1]) scrollbars[1] = scrollRect->horizontalScrollbar;
+}
+
+void ScrollBarAutoHide::Reset() {
   for (int index : {0, 1}) {
     const Ref<Graphic> handle = HandleOf(index);
     if (!handle) continue;

@@ -17,6 +17,7 @@ class ScrollBarAutoHide : public UIBase, public DragHandler {
 
  protected:
   void OnEnable() override { Reset(); }
+  void Start() override;
   void OnDisable() override;
 
  private:

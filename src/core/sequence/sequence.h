@@ -79,8 +79,9 @@ class SequenceManagerBase : public Object {
 
     const Ref<SequenceBase<SCENE>> state = currentSeq = found->second();
     state->Init(this, option);
-    // The number and the handle are stored before the state runs: it may move on before its first
-    // wait.
+    // The number and the handle are stored before the state runs. A state that moves on before its
+    // first wait would otherwise have its successor's number overwritten by its own, and the
+    // successor's step would not be stopped by the next change.
     prevSeq = seq.value;
     OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Run(this, state));
   }

@@ -53,7 +53,7 @@ void UITransition::Hide(PlayMode mode, float delay, Action<> callback) {
 }
 
 void UITransition::Cascade(void (UITransition::*change)(PlayMode, float, Action<>),
-                           StateOption UITransition::* option, PlayMode mode) {
+                           StateOption UITransition::*option, PlayMode mode) {
   const StateOption& own = this->*option;
   const bool inSequence = mode != PlayMode::Skip && own.m_SortChildrenBy != SortChildrenBy::None;
   float step = 0;
@@ -155,6 +155,12 @@ void UITransition::OnPointerDown(const PointerEventData&) {
 
 void UITransition::OnPointerUp(const PointerEventData& data) {
   if (!data.dragging) ReleaseUnlessClicked(data);
+}
+
+// A drag is never a tap: the pointer drops its click target as the drag begins, so no click can
+// follow the drag's end, wherever the finger lifts.
+void UITransition::OnEndDrag(const PointerEventData&) {
+  if (m_Selectable && state == State::Press) Press(PlayDirection::Reverse);
 }
 
 void UITransition::ReleaseUnlessClicked(const PointerEventData& data) {

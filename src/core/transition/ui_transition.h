@@ -55,12 +55,12 @@ class UITransition : public Relatable<UITransition>,
   void OnSubmit() override;
   void OnPointerDown(const PointerEventData&) override;
   void OnPointerUp(const PointerEventData& data) override;
-  void OnEndDrag(const PointerEventData& data) override { ReleaseUnlessClicked(data); }
+  void OnEndDrag(const PointerEventData& data) override;
 
  private:
   void PlayPrepare(State nextState, Action<> callback);
   void Cascade(void (UITransition::*change)(PlayMode, float, Action<>),
-               StateOption UITransition::* option, PlayMode mode);
+               StateOption UITransition::*option, PlayMode mode);
   void RunOnEnableAction();
   void ReleaseUnlessClicked(const PointerEventData& data);
 

@@ -13,6 +13,8 @@ void ButtonExtention::Initialize() {
 void ButtonExtention::OnPointerDown(const PointerEventData& data) {
   if (!IsInteractable()) return;
   Button::OnPointerDown(data);
+  // From nothing: a press whose pointer-up never came, as on a button locked under the finger,
+  // would otherwise hand its time to this one, and the long press would fire early.
   Initialize();
   isPressing = true;
   onPress.Invoke();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,10 @@
 #include <cerrno>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/global.h"
+#include "engine/base/log_append.h"
 
 namespace engine {
 namespace {
@@ -89,24 +92,87 @@ namespace {
 
 }  // namespace
 
-void AppendFile(const Path& file, std::string_view bytes) {
-  if (IsWriteFaultDue(file)) FailToWrite(file, ENOSPC);
-  constexpr mode_t kPrivateFile = 0600;
-  const int descriptor =
-      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kPrivateFile);
-  if (descriptor < 0) FailToWrite(file, errno);
-  while (!bytes.empty()) {
-    const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
-    if (written < 0) {
-      const int code = errno;
-      close(descriptor);
-      FailToWrite(file, code);
+namespace {
+
+/// An append's file, opened and locked against other appenders, with what it held before.
+class AppendTarget {
+ public:
+  explicit AppendTarget(const Path& file) : file_(file) {
+    constexpr mode_t kPrivateFile = 0600;
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC;
+    // Made here only when no one else makes it meanwhile, so that a failure removes only this
+    // append's own file.
+    for (int attempt = 0; descriptor_ < 0 && attempt < 2; ++attempt) {
+      descriptor_ = open(file.c_str(), kFlags);
+      if (descriptor_ >= 0 || errno != ENOENT) break;
+      descriptor_ = open(file.c_str(), kFlags | O_CREAT | O_EXCL, kPrivateFile);
+      created_ = descriptor_ >= 0;
+      if (descriptor_ < 0 && errno != EEXIST) break;
     }
-    bytes.remove_prefix(written);
+    if (descriptor_ < 0) FailToWrite(file, errno);
+    // Unlocked when the descriptor closes. Appenders that do not lock are not held back, and a
+    // failure to lock only loses that guard.
+    flock(descriptor_, LOCK_EX);
+    oldLength_ = lseek(descriptor_, 0, SEEK_END);
+    if (oldLength_ < 0) Undo(errno);
   }
-  // A network or quota file system may report a failed write only here.
-  if (close(descriptor) != 0) FailToWrite(file, errno);
+  AppendTarget(const AppendTarget&) = delete;
+  ~AppendTarget() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  void Write(std::string_view bytes, bool faulty) {
+    // An injected fault stops part-way, as a disk that fills up during the record does.
+    if (faulty) bytes = bytes.substr(0, bytes.size() / 2);
+    while (!bytes.empty()) {
+      const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor_, bytes.data(), bytes.size()));
+      if (written < 0) Undo(errno);
+      bytes.remove_prefix(written);
+    }
+    if (faulty) Undo(ENOSPC);
+  }
+
+  void Close() {
+    // A network or quota file system may report a failed write only here.
+    const int closed = close(std::exchange(descriptor_, -1));
+    if (closed != 0) Undo(errno);
+  }
+
+ private:
+  /// Cuts the file back to what it held, or removes the one this append made, so that a failed
+  /// append leaves no part of its record for the next one to run on from; then throws.
+  [[noreturn]] void Undo(int code) {
+    // Nothing more can be done when the cut fails too: the caller learns of the first failure.
+    if (created_) {
+      unlink(file_.c_str());
+    } else if (oldLength_ >= 0 && descriptor_ >= 0) {
+      [[maybe_unused]] const int cut = ftruncate(descriptor_, oldLength_);
+    } else if (oldLength_ >= 0) {
+      [[maybe_unused]] const int cut = truncate(file_.c_str(), oldLength_);
+    }
+    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+    FailToWrite(file_, code);
+  }
+
+  const Path& file_;
+  int descriptor_ = -1;
+  off_t oldLength_ = -1;
+  bool created_ = false;
+};
+
+void Append(const Path& file, std::string_view bytes, bool faulty) {
+  AppendTarget target(file);
+  target.Write(bytes, faulty);
+  target.Close();
 }
+
+}  // namespace
+
+void AppendFile(const Path& file, std::string_view bytes) {
+  Append(file, bytes, IsWriteFaultDue(file));
+}
+
+void AppendLog(const Path& file, std::string_view bytes) { Append(file, bytes, false); }
 
 namespace {
 

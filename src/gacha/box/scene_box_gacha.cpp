@@ -29,7 +29,8 @@ struct HandOff {
 
 COMPONENT(SceneBoxGacha)
 
-// A restart forgets what the last opening handed over.
+// A restart forgets what the last opening handed over: a visit it cut short never cleared them,
+// and the next box gacha would name the last run's event as the way back.
 RESET_ON_RESTART(GachaData, [] {
   engine::Global<HandOff>() = {};
   UI::BoxGachaHeader::IsReturnTextChange() = false;

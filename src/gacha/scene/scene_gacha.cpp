@@ -107,7 +107,7 @@ Step SceneGacha::Prepare() {
   prevPhoneRenderType = PhoneFrame::CurrentRenderType();
   PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
   if (header) {
-    header->onHome = {this, &SceneGacha::OnReturnHome};
+    header->onHome = {this, &SceneGacha::SetReturnHome};
     header->onPrevApp = {this, &SceneGacha::OnReturnPrevApp};
     const Action<> refreshCloseTime{this, [this] {
                                       if (gachaTop && gachaTop->GachaView())
@@ -187,9 +187,9 @@ Step SceneGacha::Release() {
   co_await AppSceneBase::Release();
 }
 
-void SceneGacha::OnReturnHome() {
+void SceneGacha::SetReturnHome() {
   SceneBattle::CurrentOption().isBackBtnQuest = false;
-  SetReturnHome();
+  AppSceneBase::SetReturnHome();
 }
 
 void SceneGacha::OnReturnPrevApp() {

@@ -125,6 +125,7 @@ void Launcher::Awake() {
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
 
+// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera.
 void Launcher::Start() {
   if (IsDestroy) return;
   if (canvas) {
@@ -144,12 +145,11 @@ Step Launcher::_Initialize() {
   const bool pastTutorials = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
                                                                    Tutorial::TutorialStep::End) &&
                              Tutorial::TutorialManager::IsFinishedQuestTutorial();
-  if (pastTutorials) {
-    const auto events = GetEventIcons(true, false, true);
-    if (!events.empty() && events.front())
-      CreateMenuIcon(HomeIcon::Event, events.front()->EventID());
-  }
-  textEventIconNone->gameObject()->SetActive(!GetEventMenuIcon());
+  const auto events =
+      pastTutorials ? GetEventIcons(true, false, true) : Data::Rows<EventIconData>();
+  const bool hasEvent = !events.empty() && events.front();
+  if (hasEvent) CreateMenuIcon(HomeIcon::Event, events.front()->EventID());
+  textEventIconNone->gameObject()->SetActive(!hasEvent);
   co_return;
 }
 
@@ -224,8 +224,9 @@ void Launcher::OnHelpButton() {
   help->CloseModalAction = {this, [this] { isHelpOpen = false; }};
 }
 
-// The bar steps down to the default layer while the help is up, so that the dialog covers it, and
-// while a lesson darkens the screen, so that the lesson's filter covers it and takes its taps.
+// The bar steps down to the default layer while the help is up, so that the dialog covers it. It
+// does so too while a lesson darkens the screen: above the lesson's filter, the bar would take
+// taps that the lesson holds off, and lead the player out of the lesson in the middle of a step.
 void Launcher::LateUpdate() {
   if (!canvas) return;
   const bool covered = isHelpOpen || Tutorial::TutorialManager::IsFilterShown();

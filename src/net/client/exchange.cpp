@@ -1,7 +1,6 @@
 // One attempt of NetworkManager's: the HTTP exchange, and what follows from its outcome.
 #include <chrono>
 
-#include "content/localize/localize_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/http/web_request.h"
 #include "net/api/user.h"
@@ -19,8 +18,6 @@ using Common::Loading::LoadingManager;
 using Reporter = Util::Ad::Event::Manager;
 
 constexpr float kSecondsBetweenAttempts = 1;
-/// The local server's answer when it has no room to save what a request changed.
-constexpr int64_t kInsufficientStorage = 507;
 
 class Stopwatch {
  public:
@@ -64,8 +61,9 @@ float TakeTimeout(ApiQueue& q) {
 
 void ShowOverlay(bool visible) { LoadingManager::SetSimpleLoading(visible, false, true, false); }
 
-// The overlay's tap blocker would cover a dialog, so it is put aside while one is up. It comes back
-// only if no one has shown or hidden it meanwhile: the screen that raised it may be done with it.
+// Put aside while the Retry dialog is up. It comes back only if no one has shown or hidden it
+// meanwhile: a request superseded while the dialog was up has already ended its sender's wait, and
+// an overlay brought back then would block every tap with no one left to hide it.
 class OverlayAside {
  public:
   OverlayAside() : wasShown_(LoadingManager::IsViewSimple()) {
@@ -123,8 +121,6 @@ Step NetworkManager::Request(Entry q) {
                                          web->error(), responseCode);
     Trace(line);
     LogLine(line);
-    if (responseCode == kInsufficientStorage)
-      co_return co_await ServerOutOfSpace(q, web->TakeData());
     co_return co_await RequestError(q, Status::NetworkError, responseCode);
   }
 
@@ -210,24 +206,8 @@ Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, b
       fmt::format("[NetworkManager.RequestError] api={} error={} responseCode={}",
                   q->api->ApiPath(), EnumName(error), responseCode)));
   if (!hasRunOut || !q->api->IsDisplayModalIfFailed) co_return Finish(q, error, responseCode);
-  const OverlayAside overlay;
   co_await ShowDialog(error == Status::Timeout ? kTimeoutDialog : kFailureDialog);
-  overlay.Restore();
   q->retryCount = 0;
-}
-
-Step NetworkManager::ServerOutOfSpace(Entry q, std::string folder) {
-  q->RevertLogs(logList);
-  if (q->api->IsNoRetry || !q->api->IsDisplayModalIfFailed) {
-    co_return Finish(q, Status::NetworkError, kInsufficientStorage);
-  }
-  using Localize::LocalizeManager;
-  const OverlayAside overlay;
-  // The folder is the server's word: shown as text, never taken as a path to act on.
-  co_await OpenModal(LocalizeManager::Get("NETWORK_NO_SPACE_TITLE"),
-                     Format(LocalizeManager::Get("NETWORK_NO_SPACE_TEXT"), folder),
-                     LocalizeManager::Get(kFailureDialog.button));
-  overlay.Restore();
 }
 
 void NetworkManager::KeepLogin(const Api::Base& api) {

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kDialogSortingLayer = "Loading";
 constexpr int kDialogSortingOrder = 1000;
 
+// The reset stops every step of the network, the one that calls this among them, so the root
+// scene is asked for first.
 void RestartGame() {
   OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot, false, false);
   NetworkManager::Reset();

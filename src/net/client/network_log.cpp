@@ -23,11 +23,9 @@ void NetworkLogList::Restore(const std::vector<NetworkLog>& lines) {
   DropExcess();
 }
 
-NetworkLogList NetworkLogList::TakeFrom(const Path& file) {
+NetworkLogList NetworkLogList::LoadFrom(const Path& file) {
   const auto bytes = ReadFile(file);
   if (!bytes) return {};
-  std::error_code ignored;
-  std::filesystem::remove(file, ignored);
   try {
     NetworkLogList list;
     FromJsonOverwrite(Crypt::TripleDES::Decrypt(LogPassphrase(), *bytes), list);

@@ -27,8 +27,8 @@ struct NetworkLogList {
   /// Takes back lines that did not reach the server.
   void Restore(const std::vector<NetworkLog>& lines);
 
-  /// Removes the file, so that its lines are sent once. A bad or missing file gives no lines.
-  static NetworkLogList TakeFrom(const engine::Path& file);
+  /// A bad or missing file gives no lines. The file stays until the next save replaces it.
+  static NetworkLogList LoadFrom(const engine::Path& file);
   /// False when the file could not be written.
   bool SaveTo(const engine::Path& file) const;
 

@@ -1,5 +1,6 @@
 #include "net/records/friend.h"
 
+#include "core/scene/restart.h"
 #include "data/service/user_manager.h"
 #include "engine/base/global.h"
 #include "net/records/row_search.h"
@@ -41,5 +42,7 @@ void FriendStatus::SetRequestCount(int count) {
 int FriendStatus::BadgeNum() { return lastCache() ? lastCache()->can_get_ap : 0; }
 
 void FriendStatus::Clear() { lastCache().reset(); }
+
+RESET_ON_RESTART(FriendStatus, &FriendStatus::Clear)
 
 }  // namespace TAVRO::Network::Response

@@ -25,6 +25,9 @@ struct Reporter {
   std::atomic<bool> isReady = false;
   LogFile analytics{"analytics.log"};
   LogFile crashes{"crash.log"};
+  /// Lines logged before Init, written by it, under `keysMutex`. Start-up reads the settings before
+  /// the reporter is ready, and what it found damaged there would otherwise go unsaid.
+  std::vector<std::string> early;
   std::mutex keysMutex;
   std::map<std::string, std::string> customKeys;
   std::optional<ErrorListener> engineErrors;
@@ -83,7 +86,12 @@ Manager::Parameter::Parameter(std::string_view name, std::string_view value)
 
 Step Manager::Init() {
   Reporter* reporter = &Reports();
-  if (reporter->isReady.exchange(true)) co_return;
+  {
+    const std::lock_guard lock(reporter->keysMutex);
+    if (reporter->isReady.exchange(true)) co_return;
+    for (const std::string& line : std::exchange(reporter->early, {}))
+      reporter->crashes.Write(line);
+  }
   reporter->engineErrors.emplace(
       [reporter](std::string_view error) { WriteFailure(*reporter, error); });
 }
@@ -127,7 +135,12 @@ void Manager::DeferredDeeplinkCallback(const std::string& deeplinkURL) {
 int Manager::BookId() { return Reports().bookId; }
 
 void Manager::CrashlyticsLog(std::string_view message) {
-  if (Reports().isReady) Reports().crashes.Write(message);
+  constexpr size_t kMostEarlyLines = 32;
+  Reporter& reporter = Reports();
+  if (reporter.isReady) return reporter.crashes.Write(message);
+  const std::lock_guard lock(reporter.keysMutex);
+  if (reporter.isReady) return reporter.crashes.Write(message);
+  if (reporter.early.size() < kMostEarlyLines) reporter.early.emplace_back(message);
 }
 
 void Manager::CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {

@@ -1,8 +1,9 @@
 #include "platform/analytics/log_file.h"
 
-#include <fstream>
+#include <fmt/format.h>
 
 #include "engine/base/date_time.h"
+#include "engine/base/log_append.h"
 #include "engine/base/strings.h"
 
 namespace TAVRO::Util {
@@ -15,8 +16,11 @@ void LogFile::Write(std::string_view line) {
     std::filesystem::rename(path_, engine::Path(path_).concat(".old"), missing);
   }
   std::filesystem::create_directories(path_.parent_path(), missing);
-  std::ofstream(path_, std::ios::app)
-      << engine::DateTime::UtcNow().ToString() << ' ' << engine::Replace(line, "\n", "\\n") << '\n';
+  try {
+    engine::AppendLog(path_, fmt::format("{} {}\n", engine::DateTime::UtcNow().ToString(),
+                                         engine::Replace(line, "\n", "\\n")));
+  } catch (const engine::FileError&) {
+  }
 }
 
 }  // namespace TAVRO::Util

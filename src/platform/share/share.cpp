@@ -37,8 +37,10 @@ Path SharedFolder() { return engine::DataDir() / "shared"; }
 
 /// A fetched movie is current while its sidecar holds this: the digest of its address and the
 /// content version it was fetched under.
+// Without the content server's address, as the movie cache names the file.
 std::string MovieVersionKey(const std::string& url) {
-  return Crypt::MD5::Hash(url + TAVRO::Network::ServerConfig::Version());
+  return Crypt::MD5::Hash(OrbisUtil::MoviePlayer::AssetListKeyOf(url) +
+                          TAVRO::Network::ServerConfig::Version());
 }
 
 Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }

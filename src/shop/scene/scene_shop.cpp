@@ -54,6 +54,8 @@ void ResetOption() {
 
 }  // namespace
 
+// The shop's release clears its routes, and a restart in the middle of a visit skips it: the next
+// shop opened from the home would lead back to a mission board or an event of the last run.
 RESET_ON_RESTART(ShopScene, ResetOption)
 COMPONENT(::TAVRO::SceneShop::SceneShop)
 

@@ -118,6 +118,8 @@ Step SceneTitle::ShowTitle() {
 
 bool SceneTitle::MayLoadBeforeTap() const {
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
+  // A reply without the login record is a login that failed: loading with no session would fail
+  // each of its requests, and the tap logs in again first.
   if (!login || !login->login || login->login->id == 0) return false;
   if (login->user_config->IsSent() && login->user_config->Get(ConfigTypeId::TermAgreeFlag) == 0)
     return false;

@@ -27,10 +27,7 @@ std::string OpeningMovieManager::Url() {
 
 Path OpeningMovieManager::LocalPath() { return OrbisUtil::LocalConfig::GetLocalPath(Url()); }
 
-// A cached copy counts only while its sidecar matches the asset list, so a new opening replaces it.
-bool OpeningMovieManager::Exists() {
-  return !OrbisUtil::MoviePlayer::IsNeedDownload(Url(), LocalPath().string());
-}
+bool OpeningMovieManager::Exists() { return OrbisUtil::LocalConfig::Exists(Url()); }
 
 Step OpeningMovieManager::Download() {
   if (Exists() || IsDownloading()) co_return;

@@ -130,10 +130,7 @@ Step TitleViewController::OpenSupport() {
   const auto menu = Instantiate(modalSupportPrefab)->GetComponent<ModalSupport>();
   const auto closed = std::make_shared<bool>(false);
   menu->AddButton("TITLE_SUPPORT_PERFORMANCE", {this, &TitleViewController::OpenPerformance});
-  // A contact without an address does nothing when tapped, and looks out of reach to say so.
-  menu->AddButton("TITLE_SUPPORT_CONTACT_US", {this, &TitleViewController::OpenContactUs})
-      ->SetInteractable(
-          !Data::ServerSettingManager::GetUrl(Network::ServerSettingType::ContactUsURL).empty());
+  menu->AddButton("TITLE_SUPPORT_CONTACT_US", {this, &TitleViewController::OpenContactUs});
   menu->AddButton("TITLE_SUPPORT_CACHE_CLEAR", {this, &TitleViewController::OpenCacheClear});
   if (Common::SettingValue::IsLanguage_ChineseTraditional ||
       Common::SettingValue::IsLanguage_Korean) {

@@ -42,6 +42,8 @@ Network::Status& ContactsApiManager::lastUpLvStatus() { return Global<ApiState>(
 
 void ContactsApiManager::Reset() { Global<ApiState>() = {}; }
 
+// The request and the outcome kept here belong to the account that was playing, which a takeover
+// restart replaces.
 RESET_ON_RESTART(AppScene, [] { ContactsApiManager::Reset(); })
 
 engine::Step ContactsApiManager::CardGet(bool isLoadingView) {

@@ -8,6 +8,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/tab_table.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -132,6 +133,36 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(WriteFile(file, "new"), FileError);
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+// A disk that fills up during a record, as the injected fault does and as a file that may grow by
+// a few bytes does: the record leaves no part behind for the next one to run on from.
+TEST_F(StorageTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+  const Path log = dataDir() / "Log.txt";
+  const std::string record = std::string(4000, 'a') + "\n";
+  const std::function<void()> failures[] = {
+      [&] {
+        SetWriteFault([&](const Path& file) { return file == log; });
+        EXPECT_THROW(AppendFile(log, record), FileError);
+        SetWriteFault(nullptr);
+      },
+      [&] {
+        const FullDisk full(ReadFile(log)->size() + 100);
+        EXPECT_THROW(AppendFile(log, record), FileError);
+      }};
+  for (const auto& fail : failures) {
+    WriteFile(log, "first\n");
+    fail();
+    EXPECT_EQ(ReadFile(log), "first\n");
+    AppendFile(log, "second\n");
+    EXPECT_EQ(ReadFile(log), "first\nsecond\n");
+  }
+
+  std::filesystem::remove(log);
+  SetWriteFault([](const Path&) { return true; });
+  EXPECT_THROW(AppendFile(log, record), FileError);
+  SetWriteFault(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(log)) << "a file the append made goes with it";
 }
 
 TEST_F(StorageTest, OnlyTemporariesLeftLongAgoAreSwept) {

@@ -74,6 +74,8 @@ Ref<Camera> CameraBlurTarget::Camera() {
   return m_camera;
 }
 
+// The dialogs are drawn sharp by a camera of their own after the blur: a blurred camera that drew
+// the dialog layer too would blur the dialog with the screen.
 void CameraBlurTarget::Awake() {
   const Ref<engine::Camera> camera = Camera();
   if (camera) camera->cullingMask &= ~(1 << ToInt(OrbisUtil::Layer::Modal));

@@ -17,11 +17,9 @@ struct OpenDialogs {
   /// Oldest first; the last is on top.
   std::vector<Weak<ModalBlur>> list;
   int counter = 0;
-  /// The bar's state before the first of the open dialogs, which the last one to close restores
-  /// whatever order they close in.
-  bool bLauncherEnabled = true;
   /// The effects that were on before the first of them, for something else (the home's pages):
-  /// they stay on when the last dialog closes.
+  /// they stay on when the last dialog closes, or the home's app list would lose its own blur
+  /// under a dialog that closed over it.
   std::vector<Weak<CameraBlurEffect>> heldBefore;
 };
 
@@ -124,7 +122,7 @@ void ModalBlur::Open() {
   std::erase_if(dialogs.list, [](const Weak<ModalBlur>& dialog) { return !dialog; });
   if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::UI));
   if (TAVRO::Home::IsLauncherExist()) {
-    if (dialogs.counter == 1) dialogs.bLauncherEnabled = TAVRO::Home::IsLauncherEnabled();
+    bLauncherEnabled = TAVRO::Home::IsLauncherEnabled();
     if (isDisableLauncher) TAVRO::Home::SetLauncherEnable(false);
   }
   dialogs.list.emplace_back(this);
@@ -138,12 +136,20 @@ void ModalBlur::Close() {
     dialogs.counter = 0;
     EndBlur();
   }
+  // Being destroyed, this one may read as gone already.
   std::erase_if(dialogs.list, [this](const Weak<ModalBlur>& dialog) {
-    return !dialog || dialog.object() == this;
+    return !dialog && dialog.object() != this;
   });
+  const auto self = std::ranges::find(dialogs.list, this, &Weak<ModalBlur>::object);
+  const bool isUnderAnother = self != dialogs.list.end() && std::next(self) != dialogs.list.end();
+  // A dialog that closes under another hands what it stored to that one, which puts it back in
+  // turn. Put back now, the bar would show under the dialog above, whose own closing would then
+  // bring back the hidden bar it found, for good.
+  if (isUnderAnother) (*std::next(self))->bLauncherEnabled = bLauncherEnabled;
+  if (self != dialogs.list.end()) dialogs.list.erase(self);
   if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::Modal));
-  if (dialogs.counter == 0 && TAVRO::Home::IsLauncherExist())
-    TAVRO::Home::SetLauncherEnable(dialogs.bLauncherEnabled);
+  if (!isUnderAnother && TAVRO::Home::IsLauncherExist())
+    TAVRO::Home::SetLauncherEnable(bLauncherEnabled);
 }
 
 void ModalBlur::EndBlur() {

@@ -42,6 +42,8 @@ class ModalBlur : public BehaviourBase {
 
   bool isBlur = false;
   std::vector<Ref<Canvas>> canvases;
+  /// Whether the quick-launch button showed as this dialog opened; its closing puts that back.
+  bool bLauncherEnabled = true;
 };
 
 }  // namespace Common::Modal

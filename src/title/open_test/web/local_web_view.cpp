@@ -20,6 +20,7 @@ constexpr std::string_view kFileScheme = "file://";
 constexpr size_t kMaxPageBytes = 256 * 1024;
 /// A choice row's label, beside its mark.
 constexpr std::string_view kChoiceLabel = "Label";
+constexpr std::string_view kFieldCount = "Count";
 
 /// The page's language code for the game's language.
 std::string_view PageLanguage() {
@@ -101,12 +102,9 @@ void LocalWebView::Show(const LocalWebPage& shown) {
       case LocalWebPage::Kind::Choices:
         ShowChoices(block);
         break;
-      case LocalWebPage::Kind::TextField: {
-        const auto field = AddRow(fieldPrefab, content)->GetComponentInChildren<InputField>(true);
-        SetText(field->placeholder, block.text);
-        fields.push_back({block.name, {}, field});
+      case LocalWebPage::Kind::TextField:
+        ShowField(block);
         break;
-      }
       // Not one-shot: answers that could not be kept are sent again. Send holds the button
       // while they are on their way.
       case LocalWebPage::Kind::SendButton:
@@ -132,6 +130,20 @@ void LocalWebView::ShowChoices(const LocalWebPage::Block& block) {
     SetText(row->transform()->Find(kChoiceLabel)->GetComponent<Text>(), choice.label);
     field.choices.emplace_back(choice.value, toggle);
   }
+}
+
+// The count beside the field shows the player where it stops taking what is typed.
+void LocalWebView::ShowField(const LocalWebPage::Block& block) {
+  const Ref<GameObject> row = AddRow(fieldPrefab, content);
+  const Ref<InputField> field = row->GetComponentInChildren<InputField>(true);
+  SetText(field->placeholder, block.text);
+  fields.push_back({block.name, {}, field});
+  const Ref<Text> count = row->transform()->Find(kFieldCount)->GetComponent<Text>();
+  const auto showCount = [count, limit = field->characterLimit](const std::string& text) {
+    SetText(count, fmt::format("{}/{}", Utf16Length(text), limit));
+  };
+  showCount(field->text());
+  field->onValueChanged.AddListener({this, showCount});
 }
 
 void LocalWebView::ShowFailure(std::string text) { SetText(Notice(), text); }

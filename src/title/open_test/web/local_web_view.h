@@ -45,6 +45,7 @@ class LocalWebView : public UIBase {
  private:
   void Show(const LocalWebPage& shown);
   void ShowChoices(const LocalWebPage::Block& block);
+  void ShowField(const LocalWebPage::Block& block);
   Ref<GameObject> AddRow(const Ref<GameObject>& prefab, const Ref<Transform>& parent);
   void Send();
   void SetSendable(bool sendable);
