@@ -87,6 +87,19 @@ class PurchaseTest : public GameTest {
             }};
   }
 
+  /// The pack was paid for and refused, and is open in the store after a restart; the server now
+  /// holds every "shop/buy" until it recovers.
+  void LeaveARefusedPurchaseOpen() {
+    server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+    ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+    driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+    Relaunch();
+    StartSession();
+    OpenShop();
+    server.Fail("shop/buy", Fault::Stall());
+    heard = {};
+  }
+
   std::pair<int, int> heard{0, 0};
 };
 
@@ -138,14 +151,7 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
 }
 
 TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
-  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
-  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
-  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
-  Relaunch();
-  StartSession();
-  OpenShop();
-  server.Fail("shop/buy", Fault::Stall());
-  heard = {};
+  LeaveARefusedPurchaseOpen();
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
   driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the purchase to be sent");
   EXPECT_FALSE(PurchaseManager::CloseTransaction(Listener()));
@@ -155,14 +161,7 @@ TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
 }
 
 TEST_F(PurchaseTest, APurchaseRefusedAtItsStartLeavesTheResendItsCallback) {
-  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
-  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
-  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
-  Relaunch();
-  StartSession();
-  OpenShop();
-  server.Fail("shop/buy", Fault::Stall());
-  heard = {};
+  LeaveARefusedPurchaseOpen();
   ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
   driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the resend");
   bool strayHeard = false;
