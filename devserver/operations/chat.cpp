@@ -29,6 +29,8 @@ struct ChatRooms {
 
 /// Status of a room whose chats have all been read.
 constexpr int kAllRead = 2;
+/// The room of the first night's chat, which the first run plays.
+constexpr int kFirstRunRoomId = 8;
 
 /// The room's chats in their reading order, which is that of the master table.
 Array<Shared<Response::MasterChat::List>> ChatsOf(Call& call, int roomId) {
@@ -48,6 +50,16 @@ ChatRooms::Room& RoomState(Call& call, int roomId) {
   return room;
 }
 
+/// The line a room shows in the list once its chat has been read: that chat's last, in the
+/// master table's preview form. A chat not read yet leaves the preview to its first line.
+std::string LastLineOf(const ChatRooms& state, const ChatRooms::Room& room,
+                       const Array<Shared<Response::MasterChat::List>>& chats) {
+  if (!state.IsCleared(room.current_collection_id)) return "";
+  const auto chat =
+      chats.Find([&](auto& row) { return row->collection_id == room.current_collection_id; });
+  return chat ? chat->last_message : "";
+}
+
 /// Every reply that carries the chat record gets it from the player's rooms.
 void FillChat(Call& call, Response::Chat& record) {
   const auto& state = call.Get<ChatRooms>();
@@ -57,7 +69,8 @@ void FillChat(Call& call, Response::Chat& record) {
     const auto& room = RoomState(call, masterRoom->room_id);
     auto timeline = MakeShared<Timeline>({.id = room.id,
                                           .current_collection_id = room.current_collection_id,
-                                          .status = room.status});
+                                          .status = room.status,
+                                          .last_message = LastLineOf(state, room, chats)});
     auto history = MakeShared<History>({.id = room.id});
     for (int i = 0; i < chats.size(); ++i) {
       const int id = chats[i]->collection_id;
@@ -89,6 +102,19 @@ void MoveRoomTo(Call& call, int collectionId, bool readPast) {
   room.current_collection_id = collectionId;
   room.status = state.IsCleared(collectionId) ? kAllRead : 0;
 }
+
+/// A veteran has played the first run: its room is read to the end, and its lines are no news.
+void SeedChatRooms(Call& call) {
+  if (!call.sample.isVeteran) return;
+  const auto chats = ChatsOf(call, kFirstRunRoomId);
+  if (chats.empty()) return;
+  auto& state = call.Get<ChatRooms>();
+  for (const auto& chat : chats) state.cleared.push_back(chat->collection_id);
+  auto& room = RoomState(call, kFirstRunRoomId);
+  room.current_collection_id = chats.back()->collection_id;
+  room.status = kAllRead;
+}
+REGISTER(Seed, SeedChatRooms)
 
 void SetCurrentChat(CallOf<Api::CharacterSetCurrentChat>& call) {
   // A list points several rooms at the chats they read next; one chat alone is the room's move.

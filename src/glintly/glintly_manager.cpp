@@ -238,7 +238,7 @@ void GlintlyManager::SendFriendRequest(int userId) { StartCoroutine(_SendFriendR
 Step GlintlyManager::_SendFriendRequest(int userId) {
   auto request = New<Network::Api::UserRequestFriend>();
   request->post_data.friend_id = userId;
-  co_await request->Send(true);
+  co_await request->Send(false);
 }
 
 }  // namespace TAVRO::Glintly

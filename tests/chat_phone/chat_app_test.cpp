@@ -367,6 +367,9 @@ TEST_F(ChatTest, TheTutorialChatSendsItsStampAndIsReportedReadToItsEnd) {
 TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   OpenChat();
   driver.WaitFor("Room1/Badge");
+  // A room read to the end shows its last line, not its first.
+  EXPECT_TRUE(driver.IsVisible(ByText("ok. good night")));
+  EXPECT_FALSE(driver.IsVisible(ByText("oh. you're the new one")));
   driver.Tap("Header/AllRead");
   WaitForNetwork();
   driver.Frames(2);
@@ -374,7 +377,8 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   std::vector<int> sent;
   for (const auto& scenario : server.LastBody<TAVRO::Network::Api::ScenarioSkip>().scenario)
     sent.push_back(scenario.scenario_id);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 9301, 9401, 900201));
+  // The first night's chat was read in the veteran's first run.
+  EXPECT_THAT(sent, testing::UnorderedElementsAre(9101, 9102, 9103, 9301, 9401));
   EXPECT_FALSE(driver.IsVisible("Room1/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room3/Badge"));
   EXPECT_FALSE(driver.IsVisible("Room8/Badge"));

@@ -17,8 +17,8 @@ class HomeBadgeTest : public HomeTest {
 TEST_F(HomeBadgeTest, TheChatAndMissionIconsCountWhatTheServerHolds) {
   ReachHome();
   WaitForNetwork();
-  // The sample rooms hold six chats that the player has not read.
-  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 6);
+  // The sample rooms hold five chats that the veteran has not read: the first night's he has.
+  EXPECT_EQ(BadgeOf(HomeIcon::Chat), 5);
   ShowAppList();
   EXPECT_TRUE(driver.IsVisible("Icon_Chat/Badge_Num/Background"));
   // What the mission store counts from the server's replies: the sample's veteran has achieved

@@ -30,6 +30,7 @@ namespace {
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Home::HomeSystem;
+using TAVRO::Home::HomeUI;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
 using TAVRO::Network::TutorialType;
@@ -150,6 +151,27 @@ TEST_F(HomeStartTest, TheBackKeyOnTheHomeAsksWhetherToQuitAndAsksAgainAfterNo) {
   driver.WaitFor(question);
   driver.Tap(ByText(LocalizeManager::Get("MODAL_QUIT_NO")));
   driver.WaitUntilGone(question);
+  driver.Back();
+  driver.WaitFor(question);
+}
+
+// A side page or the dock's list is shut by the back key before it may ask to quit.
+TEST_F(HomeStartTest, TheBackKeyClosesTheAppListAndTheDockListBeforeItAsksToQuit) {
+  ReachHome();
+  WaitForSilence();
+  const auto question = ByText(LocalizeManager::Get("MODAL_QUIT_TEXT"));
+  const auto settled = [] { return !HomeUI::Instance()->IsPlayingUIAnimation(); };
+  ShowAppList();
+  driver.Back();
+  driver.WaitUntil(settled, "the pages to settle");
+  EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2);
+  EXPECT_FALSE(driver.IsVisible(question));
+
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListScroll");
+  driver.Back();
+  driver.WaitUntilGone("DockList/DockListScroll");
+  EXPECT_FALSE(driver.IsVisible(question));
   driver.Back();
   driver.WaitFor(question);
 }

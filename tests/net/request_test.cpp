@@ -232,6 +232,28 @@ TEST_F(RequestTest, BusyShowsItsDialogAndSendsTheSameRequestAgain) {
   TakeErrors();
 }
 
+// Busy puts the loading overlay aside for its dialog. Whoever shows or hides it meanwhile, such as
+// the sender of a request that this one superseded, has the last word: it does not come back.
+TEST_F(RequestTest, BusyBringsTheOverlayBackOnlyIfNoOneTookItMeanwhile) {
+  using Common::Loading::LoadingManager;
+  StartSession();
+  for (const bool isTakenMeanwhile : {false, true}) {
+    SCOPED_TRACE(isTakenMeanwhile ? "taken meanwhile" : "left alone");
+    LoadingManager::SetSimpleLoading(true, false, true, false);
+    server.Fail("user/getConfig", Fault::Status(AppStatus::Retry));
+    const auto request = Dispatch<Api::UserGetConfig>();
+    driver.WaitFor(ByText(Localized("NETWORK_00023")));
+    EXPECT_FALSE(LoadingManager::IsViewSimple());
+    if (isTakenMeanwhile) LoadingManager::SetSimpleLoading(false, false, true, false);
+    Answer("NETWORK_00023", "NETWORK_00025");
+    EXPECT_EQ(LoadingManager::IsViewSimple(), !isTakenMeanwhile);
+    WaitUntilFinished(request);
+    driver.WaitUntilGone(ByText(Localized("NETWORK_00023")));
+    LoadingManager::SetSimpleLoading(false, false, true, false);
+  }
+  TakeErrors();
+}
+
 // Whatever covers the whole screen, a screen's dialogs high in the front layer or the loading
 // screen of an app that is opening, the network's dialog comes over it and takes the answer.
 TEST_F(RequestTest, ItsDialogIsAnsweredOverAScreensOwnDialogsAndOverALoadingScreen) {

@@ -5,6 +5,7 @@
 #include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "data/quests/quest_clear_data_manager.h"
 #include "devserver/player/tutorials.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/master/master_quest_data_manager.h"
@@ -48,6 +49,31 @@ TEST_F(QuestMapTest, TheHomeIconOpensChapterOneOfTheMainStoryWithItsLinesGrownOn
   EXPECT_EQ(mark->anchoredPosition, Panel(lastPlayed)->transform()->anchoredPosition);
   driver.Frames(30);
   Shot("quest_map_chapter_one");
+}
+
+// The boss opens three parts at once, at the map's right end, where the map's own buttons stand.
+TEST_F(QuestMapTest, ThePanelsTheBossOpensStandClearOfEachOtherAndOfTheMapsButtons) {
+  ReachTitle();
+  SetClear({1107, 1108});
+  Relaunch();
+  OpenMapAlone();
+  driver.Drag("MapScroll", Vec2(-4000, 0));
+  driver.Seconds(1);
+  Shot("quest_map_boss_opened");
+  const std::vector<int> parts = {1105, 1106, 1107, 1108, 1109, 1110};
+  std::vector<Rect> rects;
+  for (const int part : parts) {
+    ASSERT_TRUE(Panel(part) && Panel(part)->gameObject()->activeInHierarchy()) << part;
+    rects.push_back(ScreenRect(*Panel(part)->transform()));
+  }
+  for (const char* button : {"MapChangeButton", "ChapterSelect"}) {
+    ASSERT_TRUE(driver.IsVisible(button)) << button;
+    rects.push_back(ScreenRect(*GameObject::Find(button)->transform()));
+  }
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b)
+      EXPECT_FALSE(rects[a].Overlaps(rects[b])) << a << " over " << b;
+  }
 }
 
 TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap) {

@@ -116,6 +116,7 @@ class BuyTest : public ShopTest {
 TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
   const int before = Gems();
   Buy();
+  BuyInStore();
   driver.WaitFor("ModalGet/Ok");
   EXPECT_FALSE(TAVRO::Common::Header::Billing::IsAutoUpdate()) << "frozen under the dialog";
   EXPECT_EQ(Gems(), before + kGems);
@@ -138,6 +139,7 @@ TEST_F(BuyTest, ABoughtSetListsEachOfItsGoodsAndGrantsThemAll) {
   ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(), master,
                             {kNoOwner, [this] { ++finished; }},
                             {kNoOwner, [this](bool answered) { heard.push_back(answered); }});
+  BuyInStore();
   driver.WaitFor("ModalGetSet/Ok");
   EXPECT_THAT(heard, testing::ElementsAre(true));
   EXPECT_EQ(Gems(), before + kSetGems);
@@ -170,6 +172,7 @@ TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
   ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
                             TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
                             {kNoOwner, [this] { ++finished; }}, {});
+  BuyInStore();
   driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
   EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 
@@ -197,12 +200,14 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedOneFirstResendsIt) {
   server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   const int before = Gems();
   Buy();
+  BuyInStore();
   driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
   ASSERT_EQ(Gems(), before);
 
   ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
                             TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
                             {kNoOwner, [this] { ++finished; }}, {});
+  BuyInStore();
   driver.WaitFor("ModalGetSet/Ok");
   const auto sent = server.received("shop/buy");
   ASSERT_EQ(sent.size(), 3u);
@@ -224,6 +229,7 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
   bool passEnded = false;
   TAVRO::Shop::ShopSubscriptionBuyController::Buy(kVipLineup,
                                                   {kNoOwner, [&passEnded] { passEnded = true; }});
+  BuyInStore();
   driver.WaitUntil([&] { return passEnded; }, "the refused pass");
   const auto subscribed = [this] {
     bool is = false;
@@ -235,6 +241,7 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
   ASSERT_FALSE(subscribed());
 
   Buy();
+  BuyInStore();
   driver.WaitFor("ModalGet/Ok");
   const auto sent = server.received("shop/subscriptionBuy");
   ASSERT_EQ(sent.size(), 2u);
@@ -255,6 +262,7 @@ TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
   const auto ahead = New<TAVRO::Network::Api::UserGetConfig>();
   ahead->Send(false);
   Buy();
+  BuyInStore();
   driver.WaitUntil(
       [] { return TAVRO::Network::NetworkManager::ExistQueue<TAVRO::Network::Api::ShopBuy>(); },
       "the purchase's request");
@@ -311,10 +319,12 @@ TEST_F(BuyTest, PurchasesTheServerKeepsRefusingStayPendingAndEachRefusalIsReport
   server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore), TestServer::kAlways);
   const int before = Gems();
   Buy();
+  BuyInStore();
   driver.WaitUntil([this] { return finished == 1; }, "the first refused purchase");
   ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
                             TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
                             {kNoOwner, [this] { ++finished; }}, {});
+  BuyInStore();
   driver.WaitUntil([this] { return finished == 2; }, "the second refused purchase");
   OpenStore();  // The store hands back what it was paid for and never confirmed.
   ASSERT_EQ(PurchaseManager::PendingProducts().size(), 2u);

@@ -231,7 +231,7 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     if (GetParam().language != TAVRO::Network::LanguageId::English) {
       const Ref<GameObject> news = GameObject::Find("Modal_NotificationList");
       for (const Ref<Text>& title : news->GetComponentsInChildren<Text>()) {
-        if (title->gameObject()->name == "NewsTitle" && !title->text.empty())
+        if (title->gameObject()->name == "TitleInfo" && !title->text.empty())
           EXPECT_FALSE(IsAscii(title->text)) << "the news speaks English: " << title->text;
       }
     }

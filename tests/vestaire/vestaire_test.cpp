@@ -89,6 +89,14 @@ TEST_F(VestaireTest, ACostumeTapSendsItAndHeSpeaksHoldingOnlyShowsTheName) {
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::Collections>().LookOf(kAurend).set_costume_id, kAurendNightOff);
   });
+  // He stands on the stage in it, and on the home once the wardrobe is left.
+  const auto wardrobe = [] { return TAVRO::SceneVestaire::Character::Character::emotePlayer(); };
+  driver.WaitUntil([&] { return BodyPicture(wardrobe()) == kNightOffBody; }, "him in Night Off");
+  Shot("vestaire_night_off");
+  driver.Tap("Header/HeaderCommon/Home");
+  WaitForHome();
+  driver.WaitUntil([] { return BodyPicture(HomePuppet()) == kNightOffBody; },
+                   "him in Night Off on the home");
 }
 
 TEST_F(VestaireTest, ALockedItemOpensItsRoutesAndAppliesNothing) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/emote/emote_player.h"
 #include "content/sound/sound_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/dressup/dressup_set_manager.h"
@@ -34,6 +35,8 @@ using testing::ElementsAre;
 // The sample world's items (sample/world/master/master_collection.tsv).
 constexpr int kAurend = 1, kCorvash = 2;
 constexpr int kAurendEveryday = 40101, kAurendNightOff = 40102;
+// The picture of Night Off's body in his puppet (sample/world/bundles/emote/chara001).
+constexpr const char* kNightOffBody = "body_2";
 constexpr int kFoyer = 50001, kRooftop = 50002;
 constexpr int kVesperLights = 60001, kAfterTheCurtain = 60002;
 constexpr int kAurendRoofStill = 100101;
@@ -111,6 +114,20 @@ class VestaireTest : public HomeTest {
       const int index = owned.FindIndex([&](auto& item) { return item->id == collectionId; });
       if (index >= 0) owned.RemoveAt(index);
     });
+  }
+
+  /// The picture his body wears: each costume has its own.
+  static std::string BodyPicture(const Ref<OrbisUtil::Emote::EmotePlayer>& puppet) {
+    if (!puppet || !puppet->initialized()) return "";
+    for (const auto& part : puppet->data()->record().parts) {
+      if (part.name == "body") return part.picture.empty() ? part.name : part.picture;
+    }
+    return "";
+  }
+
+  static Ref<OrbisUtil::Emote::EmotePlayer> HomePuppet() {
+    const Ref<GameObject> home = GameObject::Find("HomeChara");
+    return home ? home->GetComponentInChildren<OrbisUtil::Emote::EmotePlayer>() : nullptr;
   }
 
   std::string SpokenLine() {

@@ -29,6 +29,8 @@ Step AppScreenSequence::Execute() {
   ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
+  // The app was chosen from the dock's list: the home comes back without it over the room.
+  system->UI()->CloseDockList();
 
   co_await While([] {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/save/save_data.h"
 #include "home/icons/app_menu_manager.h"
@@ -32,6 +33,11 @@ void HomeUI::SetState(State state) {
   if (from == State::Page3 && state != State::Page3) CloseAppList();
   if (from == State::Page1 && state != State::Page1) CloseMission();
   currentState = state;
+  if (state == State::Page2) {
+    BackButtonManager::DelItemBackAction({this, &HomeUI::BackToHomePage});
+  } else if (from == State::Page2) {
+    BackButtonManager::SetBackAction({this, &HomeUI::BackToHomePage});
+  }
   if (state == State::Page3 && from != State::Page3) OpenAppList();
   if (state == State::Page2) UpdateViewPresentIcon();
   if (state == State::Page1 && from != State::Page1) OpenMission();
@@ -115,6 +121,12 @@ void HomeUI::CloseAppList() {
   SetActive(buttonEditFix, false);
 }
 
+void HomeUI::BackToHomePage() { SetState(State::Page2); }
+
+void HomeUI::CloseDockList() {
+  if (toggleDockOpen && toggleDockOpen->isOn()) SetToggleValue(toggleDockOpen, false);
+}
+
 void HomeUI::OnToggleDock(bool on) {
   if (on) {
     OpenDock();
@@ -163,6 +175,7 @@ void HomeUI::CloseWidget() {
 }
 
 void HomeUI::OpenDock() {
+  BackButtonManager::SetBackAction({this, &HomeUI::CloseDockList});
   PlayIfAny(animationDockAppList, "Dock_Open_02");
   SetActive(buttonDockBG, true);
   StartCoroutine(Scene::PlayCameraBlurIn());
@@ -172,6 +185,7 @@ void HomeUI::OpenDock() {
 }
 
 void HomeUI::CloseDock() {
+  BackButtonManager::DelItemBackAction({this, &HomeUI::CloseDockList});
   PlayIfAny(animationDockAppList, "Dock_Close_02");
   SetActive(buttonDockBG, false);
   // The side pages keep the home softened behind them.

@@ -111,7 +111,7 @@ std::vector<ProductDefinition> PurchaseManager::Definitions(std::string_view rep
     definitions.push_back(
         {lineup->product_id,
          master->subscription_type >= 1 ? ProductType::Subscription : ProductType::Consumable,
-         lineup->yen_price});
+         lineup->yen_price, master->lineup_title});
   }
   return definitions;
 }

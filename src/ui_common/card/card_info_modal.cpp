@@ -29,6 +29,8 @@ bool IsMemoryLessonRunning() {
                                                    Tutorial::TutorialStep::TeamEdit2);
 }
 
+// A card missing from the master data has no name, art or values to show: the dialog would throw
+// half-way through filling itself and stay up half-built, so it closes at once instead.
 bool IsShowable(const Shared<Data::CharaCardData>& data) {
   return data && data->charaCard && data->master_charaCard();
 }
@@ -129,8 +131,13 @@ bool CardInfoModal::IsEndInAnim() const { return anim && anim->IsPlaying(); }
 
 void CardInfoModal::Close() {
   if (isClosing) return;
-  isClosing = true;
   SePlayer::PlaySE(SeId::Cancel);
+  CloseQuietly();
+}
+
+void CardInfoModal::CloseQuietly() {
+  if (isClosing) return;
+  isClosing = true;
   ModalManager::StartCoroutineByInstance(CloseProc());
 }
 
@@ -184,7 +191,7 @@ void CardInfoModal::GoEnhanceTree_Collection(int cardId, bool cardType, int coll
   }
   EnhanceTreeOption::SetAction({this, [this] { gameObject()->SetActive(false); }},
                                {this, [this] { ModalManager::StartCoroutineByInstance(Reopen()); }},
-                               {this, &CardInfoModal::Close});
+                               {this, &CardInfoModal::CloseQuietly});
   CardInfoUIBase::GoEnhanceTree_Collection(cardId, cardType, collectionId);
 }
 

@@ -41,6 +41,8 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   void GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) override;
   /// Closes with the Cancel sound; input is off until `closeEvent` has run.
   void Close();
+  /// The same, without the sound: the enhance tree's way home.
+  void CloseQuietly();
   /// The full-size art, shown once its picture has loaded.
   void BigImage(BigScaleData data);
 

@@ -99,7 +99,9 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
       }
       if (*error != AssetBundleError::None) {
         co_await ShowDownloadFailed(*error);
-        // Tried again only after a pause; closing the caller's screen ends the step meanwhile.
+        // Tried again only after a pause, in which closing the caller's screen ends the step: the
+        // dialog's one button only tries again, so a download that always fails would otherwise
+        // hold the player in that dialog for good.
         co_await Seconds(kDownloadRetryPauseSeconds);
         onRetry(true, false);
         co_return;

@@ -30,7 +30,9 @@ using Util::Sound::SePlayer;
 
 constexpr char kTemplate[] = "Media/FullScreenViewMedia";
 constexpr float kBgmFadeSeconds = 0.5f;
-// A failed download is tried again after this pause, so that a dead line is not hammered.
+// A failed download is tried again after this pause, in which the back key closes the viewer: the
+// dialog's one button only tries again, so a download that always fails would otherwise hold the
+// player in that dialog for good.
 constexpr float kDownloadRetryPauseSeconds = 2;
 
 void PlaySe(SeId id) { SePlayer::PlaySE(id); }
