@@ -3,6 +3,7 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "engine/assets/resources.h"
 #include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Emote {
@@ -12,6 +13,16 @@ std::string Loader::BundleNameOf(int charaId) {
 
 std::string Loader::AssetPathOf(int charaId, int bodyType) {
   return fmt::format("ch{:03}{:04}", charaId, bodyType);
+}
+
+std::string Loader::ResourcePathOf(int charaId, int bodyType) {
+  return fmt::format("Bundle/emote/chara{0:03}/{1:04}/ch{0:03}{1:04}", charaId, bodyType);
+}
+
+StepOf<bool> Loader::LoadFromResources(Ref<EmotePlayer> player, int charaId, int bodyType) {
+  const Ref<TAVRO::Rig::RigData> data =
+      Resources::Load<TAVRO::Rig::RigData>(ResourcePathOf(charaId, bodyType));
+  co_return data&& player&& LoadEmoteCharacterData(player, data);
 }
 
 StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,

@@ -14,6 +14,8 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
 
   static std::string BundleNameOf(int charaId);
   static std::string AssetPathOf(int charaId, int bodyType);
+  /// The built-in copy: "Bundle/emote/chara005/0001/ch0050001".
+  static std::string ResourcePathOf(int charaId, int bodyType);
 
   /// Then, when asked, plays the default idle and arm.
   static Step LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
@@ -28,6 +30,8 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
   /// the home is the current scene.
   static StepOf<bool> LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
                                           std::string tag);
+  /// False when the game has no such puppet built in.
+  static StepOf<bool> LoadFromResources(Ref<EmotePlayer> player, int charaId, int bodyType);
 };
 
 }  // namespace TAVRO::Emote

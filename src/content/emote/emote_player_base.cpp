@@ -46,6 +46,8 @@ StepOf<bool> EmotePlayerBase::LoadAsyncEmoteCharacterData(Ref<EmotePlayer> playe
   const Ref<engine::AssetRequest> request = bundle->LoadAssetAsync(filePath, &typeid(RigData));
   co_await request;
   const Ref<RigData> data = request->GetAsset<RigData>();
+  // False too when the data would not load: a puppet without data is no success, and a caller
+  // that made the object for it destroys it.
   co_return data&& player && player->LoadData(data);
 }
 
