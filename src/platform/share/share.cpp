@@ -81,6 +81,9 @@ DownloadError SaveMovie(const Path& movie, const std::string& key, std::string d
   return DownloadError::None;
 }
 
+// The camera's view in the capture, in half-heights of world units.
+constexpr float kCaptureHalfHeight = 1;
+
 /// Puts a copy of `target` on the first canvas below the camera, sized as the picture is asked.
 Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canvas) {
   const Ref<GameObject> copy = Instantiate(target, canvas->transform());
@@ -129,24 +132,38 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   const Ref<GameObject> copy = PlaceCopy(target, canvas);
   // Read now: the screen that shows the original may close while its copy is laid out.
   const Vec2 ownSize = target->transform()->rect().size();
-  if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
+  if (const Ref<TAVRO::Common::ShareLogo> logo =
+          copy->GetComponentInChildren<TAVRO::Common::ShareLogo>(true)) {
     logo->gameObject()->SetActive(true);
-    if (logo->rect) {
-      const Vec2 size = logo->rect->rect().size();
-      w = static_cast<int>(std::round(size.x));
-      h = static_cast<int>(std::round(size.y));
-      if (textureHeight > 0) {
-        copy->transform()->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
-      }
-    }
+    const Vec2 size = logo->transform()->rect().size();
+    w = static_cast<int>(std::round(size.x));
+    h = static_cast<int>(std::round(size.y));
+    // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
+    // logo's rectangle is what the picture holds.
+    const Ref<Transform> placed = copy->transform();
+    placed->anchorMin = placed->anchorMax = Vec2(0.5f);
+    placed->sizeDelta = ownSize;
+    if (textureHeight > 0)
+      placed->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
   }
+  if (w < 1) w = static_cast<int>(std::round(ownSize.x));
+  if (h < 1) h = static_cast<int>(std::round(ownSize.y));
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  // Laid out as it is pictured: one canvas unit a pixel of the picture. On the screen's canvas
+  // size, the copy's texts and marks would come out shrunk against its stretched frame.
+  const Ref<engine::RenderTexture> kept = camera->targetTexture;
+  canvas->referenceResolution = Vec2(static_cast<float>(w), static_cast<float>(h));
+  camera->orthographic = true;
+  camera->orthographicSize = kCaptureHalfHeight;
+  camera->targetTexture = New<engine::RenderTexture>(w, h);
   co_await NextFrame();
   const Path path = engine::DataDir() / fileName;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  if (w < 1) w = static_cast<int>(std::round(ownSize.x));
-  if (h < 1) h = static_cast<int>(std::round(ownSize.y));
-  co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
+  co_await CameraCapture::SaveCapture(path, camera, w, h, kCaptureHalfHeight);
+  Destroy(camera->targetTexture);
+  camera->targetTexture = kept;
   ShareExecute(path, msg, "image/png");
   Destroy(copy);
   camera->gameObject()->SetActive(false);
@@ -251,3 +268,11 @@ Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w
 }
 
 }  // namespace OrbisUtil::Share
+
+namespace TAVRO::Common {
+
+COMPONENT(ShareLogo)
+
+void ShareLogo::Awake() { SetText(textCopyRight, Localize::LocalizeManager::Get("COPYRIGHT")); }
+
+}  // namespace TAVRO::Common
