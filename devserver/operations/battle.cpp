@@ -26,6 +26,8 @@ constexpr int kBattleRpPerAp = 10;
 constexpr int kBattleExpPerAp = 20;
 constexpr int kBattleVipRpPercent = 20;
 constexpr int kNoHuntBoost = 100;
+/// The points of an event's hunt that a won battle of its map earns for each AP it cost.
+constexpr int kHuntPointsPerAp = 10;
 
 /// Every battle reported, the latest last.
 struct BattleRecords {
@@ -86,8 +88,11 @@ Shared<Response::BattleResult::List> WinRewards(Call& call, const BattleStage& s
     const bool known = call.master().master_item.list.Any(
         [&](auto& item) { return item->item_id == reward->item_id; });
     if (!known) continue;
-    Grant(call, reward->item_id, 1);
-    row->reward.Add(MakeShared<Response::BattleResult::List::Reward>({reward->item_id, 1, 0}));
+    const bool huntPoints = call.master().master_event_item.list.Any(
+        [&](auto& link) { return link->item_id == reward->item_id; });
+    const int count = huntPoints ? stage.cost_ap * kHuntPointsPerAp : 1;
+    Grant(call, reward->item_id, count);
+    row->reward.Add(MakeShared<Response::BattleResult::List::Reward>({reward->item_id, count, 0}));
   }
   return row;
 }

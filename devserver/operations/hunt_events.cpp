@@ -4,6 +4,7 @@
 #include "devserver/api/operation.h"
 #include "devserver/operations/event_rules.h"
 #include "devserver/operations/hunt_rankings.h"
+#include "devserver/operations/hunt_rewards.h"
 #include "devserver/operations/released_events.h"
 #include "devserver/player/cards.h"
 #include "devserver/player/collections.h"
@@ -57,7 +58,6 @@ TAVRO::Network::EventStatus StatusAt(const HuntEvent& event, DateTime now) {
 }
 
 void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
-  const TakenHuntRewards& taken = call.Get<TakenHuntRewards>();
   for (const HuntEvent& row : call.Table<HuntEvent>("hunt_events")) {
     // Released until the last reward can no longer be claimed.
     if (ReadTime(row.hunt->reward_end) <= call.now) continue;
@@ -67,9 +67,7 @@ void FillHuntEvents(Call& call, Response::ReleaseEvent& record) {
     event.title = EventTitle(call, row.id, row.title);
     event.status = ToInt(StatusAt(row, call.now));
     event.is_url_view = HasViewedEventRules(call, row.id) ? 1 : 0;
-    for (const auto& page : event.hunt->reward)
-      for (const auto& reward : page->page_reward)
-        reward->is_get = taken.Has(row.id, reward->hunt_event_reward_id) ? 1 : 0;
+    MarkTakenHuntRewards(call, event);
     if (HasLiveRanking(call, row.id)) event.ranking->rank = LiveHuntRank(call, row.id);
   }
 }
@@ -85,15 +83,28 @@ void SeedHuntPoints(Call& call) {
 }
 REGISTER(Seed, SeedHuntPoints)
 
+/// Every hunt whose rewards the player may name: those released now, each as the player is served
+/// it (a re-run's claim term is the player's own), and the sample's hunts released no longer.
+Response::ReleaseEvent ClaimableHunts(Call& call) {
+  Response::ReleaseEvent hunts;
+  FillRecord(call, typeid(Response::ReleaseEvent), &hunts);
+  for (const HuntEvent& row : call.Table<HuntEvent>("hunt_events")) {
+    if (!hunts.list.Any([&](const auto& event) { return event && event->id == row.id; }))
+      hunts.list.Add(MakeShared<HuntEvent>(row));
+  }
+  return hunts;
+}
+
 /// The hunt that has that reward on that page, and the reward; nulls when none has.
-std::pair<const HuntEvent*, Shared<HuntEvent::Hunt::Reward::PageReward>> FindHuntReward(
-    Call& call, int pageNo, int rewardId) {
-  for (const HuntEvent& event : call.Table<HuntEvent>("hunt_events")) {
-    for (const auto& page : event.hunt->reward) {
+std::pair<Shared<HuntEvent>, Shared<HuntEvent::Hunt::Reward::PageReward>> FindHuntReward(
+    const Response::ReleaseEvent& hunts, int pageNo, int rewardId) {
+  for (const auto& event : hunts.list) {
+    if (!event || event->is_hunt != 1) continue;
+    for (const auto& page : event->hunt->reward) {
       if (page->page_no != pageNo) continue;
       const auto reward = page->page_reward.Find(
           [&](const auto& row) { return row->hunt_event_reward_id == rewardId; });
-      if (reward) return {&event, reward};
+      if (reward) return {event, reward};
     }
   }
   return {nullptr, nullptr};
@@ -113,9 +124,10 @@ void ReceiveHuntEventReward(CallOf<Api::InfoReceiveHuntEventReward>& call) {
   auto& taken = call.Get<TakenHuntRewards>();
   auto& result = *call.reply.hunt_event_reward_result;
   call.KeepAsIs(call.reply.hunt_event_reward_result);
-  std::vector<std::pair<const HuntEvent*, Shared<HuntEvent::Hunt::Reward::PageReward>>> found;
+  const Response::ReleaseEvent hunts = ClaimableHunts(call);
+  std::vector<std::pair<Shared<HuntEvent>, Shared<HuntEvent::Hunt::Reward::PageReward>>> found;
   for (const auto& named : call.body.hunt_event_reward) {
-    const auto pair = FindHuntReward(call, named.page_no, named.reward_id);
+    const auto pair = FindHuntReward(hunts, named.page_no, named.reward_id);
     Require(pair.first != nullptr, "no such hunt reward");
     Require(call.now >= ReadTime(pair.first->start), "the hunt has not begun");
     if (ReadTime(pair.first->hunt->reward_end) <= call.now) {
@@ -136,6 +148,13 @@ void ReceiveHuntEventReward(CallOf<Api::InfoReceiveHuntEventReward>& call) {
 REGISTER(Operation, Serve<ReceiveHuntEventReward>())
 
 }  // namespace
+
+void MarkTakenHuntRewards(Call& call, Response::ReleaseEvent::List& event) {
+  const TakenHuntRewards& taken = call.Get<TakenHuntRewards>();
+  for (const auto& page : event.hunt->reward)
+    for (const auto& reward : page->page_reward)
+      reward->is_get = taken.Has(event.id, reward->hunt_event_reward_id) ? 1 : 0;
+}
 
 void ViewEventRules(Call& call, int eventId) {
   // Any event of the master data has rule pages: a hunt, and also a past one run again.

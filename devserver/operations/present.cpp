@@ -5,10 +5,9 @@
 #include <limits>
 
 #include "devserver/api/operation.h"
-#include "devserver/player/cards.h"
 #include "devserver/player/collections.h"
+#include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
-#include "net/enums/gacha.h"
 
 namespace devserver {
 namespace {
@@ -101,19 +100,10 @@ void SeedPresents(Call& call) {
 }
 REGISTER(Seed, SeedPresents)
 
-/// A card the player has already only counts as overlaid; the sample grants nothing for it.
-Shared<Response::CardResult> GrantCardOf(Call& call, const PresentDefinition& definition) {
-  const bool gained = GrantCard(call, definition.card_id);
-  return MakeShared<Response::CardResult>(
-      {.card_id = definition.card_id,
-       .card_type = definition.card_type,
-       .card_lv = 1,
-       .result_type = ToInt(gained ? GachaResultType::Gain : GachaResultType::Overlaid)});
-}
-
 Shared<ResultRow> Receive(Call& call, const PresentDefinition& definition) {
   auto result = MakeShared<ResultRow>({.id = definition.present_id});
-  if (definition.card_id != 0) result->card_result = GrantCardOf(call, definition);
+  // A copy of a card held raises its skill, as a drawn one does: told as a rise, it must be one.
+  if (definition.card_id != 0) result->card_result = GiveGachaCard(call, definition.card_id);
   if (definition.item_id != 0) {
     Grant(call, definition.item_id, definition.count);
     result->reward_item.Add(MakeShared<ResultRow::RewardItem>(

@@ -2,6 +2,7 @@
 // currency or the one free start, and the marks of re-runs the player has been shown.
 #include "devserver/api/operation.h"
 #include "devserver/operations/revival_state.h"
+#include "devserver/player/quest_progress.h"
 #include "devserver/player/wallet.h"
 #include "net/api/event.h"
 
@@ -11,6 +12,37 @@ namespace {
 /// The paid currency's item, by which a re-run's price in it is named.
 constexpr int kPaidCurrencyItemId = 1;
 
+/// How many parts of the event's map the player has cleared, of how many.
+std::pair<int, int> QuestProgressOf(Call& call, int eventId) {
+  int cleared = 0, parts = 0;
+  const auto quest = call.master().master_quest.list.Find(
+      [&](const auto& row) { return row && row->event_id == eventId; });
+  if (!quest) return {0, 0};
+  const auto& played = call.Get<QuestProgress>().parts;
+  for (const auto& chapter : quest->chapter)
+    for (const auto& mode : chapter->mode)
+      for (const auto& part : mode->part) {
+        ++parts;
+        cleared += played.Any([&](auto& row) { return row->id == part->id && row->is_clear == 1; });
+      }
+  return {cleared, parts};
+}
+
+/// The re-run's hunt rewards the player has taken, of how many, on the page it is at.
+void FillRewardProgress(Call& call, int eventId, Response::RevivalDetail& detail) {
+  Response::ReleaseEvent release;
+  const RevivalEventRow* row = FindRevivalEvent(call, eventId);
+  if (!row || !FindRevivalHunt(call, eventId)) return;
+  const auto& hunt = *ReleaseRevival(call, release, *row).hunt;
+  detail.reward_progress_page = std::max(1, hunt.reward_page);
+  detail.reward_progress_count = detail.reward_progress_max = 0;
+  for (const auto& page : hunt.reward)
+    for (const auto& reward : page->page_reward) {
+      ++detail.reward_progress_max;
+      detail.reward_progress_count += reward->is_get;
+    }
+}
+
 void FillDetail(Call& call, const RevivalCost& cost, Response::RevivalDetail& detail) {
   const RevivalState& state = StateOf(call, cost.event_id);
   detail.event_id = cost.event_id;
@@ -19,8 +51,13 @@ void FillDetail(Call& call, const RevivalCost& cost, Response::RevivalDetail& de
   detail.revival_count = state.revival_count;
   detail.quest_progress_max = cost.quest_progress_max;
   detail.reward_progress_max = cost.reward_progress_max;
-  // The sample keeps no reward progress of its own: every re-run is on its first page.
   detail.reward_progress_page = 1;
+  // A re-run played on a map of its own tells how far the player got there.
+  if (const auto [cleared, parts] = QuestProgressOf(call, cost.event_id); parts > 0) {
+    detail.quest_progress_count = cleared;
+    detail.quest_progress_max = parts;
+  }
+  FillRewardProgress(call, cost.event_id, detail);
   detail.revival_days = cost.revival_days;
   detail.cost = {};
   if (cost.ticket_item_id != 0 && cost.ticket_count > 0) {

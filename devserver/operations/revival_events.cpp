@@ -2,8 +2,10 @@
 // player with their re-run status, so that the home gathers their icons in one folder, and listed
 // with the dates of their re-runs.
 #include "devserver/api/operation.h"
+#include "devserver/operations/hunt_rankings.h"
 #include "devserver/operations/released_events.h"
 #include "devserver/operations/revival_state.h"
+#include "devserver/player/wallet.h"
 #include "net/records/revival.h"
 
 namespace devserver {
@@ -35,6 +37,18 @@ void FillRevivalList(Call& call, Response::RevivalEvent& record) {
   }
 }
 REGISTER(RecordSource, Supply<FillRevivalList>())
+
+/// The points a new account has gathered in each re-run that runs when it comes.
+constexpr int kSeededRevivalPoints = 120;
+
+void SeedRevivalHuntPoints(Call& call) {
+  for (const RevivalEventRow& row : RevivalEventRows(call)) {
+    if (row.status != ToInt(EventStatus::RevivalRelease) || !FindRevivalHunt(call, row.id))
+      continue;
+    if (const int item = HuntItemOf(call, row.id)) Grant(call, item, kSeededRevivalPoints);
+  }
+}
+REGISTER(Seed, SeedRevivalHuntPoints)
 
 }  // namespace
 }  // namespace devserver

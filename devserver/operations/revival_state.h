@@ -5,7 +5,9 @@
 #include "devserver/api/call.h"
 #include "devserver/operations/box_gacha_events.h"
 #include "devserver/operations/event_rules.h"
+#include "devserver/operations/hunt_rewards.h"
 #include "devserver/operations/released_events.h"
+#include "engine/reflect/json.h"
 #include "net/enums/event.h"
 
 namespace devserver {
@@ -109,14 +111,33 @@ inline bool IsFreeOffered(Call& call, const std::string& freeClose, const Reviva
   return state.free_used == 0 && !freeClose.empty() && call.now < ReadTime(freeClose);
 }
 
-/// The event's release record as a re-run: its period, its rule pages and whether the player read
-/// them, its opening story and its boxes.
+/// A row of sample/wanderling/server/revival_hunts.json: what a re-run is played with, its map,
+/// its reward pages and its own gacha.
+inline const Response::ReleaseEvent::List* FindRevivalHunt(Call& call, int eventId) {
+  for (const auto& hunt : call.Table<Response::ReleaseEvent::List>("revival_hunts")) {
+    if (hunt.id == eventId) return &hunt;
+  }
+  return nullptr;
+}
+
+/// The event's release record as a re-run: its period, its hunt, whose rewards can be claimed
+/// while the re-run lasts, its rule pages and whether the player read them, its opening story and
+/// its boxes.
 inline Response::ReleaseEvent::List& ReleaseRevival(Call& call, Response::ReleaseEvent& record,
                                                     const RevivalEventRow& row) {
   const RevivalState& state = StateOf(call, row.id);
+  if (const auto* hunt = FindRevivalHunt(call, row.id)) {
+    // A copy of its own, written first: the table's rows are shared by every player, and hold no
+    // period.
+    auto& played = RowFor(record.list, &Response::ReleaseEvent::List::id, row.id);
+    engine::FromJsonOverwrite(engine::ToJson(*hunt), played);
+    played.hunt->reward_end = state.close_datetime;
+    MarkTakenHuntRewards(call, played);
+  }
   auto& event = Release(call, record, row);
   const bool running = call.now < ReadTime(state.close_datetime);
   event.status = ToInt(running ? EventStatus::RevivalRelease : EventStatus::RevivalClose);
+  event.start = state.start_datetime;
   event.end = state.close_datetime;
   event.is_url_view = HasViewedEventRules(call, row.id) ? 1 : 0;
   event.text = {};

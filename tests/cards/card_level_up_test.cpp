@@ -165,6 +165,12 @@ TEST_F(CardLevelUpTest, ShortOfCoinsTheCostIsRedAndConfirmOpensTheRefillWithoutS
   const auto host = GameObject::Find("Modals")->GetComponent<ContactsModalUI>();
   EXPECT_EQ(host->LastRefillCount(), (price + 99) / 100);
   EXPECT_TRUE(GameObject::Find("LevelUpModal"));
+  // The refill stands over the dialog that asked for it, where a finger reaches it.
+  driver.WaitFor("ModalCommonBuy/Card/Ok");
+  EXPECT_TRUE(driver.IsTappable("ModalCommonBuy/Card/Ok"));
+  EXPECT_FALSE(driver.IsTappable("LevelUpModal/Confirm"));
+  driver.Seconds(1);
+  Shot("cards_level_up_refill");
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(CardTreeTest, TheBoardShowsEveryNodeAndReleasingOneRaisesTheCardAtOnce) {
   const int pride = Pride();
   const int coins = Coins();
   const int embers = ItemDataManager::TotalCountByItemId(kPrideCostItem);
-  driver.Tap("Node2/Tap");
+  // The node's name plate takes the tap as its picture does.
+  driver.Tap("Node2/Name");
   driver.WaitFor("NodeInfoModal/Release");
   EXPECT_EQ(TextOf("paramBeforeText"), std::to_string(pride));
   EXPECT_EQ(TextOf("paramAfterText"), std::to_string(pride + kPrideBonus));

@@ -135,6 +135,16 @@ TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_CtoB");
 }
 
+TEST_F(EmoteTest, AnImmediateFadeStopsTheFadeUnderWay) {
+  const Ref<EmotePlayer> player = GameObject::Create("Puppet")->AddComponent<EmotePlayer>();
+  player->tint.a = 0;
+  EmotePlayerBase::TweenAlpha(player, 1, 0.25f, 0);
+  host.RunFrame();
+  EmotePlayerBase::TweenAlpha(player, 0, 0, 0);
+  for (int frame = 0; frame < 30; ++frame) host.RunFrame();
+  EXPECT_EQ(player->tint.a, 0);
+}
+
 // The mean difference of the channels, from 0 to 255, between the puppets' rectangles on the
 // screen, and the share of the first one's pixels that are not the background.
 struct Likeness {

@@ -549,24 +549,63 @@ TEST_F(EventHubTest, AReRunWithoutBannersOfItsOwnShowsTheEventsUsualOnesUnderIts
 namespace {
 
 constexpr int kMasqueradeButton = 3;
+constexpr int kMasquerade = 201, kMasqueradeGacha = 701, kMasqueradePoints = 2201;
 
-TEST_F(EventHubTest, TheEncoresHubFillsItsSideColumnWithItsOwnContent) {
-  OpenHubFromMap(kMasqueradeButton);
-  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
-  WaitForNetwork();
-  driver.Seconds(1);
+/// An encore is played as its event was: for points on a map of its own, with its own gacha.
+class EncoreHubTest : public EventHubTest {
+ protected:
+  void OpenEncore(int points) {
+    OpenFolder();
+    SetServerCount(kMasqueradePoints, points);
+    Send<TAVRO::Network::Api::QuestGetChapter>();
+    driver.Tap(Format("Button_S_App_Quest_{0}/EventButton", kMasqueradeButton));
+    driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+    CloseRulePages();
+    WaitForNetwork();
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(EncoreHubTest, ItsHubShowsItsPointsAndRewardsAndLeadsToItsOwnGacha) {
+  OpenEncore(130);
   Shot("event_hub_encore");
-  // Its reward buttons stay, as for any event; and the column is the hub's, not the map behind.
-  for (const char* button : {"HuntRewards", "RankingRewards", "ToMap"})
-    EXPECT_TRUE(driver.IsVisible(Format("EventTopModal/Body/Side/Buttons/{0}", button))) << button;
-  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Sheet"));
+  EXPECT_EQ(EventTopModalSetting::NowOpenEventID(), kMasquerade);
+  EXPECT_TRUE(driver.IsVisible(ByText("130 pt")));
+  EXPECT_TRUE(driver.IsVisible("EventTopModal/Body/Side/Buttons/ToMap"));
+  EXPECT_FALSE(driver.IsVisible("EventTopModal/Body/Side/Buttons/RankingRewards"))
+      << "an encore holds no ranking, and its reward dialog shows none";
+
   driver.Tap("EventTopModal/Body/Side/Buttons/HuntRewards");
-  driver.WaitUntil(
-      [] { return bool(EventTopModalSetting::CurrentModalInstance()->RewardConfirmModal()); },
-      "the reward dialog");
-  WaitForNetwork();
-  driver.Seconds(1);
+  driver.WaitFor("HantReward20102/Claim");
   Shot("event_hub_encore_rewards");
+  EXPECT_TRUE(driver.IsVisible("HantReward20103/NotYet")) << "200 points, of 130";
+  const int nocta = ServerCount(1);
+  driver.Tap("HantReward20102/Claim");
+  driver.WaitFor("HantReward20102/Received");
+  EXPECT_EQ(ServerCount(1), nocta + 20);
+  driver.Frames(10);
+  driver.Tap("RewardConfirmModal/Card/Close");
+  driver.WaitUntil(
+      [] { return !EventTopModalSetting::CurrentModalInstance()->RewardConfirmModal(); },
+      "the dialog to close");
+
+  driver.Tap(Link("Gacha"));
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha); },
+                   "the gacha");
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kMasqueradeGacha);
+}
+
+TEST_F(EncoreHubTest, ItsMapIsItsOwn) {
+  OpenEncore(0);
+  driver.Tap("EventTopModal/Body/Side/Buttons/ToMap");
+  driver.WaitUntil(
+      [] {
+        return ComaDataManager::IsExistInstance() && ComaDataManager::QuestCode() == "201" &&
+               IsInState(QuestState::MAIN);
+      },
+      "the encore's map");
+  driver.WaitFor(ByText("E-1 Moonlit Masquerade"));
+  EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal()) << "the hub went with the scene";
 }
 
 }  // namespace

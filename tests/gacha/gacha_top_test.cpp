@@ -599,7 +599,7 @@ TEST(GachaLogos, TheTitleStaysOnItsPlate) {
 TEST_F(GachaTest, ADrawsTwoCostsAndTheirOrFitOnItsRow) {
   OpenGacha();
   ASSERT_EQ(ShownGacha(), kStarlightGacha);
-  const Ref<Transform> row = GameObject::Find("Page")->transform()->Find("Single/Costs");
+  const Ref<Transform> row = GameObject::Find("Page")->transform()->Find("Single/CostLines/Costs");
   ASSERT_TRUE(driver.IsVisible("Single/Costs/Or"));
   const Rect fits = ScreenRect(*row);
   for (int i = 0; i < row->childCount(); ++i) {

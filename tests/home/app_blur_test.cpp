@@ -1,6 +1,7 @@
 // What an app's screen looks like behind the quick-launch bar and the dialogs over it: blurred,
 // while they stay sharp, and sharp again once the last of them has gone.
 #include "core/ui/blur/camera_blur_effect.h"
+#include "engine/step/background.h"
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
 #include "net/enums/request.h"
@@ -52,6 +53,11 @@ class AppBlurTest : public HomeTest {
     driver.Tap(app.button);
     driver.WaitFor("Launcher/LauncherButton");
     WaitForTheBlurToGo();
+    // Its rows' pictures come from the content server and the picture workers, in their own
+    // time: a first look taken before they are all in would be the blurrier one.
+    WaitForNetwork();
+    driver.WaitUntil([] { return engine::PendingWork::Count() == 0; }, "the app's pictures");
+    driver.Seconds(kSettle);
   }
 
   static Ref<CameraBlurEffect> ScreenBlur() {

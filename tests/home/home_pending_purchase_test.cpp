@@ -35,6 +35,7 @@ TEST_F(HomePendingPurchaseTest, APackPaidForBeforeAKillArrivesAtTheNextStartAndI
   const int nocta = TAVRO::Data::ItemDataManager::TotalCountByItemId(kNocta);
   const int bought = Bought();
   PurchaseManager::Store().InitiatePurchase(std::string(kNoctaPack));
+  BuyInStore();
   Relaunch();
   server.ForgetReceived();
 

@@ -105,7 +105,10 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   driver.Tap("Phone/Header/Back");
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
+  WaitForNetwork();
   EXPECT_FALSE(driver.IsVisible("Modal_Banner")) << "shown already in this run";
+  EXPECT_FALSE(driver.IsVisible("Modal_Ranking")) << "the final ranking shows once";
+  EXPECT_EQ(server.Count("ranking/getList"), 1);
   EXPECT_EQ(server.Count("info/viewPopup"), 4);
 
   Relaunch();

@@ -44,6 +44,8 @@ class ShopFaultTest : public FaultEveningTest {
       Pause(0.5f);
       Press(answer);
     }
+    AwaitShown("StoreSheet/Buy");
+    Press("StoreSheet/Buy");
     AwaitShown("ModalGet/Ok");
     Settle();
     Press("ModalGet/Ok");

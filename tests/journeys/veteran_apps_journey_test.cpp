@@ -289,6 +289,8 @@ TEST_F(VeteranAppsJourneyTest, TheShopSellsAPackOfNoctaThroughTheStoreAndGrantsI
   driver.WaitFor("ModalAgeError/Close");
   driver.Seconds(0.5f);
   Go("ModalAgeError/Close");
+  driver.WaitFor("StoreSheet/Buy");
+  Go("StoreSheet/Buy");
   driver.WaitFor("ModalGet/Ok");
   WaitForNetwork();
   Shot("journey_veteran_shop_bought");

@@ -10,6 +10,9 @@ using AssetBundles::Manager;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Option::DownloadViewController;
 
+/// Where the served bundles lie.
+constexpr const char* kBundles = "Android/";
+
 class DownloadTest : public HomeTest {
  protected:
   void OpenDownloads() {
@@ -33,13 +36,16 @@ class DownloadTest : public HomeTest {
     // A disabled button lets touches through.
     return GameObject::Find("DownloadOk")->GetComponent<Graphic>()->raycastTarget;
   }
+  // Some six hundred bundles, each a frame or more: a quarter of a minute of game time on a quiet
+  // machine, and however long a busy one takes. The run has hung only when a whole wait passes
+  // with no bundle fetched.
   void WaitForTheRunToEnd() {
-    // Some six hundred bundles, each a frame or more: a quarter of a minute of game time on a
-    // quiet machine, and more when the server shares a busy one.
-    constexpr float kWholeRunSeconds = 120;
-    driver.timeLimit = kWholeRunSeconds;
-    driver.WaitUntil([&] { return !View()->Progress() && View()->IsCalcFinished(); },
-                     "the download to end and the size to be measured again");
+    const auto ended = [&] { return !View()->Progress() && View()->IsCalcFinished(); };
+    while (!ended()) {
+      const int fetched = server.Count(kBundles);
+      driver.WaitUntil([&] { return ended() || server.Count(kBundles) > fetched; },
+                       "the next bundle, or the download to end and the size to be measured again");
+    }
     driver.Frames(10);
   }
 };
@@ -78,7 +84,7 @@ TEST_F(DownloadTest, ClosingTheBarStopsTheRunAndTheSizeIsMeasuredAgain) {
   const size_t before = View()->DownloadNames().size();
   ASSERT_GT(before, 1u);
   // The first bundle arrives, the others hang until the bar is closed.
-  server.Fail("Android/", Fault::Stall(), TestServer::kAlways, 1);
+  server.Fail(kBundles, Fault::Stall(), TestServer::kAlways, 1);
   driver.Tap("DownloadOk");
   driver.WaitUntil([&] { return Shows("DownloadClose"); }, "the download bar");
   driver.Frames(30);

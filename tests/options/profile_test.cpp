@@ -92,10 +92,11 @@ TEST_F(ProfileTest, AVipWearingAGlowingFrameHasTheMarkAndTheGlow) {
   driver.WaitFor("UserProfile");
   driver.Frames(30);
   driver.Tap("UserProfile");
+  // The frame's picture comes from the content server, in its own time.
+  driver.WaitFor("Avatar/Frame");
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible("Notebook/Band/Vip"));
   EXPECT_TRUE(driver.IsVisible("Avatar/RareEffect"));
-  EXPECT_TRUE(driver.IsVisible("Avatar/Frame"));
   Shot("option_profile_vip");
 }
 

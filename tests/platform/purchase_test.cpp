@@ -22,6 +22,7 @@ using testing::Not;
 constexpr int kLineupId = 9001;
 constexpr int kGems = 100;
 constexpr std::string_view kProduct = "tavro.gems.100";
+constexpr std::string_view kTitle = "100 Nocta";
 constexpr int kPassLineupId = 9002;
 constexpr std::string_view kPass = "tavro.pass.month";
 
@@ -38,6 +39,7 @@ class PurchaseTest : public GameTest {
       auto lineup = MakeShared<devserver::Response::MasterShop::List::Lineup>();
       lineup->lineup_id = kLineupId;
       lineup->product_id = kProduct;
+      lineup->lineup_title = kTitle;
       lineup->reward_item.Add(MakeShared<devserver::Response::ShopRewardItem>(
           {.item_id = PaidCurrency(call), .count = kGems}));
       shop->lineup.Add(lineup);
@@ -60,6 +62,7 @@ class PurchaseTest : public GameTest {
 
   /// The shop lists the pack, then the pass, unless `passFirst`.
   void OpenShop(bool passFirst = false, Action<std::vector<StoreProduct>> onInitialized = nullptr) {
+    Stage();  // where the store's sheet is answered
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
     auto lineup = MakeShared<PurchaseManager::Lineup>();
     lineup->id = kLineupId;
@@ -87,13 +90,55 @@ class PurchaseTest : public GameTest {
             }};
   }
 
+  /// The pack was paid for and refused, and is open in the store after a restart; the server now
+  /// holds every "shop/buy" until it recovers.
+  void LeaveARefusedPurchaseOpen() {
+    server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+    ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+    BuyInStore();
+    driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+    Relaunch();
+    StartSession();
+    OpenShop();
+    server.Fail("shop/buy", Fault::Stall());
+    heard = {};
+  }
+
   std::pair<int, int> heard{0, 0};
 };
+
+TEST_F(PurchaseTest, TheStoreAsksBeforeItChargesAndCancellingThereChargesNothing) {
+  const int before = Gems();
+  for (const bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "the back key" : "Cancel");
+    heard = {1, 1};
+    ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+    driver.WaitFor("StoreSheet/Buy");
+    EXPECT_TRUE(driver.IsVisible(ByText(std::string(kTitle))));
+    EXPECT_TRUE(driver.IsVisible(ByText("¥120")));
+    if (!byBackKey) Shot("store_sheet");
+    byBackKey ? driver.Back() : driver.Tap("StoreSheet/Cancel");
+    driver.WaitUntil([&] { return heard.first == -1; }, "the cancel");
+    // Told as the store's own cancel, it gets the game's words for one.
+    driver.WaitFor(ByText("The purchase was cancelled."));
+    driver.Tap(ByText("OK"));
+    EXPECT_FALSE(driver.IsVisible("StoreSheet/Buy"));
+    EXPECT_FALSE(PurchaseManager::IsPending(kLineupId));
+  }
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+  EXPECT_EQ(Gems(), before);
+
+  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
+  driver.WaitUntil([&] { return heard.first == kLineupId; }, "the grant");
+  EXPECT_EQ(Gems(), before + kGems);
+}
 
 TEST_F(PurchaseTest, APurchaseCutOffByACrashIsSentAgainAndConfirmedAsGranted) {
   const int before = Gems();
   server.Fail("shop/buy", Fault::Cut(), TestServer::kAlways);
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
   driver.WaitUntil([&] { return server.Count("shop/buy") > 1; }, "the purchase to be sent");
   EXPECT_EQ(Gems(), before + kGems) << "granted although the answer was lost";
 
@@ -120,6 +165,7 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
   const int before = Gems();
   server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
   driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
   EXPECT_EQ(heard.second, ToInt(AppStatus::Ignore));
   EXPECT_TRUE(PurchaseManager::IsPending(kLineupId)) << "left open in the store";
@@ -138,20 +184,29 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
 }
 
 TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
-  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+  LeaveARefusedPurchaseOpen();
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
-  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
-  Relaunch();
-  StartSession();
-  OpenShop();
-  server.Fail("shop/buy", Fault::Stall());
-  heard = {};
-  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
   driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the purchase to be sent");
   EXPECT_FALSE(PurchaseManager::CloseTransaction(Listener()));
   server.Recover();
   driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
   EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+}
+
+TEST_F(PurchaseTest, APurchaseRefusedAtItsStartLeavesTheResendItsCallback) {
+  LeaveARefusedPurchaseOpen();
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the resend");
+  bool strayHeard = false;
+  const PurchaseManager::PaymentResult stray{
+      kNoOwner, [&](int, PurchaseManager::BuyReply) { strayHeard = true; }};
+  EXPECT_FALSE(PurchaseManager::StartPurchase(kLineupId + 100, stray)) << "no such lineup";
+  server.Recover();
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(heard, std::pair(kLineupId, ToInt(AppStatus::Success)));
+  EXPECT_FALSE(strayHeard);
+  TakeErrors();
 }
 
 TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
@@ -162,6 +217,7 @@ TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
       kPassLineupId, {kNoOwner, [&](int, PurchaseManager::SubscriptionReply reply) {
                         answer = reply ? reply->api_status.api_status : -1;
                       }}));
+  BuyInStore();
   driver.WaitUntil([&] { return answer != 0; }, "the subscription");
   EXPECT_EQ(answer, ToInt(AppStatus::Success));
   EXPECT_EQ(PurchaseManager::EnableSubscription()->definition.id, kPass);
@@ -241,6 +297,7 @@ TEST_F(DeferredPurchaseTest, AnApprovedPurchaseArrivesAsPendingAfterARestartAndI
   const int before = Gems();
   heard = {1, 1};
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
   driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
   EXPECT_EQ(heard.second, 0) << "no reply, as the server was not asked";
   EXPECT_FALSE(PurchaseManager::IsPending(kLineupId)) << "the purchase has ended for now";
@@ -263,6 +320,7 @@ TEST_F(DeferredPurchaseTest, AnApprovedPurchaseArrivesAsPendingAfterARestartAndI
 
 TEST_F(DeferredPurchaseTest, ADeclinedPurchaseNeverReachesTheServer) {
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+  BuyInStore();
   driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
   RestartAfterTheParent("decline");
   EXPECT_TRUE(PurchaseManager::PendingProducts().empty());

@@ -328,8 +328,21 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_EQ(game->ShownResult()->param().highScore, 0);
   EXPECT_TRUE(
       shown->transform()->Find("Card/HighScoreBlock/NewRecord")->gameObject()->activeSelf());
-  driver.WaitUntil([&] { return game->ShownResult()->state() == ResultUI::State::Wait; },
-                   "the count");
+  // After the count, what the song won: the reply's items and the player's rank growing.
+  driver.WaitUntil([&] { return game->ShownResult()->IsEnded(ResultUI::State::Reward); },
+                   "the rewards");
+  EXPECT_EQ(game->ShownResult()->state(), ResultUI::State::Wait);
+  const auto& won = *game->ShownResult()->param().endBattleData->battle_result->list[0];
+  const size_t rewards = won.reward.size() + won.rank.size() + won.fullcombo.size();
+  EXPECT_GT(rewards, 0u);
+  size_t shownRewards = 0;
+  for (const auto& item : shown->transform()->Find("Card/Rewards")->children()) {
+    if (item->gameObject()->activeSelf()) ++shownRewards;
+  }
+  EXPECT_EQ(shownRewards, rewards);
+  EXPECT_TRUE(driver.IsVisible("ResultSuccess/Card/PlayerExp"));
+  EXPECT_FALSE(ShownText(shown, "Card/PlayerExp/Rank").empty());
+  driver.Seconds(0.5f);
   Shot("rhythm_quest_result");
   driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");

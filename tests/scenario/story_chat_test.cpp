@@ -46,6 +46,14 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   driver.Tap("Item3/Column/Picture");
   driver.WaitUntil([&] { return driver.IsVisible("FullScreenViewMedia"); }, "the market movie");
   EXPECT_TRUE(setting->IsPause());
+  // A tap holds the movie and shows its controls; the play button takes it on again.
+  driver.Seconds(0.5f);
+  driver.Tap("FullScreenViewMedia/Backdrop");
+  driver.WaitFor("FullScreenViewMedia/Play");
+  driver.Seconds(0.5f);
+  Shot("story_chat_movie_held");
+  driver.Tap("FullScreenViewMedia/Play");
+  driver.WaitUntilGone("FullScreenViewMedia/Play");
   EXPECT_NE(menuButtons->localPosition(), menuAt) << "the menu's buttons leave the movie alone";
   driver.WaitUntil([&] { return !setting->IsPause(); }, "the movie to end and the chat to go on");
   EXPECT_FALSE(driver.IsVisible("FullScreenViewMedia"));
@@ -53,6 +61,10 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   driver.WaitFor("InputForm/Send");
   driver.Seconds(0.5f);
   Shot("story_chat");
+  // Seen once, the movie plays again from its bubble.
+  driver.Tap("Item3/Column/Picture");
+  driver.WaitUntil([&] { return driver.IsVisible("FullScreenViewMedia"); }, "the movie again");
+  driver.WaitUntil([&] { return !driver.IsVisible("FullScreenViewMedia"); }, "its end");
   driver.Tap("Answer2");
   driver.Tap("InputForm/Send");
   driver.WaitUntil([] { return Shows("Bring the lamp too"); }, "the branch of the lamp");

@@ -517,6 +517,13 @@ TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
   driver.WaitFor("ModalAgeError/Close");
   EXPECT_EQ(server.LastBody<Api::UserSetAge>().age_id, 2);
   driver.Tap("ModalAgeError/Close");
+  // The store's own sheet names the pack and its price, and nothing is charged before Buy.
+  driver.WaitFor("StoreSheet/Buy");
+  EXPECT_TRUE(driver.IsVisible("StoreSheet/Sheet/Price"));
+  EXPECT_EQ(server.Count("shop/buy"), 0);
+  driver.Seconds(0.5f);
+  Shot("shop_store_sheet");
+  BuyInStore();
   driver.WaitFor("ModalGet/Ok");
   EXPECT_EQ(server.LastBody<Api::ShopCheck>().yen, kHandfulYen);
   EXPECT_EQ(server.Count("shop/buy"), 1);
@@ -532,6 +539,7 @@ TEST_F(ShopSceneTest, TheHomesNoctaButtonBuysAPackAfterTheMonthsAgeCheck) {
 
   // The age is told once a month: the next pack goes straight to the store.
   driver.Tap(card + "/Buy");
+  BuyInStore();
   driver.WaitFor("ModalGet/Ok");
   EXPECT_EQ(server.Count("user/setAge"), 1);
   driver.Tap("ModalGet/Ok");
@@ -567,6 +575,7 @@ TEST_F(ShopSceneTest, APurchaseCutOffIsRecoveredAtTheNextStartAndGrantedOnce) {
   driver.Tap("ModalAgeConfirmation/Choice3");
   driver.WaitFor("ModalAgeError/Close");
   driver.Tap("ModalAgeError/Close");
+  BuyInStore();
   driver.WaitUntil([this] { return server.Count("shop/buy") >= 1; }, "the purchase report");
 
   Relaunch();

@@ -132,6 +132,10 @@ TEST_P(ShopShapeTest, TheVipAndPaidTabsAPurchaseAndATradeFitTheirBoxes) {
   driver.Seconds(0.5f);
   Look("age_set");
   driver.Tap("ModalAgeError/Close");
+  driver.WaitFor("StoreSheet/Buy");
+  driver.Seconds(0.5f);
+  Look("store_sheet");
+  BuyInStore();
   driver.WaitFor("ModalGet/Ok");
   driver.Seconds(1);
   Look("bought");

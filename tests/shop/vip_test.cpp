@@ -43,6 +43,7 @@ TEST_F(VipTest, TheTrialCardComesFirstAndJoiningTurnsItIntoTheRunningMonthlyPass
   EXPECT_FALSE(TAVRO::Data::UserManager::IsVipUser());
 
   driver.Tap("TrialCourse/Try");
+  BuyInStore();
   driver.WaitUntil([this] { return server.Count("shop/subscriptionBuy") == 1; }, "the purchase");
   WaitForNetwork();
   driver.WaitFor("MonthCourse");
@@ -61,9 +62,8 @@ TEST_F(VipTest, TheTrialCardComesFirstAndJoiningTurnsItIntoTheRunningMonthlyPass
 TEST_F(VipTest, ACancelledPassAsksTheServerNothing) {
   OpenVipTab();
   server.ForgetReceived();
-  TAVRO::Util::Purchasing::PurchaseManager::Store().failNextPurchases =
-      TAVRO::Util::Purchasing::PurchaseFailureReason::UserCancelled;
   driver.Tap("TrialCourse/Try");
+  driver.Tap("StoreSheet/Cancel");
   driver.WaitFor(ByText("The purchase was cancelled."));
   driver.Seconds(1);
   WaitForNetwork();

@@ -161,6 +161,24 @@ TEST_F(PostBoxTest, ReceivingOneGrantsItOnTheServerAndRemovesItsRow) {
   EXPECT_FALSE(driver.IsVisible("SkipCutIn"));
 }
 
+// A card already held comes as a rise of its skill, shown from the level it had to the next.
+TEST_F(PostBoxTest, ACardAlreadyHeldRaisesItsSkillFromTheLevelItHad) {
+  OpenPostBox();
+  const auto held = TAVRO::Data::CardDataManager::GetCharaCardByCardID(1002);
+  ASSERT_TRUE(held) << "the player holds the present's card";
+  const int before = held->row().skill_level;
+  TapReceiveOn(kCharacterCard);
+  driver.WaitFor("Cutin_Card_UI/Info");
+  driver.Seconds(1.5f);
+  const auto level = [](const char* slot) {
+    return GameObject::Find(slot)->GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(level("skillLv0"), std::to_string(before));
+  EXPECT_EQ(level("skillLv1"), std::to_string(before + 1));
+  EXPECT_EQ(TAVRO::Data::CardDataManager::GetCharaCardByCardID(1002)->row().skill_level,
+            before + 1);
+}
+
 TEST_F(PostBoxTest, AFailedReceiptKeepsTheRowsAndTheBadgeAndShowsNoToast) {
   OpenPostBox();
   server.Fail("info/getPresent", Fault::Status(TAVRO::Network::AppStatus::Ignore));

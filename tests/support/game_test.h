@@ -63,6 +63,8 @@ class GameTest : public EngineTest {
 
   /// Sets up the store as the title does, so that paid currency can be bought.
   void SetUpStore();
+  /// Answers the store's own sheet with Buy, as the player would, once it stands.
+  void BuyInStore() { driver.Tap("StoreSheet/Buy"); }
 
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);

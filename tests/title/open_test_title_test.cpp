@@ -113,6 +113,18 @@ TEST_F(OpenTestTitleTest, ANewPlayerIsAskedForTheTermsUntilAgreeingAndThenReadsT
   EXPECT_EQ(server.Count("test/getStatus"), 2);
 }
 
+// A status check whose reply was lost is sent again, as any request is, and is not taken for the
+// end of the test period.
+TEST_F(OpenTestTitleTest, AStatusCheckThatLostItsReplyIsSentAgain) {
+  AgreeOnce();
+  ReachTheTitle();
+  server.Fail("test/getStatus", Fault::Http500());
+  OpenTheRules();
+  EXPECT_EQ(server.Count("test/getStatus"), 2);
+  const std::string outOfTerm = LocalizeManager::Get("OPENTEST_OUT_OF_TERM");
+  EXPECT_FALSE(driver.IsVisible(ByText(outOfTerm.substr(0, outOfTerm.find('\n')))));
+}
+
 TEST_F(OpenTestTitleTest, TheLanguageButtonTurnsEveryScreenToThatLanguageAndEveryTextFits) {
   constexpr std::pair<TAVRO::Network::LanguageId, const char*> kButtons[] = {
       {TAVRO::Network::LanguageId::Japanese, "Japanese"},

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/base/format.h"
 #include "engine/host/application.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/enums/request.h"
@@ -231,7 +232,7 @@ class TitleShapeTest : public ShapedTest<TakeoverTest> {
     if (GetParam().language != TAVRO::Network::LanguageId::English) {
       const Ref<GameObject> news = GameObject::Find("Modal_NotificationList");
       for (const Ref<Text>& title : news->GetComponentsInChildren<Text>()) {
-        if (title->gameObject()->name == "NewsTitle" && !title->text.empty())
+        if (title->gameObject()->name == "TitleInfo" && !title->text.empty())
           EXPECT_FALSE(IsAscii(title->text)) << "the news speaks English: " << title->text;
       }
     }
@@ -316,6 +317,10 @@ TEST_P(TitleShapeTest, ANewPlayersTermsLanguageNameAndBirthdayReadInEachLanguage
   driver.Tap("NameEdit/Ok");
   WaitForDialog("Modal_Common_S/Positive");
   Look("name_confirm");
+  // The birthday cannot be changed later: the confirmation shows what is about to be stored.
+  const std::string screen = driver.Dump();
+  EXPECT_THAT(screen, ::testing::HasSubstr(LocalizeManager::Get("TITLE_NAME_DEFAULT")));
+  EXPECT_THAT(screen, ::testing::HasSubstr(Format(LocalizeManager::Get("BIRTHDAY_3"), 3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleShapeTest, ::testing::ValuesIn(EveryLanguageAndShape()),

@@ -24,6 +24,7 @@
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
 #include "scenario/data/call_name.h"
+#include "side_apps/post/info_bar.h"
 #include "tests/support/sharpness.h"
 #include "title/prologue/name_edit.h"
 #include "title/prologue/scene_prologue.h"
@@ -389,7 +390,20 @@ TEST_F(TitleTest, NewsListsTheAnnouncementsAndOpeningOneMarksItRead) {
   driver.Tap("Modal_Notification/Close");
   driver.WaitUntilGone("Modal_Notification");
   driver.Tap("SiteTab");
-  EXPECT_TRUE(driver.IsVisible(ByText("Player guide")));
+  // The links are the post box's banners: each shows its picture.
+  driver.WaitUntil(
+      [] {
+        const Ref<GameObject> links = GameObject::Find("SiteList");
+        for (const auto& banner :
+             links->GetComponentsInChildren<TAVRO::ScenePost::UI::BannerBar>()) {
+          const Ref<RawImage> picture = banner->GetComponentInChildren<RawImage>();
+          if (picture && picture->texture) return true;
+        }
+        return false;
+      },
+      "a link banner's picture");
+  driver.Seconds(0.5f);
+  Shot("title_links");
 }
 
 TEST_F(TitleTest, RestartBetweenTheCallAndThePromptGoesOnWithTheSecondPart) {

@@ -87,6 +87,27 @@ TEST_F(LoadingTest, TheCountAndThePercentage) {
   EXPECT_FALSE(LoadingManager::ProgressUI());
 }
 
+// Over the still of the screen the count keeps its card, and one spinner turns: the dark
+// filter's, in place of the count's own.
+TEST_F(LoadingTest, ACountOverTheScreensStillKeepsItsCardAndOneSpinner) {
+  Run(LoadingManager::SetScreenCaptureLoading(true));
+  LoadingManager::SetProgressMax(2);
+  LoadingManager::SetProgressCurrent(1);
+  driver.Frames(2);
+  Shot("loading_progress_over_the_still");
+  EXPECT_TRUE(driver.IsVisible("progressObj/Card"));
+  EXPECT_TRUE(driver.IsVisible("textProgressNum"));
+  EXPECT_TRUE(driver.IsVisible("goBlackFilter/Spinner"));
+  EXPECT_FALSE(driver.IsVisible("ProgressSpinner"));
+  LoadingManager::SetSimpleLoading(false);
+
+  LoadingManager::SetSimpleLoading(true, false, true, true);
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible("ProgressSpinner"));
+  EXPECT_FALSE(driver.IsVisible("goBlackFilter/Spinner"));
+  LoadingManager::Reset();
+}
+
 // The overlay, the download bar and a toast are the whole game's: each language reads them whole.
 TEST_F(LoadingTest, TheOverlayTheBarAndAToastReadInEveryLanguage) {
   using TAVRO::Localize::LocalizeManager;

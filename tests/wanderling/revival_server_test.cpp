@@ -4,6 +4,7 @@
 
 #include "core/time/game_timer.h"
 #include "net/api/event.h"
+#include "net/api/present.h"
 #include "net/response_cache.h"
 #include "tests/support/game_test.h"
 #include "wanderling/wanderling_api_manager.h"
@@ -88,6 +89,31 @@ TEST_F(RevivalServerTest, AStartIsPaidInFullOrRefusedWithNothingTaken) {
   ASSERT_GE(nocta, 500);
   EXPECT_TRUE(Start(kLibrary, kNocta));
   EXPECT_EQ(ServerCount(kNocta), nocta - 500);
+}
+
+// Each re-run's hunt (sample/wanderling/server/revival_hunts.json): its first reward at 50 points.
+TEST_F(RevivalServerTest, AReRunsRewardsAreClaimedWhileItRunsAndAreLateOnceItHasClosed) {
+  constexpr int kMasqueradePoints = 2201, kRoseTeaPoints = 2204;
+  const auto claim = [this](int rewardId) {
+    const auto request = New<Api::InfoReceiveHuntEventReward>();
+    request->post_data.hunt_event_reward = {{.page_no = 1, .reward_id = rewardId}};
+    Send(request);
+    return request->response_data->hunt_event_reward_result->status;
+  };
+  constexpr int kGranted = 1, kTooLate = 2;
+  SetServerCount(kMasqueradePoints, 50);
+  const int coins = ServerCount(3);
+  EXPECT_EQ(claim(20101), kGranted);
+  EXPECT_EQ(ServerCount(3), coins + 500);
+  EXPECT_EQ(claim(20101), 0) << "taken once";
+  EXPECT_EQ(claim(20102), 0) << "100 points needed";
+
+  SetServerCount(kRoseTeaPoints, 600);
+  EXPECT_EQ(claim(20401), kTooLate) << "its re-run is over";
+  EXPECT_EQ(ServerCount(3), coins + 500);
+  // Running again, it is the player's own re-run whose term counts.
+  ASSERT_TRUE(Start(kRoseTea, 0));
+  EXPECT_EQ(claim(20401), kGranted);
 }
 
 TEST_F(RevivalServerTest, TheMarksOfShownAndToldReRunsAreKept) {

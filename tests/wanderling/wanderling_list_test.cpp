@@ -53,7 +53,7 @@ TEST_F(WanderlingListTest, TheAppListsTheOpenReRunsByYearAndTellsTheServerWhichA
                           Field(&Api::EventSelectRevival::EventList::id, kBazaar),
                           Field(&Api::EventSelectRevival::EventList::id, kPicnic)));
   EXPECT_EQ(ShownName(), "Rose Garden Tea");
-  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/30")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/5"))) << "its hunt's five rewards, none taken";
   EXPECT_TRUE(driver.IsVisible(ByText("Free for ")));
   Shot("wanderling_list");
 }
@@ -136,7 +136,7 @@ TEST_F(WanderlingListTest, QuickPageTurnsEndOnTheLastChosenEventsDetail) {
   EXPECT_EQ(Screen()->selectEventId(), kMasquerade);
   EXPECT_EQ(Panel()->SelectEventId(), kMasquerade);
   EXPECT_EQ(ShownName(), "Moonlit Masquerade");
-  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/40")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Page 1: 0/5")));
 }
 
 TEST_F(WanderlingListTest, AFreeOffersCountdownStaysWithItsEventWhenThePanelShowsAnother) {

@@ -77,11 +77,11 @@ class WanderlingScreenTest : public ShapedTest<WanderlingTest> {
   void LookAtTheEventTop() {
     driver.Tap(PanelPath() + "/Buttons/Layout1/Go");
     driver.WaitUntil([] { return EventTopModalSetting::IsActiveEventTopModal(); }, "the top");
-    if (driver.IsVisible("EventRuleModal/Card/Close")) {
-      driver.Seconds(0.5f);
-      driver.Tap("EventRuleModal/Card/Close");
-      driver.WaitUntilGone("EventRuleModal/Card");
-    }
+    // Its rule pages open by themselves on the first visit.
+    driver.WaitFor("EventRuleModal/Card/Close");
+    driver.Seconds(0.5f);
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
     driver.WaitUntil([] { return Banner("Main") && Banner("Logo"); }, "the banner and the logo");
     Look("event_top", 1);
     driver.Back();

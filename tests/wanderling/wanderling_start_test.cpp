@@ -73,9 +73,10 @@ TEST_F(WanderlingStartTest, TheFreeStartPlaysTheOpeningStoryAndComesBackToTheEve
   const auto row = TAVRO::SceneWanderling::FindCachedRevival(kRoseTea);
   EXPECT_EQ(row->is_free, 0);
   EXPECT_GT(row->CloseDatetime(), TAVRO::App::GameTimer::Now());
-  // A re-run runs without points or a ranking, yet its top keeps every event's buttons.
-  for (const char* button : {"HuntRewards", "RankingRewards", "ToMap"})
+  // A re-run is played for its points on its own map; it holds no ranking to reward.
+  for (const char* button : {"HuntRewards", "ToMap"})
     EXPECT_TRUE(driver.IsVisible(fmt::format("EventTopModal/{}", button))) << button;
+  EXPECT_FALSE(driver.IsVisible("EventTopModal/RankingRewards"));
   Shot("wanderling_event_top");
   // The event's map from this top would lead back to the re-run app, not to the home beneath it.
   EXPECT_EQ(TAVRO::SceneQuest::UI::Event::EventTopModalUI::FromScene(), SceneId::SceneWanderling);

@@ -234,7 +234,9 @@ Step SceneChat::Intro() {
   for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
     co_await ShowUntilTap(message, key);
   }
-  // The bond gauges of the rooms light up while the lesson tells what reading brings.
+  // The bond gauges of the rooms light up while the lesson tells what reading brings. The box
+  // goes first: left open, it would speak of rooms over the lit gauges.
+  if (message) co_await message->Close();
   TutorialManager::CreateFilter(topObj->GetBondsTransforms());
   co_await Seconds(kBondsHighlightSeconds);
   for (const char* key :

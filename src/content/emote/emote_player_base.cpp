@@ -208,12 +208,10 @@ void EmotePlayerBase::SetLipSynchInfo(const Ref<LipSyncControl>& control) {
 
 void EmotePlayerBase::TweenAlpha(const Ref<EmotePlayer>& player, float to, float duration,
                                  float delay) {
-  if (!player) return;
-  if (duration <= 0) {
-    player->tint.a = to;
-    return;
-  }
-  TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
+  // Without a duration the tween shows its end at once and is disabled, so that a fade still
+  // running cannot take the alpha back on the next frames.
+  if (player)
+    TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
 }
 
 }  // namespace OrbisUtil::Emote

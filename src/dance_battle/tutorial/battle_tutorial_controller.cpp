@@ -104,6 +104,9 @@ Step BattleTutorialController::StartStepProc() {
   if (!IsTutorial) co_return;
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> message = TutorialManager::CreateMessage(filter->transform());
+  // Over the score bars, clear of both teams: the rivals stand at the back of the stage, the
+  // player's dancers in front, and the box fits between neither.
+  message->SetPos(ToInt(Message::Position::Top));
   for (int lesson = 0; lesson <= 3; ++lesson) co_await Say(message, Key(lesson));
   co_await message->Close();
   Ref<Arrow> arrow = TutorialManager::CreateArrow(filter->transform());

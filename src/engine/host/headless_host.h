@@ -15,11 +15,13 @@ class HeadlessHost final : public Host {
   /// For this long, pending work of which none ends holds the clock to about real time. After that
   /// it counts as stalled. A test that stalls a request on purpose may shorten it.
   std::chrono::milliseconds patience{5000};
+  /// Whether a browser takes the addresses the game opens; a test of a machine without one says no.
+  bool hasBrowser = true;
 
   void RunFrame() override;
 
   bool HasWindow() const override { return false; }
-  bool OpenUrl(const std::string&) override { return true; }
+  bool OpenUrl(const std::string&) override { return hasBrowser; }
   std::string Clipboard() const override { return clipboard_; }
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
   std::string Locale() const override { return "en_US"; }

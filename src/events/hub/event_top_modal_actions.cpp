@@ -95,7 +95,7 @@ void EventTopModalUI::OnToBoxGacha() {
 
 void EventTopModalUI::OnEventGachaButton() {
   PlayButtonSE();
-  if (!eventData || !eventData->Data || !eventData->Data->gacha) return;
+  if (!HasEventGacha()) return;
   SceneGacha::SceneGacha::PlayGachaScene(eventData->Data->gacha->gacha_id);
 }
 

@@ -4,6 +4,7 @@
 #include "events/hub/event_top_modal_ui.h"
 #include "events/reward/reward_icon.h"
 #include "phone_frame/phone_ui_manager.h"
+#include "ui_common/items/item_s_ui.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneQuest::UI::Event {
@@ -76,6 +77,10 @@ void EventTopModalUI::PlaceNextRewardIcon(const Data::EventData::NextHantRewardD
     case Data::EventData::RewardType::None:
       break;
   }
+  // The reward's name stands beside its icon: the icon's own caption would only repeat it, too
+  // small to read at the icon's size here.
+  for (const auto& icon : parent->GetComponentsInChildren<Common::Item::ItemSUI>(true))
+    icon->EnableNameText(false);
 }
 
 void EventTopModalUI::OnOpenRewardDetail() {

@@ -257,6 +257,11 @@ void EventTopModalUI::SetActiveObjByEventStatus() {
   UIBase::SetActive(hantObj.get(), IsExistHantRewardData() && !eventData->IsBoxGacha());
   UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
   UIBase::SetActive(rankingObj.get(), IsExistRankingRewardData());
+  // The reward dialog shows no ranking tabs for a re-run, nor rank rewards an event lacks: the
+  // button would open an empty page.
+  if (rankingRewardCheckButton)
+    UIBase::SetActive(rankingRewardCheckButton->gameObject(),
+                      IsExistRankingRewardData() && !IsRerun());
   const EventStatus status = eventData->EventStatus();
   UIBase::SetActive(prereleaseObj.get(), status == EventStatus::Prerelease);
   if (status == EventStatus::Prerelease) {
@@ -275,13 +280,21 @@ void EventTopModalUI::SetActiveButtonDisabled(bool active) {
   SetButtonInteractable(hantRewardCheckButton.get(), !active);
   SetButtonInteractable(rankingRewardCheckButton.get(), !active);
   SetButtonInteractable(toMapButton.get(), !active);
-  UIBase::SetActive(eventGachaButtonDisabled.get(), active);
-  SetButtonInteractable(eventGachaButton.get(), !active);
+  // An event without a gacha of its own (id 0) has nothing for the button to open: it would land
+  // on the gacha app's first banner, which is not the event's.
+  const bool noGacha = !HasEventGacha();
+  UIBase::SetActive(eventGachaButtonDisabled.get(), active || noGacha);
+  SetButtonInteractable(eventGachaButton.get(), !active && !noGacha);
   const bool hasCards = HasRewardCards();
   SetButtonInteractable(hantRewardInfoButton.get(), !active);
   if (hantRewardInfoButton)
     UIBase::SetActive(hantRewardInfoButton->gameObject(), !active && hasCards);
   UIBase::SetActive(hantRewardInfoButtonDisabled.get(), active && hasCards);
+}
+
+bool EventTopModalUI::HasEventGacha() const {
+  return eventData && eventData->Data && eventData->Data->gacha &&
+         eventData->Data->gacha->gacha_id > 0;
 }
 
 bool EventTopModalUI::HasRewardCards() const {

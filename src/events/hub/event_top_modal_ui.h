@@ -126,6 +126,8 @@ class EventTopModalUI : public UIBase {
   void OnEventGachaButton();
   void OnHantRewardInfo();
   void OnPickup();
+  /// The event has a gacha of its own for the gacha button to open.
+  bool HasEventGacha() const;
   bool HasRewardCards() const;
   void OnEventRuleButton();
   void OnOpenOrCloseModalEvent(bool isOpen);

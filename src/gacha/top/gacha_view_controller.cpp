@@ -195,8 +195,11 @@ void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, GachaMo
                                      int filterType, Action<> onClick, bool earlyTutorial) {
   const FreeInfo& kind = FreeOf(modeType);
   if (ModesOf(modeType).empty() && kind.end.empty()) {
-    if (!earlyTutorial) button->gameObject()->SetActive(false);
-    button->SetExecuteMark(earlyTutorial);
+    // The first lesson keeps the button in its place. With nothing to draw it shows no cost left
+    // from the gacha or the draw before, and is greyed: lit, it offered a draw that did nothing.
+    button->Init({}, std::move(onClick));
+    button->gameObject()->SetActive(earlyTutorial);
+    button->SetExecuteMark(false);
     return;
   }
   UI::GachaButton::Setup setup;

@@ -119,8 +119,10 @@ bool EventMenuUI::LoadScene() {
       return true;
     case ToInt(EventIconType::Url): {
       // Only a web address goes to the system's opener: a row could name a file or a program.
+      // A machine with no browser to take it gets the page in the game's own web view, rather
+      // than an icon that does nothing.
       const std::string url = iconData->IconUrl();
-      if (IsWebAddress(url)) Application::OpenUrl(url);
+      if (IsWebAddress(url) && !Application::OpenUrl(url)) Modal::ModalManager::OpenWebView(url);
       return false;
     }
     case static_cast<int>(Extend::Wanderling):

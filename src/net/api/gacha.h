@@ -46,6 +46,9 @@ struct GachaBuy : Request<GachaBuy> {
   };
   OPERATION("gacha/buy")
 
+  /// Also refuses a reply that holds more lots than the mode asked for gives, which would show
+  /// and grant a pile of prizes for the price of one draw.
+  bool IsReplySound() const override;
   /// Reports each card drawn to analytics.
   void OnFinish(Network::Status status, int64_t responseCode) override;
 };

@@ -6,6 +6,7 @@
 #include "platform/identity/random_id.h"
 #include "platform/purchasing/signing/receipt_signature.h"
 #include "platform/purchasing/store_receipt.h"
+#include "platform/purchasing/store_sheet.h"
 
 namespace TAVRO::Util::Purchasing {
 namespace {
@@ -147,6 +148,19 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
     Later([this, failed, reason] { listener_->OnPurchaseFailed(failed, reason); });
     return;
   }
+  StoreSheet::Open(*product, {&host_, [this, productId](bool buy) {
+                                buy ? Charge(productId) : Cancel(productId);
+                              }});
+}
+
+void LocalStore::Cancel(const std::string& productId) {
+  if (const StoreProduct* product = Find(productId))
+    listener_->OnPurchaseFailed(*product, PurchaseFailureReason::UserCancelled);
+}
+
+void LocalStore::Charge(const std::string& productId) {
+  StoreProduct* product = Find(productId);
+  if (!product) return;
   product->transactionID = OrbisUtil::Pf::NewGuid();
   product->receipt = MakeReceipt(*product, product->transactionID);
   if (AsksToBuy()) return Defer(*product);

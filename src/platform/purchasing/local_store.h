@@ -8,13 +8,13 @@
 
 namespace TAVRO::Util::Purchasing {
 
-/// The desktop's store. It charges nothing, signs each receipt with the setting
-/// store_signing_key, and keeps purchases that were not confirmed and the subscriptions bought in
-/// the data folder, so that a purchase survives a crash and is delivered again at the next start.
-/// Its answers come a frame later, as a real store's would, from steps on `host`, which end with
-/// it. With the setting store_ask_to_buy at 1 the device belongs to a child: every purchase waits
-/// for a parent's answer, which the setting store_parent_answer ("approve" or "decline") gives at
-/// the next start.
+/// The desktop's store. It asks on its own sheet before each purchase, charges nothing, signs each
+/// receipt with the setting store_signing_key, and keeps purchases that were not confirmed and the
+/// subscriptions bought in the data folder, so that a purchase survives a crash and is delivered
+/// again at the next start. Its answers come a frame later, as a real store's would, from steps on
+/// `host`, which end with it. With the setting store_ask_to_buy at 1 the device belongs to a child:
+/// every purchase waits for a parent's answer, which the setting store_parent_answer ("approve" or
+/// "decline") gives at the next start.
 class LocalStore {
  public:
   explicit LocalStore(Component& host) : host_(host) {}
@@ -28,6 +28,7 @@ class LocalStore {
   /// open again: the game forgets what it held pending when it sets the store up anew.
   void FetchAdditionalProducts(std::vector<ProductDefinition> definitions,
                                std::function<void()> onSuccess);
+  /// Shows the store's sheet; the player is charged only once he buys there.
   void InitiatePurchase(const std::string& productId);
   /// The parent's answer to every purchase that waits for one. An approved purchase is delivered
   /// as one still open; a declined one is dropped, and the player was never charged.
@@ -52,6 +53,8 @@ class LocalStore {
   void DeliverOpenPurchases();
   void Deliver(const std::string& productId, const std::string& transactionId,
                const std::string& receipt);
+  void Charge(const std::string& productId);
+  void Cancel(const std::string& productId);
   void Defer(const StoreProduct& product);
   std::string MakeReceipt(const StoreProduct& product, const std::string& transactionId) const;
   void Later(std::function<void()> work);

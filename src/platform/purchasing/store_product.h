@@ -20,6 +20,8 @@ struct ProductDefinition {
   ProductType type = ProductType::Consumable;
   /// What the store charges, in yen.
   int yenPrice = 0;
+  /// The name the store shows for it.
+  std::string title;
 };
 
 /// A product as the store describes it, with the receipt of its latest purchase.

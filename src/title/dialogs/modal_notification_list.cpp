@@ -12,8 +12,6 @@ namespace {
 
 using Localize::LocalizeManager;
 
-constexpr std::string_view kDateFormat = "yyyy/MM/dd";
-
 /// Sent on the side: reading never waits for it, nor for maintenance.
 void ReportViewed(int id) {
   const auto request = New<Network::Api::InfoViewInfo>();
@@ -24,27 +22,7 @@ void ReportViewed(int id) {
 
 }  // namespace
 
-COMPONENT(NewsBar)
-COMPONENT(LinkBar)
 COMPONENT(ModalNotificationList)
-
-void NewsBar::Init(Data::InfoData entry, Action<Ref<NewsBar>> onOpen) {
-  info = std::move(entry);
-  SetText(textTitle, info.Data ? info.Data->title : "");
-  SetText(textDate, info.SentTime().ToLocalTime().ToString(kDateFormat));
-  SetActive(goNew, info.IsNew());
-  SetButtonListener(button, {this, [this, onOpen] { onOpen(this); }});
-}
-
-void NewsBar::MarkRead() {
-  info.View();
-  SetActive(goNew, false);
-}
-
-void LinkBar::Init(Shared<Network::Response::Info::Url> link, Action<> onOpen) {
-  SetText(textTitle, link ? link->title : "");
-  SetButtonListener(button, std::move(onOpen));
-}
 
 void ModalNotificationList::Awake() {
   ModalBase::Awake();
@@ -90,20 +68,26 @@ void ModalNotificationList::ShowTab(bool news) {
 }
 
 Step ModalNotificationList::Run() {
+  using ScenePost::UI::BannerBar;
+  using ScenePost::UI::InfoBar;
   for (const Shared<Data::InfoData>& info : Data::InfoDataManager::InfoDatas()) {
-    const Ref<GameObject> row = Instantiate(mailBarPrefab, mailBarPrefab->transform()->parent());
-    row->SetActive(true);
-    row->GetComponent<NewsBar>()->Init(*info, {this, &ModalNotificationList::OpenNews});
+    const Ref<InfoBar> row =
+        Instantiate<InfoBar>(mailBarPrefab, mailBarPrefab->transform()->parent());
+    row->gameObject()->SetActive(true);
+    row->Initialize(info->Data);
+    row->OnOpen = {this, &ModalNotificationList::OpenNews};
     ++newsCount;
   }
   for (const auto& link : Data::InfoDataManager::UrlDatas()) {
-    const Ref<GameObject> row =
-        Instantiate(bannerBarPrefab, bannerBarPrefab->transform()->parent());
-    row->SetActive(true);
-    row->GetComponent<LinkBar>()->Init(link, {kNoOwner, [link] {
-                                                ReportViewed(link->id);
-                                                Application::OpenUrl(link->url);
-                                              }});
+    const Ref<BannerBar> row =
+        Instantiate<BannerBar>(bannerBarPrefab, bannerBarPrefab->transform()->parent());
+    row->gameObject()->SetActive(true);
+    row->Init(link);
+    row->OnOpen = {kNoOwner, [](BannerBar::Url opened) {
+                     if (!opened) return;
+                     ReportViewed(opened->id);
+                     Application::OpenUrl(opened->url);
+                   }};
     ++siteCount;
   }
   ShowTab(true);
@@ -114,10 +98,14 @@ Step ModalNotificationList::Run() {
   Destroy(gameObject());
 }
 
-void ModalNotificationList::OpenNews(Ref<NewsBar> bar) {
-  ReportViewed(bar->Info().ID());
-  bar->MarkRead();
-  StartCoroutine(Modal::ModalManager::OpenNotification(bar->Info().Data));
+void ModalNotificationList::OpenNews(Ref<ScenePost::UI::InfoBar> bar) {
+  const ScenePost::UI::InfoBar::Info& info = bar->GetInfo();
+  if (!info) return;
+  ReportViewed(info->id);
+  // The store learns it too, so that the post box, which lists the same notices, shows it read.
+  Data::InfoDataManager::ViewInfo(info->id);
+  bar->SetIsRead(true);
+  StartCoroutine(Modal::ModalManager::OpenNotification(info));
 }
 
 }  // namespace TAVRO::SceneTitle

@@ -1,43 +1,16 @@
 #pragma once
 
 #include "data/post/info_data_manager.h"
+#include "side_apps/post/info_bar.h"
 #include "ui_common/modal/modal_base.h"
 #include "ui_common/tabs/tab_toggle.h"
 
 namespace TAVRO::SceneTitle {
 
-/// One announcement of the title's news, with its unread mark.
-class NewsBar : public UIBase {
- public:
-  void Init(Data::InfoData info, Action<Ref<NewsBar>> onOpen);
-  void MarkRead();
-  const Data::InfoData& Info() const { return info; }
-
- private:
-  OptionalRef<Text> textTitle;
-  OptionalRef<Text> textDate;
-  OptionalRef<GameObject> goNew;
-  OptionalRef<engine::Button> button;
-  FIELDS(NewsBar, textTitle, textDate, goNew, button)
-
-  Data::InfoData info;
-};
-
-/// One link of the title's news, opened in the browser.
-class LinkBar : public UIBase {
- public:
-  void Init(Shared<Network::Response::Info::Url> link, Action<> onOpen);
-
- private:
-  OptionalRef<Text> textTitle;
-  OptionalRef<engine::Button> button;
-  FIELDS(LinkBar, textTitle, button)
-};
-
 /// The title's news in two tabs: announcements, newest first, and links.
 class ModalNotificationList : public Modal::ModalBase {
  public:
-  void OpenNews(Ref<NewsBar> bar);
+  void OpenNews(Ref<ScenePost::UI::InfoBar> bar);
 
  protected:
   void Awake() override;

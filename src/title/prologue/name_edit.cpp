@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "engine/base/format.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "title/scene/scene_title.h"
@@ -28,6 +29,14 @@ bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 /// How a request ended for the name: refused by the server, failed on the way, or fine.
 bool Succeeded(const Ref<Api::Base>& request) {
   return request->Status == Network::Status::Success;
+}
+
+/// The confirmation's sentence: what is to be stored, above the warning that the birthday stays.
+/// The key "BIRTHDAY_3" is March, whose text places the day.
+std::string ConfirmText(const std::string& name, int month, int day) {
+  const std::string birthday = Format(LocalizeManager::Get(fmt::format("BIRTHDAY_{}", month)), day);
+  return Format(LocalizeManager::Get("TITLE_NAME_CONFIRM_ENTRY"), name, birthday) + "\n\n" +
+         LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT");
 }
 
 }  // namespace
@@ -113,7 +122,8 @@ Step NameEdit::_OnOk() {
   bSending = true;
   const auto cancelled = std::make_shared<bool>(false);
   const Ref<Component> confirm = Modal::ModalManager::Open2Button(
-      Modal::Size::S, "", LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT"),
+      Modal::Size::S, "",
+      ConfirmText(inputFieldName->text(), dropdownMonth->value(), dropdownDays->value()),
       LocalizeManager::Get("TITLE_NAME_CONFIRM_CANCEL"),
       {kNoOwner, [cancelled] { *cancelled = true; }}, LocalizeManager::Get("TITLE_NAME_CONFIRM_OK"),
       {});

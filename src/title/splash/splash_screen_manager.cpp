@@ -1,5 +1,7 @@
 #include "title/splash/splash_screen_manager.h"
 
+#include <algorithm>
+
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "core/scene/restart.h"
@@ -127,6 +129,11 @@ void SplashScreenManager::ShowProgressOverlay() {
   LoadingManager::SetSimpleLoading(true, false, true, true);
 }
 
+Vec2 SplashScreenManager::CoverSize() const {
+  const Vec2 screen = transform()->rect().size();
+  return {std::max(ScreenSize.x, screen.x), std::max(ScreenSize.y, screen.y)};
+}
+
 Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
   co_await TakeTurn();
   const Raised shielded(shield);
@@ -137,7 +144,7 @@ Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
     const Ref<GameObject> picture = splashScreen->gameObject();
     SetActive(picture, true);
     const Vec2 start = splashScreen->transform()->anchoredPosition;
-    TweenSize::Begin(picture, {0, 0}, ScreenSize, fadeTimeSplash);
+    TweenSize::Begin(picture, {0, 0}, CoverSize(), fadeTimeSplash);
     TweenPosition::Begin(picture, Vec3(start, 0), Vec3(0), fadeTimeSplash);
     TweenAlpha::Begin(picture, 0, 1, fadeTimeSplash);
     co_await WaitSeconds(fadeTimeSplash);
@@ -145,7 +152,7 @@ Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
       ShowProgressOverlay();
     } else {
       co_await LoadTexture(texType);
-      appScreen->transform()->sizeDelta = ScreenSize;
+      appScreen->transform()->sizeDelta = CoverSize();
       if (appScreen->texture) {
         if (canvas) canvas->sortingOrder = OrderLayerEnableSplashScreen;
         SetActive(appScreen->gameObject(), true);

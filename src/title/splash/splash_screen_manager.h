@@ -45,6 +45,9 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
   /// A built-in picture below home/splash/; nothing asks for one yet.
   Step LoadResources(std::string fileName);
   static void ShowProgressOverlay();
+  /// `ScreenSize`, grown to the whole screen where the screen is larger: the pictures cover the
+  /// screen they pass into, at any shape of window.
+  Vec2 CoverSize() const;
 
   std::string SortingLayerName = "SplashScreen";
   OptionalRef<Canvas> canvas;

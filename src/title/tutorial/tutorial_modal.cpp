@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
 namespace TAVRO::Tutorial {
@@ -40,6 +41,8 @@ Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
   isUseHelp = useHelp;
   isViewLastPage = false;
   bFinished = false;
+  // The close action is made before the pages: the last page pushes it, and a single page is the
+  // last one, which would otherwise push an empty action that no back press could close with.
   closeAct = {this, &Modal::Finish};
   if (buttonClose) {
     buttonClose->Init(Localize::LocalizeManager::Get("TUTORIAL_MODAL_CLOSE"), closeAct, true);
@@ -52,7 +55,8 @@ Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
   if (anmInOut) co_await anmInOut->Out();
 }
 
-// Pushed once: every later visit to the last page finds it there already.
+// Pushed once. Pushed again at each return to the last page, the copies would stay on the back-key
+// stack after the dialog had gone, and each would swallow a later back press.
 void Modal::PushClose() {
   if (bClosePushed) return;
   bClosePushed = true;
@@ -173,14 +177,10 @@ void Modal::OnEndDrag(const PointerEventData& data) {
   if (!IsInsideBody(data.position)) closeAct();
 }
 
-void Modal::OnDown(const PointerEventData& data) {
-  bClick = true;
-  pressPosition = data.position;
-}
+void Modal::OnDown(const PointerEventData&) { bClick = true; }
 
 void Modal::OnClick(const PointerEventData& data) {
   if (!MayCloseByTap() || !bClick) return;
-  if (glm::distance(data.position, pressPosition) >= static_cast<float>(DragThreshold())) return;
   if (!IsInsideBody(data.position)) closeAct();
 }
 
@@ -189,8 +189,11 @@ bool Modal::MayCloseByTap() const { return isHelp || (isUseHelp && isViewLastPag
 bool Modal::IsInsideBody(Vec2 screenPoint) const {
   if (!modalArea) return true;
   const auto corners = modalArea->GetWorldCorners();
-  return screenPoint.x >= corners[0].x && screenPoint.x <= corners[2].x &&
-         screenPoint.y >= corners[0].y && screenPoint.y <= corners[2].y;
+  const Ref<Camera> camera = engine::CameraOf(*modalArea);
+  const Vec2 lowerLeft = engine::WorldToScreenPoint(camera, corners[0]);
+  const Vec2 upperRight = engine::WorldToScreenPoint(camera, corners[2]);
+  return screenPoint.x >= lowerLeft.x && screenPoint.x <= upperRight.x &&
+         screenPoint.y >= lowerLeft.y && screenPoint.y <= upperRight.y;
 }
 
 }  // namespace TAVRO::Tutorial

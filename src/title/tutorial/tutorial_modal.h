@@ -69,7 +69,6 @@ class Modal : public UIBase {
   bool bClosePushed = false;
   bool bChecked = true;
   bool bClick = true;
-  Vec2 pressPosition{0};
   std::vector<TutorialPage> datas;
   std::map<std::string, Ref<Texture>> textures;
   std::vector<Ref<SceneQuest::UI::UnitPageUI>> pages;

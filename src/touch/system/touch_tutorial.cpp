@@ -54,6 +54,8 @@ Ref<Tutorial::Filter> NewFilter() { return TutorialManager::CreateFilter({}); }
 
 Step TouchSystem::ShowTutorialTexts(Ref<Tutorial::Message> message, std::vector<std::string> keys) {
   if (!message) co_return;
+  // At his feet: his head and face are what the lessons ask the player to touch.
+  message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
   for (const std::string& key : keys) {
     co_await message->Open(Localize::LocalizeManager::Get(key), false);
     co_await message->WaitTap();

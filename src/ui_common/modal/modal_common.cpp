@@ -7,8 +7,10 @@
 namespace TAVRO::Modal {
 namespace {
 
-// How far the title pushes the sentence down: the sentence's top margin beyond its side margin.
-constexpr float kTitleBandHeight = 68.0f;
+// How far the title pushes the sentence down: the title's band, 100 high at 24 below the card's
+// top, and the gap of 16 under it. Untitled, the sentence starts where the title would, so that it
+// stands as far below the card's top as above the buttons.
+constexpr float kTitleBandHeight = 116.0f;
 
 }  // namespace
 

@@ -140,7 +140,8 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemDat
   return dialog;
 }
 
-// The item's own details rather than a test filling, so that an id shows what it names.
+// The item's own details: the test filling would name every item "テスト用報酬アイテム" with a test
+// description and picture, whatever the id.
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
   return OpenItemDetail(Data::ItemDataManager::Get(itemId));
 }

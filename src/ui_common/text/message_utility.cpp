@@ -8,6 +8,20 @@
 namespace TAVRO::Common {
 namespace {
 
+/// Whether `candidate` takes at most `lineCount` lines, its last one counted unwrapped: a word cut
+/// short with "..." stays on the line that it fits.
+bool FitsLines(const std::string& candidate, const engine::TextSettings& settings, int lineCount) {
+  const std::u16string display = ParsedMessage(ToUtf16(candidate)).display;
+  const std::vector<engine::TextLine> lines = engine::LayOutText(display, settings).lines;
+  if (std::ssize(lines) <= lineCount) return true;
+  engine::TextSettings unwrapped = settings;
+  unwrapped.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  const auto last =
+      engine::LayOutText(std::u16string_view(display).substr(lines[lineCount - 1].start), unwrapped)
+          .lines;
+  return last.size() == 1 && last[0].width <= settings.boxSize.x;
+}
+
 using engine::HorizontalWrapMode;
 using engine::Ref;
 using engine::Text;
@@ -125,13 +139,15 @@ std::string MessageUtility::GetEllipsis(std::string message, const Ref<Text>& te
 
   ParsedMessage kept(ToUtf16(message));
   const engine::ShapedText shaped = engine::ShapeText(kept.display, settings.style);
-  kept.display = kept.display.substr(0, lines[lineCount].start + 1);
+  // From the end of the first line that does not fit, so that the last line is cut inside its
+  // word and keeps the room that the wrap before that word left empty.
+  kept.display = kept.display.substr(0, lines[lineCount].end + 1);
   do {
     DropLastCharacter(kept.display, shaped);
     const std::string shortened = ToUtf8(RevertFullText(kept, lines));
     // An open tag runs on over the "...", which takes the style of the run it cuts.
     candidate = shortened + "..." + lastString;
-  } while (!kept.display.empty() && std::ssize(linesOf(candidate)) > lineCount);
+  } while (!kept.display.empty() && !FitsLines(candidate, settings, lineCount));
   return candidate;
 }
 

@@ -384,8 +384,6 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
     Data::EventDataManager::SetEventRuleView(releaseEvent->id, 1);
     releaseEvent->is_url_view = 1;
   }
-  const Ref<GameObject> dialog = Instantiate(eventRuleModalPrefab.get());
-  if (!dialog) co_return;
   std::vector<EventRulePage> pages;
   for (const auto& page : releaseEvent->text) {
     if (!page || !page->IsInPeriod() || page->revival_hide != 0) continue;
@@ -393,6 +391,10 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
         {Format("{0}_{1:00}{2}.png", event->code, page->page, Network::Response::LanguageSuffix()),
          page->message});
   }
+  // With every page hidden from a re-run, the dialog would open on an empty page.
+  if (pages.empty()) co_return;
+  const Ref<GameObject> dialog = Instantiate(eventRuleModalPrefab.get());
+  if (!dialog) co_return;
   const PhoneOverDialog phone;
   co_await SceneQuest::UI::Event::OpenEventRule(dialog, std::move(pages), "");
   phone.Restore();

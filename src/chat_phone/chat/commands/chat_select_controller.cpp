@@ -89,6 +89,8 @@ Step ReplyController::ShowStampTutorial() {
   TutorialManager::CreateFilter({});
   const auto message = TutorialManager::CreateMessage();
   if (message) {
+    // Above the stamps that the lesson asks the player to pick.
+    message->SetPos(ToInt(Tutorial::Message::Position::Top));
     co_await message->Open(Localize::LocalizeManager::Get("TUTORIAL_MESSAGE_CHAT_5"));
     co_await message->WaitTap();
     co_await message->Close();

@@ -261,6 +261,8 @@ class SnsEnd : public SnsBase {
       pointed.push_back(main->PlaySetting->transChatHisotyBoxButton);
     TutorialManager::CreateFilter(pointed);
     if (const auto message = TutorialManager::CreateMessage()) {
+      // Over the reply bar, below the chats that the lesson says stay here.
+      message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
       for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
         co_await message->Open(Localize::LocalizeManager::Get(key));
         co_await message->WaitTap();

@@ -55,6 +55,8 @@ void SlideAway(const Ref<ScenePhone>& phone, const Ref<OrbisUtil::Animation::Ani
 Step ShowLesson(std::string key) {
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
   if (!message) co_return;
+  // Below the history that the lesson speaks of.
+  message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
   co_await message->Open(LocalizeManager::Get(key));
   co_await message->WaitTap();
 }

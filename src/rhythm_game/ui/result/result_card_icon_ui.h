@@ -10,6 +10,9 @@ class RawImage;
 class Slider;
 class Text;
 }  // namespace engine
+namespace TAVRO::Common::Item {
+class ItemSUI;
+}  // namespace TAVRO::Common::Item
 namespace TAVRO::Data {
 class CharaCardData;
 class MemoryCardData;
@@ -78,17 +81,18 @@ class ResultCardIconUI : public Component {
 /// A reward of the reward phase, with the marks of the S rank and the full combo it came for.
 class ResultRewardItemUI : public Component {
  public:
-  void Initialize(int itemId, bool rankS, bool combo);
+  /// The item and how many came, marked when the S rank or the full combo brought it.
+  void Initialize(int itemId, int count, bool rankS, bool combo);
   void PlayAnimation();
   void SkipAnimation();
   bool IsPlayingAnimation() const;
 
  private:
   OptionalRef<Animation> animation;
-  OptionalRef<RawImage> imageIcon;
+  OptionalRef<Common::Item::ItemSUI> itemIcon;
   Ref<GameObject> rewardRankSMark;
   Ref<GameObject> rewardComboFinishMark;
-  FIELDS(ResultRewardItemUI, animation, imageIcon, rewardRankSMark, rewardComboFinishMark)
+  FIELDS(ResultRewardItemUI, animation, itemIcon, rewardRankSMark, rewardComboFinishMark)
 };
 
 }  // namespace TAVRO::RhythmGame::UI

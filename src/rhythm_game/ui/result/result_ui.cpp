@@ -382,12 +382,36 @@ void ResultUI::SetPlayerExpImmediate() {
     animationPlayerLvUp->SetActive(true);
 }
 
-void ResultUI::CreateRewardItemUI(int itemId, bool rankS, bool fullCombo) {
+void ResultUI::CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo) {
   if (!rewardItemTemplate || !rootRewardItem) return;
   const Ref<ResultRewardItemUI> item = Instantiate(rewardItemTemplate, rootRewardItem);
-  item->Initialize(itemId, rankS, fullCombo);
+  item->Initialize(itemId, count, rankS, fullCombo);
   item->gameObject()->SetActive(false);
   rewardItems.push_back(item);
+}
+
+void ResultUI::ShowRewards() {
+  const auto& result =
+      resultParam.endBattleData ? resultParam.endBattleData->battle_result : nullptr;
+  if (result && !result->list.empty() && result->list[0]) {
+    const auto& won = *result->list[0];
+    for (const auto& reward : won.reward) {
+      if (reward) CreateRewardItemUI(reward->id, reward->count, false, false);
+    }
+    for (const auto& reward : won.rank) {
+      if (reward) CreateRewardItemUI(reward->item_id, reward->count, true, false);
+    }
+    for (const auto& reward : won.fullcombo) {
+      if (reward) CreateRewardItemUI(reward->item_id, reward->count, false, true);
+    }
+  }
+  if (const auto& before = resultParam.prevUserData) {
+    int exp = 0;
+    ResponseCache::Tables().master_player_lv.TryGetRankDifferenceRp(before->level, before->rp, exp);
+    SetPlayerExp(before->level, static_cast<float>(exp));
+  }
+  if (rootPlayerExp) rootPlayerExp->SetActive(true);
+  SwicthState(State::Reward);
 }
 
 bool ResultUI::IsPlayingRewardItems() const {

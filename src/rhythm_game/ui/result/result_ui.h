@@ -110,7 +110,11 @@ class ResultUI : public Component {
   void SetTimingCount(TimingType type, float rate);
   void SetPlayerExpImmediate();
   void SetPlayerExp(int lv, float exp);
-  void CreateRewardItemUI(int itemId, bool rankS, bool fullCombo);
+  void CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo);
+  /// The reward phase of a quest's song: the items the battle's end brought and the player's
+  /// experience growing from where it stood before the play.
+  void ShowRewards();
+  bool IsEnded(State state) const;
 
   Step ScoreGaugeAsync();
   Step TimingCountAsync();
@@ -131,7 +135,6 @@ class ResultUI : public Component {
   void SetScoreText(int shown);
   void SetRankSliders(float value);
   bool IsPlayingRewardItems() const;
-  bool IsEnded(State state) const;
   void Run(Step step);
 
   Ref<ButtonExtention> buttonSkip;
@@ -173,6 +176,8 @@ class ResultUI : public Component {
   OptionalRef<Text> textPlayerLv;
   OptionalRef<Text> textPlayerExp;
   OptionalRef<GameObject> animationPlayerLvUp;
+  /// The player's experience: hidden until the reward phase.
+  OptionalRef<GameObject> rootPlayerExp;
   FIELDS(ResultUI, buttonSkip, buttonNext, buttonOk, textButtonNext, textButtonOk,
          animationController, rootEffectResultRankS, rootEffectResultRankAtoC, imageCutin,
          rootRankUIBlur, rootRankUI, rankEmblemTemplates, rankSliders, animationRankS,
@@ -180,7 +185,7 @@ class ResultUI : public Component {
          textTotalCountGood, textTotalCountMiss, textComboCount, rootComboFinishMark, imageCDJacket,
          textStage, textMusicTitle, imageDifficulty, textDifficulty, imageIcon, canvasGroupButtons,
          rewardItemTemplate, rootRewardItem, charaCards, memoryCards, textPlayerName,
-         sliderPlayerExp, textPlayerLv, textPlayerExp, animationPlayerLvUp)
+         sliderPlayerExp, textPlayerLv, textPlayerExp, animationPlayerLvUp, rootPlayerExp)
 
   InitilaizeResultParam resultParam;
   std::vector<Coroutine> runningSteps;

@@ -1,0 +1,5 @@
+# Rooftop Summer, re-run part 1.
+bg BG_Street | 0.8
+message
+  en: The rooftop is still warm from the day. Above it, the summer stars come out one by one.
+  ja: 屋上にはまだ昼の熱が残る。その上に、夏の星がひとつずつ現れる。
