@@ -148,6 +148,32 @@ TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
   EXPECT_FALSE(camera->gameObject()->activeSelf());
 }
 
+// A logo hung below the card: the shared picture takes its size, holds the card above the logo's
+// strip, and carries the copyright line; the card on screen keeps its logo hidden.
+TEST_F(ShareTest, APictureWithAShareLogoIsAsLargeAsTheLogoAndCarriesTheCopyright) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(
+    <Panel name="Card" size="300 200" color="#FF0000">
+      <Panel name="ShareLogo" anchor="top" pivot="0.5 1" size="300 260" color="@clear" active="false">
+        <ShareLogo/>
+        <Panel name="Strip" anchor="fill-bottom" size="0 60" color="#0000FF">
+          <Text id="textCopyRight" style="small" anchor="fill"/>
+        </Panel>
+      </Panel>
+    </Panel>)");
+  Run(Share::ShareTexture(card, ShareRig(), "Mine", "card.png", 0, 0, 200));
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "card.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 260));
+  EXPECT_GT(picture->GetPixel(150, 5).r, 0.5f) << "the card at the top";
+  EXPECT_GT(picture->GetPixel(150, 255).b, 0.5f) << "the logo's strip at the bottom";
+  EXPECT_FALSE(card->transform()->Find("ShareLogo")->gameObject()->activeSelf());
+
+  card->transform()->Find("ShareLogo")->gameObject()->SetActive(true);
+  EXPECT_EQ(card->GetComponentInChildren<Text>()->text,
+            TAVRO::Localize::LocalizeManager::Get("COPYRIGHT"));
+}
+
 TEST_F(ShareTest, APictureShownAtAnotherSizeIsSharedAtItsOwn) {
   LogIn();
   const Ref<GameObject> card = ShowXml(R"(<RawImage name="Card" size="300 200"/>)");

@@ -281,7 +281,8 @@ TEST_F(OpenTestTitleTest, TheLogKeepsOneLineAFrameWithThePagesLatestMessage) {
   driver.Frames(2);
   const std::string log = ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()).value_or("");
   unsetenv("LANG");
-  const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+  // The Japanese form writes the hour without a leading zero: "2027/01/02 0:06:52".
+  const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}:[0-9]{2}";
   EXPECT_THAT(log, ::testing::ContainsRegex("^" + time + "\tdifficulty=hard\tScore:1200\n" + time +
                                             "\tagain=yes\tScore:1200\n$"));
   driver.Back();

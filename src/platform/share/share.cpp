@@ -83,6 +83,9 @@ DownloadError SaveMovie(const Path& movie, const std::string& key, std::string d
   return DownloadError::None;
 }
 
+// The camera's view in the capture, in half-heights of world units.
+constexpr float kCaptureHalfHeight = 1;
+
 /// Puts a copy of `target` on the first canvas below the camera, sized as the picture is asked.
 Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canvas,
                           const Ref<engine::Camera>& camera) {
@@ -143,29 +146,47 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   // Read now: the copy is stretched over the canvas, and the screen that shows the original may
   // close while the copy is laid out.
   const Vec2 ownSize = target->transform()->rect().size();
-  if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
+  if (const Ref<TAVRO::Common::ShareLogo> logo =
+          copy->GetComponentInChildren<TAVRO::Common::ShareLogo>(true)) {
     logo->gameObject()->SetActive(true);
-    if (logo->rect) {
-      const Vec2 size = logo->rect->rect().size();
-      w = static_cast<int>(std::round(size.x));
-      h = static_cast<int>(std::round(size.y));
-      if (textureHeight > 0) {
-        copy->transform()->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
-      }
-    }
+    const Vec2 size = logo->transform()->rect().size();
+    w = static_cast<int>(std::round(size.x));
+    h = static_cast<int>(std::round(size.y));
+    // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
+    // logo's rectangle is what the picture holds.
+    const Ref<Transform> placed = copy->transform();
+    placed->anchorMin = placed->anchorMax = Vec2(0.5f);
+    placed->sizeDelta = ownSize;
+    if (textureHeight > 0)
+      placed->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
   }
-  co_await NextFrame();
-  if (!copy) co_return;  // The screen that holds the camera closed meanwhile.
-  const Path path = engine::DataDir() / fileName;
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   const Vec2 textureSize = MainTextureSize(copy, ownSize);
   if (w < 1) w = static_cast<int>(std::round(textureSize.x));
   if (h < 1) h = static_cast<int>(std::round(textureSize.y));
-  co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  // Laid out as it is pictured, one canvas unit a pixel of the picture: on the screen's canvas the
+  // copy's texts and marks would come out shrunk against its stretched frame.
+  const Ref<engine::RenderTexture> kept = camera->targetTexture;
+  const Ref<engine::RenderTexture> layout = New<engine::RenderTexture>(w, h);
+  canvas->referenceResolution = Vec2(static_cast<float>(w), static_cast<float>(h));
+  camera->orthographic = true;
+  camera->orthographicSize = kCaptureHalfHeight;
+  camera->targetTexture = layout;
+  co_await NextFrame();
+  if (!copy || !camera) {  // The screen that holds the camera closed meanwhile.
+    Destroy(layout);
+    co_return;
+  }
+  const Path path = engine::DataDir() / fileName;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  co_await CameraCapture::SaveCapture(path, camera, w, h, kCaptureHalfHeight);
+  Destroy(layout);
+  if (camera) camera->targetTexture = kept;
   ShareExecute(path, msg, "image/png");
   Destroy(copy);
-  camera->gameObject()->SetActive(false);
+  if (camera) camera->gameObject()->SetActive(false);
 }
 
 Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError> onError) {
@@ -275,3 +296,11 @@ Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w
 }
 
 }  // namespace OrbisUtil::Share
+
+namespace TAVRO::Common {
+
+COMPONENT(ShareLogo)
+
+void ShareLogo::Awake() { SetText(textCopyRight, Localize::LocalizeManager::Get("COPYRIGHT")); }
+
+}  // namespace TAVRO::Common

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "core/ui/ui_base.h"
 
 namespace engine {
 class Camera;
@@ -37,14 +38,6 @@ class Share {
   static Path LastShared();
 };
 
-/// A share logo placed on a picture for sharing: shown only in the shared copy. Its rectangle,
-/// when it has one, gives the picture its size.
-class ShareLogo : public Component {
- public:
-  OptionalRef<Transform> rect;
-  FIELDS(ShareLogo, rect)
-};
-
 /// Shares a card's movie by card code.
 class MovieShare {
  public:
@@ -67,3 +60,18 @@ class CameraCapture {
 };
 
 }  // namespace OrbisUtil::Share
+
+namespace TAVRO::Common {
+
+/// The logo and copyright line stamped onto a shared picture. It lies hidden in the picture's
+/// template; the share switches it on in its copy and takes the picture's size from its rectangle.
+class ShareLogo : public UIBase {
+ protected:
+  void Awake() override;
+
+ private:
+  OptionalRef<Text> textCopyRight;
+  FIELDS(ShareLogo, textCopyRight)
+};
+
+}  // namespace TAVRO::Common
