@@ -1,4 +1,4 @@
-// The network log left on the device by the last session, enciphered as it is written, taken back
+// The network log left on the device by the last session, enciphered as it is written, read back
 // and merged with the lines of this one.
 #include "net/client/network_log.h"
 
@@ -15,13 +15,13 @@ namespace {
 
 using TAVRO::Network::NetworkLogList;
 
-// The input is the log's JSON; taking the file back removes it.
+// The input is the log's JSON; each input writes the file afresh.
 void Read(std::string_view input) {
   static const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tavro-fuzz-log-" + std::to_string(getpid()));
   engine::WriteFile(file,
                     Crypt::TripleDES::Encrypt(engine::Settings::Get("log_passphrase"), input));
-  const NetworkLogList taken = NetworkLogList::TakeFrom(file);
+  const NetworkLogList taken = NetworkLogList::LoadFrom(file);
   NetworkLogList current;
   current.Add({.id = 1, .log_time = "2026-12-30 21:00:00", .text = "login"});
   current.Restore(taken.logs);

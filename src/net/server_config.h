@@ -29,7 +29,9 @@ class ServerConfig {
   /// which is never sent it.
   static std::string ClientKey();
 
-  // These ignore anything but an http or https address.
+  // These ignore anything but an http or https address. The addresses come from a server reply
+  // and reach the movie decoder as they stand, which would open any source it knows, a file of
+  // this machine among them.
   static void SetApiUrl(std::string_view url);
   static void SetAssetUrl(std::string_view url);
   static void SetCdnApiUrl(std::string_view url);

@@ -5,6 +5,7 @@
 #include "content/emote/emote_loader.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "tests/content/content_test.h"
@@ -133,6 +134,16 @@ TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 4), "");
   EmotePlayerBase::RefleshTimelines(player);
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_CtoB");
+}
+
+TEST_F(EmoteTest, AnImmediateFadeStopsTheFadeUnderWay) {
+  const Ref<EmotePlayer> player = GameObject::Create("Puppet")->AddComponent<EmotePlayer>();
+  player->tint.a = 0;
+  EmotePlayerBase::TweenAlpha(player, 1, 0.25f, 0);
+  host.RunFrame();
+  EmotePlayerBase::TweenAlpha(player, 0, 0, 0);
+  for (int frame = 0; frame < 30; ++frame) host.RunFrame();
+  EXPECT_EQ(player->tint.a, 0);
 }
 
 // The mean difference of the channels, from 0 to 255, between the puppets' rectangles on the
@@ -281,10 +292,27 @@ TEST_F(EmoteTest, AnUntaggedPuppetOnTheHomeIsClosedWithTheHomesContent) {
   SceneManager::SetCurrentSceneId(before);
 }
 
-TEST(CostumeCodeTest, SevenDigitsHoldTheCharacterAndTheBody) {
-  EXPECT_EQ(Loader::SplitCostumeCode("0050003"), std::make_pair(5, 3));
-  EXPECT_EQ(Loader::SplitCostumeCode("abc"), std::make_pair(0, 0));
+TEST_F(EmoteTest, APuppetBuiltIntoTheGameLoadsWithoutItsBundle) {
+  const Path assets = dataDir() / "assets";
+  const Path folder = assets / "Bundle/emote/chara009/0001";
+  WriteFile(folder / "ch0090001.rig",
+            R"({"width": 4, "height": 4, "parts": [{"name": "body"}],
+                "animations": [{"name": "待機ループ04", "loop": true, "difference": true}]})");
+  WriteFile(folder / "body.png", Bitmap(4, 4, engine::PixelFormat::Opaque).EncodePng());
+  Resources::AddFolder(assets);
+
+  const Ref<EmotePlayer> player =
+      GameObject::Create("Puppet", Stage())->AddComponent<EmotePlayer>();
+  EXPECT_FALSE(Run(Loader::LoadFromResources(player, 9, 2))) << "no such body built in";
+  EXPECT_FALSE(player->initialized());
+  EXPECT_TRUE(Run(Loader::LoadFromResources(player, 9, 1)));
+  EXPECT_TRUE(player->initialized());
+  EXPECT_THAT(EmotePlayerBase::GetDiffTimelineList(player), testing::Contains("待機ループ04"));
+}
+
+TEST(CostumeCodeTest, ACharacterAndBodyNameTheirBundleAndPuppet) {
   EXPECT_EQ(Loader::AssetPathOf(5, 1), "ch0050001");
+  EXPECT_EQ(Loader::ResourcePathOf(5, 1), "Bundle/emote/chara005/0001/ch0050001");
   EXPECT_EQ(Loader::BundleNameOf(5), "emote/chara005");
 }
 

@@ -77,7 +77,10 @@ TEST_F(ProfileTest, TheCardShowsTheNameTheUserIdAndTheBirthday) {
   Shot("option_profile");
   EXPECT_EQ(TextOf("NameRow/Name"), "Tavi");
   EXPECT_EQ(TextOf("BirthdayRow/Birthday"), "March 5");
-  EXPECT_EQ(TextOf("IdRow/UserId"), OrbisUtil::Pf::KovPlugin::AuthCode());
+  EXPECT_EQ(TextOf("IdRow/UserId"),
+            std::to_string(TAVRO::Data::UserManager::GetCurrentUser()->id));
+  EXPECT_FALSE(driver.IsVisible(ByText(OrbisUtil::Pf::KovPlugin::AuthCode())))
+      << "the code that signs the account in";
   EXPECT_EQ(TextOf("Introduction/Text"), "Hello");
   EXPECT_FALSE(driver.IsVisible("Notebook/Band/Vip"));
 }

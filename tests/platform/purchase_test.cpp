@@ -90,6 +90,20 @@ class PurchaseTest : public GameTest {
             }};
   }
 
+  /// The pack was paid for and refused, and is open in the store after a restart; the server now
+  /// holds every "shop/buy" until it recovers.
+  void LeaveARefusedPurchaseOpen() {
+    server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
+    ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
+    BuyInStore();
+    driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
+    Relaunch();
+    StartSession();
+    OpenShop();
+    server.Fail("shop/buy", Fault::Stall());
+    heard = {};
+  }
+
   std::pair<int, int> heard{0, 0};
 };
 
@@ -170,15 +184,7 @@ TEST_F(PurchaseTest, OnlyAGrantConfirmsAPurchase) {
 }
 
 TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
-  server.Fail("shop/buy", Fault::Status(AppStatus::Ignore));
-  ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
-  BuyInStore();
-  driver.WaitUntil([&] { return heard.first != 0; }, "the refusal");
-  Relaunch();
-  StartSession();
-  OpenShop();
-  server.Fail("shop/buy", Fault::Stall());
-  heard = {};
+  LeaveARefusedPurchaseOpen();
   ASSERT_TRUE(PurchaseManager::StartPurchase(kLineupId, Listener()));
   BuyInStore();
   driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the purchase to be sent");
@@ -186,6 +192,21 @@ TEST_F(PurchaseTest, NoPendingPurchaseIsResentWhileAPurchaseRuns) {
   server.Recover();
   driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
   EXPECT_EQ(heard.second, ToInt(AppStatus::Success));
+}
+
+TEST_F(PurchaseTest, APurchaseRefusedAtItsStartLeavesTheResendItsCallback) {
+  LeaveARefusedPurchaseOpen();
+  ASSERT_TRUE(PurchaseManager::CloseTransaction(Listener()));
+  driver.WaitUntil([&] { return server.Count("shop/buy") == 2; }, "the resend");
+  bool strayHeard = false;
+  const PurchaseManager::PaymentResult stray{
+      kNoOwner, [&](int, PurchaseManager::BuyReply) { strayHeard = true; }};
+  EXPECT_FALSE(PurchaseManager::StartPurchase(kLineupId + 100, stray)) << "no such lineup";
+  server.Recover();
+  driver.WaitUntil([&] { return heard.first != 0; }, "the grant");
+  EXPECT_EQ(heard, std::pair(kLineupId, ToInt(AppStatus::Success)));
+  EXPECT_FALSE(strayHeard);
+  TakeErrors();
 }
 
 TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {

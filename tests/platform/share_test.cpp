@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/localize/localize_manager.h"
 #include "content/movie/movie_player.h"
 #include "engine/base/files.h"
@@ -9,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/analytics/log_file.h"
@@ -66,21 +69,24 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   TakeErrors();
 }
 
-TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownloadWhichEndsWithoutAWord) {
+TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownload) {
+  using OrbisUtil::Share::DownloadError;
   LogIn();
   Stage();
   const std::string movies = TAVRO::Network::ServerConfig::AssetUrl() + "movie/c999/";
-  std::vector<std::string> heard;
+  std::map<std::string, DownloadError> heard;
   const auto hear = [&heard](std::string who) {
-    return Action<OrbisUtil::Share::DownloadError>{kNoOwner,
-                                                   [&heard, who](auto) { heard.push_back(who); }};
+    return Action<DownloadError>{kNoOwner, [&heard, who](DownloadError why) { heard[who] = why; }};
   };
   // The first download is held, so that it cannot end on its own before the second starts.
   server.Fail("movie/c999/first.mp4", Fault::Stall(), TestServer::kAlways);
   const Coroutine first = Start(Share::ShareMovie(movies + "first.mp4", "", hear("first")));
   const Coroutine second = Start(Share::ShareMovie(movies + "second.mp4", "", hear("second")));
   driver.WaitUntil([&] { return !first.IsRunning() && !second.IsRunning(); }, "both shares");
-  EXPECT_THAT(heard, testing::ElementsAre("second")) << "the second alone finds no movie";
+  EXPECT_EQ(heard.at("first"), DownloadError::Cancel);
+  EXPECT_NE(heard.at("second"), DownloadError::Cancel) << "the second finds no movie";
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("user/share"), 0);
   server.Recover();
   TakeErrors();
 }
@@ -118,9 +124,10 @@ TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheCont
   EXPECT_EQ(server.Count("user/share"), 4);
 }
 
-// A camera of its own that pictures layer 25, and a canvas on that layer under it.
+// A camera of its own on layer 25, which it pictures, and a canvas on that layer under it.
 Ref<Camera> ShareRig() {
   const Ref<GameObject> rig = GameObject::Create("ShareCamera");
+  rig->layer = 25;
   const Ref<Camera> camera = rig->AddComponent<Camera>();
   camera->cullingMask = 1 << 25;
   const Ref<GameObject> canvas = GameObject::Create("Canvas", rig->transform());
@@ -139,6 +146,46 @@ TEST_F(ShareTest, APictureOfAnObjectIsRenderedThroughTheShareCamera) {
   EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 200));
   EXPECT_GT(picture->GetPixel(150, 100).r, 0.5f) << "the card, not an empty picture";
   EXPECT_FALSE(camera->gameObject()->activeSelf());
+}
+
+// A logo hung below the card: the shared picture takes its size, holds the card above the logo's
+// strip, and carries the copyright line; the card on screen keeps its logo hidden.
+TEST_F(ShareTest, APictureWithAShareLogoIsAsLargeAsTheLogoAndCarriesTheCopyright) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(
+    <Panel name="Card" size="300 200" color="#FF0000">
+      <Panel name="ShareLogo" anchor="top" pivot="0.5 1" size="300 260" color="@clear" active="false">
+        <ShareLogo/>
+        <Panel name="Strip" anchor="fill-bottom" size="0 60" color="#0000FF">
+          <Text id="textCopyRight" style="small" anchor="fill"/>
+        </Panel>
+      </Panel>
+    </Panel>)");
+  Run(Share::ShareTexture(card, ShareRig(), "Mine", "card.png", 0, 0, 200));
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "card.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(300, 260));
+  EXPECT_GT(picture->GetPixel(150, 5).r, 0.5f) << "the card at the top";
+  EXPECT_GT(picture->GetPixel(150, 255).b, 0.5f) << "the logo's strip at the bottom";
+  EXPECT_FALSE(card->transform()->Find("ShareLogo")->gameObject()->activeSelf());
+
+  card->transform()->Find("ShareLogo")->gameObject()->SetActive(true);
+  EXPECT_EQ(card->GetComponentInChildren<Text>()->text,
+            TAVRO::Localize::LocalizeManager::Get("COPYRIGHT"));
+}
+
+TEST_F(ShareTest, APictureShownAtAnotherSizeIsSharedAtItsOwn) {
+  LogIn();
+  const Ref<GameObject> card = ShowXml(R"(<RawImage name="Card" size="300 200"/>)");
+  Bitmap art(120, 80);
+  for (int y = 0; y < art.height; ++y) {
+    for (int x = 0; x < art.width; ++x) art.SetPixel(x, y, Color::White());
+  }
+  card->GetComponent<RawImage>()->texture = New<Texture>(std::move(art));
+  Run(Share::ShareTexture(card, ShareRig(), "Mine", "art.png", 0, 0, 0));
+  const auto picture = Bitmap::Decode(ReadFile(dataDir() / "art.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(120, 80));
 }
 
 // The card's screen may close while its picture is being taken: the copy is pictured all the same.

@@ -194,38 +194,46 @@ TEST_F(BuyTest, ASetTheServerMissedIsShownByTheNextRecovery) {
   EXPECT_FALSE(driver.IsVisible("ModalGetSet/Ok"));
 }
 
-// The store was paid but the server refused the receipt: before the player's next purchase in the
-// same visit, the refused one is sent again and granted first.
-TEST_F(BuyTest, ThePurchaseAfterARefusedOneFirstResendsIt) {
+// The store was paid but the server refused the receipt: it stays open in the store, the player's
+// next purchase goes ahead, and the next set-up of the store brings the refused one to be sent
+// again.
+TEST_F(BuyTest, ARefusedPurchaseIsSentAgainAfterTheStoresNextSetUp) {
   server.Fail("shop/buy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   const int before = Gems();
   Buy();
   BuyInStore();
   driver.WaitUntil([this] { return finished == 1; }, "the refused purchase to end");
   ASSERT_EQ(Gems(), before);
+  EXPECT_TRUE(PurchaseManager::IsPending(kGemsLineup)) << "open in the store";
 
   ShopBuyController::BuySet(TAVRO::Shop::Modal::Manager::GetModalGetSet(),
                             TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup),
                             {kNoOwner, [this] { ++finished; }}, {});
   BuyInStore();
   driver.WaitFor("ModalGetSet/Ok");
-  const auto sent = server.received("shop/buy");
-  ASSERT_EQ(sent.size(), 3u);
-  const auto resent = *FromJson<TAVRO::Network::Api::ShopBuy::PostData>(sent[1].json);
-  EXPECT_EQ(resent.lineup_id, kGemsLineup);
-  EXPECT_EQ(resent.is_resend, 1);
+  EXPECT_EQ(server.Count("shop/buy"), 2);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::ShopBuy>().lineup_id, kSetLineup);
-  EXPECT_EQ(Gems(), before + kGems + kSetGems);
-  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
+  EXPECT_EQ(Gems(), before + kSetGems);
   driver.Tap("ModalGetSet/Ok");
   driver.WaitUntil([this] { return finished == 2; }, "the second purchase to end");
+
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  const Coroutine recovery = Start(ShopBuyController::CloseTransactions(true, nullptr, true));
+  driver.WaitFor("ModalGet/Ok");
+  const auto resent = server.LastBody<TAVRO::Network::Api::ShopBuy>();
+  EXPECT_EQ(resent.lineup_id, kGemsLineup);
+  EXPECT_EQ(resent.is_resend, 1);
+  EXPECT_EQ(Gems(), before + kGems + kSetGems);
+  driver.Tap("ModalGet/Ok");
+  driver.WaitUntil([&] { return !recovery.IsRunning(); }, "the recovery to end");
+  EXPECT_TRUE(PurchaseManager::PendingProducts().empty());
 }
 
-// The store was paid for the pass but the server refused it, and the shop list that would have set
-// the store up again did not come: the next purchase sends the pass again before it buys.
-TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
+// The store was paid for the pass but the server refused it: the pass stays open in the store, and
+// the next set-up of the store brings it to be sent again.
+TEST_F(BuyTest, ARefusedPassIsSentAgainAfterTheStoresNextSetUp) {
   server.Fail("shop/subscriptionBuy", Fault::Status(TAVRO::Network::AppStatus::Ignore));
-  server.Fail("shop/getList", Fault::Status(TAVRO::Network::AppStatus::Ignore));
   bool passEnded = false;
   TAVRO::Shop::ShopSubscriptionBuyController::Buy(kVipLineup,
                                                   {kNoOwner, [&passEnded] { passEnded = true; }});
@@ -240,22 +248,21 @@ TEST_F(BuyTest, ThePurchaseAfterARefusedPassFirstResendsThePass) {
   };
   ASSERT_FALSE(subscribed());
 
-  Buy();
-  BuyInStore();
-  driver.WaitFor("ModalGet/Ok");
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingSubscriptionProducts().size(), 1u);
+  const Coroutine recovery = Start(ShopBuyController::CloseTransactions(false, nullptr, true));
+  driver.WaitUntil([&] { return !recovery.IsRunning(); }, "the recovery to end");
   const auto sent = server.received("shop/subscriptionBuy");
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(FromJson<TAVRO::Network::Api::ShopSubscriptionBuy::PostData>(sent[1].json)->is_resend,
             1);
   EXPECT_TRUE(subscribed());
   EXPECT_TRUE(PurchaseManager::PendingSubscriptionProducts().empty());
-  driver.Tap("ModalGet/Ok");
-  driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
 }
 
 // The purchase's "shop/buy" was let go unanswered, as a cleared queue does: the purchase is not
-// taken for answered, the player hears that it will come, and the next visit delivers it once.
-TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
+// taken for answered, stays open in the store, and the next visit delivers it once.
+TEST_F(BuyTest, APurchaseThatHeardNoReplyIsDeliveredByTheNextVisit) {
   const int before = Gems();
   const int bought = Bought();
   server.Fail("user/getConfig", Fault::Stall());
@@ -270,15 +277,12 @@ TEST_F(BuyTest, APurchaseThatHeardNoReplyIsToldAndDeliveredByTheNextVisit) {
   server.Recover();
   driver.WaitUntil([this] { return finished == 1; }, "the purchase to end");
   EXPECT_THAT(heard, testing::ElementsAre(false));
-  driver.WaitFor(
-      ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_MODAL_PURCHASING_RESULT_NO_REPLY")));
-  driver.Seconds(0.5f);
-  Shot("shop_purchase_no_reply");
-  driver.Tap("Positive");
   EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
   EXPECT_EQ(Gems(), before);
-  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
+  EXPECT_TRUE(PurchaseManager::IsPending(kGemsLineup)) << "still open in the store";
 
+  OpenStore();
+  ASSERT_EQ(PurchaseManager::PendingProducts().size(), 1u);
   const Coroutine recovery = Start(ShopBuyController::CloseTransactions(true, nullptr, true));
   driver.WaitFor("ModalGet/Ok");
   driver.Tap("ModalGet/Ok");

@@ -113,6 +113,18 @@ TEST_F(OpenTestTitleTest, ANewPlayerIsAskedForTheTermsUntilAgreeingAndThenReadsT
   EXPECT_EQ(server.Count("test/getStatus"), 2);
 }
 
+// A status check whose reply was lost is sent again, as any request is, and is not taken for the
+// end of the test period.
+TEST_F(OpenTestTitleTest, AStatusCheckThatLostItsReplyIsSentAgain) {
+  AgreeOnce();
+  ReachTheTitle();
+  server.Fail("test/getStatus", Fault::Http500());
+  OpenTheRules();
+  EXPECT_EQ(server.Count("test/getStatus"), 2);
+  const std::string outOfTerm = LocalizeManager::Get("OPENTEST_OUT_OF_TERM");
+  EXPECT_FALSE(driver.IsVisible(ByText(outOfTerm.substr(0, outOfTerm.find('\n')))));
+}
+
 TEST_F(OpenTestTitleTest, TheLanguageButtonTurnsEveryScreenToThatLanguageAndEveryTextFits) {
   constexpr std::pair<TAVRO::Network::LanguageId, const char*> kButtons[] = {
       {TAVRO::Network::LanguageId::Japanese, "Japanese"},
@@ -269,7 +281,8 @@ TEST_F(OpenTestTitleTest, TheLogKeepsOneLineAFrameWithThePagesLatestMessage) {
   driver.Frames(2);
   const std::string log = ReadFile(TAVRO::Modal::Modal_WebView_QN::ResultLogPath()).value_or("");
   unsetenv("LANG");
-  const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
+  // The Japanese form writes the hour without a leading zero: "2027/01/02 0:06:52".
+  const std::string time = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}:[0-9]{2}";
   EXPECT_THAT(log, ::testing::ContainsRegex("^" + time + "\tdifficulty=hard\tScore:1200\n" + time +
                                             "\tagain=yes\tScore:1200\n$"));
   driver.Back();

@@ -2,6 +2,7 @@
 
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
@@ -139,6 +140,8 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
                                    testing::StartsWith("Next Chapter")));
   Shot("how_to_get_card");
   driver.Back();
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Cancel))
+      << "the back key presses the close button";
   driver.WaitUntil([] { return !ModalManager::IsOpen<ModalHowToGetCard>(); }, "the card to close");
   EXPECT_TRUE(ModalManager::IsOpen<ModalHowToGetReward>());
 

@@ -70,4 +70,16 @@ TEST_F(RelationInfoTest, AScreenCaptureHidesThePopupAndItComesBackAfter) {
   driver.WaitUntil([&] { return !popup; }, "the popup to go");
 }
 
+// A capture under way while a gain slides in hides the popup only for as long as it lasts.
+TEST_F(RelationInfoTest, AGainThatSlidesInDuringACaptureShowsOnceTheCaptureEnds) {
+  RelationInfoUI::Create(12, 5, 5, 2);
+  const Ref<RelationInfoUI> popup = RelationInfoUI::Instance();
+  const auto gauge = popup->GetComponentInChildren<Slider>(true);
+  LoadingManager::WillCapture().Invoke();
+  driver.WaitUntil([&] { return gauge->value() > 5; }, "the gauge to fill while hidden");
+  LoadingManager::DidCapture().Invoke();
+  EXPECT_TRUE(GameObject::Find("Toast"));
+  driver.WaitUntil([&] { return !popup; }, "the popup to go");
+}
+
 }  // namespace

@@ -3,16 +3,10 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "engine/assets/resources.h"
 #include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Emote {
-namespace {
-
-constexpr size_t kCostumeCodeLength = 7;
-constexpr size_t kCharacterDigits = 3;
-
-}  // namespace
-
 std::string Loader::BundleNameOf(int charaId) {
   return AssetBundle::Utility::GetEmoteAssetBundleName(fmt::format("chara{:03}", charaId));
 }
@@ -21,13 +15,14 @@ std::string Loader::AssetPathOf(int charaId, int bodyType) {
   return fmt::format("ch{:03}{:04}", charaId, bodyType);
 }
 
-std::pair<int, int> Loader::SplitCostumeCode(std::string_view costumeCode) {
-  const bool isDigits =
-      costumeCode.size() == kCostumeCodeLength &&
-      std::ranges::all_of(costumeCode, [](char c) { return c >= '0' && c <= '9'; });
-  if (!isDigits) return {0, 0};
-  return {*ParseInt(costumeCode.substr(0, kCharacterDigits)),
-          *ParseInt(costumeCode.substr(kCharacterDigits))};
+std::string Loader::ResourcePathOf(int charaId, int bodyType) {
+  return fmt::format("Bundle/emote/chara{0:03}/{1:04}/ch{0:03}{1:04}", charaId, bodyType);
+}
+
+StepOf<bool> Loader::LoadFromResources(Ref<EmotePlayer> player, int charaId, int bodyType) {
+  const Ref<TAVRO::Rig::RigData> data =
+      Resources::Load<TAVRO::Rig::RigData>(ResourcePathOf(charaId, bodyType));
+  co_return data&& player&& LoadEmoteCharacterData(player, data);
 }
 
 StepOf<bool> Loader::LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
@@ -58,8 +53,8 @@ Step Loader::LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
 Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int /*charaId*/,
                                            std::string costumeCode, std::string tag) {
   if (!player) co_return;
-  const auto [character, bodyType] = SplitCostumeCode(costumeCode);
-  co_await LoadCharacter(player, character, bodyType, true, true, tag);
+  const auto costume = Data::DressupSetManager::GetCostumePathByCostumeCode(costumeCode);
+  co_await LoadCharacter(player, costume.chara_id, costume.costume_type, true, true, tag);
 }
 
 Step Loader::LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId) {

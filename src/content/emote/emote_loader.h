@@ -14,13 +14,13 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
 
   static std::string BundleNameOf(int charaId);
   static std::string AssetPathOf(int charaId, int bodyType);
-  /// A costume code of 7 digits holds the character (3) and the body type (4); any other gives 0,
-  /// 0.
-  static std::pair<int, int> SplitCostumeCode(std::string_view costumeCode);
+  /// The built-in copy: "Bundle/emote/chara005/0001/ch0050001".
+  static std::string ResourcePathOf(int charaId, int bodyType);
 
   /// Then, when asked, plays the default idle and arm.
   static Step LoadCharacter(Ref<EmotePlayer> player, int charaId, int bodyType,
                             bool setDefaultWaitAction, bool setDefaultArmMotion, std::string tag);
+  /// The costume code splits as the dress-up sets split it.
   static Step LoadCharacterByCollectionData(Ref<EmotePlayer> player, int charaId,
                                             std::string costumeCode, std::string tag);
   /// In the costume the player dressed the character in; nothing without one.
@@ -30,6 +30,8 @@ class Loader : public OrbisUtil::Emote::EmotePlayerBase {
   /// the home is the current scene.
   static StepOf<bool> LoadFromAssetbundle(Ref<EmotePlayer> player, int charaId, int bodyType,
                                           std::string tag);
+  /// False when the game has no such puppet built in.
+  static StepOf<bool> LoadFromResources(Ref<EmotePlayer> player, int charaId, int bodyType);
 };
 
 }  // namespace TAVRO::Emote

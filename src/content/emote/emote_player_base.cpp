@@ -46,6 +46,8 @@ StepOf<bool> EmotePlayerBase::LoadAsyncEmoteCharacterData(Ref<EmotePlayer> playe
   const Ref<engine::AssetRequest> request = bundle->LoadAssetAsync(filePath, &typeid(RigData));
   co_await request;
   const Ref<RigData> data = request->GetAsset<RigData>();
+  // False too when the data would not load: a puppet without data is no success, and a caller
+  // that made the object for it destroys it.
   co_return data&& player && player->LoadData(data);
 }
 
@@ -208,12 +210,10 @@ void EmotePlayerBase::SetLipSynchInfo(const Ref<LipSyncControl>& control) {
 
 void EmotePlayerBase::TweenAlpha(const Ref<EmotePlayer>& player, float to, float duration,
                                  float delay) {
-  if (!player) return;
-  if (duration <= 0) {
-    player->tint.a = to;
-    return;
-  }
-  TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
+  // Without a duration the tween shows its end at once and is disabled, so that a fade still
+  // running cannot take the alpha back on the next frames.
+  if (player)
+    TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
 }
 
 }  // namespace OrbisUtil::Emote

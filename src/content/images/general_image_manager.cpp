@@ -293,6 +293,8 @@ void GeneralImageManager::Remember(const Entry& entry, const Ref<Texture>& textu
   cache.try_emplace(entry->filePath, LoadedCache{entry->filePath, entry->tag, texture});
 }
 
+// Off the queue before the callbacks: one that asks for the same path again makes a request of
+// its own rather than joining this ending one, whose callbacks would never come.
 void GeneralImageManager::Finish(const Entry& entry, const Ref<Texture>& texture) {
   std::erase(queue, entry);
   std::erase(running_, entry);

@@ -1,5 +1,6 @@
 #include "content/rig/rig_data.h"
 
+#include "engine/assets/resources.h"
 #include "engine/bundle/asset_kind.h"
 #include "engine/reflect/json.h"
 
@@ -74,15 +75,16 @@ Trimmed Trim(Bitmap whole) {
   return {std::move(part), size, Vec2(centre.x - size.x / 2, size.y / 2 - centre.y)};
 }
 
-AssetMaker DecodeRig(const AssetSource& source) {
+/// `read` gives the bytes of a file that sits beside the rig, by name.
+AssetMaker DecodeRigFrom(std::string_view json,
+                         const std::function<std::string(const std::string&)>& read) {
   auto record = std::make_shared<RigRecord>();
-  engine::FromJsonOverwrite(source.Read(), *record);
+  engine::FromJsonOverwrite(json, *record);
   auto trimmed = std::make_shared<std::map<std::string, Trimmed>>();
   for (const RigRecord::Part& part : record->parts) {
     const std::string picture = part.picture.empty() ? part.name : part.picture;
     if (trimmed->contains(picture)) continue;
-    std::optional<Bitmap> bitmap =
-        Bitmap::Decode(source.archive.Read(picture + std::string(kPictureExtension)));
+    std::optional<Bitmap> bitmap = Bitmap::Decode(read(picture + std::string(kPictureExtension)));
     if (!bitmap) throw std::runtime_error(picture + " is not a picture");
     trimmed->emplace(picture, Trim(std::move(*bitmap)));
   }
@@ -95,6 +97,23 @@ AssetMaker DecodeRig(const AssetSource& source) {
     }
     return New<RigData>(std::move(*record), std::move(pictures));
   };
+}
+
+AssetMaker DecodeRig(const AssetSource& source) {
+  return DecodeRigFrom(source.Read(),
+                       [&](const std::string& file) { return source.archive.Read(file); });
+}
+
+/// A built-in rig: its pictures are files of its own folder.
+engine::RefBase LoadRigFile(const engine::Path& file) {
+  const auto read = [&](const std::string& name) {
+    const std::optional<std::string> bytes = engine::ReadFile(file.parent_path() / name);
+    if (!bytes) throw std::runtime_error(name + " is missing beside " + file.string());
+    return *bytes;
+  };
+  const std::optional<std::string> json = engine::ReadFile(file);
+  if (!json) throw std::runtime_error(file.string() + " cannot be read");
+  return DecodeRigFrom(*json, read)();
 }
 
 }  // namespace
@@ -175,5 +194,6 @@ void Pose::Apply(const RigRecord& rig, const RigRecord::Animation& animation, fl
 }
 
 ASSET_KIND(RigData, ".rig", DecodeRig)
+RESOURCE_LOADER(RigData, ".rig", LoadRigFile)
 
 }  // namespace TAVRO::Rig

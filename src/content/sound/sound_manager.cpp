@@ -100,6 +100,8 @@ void Manager::CancelPlayBgm() {
 
 bool Manager::KeepIfPlaying(const std::string& id) {
   if (!currentBgm || currentBgm->Id != id || !currentBgm->IsPlaying()) return false;
+  // The track asked for is the one a stop is fading out: left running, the stop would end it, and
+  // the caller who asked for this music would get silence.
   if (coStopBgm.IsRunning()) {
     coStopBgm.Stop();
     TweenAudioVolume::Begin(currentBgm, 0, fBgmVolume);

@@ -1,6 +1,7 @@
 #include "data/cards/card_data_manager.h"
 
 #include <cmath>
+#include <optional>
 
 #include "data/cards/card_order.h"
 #include "data/cards/sins.h"
@@ -19,17 +20,19 @@ struct CardStore {
   KeyedList<CharaCardData> chara;
   KeyedList<MemoryCardData> memory;
   KeyedList<CardFragmentData> fragment;
-  CharacterNameOrder charaNameSort;
+  /// Empty from first use, absent after a reset: the character list builds it when absent or
+  /// empty, the fragment list only when absent.
+  std::optional<CharacterNameOrder> charaNameSort = CharacterNameOrder{};
 };
 
 CardStore& Cards() { return Global<CardStore>(); }
 
-const CharacterNameOrder* NamesFor(CardEnums::CardSortType type) {
+const CharacterNameOrder* NamesFor(CardEnums::CardSortType type, bool rebuildEmpty) {
   if (type != CardEnums::CardSortType::chara || CurrentMaster().master_character.list.IsNull())
     return nullptr;
-  CharacterNameOrder& names = Cards().charaNameSort;
-  if (names.empty()) names = BuildCharacterNameOrder();
-  return &names;
+  auto& names = Cards().charaNameSort;
+  if (!names || (rebuildEmpty && names->empty())) names = BuildCharacterNameOrder();
+  return &*names;
 }
 
 bool PassesFilter(const std::vector<int>& filter, int value) {
@@ -157,8 +160,10 @@ Rows<CharaCardData> CardDataManager::GetCharaCardList(CardSortType sortID, bool 
                                                       const std::vector<int>& filterRare,
                                                       const std::vector<int>& filterAttr,
                                                       bool useTeamDataSin) {
-  const CardOrder order{
-      .type = sortID, .isAsc = isAsc, .useTeamDataSin = useTeamDataSin, .names = NamesFor(sortID)};
+  const CardOrder order{.type = sortID,
+                        .isAsc = isAsc,
+                        .useTeamDataSin = useTeamDataSin,
+                        .names = NamesFor(sortID, true)};
   return ListCards(Cards().chara, order, filterRare, filterAttr);
 }
 
@@ -174,7 +179,7 @@ Rows<CardFragmentData> CardDataManager::GetCardFragmentList(CardSortType sortID,
                                                             const std::vector<int>& filterAttr,
                                                             int cardType, bool isFullTop) {
   const CardOrder order{
-      .type = sortID, .isAsc = isAsc, .isFullTop = isFullTop, .names = NamesFor(sortID)};
+      .type = sortID, .isAsc = isAsc, .isFullTop = isFullTop, .names = NamesFor(sortID, false)};
   Cards().fragment.Reorder(order.Sorted(fragment()));
   return FilterRows(fragment(), [&](const CardFragmentData& pieces) {
     return PassesFilter(filterRare, pieces.rarity()) &&
@@ -214,7 +219,10 @@ const Response::MasterFragment& CardDataManager::masterFragment() {
   return CurrentMaster().master_fragment;
 }
 
-void CardDataManager::AllReset() { Cards() = {}; }
+void CardDataManager::AllReset() {
+  Cards() = {};
+  Cards().charaNameSort.reset();
+}
 
 void CardDataManager::Reset() {
   for (const auto& card : chara()) card->Reset();

@@ -17,11 +17,12 @@ struct MovieStore {
 MovieStore& Movies() { return Global<MovieStore>(); }
 
 std::string UrlInChosenQuality(const MovieData& movie,
-                               std::string Response::MasterMovie::List::* nameField) {
+                               std::string Response::MasterMovie::List::*nameField) {
   using enum UserData::UmbracastQuality;
   const std::string url = FieldOf(movie.Data, &MovieData::Row::url);
   const std::string name = FieldOf(movie.Master(), nameField);
   const auto quality = SaveData::Instance().userData.UmbracastMovieQuality();
+  // An empty name would put the suffix between every letter of the address.
   if (name.empty() || (quality != High && quality != Low)) return url;
   return Replace(url, name, name + (quality == High ? "_hi" : "_lo"));
 }

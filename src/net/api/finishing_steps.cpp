@@ -44,9 +44,10 @@ void FlickreelSendComment::OnFinish(Network::Status status, int64_t responseCode
 
 void GachaBuy::OnFinish(Network::Status status, int64_t responseCode) {
   Base::OnFinish(status, responseCode);
-  if (status != Status::Success) return;
-  ReportCards(response_data->gacha_result->lot);
-  ReportCards(response_data->gacha_result->count_reward);
+  const auto& result = response_data->gacha_result;
+  if (status != Status::Success || !result) return;
+  ReportCards(result->lot);
+  ReportCards(result->count_reward);
 }
 
 void InfoReceiveLoginBonusList::OnFinish(Network::Status status, int64_t responseCode) {
@@ -71,8 +72,10 @@ void QuestEndBattle::OnFinish(Network::Status status, int64_t responseCode) {
   if (status != Status::Success) return;
   const auto& battle = SceneBattle::CurrentOption();
   if (battle.IsWin) Analytics::ClearBattle(battle.stageId, battle.MissionCount);
-  const bool isBoosted = response_data->battle_result->list.Any(
-      [](auto& row) { return row && row->hunt_boost_rate > kRateWithoutBoost; });
+  const auto& result = response_data->battle_result;
+  const bool isBoosted = result && result->list.Any([](auto& row) {
+    return row && row->hunt_boost_rate > kRateWithoutBoost;
+  });
   if (isBoosted) {
     Analytics::Event_GetBoost(SceneQuest::SceneOption::GetNowBattleEventID(battle.stageId));
   }

@@ -90,6 +90,8 @@ void MasterQuest::List::CacheLastPartID() const {
   });
 }
 
+// The indexes are built before the table goes to its holder, which keeps a copy: built after, they
+// would be missing from the copy that every lookup reads.
 void MasterQuest::Cache() {
   for (List& quest : EachRow(list)) {
     quest.SetAllChapterCanGetStar();

@@ -108,10 +108,12 @@ void User::Cache() const {
   Data::UserManager::Set(*this);
   // A subscription the store renewed in the background counts as a purchase.
   for (const List& row : EachRow(list)) {
-    if (row.is_renew > 0) Util::Ad::Event::Manager::AfterPurchase("", row.renew_yen_price);
+    if (row.is_renew > 0) Util::Ad::Event::Manager::AfterPurchase("", row.renew_yen_price, nullptr);
   }
 }
 
+// A takeover brings another account in within the same process, and the presents and call unlocks
+// of the last one, which a restart keeps, would otherwise be shown to it.
 void Login::Cache() const {
   // A reply that leaves the record out says nothing about the account.
   if (id != 0) Data::UserManager::OnLogin(id);
@@ -150,7 +152,7 @@ void Quest::Cache() {
 }
 
 void PartSave::Cache() {
-  CalcLastPlayInfo();  // First, because the store keeps a copy.
+  CalcLastPlayInfo();  // First: the store keeps a copy, which would otherwise lack them.
   Data::PartSaveDataManager::Set(*this);
 }
 

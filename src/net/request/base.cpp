@@ -16,6 +16,8 @@
 namespace TAVRO::Network::Api {
 
 Ref<Base::Operation> Base::Send(QueueType queueType) {
+  // A request cancelled before and sent again goes out: still marked, the queue would drop it at
+  // once, and it would never reach the server.
   IsFinished = IsNeedCancel = isSuperseded_ = false;
   NetworkManager::AddQueue(this, queueType);
   return New<Operation>(this);

@@ -7,7 +7,6 @@
 #include "net/api/user.h"
 #include "options/root/option_root.h"
 #include "options/user/user_introduction.h"
-#include "platform/identity/kov_plugin.h"
 #include "ui_common/items/icon_loaders.h"
 #include "ui_common/loading/loading_manager.h"
 
@@ -47,8 +46,10 @@ void UserProfileViewController::Init(OptionRoot& root) {
   SetText(textUserNameTitle, LocalizeManager::Get("OPTION_PROFILE_USER_TITLE"));
   SetText(textUserIdTitle, LocalizeManager::Get("OPTION_PROFILE_USER_ID"));
   SetText(textBirthdayTitle, LocalizeManager::Get("OPTION_PROFILE_BIRTHDAY_TEXT"));
-  SetText(textUserId, OrbisUtil::Pf::KovPlugin::AuthCode());
   const auto user = Data::UserManager::GetCurrentUser();
+  // The player's number, not the device's auth code: that code signs the account in, and a profile
+  // is shown to support and in screenshots.
+  SetText(textUserId, user ? std::to_string(user->id) : "");
   SetActive(goVipMark, user && user->is_vip != 0);
   if (buttonNameEdit) {
     buttonNameEdit->Init("",

@@ -68,8 +68,9 @@ std::string_view UsageName(ItemType type) {
   }
 }
 
-/// The master item that stands for a kind of goods. Item ids are not item types: AP, say, is
-/// neither item 4 nor the only item one could number so.
+/// The master item that stands for a kind of goods. Item ids are not item types: taking item 4 for
+/// AP and item 1 for the paid currency would report AP refills under the ticket stub, item 4 of
+/// the sample world, and nothing at all where no item is numbered so.
 Shared<Network::Response::MasterItem::List> ItemOfType(ItemType type) {
   const auto items = ResponseCache::GetMasterItems(type);
   return items.empty() ? nullptr : items.front();

@@ -3,6 +3,10 @@
 #include "core/prelude.h"
 #include "net/enums/quest.h"
 
+namespace TAVRO::Network::Response {
+struct ShopResult;
+}
+
 namespace TAVRO::Util::Ad::Event {
 
 /// The game's reports to analytics and to the crash reporter, which on the desktop are the files
@@ -12,7 +16,8 @@ class Manager {
   /// From then on, errors that the engine reports go to the crash log too.
   static Step Init();
   static Step WaitInitAndLaunch();
-  /// Reports a login. The player appears under a digest of the auth code, never the code itself.
+  /// Reports a login. The player appears under a digest of the auth code, never the code itself:
+  /// the code signs the account in, and the logs would keep it in the clear.
   static void Launch();
   static void ApplicationLowMemoryProc();
   /// Makes ApplicationLowMemoryProc run when an allocation fails.
@@ -80,7 +85,8 @@ class Manager {
   static void PurchaseItemEx(int itemType, int cost);
   /// A purchase with money that the server has granted. Install attribution, the only service
   /// that would hear of it, is not used by this build.
-  static void AfterPurchase(std::string_view /*productId*/, int /*priceJPY*/) {}
+  static void AfterPurchase(std::string_view /*productId*/, int /*priceJPY*/,
+                            const Shared<Network::Response::ShopResult>& /*shopResult*/) {}
 
  private:
   struct Parameter {

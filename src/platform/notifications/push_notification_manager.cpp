@@ -205,7 +205,9 @@ void PushNotificationManager::RegistRecoveryLimitedMission() {
   }
 }
 
-// One count runs through every source, so that no notification replaces another.
+// One count runs through every source: fixed numbers such as 10001 for the AP or 20000 and on for
+// the jobs would be those of server notifications of the same kind, and the scheduler would drop
+// one of the two.
 int PushNotificationManager::MakeUniqueID(Kind kind) {
   return ToInt(kind) * kIdsPerKind + scheduledCount++;
 }

@@ -156,7 +156,8 @@ void PurchaseManager::InitProductList() {
     if (!m_sEnableSubscriptionProduct ||
         (activeInfo && activeInfo->purchaseDate < info->purchaseDate))
       m_sEnableSubscriptionProduct = product;
-    // Only this product's own lapse ends it, not that of another one listed after it.
+    // Only this product's own lapse ends it: an older subscription that lapsed, listed after the
+    // live one, would otherwise leave a paying player without the subscription.
     const bool isActive = SameProduct(*m_sEnableSubscriptionProduct, product);
     if (isActive && (info->isExpired || !info->isSubscribed)) m_sEnableSubscriptionProduct.reset();
     m_vsPaymentSubscriptionProduct.push_back(product);
@@ -243,44 +244,54 @@ bool PurchaseManager::IsPending(int lineupId) {
 
 bool PurchaseManager::StartPurchase(int lineup_id, PaymentResult onPaymentResult) {
   if (!IsInitialized()) return false;
-  Instance()->m_sOnPaymentResult = std::move(onPaymentResult);
-  return Instance()->Purchasing(lineup_id, false);
+  const Ref<PurchaseManager> manager = Instance();
+  const StoreProduct* product = manager->Purchasable(lineup_id, "[PurchaseManager.Purchasing]");
+  if (!product) return false;
+  manager->m_sOnPaymentResult = std::move(onPaymentResult);
+  if (product->IsSubscription()) {
+    Report("[PurchaseManager.Purchasing] product is subscription. product_id=" +
+           product->definition.id);
+    // Not listed as purchasing: IsPending would answer true for this lineup until the next set-up
+    // of the store, and the shop would tell the player of a purchase that never began.
+    return false;
+  }
+  manager->Purchasing(*product);
+  return true;
 }
 
 bool PurchaseManager::StartSubscriptionPurchase(int lineup_id, SubscriptionPaymentResult onResult) {
   if (!IsInitialized()) return false;
-  Instance()->m_sOnPaymentResult = nullptr;
-  Instance()->m_sOnSubscriptionPaymentResult = std::move(onResult);
-  return Instance()->Purchasing(lineup_id, true);
+  const Ref<PurchaseManager> manager = Instance();
+  const StoreProduct* product =
+      manager->Purchasable(lineup_id, "[PurchaseManager.PurchasingSubscription]");
+  if (!product) return false;
+  manager->m_sOnPaymentResult = nullptr;
+  manager->m_sOnSubscriptionPaymentResult = std::move(onResult);
+  manager->Purchasing(*product);
+  return true;
 }
 
-bool PurchaseManager::Purchasing(int lineup_id, bool isSubscription) {
-  const std::string prefix =
-      isSubscription ? "[PurchaseManager.PurchasingSubscription]" : "[PurchaseManager.Purchasing]";
+const StoreProduct* PurchaseManager::Purchasable(int lineup_id, std::string_view prefix) const {
   const Shared<Lineup> lineup = LineupOf(lineup_id);
   if (!lineup) {
     Report(fmt::format("{} Non-existing LineupId. lineup_id={}", prefix, lineup_id));
-    return false;
+    return nullptr;
   }
   const std::string& id = lineup->product_id;
   if (id.empty()) {
     Report(fmt::format("{} product_id is empty. product_id={}", prefix, id));
-    return false;
+    return nullptr;
   }
   const StoreProduct* product = ListedProduct(id);
-  if (!product) {
-    Report(fmt::format("{} product_id is invalid. product_id={}", prefix, id));
-    return false;
-  }
-  if (!isSubscription && product->IsSubscription()) {
-    Report(fmt::format("{} product is subscription. product_id={}", prefix, id));
-    return false;  // Refused before it is listed, so that it does not read as purchasing.
-  }
-  m_vPurchasingList.push_back(*product);
-  store.InitiatePurchase(id);
+  if (!product) Report(fmt::format("{} product_id is invalid. product_id={}", prefix, id));
+  return product;
+}
+
+void PurchaseManager::Purchasing(const StoreProduct& product) {
+  m_vPurchasingList.push_back(product);
+  store.InitiatePurchase(product.definition.id);
   m_bPurchasing = true;
   SetLoading(true);
-  return true;
 }
 
 void PurchaseManager::ProcessPurchase(const StoreProduct& product) {
@@ -294,14 +305,6 @@ void PurchaseManager::ProcessPurchase(const StoreProduct& product) {
     Manager::CrashlyticsLog("[PurchaseManager.ProcessPurchase] add pending product_id=" +
                             product.definition.id);
   }
-}
-
-// Paid for but not granted, it is no longer being bought: it waits with what the store delivered
-// outside a purchase, so that the recovery before the next purchase sends it again, rather than
-// only the next set-up of the store.
-void PurchaseManager::HoldPending(const StoreProduct& product) {
-  RemoveProduct(m_vPurchasingList, product);
-  (product.IsSubscription() ? m_vPendingSubscriptionList : m_vPendingList).push_back(product);
 }
 
 void PurchaseManager::CallPaymentResults() {

@@ -20,7 +20,8 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   using BuyReply = Shared<Network::Api::ShopBuy::ResponseData>;
   using SubscriptionReply = Shared<Network::Api::ShopSubscriptionBuy::ResponseData>;
   /// The lineup and the server's reply; -1 and none when the store failed or put it off, and none
-  /// when the server's answer never came: the purchase then waits pending, to be sent again.
+  /// when the server's answer never came: the purchase then stays open in the store, which
+  /// delivers it again at its next set-up, to be sent again.
   using PaymentResult = Action<int, BuyReply>;
   using SubscriptionPaymentResult = Action<int, SubscriptionReply>;
 
@@ -80,12 +81,14 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   Step AfterInitialize();
   void InitProductList();
   Step SendSubscriptionReceipts();
-  bool Purchasing(int lineup_id, bool isSubscription);
+  /// The product of the lineup, when it can be bought; the reason it cannot goes to the crash log.
+  const StoreProduct* Purchasable(int lineup_id, std::string_view prefix) const;
+  /// Hands the product to the store's purchase flow.
+  void Purchasing(const StoreProduct& product);
   Step Send2Server(StoreProduct purchased, bool bResend);
   Step SendConsumable(StoreProduct purchased, Shared<Lineup> lineup, bool bResend);
   Step SendSubscription(StoreProduct purchased, Shared<Lineup> lineup, bool bResend);
   void ConfirmPendingPurchase(const StoreProduct& product);
-  void HoldPending(const StoreProduct& product);
   bool SendPendingProduct(PaymentResult onPaymentResult, bool bResend);
   bool SendPendingSubscriptionProduct(SubscriptionPaymentResult onResult, bool bResend);
   Step RestoreProc(Action<bool> onResult);

@@ -56,16 +56,13 @@ void OpenNotice(std::string_view text, std::string_view button) {
                                    LocalizeManager::Get(button), nullptr, true);
 }
 
-/// What the purchase's callback hears: none when no answer came, as when the store failed.
+/// What the purchase's callback hears: none when no answer came, as when the store failed. The
+/// record of a request that the network let go unanswered is empty, and would pass for a refusal
+/// the server never made.
 template <class Request>
 auto ReplyOf(const Request& request) -> decltype(request.response_data) {
   if (IsAnswered(request)) return request.response_data;
   return nullptr;
-}
-
-/// A purchase paid for but never answered is held pending; the player hears that it will come.
-void TellUnanswered() {
-  OpenNotice("SHOP_MODAL_PURCHASING_RESULT_NO_REPLY", "SHOP_MODAL_PURCHASING_RESULT_OK");
 }
 
 }  // namespace
@@ -76,7 +73,8 @@ Step PurchaseManager::Send2Server(StoreProduct purchased, bool bResend) {
     Manager::CrashlyticsLogException(std::runtime_error(
         "[PurchaseManager.Send2Server] not found product. productId=" + purchased.definition.id));
     m_bPurchasing = false;
-    // The caller waits on the callback of its own kind of purchase.
+    // The caller waits on the callback of its own kind of purchase: a subscription's caller would
+    // wait for ever on one that is never called.
     if (purchased.IsSubscription()) {
       std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
     } else {
@@ -109,12 +107,10 @@ Step PurchaseManager::SendConsumable(StoreProduct purchased, Shared<Lineup> line
   if (IsGranted(*request)) {
     ConfirmPendingPurchase(purchased);
     if (!request->response_data->api_status.Is(AppStatus::InterruptShop))
-      Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
-  } else if (!bResend) {
-    HoldPending(purchased);
+      Manager::AfterPurchase(purchased.definition.id, lineup->yen_price,
+                             request->response_data->shop_result);
   }
   SetLoading(false);
-  if (!IsAnswered(*request) && !bResend) TellUnanswered();
   std::exchange(m_sOnPaymentResult, nullptr)(body.lineup_id, ReplyOf(*request));
 }
 
@@ -136,16 +132,13 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
   const bool isInterrupted = status.Is(AppStatus::InterruptSubscription);
   if (IsGranted(*request) || isInterrupted) {
     ConfirmPendingPurchase(purchased);
-  } else if (!bResend) {
-    HoldPending(purchased);
   }
   if (status.Is(AppStatus::Success) && !(info && info->isFreeTrial))
-    Manager::AfterPurchase(purchased.definition.id, lineup->yen_price);
+    Manager::AfterPurchase(purchased.definition.id, lineup->yen_price, nullptr);
   if (isInterrupted) {
     OpenNotice("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT",
                "SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON");
   }
-  if (!IsAnswered(*request) && !bResend) TellUnanswered();
   std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(body.lineup_id, ReplyOf(*request));
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "net/api/user.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
@@ -81,15 +83,19 @@ DownloadError SaveMovie(const Path& movie, const std::string& key, std::string d
   return DownloadError::None;
 }
 
+// The camera's view in the capture, in half-heights of world units.
+constexpr float kCaptureHalfHeight = 1;
+
 /// Puts a copy of `target` on the first canvas below the camera, sized as the picture is asked.
-Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canvas) {
+Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canvas,
+                          const Ref<engine::Camera>& camera) {
   const Ref<GameObject> copy = Instantiate(target, canvas->transform());
   const Ref<Transform> placed = copy->transform();
   placed->SetLocalPosition(Vec3(0));
   placed->localEulerAngles = Vec3(0);
   placed->localScale = Vec3(1);
   for (const Ref<Transform>& part : copy->GetComponentsInChildren<Transform>(true))
-    part->gameObject()->layer = canvas->gameObject()->layer;
+    part->gameObject()->layer = camera->gameObject()->layer;
   if (copy->GetComponent<Graphic>()) {
     placed->anchorMin = Vec2(0);
     placed->anchorMax = Vec2(1);
@@ -97,6 +103,16 @@ Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canv
     placed->anchoredPosition = Vec2(0);
   }
   return copy;
+}
+
+/// The size of the picture that the copy's graphic shows. A graphic that shows none, a plain shape,
+/// has the original's size on its screen, where it would otherwise have none and the capture fail.
+Vec2 MainTextureSize(const Ref<GameObject>& copy, Vec2 ownSize) {
+  if (const Ref<RawImage> raw = copy->GetComponent<RawImage>(); raw && raw->texture)
+    return raw->texture->size();
+  if (const Ref<Image> image = copy->GetComponent<Image>(); image && image->sprite)
+    return image->sprite->texture->size();
+  return ownSize;
 }
 
 void MakeOpaque(engine::Bitmap& picture) {
@@ -114,7 +130,7 @@ Step Share::ShareScreenShot(std::string msg) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
   engine::Bitmap picture = engine::Renderer::Capture();
-  MakeOpaque(picture);
+  MakeOpaque(picture);  // The screen's alpha is what blending left there, not a transparency.
   WriteFile(path, picture.EncodePng());
   co_await Until([path] { return std::filesystem::exists(path); });
   ShareExecute(path, msg, "image/png");
@@ -126,30 +142,51 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   camera->gameObject()->SetActive(true);
   const Ref<Canvas> canvas = camera->GetComponentInChildren<Canvas>(true);
   if (!canvas) co_return;
-  const Ref<GameObject> copy = PlaceCopy(target, canvas);
-  // Read now: the screen that shows the original may close while its copy is laid out.
+  const Ref<GameObject> copy = PlaceCopy(target, canvas, camera);
+  // Read now: the copy is stretched over the canvas, and the screen that shows the original may
+  // close while the copy is laid out.
   const Vec2 ownSize = target->transform()->rect().size();
-  if (const Ref<ShareLogo> logo = copy->GetComponentInChildren<ShareLogo>(true)) {
+  if (const Ref<TAVRO::Common::ShareLogo> logo =
+          copy->GetComponentInChildren<TAVRO::Common::ShareLogo>(true)) {
     logo->gameObject()->SetActive(true);
-    if (logo->rect) {
-      const Vec2 size = logo->rect->rect().size();
-      w = static_cast<int>(std::round(size.x));
-      h = static_cast<int>(std::round(size.y));
-      if (textureHeight > 0) {
-        copy->transform()->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
-      }
-    }
+    const Vec2 size = logo->transform()->rect().size();
+    w = static_cast<int>(std::round(size.x));
+    h = static_cast<int>(std::round(size.y));
+    // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
+    // logo's rectangle is what the picture holds.
+    const Ref<Transform> placed = copy->transform();
+    placed->anchorMin = placed->anchorMax = Vec2(0.5f);
+    placed->sizeDelta = ownSize;
+    if (textureHeight > 0)
+      placed->anchoredPosition.y = (size.y - static_cast<float>(textureHeight)) / 2;
   }
+  const Vec2 textureSize = MainTextureSize(copy, ownSize);
+  if (w < 1) w = static_cast<int>(std::round(textureSize.x));
+  if (h < 1) h = static_cast<int>(std::round(textureSize.y));
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  // Laid out as it is pictured, one canvas unit a pixel of the picture: on the screen's canvas the
+  // copy's texts and marks would come out shrunk against its stretched frame.
+  const Ref<engine::RenderTexture> kept = camera->targetTexture;
+  const Ref<engine::RenderTexture> layout = New<engine::RenderTexture>(w, h);
+  canvas->referenceResolution = Vec2(static_cast<float>(w), static_cast<float>(h));
+  camera->orthographic = true;
+  camera->orthographicSize = kCaptureHalfHeight;
+  camera->targetTexture = layout;
   co_await NextFrame();
+  if (!copy || !camera) {  // The screen that holds the camera closed meanwhile.
+    Destroy(layout);
+    co_return;
+  }
   const Path path = engine::DataDir() / fileName;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  if (w < 1) w = static_cast<int>(std::round(ownSize.x));
-  if (h < 1) h = static_cast<int>(std::round(ownSize.y));
-  co_await CameraCapture::SaveCapture(path, camera, std::max(w, 1), std::max(h, 1), 1);
+  co_await CameraCapture::SaveCapture(path, camera, w, h, kCaptureHalfHeight);
+  Destroy(layout);
+  if (camera) camera->targetTexture = kept;
   ShareExecute(path, msg, "image/png");
   Destroy(copy);
-  camera->gameObject()->SetActive(false);
+  if (camera) camera->gameObject()->SetActive(false);
 }
 
 Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError> onError) {
@@ -168,8 +205,11 @@ Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError>
     www = fetch;
     fetch->Send();
     co_await Until([fetch] { return fetch->isDone(); });
-    // A newer share took its place: this one ends without a word, as if never asked.
-    if (State().www != fetch) co_return;
+    // A newer share took its place and cancelled this download.
+    if (State().www != fetch) {
+      onError(DownloadError::Cancel);
+      co_return;
+    }
     DownloadError error = fetch->isNetworkError() ? DownloadError::Network
                           : fetch->isHttpError()  ? DownloadError::Server
                                                   : DownloadError::None;
@@ -189,6 +229,8 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const std::string url =
       TAVRO::Network::ServerConfig::AssetUrl() +
+      // A type beyond the table takes the nearest: looked up as it stands, it would end the share
+      // with the loading overlay left on.
       fmt::format(fmt::runtime(filePathFormats.at(std::clamp(type, 0, 1))), cardCode, imageNo);
   if (text.empty()) {
     text = TAVRO::Data::ServerSettingManager::GetTextValue(
@@ -238,16 +280,27 @@ Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w
                                 float size) {
   if (!camera) co_return;
   const Ref<engine::RenderTexture> target = New<engine::RenderTexture>(w, h);
-  const Ref<engine::RenderTexture> kept = camera->targetTexture;
   camera->targetTexture = target;
+  camera->SetEnabled(true);
   camera->orthographic = true;
   camera->orthographicSize = size;
   engine::Renderer::DrawCamera(*camera);
   co_await EndOfFrame();
   engine::Bitmap picture = engine::Renderer::ReadPixels(*target);
-  camera->targetTexture = kept;
+  if (camera) {
+    camera->SetEnabled(false);
+    camera->targetTexture = nullptr;
+  }
   MakeOpaque(picture);
   WriteFile(savePath, picture.EncodePng());
 }
 
 }  // namespace OrbisUtil::Share
+
+namespace TAVRO::Common {
+
+COMPONENT(ShareLogo)
+
+void ShareLogo::Awake() { SetText(textCopyRight, Localize::LocalizeManager::Get("COPYRIGHT")); }
+
+}  // namespace TAVRO::Common

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "core/ui/ui_base.h"
 
 namespace engine {
 class Camera;
@@ -11,7 +12,7 @@ class Camera;
 namespace OrbisUtil::Share {
 
 /// Why a movie could not be fetched for sharing.
-ENUM(DownloadError, None = 0, Network = 1, Server = 2, FileSaveFailed = 4)
+ENUM(DownloadError, None = 0, Network = 1, Server = 2, FileSaveFailed = 4, Cancel = 5)
 
 /// Shares pictures of the game. The desktop's share sheet keeps a copy of each picture in the
 /// "shared" folder of the data folder. Every share is reported to the server.
@@ -22,11 +23,11 @@ class Share {
   /// Captures the screen as it is and shares it.
   static Step ShareScreenShot(std::string msg);
   /// Renders a copy of `target` through `camera` into `fileName` in the data folder and shares
-  /// it. A width or height below 1 is the graphic's own.
+  /// it. A width or height below 1 is that of the graphic's picture.
   static Step ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std::string msg,
                            std::string fileName, int w, int h, int textureHeight);
-  /// Fetches a movie from a web address first; a newer fetch cancels an older one. `onError` hears
-  /// why a fetch failed, and then nothing is shared.
+  /// Fetches a movie from a web address first; a newer fetch cancels an older one, whose `onError`
+  /// then hears Cancel. `onError` hears why a fetch failed, and then nothing is shared.
   static Step ShareMovie(std::string path, std::string text, Action<DownloadError> onError);
   /// Hands the file to the share sheet, then tells the server.
   static void ShareExecute(const Path& filePath, std::string_view text, std::string_view mimeType);
@@ -35,14 +36,6 @@ class Share {
   static bool IsFinished();
   /// Where the share sheet put the last file; empty before the first.
   static Path LastShared();
-};
-
-/// A share logo placed on a picture for sharing: shown only in the shared copy. Its rectangle,
-/// when it has one, gives the picture its size.
-class ShareLogo : public Component {
- public:
-  OptionalRef<Transform> rect;
-  FIELDS(ShareLogo, rect)
 };
 
 /// Shares a card's movie by card code.
@@ -67,3 +60,18 @@ class CameraCapture {
 };
 
 }  // namespace OrbisUtil::Share
+
+namespace TAVRO::Common {
+
+/// The logo and copyright line stamped onto a shared picture. It lies hidden in the picture's
+/// template; the share switches it on in its copy and takes the picture's size from its rectangle.
+class ShareLogo : public UIBase {
+ protected:
+  void Awake() override;
+
+ private:
+  OptionalRef<Text> textCopyRight;
+  FIELDS(ShareLogo, textCopyRight)
+};
+
+}  // namespace TAVRO::Common

@@ -19,9 +19,6 @@ StepOf<bool> CheckOpenTestStatus() {
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const auto request = New<TAVRO::Network::Api::TestGetStatus>();
   request->IsSkipMaintenanceAndAppUpdate = true;
-  // The out-of-term dialog is the answer to every failure, so the network's own retry dialog
-  // would only stand in front of it.
-  request->IsDisplayModalIfFailed = false;
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   co_return request->IsSuccess();

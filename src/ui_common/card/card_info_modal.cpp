@@ -129,6 +129,7 @@ void CardInfoModal::Init() {
 
 bool CardInfoModal::IsEndInAnim() const { return anim && anim->IsPlaying(); }
 
+// Once only: a second tap while it closes would run the close callback twice.
 void CardInfoModal::Close() {
   if (isClosing) return;
   SePlayer::PlaySE(SeId::Cancel);

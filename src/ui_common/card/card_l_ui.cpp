@@ -282,7 +282,7 @@ Step CardLUI::LoadStill(std::string cardCode, int imageNo) {
 
 Step CardLUI::UnloadStill(std::string cardCode, int imageNo) {
   StillUtil::UnloadStillData(cardCode, imageNo);
-  co_await NextFrame();
+  co_await Resources::UnloadUnusedAssets();
 }
 
 void CardLUI::OnEnable() {

@@ -31,7 +31,8 @@ std::string CollectionCardCode(int collectionId) {
 
 COMPONENT(CardLoader)
 
-// The host's steps end with it, and so does whatever load they were running.
+// The host's steps end with it, and so does whatever load they were running: a flag left set would
+// hold every screen that waits on it for good.
 void CardLoader::OnDestroy() {
   BehaviourSingleton<CardLoader>::OnDestroy();
   isloading() = false;

@@ -132,6 +132,7 @@ void CardPartsSUI::SetHaveCount(int haveCount, int maxCount, bool shortageIsRed)
   SetText(numHaveText, Format(LocalizeManager::Get(shortage ? "CARDPARTS_HAVE_NEED_WARNING_TEXT"
                                                             : "CARDPARTS_HAVE_NEED_TEXT"),
                               haveCount, maxCount));
+  // The warning text carries no colour of its own.
   SetColor(numHaveText, shortage ? shortageColor : Color::White());
 }
 

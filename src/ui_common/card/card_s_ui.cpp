@@ -161,6 +161,7 @@ void CardSUI::Init(std::string code, int imageId, int lv, Action<> onClick,
       CardLoader::LoadCardSTexture(code, imageId, image, std::move(iconLoaded), imageDefault,
                                    std::move(tagName));
     } else {
+      // A reused widget would show the card it showed before until this one's art arrives.
       SetActive(image, false);
       CardLoader::LoadCardSTextureWithCallback(code, imageId,
                                                {this,

@@ -85,7 +85,7 @@ void APRecoveryManager::SetServerTimeParameter(
 void APRecoveryManager::Update() {
   if (!isAllowedRecovery || App::GameTimer::isResetTimer()) return;
   const std::optional<ApRules> rules = CurrentRules();
-  if (!rules || !ApItem()) return;
+  if (!rules) return;
   isReachedMaxAP = Ap() >= rules->cap;
   if (isReachedMaxAP) return;
 

@@ -41,8 +41,13 @@ void ModalHowToGetCard::Awake() {
   buttonHowToGetPrefab->SetActive(false);
 }
 
+// The back key presses the close button, sound and all.
 void ModalHowToGetCard::ClickClose() {
-  if (const auto controller = Controller.lock()) controller->Finish();
+  if (buttonClose && buttonClose->EngineButton()) {
+    buttonClose->EngineButton()->onClick.Invoke();
+  } else if (const auto controller = Controller.lock()) {
+    controller->Finish();
+  }
 }
 
 void ModalHowToGetCard::OnEnable() {

@@ -169,7 +169,8 @@ void ModalHowToGetReward::DrawIcon(int charaId) {
     case CollectionType::Costume:
       SetActive(iconReward, false);
       SetActive(rectCostume, true);
-      // A caller that names no character means the costume's own.
+      // A caller that names no character would ask for the icon of character 0, which no costume
+      // has, and show an empty frame: it means the costume's own character.
       SceneVestaire::UI::CostumeIconLoader::Load(collection,
                                                  charaId > 0 ? charaId : collection->GetCharaId(),
                                                  {this, [this](Ref<Texture> texture) {

@@ -116,6 +116,7 @@ void FullScreenViewMediaController::Begin(MediaType media, double start, double 
   bFinished = false;
   inAnimation_ = nullptr;
   SetTexture(imagePicture, nullptr);
+  // A viewer opened again for a picture would still show the last frame of its movie.
   if (media != MediaType::Movie) SetActive(displayUGUI, false);
 }
 
@@ -326,7 +327,8 @@ Step FullScreenViewMediaController::StartPlaying(bool bSkipModalByTap, bool bDes
     if (bSkipModalByTap && bOpenModalSkip && !bDestroyByTap) SetActive(seekBar, true);
   }
   if (runningUiPrefab) {
-    // A viewer that is opened again makes its indicator afresh.
+    // A viewer that is opened again makes its indicator afresh. It goes under the viewer: without a
+    // parent it would be on no canvas and never drawn.
     if (goRunningUI) Destroy(goRunningUI);
     goRunningUI = Instantiate(runningUiPrefab, transform());
     goRunningUI->SetActive(false);
@@ -378,6 +380,8 @@ Step FullScreenViewMediaController::Finish(MediaType media, bool bSkipModalByTap
                                     PlaySe(SeId::Select);
                                     StartCoroutine(Share());
                                   }});
+  // A viewer opened again would push its action once more: once it had closed, the back key would
+  // be swallowed by the idle viewer once for each earlier use.
   RemoveBackActions();
   if (bSkipModalByTap) {
     BackButtonManager::SetBackAction({this, &FullScreenViewMediaController::OpenSkipModal});

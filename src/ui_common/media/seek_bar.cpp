@@ -45,6 +45,7 @@ void SeekBar::OnChangeProgress() {
   if (sliderRegenerated) OnSeek(sliderRegenerated->value());
 }
 
+// Pointer-up and drag-end both end one drag: the second would seek again to the same place.
 void SeekBar::OnFinishedProgress() {
   if (!bProgressDragging) return;
   bProgressDragging = false;

@@ -140,15 +140,14 @@ Step RelationInfoUI::Initialize(RelationInfoData info) {
                                         {this, [this] { iconCharaLoaded = true; }});
   while (CharaIconLoader::IsLoading()) co_await NextFrame();
   SetActive(iconCharaDefault, false);
-  SetActive(animatedPart, isActiveView);
+  SetActive(animatedPart, true);
 
   co_await PlayClip("Bonds_Toast_Slinder_In");
   co_await GaugeUp(info.getRelationValue);
   co_await Seconds(WaitTimeToEndRelationUp);
   co_await RunExtraSteps();
   co_await PlayClip("Bonds_Toast_Slinder_Out");
-  SetActive(animatedPart, false);
-  if (isLevelUp && relationLevelUpUIPrefab) {
+  if (isLevelUp && relationLevelUpUIPrefab && canvas) {
     relationLevelUpObj = BehaviourBase::Instantiate(relationLevelUpUIPrefab);
     Scenes::MakePersistent(relationLevelUpObj->gameObject());
     relationLevelUpObj->gameObject()->SetActive(true);
@@ -203,6 +202,7 @@ Step RelationInfoUI::GaugeUp(int gain) {
 
 void RelationLevelUpUI::SetActiveView(bool active) {
   SetActive(iconBackGround, active);
+  // A picture not yet loaded would draw as a blank square over the placeholder.
   SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
   SetActive(particle, active);
   SetActive(rootLevelText, active);

@@ -72,6 +72,8 @@ SoundOptionPanel& CRISoundManager::DebugMenu() {
   if (!self.debugMenu) {
     self.debugMenu = BehaviourBase::Instantiate<SoundOptionPanel>(
         Resources::Require<GameObject>("Sound/SoundOptionPanel"), self.transform());
+    // Hidden until SetUpDebugMenu, whichever call made it.
+    self.debugMenu->gameObject()->SetActive(false);
     self.debugMenu->Bind({self.bgmVolume, self.seVolume, self.voiceVolume},
                          [](const SoundVolumes& volumes, bool save) {
                            SetSoundVolumeOptions(MasterVolume(), volumes.bgm, volumes.se,
