@@ -398,7 +398,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   int ends = server.Count("scenario/end");
   const int starts = server.Count("scenario/start");
   driver.Tap("Room1");
-  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  WaitForRoomOpened();
 
   // The third chat's block that needs every answer is logged with its first one.
   const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
@@ -453,7 +453,7 @@ TEST_F(ChatTest, AChatPartlyReadAndThenMarkedReadShowsWhole) {
   driver.Tap("Header/AllRead");
   WaitForNetwork();
   driver.Tap("Room1");
-  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  WaitForRoomOpened();
   driver.Seconds(1);
   const int ends = server.Count("scenario/end");
   const Vec2 from = driver.Locate("Room/Talk/Timeline");
