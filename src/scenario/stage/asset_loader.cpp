@@ -12,7 +12,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
-#include "scenario/data/call_name.h"
 #include "scenario/manager.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -258,6 +257,8 @@ bool AssetLoader::IsBehind(const ScriptData& of) const {
   return checked != CheckedProgress.end() && of.Progress >= checked->second;
 }
 
+// A finish request or a skip ends the wait too: a player who leaves a story that waits on a
+// download that keeps failing would otherwise stay held under its overlay.
 Step AssetLoader::WaitDownload(Shared<ScriptData> waited, Action<int> onWait) {
   while (waited && !IsOwnerAborting()) {
     const int count = GetDownloadProgressFromCurrent(*waited);
@@ -321,7 +322,6 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> owner) {
-  co_await Data::CallName::Load();
   owner->script = co_await LoadScript(owner->scenarioCode);
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;
