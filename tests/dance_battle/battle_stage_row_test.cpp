@@ -13,21 +13,21 @@ namespace {
 using TAVRO::SceneBattle::ActiveSkillController;
 using TAVRO::SceneBattle::CharacterDataStorage;
 
-constexpr int kStage = 1104;
+constexpr int kRowStage = 1104;
 
-using BattleStageRowTest = BattleTest;
+class BattleStageRowTest : public BattleTest {};
 
 TEST_F(BattleStageRowTest, AStageWithoutItsAttributeListIsDancedWithoutItsScenery) {
-  const auto row = TAVRO::Data::BattleStageDataManager::Get(kStage);
+  const auto row = TAVRO::Data::BattleStageDataManager::Get(kRowStage);
   ASSERT_TRUE(row);
   row->sins_list = nullptr;
-  Launch(kStage);
+  Launch(kRowStage);
   WaitForBattle();
   EXPECT_EQ(TAVRO::SceneBattle::BattleSystem::stageData().mainSins, 0);
 }
 
 TEST_F(BattleStageRowTest, ASkillThatNeedsNoChargeIsReadyOnceTheClockHasRun) {
-  Launch(kStage);
+  Launch(kRowStage);
   WaitForBattle();
   const auto& centre = CharacterDataStorage::player()->teamData()->sortedChara().at(0);
   ASSERT_TRUE(centre && centre->active());
