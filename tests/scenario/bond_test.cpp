@@ -97,7 +97,6 @@ TEST_F(BondTest, TheNameTokenBecomesTheCallNameOfTheBondReached) {
 }
 
 TEST_F(BondTest, AStoryLineCallsThePlayerByTheCharactersName) {
-  Run(CallName::Load());  // As the title does at start-up.
   const auto setting = Play("main_01_01");
   ReadUntil("slept past her station");
   TapStory();

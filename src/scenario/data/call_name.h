@@ -23,7 +23,7 @@ class CallName {
   /// the name from that threshold on, separated by tabs.
   static void Read(std::string_view text);
   /// Loads the table from the story tables' bundle while it is empty. A table that cannot be
-  /// loaded stays empty, and the next call tries again.
+  /// loaded stays empty, and the next story's loading tries again.
   static engine::Step Load();
   static void Clear();
   static bool IsLoaded();

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
+#include "scenario/data/call_name.h"
 #include "scenario/manager.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -322,6 +323,7 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> owner) {
+  co_await Data::CallName::Load();
   owner->script = co_await LoadScript(owner->scenarioCode);
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;
