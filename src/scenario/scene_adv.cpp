@@ -60,6 +60,7 @@ Step SceneAdv::Run() {
   if (movie) movie->gameObject()->SetActive(false);
   AssetBundles::Manager::UnloadAssetAll(true);
   co_await OrbisUtil::GeneralImageManager::ClearCacheAll();
+  // Nothing of the game is garbage-collected: releasing what nothing uses is all there is to do.
   co_await Resources::UnloadUnusedAssets();
   const Ref<PlaySetting> setting = Setting();
   if (!setting) co_return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
@@ -370,7 +371,7 @@ Step Main::Restore() {
   // Ending a chat marks it read to its end: only a room that is open is closed so.
   if (!stage.sns->bVisible && PlaySetting->snsRoomObj) {
     co_await RunBare("sns_end");
-  } else if (stage.sns->bVisible && !PlaySetting->snsRoomObj) {
+  } else if (stage.sns->bVisible && !Ref<Chat::Room::TalkViewController>(CurrentSnsTalkVC)) {
     co_await RunBare("sns_start");
   }
   if (stage.phone.bVisible && !CurrentPhoneVC) {
