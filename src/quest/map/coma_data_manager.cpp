@@ -224,6 +224,8 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
   MapComas& comas = comaDatas[mapType];
   std::vector<int>& ids = comaIDs[mapType];
   for (const auto& part : mode->part) {
+    // A repeated id has no place to be kept: a panel made for it would stand on the map untracked.
+    if (comas.contains(part->id)) continue;
     ComaData data{.comaType = static_cast<PartType>(part->part_type),
                   .prevComaIDList = {part->prev_id_1, part->prev_id_2, part->prev_id_3},
                   .nextComaIDList = Array<int>::Empty(),
@@ -235,7 +237,6 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
       data.comaObj->setOutLineColor(
           MasterQuestDataManager::GetOutLineColor(questCode, data.comaType, part->image_no));
     }
-    if (comas.contains(part->id)) continue;
     comas.emplace(part->id, data);
     ids.push_back(part->id);
   }
@@ -363,6 +364,18 @@ PartType ComaDataManager::GetComaType(int comaID, MapType mapType) {
   const ComaDataManager* self = Live();
   if (!self || !self->ContainsPartID(mapType, comaID, true, true)) return PartType::NONE;
   return self->comaDatas.at(mapType).at(comaID).comaType;
+}
+
+PartType ComaDataManager::DecideComaType(std::string_view type) {
+  static constexpr std::pair<std::string_view, PartType> kKinds[] = {
+      {"battle_normal", PartType::BATTLE_NORMAL},
+      {"battle_boss", PartType::BATTLE_BOSS},
+      {"scenario", PartType::SCENARIO},
+      {"chapter_back", PartType::CHAPTER_BACK},
+      {"chapter_next", PartType::CHAPTER_NEXT}};
+  for (const auto& [name, kind] : kKinds)
+    if (name == type) return kind;
+  return PartType::NONE;
 }
 
 Ref<Transform> ComaDataManager::PartTransformForLesson(int partID) const {
