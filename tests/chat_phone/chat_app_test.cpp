@@ -774,6 +774,8 @@ TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
   driver.WaitFor(ByText("Lamp oil"));
   EXPECT_FALSE(driver.IsVisible("Room1")) << "the room, not the room list";
   driver.Seconds(0.5f);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading())
+      << "the loading overlay left over the restored room";
   Shot("chat_restored_history");
 }
 
