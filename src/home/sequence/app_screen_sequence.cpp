@@ -36,7 +36,9 @@ Step AppScreenSequence::Execute() {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&
            SceneManager::IsLoaded(SceneId::SceneHomeNew);
   });
-  // The last app's scene may still be unloading; a scene that replaces the home unloads it.
+  // The last app's scene may still be unloading. Ending here on a load under way, as when another
+  // scene takes over, would leave the home hidden with no app over it; a scene that replaces the
+  // home unloads it, which the check below sees.
   co_await While([] { return SceneManager::IsLoading(); });
   if (!SceneManager::IsLoaded(SceneId::SceneHomeNew)) co_return;
 
