@@ -31,8 +31,15 @@ constexpr std::array kPoses = {
 
 }  // namespace
 
-StepOf<Ref<Texture>> CharacterLoader::LoadTexture(std::string bundleName, std::string assetName,
+StepOf<Ref<Texture>> CharacterLoader::LoadTexture(std::string charaName, std::string assetName,
                                                   std::string tag) {
+  co_return co_await LoadBundleTexture(
+      AssetBundle::Utility::GetBattleCharaAssetBundleName(charaName), std::move(assetName),
+      std::move(tag));
+}
+
+StepOf<Ref<Texture>> CharacterLoader::LoadBundleTexture(std::string bundleName,
+                                                        std::string assetName, std::string tag) {
   const auto operation = AssetBundles::Manager::LoadAsset<Texture>(bundleName, assetName, tag);
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Ref<Texture>();
@@ -43,12 +50,11 @@ Step CharacterLoader::LoadCharaTextures(int charaId, std::string charaName, bool
   // The entry is made as the load starts, so a second request ends at once.
   if (charaResourceCaches.contains(charaId)) co_return;
   charaResourceCaches[charaId] = {};
-  const std::string bundle = AssetBundle::Utility::GetBattleCharaAssetBundleName(charaName);
   for (const Pose& pose : kPoses) {
     if (charaId == kEmptySlotImageNo && pose.slot != &CharaResourceCache::waitPoseTex) continue;
     if (!isPlayer && !pose.enemyHasIt) continue;
     const Ref<Texture> loaded =
-        co_await LoadTexture(bundle, charaName + std::string(pose.suffix), "");
+        co_await LoadTexture(charaName, charaName + std::string(pose.suffix), "");
     charaResourceCaches[charaId].*pose.slot = loaded;
   }
 }

@@ -42,11 +42,15 @@ class CharacterLoader : public engine::Object {
   static constexpr std::string_view winPoseAssetName = "_win";
   static constexpr std::string_view losePoseAssetName = "_lose";
 
-  /// The picture `assetName` of the bundle `bundleName`, loaded under `tag`; none when it fails.
-  /// It takes the bundle's whole name, as the screens outside the battle name it.
-  static engine::StepOf<engine::Ref<engine::Texture>> LoadTexture(std::string bundleName,
+  /// The picture `assetName` of the battle picture set `charaName` ("ch" and the 7-digit battle
+  /// picture id), loaded under `tag`; none when it fails. Screens outside the battle use it too.
+  static engine::StepOf<engine::Ref<engine::Texture>> LoadTexture(std::string charaName,
                                                                   std::string assetName,
                                                                   std::string tag);
+  /// The picture `assetName` of the bundle `bundleName`, loaded under `tag`; none when it fails.
+  static engine::StepOf<engine::Ref<engine::Texture>> LoadBundleTexture(std::string bundleName,
+                                                                        std::string assetName,
+                                                                        std::string tag);
 
   /// Loads the poses of one battle picture id, once a battle: the empty-slot figure has only its
   /// waiting pose, a rival no GREAT or skill pose of its own.

@@ -25,7 +25,7 @@ bool LoadBattleScene() {
 
 std::optional<std::string> PrepareStage(int stageId) {
   const auto stage = Data::BattleStageDataManager::Get(stageId);
-  if (!stage) return std::nullopt;
+  if (!stage || !stage->sins_list) return std::nullopt;
   Loader::StageLoader loader;
   for (const auto& entry : stage->sins_list->list) {
     if (!entry) continue;

@@ -97,9 +97,11 @@ class SceneGacha : public SceneHome::AppSceneBase {
   Step Resume() override;
   Step Release() override;
 
-  /// The header's home and back actions. Going home also ends a lost battle's way back to its map.
+  /// The header's home and back actions; back is the back key's too. Going home also ends a lost
+  /// battle's way back to its map; back takes that way, or back to the missions, before the app
+  /// below.
   void SetReturnHome() override;
-  void OnReturnPrevApp();
+  void SetReturnPrevApp() override;
 
   /// Puts the tutorial arrow where it shows over the dialog layer, shifted by the offsets.
   void SetArrowPositionFrom3dToModal(const Ref<Tutorial::Arrow>& arrow, float offsetX,

@@ -104,7 +104,8 @@ StepOf<Status> ApiManager::QuestBattleReward(int part_id, bool isDrawLoading) {
 
 Step ApiManager::QuestStartPart(int part_id, int tutorial_type, int tutorial_step, bool bAsync,
                                 bool isDrawLoading, bool isBattle) {
-  State() = {Status::None, true};
+  State().lastQuestStartStatus = Status::None;
+  State().isNowConnecting = true;
   Battle::SetErrorEnd(false);
   const auto request = WithTutorial<Api::QuestStartPart>(tutorial_type, tutorial_step);
   request->post_data.part_id = part_id;
@@ -208,8 +209,9 @@ Step ApiManager::QuestRecoveryApByAd(std::string adViewStartTime, int haveShowAd
   State().lastAdRewardStatus = Status::None;
   co_await SendWithOverlay(request);
   State().lastAdRewardStatus = request->Status;
-  // A refusal brings no items, and the usual one comes of AP regained on the server past the
-  // advert's limit: the AP the server counts is asked for, so that the header shows it.
+  // The server refuses the reward when the AP it counts is past the advert's limit, which the
+  // header's own count, kept on this device's clock, did not show: the header would go on showing
+  // the wrong AP. The AP the server counts is asked for, so that the header shows it.
   if (request->Status == Status::ApiError) co_await SendWithOverlay(New<Api::UserRecoveryAp>());
 }
 

@@ -7,7 +7,7 @@
 #include "data/quests/quest_clear_data_manager.h"
 #include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
-#include "net/api/home.h"
+#include "home/entry.h"
 #include "net/master/master_quest_data_manager.h"
 #include "platform/analytics/event_manager.h"
 #include "quest/api_manager.h"
@@ -96,7 +96,7 @@ Step QuestSystem::EndPart_Battle() {
 }
 
 Step QuestSystem::LoadSceneQuest() {
-  co_await New<Network::Api::InfoGetHomeData>()->Send(false);
+  co_await Home::CallGetHomeDataApi();
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneQuest, nullptr,
                                                 SceneHome::App::LoadOption::RemoveAppScene);
 }

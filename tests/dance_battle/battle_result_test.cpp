@@ -154,12 +154,22 @@ TEST_F(BattleResultTest, TheGameOverTipsLeadToTheGachaOrBackToThePreparation) {
   driver.WaitUntil([] { return GameoverSystem::IsFinished(); }, "the screen to slide out");
 }
 
-TEST_F(BattleResultTest, ALostBattleIsTitledLostOnItsResult) {
+TEST_F(BattleResultTest, ALostBattlePlaysNoStarsAndItsGameOverSlidesInBeforeTheOffers) {
   Lose();
-  driver.WaitFor(ByText("Lost"));
+  driver.timeLimit = 120;
   driver.WaitFor("OkGroup/Ok");
   Shot("battle_result_lost");
-  EXPECT_FALSE(driver.IsVisible(ByText("Result")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Result")));
+  EXPECT_FALSE(driver.IsVisible("Stars/Star1"));
+  driver.Tap("OkGroup/Ok");
+  // The state goes on to the sale offers once the panel is in, not while it still slides.
+  driver.WaitUntil([] { return GameoverSystem::IsPlayingAnim(); }, "the slide-in");
+  EXPECT_FALSE(GameoverSystem::IsFinished());
+  driver.WaitUntil([] { return !GameoverSystem::IsPlayingAnim(); }, "the panel in place");
+  EXPECT_TRUE(driver.IsTappable(ByText("Give up")));
+  driver.Tap(ByText("Give up"));
+  EXPECT_TRUE(GameoverSystem::IsPlayingAnim()) << "the slide-out counts too";
+  WaitForMap();
 }
 
 TEST_F(BattleResultTest, AGaugeWithoutRoomDropsTheRestAndFinishes) {

@@ -161,6 +161,12 @@ TEST_F(BattleRulesTest, StagesTakeTheirSubAttributesAndBossesRotateThem) {
   data.NextStage();
   EXPECT_EQ(data.mainSins, 6);
   EXPECT_TRUE(data.subSins.empty());
+  auto bare = stage(1, {});
+  bare->sins_list = nullptr;
+  data.SetData(bare);
+  data.NextStage();
+  EXPECT_EQ(data.mainSins, 0) << "a row without its list has no attribute";
+  EXPECT_TRUE(data.subSins.empty());
 }
 
 TEST_F(BattleRulesTest, AnActivationsResultGoesToTheCounterSideOnATie) {

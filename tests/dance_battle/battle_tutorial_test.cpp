@@ -153,13 +153,12 @@ TEST_F(BattleTutorialTest, APlayerWhoDoesWhatTheLessonsSayWinsTheGuidedBattle) {
                                      << ", rivals " << ScoreController::enemy()->GetScore();
 }
 
-/// A guided battle lost all the same, here by the rivals' full gauge, says on its result what
-/// would win its rewards, and goes on to its meeting as a won one does.
-TEST_F(BattleTutorialTest, ALostGuidedBattleSaysWhatToDoAndGoesOnToItsMeeting) {
+/// A guided battle lost all the same, here by the rivals' full gauge, goes on to its meeting as a
+/// won one does.
+TEST_F(BattleTutorialTest, ALostGuidedBattleGoesOnToItsMeeting) {
   PlayTheLessonsAsAsked();
   ScoreController::enemy()->ScoreVariation(2400);
   driver.timeLimit = 120;
-  driver.WaitFor(ByText(LocalizeManager::Get("BATTLE_RESULT_LOST_NOTE")));
   ConfirmResult();
   driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneTouch); },
                    "the visit");

@@ -141,6 +141,19 @@ TEST_F(PassiveEngineTest, AnExtensionLengthensOnlyTheEffectsOfItsTarget) {
   EXPECT_THAT(times, ::testing::ElementsAre(5, 3));
 }
 
+TEST_F(PassiveEngineTest, AStatusLengthenedInTheSamePassStillStarts) {
+  std::vector<int> shown;
+  engine->SetStateAction(
+      {kNoOwner, [&shown](bool, int position, int) { shown.push_back(position); }});
+  ASSERT_TRUE(Set({Type::effectExtendedTime, ToInt(Type::paralysis), 1, true, End::Time, 2}));
+  ASSERT_TRUE(Set({Type::paralysis, 1, 1, true, End::turn, 2}));
+  engine->InstantlySkill();
+  ASSERT_EQ(engine->ValidSkills.size(), 1u);
+  EXPECT_EQ(engine->ValidSkills.front().skill->effect_time, 4);
+  EXPECT_TRUE(engine->ValidSkills.front().isStart);
+  EXPECT_THAT(shown, ::testing::ElementsAre(1));
+}
+
 TEST_F(PassiveEngineTest, AOnceOnlyTurnSkillFiresAtItsTurnAndNeverAgain) {
   Wait(Trigger::turn, 3, Type::appealUp, 10, 1);
   for (turn = 1; turn <= 5; ++turn) engine->TimingCheck();

@@ -423,6 +423,16 @@ TEST_F(GachaTest, FromTheBattlesRouteToTheQuestBackLeadsToTheQuestMap) {
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
 }
 
+// The back key is the header's back button: it takes the same ways out.
+TEST_F(GachaTest, TheBackKeyTakesTheBattlesRouteToTheQuestMapToo) {
+  OpenGacha();
+  TAVRO::SceneBattle::CurrentOption().isBackBtnQuest = true;
+  driver.Back();
+  driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest); },
+                   "the quest map");
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().isBackBtnQuest) << "the route is used up";
+}
+
 // The header's home button and the quick-launch bar's both go home through the gacha's own way.
 TEST_F(GachaTest, GoingHomeFromTheHeaderOrTheBarEndsTheBattlesRouteToTheQuest) {
   const std::vector<std::vector<std::string>> taps = {

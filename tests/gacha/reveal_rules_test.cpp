@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/cards/card_data_manager.h"
+#include "data/events/user_birthday_event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/base/random.h"
@@ -12,6 +13,7 @@
 #include "gacha/direction/direction_top.h"
 #include "gacha/direction/promotion_controller.h"
 #include "gacha/direction/text_generator.h"
+#include "gacha/draw/gacha_controller.h"
 #include "gacha/result/gacha_result.h"
 #include "gacha/top/gacha_view_controller.h"
 #include "gacha/voice_manager.h"
@@ -203,6 +205,25 @@ TEST_F(RevealRecordTest, TheRevealShowsURAsSSRAndItemsAsItems) {
   const DirectionData unknown(
       *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':77,'card_type':1}}]}")[0]);
   EXPECT_EQ(unknown.RarityEffectType(), Effect::Item) << "a card the stores lack stays as made";
+}
+
+// The birthday gacha's draws are counted whether or not the reply lists the history.
+TEST_F(RevealRecordTest, ABirthdayDrawIsCountedWithOrWithoutAHistoryInTheReply) {
+  constexpr int kBirthdayGacha = 7;
+  const std::string birthday = "{'id':5,'gacha_id':7,'gacha_count':0,'gacha_max':3}";
+  const auto list = Hold<Api::GachaGetList>(
+      "{'gacha':{'list':[],'history':[{'gacha_id':7,'sort_no':1}]},'event_birth_day':" + birthday +
+      "}");
+  UserBirthdayEventDataManager::Set(Parse<Response::EventBirthDay>(birthday));
+  Gacha::GachaController::KeepHistory(Parse<Api::GachaBuy::ResponseData>("{}"), kBirthdayGacha);
+  EXPECT_EQ(UserBirthdayEventDataManager::Get()->gacha_count, 1);
+  EXPECT_EQ(list->gacha->history.size(), 1u) << "no history in the reply keeps the listed one";
+  Gacha::GachaController::KeepHistory(
+      Parse<Api::GachaBuy::ResponseData>("{'gacha':{'history':[]}}"), kBirthdayGacha);
+  EXPECT_EQ(UserBirthdayEventDataManager::Get()->gacha_count, 2);
+  EXPECT_TRUE(list->gacha->history.empty()) << "the reply's history replaces it";
+  Gacha::GachaController::KeepHistory(Parse<Api::GachaBuy::ResponseData>("{}"), kBirthdayGacha + 1);
+  EXPECT_EQ(UserBirthdayEventDataManager::Get()->gacha_count, 2) << "another gacha's draw";
 }
 
 TEST_F(RevealRecordTest, TheBonusLineCountsRewardsReachedAndOrdersTheMasterMostFirst) {

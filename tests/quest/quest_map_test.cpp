@@ -97,6 +97,29 @@ TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap)
   EXPECT_EQ(ComaDataManager::ChapterNum(), 1);
 }
 
+// With chapter 1's normal map cleared the list has a tab: each page's tab leads to the other page.
+TEST_F(QuestMapTest, TheChapterListsTabLeadsToTheOtherPageAndBack) {
+  ReachTitle();
+  SetClear(TAVRO::Data::MasterQuestDataManager::GetLastPartIDs("001", 1, 1).ToVector());
+  Relaunch();
+  OpenMapAlone();
+  driver.Tap("ChapterSelect");
+  WaitForState(QuestState::CHAPTER_SELECT);
+  driver.Seconds(0.5f);
+  const struct {
+    const char* tab;
+    const char* pageMark;
+  } turns[] = {{"ToSecret", "SecretMark"}, {"ToNormal", "NormalMark"}, {"ToSecret", "SecretMark"}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.tab);
+    driver.Tap(std::string("ChapterSelectModal/Card/Tabs/") + turn.tab);
+    driver.Frames(2);
+    EXPECT_TRUE(driver.IsVisible(std::string("ChapterSelectModal/Card/") + turn.pageMark));
+    EXPECT_FALSE(driver.IsVisible(std::string("ChapterSelectModal/Card/Tabs/") + turn.tab))
+        << "the tab of the page already up";
+  }
+}
+
 // Each way out of the header leads to the home the map was opened over, or to the home's own
 // start when the map stands alone after a story; none leaves the game without a screen.
 TEST_F(QuestMapTest, TheHeadersWaysOutAndTheBackKeyReturnToTheHome) {

@@ -1,6 +1,7 @@
 // The quest map at each window shape and in each language it is looked at in: chapter one, the
-// chapter list, and the preparations of a battle, on both its pages, and of the chapter's boss.
-// Every text stays inside its box, and the English game shows no Japanese.
+// chapter list on both its pages, and the preparations of a battle, on both its pages, and of the
+// chapter's boss. Every text stays inside its box, and the English game shows no Japanese.
+#include "net/master/master_quest_data_manager.h"
 #include "tests/quest/quest_test.h"
 #include "tests/support/shape_look.h"
 
@@ -42,6 +43,20 @@ TEST_P(QuestShapeTest, TheBossPreparationFitsInEachLanguage) {
   OpenMap();
   TapToPrepare(kBossBattle);
   Look("boss_preparation");
+}
+
+// The secret page of the chapter list, which the list's tab opens once chapter 1 is cleared.
+TEST_P(QuestShapeTest, TheSecretChapterPageFitsInEachLanguage) {
+  ReachTitle();
+  SetClear(TAVRO::Data::MasterQuestDataManager::GetLastPartIDs("001", 1, 1).ToVector());
+  Relaunch();
+  // The fresh engine has forgotten the language.
+  GetParam().Apply();
+  OpenMapAlone();
+  driver.Tap("ChapterSelect");
+  WaitForState(QuestState::CHAPTER_SELECT);
+  driver.Tap("ChapterSelectModal/Card/Tabs/ToSecret");
+  Look("chapters_secret", 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

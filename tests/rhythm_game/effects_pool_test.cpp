@@ -20,49 +20,48 @@ size_t Showing(const Marks& marks) {
       marks, [](const Ref<TimingEffectUI>& mark) { return mark->gameObject()->activeSelf(); }));
 }
 
-TEST_F(RhythmGameTest, ALaneShowsOneJudgementAtATimeTheNewestInPlaceOfTheOneFading) {
+TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide) {
   LaunchPractice(4);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
-  const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
-  const Marks& great = effects->TimingEffects(TimingType::Great);
-  effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
-  driver.Seconds(0.1f);
-  effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Top, false, false);
-  EXPECT_EQ(Showing(perfect), 0u) << "the nearer note's word gives way";
-  EXPECT_EQ(Showing(great), 1u);
-
-  effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Bottom, false, false);
-  EXPECT_EQ(Showing(perfect), 1u) << "the other lane has its own";
-  EXPECT_EQ(Showing(great), 1u) << "and leaves this lane's";
+  struct Case {
+    TimingType judged;
+    TimingType pool;
+  };
+  // Bad has no mark of its own: it shows Miss's.
+  const Case cases[] = {{TimingType::Perfect, TimingType::Perfect},
+                        {TimingType::Great, TimingType::Great},
+                        {TimingType::Nice, TimingType::Nice},
+                        {TimingType::Miss, TimingType::Miss},
+                        {TimingType::Bad, TimingType::Miss}};
+  for (const Case& c : cases) {
+    const size_t before = Showing(effects->TimingEffects(c.pool));
+    effects->CreateTimingEffect(c.judged, NotesLaneType::Top, false, false);
+    EXPECT_EQ(Showing(effects->TimingEffects(c.pool)), before + 1) << engine::EnumName(c.judged);
+  }
+  EXPECT_EQ(Showing(effects->TimingEffects(TimingType::Perfect)), 1u)
+      << "a Great on the same lane leaves the Perfect still fading";
   driver.Frames(3);
   Shot("rhythm_judgement_marks");
 
-  for (int i = 0; i < 2 * EffectUIManager::InitCraetedEffectCount; ++i) {
-    effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Top, false, false);
-  }
-  EXPECT_EQ(Showing(great), 1u);
-  EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount))
-      << "a burst on one lane makes no new mark";
+  const Marks& great = effects->TimingEffects(TimingType::Great);
+  for (int i = 0; i < EffectUIManager::InitCraetedEffectCount; ++i)
+    effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Bottom, false, false);
+  EXPECT_EQ(Showing(great), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1);
+  EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1)
+      << "a sixth at once makes a new mark";
 }
 
-TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolAsNeededUpToABoundThenReuseTheOldest) {
+TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWhileAllAreShowing) {
   using TextEffect = EffectUIManager::TextEffectType;
   LaunchPractice(4);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
   // No points have been won yet: the five numbers made in advance are all free.
   const auto& numbers = effects->TextEffects(TextEffect::Score);
   ASSERT_EQ(numbers.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount));
-  const auto show = [&] { effects->CreateTextEffect(TextEffect::Score, NotesLaneType::Top, 10); };
-  for (int i = 0; i < 6; ++i) show();
-  EXPECT_EQ(numbers.size(), 6u) << "a sixth at once makes a new one";
-
-  const auto first = numbers.front();
-  for (size_t i = numbers.size(); i < EffectUIManager::MostEffectsOfAKind; ++i) show();
-  ASSERT_EQ(numbers.size(), EffectUIManager::MostEffectsOfAKind);
-  EXPECT_EQ(numbers.front(), first) << "the number shown longest ago";
-  show();
-  EXPECT_EQ(numbers.size(), EffectUIManager::MostEffectsOfAKind) << "a burst makes no more";
-  EXPECT_EQ(numbers.back(), first) << "it starts again over the lane";
+  constexpr size_t kBurst = 30;
+  for (size_t i = 0; i < kBurst; ++i)
+    effects->CreateTextEffect(TextEffect::Score, NotesLaneType::Top, 10);
+  EXPECT_EQ(numbers.size(), kBurst) << "no number still rising is taken for another";
   for (const auto& number : numbers) EXPECT_TRUE(number->isInitialized());
 }
 

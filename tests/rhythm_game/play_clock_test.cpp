@@ -33,10 +33,12 @@ TEST(PlayClockTest, TheLeadInRunsOnFrameTimeAndLandsOnZeroAsTheMusicStarts) {
 
 TEST(PlayClockTest, TheClockFollowsTheMusicAndNeverRunsBack) {
   EXPECT_NEAR(PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 1.02).advance, 0.02f, 1e-6f);
-  EXPECT_EQ(PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 0.99).advance, 0)
-      << "a position that jumps back holds the clock";
-  EXPECT_EQ(PlayClockStep::Next(Status::Prep, true, 1.0f, kFrame, 1.02).advance, 0)
-      << "the music still preparing holds it";
+  const PlayClockStep back = PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 0.99);
+  EXPECT_EQ(back.advance, 0) << "a position that jumps back holds the clock";
+  EXPECT_TRUE(back.runs) << "by a step of 0, which the notes still take";
+  const PlayClockStep preparing = PlayClockStep::Next(Status::Prep, true, 1.0f, kFrame, 1.02);
+  EXPECT_EQ(preparing.advance, 0);
+  EXPECT_FALSE(preparing.runs) << "the music still preparing holds it";
 }
 
 TEST(PlayClockTest, OnlyMusicThatStartedEndsThePlay) {

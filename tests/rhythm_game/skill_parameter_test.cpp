@@ -60,15 +60,24 @@ TEST(SkillParameterTest, ACountedSkillFiresOnEachNewMultipleAndABrokenComboStart
 }
 
 TEST(SkillParameterTest, ATriggerValueOfZeroNeverSwitchesACountingSkillOn) {
-  for (const Trigger trigger :
-       {Trigger::ElapsedTime, Trigger::AchievedCombos, Trigger::AchievedPerfects}) {
+  for (const Trigger trigger : {Trigger::AchievedCombos, Trigger::AchievedPerfects}) {
     SkillParameter skill = Skill(trigger, 0);
-    skill.UpdateTime(100);
     skill.UpdateCombo(50);
     skill.UpdatePerfectCount(50);
     EXPECT_FALSE(skill.IsActive()) << EnumName(trigger);
     EXPECT_EQ(skill.Progress(), 0);
   }
+}
+
+TEST(SkillParameterTest, ATimedSkillThatWaitsNoTimeSwitchesOnAtOnceAndCyclesByItsEffectTime) {
+  SkillParameter skill = Skill(Trigger::ElapsedTime, 0, Effect::Invincible, 5);
+  skill.UpdateTime(0.5f);
+  EXPECT_TRUE(skill.IsActive());
+  skill.UpdateTime(5);
+  EXPECT_FALSE(skill.IsActive()) << "its effect time is over";
+  EXPECT_EQ(skill.Progress(), 1) << "and it is due again";
+  skill.UpdateTime(0.5f);
+  EXPECT_TRUE(skill.IsActive());
 }
 
 TEST(SkillParameterTest, LostHealthStaysOnOnceTheLifeFellToItsShare) {

@@ -2,7 +2,6 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/widgets/drop_item_ui.h"
 #include "battle_prep/widgets/require_type_icon.h"
-#include "content/bundles/utility.h"
 #include "content/localize/localize_manager.h"
 #include "dance_battle/character_loader.h"
 #include "data/cards/card_data_manager.h"
@@ -121,8 +120,8 @@ Step BattlePrepareModalUI::SetBossCharaImage() {
   if (!master) co_return;
   const std::string name = Format("ch{0:0000000}", GetCharaBattleImageID(*card));
   // A picture that cannot be loaded leaves the place empty.
-  const Ref<Texture> picture = co_await Battle::CharacterLoader::LoadTexture(
-      AssetBundle::Utility::GetBattleCharaAssetBundleName(name), name + kBossPictureSuffix, "");
+  const Ref<Texture> picture =
+      co_await Battle::CharacterLoader::LoadTexture(name, name + kBossPictureSuffix, "");
   if (picture) SetTexture(bossCharaImage, picture);
 }
 

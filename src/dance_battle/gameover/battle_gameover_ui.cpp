@@ -99,7 +99,9 @@ void BattleGameoverUI::Init(const Tips& tips) {
   SetActive(playBtn, FirstValues(true) >= FirstValues(false));
 }
 
-bool BattleGameoverUI::IsPlayingAnim() const { return isSliding; }
+void BattleGameoverUI::SlideIn() { slide = animInOut->In(); }
+
+bool BattleGameoverUI::IsPlayingAnim() const { return slide && slide->KeepWaiting(); }
 
 void BattleGameoverUI::ButtonsEnabled(bool enable) {
   giveupBtn->SetEnabled(enable);
@@ -110,12 +112,10 @@ void BattleGameoverUI::ButtonsEnabled(bool enable) {
 
 void BattleGameoverUI::SlideOut() {
   ButtonsEnabled(false);
-  isSliding = true;
-  animInOut->Out({this, [this] {
-                    isSliding = false;
-                    isEnd = true;
-                    SetActive(gameObject(), false);
-                  }});
+  slide = animInOut->Out({this, [this] {
+                            isEnd = true;
+                            SetActive(gameObject(), false);
+                          }});
 }
 
 void BattleGameoverUI::Giveup() { SlideOut(); }

@@ -33,7 +33,8 @@ class BattleGameoverUI : public UIBase {
 
   void Init(const Tips& tips);
   /// Slides the screen in.
-  void SlideIn() { animInOut->In(); }
+  void SlideIn();
+  /// The screen slides in or out.
   bool IsPlayingAnim() const;
   void ButtonsEnabled(bool enable);
   void Giveup();
@@ -66,7 +67,8 @@ class BattleGameoverUI : public UIBase {
          rootObj, tipsUI)
 
   std::vector<Ref<BattleGameoverTipsUI>> tipsUIs;
-  bool isSliding = false;
+  /// The latest slide; a newer one abandons the one before.
+  Ref<OrbisUtil::Animation::ClipOperation> slide;
 };
 
 }  // namespace TAVRO::SceneBattle::UI

@@ -23,7 +23,7 @@ bool Holds(const std::vector<int>& changeId, Type type) {
 StepOf<Ref<Texture>> CharacterSkillChangeLoader::LoadTexture(std::string pathName,
                                                              std::string assetName,
                                                              std::string tag) {
-  co_return co_await Battle::CharacterLoader::LoadTexture(
+  co_return co_await Battle::CharacterLoader::LoadBundleTexture(
       AssetBundle::Utility::GetBattleCharaSkillChangeAssetBundleName(pathName),
       std::move(assetName), std::move(tag));
 }

@@ -387,11 +387,18 @@ void PassiveSkillController::InstantlySkill() {
   }
   overwriteDatas.clear();
   // The rest acts once, on the effects as they stand now: a score change below may fire further
-  // skills, whose own pass deals with what they set.
+  // skills, whose own pass deals with what they set. Each is looked up as it is now, by its
+  // firing and target: one an extension has replaced by a longer copy is no longer equal to its
+  // old self, yet is the same effect and must still start.
   const std::vector<SkillData> snapshot = ValidSkills;
   std::vector<int> started;
-  for (const SkillData& effect : snapshot) {
-    if (std::ranges::find(ValidSkills, effect) == ValidSkills.end()) continue;
+  for (const SkillData& taken : snapshot) {
+    const auto now = std::ranges::find_if(ValidSkills, [&](const SkillData& entry) {
+      return entry.SkillNo == taken.SkillNo && SameTarget(entry, taken) &&
+             typeOf(entry) == typeOf(taken);
+    });
+    if (now == ValidSkills.end()) continue;
+    const SkillData effect = *now;
     const int type = typeOf(effect);
     if (IsStatus(type)) {
       activeRemoveDatas.push_back(effect);

@@ -231,7 +231,9 @@ void PassiveSkillController::CheakSkillValid(const std::vector<int>& triggers, c
   std::vector<Key> removed;
   std::vector<SkillData> collected;
   for (const Key& key : selected) {
-    // A skill that is firing now does not set itself off again through what it caused.
+    // A skill that is firing now does not set itself off again through what it caused: one that
+    // answers its own kind of effect and may fire again would answer itself without end, until
+    // the stack overflowed.
     if (std::ranges::find(firing, key) != firing.end()) continue;
     auto found =
         std::ranges::find_if(WaitingSkills, [&](const SkillData& s) { return keyOf(s) == key; });

@@ -223,7 +223,6 @@ Step ResultPlayerUI::SkipProc() {
   if (row && Data::CurrentMaster().master_player_lv.TryGetRankDifferenceRp(shownRank,
                                                                            currentInfo->rp, inRank))
     rpGauge->Value(static_cast<float>(inRank));
-  IsExpEnd = true;
 }
 
 void ResultCardBarUI::Init(Result::CardStatusData prev, Result::CardStatusData next, int exp) {
@@ -311,7 +310,6 @@ Step ResultCardBarUI::SkipProc() {
   }
   co_await NextFrame();
   expGauge->Value(static_cast<float>(nextCardStatus.Exp));
-  IsExpEnd = true;
 }
 
 void ResultCardUI::Init(const Data::Rows<Data::CharaCardData>& prevTeam,

@@ -51,9 +51,11 @@ void ResultSystem::Init(const Shared<Network::Api::QuestEndBattle::ResponseData>
   const bool isCoinBoost = AnyOpen(result, kCampaignMoney);
   self.resultUI->Initialize(self.userInfo, prevTeamData, prevCharaStatus, prevMemoryStatus,
                             row->reward_rp, row->reward_rp_vip, row->reward_exp,
-                            static_cast<float>(row->hunt_boost_rate), std::clamp(row->star, 0, 3),
-                            row->reward, isDropBoost, isCoinBoost, isExpBoost,
-                            {&self, [&self] { self.isOk = true; }});
+                            static_cast<float>(row->hunt_boost_rate),
+                            // A part gives 0 to 3 stars; more would add to the chapter's total
+                            // stars that no part gives.
+                            std::clamp(row->star, 0, 3), row->reward, isDropBoost, isCoinBoost,
+                            isExpBoost, {&self, [&self] { self.isOk = true; }});
   self.isFilled = true;
 }
 
@@ -65,7 +67,6 @@ void ResultSystem::DoProcess() {
 
 Step ResultSystem::Run() {
   if (!resultUI) co_return;
-  resultUI->SetOutcome(BattleSystem::IsWin());
   if (!isFilled) {
     // Without the report's data the screen offers only OK, so that the battle can always be
     // left; its own outcome then decides where to.
@@ -138,10 +139,10 @@ Step ResultSystem::TapWait() {
 
 void ResultSystem::ResultSkip() {
   ResultSystem& self = *Instance();
-  if (!self.coResultProc && !self.coResultTapWait) {
-    // After the presentation the back key stands for OK.
-    return;
-  }
+  // Only a running presentation is skipped: a skip during the slide-in would let the
+  // presentation play again over the end state, and a second skip (a touch, then the back key)
+  // would celebrate the new record twice.
+  if (!self.coResultProc && !self.coResultTapWait) return;
   const Coroutine presentation = self.coResultProc;
   self.coResultProc = nullptr;
   self.coResultTapWait.Stop();

@@ -255,15 +255,6 @@ void ResultUI::InitializeUnfilled(Action<> onOk) {
   SetActive(gameObject(), true);
 }
 
-void ResultUI::SetOutcome(bool isWin) {
-  SetText(titleText, LocalizeManager::Get(isWin ? "BATTLE_RESULT_TITLE" : "BATTLE_RESULT_LOST"));
-  // The guided first battle goes on to its meeting even when lost, with no game-over screen and
-  // its retry after it: without this line a new player lost it with no word of what to do.
-  if (!lostNoteText) return;
-  SetActive(lostNoteText->gameObject(), !isWin);
-  if (!isWin) SetText(lostNoteText, LocalizeManager::Get("BATTLE_RESULT_LOST_NOTE"));
-}
-
 Step ResultUI::In(Action<> enteredEvt) {
   if (!animInOut) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);

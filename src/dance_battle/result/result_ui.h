@@ -140,8 +140,6 @@ class ResultUI : public UIBase {
                   bool isDropBoost, bool isCoinBoost, bool isExpBoost, Action<> onClick_OK);
   /// The screen without the report's data: only OK, which the battle's own outcome follows.
   void InitializeUnfilled(Action<> onClick_OK);
-  /// Titles the sheet by the battle's outcome, so that a lost battle reads as lost.
-  void SetOutcome(bool isWin);
   Step In(Action<> enteredEvt = nullptr);
   Step Out(Action<> exitedEvt = nullptr);
   Step PlayMissionAnimation();
@@ -177,12 +175,8 @@ class ResultUI : public UIBase {
   Ref<GameObject> okObj;
   Ref<Button> okBtn;
   Ref<Text> okBtnText;
-  Ref<Text> titleText;
-  /// Said in the empty rewards of a lost battle: what to do to win them.
-  OptionalRef<Text> lostNoteText;
   FIELDS(ResultUI, toastParentTrans, animInOut, starUI, playerUI, characterUI, memoryUI, rewardUI,
-         newRecordUI, touchOccuredObj, touchOccurredPrefab, okObj, okBtn, okBtnText, titleText,
-         lostNoteText)
+         newRecordUI, touchOccuredObj, touchOccurredPrefab, okObj, okBtn, okBtnText)
 
   Action<> onClick_OK;
 };

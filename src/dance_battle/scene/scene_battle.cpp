@@ -43,6 +43,7 @@ Step SceneBattle::StartScene() {
   AssetBundles::Manager::UnloadAssetAll(false);
   co_await OrbisUtil::GeneralImageManager::ClearCacheAll();
   co_await Resources::UnloadUnusedAssets();
+  // Memory is freed as the assets are released: there is no collector to force.
   Home::SetLauncherEnable(false);
   using SceneHome::UI::NoticeWid::NoticeWidManager;
   NoticeWidManager::SetEnable(false);
@@ -117,7 +118,11 @@ void SceneBattle::OnDestroy() {
   Character::CharacterGenerator::DestroySingleton();
   MovieSystem::Dispose();
   MovieSystem::DestroySingleton();
-  // A cut battle is a resume's alone: the next battle is danced again unless its launch says so.
+  // The dialog service is not destroyed with the battle: it lives for the process, and a dialog
+  // that a request in flight or the next scene has opened would go with it, leaving the step that
+  // waits on its answer waiting for ever.
+  // The quest map sets the cut only from a battle save; left set, the next battle it launches
+  // would be credited in full without being danced.
   Option().IsBattleCut = false;
   Screen::SetNeverSleep(false);
   SceneBase::OnDestroy();

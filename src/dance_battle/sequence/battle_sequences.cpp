@@ -140,18 +140,17 @@ Step BattleSettingSequence::UpdateEnter() {
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_BATTLE_LOADSTAGE"));
   const StageData& stage = BattleSystem::stageData();
-  std::vector<int> sins;
-  for (const auto& entry : stage.stage()->sins_list->list)
-    if (entry) sins.push_back(entry->sin);
-  if (const auto damage = co_await BattleLoader::LoadStage(sins, stage.isBoss())) {
-    // A stage that will not load would leave the loading up for ever. The part's save stays as
-    // it is, so that the battle the AP paid for can be resumed once the file is mended.
-    StopOverDamagedStage(*damage);
-    co_return;
+  if (stage.stage()->sins_list) {
+    if (const auto damage = co_await BattleLoader::LoadStage(stage.Sins(), stage.isBoss())) {
+      // A stage that will not load would leave the loading up for ever. The part's save stays
+      // as it is, so that the battle the AP paid for can be resumed once the file is mended.
+      StopOverDamagedStage(*damage);
+      co_return;
+    }
+    BattleSystem::SetStageModel(stage.mainSins);
+    BattleSystem::SetStageCurtain(stage.mainSins, stage.isBoss() ? 1 : 0);
+    BattleSystem::SetStageTitle(stage.mainSins);
   }
-  BattleSystem::SetStageModel(stage.mainSins);
-  BattleSystem::SetStageCurtain(stage.mainSins, stage.isBoss() ? 1 : 0);
-  BattleSystem::SetStageTitle(stage.mainSins);
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_BATTLE_LOADSKILL"));
   co_await LoadSkills(true);

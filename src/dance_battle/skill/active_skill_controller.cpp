@@ -92,8 +92,12 @@ Shared<Network::Response::MasterActiveSkill::List> ActiveSkillController::SkillO
 
 float ActiveSkillController::RemainingRatio(int charaNo, bool isPlayer) const {
   const auto skill = SkillOf(charaNo, isPlayer);
-  if (!skill || !saveTime || skill->necessary_time <= 0) return 0;
-  return ChargeOf(isPlayer, charaNo) / static_cast<float>(skill->necessary_time);
+  if (!skill || !saveTime) return 0;
+  const float charge = ChargeOf(isPlayer, charaNo);
+  // A skill that needs no charge is full as soon as it holds any; dividing by 0 would give its
+  // gauge an endless fill.
+  if (skill->necessary_time == 0) return charge > 0 ? 1 : 0;
+  return charge / static_cast<float>(skill->necessary_time);
 }
 
 float ActiveSkillController::RemainingTime(int charaNo, bool isPlayer) const {

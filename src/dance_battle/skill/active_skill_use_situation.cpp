@@ -5,8 +5,6 @@
 
 namespace TAVRO::SceneBattle {
 
-namespace {}
-
 bool ActiveSkillUseSituation::isUseCounter() const {
   for (const data& entry : datas)
     if (entry.isPlayer != isPlayerFirst()) return true;

@@ -30,11 +30,12 @@ constexpr int kTieActive = 2;
 /// The generic rival pictures of memory cards follow those of character cards.
 constexpr int kMemorySilhouetteBase = 100000;
 
-// The list's headings, in the player's language: fixed Japanese labels read as stray glyphs in
-// the others, and the rivals' list would be titled with a placeholder.
+// The dialog's fixed labels, through the text tables: the Japanese reads as the labels always
+// have ("タイトル", "プレイヤースキル", "キャラカード", "メモリーカード" and the three kinds), and
+// the other languages say the same. The close label is the one word in every language.
 constexpr std::string_view kTitle = "BATTLE_SKILL_LIST_TITLE";
 constexpr std::string_view kOwnTabLabel = "BATTLE_SKILL_LIST_OWN";
-constexpr std::string_view kCloseLabel = "BATTLE_SKILL_LIST_CLOSE";
+constexpr std::string_view kCloseLabel = "Close";
 constexpr std::string_view kCharaHeading = "BATTLE_SKILL_LIST_CHARA_CARDS";
 constexpr std::string_view kMemoryHeading = "BATTLE_SKILL_LIST_MEMORY_CARDS";
 
@@ -159,7 +160,7 @@ void BattleSkillInfoModalUI::Init(bool isPlayer, Shared<Data::TeamData> myTeam,
   endAction = std::move(closeAction);
   SetText(titleText, LocalizeManager::Get(kTitle));
   SetText(teamTitleText.at(kOwnTab), LocalizeManager::Get(kOwnTabLabel));
-  SetText(CloseBtnText, LocalizeManager::Get(kCloseLabel));
+  SetText(CloseBtnText, std::string(kCloseLabel));
   SetButtonListener(CloseBtn, {this, &BattleSkillInfoModalUI::closeAction});
   SetButtonListener(backGroundButton, {this, &BattleSkillInfoModalUI::closeAction});
   teamTab.at(kOwnTab)->OnToggleChange = {this, &BattleSkillInfoModalUI::MyTeamView};

@@ -81,6 +81,8 @@ class BattleSkillInfoModalUI : public UIBase {
   void OnDisable() override;
 
  private:
+  /// Starts the closing once: a second tap or back key during it would destroy the dialog twice
+  /// and run the caller's end action twice.
   void closeAction();
   void AddCard(bool isPlayer, bool isChara, int charaNo, const Shared<Data::TeamData>& team);
 

@@ -135,6 +135,8 @@ void BattleSystem::BootBattle() {
 void BattleSystem::StopOnError() {
   if (battleTimer && battleTimer->IsMove()) battleTimer->StopTimer();
   Flags().IsBattleFinish = true;
+  // The loop goes on into a turn whose waits never end; still marked as in battle, it would
+  // take skill taps and hold the notices back after the battle has stopped.
   Flags().IsInBattle = false;
 }
 
@@ -146,7 +148,8 @@ Step BattleSystem::BattleLoop() {
   }
   if (const auto tutorial = BattleTutorialController::instance())
     co_await tutorial->StartStepProc();
-  // A battle that ended during the guided start (an error) never starts its clock.
+  // A battle stopped by an error during the guided start ends here: going on would start the
+  // clock and judge a turn of a battle that is over, and take skill taps again.
   if (flags.IsBattleFinish) co_return;
   flags.IsInBattle = true;
   battleTimer->StartTimer();
@@ -299,7 +302,9 @@ DanceTypes BattleSystem::CriticalJudgment(bool isPlayer, ScoreGrade grade) {
     for (const int entry : candidates) types[entry] = DanceType::Critical;
     return types;
   }
-  // A fair shuffle with the battle's own draws: a random comparison is no ordering to sort by.
+  // A shuffle with the battle's own draws. Sorting by a comparison of fresh random numbers breaks
+  // the strict ordering that sorting requires, which is undefined behaviour and may read past
+  // the end of the list.
   for (int last = static_cast<int>(candidates.size()) - 1; last > 0; --last)
     std::swap(candidates[last], candidates[RandInt(0, last + 1)]);
   const int chosen = std::min(criticals, static_cast<int>(candidates.size()));
@@ -405,7 +410,9 @@ void BattleSystem::OnBattleGaugeMax() {
   }
   const bool firstEnd = !Flags().IsBattleFinish;
   Flags().IsBattleFinish = true;
-  // The loop is left in its turn, whose waits no longer end: the battle is over now.
+  // The loop is left in its turn, whose waits no longer end, so it never clears this flag: still
+  // set, it would let both sides start skills after the battle and hold the notices back through
+  // the result screen.
   Flags().IsInBattle = false;
   if (firstEnd) BattleSoundSystem::PlaySE(Util::Sound::SeId::battle037);
   if (battleUI) battleUI->EndBattle();
@@ -444,6 +451,7 @@ void BattleSystem::ErrorStop(const std::string& info) {
   Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"), info,
                                     LocalizeManager::Get("BATTLE_ERROR_BTN"), [] {
                                       Flags().IsBattleFinish = true;
+                                      // As at a full gauge: no loop is left to clear it.
                                       Flags().IsInBattle = false;
                                     });
 }

@@ -6,7 +6,8 @@ namespace TAVRO::SceneBattle {
 
 std::vector<int> StageData::Sins() const {
   std::vector<int> sins;
-  if (!_stage) return sins;
+  // A row without its attribute list gives none.
+  if (!_stage || !_stage->sins_list) return sins;
   for (const auto& entry : _stage->sins_list->list)
     if (entry) sins.push_back(entry->sin);
   return sins;

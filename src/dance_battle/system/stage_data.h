@@ -22,11 +22,13 @@ class StageData {
   /// The most either side can score.
   int scoreFullMax() const;
 
+  /// The stage's attributes in the row's order; none without a row or list.
+  std::vector<int> Sins() const;
+
   int mainSins = 0;
   std::vector<int> subSins;
 
  private:
-  std::vector<int> Sins() const;
   void ApplyToTeams() const;
 
   Shared<Row> _stage;

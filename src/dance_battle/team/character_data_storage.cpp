@@ -41,6 +41,8 @@ Shared<Data::TeamData> CharacterDataStorage::teamData() {
   if (isPlayer) {
     team = PlayerBattleTeam();
     if (!TeamDataManager::isNewLogic()) TeamDataManager::battle().isBossAverage = false;
+    // A chosen team that is gone (deleted on another device) leaves an empty team rather than
+    // none, which every reader of the team would dereference.
     if (!team) team = MakeShared<Data::TeamData>();
     team->ParamCalculation();
   } else {
@@ -105,6 +107,8 @@ std::vector<int> CharacterDataStorage::CharaIds(bool onlyWithCyalume) {
 
 int CharacterDataStorage::GetRandCharaId() {
   const std::vector<int> ids = CharaIds(false);
+  // A team without cards has no one to speak: character 0, whose voice does not exist, rather
+  // than a draw from an empty range.
   return ids.empty() ? 0 : ids[RandInt(0, static_cast<int>(ids.size()))];
 }
 

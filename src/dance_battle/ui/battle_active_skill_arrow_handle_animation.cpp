@@ -19,6 +19,8 @@ void BattleActiveSkillArrowHandleAnimation::Anim(Action<> setAction) {
 }
 
 void BattleActiveSkillArrowHandleAnimation::StartAction() {
+  // Forgotten once run: the clip played again for another reason would otherwise move the score
+  // gauge a second time for the same activation.
   const Action<> run = std::move(action);
   action = nullptr;
   if (run) run();

@@ -51,9 +51,8 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   if (team && !team->IsEmpty(charaNo)) {
     const auto& card = team->teamData()->sortedChara().at(charaNo);
     ShowArt(*card);
-    // A movie that failed or timed out leaves its card to the picture cut-in.
-    IsMovie = card->master_charaCard()->IsAnim() && MovieSystem::Exist(isPlayer, charaNo) &&
-              !MovieSystem::IsError(isPlayer, charaNo);
+    // A movie that failed or timed out, or has no player, leaves its card to the picture cut-in.
+    IsMovie = card->master_charaCard()->IsAnim() && !MovieSystem::IsError(isPlayer, charaNo);
     if (isPlayer) ShowBoost(card);
   }
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
@@ -105,6 +104,8 @@ Step BattleCutInSkillUI::AnimStart() {
                                          : (IsMovie ? InAnimMovie_enemy : InAnim_enemy);
   anim->Play(clip);
   if (IsMovie) {
+    // A clip that ends without its movie event would otherwise hold the cut-in, and with it the
+    // whole activation, for ever.
     co_await Until([&] { return bPlayStartMovie || !anim || !anim->isPlaying(); });
     MovieSystem::Play(isPlayer, charaNo, imageMovie);
   }

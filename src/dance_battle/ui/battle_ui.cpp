@@ -27,7 +27,6 @@ namespace {
 
 /// The curtain dims to this grey while the fever lasts.
 constexpr Color kFeverCurtain{89 / 255.0f, 89 / 255.0f, 89 / 255.0f, 1};
-constexpr float kFeverBannerSeconds = 1;
 
 bool IsSimpleDisplay() {
   return Data::SaveData::Instance().userData.BattleSetting() ==
@@ -50,11 +49,11 @@ void BattleUI::Awake() {
 void BattleUI::Start() {
   UIBase::Start();
   SetButtonListener(pauseBtn, {this, &BattleUI::OnClick_Pause});
-  if (IsBackKeyPause()) BackButtonManager::SetBackAction({this, &BattleUI::OnClick_Pause});
   if (IsSimpleDisplay()) {
     SetEnable(anm3D, false);
     SetEnable(anmStageAnim, false);
   }
+  if (IsBackKeyPause()) BackButtonManager::SetBackAction({this, &BattleUI::OnClick_Pause});
 }
 
 void BattleUI::OnDestroy() {
@@ -319,6 +318,8 @@ void BattleUI::CyalumeSkillEnd() {
 }
 
 void BattleUI::BossStageChangeSkillSkillIn(Action<> finishEvt) {
+  // The stage change waits for this end action: without the rivals' field it comes at once, or
+  // the battle would wait for ever.
   if (enemyField) {
     enemyField->BossStageChangeSkillSkillIn(std::move(finishEvt));
   } else if (finishEvt) {
@@ -456,11 +457,7 @@ Step BattleUI::FeverStart() {
   if (curtain) curtain->color = kFeverCurtain;
   if (stageUI) stageUI->setFeverFilterEnable(true);
   const Ref<Animation> clock = feverTime ? feverTime->GetComponent<Animation>() : nullptr;
-  if (clock) {
-    co_await While([&] { return clock && clock->isPlaying(); });
-  } else {
-    co_await Seconds(kFeverBannerSeconds);
-  }
+  co_await While([&] { return clock && clock->isPlaying(); });
   SetActive(feverTop, true);
   if (stageUI) stageUI->setFeverLightEnable(true);
 }
@@ -485,9 +482,10 @@ Step BattleUI::PlayTimeupAnim() {
 }
 
 void BattleUI::SetWinOrLose(bool isWin) {
-  // A decided battle no longer pauses from the back key, with or without its result text.
+  if (!textDirectionUI) return;
+  // Once the result text shows, the back key no longer opens the pause.
   BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
-  if (textDirectionUI) textDirectionUI->SetWinOrLose(isWin);
+  textDirectionUI->SetWinOrLose(isWin);
 }
 
 void BattleUI::SetActiveBattleUI(bool active) { SetActive(canvas2DObj, active); }

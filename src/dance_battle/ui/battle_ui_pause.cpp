@@ -115,7 +115,8 @@ Ref<Modal::ModalCommon> BattleUI::OpenRetireConfirmation(const Ref<UI::BattlePau
   if (!confirm) return nullptr;
   confirm->IsAutoFinish = false;
   const auto above = modal ? modal->GetComponent<Canvas>() : nullptr;
-  // Never lowered below where the dialog service put it, which keeps it over any other dialog.
+  // One step above the pause dialog, but never lowered below where the dialog service put it:
+  // lowered, it could fall behind another open dialog and could not be answered.
   if (above && confirm->Canvas())
     confirm->Canvas()->sortingOrder =
         std::max(confirm->Canvas()->sortingOrder, above->sortingOrder + 1);

@@ -89,6 +89,7 @@ void BookAnimation::Call_PageNext(int gachaId, Action<> onFinished, bool isImmed
     book->PlayPageNext(gachaId, std::move(onFinished), isImmediate);
     return;
   }
+  // With no book to turn, the tab chosen would show nothing: its page is set up at once.
   if (const auto gacha = Data::GachaDataManager::Get(gachaId, false))
     UI::GachaTop::Call_GahaViewUpdate(gacha, true);
   FinishNow(onFinished);

@@ -93,7 +93,6 @@ std::string BoxGachaInfo::SetItemIcon(const MasterReward& master) {
         ->Init(itemId,
                {this,
                 [itemId] {
-                  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                   TAVRO::Modal::ModalManager::OpenCardPartsDetail(
                       CardDataManager::GetCardFragmentByItemId(itemId), nullptr, true);
                 }},

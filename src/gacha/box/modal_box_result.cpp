@@ -76,6 +76,7 @@ Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result,
                        SkipButtonState skipButtonState, bool bSkipNew, SkipProc skipProc) {
   const Weak<ModalResult> self = this;
   if (!boxGacha || !result) {
+    // Made by the draw for this opening alone: left, it would stand there with nothing to close it.
     Destroy(gameObject());
     co_return;
   }

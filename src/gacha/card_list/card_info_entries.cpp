@@ -17,7 +17,6 @@
 #include "ui_common/card/card_reward_ui.h"
 #include "ui_common/card/card_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
-#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Gacha::UI {
 namespace {
@@ -297,13 +296,9 @@ void NormalCardInfo::InitByFragment(const Shared<Data::ItemData>& item,
   const int itemId = master->item_id;
   if (!cardPartsS)
     cardPartsS = MakeIconIn<Common::Card::CardPartsSUI>(partsTemplate, parentTransform);
-  const auto fragment = Data::CardDataManager::GetCardFragmentByItemId(itemId);
-  cardPartsS->Init(itemId, {this, [fragment] {
-                              if (fragment)
-                                TAVRO::Modal::ModalManager::OpenCardPartsDetail(fragment, nullptr,
-                                                                                true);
-                            }});
+  cardPartsS->Init(itemId);
   SetActive(cardPartsS, true);
+  const auto fragment = Data::CardDataManager::GetCardFragmentByItemId(itemId);
   if (!fragment) return;
   const auto chara = fragment->master_charaCard();
   SetText(textRarity, RarityText(fragment->rarity(), chara && chara->IsURPlus()));

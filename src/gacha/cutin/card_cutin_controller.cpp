@@ -123,6 +123,8 @@ VoiceManager::GachaVoiceId VoiceOf(const CardCutinData& record) {
   return chara ? Voice::CHARA_COMMON : Voice::MEMORY_COMMON;
 }
 
+/// A fragment's or an item's cut-in shows none of the card's parts; the card's art goes too, as the
+/// view may still hold that of the card shown before.
 void HideCardParts(const Ref<CardCutinView>& view) {
   UIBase::SetActive(view->skillLvupInfo, false);
   UIBase::SetActive(view->itemChangeInfo, false);

@@ -30,15 +30,6 @@ int IndexAmongDisplayed(int gachaId) {
   return found == displayed.end() ? -1 : static_cast<int>(found - displayed.begin());
 }
 
-void KeepHistory(const Network::Api::GachaBuy::ResponseData& reply, int gachaId) {
-  if (!reply.gacha || reply.gacha->history.IsNull()) return;
-  const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>();
-  if (!list) return;
-  if (list->gacha) list->gacha->history = reply.gacha->history;
-  if (list->event_birth_day && list->event_birth_day->gacha_id == gachaId)
-    Data::UserBirthdayEventDataManager::UpdateGachaExeCount();
-}
-
 }  // namespace
 
 StepOf<bool> GachaController::ExecuteGacha(int gachaId,
@@ -98,6 +89,15 @@ void GachaController::NoticeEventTracking(int gachaId) {
     default:
       return;
   }
+}
+
+void GachaController::KeepHistory(const Network::Api::GachaBuy::ResponseData& reply, int gachaId) {
+  const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>();
+  if (!list) return;
+  if (reply.gacha && !reply.gacha->history.IsNull() && list->gacha)
+    list->gacha->history = reply.gacha->history;
+  if (list->event_birth_day && list->event_birth_day->gacha_id == gachaId)
+    Data::UserBirthdayEventDataManager::UpdateGachaExeCount();
 }
 
 }  // namespace TAVRO::Gacha

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "net/api/gacha.h"
 #include "net/master/master_gacha.h"
 
 namespace TAVRO::Gacha {
@@ -14,6 +15,9 @@ class GachaController {
                                    Shared<Network::Response::MasterGacha::List::Mode> mode,
                                    Action<> onApiFinished);
   static void NoticeEventTracking(int gachaId);
+  /// The draw's history replaces the listed one, and a draw of the birthday gacha is counted, with
+  /// or without a history in the reply.
+  static void KeepHistory(const Network::Api::GachaBuy::ResponseData& reply, int gachaId);
 };
 
 }  // namespace TAVRO::Gacha

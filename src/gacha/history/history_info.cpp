@@ -5,6 +5,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "gacha/gacha_coroutine_manager.h"
+#include "gacha/modal/gacha_modal_manager.h"
 #include "gacha/reward_codes.h"
 #include "gacha/widgets/card_type_info.h"
 #include "net/response_cache.h"
@@ -132,7 +133,7 @@ void HistoryInfo::InitCard(const Shared<Card>& card, Network::CardType type) {
 
 template <class Card>
 Step HistoryInfo::OpenCardDetailModal(Shared<Card> card) {
-  const Ref<TAVRO::Modal::CardInfoModal> dialog = TAVRO::Modal::CardInfoModal::Open();
+  const Ref<TAVRO::Modal::CardInfoModal> dialog = Modal::Manager::GetCardInfoModal();
   if (!dialog) co_return;
   dialog->Init(card, nullptr, nullptr, true, false);
   const Weak<TAVRO::Modal::CardInfoModal> open = dialog;

@@ -91,7 +91,8 @@ Step GachaLoader::LoadImage(Kind kind, Shared<Data::GachaData> data, bool bHighP
   const int gachaId = data->GachaId();
   const std::string path = ImagePath(*data, kind == Kind::Top);
   if (path.empty()) {
-    // Without a master row there is nothing to fetch: the wait on this gacha ends.
+    // Without a master row there is nothing to fetch. Its entry is marked loaded, else the app's
+    // preparation, which waits for the first gacha's pictures, would wait for ever.
     if (const auto entry = Images(kind).find(gachaId); entry != Images(kind).end())
       entry->second.IsLoaded = true;
     co_return;

@@ -43,7 +43,7 @@ void ResultText::OnResultTextOpen() {
   }
   if (icon) SetSprite(textImage, icon);
   SetActive(changeRareObj, directionData.IsPromotion());
-  // The clip's open event has just started the screen noise; a second start would only rewind it.
+  Animation::NoiseAnimation::Noise();
   if (const Action<> sound = onResultWordSE) sound();
 }
 
@@ -56,6 +56,7 @@ void ResultText::PlayTextChange(Action<> onFinished, bool isImmediate) {
 
 void ResultText::OnResultTextChange() {
   if (directionData.IsPromotion()) SetEffectType(directionData.RarityEffectType());
+  Animation::NoiseAnimation::Noise();
 }
 
 void ResultList::Init(const std::string& villaText, const std::vector<DirectionData>& data,

@@ -91,10 +91,11 @@ bool SceneGacha::IsTutorialResult() {
 }
 
 bool SceneGacha::IsNeedApi() {
-  const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>();
-  // Without a list in the cache every announced gacha is missing from it.
-  for (const int gachaId : option().InitCheckGachaIdList()) {
-    if (!list || !list->gacha || !list->Get(gachaId)) return true;
+  // The home's start has asked for the list: only a notice of a gacha it lacks asks again.
+  if (const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>()) {
+    for (const int gachaId : option().InitCheckGachaIdList()) {
+      if (!list->gacha || !list->Get(gachaId)) return true;
+    }
   }
   using Data::UserBirthdayEventDataManager;
   if (!UserBirthdayEventDataManager::IsOpenUserBirthdayEvent()) return false;
@@ -108,7 +109,7 @@ Step SceneGacha::Prepare() {
   PhoneFrame::SetRenderType(kPhoneRenderTypeUI);
   if (header) {
     header->onHome = {this, &SceneGacha::SetReturnHome};
-    header->onPrevApp = {this, &SceneGacha::OnReturnPrevApp};
+    header->onPrevApp = {this, &SceneGacha::SetReturnPrevApp};
     const Action<> refreshCloseTime{this, [this] {
                                       if (gachaTop && gachaTop->GachaView())
                                         gachaTop->GachaView()->UpdateView();
@@ -192,7 +193,7 @@ void SceneGacha::SetReturnHome() {
   AppSceneBase::SetReturnHome();
 }
 
-void SceneGacha::OnReturnPrevApp() {
+void SceneGacha::SetReturnPrevApp() {
   if (std::exchange(SceneBattle::CurrentOption().isBackBtnQuest, false)) {
     // The battle sent the player here from its game-over screen: back leads to the quest map.
     OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Quest::QuestSystem::LoadSceneQuest());
@@ -202,7 +203,7 @@ void SceneGacha::OnReturnPrevApp() {
     SceneMission::SceneMission::BackMission();
     return;
   }
-  SetReturnPrevApp();
+  AppSceneBase::SetReturnPrevApp();
 }
 
 void SceneGacha::OpenPickupModal(Shared<Network::Response::AppealCard> appealCard, bool bRevival) {

@@ -153,8 +153,9 @@ Step GachaDirectionSequence::StartProc(Board promotion) {
 Step GachaDirectionSequence::PlanchetteProc(std::string text, std::vector<DirectionData> data) {
   const Ref<SceneGacha> gacha = scene;
   if (!gacha || !gacha->DirectionView()) co_return;
-  // The main state hid the quick-launch button as the draw began, but the draw's dialog, closing
-  // after that, gave it back: the reveal is a full-screen view, and keeps it hidden.
+  // The main state's exit hid the quick-launch button for the reveal, but the confirmation's blur,
+  // closing after that, puts back the button it found: left so, the bar would stand over the
+  // reveal and let the player leave it halfway. It is hidden again, as the main state's exit meant.
   Home::SetLauncherEnable(false);
   const Ref<Gacha::Direction::DirectionTop> board = gacha->DirectionView();
   co_await board->ProcPlanchette(text, data);

@@ -141,8 +141,8 @@ void GachaButton::FillModeCosts(const Setup& setup) {
   for (const auto& part : {Ref<GameObject>(goOrSSR), Ref<GameObject>(goOrUR)})
     SetActive(part, false);
   for (const auto& cost : {costSSR, costUR, costURPlus}) SetActive(cost, false);
-  if (!tickets.Any()) return;
   SetActive(goLayoutTicket, true);
+  if (!tickets.Any()) return;
   const auto show = [&](const OptionalRef<CostInfo>& widget, const Shared<MasterMode>& mode) {
     if (!widget) return;
     widget->Init(mode->FirstCost(), false, setup.isRepeatFree, setup.isCountFree);

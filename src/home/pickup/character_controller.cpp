@@ -1,6 +1,5 @@
 #include "home/pickup/character_controller.h"
 
-#include "content/bundles/utility.h"
 #include "content/emote/emote_loader.h"
 #include "content/tables/motion_path_manager.h"
 #include "dance_battle/character_loader.h"
@@ -22,8 +21,8 @@ namespace {
 constexpr MotionType kPickupMotions[] = {MotionType::Nomal, MotionType::Pleased, MotionType::Sad,
                                          MotionType::TouchIn};
 
-StepOf<Ref<Texture>> LoadPickupTexture(std::string bundle, std::string asset) {
-  return Battle::CharacterLoader::LoadTexture(std::move(bundle), std::move(asset),
+StepOf<Ref<Texture>> LoadPickupTexture(std::string charaName, std::string asset) {
+  return Battle::CharacterLoader::LoadTexture(std::move(charaName), std::move(asset),
                                               std::string(ModalPickup::ASSET_TAG));
 }
 
@@ -80,9 +79,8 @@ Step CharacterController::LoadCostume(Shared<ICardData> cardData) {
 
 Step CharacterController::LoadBattleImage(Shared<ICardData> cardData) {
   const std::string name = BattleImageName(cardData->BattleImageNo());
-  const std::string bundle = AssetBundle::Utility::GetBattleCharaAssetBundleName(name);
-  textureImageCharaNormal = co_await LoadPickupTexture(bundle, name + "_dance011_1");
-  textureImageCharaGreat = co_await LoadPickupTexture(bundle, name + "_critical2");
+  textureImageCharaNormal = co_await LoadPickupTexture(name, name + "_dance011_1");
+  textureImageCharaGreat = co_await LoadPickupTexture(name, name + "_critical2");
   if (currentCardId != cardData->CardId()) co_return;
   ShowBattleImage();
 }

@@ -250,8 +250,7 @@ void ChapterSelectModalUI::SetActiveTabSecret() {
   SetActive(tab_NormalObj.get(), false);
   SetActive(tab_SecretObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_SECRET"));
-  SetActive(tab_SecretButton.get(), false);
-  SetActive(tab_NormalButton.get(), true);
+  ShowTabButtonTo(MapType::NORMAL);
 }
 
 void ChapterSelectModalUI::SetActiveTabNormal() {
@@ -260,8 +259,15 @@ void ChapterSelectModalUI::SetActiveTabNormal() {
   SetActive(tab_SecretObj.get(), false);
   SetActive(tab_NormalObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_NORMAL"));
-  SetActive(tab_NormalButton.get(), false);
-  SetActive(tab_SecretButton.get(), true);
+  ShowTabButtonTo(MapType::SECRET);
+}
+
+// The two tab buttons share one place in the layout, so only one can be up: the one that leads
+// to the other page. Showing the one that leads to the page already up would leave the player no
+// way to the other page. The normal tab button leads to the secret page, the secret one back.
+void ChapterSelectModalUI::ShowTabButtonTo(MapType page) {
+  SetActive(tab_NormalButton.get(), page == MapType::SECRET);
+  SetActive(tab_SecretButton.get(), page == MapType::NORMAL);
 }
 
 void ChapterSelectModalUI::OnTabNormalButton() {

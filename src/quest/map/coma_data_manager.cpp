@@ -224,6 +224,8 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
   MapComas& comas = comaDatas[mapType];
   std::vector<int>& ids = comaIDs[mapType];
   for (const auto& part : mode->part) {
+    // A repeated id has no place to be kept: a panel made for it would stand on the map untracked.
+    if (comas.contains(part->id)) continue;
     ComaData data{.comaType = static_cast<PartType>(part->part_type),
                   .prevComaIDList = {part->prev_id_1, part->prev_id_2, part->prev_id_3},
                   .nextComaIDList = Array<int>::Empty(),
@@ -235,7 +237,6 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
       data.comaObj->setOutLineColor(
           MasterQuestDataManager::GetOutLineColor(questCode, data.comaType, part->image_no));
     }
-    if (comas.contains(part->id)) continue;
     comas.emplace(part->id, data);
     ids.push_back(part->id);
   }

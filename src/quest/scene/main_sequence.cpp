@@ -47,6 +47,8 @@ void SetArrowAndMaskInfo(const Ref<Camera>& map, const Ref<Camera>& dialog,
   rect->SetPosition(ToDialogWorld(map, dialog, rect->position()));
   const Vec3 a = ToDialogWorld(map, dialog, corners[1]);
   const Vec3 b = ToDialogWorld(map, dialog, corners[3]);
+  // The corners are in world units and the size is in the hole's own: on a scaled canvas the
+  // differences alone would make the hole as many times too large or too small.
   const Vec3 scale = rect->lossyScale();
   rect->SetSize(Vec2(std::abs(a.x - b.x) / scale.x, std::abs(a.y - b.y) / scale.y));
 }

@@ -1,5 +1,6 @@
 // A restart of the game, as after an account takeover, forgets the part being played, the last
-// quest start and the last map: they belong to the account that was playing.
+// quest start and the last map: they belong to the account that was playing. Kept, they would open
+// the next account's map on the last one's part and report that part's end for it.
 #include "core/scene/restart.h"
 #include "data/quests/scene_option.h"
 #include "quest/api_manager.h"

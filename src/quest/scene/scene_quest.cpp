@@ -5,6 +5,7 @@
 #include "data/quests/scene_option.h"
 #include "quest/map/chapter_select_modal_ui_setting.h"
 #include "quest/map/chapter_sequences.h"
+#include "quest/map/coma/coma_icon_image_loader.h"
 #include "quest/map/coma_data_manager.h"
 #include "quest/map/extend_line_sequence.h"
 #include "quest/map/quest_system.h"
@@ -79,6 +80,7 @@ void SceneQuest::OnDestroy() {
   option.InitNotOpenPartIDs();
   // Placed in the scene, these outlive it unless taken down here.
   Coma::ComaDataManager::DestroySingleton();
+  Coma::ComaIconImageLoader::DestroySingleton();
   UI::NextOpenRequireModalSetting::DestroySingleton();
   UI::BattlePrepareModalSetting::DestroySingleton();
   UI::DestroyPartModals();

@@ -89,7 +89,8 @@ Step QuestToAdvSequence::Update() {
   if (!isFailedToAdv) co_return;
   Coma::ComaDataManager::SetIsPushScenarioStartButton(false);
   Option().InitPlayScenaroInfo();
-  // The story's cover came down with nothing behind it to show.
+  // No story came to take the screen: without this the screen capture would stay over the map and
+  // input would stay off until the main state turns it on.
   LoadingManager::SetSimpleLoading(false);
   EventSystemInstance::SetEnabled(true);
   mainScene->NextSequence(QuestState::MAIN);
@@ -117,8 +118,10 @@ Step QuestToAdvBattleSecuence::Enter() {
 
 Step QuestToAdvBattleSecuence::BootBattle() {
   masterBattle = Data::BattleStageDataManager::Get(partID);
-  // A part resumed from an earlier run takes its team from the server's battle save; one
-  // started in this run has its team and glow sticks in the record already.
+  // Only a part resumed from an earlier run needs the home data's battle save: one started in
+  // this run came here past a home data reply older than its battle, which holds no battle save or
+  // an earlier part's, so asking for it there would never start the battle. Its team and glow
+  // sticks are in the record and the team store already.
   const bool isResumed = ApiManager::LastQuestStartStatus() == Network::Status::None;
   const auto home = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
   const auto battleSave = home ? home->battle_save : nullptr;
@@ -132,7 +135,6 @@ Step QuestToAdvBattleSecuence::BootBattle() {
   QuestClearDataManager::CacheNotOpenPartIDs(partID);
   SaveLastPlayMap(partCode);
   SetSceneBattleInfo();
-  if (battleSave) SceneBattle::CurrentOption().IsBattleCut = battleSave->battle_cut != 0;
   NoticeWidManager::SetEnableNoticeToast(false);
   if (!SceneBattle::LoadBattleScene()) {
     isFailedToAdvBattle = true;
@@ -228,6 +230,7 @@ Step QuestToAdvBattleSecuence::Update() {
   if (!isFailedToAdvBattle) co_return;
   isFailedToAdvBattle = false;
   Option().InitPlayAdvBattleInfo();
+  // The boot's overlay and tap blocker would otherwise stay over the map that comes next.
   LoadingManager::SetSimpleLoading(false);
   mainScene->NextSequence(QuestState::BEGIN);
 }

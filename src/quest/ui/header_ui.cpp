@@ -1,5 +1,6 @@
 #include "quest/ui/header_ui.h"
 
+#include "battle_prep/entry.h"
 #include "cards/entry.h"
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
@@ -11,6 +12,7 @@
 #include "home/ui/player_level_ui.h"
 #include "missions/entry.h"
 #include "quest/ui/quest_sound_system.h"
+#include "quest/ui/quest_ui.h"
 #include "ui_common/header/ap.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/loading/loading_manager.h"
@@ -40,6 +42,11 @@ void HeaderUI::Initialize() {
       headerCommon->SetCurrencyVisible(type, true);
       headerCommon->SetCurrencyButtonEnable(type, false);
     }
+    // Should a supply finish all the same: the held drops of an open preparation, and the
+    // adverts that AP decides, are counted again.
+    headerCommon->OnVirtualSupplyFinished = {
+        this, [] { BattlePrepareModalSetting::UpdateDropItemHaveNum(); }};
+    headerCommon->OnApSupplyFinished = {this, [] { QuestUI::SetActiveAllAdModalButtonUI(true); }};
   }
   FromEventTopInfo& fromEventTop = Option().fromEventTopInfo;
   if (!fromEventTop.isFromEventTop) {

@@ -79,6 +79,7 @@ void NextOpenTipsModalUI::ButtonsEnabled(bool enable) {
 void NextOpenTipsModalUI::closeAction() { StartCoroutine(CloseModal()); }
 
 Step NextOpenTipsModalUI::CloseModal() {
+  // Without its animation the dialog still goes: left up, it would keep the map from every tap.
   if (!animInOut) {
     Destroy(gameObject());
     co_return;

@@ -19,6 +19,18 @@ namespace {
 
 constexpr int kLevelShort = 1;
 constexpr int kLevelLong = 2;
+/// The judgements that have a mark, in the order of the mark templates: Bad shows Miss's.
+constexpr TimingType kMarkedTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
+                                         TimingType::Miss};
+
+/// The mark template of a judgement, or -1 for one that shows none.
+int MarkTemplateIndex(TimingType timing) {
+  const TimingType shown = timing == TimingType::Bad ? TimingType::Miss : timing;
+  const auto found = std::ranges::find(kMarkedTimings, shown);
+  return found == std::end(kMarkedTimings)
+             ? -1
+             : static_cast<int>(std::distance(std::begin(kMarkedTimings), found));
+}
 
 }  // namespace
 
@@ -56,15 +68,13 @@ void EffectUIManager::Initialize() {
     }
     dicTimingEffects.clear();
     dicTextEffects.clear();
-    constexpr TimingType kTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
-                                       TimingType::Miss};
     constexpr TextEffectType kTexts[] = {TextEffectType::Damage, TextEffectType::Score,
                                          TextEffectType::HP};
     for (int i = 0; i < InitCraetedEffectCount; ++i) {
       for (int t = 0; t < timingEffectTemplates.size(); ++t) {
         const auto mark = Instantiate(timingEffectTemplates[t], rootTimingEffectTop);
         mark->gameObject()->SetActive(false);
-        dicTimingEffects[kTimings[t]].push_back(mark);
+        dicTimingEffects[kMarkedTimings[t]].push_back(mark);
       }
       for (int t = 0; t < textEffectTemplates.size(); ++t) {
         const auto number = Instantiate(textEffectTemplates[t], rootNumberEffectTop);
@@ -79,7 +89,6 @@ void EffectUIManager::Initialize() {
   }
   for (const auto& gauge : SkillGauges()) gauge->Initialize();
   currentRunningCharacter = RunningCharacterType::None;
-  DisableFinishGameTexts();
 }
 
 Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) const {
@@ -93,19 +102,14 @@ Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) con
 template <class T>
 Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
                              const Ref<Transform>& anchor) {
-  auto free = std::ranges::find_if(pool, [](const Ref<T>& item) {
+  const auto free = std::ranges::find_if(pool, [](const Ref<T>& item) {
     return !item->gameObject()->activeSelf() || !item->isInitialized();
   });
-  // Without a bound, a dense run of notes keeps hundreds of marks drawn at once: a play of 1,000
-  // notes took some 7 ms a frame instead of under 1 ms.
-  if (free == pool.end() && pool.size() >= MostEffectsOfAKind) free = pool.begin();
   if (free == pool.end()) {
     pool.push_back(Instantiate(original, anchor));
     return pool.back();
   }
   const Ref<T> item = *free;
-  pool.erase(free);
-  pool.push_back(item);
   if (item->transform()->parent() != anchor) {
     item->transform()->SetParent(anchor, false);
     item->transform()->anchoredPosition = Vec2(0);
@@ -117,21 +121,11 @@ Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
 
 void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, bool isFinish,
                                          bool isMultiTap) {
-  const int index = ToInt(timing == TimingType::Bad ? TimingType::Miss : timing);
-  // Bad shares Miss's mark; None shows none.
+  const int index = MarkTemplateIndex(timing);
   if (index < 0 || index >= timingEffectTemplates.size()) return;
-  const TimingType kind = static_cast<TimingType>(index);
-  const Ref<Transform> anchor = LaneAnchor(lane, false);
-  // A lane shows one judgement at a time: the words of two near notes, drawn on one spot, would
-  // run into one another, and a dense chart would keep a lane's marks piling up (a 1,000-note
-  // play's frame grew by some 40 % with a mark per judgement), so the newest takes the place of
-  // the one still fading there.
-  for (const auto& [shown, pool] : dicTimingEffects) {
-    for (const auto& mark : pool) {
-      if (mark->transform()->parent() == anchor) mark->Hide();
-    }
-  }
-  Take(dicTimingEffects[kind], timingEffectTemplates[index], anchor)->Init(isFinish, isMultiTap);
+  Take(dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
+       LaneAnchor(lane, false))
+      ->Init(isFinish, isMultiTap);
 }
 
 void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {

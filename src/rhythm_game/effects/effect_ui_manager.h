@@ -53,10 +53,6 @@ class EffectUIManager : public Component {
   static constexpr int BorderComboLv2 = 30;
   /// Marks and numbers made in advance, of each kind.
   static constexpr int InitCraetedEffectCount = 5;
-  /// The most marks or numbers of one kind at once. Play never needs as many: a lane shows one mark
-  /// at a time, and numbers come with presents and hits, each shown for under a second. Past it,
-  /// the oldest starts again.
-  static constexpr size_t MostEffectsOfAKind = 24;
 
   static bool IsInstance() { return static_cast<bool>(instance()); }
   static Ref<EffectUIManager> Instance() { return instance(); }
@@ -144,8 +140,8 @@ class EffectUIManager : public Component {
   /// A cut-in of a runner slot, initialised with that slot's character and picture.
   Ref<UI::CharaChangeCutInUI> CreateCharaChangeCutIn(const Ref<Transform>& root,
                                                      RunningCharacterType slot, bool isEntering);
-  /// A free one of the pool, under the lane's anchor, or a new one from the template; with the
-  /// pool full, the one taken longest ago. The pool is kept in the order its items were taken.
+  /// The first free one of the pool, under the lane's anchor, or a new one from the template
+  /// added to the pool.
   template <class T>
   Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor);
 

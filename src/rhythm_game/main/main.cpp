@@ -71,6 +71,9 @@ void Main::Start() {
 void Main::OnDestroy() {
   Screen::SetTargetFrameRate(DefaultFrameRate);
   Screen::SetNeverSleep(false);
+  // A play left while stood still must not take its stillness along: the open test's debug
+  // pause stops the game time, and a pause suspends every sound, and either would leave the next
+  // scene frozen or silent.
   Time::SetTimeScale(1);
   if (CRISoundManager::IsInstance()) {
     CRISoundManager::BGM()->Source()->startTime = 0;
@@ -153,7 +156,7 @@ void Main::UpdateGameMain() {
       return;
     }
     if (step.startMusic) PlayBGM();
-    if (step.advance > 0 || step.startMusic) UpdateElapsedTime(step.advance);
+    if (step.runs) UpdateElapsedTime(step.advance);
     KeepHoldSoundsGoing();
   }
   pauseUI->SetEnable(IsDispPauseButton());

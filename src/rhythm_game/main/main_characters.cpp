@@ -232,8 +232,9 @@ void Main::ReturnHelpCharacters() {
 void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
   const int inUse = ToInt(effectManager->CurrentRunningCharacter());
   if (type == inUse || playerCharacters.size() <= 1) return;
-  // A slot without a figure (All with no vehicle) keeps the runner in place, so that scoring
-  // and the game over always have one.
+  // A slot without a figure (All with no vehicle) keeps the runner in place: with none on the
+  // field the rest of the song would show nobody running, hurdles would pass unscored and a game
+  // over would have no one to fall.
   if (!playerCharacters.contains(type) && CurrentPlayerCharacter()) return;
   if (const auto runner = CurrentPlayerCharacter()) runner->Exiting();
   if (const auto found = playerCharacters.find(type); found != playerCharacters.end())

@@ -185,11 +185,11 @@ Step Main::ShowResultAysnc(Shared<Network::Api::QuestEndBattle::ResponseData> re
   param.musicScoreSO = loadedMusicScore;
   param.isGameOver = isGameOver_;
   // A quest's chart keeps a best of its own, as a practice chart does; a fixed figure in its
-  // place would show a best no play made. Only a cleared play may set it: a lost song is no
-  // record.
+  // place would show a best no play made. As in practice, a song played to its end may set it and
+  // a game over leaves it alone.
   const std::string bestKey =
       fmt::format("{}{}", QuestHighScoreKeyPrefix, launch.musicScore->music_score_id);
-  param.mayRecordBest = param.IsClearedGame();
+  param.mayRecordBest = !isGameOver_;
   param.highScore = param.mayRecordBest ? UpdateHighScore(bestKey) : Preferences::GetInt(bestKey);
   param.endBattleData = std::move(resultData);
   param.prevTeamData = std::move(team);

@@ -15,15 +15,18 @@ PlayClockStep PlayClockStep::Next(engine::CuePlayback::Status status, bool isPla
       if (isPlayedBGM) {
         step.musicEnded = true;
       } else if (elapsedTime + frameTime >= 0) {
+        step.runs = true;
         // The step that crosses 0 is cut so that the clock lands on 0 as the music starts.
         step.startMusic = true;
         step.advance = std::abs(elapsedTime);
       } else {
+        step.runs = true;
         step.advance = frameTime;
       }
       break;
     case Status::Playing:
       // Never backwards: a position that jumps back holds the clock.
+      step.runs = true;
       step.advance = std::max(0.0f, static_cast<float>(playbackSeconds) - elapsedTime);
       break;
     case Status::Prep:

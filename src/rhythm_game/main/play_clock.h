@@ -9,6 +9,9 @@ namespace TAVRO::RhythmGame {
 /// the music runs on frame time.
 struct PlayClockStep {
   float advance = 0;
+  /// The clock runs in this frame, by `advance` even when that is 0; it stands while the music
+  /// prepares.
+  bool runs = false;
   /// The lead-in reaches 0 in this frame: the music starts now.
   bool startMusic = false;
   /// The music has played to its end.

@@ -66,15 +66,11 @@ void SkillParameter::SetActiveSkill(bool active) {
   if (OnChangedActiveStatus) OnChangedActiveStatus(this, charaID, active);
 }
 
-// A trigger value of 0 would divide by zero: such a skill of the counting triggers never
-// switches on.
-
 void SkillParameter::UpdateTime(float elapsed) {
   timer += elapsed;
-  if (!master || TriggerType() != SkillTriggerType::ElapsedTime || master->trigger_value == 0)
-    return;
+  if (!master || TriggerType() != SkillTriggerType::ElapsedTime) return;
   if (!isActive) {
-    if ((timer - checkedTime) / static_cast<float>(master->trigger_value) >= 1) {
+    if (WaitedShare() >= 1) {
       SetActiveSkill(true);
       checkedTime = timer;
     }
@@ -84,6 +80,15 @@ void SkillParameter::UpdateTime(float elapsed) {
   }
 }
 
+float SkillParameter::WaitedShare() const {
+  const float waited = timer - checkedTime;
+  // A skill that waits no time is due as soon as any time has passed.
+  if (master->trigger_value == 0) return waited > 0 ? 1 : 0;
+  return waited / static_cast<float>(master->trigger_value);
+}
+
+// A trigger value of 0 would take the count modulo 0: such a skill of the counting triggers never
+// switches on.
 void SkillParameter::UpdateCombo(int combo) {
   if (combo < checkedCount) checkedCount = 0;
   comboCount = combo;
@@ -121,10 +126,10 @@ void SkillParameter::UpdateFever(bool isFever) {
 }
 
 float SkillParameter::Progress() const {
-  if (!master || TriggerType() != SkillTriggerType::ElapsedTime || master->trigger_value == 0)
-    return 0;
-  if (isActive) return 1;
-  return Clamp01((timer - checkedTime) / static_cast<float>(master->trigger_value));
+  if (!master || TriggerType() != SkillTriggerType::ElapsedTime) return 0;
+  // A skill that waits no time shows a full gauge.
+  if (isActive || master->trigger_value == 0) return 1;
+  return Clamp01(WaitedShare());
 }
 
 bool SkillParameter::LotteryActiveSkill() const {

@@ -67,6 +67,8 @@ class SkillParameter {
   void SetActiveSkill(bool active);
   /// Active, and its draw passed.
   bool Fires() const { return isActive && LotteryActiveSkill(); }
+  /// The share of its trigger value that a timed skill has waited since its last switch.
+  float WaitedShare() const;
 
   int charaID = -1;
   Shared<Data::CharaCardData> chara_;

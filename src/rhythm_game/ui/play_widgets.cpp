@@ -163,8 +163,8 @@ Step PauseUI::Closing() {
   while (m_animation->isPlaying()) co_await NextFrame();
   m_isClosing = false;
   const Action<bool> onClose = std::exchange(m_onCloseEvent, nullptr);
-  m_window->SetActive(false);
   if (onClose) onClose(m_isExit);
+  m_window->SetActive(false);
 }
 
 }  // namespace TAVRO::RhythmGame::UI

@@ -49,6 +49,8 @@ void BattleBuffUI::CheckIcons() {
   });
 }
 
+// The plates and the icon places hang under other parents than the flight: their own local
+// positions would put the particle elsewhere, so each is taken into the flight's space.
 Vec3 BattlePosBuffEffectUI::LocalCentre(const Ref<Transform>& place) const {
   const Vec2 centre = place->rect().center();
   return transform()->InverseTransformPoint(place->TransformPoint({centre.x, centre.y, 0}));

@@ -160,6 +160,8 @@ void CharacterControl::StopState() {
   isSleep = isParalysis = isFlog = isZombies = isScarecrow = false;
 }
 
+// Without a driver nothing plays, yet the skill and stage-change presentations wait for these end
+// actions: they come at once, or those presentations would wait for ever.
 void CharacterControl::PlaySkillIn(Action<> finishEvt) {
   if (!charaAnim) {
     if (finishEvt) finishEvt();

@@ -135,7 +135,6 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     isFirst = false;
     scoreNow = 0;
     anim->isPlayerDirection = IsPlayer;
-    PaintRunning(0);
     SetText(scoreTotalLbl, "");
     anim->SkillInAnim();
     anim->ArrowChange();
@@ -214,8 +213,8 @@ void BattleScoreSkillUI::ShowRunning() {
   Switch(drowObj, false);
 }
 
-void BattleScoreSkillUI::PaintRunning(int value) {
-  const std::string_view colour = anim->isPlayerDirection ? kPlayerColour : kEnemyColour;
+void BattleScoreSkillUI::PaintRunning(int value, bool playerColour) {
+  const std::string_view colour = playerColour ? kPlayerColour : kEnemyColour;
   SetText(scoreTotalLbl, fmt::format("<color={}>{}</color>", colour, std::abs(value)));
 }
 
@@ -226,12 +225,17 @@ Step BattleScoreSkillUI::Count(int from, int to) {
   isScoreChange = true;
   const int step = std::max(1, std::abs(to - from) / changeRate);
   int value = from;
-  PaintRunning(value);
+  // The colour is the arrow's at the start, and again where the count crosses 0.
+  bool playerColour = anim->isPlayerDirection;
+  PaintRunning(value, playerColour);
   while (value != to) {
     const int next = to > value ? std::min(value + step, to) : std::max(value - step, to);
-    if ((value >= 0) != (next >= 0)) BattleSoundSystem::PlaySE(SeId::battle016);
+    if ((value >= 0) != (next >= 0)) {
+      playerColour = anim->isPlayerDirection;
+      BattleSoundSystem::PlaySE(SeId::battle016);
+    }
     value = next;
-    PaintRunning(value);
+    PaintRunning(value, playerColour);
     co_await NextFrame();
   }
   isScoreChange = false;

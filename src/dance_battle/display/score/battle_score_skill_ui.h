@@ -125,7 +125,7 @@ class BattleScoreSkillUI : public UIBase {
   Step GaugeMove(bool side, bool counter);
   Step Count(int from, int to);
   void ShowRunning();
-  void PaintRunning(int value);
+  void PaintRunning(int value, bool playerColour);
   Step Reflect(int ratio, int newScore, int skillUseNum);
   Step WaitDisplay();
   void ShowGain(bool side, int gain);

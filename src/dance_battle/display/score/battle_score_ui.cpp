@@ -61,6 +61,7 @@ Step BattleScoreUI::ScoreIn(std::string clip) {
 }
 
 void BattleGaugeUIAnimation::PlayFullAnim() {
+  // The clip's event fills the bar; without the clip the bar would stay short of full.
   if (!anim) {
     FullGauge();
     return;

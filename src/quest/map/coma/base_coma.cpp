@@ -20,6 +20,8 @@
 
 namespace TAVRO::SceneQuest::Coma {
 
+COMPONENT(CardInfoButtonUI)
+
 namespace {
 
 using Common::Loading::LoadingManager;
@@ -125,13 +127,14 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText) {
   }
   UI::QuestSoundSystem::PlaySE(SeId::ShowPopup);
   modalCommon = dialog->GetComponent<Modal::ModalCommon>();
-  if (!modalCommon) co_return;
-  modalCommon->IsAutoFinish = false;
-  modalCommon->Init2Button(LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TITLE"), requireText,
-                           LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CANCEL"),
-                           {this, [this] { StartCoroutine(CloseModal()); }},
-                           LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
-                           {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
+  if (modalCommon) {
+    modalCommon->IsAutoFinish = false;
+    modalCommon->Init2Button(LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TITLE"), requireText,
+                             LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CANCEL"),
+                             {this, [this] { StartCoroutine(CloseModal()); }},
+                             LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
+                             {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
+  }
   // After the frame's buttons: setting them up enables OK, which a shortage must turn off again.
   if (const Ref<UI::PartUnlockModalUI> body = dialog->GetComponent<UI::PartUnlockModalUI>())
     body->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,

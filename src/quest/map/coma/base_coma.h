@@ -3,6 +3,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/text/shadow.h"
+#include "quest/map/coma/card_info_button_ui.h"
 #include "quest/quest_types.h"
 
 namespace TAVRO::Modal {
@@ -67,7 +68,7 @@ class BaseComa : public UIBase {
   OptionalRef<Outline> outline1;
   OptionalRef<Outline> outline2;
   OptionalRef<GameObject> imageRankS;
-  OptionalRef<GameObject> cardInfoUI;
+  OptionalRef<CardInfoButtonUI> cardInfoUI;
   FIELDS(BaseComa, partUnlockModalTemplate, anim, comaImage, comaButton, textStageNum, outline1,
          outline2, imageRankS, cardInfoUI)
 

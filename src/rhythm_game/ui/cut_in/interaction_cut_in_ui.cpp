@@ -143,6 +143,7 @@ void InteractionCutInUI::Update() {
   if (enablePauseEvent) {
     waitTimer += Time::deltaTime();
     const auto status = playBackVoice.status();
+    // A line still loading counts as spoken: its box would otherwise move on before it is heard.
     const bool speaking =
         status == CuePlayback::Status::Prep || status == CuePlayback::Status::Playing;
     if (!speaking || waitTimer >= WaitTimeForCutInVoice) {

@@ -146,8 +146,8 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
     rankEmblem = Instantiate(rankEmblemTemplates[index], rootRankUI);
     rankEmblem->SetActive(true);
   }
-  // A first play is its own best. A play that may set none shows the best as it stands: its score
-  // there would read as a record it did not make.
+  // A first play is its own best. A play that may set none (a game over) shows the best as it
+  // stands: its score there, or the new-record mark, would claim a best that was never stored.
   const bool firstBest = resultParam.highScore == 0 && resultParam.mayRecordBest;
   const int high = firstBest ? resultParam.score : resultParam.highScore;
   textHighScore->text = CreateNumberText(high, ScoreCountDigitMax, HighScoreTextColor, true);

@@ -63,8 +63,8 @@ class ResultUI : public Component {
     /// The life ran out before the song's end: the play failed, and ranks lowest whatever its
     /// score had come to, so that its failed screen shows no passing rank.
     bool isGameOver = false;
-    /// Whether this play's score may stand as its chart's best. A failed quest song, which the
-    /// quest reports lost, stores no best and so shows no new record.
+    /// Whether this play's score may stand as its chart's best. A game over stores no best and so
+    /// shows no new record.
     bool mayRecordBest = true;
 
     MusicScoreUtil::ResultRank GetRank() const;
