@@ -29,7 +29,8 @@ Step AppScreenSequence::Execute() {
   ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
-  // The app was chosen from the dock's list: the home comes back without it over the room.
+  // An app chosen from the dock's list closes it: the apps take the home's blur away, and the
+  // list left open would come back over a home no longer blurred behind it.
   system->UI()->CloseDockList();
 
   co_await While([] {
