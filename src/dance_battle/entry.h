@@ -53,8 +53,8 @@ struct SceneOption {
   int MissionCount = 0;
   /// Start straight in the resumed meeting; cleared as the scene starts.
   bool resumeMeeting = false;
-  /// The battle's back button leads to the quest map; an app opened from the quick-launch bar
-  /// clears it.
+  /// Set by the game-over screen as it sends the player into another app, whose home button then
+  /// leads back to the quest map; those apps and the quick-launch bar clear it.
   bool isBackBtnQuest = false;
   /// Sales the battle triggered; none and empty read alike.
   GuerillaSales guerillaSales = GuerillaSales::Empty();

@@ -312,30 +312,32 @@ Step ResultCardBarUI::SkipProc() {
   expGauge->Value(static_cast<float>(nextCardStatus.Exp));
 }
 
-void ResultCardUI::Init(const Data::Rows<Data::CharaCardData>& prevTeam,
-                        const Data::Rows<Data::CharaCardData>& nextTeam,
+void ResultCardUI::Init(const Data::Rows<Data::CharaCardData>& prevTeamCharacters,
+                        const Data::Rows<Data::CharaCardData>& nextTeamCharacters,
                         const std::vector<Result::CardStatusData>& prevStatus, int exp) {
   SetText(titleText, LocalizeManager::Get("BATTLE_RESULT_CHARA"));
-  AddRows(prevTeam, nextTeam, prevStatus, exp);
+  AddRows(prevTeamCharacters, nextTeamCharacters, prevStatus, exp);
 }
 
-void ResultCardUI::Init(const Data::Rows<Data::MemoryCardData>& prevTeam,
-                        const Data::Rows<Data::MemoryCardData>& nextTeam,
+void ResultCardUI::Init(const Data::Rows<Data::MemoryCardData>& prevTeamCharacters,
+                        const Data::Rows<Data::MemoryCardData>& nextTeamCharacters,
                         const std::vector<Result::CardStatusData>& prevStatus, int exp) {
   SetText(titleText, LocalizeManager::Get("BATTLE_RESULT_MEMORY"));
-  AddRows(prevTeam, nextTeam, prevStatus, exp);
+  AddRows(prevTeamCharacters, nextTeamCharacters, prevStatus, exp);
 }
 
 template <class Card>
-void ResultCardUI::AddRows(const Data::Rows<Card>& prevTeam, const Data::Rows<Card>& nextTeam,
+void ResultCardUI::AddRows(const Data::Rows<Card>& prevTeamCharacters,
+                           const Data::Rows<Card>& nextTeamCharacters,
                            const std::vector<Result::CardStatusData>& prevStatus, int exp) {
   SetActive(cloneObj->gameObject(), false);
-  if (prevTeam.empty() || nextTeam.empty()) return;
-  for (const auto& card : nextTeam) {
+  if (prevTeamCharacters.empty() || nextTeamCharacters.empty()) return;
+  for (const auto& card : nextTeamCharacters) {
     if (!card) continue;
-    const auto before = std::ranges::find_if(
-        prevTeam, [&](const auto& old) { return old && old->row().id == card->row().id; });
-    if (before == prevTeam.end()) continue;
+    const auto before = std::ranges::find_if(prevTeamCharacters, [&](const auto& old) {
+      return old && old->row().id == card->row().id;
+    });
+    if (before == prevTeamCharacters.end()) continue;
     const auto status =
         std::ranges::find(prevStatus, card->row().card_id, &Result::CardStatusData::CardId);
     AddRow(*card, status != prevStatus.end() ? *status : Result::CardStatusData{}, exp);

@@ -120,11 +120,11 @@ class ResultCardBarUI : public UIBase {
 /// The rows of a team's character cards or memory cards.
 class ResultCardUI : public UIBase {
  public:
-  void Init(const Data::Rows<Data::CharaCardData>& prevTeam,
-            const Data::Rows<Data::CharaCardData>& nextTeam,
+  void Init(const Data::Rows<Data::CharaCardData>& prevTeamCharacters,
+            const Data::Rows<Data::CharaCardData>& nextTeamCharacters,
             const std::vector<Result::CardStatusData>& prevStatus, int exp);
-  void Init(const Data::Rows<Data::MemoryCardData>& prevTeam,
-            const Data::Rows<Data::MemoryCardData>& nextTeam,
+  void Init(const Data::Rows<Data::MemoryCardData>& prevTeamCharacters,
+            const Data::Rows<Data::MemoryCardData>& nextTeamCharacters,
             const std::vector<Result::CardStatusData>& prevStatus, int exp);
   bool IsExpProcFinished() const;
   void Skip();
@@ -132,7 +132,8 @@ class ResultCardUI : public UIBase {
 
  private:
   template <class Card>
-  void AddRows(const Data::Rows<Card>& prevTeam, const Data::Rows<Card>& nextTeam,
+  void AddRows(const Data::Rows<Card>& prevTeamCharacters,
+               const Data::Rows<Card>& nextTeamCharacters,
                const std::vector<Result::CardStatusData>& prevStatus, int exp);
   void AddRow(const Data::CardData& card, Result::CardStatusData prev, int exp);
 

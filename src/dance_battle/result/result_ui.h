@@ -22,7 +22,7 @@ class ResultCardUI;
 /// The stars won, shown one after another.
 class ResultStarUI : public UIBase {
  public:
-  void Init(int missionCount) { missionCnt = missionCount; }
+  void Init(int misssionCnt) { missionCnt = misssionCnt; }
   Step Proc();
   void Skip();
   int missionCnt = 0;
