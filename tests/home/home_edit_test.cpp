@@ -125,6 +125,24 @@ TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
   EXPECT_TRUE(driver.IsVisible("DockApps/Slot4/Icon_Event"));
 }
 
+TEST_F(HomeEditTest, TheDockTakesOneEventIconWhicheverEventItShows) {
+  ReachEditingHome();
+  auto& layout = TAVRO::Data::SaveData::Instance().layoutMng;
+  layout.RemoveLayoutData(TAVRO::Home::AppCreatePosType::Dock, layout.LayoutDockAppList().back());
+  HomeSystem::Instance()->RebuildAppMenus();
+  driver.Frames(2);
+  std::vector<Ref<AppMenuManager::Icon>> events;
+  for (const auto& icon : AppMenuManager::Instance()->Icons()) {
+    if (icon->layoutData() && icon->layoutData()->appType == HomeIcon::Event &&
+        icon->Position() == TAVRO::Home::AppCreatePosType::List)
+      events.push_back(icon);
+  }
+  ASSERT_GE(events.size(), 2u) << "the sample shows two events";
+  ASSERT_NE(events[0]->layoutData()->eventId, events[1]->layoutData()->eventId);
+  for (const auto& icon : events) AppMenuManager::MoveAppIconToDock(icon);
+  EXPECT_EQ(std::ranges::count(SavedDock(), HomeIcon::Event), 1) << "the dock has room for both";
+}
+
 TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   ReachHome();
   WaitForSilence();
