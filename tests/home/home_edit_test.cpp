@@ -80,6 +80,24 @@ TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
   EXPECT_EQ(Character()->LastReaction(), "reinstall_app");
 }
 
+TEST_F(HomeEditTest, AHeldIconStaysInSightOutsideTheAppList) {
+  ReachEditingHome();
+  const Vec2 from = driver.Locate("AppPage1/Icon_Chat/Button");
+  const Vec2 zone = driver.Locate("AppUnInstall");
+  const Vec2 beside = driver.Locate("EditDone");
+  driver.Press(from);
+  driver.Seconds(0.4f);
+  driver.MoveTo(from + Vec2(0, -40));
+  driver.MoveTo(zone);
+  Shot("home_icon_over_uninstall");
+  // Wholly beside the list, where its pages are not drawn.
+  driver.MoveTo(beside);
+  EXPECT_TRUE(driver.IsVisible("AppPage1/Icon_Chat/Button")) << "held beside the list";
+  driver.MoveTo(from);
+  driver.Release();
+  driver.Frames(2);
+}
+
 TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
   ReachEditingHome();
   HoldAndDrop("AppPage1/Icon_Chat", "DockBar");
