@@ -1,9 +1,13 @@
 // The preparation dialog's own ways about: pages, teams and the back key.
+#include <gmock/gmock.h>
+
+#include "cards/modal/contacts_level_up_modal.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/text/text_button.h"
 #include "devserver/player/quest_progress.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
+#include "ui_common/card/card_s_ui.h"
 
 namespace {
 
@@ -43,6 +47,17 @@ namespace {
 
 class TeamSkillListTest : public BattlePrepTest {
  protected:
+  /// The card icons of the open list whose rarity panel, where the glint loops, is shown.
+  static int ShownRarityPanels() {
+    const auto list = GameObject::Find("BattleSkillInfoModal");
+    int shown = 0;
+    for (const auto& icon : list->GetComponentsInChildren<TAVRO::Common::Card::CardSUI>(false)) {
+      const auto panel = icon->transform()->Find("Rarity");
+      shown += panel && panel->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
+    return shown;
+  }
+
   /// Opens the skill list by `button`, closes it and checks that the dialog takes taps again.
   void OpenAndCloseBy(const std::string& button, const std::string& after) {
     driver.Tap(button);
@@ -50,6 +65,7 @@ class TeamSkillListTest : public BattlePrepTest {
     driver.Seconds(0.5f);
     Shot("team_skill_list");
     EXPECT_TRUE(driver.IsVisible(ByText("Character cards")));
+    EXPECT_EQ(ShownRarityPanels(), 0) << "an icon without its rarity mark has no glint either";
     EXPECT_FALSE(HasCjkText(driver.Dump())) << "every heading and kind in English:\n"
                                             << driver.Dump();
     driver.Tap("BattleSkillInfoModal/Close");
@@ -68,6 +84,32 @@ TEST_F(TeamSkillListTest, TheTeamsAndTheRivalsSkillListsOpenAndCloseOverTheDialo
   driver.WaitFor("TeamEditModal/Header/Back");
   driver.Seconds(0.5f);
   OpenAndCloseBy("TeamEditModal/Team/SkillList", "TeamEditModal/Header/Back");
+}
+
+// The list gives a card's skill level beside the effect read at that level: a level with no row of
+// its own would read as level 1's effect, or as no active skill at all.
+TEST_F(TeamSkillListTest, EveryCardsSkillsHaveTheirOwnRowAtEachLevelTheyCanReach) {
+  using TAVRO::Data::CardDataManager;
+  constexpr int kTopLevel = TAVRO::SceneContacts::ContactsLevelUpSkillModal::kMaxSkillLevel;
+  LogIn();
+  const auto& tables = TAVRO::Network::ResponseCache::Tables();
+  std::vector<std::string> missing;
+  for (int level = 1; level <= kTopLevel; ++level) {
+    for (const auto& master : tables.master_chara_card.list) {
+      const auto card = CardDataManager::GetCharaCardByCardID_NoUser(master->card_id, 1);
+      card->row().skill_level = level;
+      const auto passive = card->passive()->passiveSkill;
+      if (!card->active() || !passive || passive->level != level)
+        missing.push_back(fmt::format("character card {} at {}", master->card_id, level));
+    }
+    for (const auto& master : tables.master_memory_card.list) {
+      const auto card = CardDataManager::GetMemoryCardByCardID_NoUser(master->card_id, 1);
+      card->row().skill_level = level;
+      if (!card->passive()->passiveSkill)
+        missing.push_back(fmt::format("memory card {} at {}", master->card_id, level));
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace
