@@ -11,7 +11,6 @@ namespace {
 
 using OrbisUtil::Emote::EmotePlayerBase;
 
-constexpr std::string_view kAssetTag = "adv";
 constexpr float kCharacter10Rise = 0.152f;
 
 /// How high an emotion mark floats above the slot's floor, before the slot's scale: by a side
@@ -50,6 +49,7 @@ void Character::Init(Shared<Data::Character::CharaData> data) {
   CurrentPos = CharaData->displayPos;
   const Color color = CharaData->color;
   emotePlayer->tint = Color(color.r, color.g, color.b, 0);
+  AutoLipSynch(false);
   if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
 }
 
@@ -59,8 +59,12 @@ Step Character::Load(int charaId, int bodyType) {
   currentBodyType = bodyType;
   const Color tint = emotePlayer->tint;
   emotePlayer->tint = Color(tint.r, tint.g, tint.b, 0);
-  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true,
-                                        std::string(kAssetTag));
+  transform()->localScale = Vec3(1);
+  transform()->anchoredPosition = Vec2(0);
+  // Untagged: the cache's eviction releases a puppet's bundle, and a scene's start whatever is
+  // left, not the end of the story.
+  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true, "");
+  // Our puppets have no physics that the object's own movement could shake.
   if (!emotePlayer || !emotePlayer->initialized()) co_return;
   currentArm = "A";
   PlayMotion(CharaData->faceMotionName, CharaData->gestureMotionName, CharaData->postureMotionName,
@@ -216,6 +220,8 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
   const float height = slot->rect().size().y;
   character->transform()->anchoredPosition = Vec2(0, rises ? height * kCharacter10Rise : 0);
+  // A depth set before the character came on stage takes its place now.
+  SetPosZ(id, data->posZ);
 }
 
 void CharacterManager::Remember(const std::string& id) {

@@ -26,22 +26,22 @@ void FieldController::Initialize(Ref<BattleUI> ui) {
   const std::array gauges = {charaCenterSkillGaugePos, charaLeftSkillGaugePos,
                              charaRightSkillGaugePos};
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    charas[pos] = {};
-    charas[pos].CharaUI = CharacterGenerator::CreateChara(anchors[pos]);
+    At(pos) = {};
+    At(pos).CharaUI = CharacterGenerator::CreateChara(anchors[pos]);
   }
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    charas[pos].GaugeUI = Instantiate<UI::BattleSkillGaugeUI>(SkillGaugePrefab, gauges[pos]);
-    SetActive(charas[pos].GaugeUI, true);
-    charas[pos].GaugeUI->Init(isPlayer, pos);
+    At(pos).GaugeUI = Instantiate<UI::BattleSkillGaugeUI>(SkillGaugePrefab, gauges[pos]);
+    SetActive(At(pos).GaugeUI, true);
+    At(pos).GaugeUI->Init(isPlayer, pos);
   }
   // Marks the empty slots before the dancers are set up.
-  for (int pos = 0; pos < kPositionCount; ++pos) charas[pos].Init(pos, isPlayer);
+  for (int pos = 0; pos < kPositionCount; ++pos) At(pos).Init(pos, isPlayer);
   if (spotLightPrefab) {
     spotLight = Instantiate<SpotLight>(spotLightPrefab, spotPosObj);
     SetActive(spotLight, false);
   }
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    const Ref<CharacterControl> chara = charas[pos].CharaUI;
+    const Ref<CharacterControl> chara = At(pos).CharaUI;
     if (!chara) continue;
     chara->Initialize(isPlayer, BattleSystem::GetCharaBattleImage(isPlayer, pos), pos);
     chara->RegistSpotlightEvt({this, &FieldController::SpotIn});
@@ -57,25 +57,30 @@ void FieldController::OnDestroy() {
 
 void FieldController::Update() {
   BehaviourBase::Update();
-  for (CharacterUI& record : charas) record.Update();
+  for (CharacterUI* record : Records()) record->Update();
 }
 
 template <class Call>
 void FieldController::ForEach(Call call) const {
-  for (const CharacterUI& record : charas)
-    if (record.CharaUI) call(*record.CharaUI);
+  for (const CharacterUI* record : Records())
+    if (record->CharaUI) call(*record->CharaUI);
 }
 
 Ref<CharacterControl> FieldController::Chara(int charaPos) const {
-  return InRange(charaPos) ? charas[charaPos].CharaUI : nullptr;
+  return InRange(charaPos) ? At(charaPos).CharaUI : nullptr;
+}
+
+Ref<CharacterControl> FieldController::CardChara(int charaPos) const {
+  const Ref<CharacterControl> chara = Chara(charaPos);
+  return chara && chara->isCharaExsit ? chara : nullptr;
 }
 
 const CharacterUI* FieldController::Record(int charaPos) const {
-  return InRange(charaPos) ? &charas[charaPos] : nullptr;
+  return InRange(charaPos) ? &At(charaPos) : nullptr;
 }
 
 void FieldController::SetTurnFunc(Func<int> func) {
-  for (CharacterUI& record : charas) record.SetTurnFunc(func);
+  for (CharacterUI* record : Records()) record->SetTurnFunc(func);
 }
 
 void FieldController::PlayNormalDance(int charaPos) {
@@ -113,35 +118,35 @@ void FieldController::SetActiveSkillFull(bool active) {
 void FieldController::BattleStartBoostAnim() {
   ForEach([](CharacterControl& chara) { chara.BattleStartBoostAnim(); });
   for (int pos = 0; pos < kPositionCount; ++pos)
-    if (charas[pos].GaugeUI) charas[pos].GaugeUI->BattleStartBoostAnim(isPlayer, pos);
+    if (At(pos).GaugeUI) At(pos).GaugeUI->BattleStartBoostAnim(isPlayer, pos);
 }
 
 void FieldController::CharaParalysis(int charaNo) {
-  if (const auto chara = Chara(charaNo)) chara->Paralysis();
+  if (const auto chara = CardChara(charaNo)) chara->Paralysis();
 }
 void FieldController::CharaFlog(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Flog(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Flog(isOn);
 }
 void FieldController::CharaBerserker(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Berserker(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Berserker(isOn);
 }
 void FieldController::CharaZombies(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Zombies(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Zombies(isOn);
 }
 void FieldController::CharaScarecrow(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Scarecrow(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Scarecrow(isOn);
 }
 void FieldController::CharaSleep(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Sleep(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Sleep(isOn);
 }
 void FieldController::CharaPoison(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Poison(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Poison(isOn);
 }
 void FieldController::CharaBlackout(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Blackout(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Blackout(isOn);
 }
 void FieldController::CharaConfusion(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Confusion(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Confusion(isOn);
 }
 void FieldController::CharaWait(int charaNo) {
   if (const auto chara = Chara(charaNo)) chara->PlayWait();
@@ -177,7 +182,7 @@ void FieldController::SendScoreGrade(ScoreGrade grade) {
 
 void FieldController::SetBuffIcon(Shared<SkillBuffIconData> iconData) {
   if (!InRange(iconData->target)) return;
-  if (const auto gauge = charas[iconData->target].GaugeUI) gauge->CreateBuff(std::move(iconData));
+  if (const auto gauge = At(iconData->target).GaugeUI) gauge->CreateBuff(std::move(iconData));
 }
 
 void FieldController::BossStageChangeSkillSkillIn(Action<> finishEvt) {
