@@ -69,8 +69,8 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   hantCardBoostUI = widget < hantCardBoostUIs.size() ? hantCardBoostUIs[widget] : nullptr;
   // A box gacha counts its own points: the hunt panel is not used.
   if (isBox) {
-    UIBase::SetActive(hantPointInfoUI.get(), false);
     hantPointInfoUI = nullptr;
+    SetNowBoxGachaPoint();
   }
   const auto master = eventData ? eventData->MasterData() : nullptr;
   if (master) Home::SetEventIconTexture(toMapButtonEventImage.get(), eventData->EventId());
@@ -86,7 +86,6 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   SetAllButtonListener();
   SetNextRewardInfo();
   SetRankingInfo();
-  SetNowBoxGachaPoint();
   if (hantPointInfoUI) hantPointInfoUI->Initialize(eventData, false, nullptr, nullptr);
   if (!Data::SaveData::Instance().userData.IsEffect())
     OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());

@@ -528,6 +528,7 @@ void RewardConfirmModalUI::SetModalActive(bool f) {
 }
 
 void RewardConfirmModalUI::closeAction() {
+  // A second tap while the dialog closes would destroy it twice and run the opener's close twice.
   if (isClosing) return;
   StartCoroutine(CloseModal());
 }
