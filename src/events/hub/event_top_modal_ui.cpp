@@ -394,7 +394,8 @@ void EventTopModalUI::ReapplyDisplay() {
 
 bool EventTopModalUI::TakeRecordAnew() {
   // The reply replaced the event's row in the store: take the event anew by its id, so that what
-  // the hub shows and the rows it hands on read the server's latest word (its `is_open` above all).
+  // the hub shows and the rows it hands on read the server's latest word. The old row would keep
+  // an opened map's button saying the map is not open.
   if (!eventData) return false;
   const int id = eventData->Data ? eventData->EventId() : -1;
   const auto fresh = Data::EventDataManager::GetByEventID(id);
