@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/reflect/json.h"
 #include "engine/render/screen.h"
 #include "net/response_cache.h"
@@ -128,8 +129,6 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!main->script) LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
-  // A skip or a finish request may stop a line before its window closes.
-  if (!inPlace && main->Message) main->Message->Disable();
 
   // The story of the prologue's last step ends the first-run tutorial here, without a request of
   // its own: a quest part reports it with its end.
@@ -140,7 +139,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
                                                Tutorial::TutorialStep::End, false);
     Util::Ad::Event::Manager::CompletedTutorial();
   }
-  // A story that never loaded, or whose quest failed to start, did not clear its part.
+  // A story that never loaded, or whose quest failed to start, was not played: ending its part
+  // would report a part cleared that the player never saw.
   Coroutine endPart;
   if (setting->IsFromQuest && main->script && !Quest::QuestSystem::IsQuestStartFailed()) {
     endPart = SceneManager::StartCoroutineByInstance(Quest::QuestSystem::EndPart_Scenario(
@@ -153,11 +153,15 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   Screen::SetNeverSleep(false);
   co_await loader->FinishLoop();
   co_await main->UnloadResources();
+  // In place, a chat or call keeps what its own scene has loaded. Memory is not collected here:
+  // nothing of the game is garbage-collected.
   if (IsSceneAdv()) {
     AssetBundles::Manager::UnloadAssetByTag(std::string(AssetTag));
     OrbisUtil::GeneralImageManager::ClearCacheByTag(std::string(AssetTag));
+    co_await Resources::UnloadUnusedAssets();
   }
   loader->Destroy();
+  host->StopAllCoroutines();
   Destroy(host->gameObject());
   setting->IsFinished = true;
   if (endPart) co_await endPart;

@@ -9,6 +9,7 @@
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "engine/assets/resources.h"
 #include "home/entry.h"
 #include "scenario/manager.h"
 #include "scenario/menu/menu_manager.h"
@@ -59,6 +60,8 @@ Step SceneAdv::Run() {
   if (movie) movie->gameObject()->SetActive(false);
   AssetBundles::Manager::UnloadAssetAll(true);
   co_await OrbisUtil::GeneralImageManager::ClearCacheAll();
+  // Nothing of the game is garbage-collected: releasing what nothing uses is all there is to do.
+  co_await Resources::UnloadUnusedAssets();
   const Ref<PlaySetting> setting = Setting();
   if (!setting) co_return;
   played = setting;

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "chat_phone/chat/room/talk_view_controller.h"
 #include "chat_phone/phone/phone_call_view_controller.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
@@ -177,8 +178,8 @@ Step Main::PlayScript(bool bMainScript) {
   script->Progress = 0;
   if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
-  // Only download pacing shows the overlay again; left up, it would block every tap of a script
-  // that downloads nothing.
+  // Only download pacing would take the overlay down again: left up, it would block every tap of
+  // a script that downloads nothing.
   LoadingManager::SetSimpleLoading(false);
 
   co_await RunRows(bMainScript);
@@ -218,6 +219,10 @@ Step Main::RunRows(bool /*bMainScript*/) {
     }
     if (loader && loader->HasProgress(*script)) co_await PaceDownload();
     if (!startReplied && ScriptData::IsApiWaitCommand(script->CurrentCommand())) {
+      LoadingManager::SetProgressCurrent(0);
+      LoadingManager::SetProgressMax(1);
+      LoadingManager::SetProgressText(
+          Localize::LocalizeManager::Get("LOADING_TEXT_ADV_SCENARIOSTART"));
       LoadingManager::SetSimpleLoading(true, false, true, true);
       co_await WaitForStartReply();
       if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
@@ -246,8 +251,8 @@ Step Main::StopForFailedQuestStart() {
       Localize::LocalizeManager::Get("ADV_NETWORK_BUTTON00"),
       {kNoOwner, [] { LoadingManager::SetTouchBlock(true); }});
   while (dialog) co_await NextFrame();
-  // A tap leaves the key its pass: the cover that follows, and the next scene's loading, must
-  // hold it again.
+  // Left on, the back key would act under every later loading overlay of the run, a scene
+  // load's among them.
   BackButtonManager::LoadIgnore(false);
   LoadingManager::SetTouchBlock(false);
   EventSystemInstance::SetEnabled(false);
@@ -366,7 +371,7 @@ Step Main::Restore() {
   // Ending a chat marks it read to its end: only a room that is open is closed so.
   if (!stage.sns->bVisible && PlaySetting->snsRoomObj) {
     co_await RunBare("sns_end");
-  } else if (stage.sns->bVisible && !PlaySetting->snsRoomObj) {
+  } else if (stage.sns->bVisible && !Ref<Chat::Room::TalkViewController>(CurrentSnsTalkVC)) {
     co_await RunBare("sns_start");
   }
   if (stage.phone.bVisible && !CurrentPhoneVC) {
@@ -498,10 +503,10 @@ Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth dept
                   WindowStillPos pos) {
   co_await ItemOff(image, pos);
   Ref<Transform> parent;
-  if (depth == WindowStillDepth::Back && PlaySetting->bgManager) {
-    parent = PlaySetting->bgManager->transform();
-  } else if (const Ref<MenuManager> menu = Menu()) {
-    parent = menu->transform();
+  if (depth == WindowStillDepth::Back) {
+    if (PlaySetting->bgManager) parent = PlaySetting->bgManager->transform();
+  } else if (depth == WindowStillDepth::Front) {
+    if (const Ref<MenuManager> menu = Menu()) parent = menu->transform();
   }
   const Ref<GameObject> prefab =
       size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;

@@ -256,4 +256,41 @@ TEST_F(PrepareFromTheMapTest, TheBossPictureShowsWithNothingOverItsFace) {
   EXPECT_THAT(over, testing::IsEmpty());
 }
 
+// The editor's side dialogs, a slot's card details and the team's skills, are drawn over the phone
+// frame and give back the frame's layer, the quick-launch bar and the editor's taps as they close.
+TEST_F(PrepareFromTheMapTest, AnEditorSlotsDetailsAndItsSkillListGiveBackTheFrameAndTheBar) {
+  OpenPreparation();
+  const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
+  driver.Tap("Page1/Next");
+  driver.Seconds(0.5f);
+  driver.Tap("EditTeam");
+  driver.WaitFor("TeamEditModal/Header/Back");
+  driver.Seconds(0.5f);
+  ASSERT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
+  struct Side {
+    std::function<void()> open;
+    const char* close;
+    const char* dialog;
+  };
+  const Side sides[] = {
+      {[this] { driver.Hold("Team/Chara_1", 1.2f); }, "Modal_CardInfo/Close", "Modal_CardInfo"},
+      {[this] { driver.Tap("TeamEditModal/Team/SkillList"); }, "BattleSkillInfoModal/Close",
+       "BattleSkillInfoModal"},
+  };
+  for (const Side& side : sides) {
+    TAVRO::Launcher::Launcher::SetEnable(false);
+    side.open();
+    driver.WaitFor(side.close);
+    EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeUI) << side.dialog;
+    driver.Seconds(0.5f);
+    Shot(std::string("team_edit_over_frame_") + side.dialog);
+    driver.Tap(side.close);
+    driver.WaitUntilGone(side.dialog);
+    driver.Seconds(0.3f);
+    EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal) << side.dialog;
+    EXPECT_TRUE(TAVRO::Launcher::Launcher::Enable()) << side.dialog;
+    EXPECT_TRUE(driver.IsTappable("TeamEditModal/Header/Back")) << side.dialog;
+  }
+}
+
 }  // namespace

@@ -200,7 +200,8 @@ TEST_F(CardsTest, AnAppOnTopHidesTheCardsAndClosingItResumesThem) {
 
 namespace {
 
-// The list's Teams button opens the team editor over the app, for the first team.
+// The list's Teams button opens the team editor over the app, for the first team; a card's tree
+// reached from it hides the editor while it shows.
 TEST_F(CardsTest, TheTeamsButtonOpensTheTeamEditor) {
   OpenCards();
   driver.Tap("CardList/Tools/Teams");
@@ -208,6 +209,9 @@ TEST_F(CardsTest, TheTeamsButtonOpensTheTeamEditor) {
                    "the team editor");
   driver.Seconds(1);
   Shot("cards_team_editor");
+  const auto& hidden = TAVRO::SceneContacts::EnhanceTreeOption::preModal();
+  EXPECT_NE(std::ranges::find(hidden, GameObject::Find("TeamEditModal")), hidden.end())
+      << "a card's tree hides the editor";
   driver.Back();
   driver.WaitUntil([] { return !GameObject::Find("TeamEditModal"); }, "the editor to close");
 }

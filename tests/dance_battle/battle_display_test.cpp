@@ -97,6 +97,14 @@ TEST_F(BattleDisplayTest, AnEmptyPlaceShowsItsStandInWithoutAGaugeOrItsPad) {
     EXPECT_TRUE(Shown(enemy->Chara(pos)->floorObj)) << "a rival's pad, " << pos;
     EXPECT_TRUE(Shown(enemy->Record(pos)->GaugeUI->gameObject())) << "a rival's gauge, " << pos;
   }
+  // A status sent to the empty place falls on no card: the stand-in shows none of it.
+  enemy->CharaParalysis(kEmpty);
+  enemy->CharaSleep(kEmpty, true);
+  enemy->CharaPoison(kEmpty, true);
+  EXPECT_FALSE(Shown(empty->paralysisEffectObj));
+  EXPECT_FALSE(Shown(empty->sleepEffect));
+  EXPECT_FALSE(Shown(empty->poisonEffect));
+  EXPECT_EQ(empty->CurrentPicture(), standIn->waitPoseTex);
 }
 
 TEST_F(BattleDisplayTest, EachSideDancesItsTurnAndScoresItOnceWhateverItsBeats) {

@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "net/api/notice.h"
 #include "net/api/quest.h"
+#include "net/response_cache.h"
 #include "quest/api_manager.h"
 #include "quest/entry.h"
 #include "scenario/manager.h"
@@ -77,6 +78,20 @@ TEST_F(StoryBattleTest, AWonBattleGoesOnToItsClosingStoryWhoseEndClearsThePart) 
                                 "quest/endBattle", "quest/getChapter", "quest/endPart",
                                 "quest/getChapter"}));
   EXPECT_EQ(server.LastBody<Api::QuestEndPart>().part_id, kStoryBattle);
+}
+
+// The home's data were fetched before this battle began: a battle save they hold is an older
+// one's, whose battle cut is not this battle's.
+TEST_F(StoryBattleTest, ABattleStartedHereIsDancedWhateverAnOlderBattleSaveSays) {
+  OpenMapAlone();
+  const auto home = TAVRO::Network::ResponseCache::Get<Api::InfoGetHomeData>();
+  ASSERT_TRUE(home);
+  home->battle_save = MakeShared<TAVRO::Network::Response::BattleSave>();
+  home->battle_save->battle_cut = 1;
+  TAVRO::SceneBattle::CurrentOption().IsBattleCut = false;
+  StartTheBattle();
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneBattle); }, "the battle");
+  EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().IsBattleCut);
 }
 
 TEST_F(StoryBattleTest, ALostBattleShowsTheMapWithoutTheClosingStoryOrTheEnd) {

@@ -469,6 +469,40 @@ TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPIt
   EXPECT_FALSE(TAVRO::SceneBattle::CurrentOption().IsWin);
 }
 
+/// A song played through is a finished play whatever its rank: its score stands as the chart's
+/// best, as a practice song's does, though the quest counts the song lost.
+TEST_F(QuestPlayTest, AQuestSongPlayedThroughAtTheLowestRankSetsItsChartsBest) {
+  LaunchFromTheQuest();
+  const Ref<Main> game = Game();
+  // A first few notes struck, then no taps, the life kept up by presents so that the song runs to
+  // its end.
+  game->notesManager()->SetAutoPerformanceFlg(true);
+  driver.WaitUntil([&] { return game->score() > 0; }, "a first note struck");
+  game->notesManager()->SetAutoPerformanceFlg(false);
+  TAVRO::RhythmGame::OnBeatNotesResult present;
+  present.resultType = TAVRO::RhythmGame::OnBeatNotesResult::ResultType::Hit;
+  present.timing = TimingType::Perfect;
+  auto healing = MakeShared<TAVRO::RhythmGame::NotesData>();
+  healing->notesType = MusicScoreSO::NotesType::HealingNotes;
+  present.notesData = healing;
+  driver.WaitUntil(
+      [&] {
+        if (game->currentState() == Main::State::GameMain &&
+            game->playerHP() < game->InitPlayerHP())
+          game->notesManager()->onBeatAction(present);
+        return game->currentState() != Main::State::GameMain;
+      },
+      "the song's end");
+  ASSERT_EQ(game->currentState(), Main::State::GameEnd);
+  WaitForTheResultsOK();
+  EXPECT_EQ(game->ShownResult()->gameObject()->name, "ResultFailed");
+  EXPECT_EQ(server.LastBody<QuestEndBattle>().result_type, 2) << "the quest counts it lost";
+  EXPECT_TRUE(driver.IsVisible("ResultFailed/Card/HighScoreBlock/NewRecord"))
+      << "the chart's first play is its best";
+  ASSERT_GT(game->score(), 0);
+  EXPECT_EQ(Preferences::GetInt("QUEST_HIGH_SCORE1"), game->score());
+}
+
 TEST_F(QuestPlayTest, ACleanQuestSongShowsNoWordOfLostAP) {
   LaunchFromTheQuest();
   Game()->notesManager()->SetAutoPerformanceFlg(true);

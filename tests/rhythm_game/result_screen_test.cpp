@@ -166,8 +166,10 @@ class ResultShapeTest : public ShapedTest<ResultScreenTest> {
 };
 
 TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
+  // A failed song played to its end is a chart's first best too.
   for (const auto& [what, score, highScore] :
-       {std::tuple{"best", 4500, 0}, std::tuple{"failed", 1234, 3000}}) {
+       {std::tuple{"best", 4500, 0}, std::tuple{"failed", 1234, 3000},
+        std::tuple{"failed_best", 1234, 0}}) {
     const Ref<ResultUI> screen =
         GameObject::Find("SceneRhythmGame") ? AnotherScreen() : MakeScreen();
     screen->Initialize(Param(score, highScore));

@@ -21,12 +21,16 @@ class CharacterStageTest : public StoryTest {
       </Panel>)")
                   ->GetComponent<CharacterManager>();
   }
-  void Enter(const std::string& id, CharaDisplayPos pos) {
+  void Enter(const std::string& id, CharaDisplayPos pos, float posZ = 0) {
     auto data = MakeShared<CharaData>();
     data->id = id;
     data->charaNo = std::stoi(id);
     data->displayPos = pos;
+    data->posZ = posZ;
     Run(manager->On(id, data));
+  }
+  int PlaceInSlot(const std::string& id) const {
+    return manager->Get(id)->transform()->GetSiblingIndex();
   }
   bool IsIn(const std::string& id) const {
     const auto character = manager->Get(id);
@@ -49,6 +53,16 @@ TEST_F(CharacterStageTest, LeftAndRightStandTogetherAndTheCentreStandsAlone) {
   EXPECT_FALSE(IsIn("6"));
   EXPECT_TRUE(IsIn("9"));
   Shot("stage_centre_alone");
+}
+
+// A depth given before a character first comes on stage places it among the slot's others.
+TEST_F(CharacterStageTest, ADepthSetBeforeTheFirstEntranceOrdersTheSlot) {
+  for (const auto& [posZ, inFront] : {std::pair{-6.0f, true}, std::pair{6.0f, false}}) {
+    Enter("1", CharaDisplayPos::Left);
+    const std::string later = inFront ? "2" : "3";
+    Enter(later, CharaDisplayPos::Left, posZ);
+    EXPECT_EQ(PlaceInSlot(later) > PlaceInSlot("1"), inFront) << "depth " << posZ;
+  }
 }
 
 TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {

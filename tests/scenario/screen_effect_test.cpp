@@ -1,5 +1,6 @@
 #include "core/ui/render/kawase_blur.h"
 #include "core/ui/render/sepia_urp.h"
+#include "scenario/commands/base.h"
 #include "scenario/direction/direction_manager.h"
 #include "scenario/message.h"
 #include "scenario/play_setting.h"
@@ -195,6 +196,40 @@ TEST_F(ScreenEffectTest, EndingOneEffectLeavesTheLooksOfTheOthers) {
   EXPECT_FALSE(PostProcessed("EffectCharaCamera"));
   End(DirectionId::Monochrome);
   EXPECT_FALSE(PostProcessed("EffectBgCamera"));
+}
+
+// A row that waits for a fade or a blind still waits when the play has nothing to draw it on.
+TEST_F(ScreenEffectTest, FadesAndBlindsTakeTheirTimeWithoutAFilter) {
+  runner->PlaySetting->screenFilter = nullptr;
+  for (const auto& [id, seconds] :
+       {std::pair{DirectionId::FadeOut, 1.0f}, std::pair{DirectionId::BlindIn, 2.0f}}) {
+    Begin(id);
+    driver.Seconds(seconds * 0.8f);
+    EXPECT_TRUE(effects->IsExecute(id)) << EnumName(id);
+    driver.WaitUntil([&] { return !effects->IsExecute(id); }, std::string(EnumName(id)));
+  }
+}
+
+// "end_direction" with a number that names no effect ends none of those that run; 0 ends all.
+TEST_F(ScreenEffectTest, EndingANumberWithoutAnEffectLeavesTheOthersRunning) {
+  runner->DirectionManager = effects;
+  const auto endDirection = [&](std::string id) {
+    const auto row = TAVRO::Adv::CommandList::CreateInstance("end_direction");
+    row->Init(runner);
+    TAVRO::Adv::Command cmd{.id = 1, .commandName = "end_direction"};
+    cmd.args[0] = std::move(id);
+    row->SetCommand(cmd);
+    Run(row->Exec());
+    driver.Frames(2);
+  };
+  Begin(DirectionId::Overlay);
+  Begin(DirectionId::Rain);
+  endDirection("99");
+  EXPECT_TRUE(effects->IsExecute(DirectionId::Overlay));
+  EXPECT_TRUE(effects->IsExecute(DirectionId::Rain));
+  endDirection("0");
+  EXPECT_FALSE(effects->IsExecute(DirectionId::Overlay));
+  EXPECT_FALSE(effects->IsExecute(DirectionId::Rain));
 }
 
 // The slats of a blind are the filter's only while it runs: an overlay after it is plain.

@@ -102,7 +102,8 @@ void BattlePrepareModalUI::ShowNoMusicDialog() {
 }
 
 Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
-  // A stage without its chart cannot be played; the master data lacks it.
+  // A stage whose chart or music the master data lacks has nothing to play: building the launch
+  // record from it would read a chart that is not there.
   if (!masterMusicScore || !masterMusic) {
     EventSystemInstance::SetEnabled(true);
     EndStart();
@@ -119,7 +120,8 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
   Option().SavePlayBattleInfo(comaFixedInfo.stageID, comaFixedInfo.isBoss);
   QuestClearDataManager::CacheNotOpenPartIDs(comaFixedInfo.stageID);
   const bool started = co_await BootAPI(bBattleCut);
-  // A refused start leaves the dialog as it was: its failure has been shown already.
+  // A refused start leaves the dialog as it was: its failure has been shown already, and going
+  // on would play a battle that the server has not started and whose result it would refuse.
   if (!started) {
     Option().isNowAdvBattle = false;
     EventSystemInstance::SetEnabled(true);
@@ -156,7 +158,8 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
   Option().isNowAdvBattle = true;
   Option().toLoadScene = SceneOption::ToLoadScene::Adv_Battle;
   if (!Adv::Manager::PlayFromQuest(scenarios[0]->id, SceneId::SceneQuest)) {
-    // Without its scenario the part cannot go on: the dialog stays usable.
+    // Without its scenario the part cannot go on: the dialog stays usable. Left set, the flag
+    // would make the quest map's next boot start the dance battle of a story never played.
     Option().isNowAdvBattle = false;
     EventSystemInstance::SetEnabled(true);
     SetActiveBlockTap(false);
@@ -232,7 +235,8 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
                                  : Shared<Network::Response::User::List>();
   co_await ApiManager::QuestQuickClear(currentPartID, clearCount, limit, progress->play_count,
                                        playCount, progress->add_play_count, addPlayCount);
-  // A refused clear has shown its failure and counts nothing.
+  // A refused clear has shown its failure: counting it and showing its result would report a
+  // failure as a success, with plays spent that the server never counted.
   if (ApiManager::LastQuickClearStatus() != Network::Status::Success) {
     SetActiveBlockTap(false);
     co_return;

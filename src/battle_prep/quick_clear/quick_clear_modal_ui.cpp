@@ -315,7 +315,8 @@ Step QuickClearModalUI::QuickClear(int clearCount) {
   const int limit = challenge ? challenge->MaxChallengeNum() : kNoChallengeCounter;
   co_await ApiManager::QuestQuickClear(partID, clearCount, limit, progress->play_count, playCount,
                                        progress->add_play_count, addPlayCount);
-  // A refused clear has shown its failure: it counts nothing and has no result.
+  // A refused clear has shown its failure: counting it and showing its result would report a
+  // failure as a success, with plays spent that the server never counted.
   if (ApiManager::LastQuickClearStatus() != Network::Status::Success) {
     EndCheck();
     co_return;

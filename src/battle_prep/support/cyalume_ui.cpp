@@ -65,8 +65,8 @@ void CyalumeUI::OnIconButton() {
   }
   if (!iconImage) return;
   Info::IsSetItemIcon(true);
-  PlaySelectVoice();
   SetSelectItem(iconImage->texture, supportItemID);
+  PlaySelectVoice();
 }
 
 void CyalumeUI::PlaySelectVoice() {

@@ -181,7 +181,7 @@ void CardListUI::ChangeViewCardType(TeamEditCardType kind) {
 
 void CardListUI::SetActiveSelectMark(int selectCardID) {
   for (const auto& cell : nowActiveCards[nowActiveCardSize])
-    cell->SetActiveSelectMark(cell->CardID() == selectCardID && selectCardID > 0);
+    cell->SetActiveSelectMark(cell->CardID() == selectCardID);
 }
 
 void CardListUI::SetActiveAllTeamMark() {

@@ -3,6 +3,7 @@
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "content/sound/se_player.h"
 #include "data/teams/team_data_manager.h"
+#include "home/entry.h"
 #include "ui_common/card/card_info_modal.h"
 #include "ui_common/card/card_s_ui.h"
 
@@ -113,16 +114,16 @@ void TeamEditCardUI::OnCardTap() {
 void TeamEditCardUI::CreateCardDetailsModal() {
   SePlayer::PlaySE(SeId::Select);
   if (!cardUI_S) return;
+  // The details are drawn over the phone frame, which goes back to its own layer when they close.
+  prevRenderTypeByOpenModal = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
   TeamEditControlUI::SetActiveBlockTap(true);
   TeamEditControlUI::SetIsOpenCardInfoModal(true);
   const int masterId = settingsData.cardType == CardType::CHARA && charaData
                            ? charaData->master().card_id
                        : memoryData ? memoryData->master().card_id
                                     : 0;
-  Action<> onClosed{this, [] {
-                      TeamEditControlUI::SetIsOpenCardInfoModal(false);
-                      TeamEditControlUI::SetActiveBlockTap(false);
-                    }};
+  Action<> onClosed{this, &TeamEditCardUI::OnDetailsClosed};
   Action<> onCloseBegin{this, [masterId] { TeamEditControlUI::ReloadImage(masterId); }};
   const Ref<Modal::CardInfoModal> dialog = Modal::CardInfoModal::Open();
   if (dialog && settingsData.cardType == CardType::CHARA)
@@ -131,11 +132,16 @@ void TeamEditCardUI::CreateCardDetailsModal() {
   if (dialog && settingsData.cardType == CardType::MEMORY)
     dialog->Init(memoryData, onClosed, onCloseBegin, false, isFromBattlePrepare, goTree,
                  gameObject());
-  if (!dialog) {
-    TeamEditControlUI::SetIsOpenCardInfoModal(false);
-    TeamEditControlUI::SetActiveBlockTap(false);
-  }
+  // A dialog that cannot be made would leave the editor's taps blocked.
+  if (!dialog) OnDetailsClosed();
   TeamEditControlUI::SetAllEnabledAnimator_TeamCard();
+}
+
+void TeamEditCardUI::OnDetailsClosed() {
+  TeamEditControlUI::SetIsOpenCardInfoModal(false);
+  Home::SetLauncherEnable(true);
+  SetPhoneRenderType(prevRenderTypeByOpenModal);
+  TeamEditControlUI::SetActiveBlockTap(false);
 }
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_prep/team_edit/team_edit_types.h"
+#include "battle_prep/widgets/phone_layer.h"
 #include "core/ui/ui_base.h"
 #include "data/cards/card_data.h"
 
@@ -33,6 +34,8 @@ class TeamEditCardUI : public UIBase {
 
  private:
   void Show(const Shared<Data::CardData>& card, CardType type, int setNum);
+  /// Gives back the quick-launch bar, the frame's layer and the editor's taps.
+  void OnDetailsClosed();
 
   Ref<GameObject> unitCardTemplate;
   Ref<Transform> unitCardParent;
@@ -48,6 +51,7 @@ class TeamEditCardUI : public UIBase {
   int battleType = 0;
   Action<> goTree;
   bool bMatch = false;
+  PhoneRenderType prevRenderTypeByOpenModal = PhoneRenderType::Invalid;
   FIELDS(TeamEditCardUI, unitCardTemplate, unitCardParent, cardToggle, selectMark, decisionEffect,
          card_button)
 };

@@ -4,6 +4,7 @@
 #include "battle_prep/team_edit/name_edit_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_modal_ui.h"
 #include "battle_prep/team_edit/team_ui.h"
+#include "cards/entry.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -22,8 +23,10 @@ using Util::Sound::SePlayer;
 
 namespace {
 
-// By the scene each controller lives in, so that a scene loaded beside another still finds its
-// own; the last to wake is the fallback.
+// By the scene each controller lives in. A controller wakes while its scene loads, before that
+// scene becomes the active one: filed under the active scene's name it would sit under the scene
+// it was opened from, and no lookup from its own scene would find it, so its team button would do
+// nothing. When the active scene holds no controller, the last to wake serves.
 std::map<std::string, Weak<TeamEditControlUI>>& instanceList() {
   return Global<std::map<std::string, Weak<TeamEditControlUI>>>();
 }
@@ -102,9 +105,12 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
   Home::SetLauncherEnable(true);
   made->SetActive(true);
   SnapshotTeams();
+  const bool leadsToTree = static_cast<bool>(goTree);
   teamEditModalUI->Initialize(
       isFromBattlePrepare, editTeamNo, {this, &TeamEditControlUI::CloseTeamEditModal},
       std::move(toHomeEvent), selectCardType, selectCardNum, battleType, std::move(goTree));
+  // A card's tree opened from the editor hides it while it shows and brings it back after.
+  if (leadsToTree) SceneContacts::EnhanceTreeOption::preModal().push_back(made);
   teamEdit_modalControl = made->GetComponent<ModalControl::ModalControl>();
   if (!teamEdit_modalControl) co_return;
   SePlayer::PlaySE(SeId::ShowPopup);
@@ -116,7 +122,7 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
 }
 
 // An icon of the bar leaves the editor for another app without closing it: the edits so far
-// reach the server all the same.
+// reach the server all the same, or the next team record it sends would undo them.
 void TeamEditControlUI::ExecuteTeamEditAPI() {
   SendChangedTeams();
   SnapshotTeams();
@@ -166,8 +172,9 @@ void TeamEditControlUI::SnapshotTeams() {
     if (team && team->team) teamsAtOpening[team->team->no] = Fingerprint(*team->team);
 }
 
-// The editor changes the store at once; the server learns of the player's own teams as the
-// editor closes, and only of those that changed, so that the next team record keeps them.
+// The editor changes the store at once. Told nothing, the server would send the old teams back
+// with its next team record, which replaces the store, and the player's edits would be lost: so
+// the player's own teams that changed are sent as the editor closes.
 void TeamEditControlUI::SendChangedTeams() {
   ApiManager::Teams changed;
   for (const auto& team : Data::TeamDataManager::teamList()) {
@@ -190,6 +197,8 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
   const Ref<GameObject> made = Instantiate(nameEdit_RootTemplate, nameEdit_RootParent);
   nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
   if (!nameEditModalUI) {
+    // The name button blocked the editor's taps; with no dialog to close, nothing else would
+    // unblock them.
     if (made) Destroy(made);
     SetActiveBlockTap(false);
     co_return;

@@ -186,10 +186,19 @@ void TeamUI::OnSkillInfoButton() {
   if (isNowTeamChange) return;
   TeamEditControlUI::SetActiveBlockTap(true);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  const bool opened =
-      SceneBattle::OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
-                                     {this, [] { TeamEditControlUI::SetActiveBlockTap(false); }});
-  if (!opened) TeamEditControlUI::SetActiveBlockTap(false);
+  // The list is drawn over the phone frame, which goes back to its own layer when it closes.
+  prevRenderTypeByOpenModal = CurrentPhoneRenderType();
+  SetPhoneRenderType(PhoneRenderType::TypeUI);
+  const bool opened = SceneBattle::OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
+                                                     {this, &TeamUI::OnSkillInfoClosed});
+  // A list that cannot be made would leave the editor's taps blocked.
+  if (!opened) OnSkillInfoClosed();
+}
+
+void TeamUI::OnSkillInfoClosed() {
+  Home::SetLauncherEnable(true);
+  SetPhoneRenderType(prevRenderTypeByOpenModal);
+  TeamEditControlUI::SetActiveBlockTap(false);
 }
 
 void TeamUI::OnNameEditButton() {

@@ -78,6 +78,8 @@ class TeamUI : public UIBase {
 
  private:
   void ShowTeam(int teamNo);
+  /// Gives back the quick-launch bar, the frame's layer and the editor's taps.
+  void OnSkillInfoClosed();
   void CreateAttributes();
   Step ChangeTeamNameStep();
   StepOf<bool> NGWordCheck(std::string name);
@@ -85,6 +87,7 @@ class TeamUI : public UIBase {
   OptionalRef<GameObject> attributeTemplate;
   OptionalRef<Transform> attributesParent;
   PhoneRenderType prevRenderTypeByTeamEdit = PhoneRenderType::Invalid;
+  PhoneRenderType prevRenderTypeByOpenModal = PhoneRenderType::Invalid;
   Ref<Text> teamNameText;
   Ref<GameObject> unitNameIcon_Normal;
   Ref<GameObject> unitNameIcon_Secret;

@@ -38,8 +38,7 @@ using Area = Ref<Transform> BattlePrepareModalUI::*;
 
 /// One message of the first preparation lesson and what it points at.
 struct LessonRow {
-  /// Powers lights both teams' powers and points at the player's.
-  enum class Point { Keep, At, Nothing, Powers };
+  enum class Point { Keep, At, Nothing };
   Point point = Point::Keep;
   Dir dir = Dir::BottomRight;
   Area area = nullptr;
@@ -70,9 +69,7 @@ const LessonRow kFirstLesson[] = {
      10},
     {P::At, Dir::BottomRight, &BattlePrepareModalUI::tutorial_Mask_TotalPower_Enemy,
      ToInt(Pos::Center), 11},
-    // The line compares the two powers; the prediction mark it would point at is never shown.
-    {P::Powers, Dir::BottomLeft, &BattlePrepareModalUI::tutorial_Mask_TotalPower,
-     ToInt(Pos::Center), 12},
+    {P::At, Dir::BottomLeft, &BattlePrepareModalUI::prediction_Mark_Rect, ToInt(Pos::Center), 12},
     {P::At, Dir::TopLeft, &BattlePrepareModalUI::txt_UnitName_Rect, ToInt(Pos::Center), 13},
     {P::Nothing, Dir::BottomRight, nullptr, kKeep, 14},
     {P::At, Dir::TopLeft, &BattlePrepareModalUI::unitSettingsButton_Rect, ToInt(Pos::Center), 15},
@@ -87,13 +84,6 @@ void PointAt(const Ref<Arrow>& arrow, const Ref<Filter>& filter, Dir dir, Ref<Tr
     arrow->SetTarget(area, 0, 0);
   }
   if (filter) filter->SetUnmask({area});
-}
-
-void PointAtThePowers(const Ref<Arrow>& arrow, const Ref<Filter>& filter, Dir dir,
-                      const BattlePrepareModalUI& dialog) {
-  PointAt(arrow, filter, dir, dialog.tutorial_Mask_TotalPower);
-  if (filter)
-    filter->SetUnmask({dialog.tutorial_Mask_TotalPower, dialog.tutorial_Mask_TotalPower_Enemy});
 }
 
 void PointAtNothing(const Ref<Arrow>& arrow, const Ref<Filter>& filter) {
@@ -122,8 +112,9 @@ Step ShowGroup(Ref<Message> box, std::string pattern) {
   if (!keys.empty()) co_await box->Close();
 }
 
-// The quest lesson explains a card's details dialog, which opens in front of every screen: its
-// overlays go in front of it.
+// The quest lesson explains a card's details dialog, which opens on the dialogs' layer, in front
+// of the lesson's own: left there, the filter and the messages would sit behind the dialog and the
+// taps the lesson waits for would land on the dialog. Its overlays go in front of it.
 void BringToFront(const Ref<Component>& overlay) {
   constexpr const char* kFrontLayer = "ModalFront";
   constexpr int kAboveDialogs = 100;
@@ -134,6 +125,8 @@ void BringToFront(const Ref<Component>& overlay) {
   }
 }
 
+// A lesson that cannot go on gives the dialog back: left as it was, its buttons would stay off
+// under a filter with no hole, and the player could neither start nor leave.
 void EndLesson(const Ref<BattlePrepareModalUI>& dialog) {
   if (dialog) {
     dialog->SetAllInteractableButton(true);
@@ -164,8 +157,10 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
   for (int row = 0; row < static_cast<int>(std::size(kFirstLesson)); ++row) {
     const LessonRow& lesson = kFirstLesson[row];
     if (!dialog || !box) co_return;
-    // The team rows are on page 2, where the start button also is; the arrow points once it has
-    // slid in.
+    // The team rows and the start button are on page 2, which slides in over page 1: left on
+    // page 1, the arrow would point at places the player cannot see and the lesson would end
+    // with its only hole over a start button that is not on screen. The arrow points once the
+    // page has slid in.
     if (row == kAskTeamRow) {
       dialog->OpenPage2();
       co_await While([dialog] { return dialog && dialog->IsPlayingAnimation(); });
@@ -180,7 +175,6 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
     }
     if (lesson.point == P::At) PointAt(arrow, filter, lesson.dir, (*dialog).*lesson.area);
     if (lesson.point == P::Nothing) PointAtNothing(arrow, filter);
-    if (lesson.point == P::Powers) PointAtThePowers(arrow, filter, lesson.dir, *dialog);
     if (lesson.pos != kKeep) box->SetPos(lesson.pos);
     if (lesson.message < 0) {
       co_await TapWait();
@@ -234,7 +228,8 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   co_await box->Close();
   if (!dialog) co_return;
 
-  // The support items, the memory cards and the start are on page 2.
+  // The support items, the memory cards and the start are on page 2, which slides in over
+  // page 1: without it the lesson would wait for a tap on a button the player cannot see.
   dialog->OpenPage2();
   co_await While([dialog] { return dialog && dialog->IsPlayingAnimation(); });
   const Ref<Transform> start = dialog->StartButton_Rect_Tutorial();
@@ -310,8 +305,6 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
 
   dialog->SetAllInteractableButton(true);
   if (filter) filter->gameObject()->SetActive(true);
-  // The details dialog is gone, and with it the close button that the hole and arrow framed.
-  PointAtNothing(arrow, filter);
   box->SetPos(ToInt(Pos::Center));
   for (const char* key :
        {"TUTORIAL_MESSAGE_23_21_7", "TUTORIAL_MESSAGE_23_21_8", "TUTORIAL_MESSAGE_23_21_9"})

@@ -53,7 +53,8 @@ float TeamMemoryUI::RequireCardLongPressTime() const {
 
 bool TeamMemoryUI::IsMemoryCardPressing() const { return button && button->IsPressing(); }
 
-// A long press on a filled slot shows the card's details over the dialog.
+// A long press on a filled slot shows the card's details over the dialog. The quest lesson asks
+// for this long press and waits for the dialog: a press that did nothing would hold it there.
 void TeamMemoryUI::OnLongPressMemoryCard() {
   if (!memoryData || cardInfoModal) return;
   const Ref<Modal::CardInfoModal> dialog = Modal::CardInfoModal::Open();

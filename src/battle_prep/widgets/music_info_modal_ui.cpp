@@ -10,7 +10,8 @@ void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
   SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close}, true);
   SetButtonListener(buttonBg, {this, &MusicInfoModalUI::Close}, true);
-  // The music's own title and introduction, from the master data.
+  // The music's own title and introduction, from the master data: the template's stand-in line
+  // is a developer's test text, which no player should read.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
   SetText(textMusicTitle, music ? music->title : "");
   SetText(textMusicInfo, music ? music->introduction : "");

@@ -447,7 +447,9 @@ Step ContactsNodeInfoModal::ReleaseProc() {
     request->post_data.node_id = released->node_id;
     const auto operation = request->Send(Network::QueueType::Sync);
     const Echo echo = ApplyEcho();
-    // This request's answer decides what follows; a refusal leaves the dialog open and usable.
+    // This request's answer decides what follows. Closed and presented before it, a refused
+    // release would play its rank-up or present as if it had happened and leave the card, the
+    // money and the items as spent; so a refusal puts them back and leaves the dialog usable.
     co_await operation;
     if (!self) co_return;
     if (!request->IsSuccess()) {

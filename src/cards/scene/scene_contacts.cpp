@@ -235,6 +235,8 @@ Step SceneContacts::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
   } else if (screen == View::None || screen == View::CardList) {
     contactsUI->CardListView(record ? record->tab_id : 0);
   } else if (screen == View::EnhanceTree || screen == View::BackAnother) {
+    // The record names the tree's card: the app that replaced this one may have pointed the tree
+    // state at another card, whose tree would open in its place.
     EnhanceTreeOption::cardData.SetDataByCardId(record->card_id, record->isChara);
     contactsUI->CanBackInfoSetting();
     EnhanceTreeOption::isCanBackInfo = false;

@@ -140,10 +140,15 @@ Step ConfirmModalController::Draw(int gachaId, Shared<MasterMode> mode, Action<>
     co_await TimeOverProcess(modal);
     co_return;
   }
-  if (const Ref<Modal::ModalGachaConfirm> dialog = modal) dialog->Finish();
+  GachaCoroutineManager::StartCoroutineByInstance(Send(gachaId, mode, finish));
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBuy);
-  // Whether or not the server drew, the page's button works again.
+  if (const Ref<Modal::ModalGachaConfirm> dialog = modal) dialog->Finish();
+}
+
+Step ConfirmModalController::Send(int gachaId, Shared<MasterMode> mode, Action<> finish) {
   co_await GachaController::ExecuteGacha(gachaId, mode, nullptr);
+  // Whether or not the server drew, the page's button works again: after a refused or failed draw
+  // it would stay dead until the page is set up again.
   if (finish) finish();
 }
 

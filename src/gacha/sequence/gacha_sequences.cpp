@@ -73,7 +73,6 @@ Step GachaSettingSequence::Execute() {
 
 Step GachaMainSequence::Execute() {
   Home::SetLauncherEnable(true);
-  SetTouchEnable(true);
   co_return;
 }
 
@@ -145,7 +144,6 @@ Step GachaTutorialMainSequence::Execute() {
   gacha->SetMaskFrom3dToModal(filter);
   message->SetPos(ToInt(Tutorial::Message::Position::Center));
   co_await message->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_12_11"));
-  SetTouchEnable(true);
 }
 
 Step GachaTutorialResultSequence::Execute() {

@@ -39,6 +39,8 @@ class ConfirmModalController {
                     const Network::Response::MasterGacha::List& masterGacha);
   static Step Draw(int gachaId, Shared<MasterMode> mode, Action<> onFinish,
                    Weak<Modal::ModalGachaConfirm> modal);
+  /// The server's draw; `onFinish` runs once it has answered.
+  static Step Send(int gachaId, Shared<MasterMode> mode, Action<> onFinish);
   static Step TimeOverProcess(Weak<Modal::ModalGachaConfirm> modal);
 
   int gachaId = -1;

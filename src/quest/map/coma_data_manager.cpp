@@ -366,6 +366,18 @@ PartType ComaDataManager::GetComaType(int comaID, MapType mapType) {
   return self->comaDatas.at(mapType).at(comaID).comaType;
 }
 
+PartType ComaDataManager::DecideComaType(std::string_view type) {
+  static constexpr std::pair<std::string_view, PartType> kKinds[] = {
+      {"battle_normal", PartType::BATTLE_NORMAL},
+      {"battle_boss", PartType::BATTLE_BOSS},
+      {"scenario", PartType::SCENARIO},
+      {"chapter_back", PartType::CHAPTER_BACK},
+      {"chapter_next", PartType::CHAPTER_NEXT}};
+  for (const auto& [name, kind] : kKinds)
+    if (name == type) return kind;
+  return PartType::NONE;
+}
+
 Ref<Transform> ComaDataManager::PartTransformForLesson(int partID) const {
   const auto found = comaDatas.find(MapType::NORMAL);
   if (found == comaDatas.end() || !found->second.contains(partID)) return nullptr;

@@ -60,6 +60,9 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   static float GetFocusStageWorldPosX();
   static float GetSpecifyFocusStageWorldPosX(int partID);
   static PartType GetComaType(int comaID, MapType mapType);
+  /// The kind a panel's name in words stands for ("battle_normal", "scenario", ...); NONE for
+  /// any other.
+  static PartType DecideComaType(std::string_view type);
   /// The first child of the first child of the lesson's panel on the normal map.
   static Ref<Transform> GetPartTransform_Tutorial23_15();
   static Ref<Transform> GetPartTransform_Tutorial23_20();

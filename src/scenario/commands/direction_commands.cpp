@@ -9,12 +9,8 @@ namespace {
 
 using Direction::DirectionId;
 
-constexpr int kLastDirection = static_cast<int>(DirectionId::Magic);
-
-DirectionId IdOf(int value) {
-  return value >= 0 && value <= kLastDirection ? static_cast<DirectionId>(value)
-                                               : DirectionId::None;
-}
+/// As the script writes it: a number without an effect names none, and ends none.
+DirectionId IdOf(int value) { return static_cast<DirectionId>(value); }
 
 class DirectionCommand : public Base {
  public:
@@ -26,9 +22,8 @@ class DirectionCommand : public Base {
     if (color.size() > 5) parameters.color = StringExtension::ParseColor(color, 0);
     parameters.bBgOnly = ArgNextBool(cmd, false);
     parameters.blurSize = ArgNextFloat(cmd, 3);
-    const int pos = ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid));
     parameters.charaPos =
-        pos >= 0 && pos <= 4 ? static_cast<CharaDisplayPos>(pos) : CharaDisplayPos::Invalid;
+        static_cast<CharaDisplayPos>(ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid)));
   }
   Step Exec() override {
     const Ref<Direction::Manager> manager = main->DirectionManager;

@@ -8,18 +8,13 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-template <class Enum>
-Enum EnumOf(int value, Enum fallback, int last) {
-  return value >= 0 && value <= last ? static_cast<Enum>(value) : fallback;
-}
-
 class ItemOn : public Base {
  public:
   void SetCommand(const Command& cmd) override {
     image = ArgNext(cmd);
-    size = EnumOf(ArgNextInt(cmd, 0), WindowStillSize::Small, 1);
-    depth = EnumOf(ArgNextInt(cmd, 0), WindowStillDepth::Front, 1);
-    pos = EnumOf(ArgNextInt(cmd, 0), WindowStillPos::Center, 3);
+    size = static_cast<WindowStillSize>(ArgNextInt(cmd, 0));
+    depth = static_cast<WindowStillDepth>(ArgNextInt(cmd, 0));
+    pos = static_cast<WindowStillPos>(ArgNextInt(cmd, 0));
     chapterData->itemWindows.push_back(
         {image, static_cast<int>(size), static_cast<int>(depth), static_cast<int>(pos)});
   }

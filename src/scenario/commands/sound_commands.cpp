@@ -14,8 +14,7 @@ class PlayBgm : public Base {
   void SetCommand(const Command& cmd) override {
     soundId = ArgNext(cmd);
     loop = ArgNextBool(cmd, true);
-    const int fade = ArgNextInt(cmd, static_cast<int>(BgmFadeType::CutInOut));
-    fadeType = fade >= 0 && fade <= 2 ? static_cast<BgmFadeType>(fade) : BgmFadeType::CutInOut;
+    fadeType = static_cast<BgmFadeType>(ArgNextInt(cmd, static_cast<int>(BgmFadeType::CutInOut)));
     fadeTime = ArgNextFloat(cmd, 0);
     if (!chapterData) return;
     chapterData->sound.currentBgm = soundId;

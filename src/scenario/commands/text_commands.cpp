@@ -41,7 +41,7 @@ class TextBase : public Base {
     for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, speaker, lines[i], false);
       co_await (this->*lineStep)(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
-      if (main->IsCommandAbort()) break;
+      if (main->IsCommandAbort()) co_return;
     }
     ::Sound::Manager::StopVoice();
   }
@@ -71,7 +71,7 @@ class SpokenLine : public TextBase {
   void ReadLine(const Command& cmd) {
     name = ArgNext(cmd);
     text = MessageUtility::ReplaceSpace(ArgNext(cmd));
-    frameType = static_cast<FrameType>(std::clamp(ArgNextInt(cmd, 0), 0, 3));
+    frameType = static_cast<FrameType>(ArgNextInt(cmd, 0));
     voiceId = ArgNext(cmd);
   }
   /// `speakerNo` is the character whose way of calling the player the text takes; 0 for none.
@@ -258,8 +258,7 @@ class ShowTitle : public Base {
   Step Exec() override {
     const Ref<TitleView> view = main->PlaySetting ? main->PlaySetting->titleView : nullptr;
     if (!view) co_return;
-    const std::string shown = MessageUtility::SplitByLanguage(text);
-    co_await view->On(shown.empty() ? text : shown);
+    co_await view->On(MessageUtility::SplitByLanguage(text));
     if (menu) {
       menu->IsClick = false;
       menu->StartAutoPlayTimer();

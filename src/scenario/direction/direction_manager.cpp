@@ -24,6 +24,13 @@ void SetLayer(const Ref<GameObject>& object, int layer) {
     SetLayer(transform->GetChild(i)->gameObject(), layer);
 }
 
+/// Where an effect is made; none (the scene's root) when the play lacks that place.
+Ref<Transform> ParentOf(const Ref<PlaySetting>& setting, bool onBackground, bool onUi) {
+  if (!setting) return nullptr;
+  if (onBackground) return setting->bgManager ? setting->bgManager->transform() : nullptr;
+  return onUi ? setting->transUIRoot : setting->transDirectionRoot;
+}
+
 }  // namespace
 
 COMPONENT(Adv::Direction::PostProcessingUsers)
@@ -112,14 +119,7 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
   const bool onBackground = (parameters.id == DirectionId::Cinema && parameters.bBgOnly) ||
                             std::ranges::find(directionBgList, id) != directionBgList.end();
   const bool onUi = std::ranges::find(directionUiList, id) != directionUiList.end();
-  Ref<Transform> parent;
-  if (setting && onBackground && setting->bgManager) {
-    parent = setting->bgManager->transform();
-  } else if (setting && onUi) {
-    parent = setting->transUIRoot;
-  } else if (setting) {
-    parent = setting->transDirectionRoot;
-  }
+  const Ref<Transform> parent = ParentOf(setting, onBackground, onUi);
   const Ref<GameObject> made = Instantiate(templateObject, parent);
   made->name = templateObject->name;
   if (onBackground) SetLayer(made, kAdvBgLayer);

@@ -43,15 +43,15 @@ COMPONENT(Adv::Direction::OneShotAnimation)
 COMPONENT(Adv::Direction::Slash)
 COMPONENT(Adv::Direction::Scenery)
 
+// Without a filter nothing shows, yet the fade takes its time: a row that waits for it still waits.
 Step Fade::Run() {
-  const Ref<ScreenFilter> filter = screenFilter;
-  if (filter) {
-    for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += Time::deltaTime()) {
+  for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += Time::deltaTime()) {
+    if (const Ref<ScreenFilter> filter = screenFilter) {
       Paint(filter, parameters.color, AlphaAt(elapsed / kFadeSeconds));
-      co_await NextFrame();
     }
-    Paint(filter, parameters.color, AlphaAt(1));
+    co_await NextFrame();
   }
+  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, parameters.color, AlphaAt(1));
   OnFinish();
 }
 
@@ -104,19 +104,19 @@ void Transition::OnUpdate(float factor) {
   }
 }
 
+// As a fade, a blind without a filter still takes its time.
 Step Transition::Run() {
-  const Ref<ScreenFilter> filter = screenFilter;
-  if (filter) {
+  if (const Ref<ScreenFilter> filter = screenFilter) {
     Paint(filter, parameters.color, parameters.color.a);
     // Its own copy, so that another filter effect later starts from the plain look.
     filter->material = material->Clone();
-    for (float elapsed = 0; elapsed < kBlindSeconds; elapsed += Time::deltaTime()) {
-      OnUpdate(elapsed / kBlindSeconds);
-      co_await NextFrame();
-    }
-    OnUpdate(1);
+  }
+  for (float elapsed = 0; elapsed < kBlindSeconds; elapsed += Time::deltaTime()) {
+    OnUpdate(elapsed / kBlindSeconds);
     co_await NextFrame();
   }
+  OnUpdate(1);
+  co_await NextFrame();
   OnFinish();
 }
 

@@ -21,7 +21,8 @@ constexpr float kHandShakeSeconds = 0.1f;
 /// Each way from where the layer stood: -50 to 49.
 constexpr int kHandShakeReach = 50;
 constexpr float kShakenBlur = 0.8f;
-/// The characters tremble a few units rather than sway like the background.
+/// The characters stand in screen units, not in the scene units of a camera's world: a tremble
+/// the eye can follow is a few of them.
 constexpr float kCharaSwayDistance = 5;
 constexpr float kBlurSeconds = 0.1f;
 

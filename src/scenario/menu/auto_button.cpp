@@ -27,11 +27,6 @@ void AutoButton::SetView() {
   SetActive(goNormal, owner && mode == AutoPlayType::Off);
   SetActive(goAuto, owner && mode == AutoPlayType::Normal);
   SetActive(goFastAuto, owner && mode == AutoPlayType::Fast);
-  // A button without looks tells the mode in its label.
-  if (text && !goNormal && !goAuto && !goFastAuto) {
-    constexpr const char* kKeys[] = {"ADV_AUTO_OFF", "ADV_AUTO_NORMAL", "ADV_AUTO_FAST"};
-    text->key = kKeys[static_cast<int>(mode)];
-  }
 }
 
 }  // namespace TAVRO::Adv::Menu

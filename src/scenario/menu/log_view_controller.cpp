@@ -9,6 +9,7 @@ namespace TAVRO::Adv::Menu {
 COMPONENT(Adv::Menu::LogViewController)
 
 void LogViewController::Awake() {
+  // Its close button sounds as every dialog's does.
   SetButtonListener(buttonClose, {this, [this] {
                                     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
                                     OnClickReturn();
@@ -30,10 +31,6 @@ void LogViewController::Add(MenuManager::LogType type, std::string name, std::st
   if (type == MenuManager::LogType::AdvSelect) {
     row->SetSelectColor(bAdv ? colorSelectAdv : colorSelectSns);
   }
-}
-
-void LogViewController::Clear() {
-  while (transContent->childCount() > 0) DestroyImmediate(transContent->GetChild(0)->gameObject());
 }
 
 Step LogViewController::Open() {

@@ -15,9 +15,6 @@ namespace TAVRO::Adv::Menu {
 class LogViewController : public UIBase {
  public:
   void Add(MenuManager::LogType type, std::string name, std::string text, bool bAdv);
-  /// Takes away every row, for the next scenario played with this menu.
-  void Clear();
-  int RowCount() const { return transContent->childCount(); }
   /// Shows the rows and waits until the reader closes the view: its button, a tap on it, or the
   /// back key once it is open.
   Step Open();

@@ -41,10 +41,6 @@ COMPONENT(Adv::MenuManager)
 
 void MenuManager::Awake() {
   SetButtonListener(tapCatcher, {this, [this] { IsClick = true; }});
-  SetButtonListener(logButton, {this, [this] {
-                                  PlaySelectSound();
-                                  StartCoroutine(OpenLog());
-                                }});
   DisableHaveMoney();
   if (toggleMenu) {
     toggleMenu->OnSkip = {this, [this] {
@@ -88,7 +84,6 @@ void MenuManager::Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> stepHo
                                 }
                               }};
   }
-  if (logVC) logVC->Clear();
   Screen::SetNeverSleep(false);
   RefreshAutoLook();
   onAutoPlayChanged.Invoke(CurrentAutoPlayType);
@@ -235,15 +230,19 @@ Step MenuManager::Share() {
   UI::TapEffectManager::SetEnable(false);
   BeforeShare();
   for (int frame = 0; frame < kShareSettleFrames; ++frame) co_await NextFrame();
-  const Coroutine sharing = StartCoroutine(OrbisUtil::Share::Share::ShareScreenShot(
+  using OrbisUtil::Share::Share;
+  const Coroutine sharing = StartCoroutine(Share::ShareScreenShot(
       TAVRO::Data::ServerSettingManager::GetTextValue(Network::ServerSettingType::ShareMessage)));
   const double deadline = Time::realtimeSinceStartup() + kShareWaitSeconds;
-  while (sharing.IsRunning() && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
+  const auto inTime = [deadline] { return Time::realtimeSinceStartup() < deadline; };
+  while (sharing.IsRunning() && inTime()) co_await NextFrame();
   sharing.Stop();
   co_await NextFrame();
   UI::TapEffectManager::SetEnable(true);
   AfterShare();
   SetActive(goLogo, false);
+  // The share sheet has the picture; the story goes on once it has been handed over and reported.
+  while (!Share::IsFinished() && inTime()) co_await NextFrame();
   if (const Ref<PlaySetting> still = settings) still->SetPause(false);
 }
 

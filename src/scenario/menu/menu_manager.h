@@ -92,8 +92,6 @@ class MenuManager : public UIBase {
   OptionalRef<Menu::AutoButton> autoButtonSns;
   OptionalRef<Menu::HaveMoney> haveMoney;
   OptionalRef<Button> tapCatcher;
-  /// A backlog button of its own, for a layout without the fold-out menu.
-  OptionalRef<Button> logButton;
   OptionalRef<Menu::LogViewController> logVC;
   OptionalRef<GameObject> goLogo;
   OptionalRef<Text> textCopyRight;
@@ -106,8 +104,8 @@ class MenuManager : public UIBase {
   Coroutine coTimer;
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, tapCatcher, logButton,
-         textSelectView, logVC, goLogo, textCopyRight)
+  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, tapCatcher, textSelectView,
+         logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv

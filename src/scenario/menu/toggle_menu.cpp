@@ -44,6 +44,8 @@ void ToggleMenu::SelectClips(std::string nameIn, std::string nameOut) {
   animInOut->Out(nullptr, true);
 }
 
+// A play that ended with the menu open or folding leaves neither a toggle that cannot be pressed
+// nor a back action that would fold a menu already closed.
 void ToggleMenu::Init() {
   if (toggle) {
     toggle->SetIsOnWithoutNotify(false);

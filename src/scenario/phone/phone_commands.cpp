@@ -36,6 +36,8 @@ class PhoneStart : public Base {
     phone.charaNo = ArgNextInt(cmd, 0);
     phone.name = ArgNext(cmd);
     const int type = ArgNextInt(cmd, 0);
+    // Any type but a call of the player's own rings as an incoming call: a type the call screen
+    // does not know would ring with no button to answer it.
     phone.phoneType = type == static_cast<int>(Phone::PhoneType::Call) ? type : 0;
   }
 

@@ -13,8 +13,8 @@
 
 namespace TAVRO::Adv {
 
-/// Rows that never wait still give the frame back every `kRowsPerFrame` rows, so that a long run
-/// of them does not hold one frame.
+/// Rows that never wait still give the frame back every `kRowsPerFrame` rows: a jump that loops
+/// over such rows would otherwise hang the game in one frame.
 class RowPacer {
  public:
   static constexpr int kRowsPerFrame = 64;

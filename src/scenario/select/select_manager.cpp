@@ -147,6 +147,7 @@ StepOf<bool> Manager::OnSelect(Data data) {
   }
   currentSelect.AddSelected(data);
   if (runner->script) runner->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
+  // The backlog resolves the language but not the player's name, whose token it would show.
   if (menuManager && currentSelect.Type == Info::SelectType::Text) {
     menuManager->AddLog(MenuManager::LogType::AdvSelect, "", Message::ReplaceName(data.cmd->Text()),
                         bCurrentAdvSelect);

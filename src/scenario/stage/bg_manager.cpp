@@ -40,6 +40,9 @@ void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool bWo
   if (!layer || !parent) return;
   const auto index = static_cast<size_t>(order);
   if (parents.size() <= index) parents.resize(index + 1);
+  // Only the first parent is kept, with the layer's place among its siblings: a second move before
+  // the revert would otherwise send the layer back under the first move's holder, which is then
+  // destroyed with the layer inside it.
   if (!parents[index].parent) parents[index] = {layer->parent(), layer->GetSiblingIndex()};
   layer->SetParent(parent, bWorldStays);
 }

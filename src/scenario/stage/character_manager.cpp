@@ -50,6 +50,7 @@ void Character::Init(Shared<Data::Character::CharaData> data) {
   CurrentPos = CharaData->displayPos;
   const Color color = CharaData->color;
   emotePlayer->tint = Color(color.r, color.g, color.b, 0);
+  AutoLipSynch(false);
   if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
 }
 
@@ -216,6 +217,8 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
   const float height = slot->rect().size().y;
   character->transform()->anchoredPosition = Vec2(0, rises ? height * kCharacter10Rise : 0);
+  // A depth set before the character came on stage takes its place now.
+  SetPosZ(id, data->posZ);
 }
 
 void CharacterManager::Remember(const std::string& id) {

@@ -42,6 +42,7 @@ void ItemWindow::SetPos(WindowStillPos at) {
   if (const Ref<Transform> anchor = Anchor(at)) transItem->SetParent(anchor, false);
 }
 
+// A window without its in/out animation loads its picture as well: it would otherwise open empty.
 Step ItemWindow::_On(std::string image) {
   struct Result {
     bool done = false;

@@ -6,7 +6,9 @@ namespace TAVRO::Adv {
 
 COMPONENT(Adv::TitleView)
 
-void TitleView::Awake() { canvasGroup->alpha = 0; }
+void TitleView::Awake() {
+  if (canvasGroup) canvasGroup->alpha = 0;
+}
 
 Step TitleView::On(std::string caption) {
   gameObject()->SetActive(true);
@@ -16,7 +18,9 @@ Step TitleView::On(std::string caption) {
 
 Step TitleView::Off() { co_await FadeTo(0); }
 
+// Without a canvas group the caption neither fades nor waits.
 Step TitleView::FadeTo(float alpha) {
+  if (!canvasGroup) co_return;
   const Ref<TweenAlpha> fade =
       TweenAlpha::Begin(gameObject(), canvasGroup->alpha, alpha, FadeSeconds);
   while (fade && fade->enabled()) co_await NextFrame();

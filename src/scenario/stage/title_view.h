@@ -19,7 +19,7 @@ class TitleView : public UIBase {
  private:
   Step FadeTo(float alpha);
 
-  Ref<CanvasGroup> canvasGroup;
+  OptionalRef<CanvasGroup> canvasGroup;
   Ref<Text> text;
   FIELDS(TitleView, canvasGroup, text)
 };

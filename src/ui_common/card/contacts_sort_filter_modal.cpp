@@ -107,7 +107,9 @@ void ContactsSortFilterModal::Set(int sortTypeID, bool isAscFlg, const std::vect
   SetFilter(rare, rareList, rareFilterButton, rareFilterBtnImage);
   SetFilter(sins, sinsList, sinsFilterButton, sinsFilterBtnImage);
   decisionAct = std::move(action);
-  // The frame is drawn as over an app while the dialog shows, and as before once it closes.
+  // The frame is drawn as over an app while the dialog shows, and as before once it closes. This
+  // is done at each opening, not once at set-up: the card app sets its dialog up once and opens
+  // it many times, and switched only then, the frame would stand in front of every later opening.
   prevPhoneRenderType = PhoneFrame::CurrentRenderType();
   if (prevPhoneRenderType != kNoFrame) PhoneFrame::SetRenderType(kFrameOverApps);
   BackButtonManager::SetBackAction({this, &ContactsSortFilterModal::Close});

@@ -70,6 +70,11 @@ Ref<CharacterControl> FieldController::Chara(int charaPos) const {
   return InRange(charaPos) ? charas[charaPos].CharaUI : nullptr;
 }
 
+Ref<CharacterControl> FieldController::CardChara(int charaPos) const {
+  const Ref<CharacterControl> chara = Chara(charaPos);
+  return chara && chara->isCharaExsit ? chara : nullptr;
+}
+
 const CharacterUI* FieldController::Record(int charaPos) const {
   return InRange(charaPos) ? &charas[charaPos] : nullptr;
 }
@@ -117,31 +122,31 @@ void FieldController::BattleStartBoostAnim() {
 }
 
 void FieldController::CharaParalysis(int charaNo) {
-  if (const auto chara = Chara(charaNo)) chara->Paralysis();
+  if (const auto chara = CardChara(charaNo)) chara->Paralysis();
 }
 void FieldController::CharaFlog(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Flog(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Flog(isOn);
 }
 void FieldController::CharaBerserker(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Berserker(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Berserker(isOn);
 }
 void FieldController::CharaZombies(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Zombies(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Zombies(isOn);
 }
 void FieldController::CharaScarecrow(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Scarecrow(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Scarecrow(isOn);
 }
 void FieldController::CharaSleep(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Sleep(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Sleep(isOn);
 }
 void FieldController::CharaPoison(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Poison(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Poison(isOn);
 }
 void FieldController::CharaBlackout(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Blackout(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Blackout(isOn);
 }
 void FieldController::CharaConfusion(int charaNo, bool isOn) {
-  if (const auto chara = Chara(charaNo)) chara->Confusion(isOn);
+  if (const auto chara = CardChara(charaNo)) chara->Confusion(isOn);
 }
 void FieldController::CharaWait(int charaNo) {
   if (const auto chara = Chara(charaNo)) chara->PlayWait();

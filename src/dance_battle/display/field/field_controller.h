@@ -91,6 +91,9 @@ class FieldController : public BehaviourBase {
  private:
   template <class Call>
   void ForEach(Call call) const;
+  /// The dancer at a position when its slot holds a card: statuses fall on cards only, never on
+  /// the stand-in of an empty slot.
+  Ref<CharacterControl> CardChara(int charaPos) const;
   Step PlaySkillProc(int charaPos, Action<> finishedEvt);
   std::string SkillWord(int charaPos, int wordType, int& voiceNo) const;
   int WordFace(int charaPos) const;

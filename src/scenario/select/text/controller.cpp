@@ -50,10 +50,11 @@ Step Controller::Execute(Info info) {
   EventSystemInstance::SetEnabled(false);
   co_await InOut(true);
   EventSystemInstance::SetEnabled(true);
-  // Without buttons there is nothing to wait for.
+  // Without buttons no pick can come: the story would stand still until it was skipped.
   while (!buttons.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
   EventSystemInstance::SetEnabled(false);
-  // An aborted block leaves nothing on the screen that the next scene would find.
+  // An aborted block takes its buttons away at once: left there, the answers of a block that has
+  // ended would still stand on the next call over the same screen.
   if (!main->IsCommandAbort()) {
     co_await Seconds(kHoldAfterPick);
     co_await InOut(false);
@@ -62,7 +63,6 @@ Step Controller::Execute(Info info) {
     if (button) Destroy(button->gameObject());
   }
   buttons.clear();
-  if (view) view->gameObject()->SetActive(false);
 }
 
 Step Controller::InOut(bool bIn) {
