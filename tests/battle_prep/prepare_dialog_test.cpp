@@ -4,6 +4,7 @@
 #include "cards/modal/contacts_level_up_modal.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/text/text_button.h"
+#include "data/cards/card_data_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
