@@ -145,7 +145,8 @@ void BattlePrepareModalSetting::OnFinishClose() {
     QuestUI::RemoveOnBackButton(battlePrepareModalUI->HeaderBackKey());
     Destroy(battlePrepareModalUI->gameObject());
     battlePrepareModalUI = nullptr;
-    // The map's own advert, hidden while the dialog was open, may be offered again.
+    // The map's own advert, hidden while the dialog was open, may be offered again: left hidden,
+    // it would not come back until the map was built anew.
     QuestUI::SetActiveAllAdModalButtonUI(false);
   }
   QuestUI::SetActiveLauncher(true);

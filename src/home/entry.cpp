@@ -45,6 +45,7 @@ void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge
 void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
 Step CallGetHomeDataApi() { return SceneHome::SceneHome::CallGetHomeDataApi(); }
 void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
+void SetAnniversaryOnEntry(int eventId) { SceneHome::SceneHome::SetAnniversaryId(eventId); }
 int AnniversaryEventId() { return HomeSystem::AnniversaryEventId(); }
 void MarkVestaireChanged() { HomeSystem::SetIsChangeVestaire(true); }
 

@@ -49,6 +49,8 @@ void UpdateAppIconBadge(Network::HomeIcon icon);
 void ResetViewEvent();
 /// The anniversary whose greeting the home shows once the apps over it have closed.
 void SetAnniversaryEventId(int eventId);
+/// The anniversary whose dialog the home opens as it is next entered.
+void SetAnniversaryOnEntry(int eventId);
 /// That anniversary; 0 for none.
 int AnniversaryEventId();
 /// The home character's dress changed: the home dresses its character anew when it next shows.

@@ -398,7 +398,7 @@ TEST_F(ChatTest, MarkAllReadReportsEveryUnreadChatOnceAndClearsTheBadges) {
   int ends = server.Count("scenario/end");
   const int starts = server.Count("scenario/start");
   driver.Tap("Room1");
-  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  WaitForRoomOpened();
 
   // The third chat's block that needs every answer is logged with its first one.
   const std::vector<std::string> third = {kThird, "Tell me everything you passed on the way home.",
@@ -453,7 +453,7 @@ TEST_F(ChatTest, AChatPartlyReadAndThenMarkedReadShowsWhole) {
   driver.Tap("Header/AllRead");
   WaitForNetwork();
   driver.Tap("Room1");
-  driver.WaitUntil([&] { return !Timeline().empty(); }, "the logs");
+  WaitForRoomOpened();
   driver.Seconds(1);
   const int ends = server.Count("scenario/end");
   const Vec2 from = driver.Locate("Room/Talk/Timeline");
@@ -774,6 +774,8 @@ TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
   driver.WaitFor(ByText("Lamp oil"));
   EXPECT_FALSE(driver.IsVisible("Room1")) << "the room, not the room list";
   driver.Seconds(0.5f);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading())
+      << "the loading overlay left over the restored room";
   Shot("chat_restored_history");
 }
 

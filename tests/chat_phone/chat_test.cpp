@@ -39,6 +39,16 @@ void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
   SettleApps();
 }
 
+void ChatTest::WaitForRoomOpened() {
+  const auto alpha = [] {
+    const auto talk = GameObject::Find("Talk");
+    const auto group = talk ? talk->GetComponent<CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1.0f;
+  };
+  driver.WaitUntil([&] { return alpha() >= 0 && alpha() < 1; }, "the room opening");
+  driver.WaitUntil([&] { return alpha() == 1; }, "the room's timeline in full");
+}
+
 void ChatTest::Reply(const std::string& answer) {
   driver.Tap(ByText(answer));
   driver.Tap("InputForm/Send");

@@ -20,6 +20,9 @@ class ChatTest : public GameTest {
   /// Waits until the room list takes taps again: it shows while the room it comes back from fades
   /// away over it, before the list's own sequence runs.
   void WaitForRoomList() { driver.Locate("Room1"); }
+  /// Waits until a room tapped on the list has opened: its timeline has faded in whole. A room
+  /// entered again holds its last visit's entries, unseen, until its log is drawn afresh.
+  void WaitForRoomOpened();
   /// Picks that reply in the reply form and sends it.
   void Reply(const std::string& answer);
   /// The texts of the timeline's entries, top to bottom, as written: without the line breaks that

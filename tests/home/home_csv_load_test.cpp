@@ -45,6 +45,9 @@ TEST_F(HomeCsvLoadTest, AFailedLoadOfAnotherCharacterKeepsTheRowsLoadedBefore) {
   Run(HomeCsvManager::LoadCharacterCsv(kCorvash));
   EXPECT_FALSE(HasTapLines()) << "the records of the character before are emptied";
   EXPECT_EQ(HomeCsvManager::GetCharaCsv(), aurendRows);
+  // Back to the character before: his table is read again rather than taken as still loaded.
+  Run(HomeCsvManager::LoadCharacterCsv(kAurend));
+  EXPECT_TRUE(HasTapLines()) << "the character before speaks again";
 }
 
 }  // namespace

@@ -80,6 +80,24 @@ TEST_F(HomeEditTest, AnUninstalledAppComesBackAfterTheCharactersWord) {
   EXPECT_EQ(Character()->LastReaction(), "reinstall_app");
 }
 
+TEST_F(HomeEditTest, AHeldIconStaysInSightOutsideTheAppList) {
+  ReachEditingHome();
+  const Vec2 from = driver.Locate("AppPage1/Icon_Chat/Button");
+  const Vec2 zone = driver.Locate("AppUnInstall");
+  const Vec2 beside = driver.Locate("EditDone");
+  driver.Press(from);
+  driver.Seconds(0.4f);
+  driver.MoveTo(from + Vec2(0, -40));
+  driver.MoveTo(zone);
+  Shot("home_icon_over_uninstall");
+  // Wholly beside the list, where its pages are not drawn.
+  driver.MoveTo(beside);
+  EXPECT_TRUE(driver.IsVisible("AppPage1/Icon_Chat/Button")) << "held beside the list";
+  driver.MoveTo(from);
+  driver.Release();
+  driver.Frames(2);
+}
+
 TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
   ReachEditingHome();
   HoldAndDrop("AppPage1/Icon_Chat", "DockBar");
@@ -105,6 +123,24 @@ TEST_F(HomeEditTest, AnIconLetGoOnTheDockJoinsItOnceAndKeepsItsEvent) {
   ASSERT_EQ(dock.back()->appType, HomeIcon::Event);
   EXPECT_EQ(dock.back()->eventId, 101);
   EXPECT_TRUE(driver.IsVisible("DockApps/Slot4/Icon_Event"));
+}
+
+TEST_F(HomeEditTest, TheDockTakesOneEventIconWhicheverEventItShows) {
+  ReachEditingHome();
+  auto& layout = TAVRO::Data::SaveData::Instance().layoutMng;
+  layout.RemoveLayoutData(TAVRO::Home::AppCreatePosType::Dock, layout.LayoutDockAppList().back());
+  HomeSystem::Instance()->RebuildAppMenus();
+  driver.Frames(2);
+  std::vector<Ref<AppMenuManager::Icon>> events;
+  for (const auto& icon : AppMenuManager::Instance()->Icons()) {
+    if (icon->layoutData() && icon->layoutData()->appType == HomeIcon::Event &&
+        icon->Position() == TAVRO::Home::AppCreatePosType::List)
+      events.push_back(icon);
+  }
+  ASSERT_GE(events.size(), 2u) << "the sample shows two events";
+  ASSERT_NE(events[0]->layoutData()->eventId, events[1]->layoutData()->eventId);
+  for (const auto& icon : events) AppMenuManager::MoveAppIconToDock(icon);
+  EXPECT_EQ(std::ranges::count(SavedDock(), HomeIcon::Event), 1) << "the dock has room for both";
 }
 
 TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {

@@ -530,6 +530,25 @@ TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKee
   EXPECT_FALSE(driver.IsVisible("FreeStamp35"));
 }
 
+// Watching a peeping call, the player sends no stamps of their own, a stamp choice answered or not.
+TEST_F(RoomDateTest, APeepingCallsStampButtonStaysUnusableAfterAStampChoice) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  TAVRO::RoomDate::Records::Room(105)->is_peeping = 1;
+  driver.Seconds(1);
+  driver.Tap("Pin105");
+  driver.WaitFor("ChoiceStamp11");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("MarkPeep"));
+  driver.Tap("ChoiceStamp11");
+  WaitForLine("Was that for my song?");
+  driver.Tap("Tiles");
+  driver.Seconds(0.5f);
+  driver.Tap("StampButton");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible("FreeStamp35"));
+}
+
 TEST_F(RoomDateTest, WithModelsOffEveryCallerIsAnIconAndNoBoothCameraDraws) {
   RoomDateVideoMain::Statics().ModelOff = true;
   OpenCall();
@@ -565,39 +584,6 @@ TEST_F(RoomFeaturesTest, ARefusedPresentPlaysNoDateAndTheRoomGoesOn) {
   EXPECT_FALSE(TAVRO::RoomDate::Records::MemoryOf(104));
   EXPECT_TRUE(TAVRO::RoomDate::RoomDateMain::Statics().presentScript.empty());
   driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the daily's choice");
-}
-
-TEST_F(RoomFeaturesTest, TheZoomedViewShowsTheRoomAloneHoldsTheDateAndGivesItAllBack) {
-  InAurendsRoom();
-  const auto interfaceShown = [&] {
-    for (const char* part : {"DateMenu", "Header", "SerifWindow", "DateChoice1"}) {
-      if (!driver.IsVisible(part)) return false;
-    }
-    return !driver.IsVisible("ZoomBack") && !driver.IsVisible("CostumeButton");
-  };
-  EXPECT_TRUE(interfaceShown());
-  driver.Tap("ZoomButton");
-  driver.Seconds(0.5f);
-  EXPECT_TRUE(driver.IsVisible("ZoomBack"));
-  for (const char* part :
-       {"DateMenu", "Header", "SerifWindow", "DateChoice1", "ShowInterface", "MarkEvent"}) {
-    EXPECT_FALSE(driver.IsVisible(part)) << part;
-  }
-  Shot("room_zoom");
-  // The back key leaves the view, not the room.
-  driver.Back();
-  driver.Seconds(0.5f);
-  EXPECT_FALSE(OpenRoom().empty());
-  EXPECT_TRUE(interfaceShown());
-  driver.Tap("DateChoice1");
-  WaitForLine("villain");
-  // Zoomed mid-date, the date holds: the bond grant after the next line waits for the way back.
-  driver.Tap("ZoomButton");
-  driver.Seconds(6);
-  EXPECT_EQ(server.Count("scenario/lpPoint"), 0);
-  driver.Tap("ZoomBack");
-  WaitForLine("villain");
-  driver.WaitUntil([&] { return server.Count("scenario/lpPoint") == 1; }, "the bond grant");
 }
 
 // The back key does what the header's back does: it closes the panel or ends the replay before

@@ -83,12 +83,13 @@ TEST_F(ProductCardRewardsTest, APaidCurrencyPackSaysHowManyInThePlural) {
       Format(TAVRO::Localize::LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM_2", true), 300))));
 }
 
-// A collection the master data does not know costs the card its icon, not its buy button.
-TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowStillSells) {
+// A collection the master data does not know stops the card after its amount: the card is shown,
+// but what it would sell cannot be named, so its buy button does nothing.
+TEST_F(ProductCardRewardsTest, ACollectionRewardWithoutItsRowIsNotSold) {
   CollectionCard(987654, "A lost keepsake");
   EXPECT_TRUE(driver.IsVisible(ByText("A lost keepsake")));
   driver.Tap("ProductCard/Buy");
-  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(taps, 0);
 }
 
 // Costumes, backgrounds, player icons and frames show their own picture, not only a kind's icon.

@@ -108,6 +108,8 @@ Step QuickClearModalSetting::Close(bool toPreparation) {
   EventSystemInstance::SetEnabled(false);
   if (!toPreparation) SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
+  // Without its control the dialog goes at once: waiting on a control it lacks, it could never
+  // be closed.
   if (modalControl) co_await modalControl->FinishNotDestroy();
   DestroyDialog();
   isClosing = false;

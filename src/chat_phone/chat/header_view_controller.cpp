@@ -136,8 +136,9 @@ Step HeaderViewController::Out() {
 }
 
 void HeaderViewController::ReturnTalkFromHistory(Action<> actionBack) {
-  // Hidden mid-press when the list opened, the button dropped its pressed tint as it went off;
-  // its own colours, its plate's and its label's, stay as the layout gives them.
+  // Hidden mid-press when the list opened, the button dropped its pressed tint as it went off, and
+  // its press tints without scaling it. Its plate, icon and label keep the layout's colours:
+  // turned white, the plate would take the white label with it and the button could not be read.
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
   SetScreenBack(std::move(actionBack), false);

@@ -10,6 +10,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "data/service/target_access_manager.h"
@@ -23,6 +24,7 @@
 #include "title/tutorial/tutorial_message.h"
 #include "ui_common/how_to_get/modal_how_to_get_reward.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneChat {
 
@@ -229,8 +231,6 @@ Step SceneChat::Intro() {
   EventSystemInstance::SetEnabled(false);
   TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
-  // Below the rooms that the lesson talks about.
-  if (message) message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
   for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
     co_await ShowUntilTap(message, key);
   }
@@ -336,7 +336,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   const Ref<SceneChat> self = this;
   const Ref<Chat::Room::History::HistoryListViewController> list = roomObj->HistoryVC();
   // The chat's own controls make way for the list.
-  advMenu->gameObject()->SetActive(false);
+  advMenu->BeforeShare();
   historyPicked = 0;
   list->modalParent = goChatRoot->transform();
   const Action<> close = {this, [this] {
@@ -354,7 +354,7 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   if (!self) co_return std::string();
   // A pick closes the list too: its back action goes with it.
   BackButtonManager::DelItemBackAction(close);
-  advMenu->gameObject()->SetActive(true);
+  advMenu->AfterShare();
   if (historyPicked == 0) co_return std::string();
   co_return Network::Response::Chat::GetScenarioCode(historyPicked).value_or("");
 }
@@ -373,8 +373,22 @@ Step SceneChat::InterrputBeforePrepare() {
   co_return;
 }
 
+namespace {
+
+/// The dialogs of the dialog service that are open, each shown or hidden, from the last opened.
+void SetOpenDialogsShown(bool shown) {
+  std::vector<Ref<GameObject>>& dialogs = TAVRO::Modal::ModalManager::ObjectList();
+  for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog)
+    if (*dialog) (*dialog)->SetActive(shown);
+}
+
+}  // namespace
+
+// The chat has no cameras of its own to switch off: it is drawn by the shared interface camera,
+// and hiding its root takes it off the screen.
 Step SceneChat::Interrput() {
   co_await AppSceneBase::Interrput();
+  SetOpenDialogsShown(false);
   goChatRoot->SetActive(false);
 }
 
@@ -398,6 +412,8 @@ Step SceneChat::Resume() {
       if (IsHaveCollection(dialog->CollectionId())) Destroy(dialog->gameObject());
     }
   }
+  co_await AppSceneBase::Resume();
+  if (!self) co_return;
   if (CurrentPlaySetting) {
     CurrentPlaySetting->SetPause(bAdvPauseOld);
     // A room is open: the app above must not have handed it toasts or the quick-launch bar.
@@ -405,6 +421,8 @@ Step SceneChat::Resume() {
     Home::SetLauncherEnable(false);
   }
   goChatRoot->SetActive(true);
+  OrbisUtil::Scene::SceneManager::SetCamera();
+  SetOpenDialogsShown(true);
 }
 
 }  // namespace TAVRO::SceneChat

@@ -71,7 +71,8 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   for (const Ref<Button>& button : {buttonAnswer, buttonIgnore}) {
     button->transform()->localScale = Vec3(1);
   }
-  // Back to the colours the layout gives them, which a press may have left tinted.
+  // Back to the colours the layout gives them, which a press may have left tinted. Made white,
+  // the answer and hang-up buttons would lose the colours that tell one from the other.
   SetColor(imageAnswer, colorAnswer);
   SetColor(imageIgnore, colorIgnore);
 

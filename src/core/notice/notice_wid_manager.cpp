@@ -435,7 +435,7 @@ Step NoticeWidManager::OpenAnniversary(int eventId) {
   }
   co_await LoadingManager::SetScreenCaptureLoading();
   // The home opens it once it has loaded.
-  Home::SetAnniversaryEventId(eventId);
+  Home::SetAnniversaryOnEntry(eventId);
   Home::PlayHomeScene(false, false, true, 0);
 }
 

@@ -143,7 +143,8 @@ Step BattleResultSequence::UpdateEnter() {
   const bool reported = request->Status == Network::Status::Success;
   if (reported && request->response_data)
     BattleGuerillaSales::HandOver(request->response_data->guerilla_sale);
-  // The part counts as cleared, locally and on the map, only once the server has the report.
+  // The part counts as cleared, locally and on the map, only once the server has the report: a
+  // failed report would otherwise show the player a cleared part that the server never saw.
   if (reported) {
     BattleReport::Keep(request);
     if (isWin)

@@ -464,7 +464,8 @@ Step BattleUI::FeverStart() {
 
 void BattleUI::FeverEnd() {
   if (curtain) curtain->color = curtainBaseColor;
-  // Hidden again so that the next fever shows its clock afresh, which plays it.
+  // Hidden again: its clip ends faded out, and a clock left shown would not play again, so the
+  // next fever would show none.
   SetActive(feverTime, false);
   SetActive(feverTop, false);
   if (!stageUI) return;

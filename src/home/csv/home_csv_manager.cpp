@@ -145,11 +145,13 @@ Step HomeCsvManager::_LoadCharacterCsv(int charaID) {
   state.characterConditions.clear();
   state.conditions.clear();
   state.conditionsOfKey.clear();
+  // Until a table has been read no character counts as loaded: one that cannot be read is read
+  // again at the next load, and so is the character's before, whose records are gone as well.
+  // Keeping that one's id would leave him silent for good.
+  state.currectCharaID = -1;
   // Without the character's master row there is no table to name.
   if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID)) {
     Rows rows = co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
-    // A table that cannot be read comes back empty: the maps stay empty and the ids stay, so the
-    // next load of him tries again.
     if (!rows.empty()) {
       state.charaCsvData = std::move(rows);
       auto records = CreateReactionData(state.charaCsvData);
@@ -170,6 +172,9 @@ Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collec
   state.isLoading = true;
   state.movieStillConditions.clear();
   state.MovieStillconditionsOfKey.clear();
+  // As for the character table: nothing counts as loaded until a table has been read.
+  state.currectCollectionCharaID = -1;
+  state.currectCollectionCode = std::nullopt;
   Rows rows = co_await LoadTable(charaID, "st_" + collectionCode);
   if (!rows.empty()) {
     state.charaCsvData = std::move(rows);

@@ -16,9 +16,10 @@ class DragFlick {
   void Begin(int page);
   void Step(const PointerEventData& data);
   /// The page to turn to from `page`: one on against a flick to the left, one back against one
-  /// to the right, within 0 .. pageMax - 1, and never more than one page from where the drag began:
-  /// a drag past half a page has turned one already, and its flick would pass the next page by
-  /// unseen.
+  /// to the right, within 0 .. pageMax - 1. The last step is the pointer's movement in the frame
+  /// before it lifted, none when it rested. Never more than one page from where the drag began: a
+  /// quick swipe past half a page has turned one already, and its flick would turn a second, so
+  /// that one swipe skipped a page the player never saw.
   int TurnFrom(int page, int pageMax) const;
 
  private:

@@ -41,6 +41,8 @@ void AppIconDockUI::CloseDockMenu() { SetToggleValue(toggleOpenAppList, false); 
 bool AppIconDockUI::IsDockMenuOpen() const { return toggleOpenAppList->isOn(); }
 
 void AppIconDockUI::SetEnableEditMode(bool enable) {
+  // The list is closed, not only hidden, for the editing: its switch left on would keep the list's
+  // dimming, and the cover that closes it at a tap, over the edit screen with no list to show.
   if (enable) CloseDockMenu();
   SetButtonInteractable(toggleOpenAppList, !enable);
   rootLine->SetActive(!enable);

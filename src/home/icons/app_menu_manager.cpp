@@ -444,14 +444,11 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
   if (!self || !icon || !icon->layoutData()) return;
   const Ref<AppGridUI> dock = self->appIconDockUI->GridDock();
   const Ref<AppGridUI> from = self->GridOf(icon);
-  // Only an icon of the app pages joins the dock, and only once: two event icons are the same
-  // app when they show the same event.
+  // Only an icon of the app pages joins the dock, and only an app the dock lacks.
   if (!from || from->PosType() != AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
   const auto old = icon->layoutData();
-  const bool docked = std::ranges::any_of(dock->Icons(), [&](const Ref<Icon>& there) {
-    return there->AppType() == icon->AppType() &&
-           (old->appType != HomeIcon::Event || there->layoutData()->eventId == old->eventId);
-  });
+  const bool docked = std::ranges::any_of(
+      dock->Icons(), [&](const Ref<Icon>& there) { return there->AppType() == icon->AppType(); });
   if (docked) return;
   from->RemoveAppIcon(icon);
   auto& layout = Data::SaveData::Instance().layoutMng;
@@ -460,7 +457,9 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
       MakeShared<Data::HomeAppLayoutManager::LayoutData>({.appType = old->appType,
                                                           .layoutNumber = old->layoutNumber + 1,
                                                           .iconTexPath = old->iconTexPath,
-                                                          // An event icon keeps its event.
+                                                          // An event icon keeps its event: made
+                                                          // with none, it would show no picture
+                                                          // and open nothing.
                                                           .eventId = old->eventId,
                                                           .placementType = old->placementType});
   if (const auto made = dock->AddAppIcon(row)) {
@@ -493,7 +492,7 @@ Step AppMenuManager::ReinstallApp(bool skipAnim) {
   icon->ShowIcon();
   icon->SetEnableButton(false);
   if (!skipAnim) co_await icon->PlayInstallAnim();
-  if (icon) icon->SetEnableButton(self->isEnablePressIcon);
+  if (icon) icon->SetEnableButton(true);
 }
 
 bool AppMenuManager::IsOverUninstallZone(Vec2 point) {

@@ -35,6 +35,7 @@ void AppScrollRect::ResetValue() { lastPageIndex() = 0; }
 Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   objs = std::move(pages);
   settingUp = true;
+  SetMaskEnabled(true);
   if (const auto group = content->GetComponent<LayoutGroup>()) group->SetEnabled(true);
   SetAllPageActive();
   pageMax = static_cast<int>(objs.size());
@@ -70,6 +71,7 @@ void AppScrollRect::Update() {
   Vec2& position = content->anchoredPosition;
   if (std::abs(position.x - targetPostion.x) < kArrivedDistance) {
     SetPageActive(currentPageIndex);
+    SetMaskEnabled(false);
     return;
   }
   position += (targetPostion - position) * std::clamp(scrollSpeed * Time::deltaTime(), 0.0f, 1.0f);
@@ -93,11 +95,17 @@ void AppScrollRect::UpdatePageIndex() {
 void AppScrollRect::Move(int index) {
   TurnTo(index);
   SetAllPageActive();
+  // Clipped as in a drag: the pages passing by would otherwise show outside the list.
+  SetMaskEnabled(true);
 }
 
 void AppScrollRect::ResetScrollPos() {
   content->anchoredPosition.x = 0;
   targetPostion.x = 0;
+}
+
+void AppScrollRect::SetMaskEnabled(bool enabled) {
+  if (mask) mask->SetEnabled(enabled);
 }
 
 void AppScrollRect::SetAllPageActive() {
@@ -118,6 +126,7 @@ void AppScrollRect::OnBeginDrag(const PointerEventData& data) {
   ScrollRect::OnBeginDrag(data);
   dragging = true;
   flick.Begin(currentPageIndex);
+  SetMaskEnabled(true);
   SetAllPageActive();
 }
 

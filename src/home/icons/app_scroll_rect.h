@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/ui/graphics/mask.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "home/events/page_scroll.h"
 
@@ -15,7 +16,9 @@ namespace TAVRO::Home {
 class AppGridUI;
 
 /// The pages of the app list, side by side: a drag or a flick turns one page, and the content
-/// glides to the page chosen. Only the page shown stays active once the content has arrived.
+/// glides to the page chosen. Only the page shown stays active once the content has arrived, and
+/// the view clips the pages only while they move: a held icon can then leave the list for the
+/// dock or the uninstall zone and still be seen.
 class AppScrollRect : public ScrollRect {
  public:
   /// The gap that the page width leaves between two pages.
@@ -51,8 +54,10 @@ class AppScrollRect : public ScrollRect {
  private:
   void TurnTo(int index);
   float ContentX() const;
+  void SetMaskEnabled(bool enabled);
 
   OptionalRef<SceneHome::UI::EventList::PageLayoutUI> pageLayout;
+  OptionalRef<RectMask> mask;
   Vec2 targetPostion{0};
   float scrollSpeed = 6;
   std::vector<Ref<AppGridUI>> objs;
@@ -62,7 +67,7 @@ class AppScrollRect : public ScrollRect {
   bool dragging = false;
   bool settingUp = false;
   SceneHome::UI::EventList::DragFlick flick;
-  FIELDS(AppScrollRect, pageLayout, scrollSpeed, objs)
+  FIELDS(AppScrollRect, pageLayout, mask, scrollSpeed, objs)
 };
 
 }  // namespace TAVRO::Home

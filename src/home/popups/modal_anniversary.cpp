@@ -58,7 +58,6 @@ void ModalAnniversary::OnDisable() {
 void ModalAnniversary::OnDestroy() {
   // A route that takes the dialog down early must not leave the notices switched off.
   RestoreNotices();
-  Launcher::Launcher::UnRegistOnPressIconEvent(launcherAction);
   ModalBase::OnDestroy();
 }
 
@@ -115,8 +114,10 @@ Step ModalAnniversary::Open(int eventId, bool setNotice) {
   bPrevNoticeToast = NoticeWidManager::EnableNoticeToast();
   bNoticesRestored = false;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  launcherAction = {this, [] { HomeSystem::SetAnniversaryEventId(0); }};
-  Launcher::Launcher::RegistOnPressIconEvent(launcherAction, true, true);
+  // For the app opened from here, which outlives the dialog: leaving it through the launcher
+  // does not bring the anniversary back.
+  Launcher::Launcher::RegistOnPressIconEvent(
+      {kNoOwner, [] { HomeSystem::SetAnniversaryEventId(0); }}, true, true);
 
   // A master row without an end has none to have passed.
   if (!iconData && master && !master->end.empty() && App::GameTimer::Now() >= master->End()) {
@@ -127,7 +128,6 @@ Step ModalAnniversary::Open(int eventId, bool setNotice) {
   }
 
   co_await ModalBase::Open();
-  if (buttonBg) buttonBg->SetButtonListener({this, &ModalAnniversary::Finish});
   co_await While([this] { return !bFinished; });
   co_await ModalBase::Close();
   RestoreNotices();
@@ -179,12 +179,15 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
     const auto groupIcon = Data::EventIconManager::GetIconData(id);
     const bool eventTop =
         groupIcon && groupIcon->IconType() == ToInt(Network::EventIconType::EventTop);
-    // Leaving for a grouped event closes the dialog; the home brings it back afterwards.
+    // Leaving for a grouped event takes the dialog down at once; the home brings it back
+    // afterwards. The event's hub has the toasts; any other app gets them as they were.
     icon->RegistPressAction({{this, [this, eventTop, inHome, eventId] {
-                                if (eventTop)
+                                if (eventTop) {
                                   NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
-                                bFinished = true;
+                                  bNoticesRestored = true;
+                                }
                                 if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
+                                Destroy(gameObject());
                               }}});
     if (eventTop) {
       if (const auto menu = icon->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())

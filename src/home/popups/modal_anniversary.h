@@ -59,7 +59,6 @@ class ModalAnniversary : public ModalBase {
   bool bPrevNoticeToast = false;
   bool bNoticesRestored = true;
   Action<> backAction;
-  Action<> launcherAction;
   Action<> reopenAction;
   FIELDS(ModalAnniversary, goFxRoot, buttonClose, transButtonRoot, textPeriod, imageStarAs,
          imageStarBs, imageFlagL, imageFlagR, imageBg, goBgDefault, effectPrefabs)

@@ -112,7 +112,6 @@ Step ModalUmbracast::LoadMovie() {
   ShowRunning(true);
   const auto request = New<Network::Api::InfoGetMovieInfo>();
   request->post_data.movie_id = popupData ? popupData->MovieId() : 0;
-  request->IsDisplayModalIfFailed = false;
   co_await request->Send(Network::QueueType::Sync);
   const auto movie = Data::MovieDataManager::Get(request->post_data.movie_id);
   if (movie && movie->Data) co_await moviePlayer->Prepare(movie->Data->url, movie->Data->cookie);

@@ -55,6 +55,7 @@ struct HomeStatics {
   Weak<SceneHome> instance;
   bool isPlayLockAnim = true;
   int openEventTopID = 0;
+  int anniversaryId = 0;
   bool isOpenFromTitle = false;
   bool enableIconCheck = false;
   bool bLeaveHome = false;
@@ -100,6 +101,8 @@ bool SceneHome::IsPlayLockAnim() { return Statics().isPlayLockAnim; }
 bool SceneHome::IsOpenFromTitle() { return Statics().isOpenFromTitle; }
 int SceneHome::OpenEventTopID() { return Statics().openEventTopID; }
 void SceneHome::ResetEventTopID() { Statics().openEventTopID = 0; }
+int SceneHome::AnniversaryId() { return Statics().anniversaryId; }
+void SceneHome::SetAnniversaryId(int eventId) { Statics().anniversaryId = eventId; }
 void SceneHome::SetEnableIconCheck(bool enable) { Statics().enableIconCheck = enable; }
 bool SceneHome::EnableIconCheck() { return Statics().enableIconCheck; }
 void SceneHome::LeaveScene() { Statics().bLeaveHome = true; }

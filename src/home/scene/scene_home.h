@@ -34,6 +34,10 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   static bool IsOpenFromTitle();
   static int OpenEventTopID();
   static void ResetEventTopID();
+  /// The anniversary whose dialog opens as the home is entered, set before it loads; 0 for none.
+  /// The home system takes it over at its first build.
+  static int AnniversaryId();
+  static void SetAnniversaryId(int eventId);
   /// The home has finished its start-up presentations, so a changed set of icons may be shown.
   static void SetEnableIconCheck(bool enable);
   static bool EnableIconCheck();

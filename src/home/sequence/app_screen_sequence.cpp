@@ -29,14 +29,17 @@ Step AppScreenSequence::Execute() {
   ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
-  // The app was chosen from the dock's list: the home comes back without it over the room.
+  // An app chosen from the dock's list closes it: the apps take the home's blur away, and the
+  // list left open would come back over a home no longer blurred behind it.
   system->UI()->CloseDockList();
 
   co_await While([] {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&
            SceneManager::IsLoaded(SceneId::SceneHomeNew);
   });
-  // The last app's scene may still be unloading; a scene that replaces the home unloads it.
+  // The last app's scene may still be unloading. Ending here on a load under way, as when another
+  // scene takes over, would leave the home hidden with no app over it; a scene that replaces the
+  // home unloads it, which the check below sees.
   co_await While([] { return SceneManager::IsLoading(); });
   if (!SceneManager::IsLoaded(SceneId::SceneHomeNew)) co_return;
 

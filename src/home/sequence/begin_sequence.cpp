@@ -146,8 +146,9 @@ Step BeginSequence::Execute() {
 Step BeginSequence::StartHome() {
   SetTouchEnable(false);
   const Ref<HomeSystem> system = HomeSystem::Instance();
-  co_await system->Initialize();
   const Ref<HomeUI> ui = system->UI();
+  ui->Initialize();
+  co_await system->Initialize();
   // Whatever comes next shows the home, which the cover of the start hid.
   ::UI::Fade::In(0);
   if (isRestartSuggestion) {

@@ -32,7 +32,8 @@ Step HomeSystem::_UnInstallAppProc() {
 
 Step HomeSystem::ReInstallAppProc(bool isSkipAnim) {
   co_await AppMenuManager::ReinstallApp(isSkipAnim);
-  // Icons are held only to edit the pages.
+  // Long press comes back only while the pages are edited: switched on after the editing has
+  // ended, icons would lift and move on pages that show no edit controls, and save what they did.
   AppMenuManager::IsEnableLongPressIcon(AppMenuManager::IsEditMode());
   if (isSkipAnim) co_return;
   StartLeavePlayReactionProc();

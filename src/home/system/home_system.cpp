@@ -131,29 +131,42 @@ Step HomeSystem::_Initialize() {
   option.Reset();
   viewEventStatus.Reset();
   SetIsInitialize(true);
-  viewEventStatus.openEventID = SceneHome::SceneHome::OpenEventTopID();
+  using Scene = SceneHome::SceneHome;
+  // An entry for an event's top view keeps the anniversary that led to it; any other entry
+  // shows the one it was entered for, or none.
+  if (Scene::OpenEventTopID() == 0 || Scene::AnniversaryId() > 0)
+    SetAnniversaryEventId(Scene::AnniversaryId());
+  Scene::SetAnniversaryId(0);
+  viewEventStatus.openEventID = Scene::OpenEventTopID();
   co_await _UpdateHomeInfo();
   SetIsInitialize(false);
 }
 
 Step HomeSystem::_UpdateHomeInfo() {
+  homeUI->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, false);
   const auto user = Data::UserManager::GetCurrentUser();
-  if (!user || !Data::DressupSetManager::GetData(user->set_character_id)) co_return;
+  const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
+  if (!set) co_return;
   co_await Launcher::Launcher::Initialize();
   SetLauncherCameraActions();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
-  homeUI->Initialize();
+  Launcher::Launcher::SetEnable(false);
   homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
-  if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround();
+  homeUI->UpdateVirtualCurrency();
+  homeUI->UpdateBillingCurrency();
+  if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround(set->ImageID());
   if (IsInitialize()) appMenu->CreateAppMenus();
   HoldPhoneBadgeInTutorial();
   AppMenuManager::ResetBadge();
   UpdateAppIconBadge({});
+  homeUI->UpdatePlayerInfo();
   co_await homeUI->_CloseCharaNoneUI();
   if (!SceneHome::SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
   _UpdatePhoneWaves();
   co_await ShowEventViews();
-  // The refresh hid the touch-visit icon with the rest; it comes back when a visit waits.
+  HomeUI::ChangeCurrentState(HomeUI::State::Page2);
+  co_await While([this] { return homeUI && homeUI->IsPlayingUIAnimation(); });
+  // The refresh hid the touch-visit icon; it comes back when a visit waits.
   UpdateSuggestionIcon();
 }
 
@@ -178,9 +191,11 @@ void HomeSystem::SetCameraModalDepth(int depth) {
     camera->depth = static_cast<float>(depth);
 }
 
-Step HomeSystem::CreateBackGround() {
-  // The home screen starts building the set's background as it initialises.
+Step HomeSystem::CreateBackGround(int imageId) {
+  // The home screen has started building the set's background as it initialised.
+  if (!IsInitialize()) homeUI->CreateBackGroundObject(imageId);
   co_await While([] { return !HomeUI::IsBgLoaded(); });
+  co_await NextFrame();
   Statics().isChangeVestaire = false;
 }
 

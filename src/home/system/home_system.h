@@ -136,8 +136,9 @@ class HomeSystem : public BehaviourBase {
   static void CameraBlurOut(Action<> callback);
   /// Loads the home character of the player's dress-up set.
   Step LoadCharacterProc();
-  /// Waits until the background of the player's dress-up set shows.
-  Step CreateBackGround();
+  /// Builds the background of the player's dress-up set, the picture `imageId`, and waits until it
+  /// shows.
+  Step CreateBackGround(int imageId);
   /// Past the first lesson the home tutorial keeps the phone's badge where it is.
   void HoldPhoneBadgeInTutorial();
   /// Keeps the released phone calls that the start reactions take, and decides whether the

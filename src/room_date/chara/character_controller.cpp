@@ -95,7 +95,7 @@ void Controller::Init(Shared<Data::Character::Data> data) {
       lipsAnim->speed = 0;
       lipsAnim->SetEnabled(false);
     }
-    anim = GetComponentInChildren<Animator>(true);
+    if (!anim) anim = GetComponent<Animator>();
     // A model from a modelling tool brings no animator: its root gets the date's own.
     if (!anim) anim = gameObject()->AddComponent<Animator>();
     // A model's imported animator comes with a controller of no states: the motions need the two.

@@ -34,7 +34,8 @@ constexpr int kHomeLocation = 26;
 constexpr std::array kLanguageKeywords = {"text", "text_2character"};
 constexpr int kTextArg = 3;
 constexpr int kFirstVoiceChannel = 0;
-/// Rows that read the scenario save, which the start report's answer brings. A timed choice
+/// Rows that read the scenario save, which the start report's answer brings: read before it, the
+/// save holds no bond grant yet, and a bond line would pass without its points. A timed choice
 /// starts on time, answered or not.
 constexpr std::array kSaveReadingKeywords = {"start_sel_text", "start_sel_stamp", "set_chara_bond"};
 
@@ -58,7 +59,6 @@ void Main::Bind(Ref<RoomDate::PlaySetting> setting) {
     uiController->pauseAct = {this, [this](bool pause) {
                                 if (PlaySetting) PlaySetting->SetPause(pause);
                               }};
-    uiController->isPauseFunc = {this, [this] { return PlaySetting && PlaySetting->IsPause(); }};
   }
   Message = New<RoomDate::Message>(this, uiController ? uiController->SerifUI() : nullptr);
   Message->Disable();

@@ -17,6 +17,8 @@ void PlaySetting::SetPause(bool pause) {
       voice->UnPause();
     }
   }
+  // Every character of a date speaks on a channel of its own: each holds with the date, or a
+  // second character would talk on through the pause.
   DateVoices::SetPaused(pause);
   if (uiController && charaManager) charaManager->MotionPause(pause);
 }

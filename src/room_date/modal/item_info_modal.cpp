@@ -63,7 +63,8 @@ void RoomDateItemInfoModal::ShowPeriod(const Records::MasterItem& roomItem) {
     SetActive(limitObj, false);
     return;
   }
-  // Both the end of the sale and the days left are counted on the server's clock.
+  // The end of the sale is judged on the server's clock, as the days left are: on the device's,
+  // a phone set a day off would call a running sale over, or an ended one still open.
   const DateTime now = App::GameTimer::Now();
   if (lineup->Close() < now) {
     OutOfPeriod();

@@ -133,7 +133,8 @@ Step RoomDateMain::Resume() {
   if (uiController && !uiController->gameObject()->activeSelf()) {
     uiController->gameObject()->SetActive(true);
   }
-  // Back from the room's other scene, where the script had moved: this room dates afresh.
+  // Back from the room's other scene, where the script had moved: this room's hub ended when the
+  // script left it, and without a new one the room would stand with nobody dating in it.
   if (Statics().activeHub.Lock().get() != this) {
     Statics().activeHub = this;
     isFirst = true;
@@ -276,59 +277,68 @@ Step RoomDateMain::HubLoop() {
   const Ref<RoomDateMain> self = this;
   HandOff& hand = Statics();
   while (self && IsCurrentHub()) {
-    if (hand.charaId != dailyBuiltFor) {
-      dailies.clear();
-      for (const auto& row : roomMasterDaily) {
-        if (!CheckChara(row->character)) continue;
-        if (std::string code = Records::ScenarioCode(row->scenario_id); !code.empty()) {
-          dailies.push_back({row->room_date_id, std::move(code)});
-        }
-      }
-      dailyBuiltFor = hand.charaId;
-    }
-    if (!hand.memoryForceScript.empty()) {
-      co_await PlayInRoomMemory();
-      continue;
-    }
-    if (dailies.empty() && hand.presentScript.empty()) {
+    if (hand.charaId != dailyBuiltFor) RebuildDailies();
+    const bool hasPick = !dailies.empty() || !hand.presentScript.empty();
+    if (!hasPick && hand.memoryForceScript.empty()) {
       co_await NextFrame();
       continue;
     }
-    const bool isPresent = !hand.presentScript.empty();
-    std::string code;
-    if (isPresent) {
-      code = hand.presentScript;
-      hand.presentScript.clear();
-    } else {
-      const PlayCodeData& picked = dailies[DateRandom::Range(0, static_cast<int>(dailies.size()))];
-      code = picked.code;
-      Records::EchoMemory(picked.id);
+    if (hasPick) {
+      co_await PlayPick();
+      if (!self || !IsCurrentHub()) co_return;
     }
-    const Shared<ScriptData> script = co_await randamScript->Load(code);
-    if (!self || !IsCurrentHub()) co_return;
-    if (!script) {
-      co_await NextFrame();
-      continue;
-    }
-    setting->scenarioCode = code;
-    ApplyAppearance(*script);
-    if (isPresent || script->ProbList() != probName) {
-      co_await FadeRoomOut();
-      if (!self) co_return;
-      engine->Init(setting);
-      engine->script = script;
-      co_await engine->PreChara();
-      if (!self) co_return;
-      FadeRoomIn();
-    } else {
-      engine->Init(setting);
-      engine->script = script;
-    }
-    probName = script->ProbList();
-    co_await PlayScriptOnce(0);
-    if (!self) co_return;
-    if (isPresent) uiController->SetPresentActionUI(false);
+    if (!hand.memoryForceScript.empty()) co_await PlayInRoomMemory();
   }
+}
+
+void RoomDateMain::RebuildDailies() {
+  dailies.clear();
+  for (const auto& row : roomMasterDaily) {
+    if (!CheckChara(row->character)) continue;
+    if (std::string code = Records::ScenarioCode(row->scenario_id); !code.empty()) {
+      dailies.push_back({row->room_date_id, std::move(code)});
+    }
+  }
+  dailyBuiltFor = Statics().charaId;
+}
+
+Step RoomDateMain::PlayPick() {
+  const Ref<RoomDateMain> self = this;
+  HandOff& hand = Statics();
+  const bool isPresent = !hand.presentScript.empty();
+  std::string code;
+  if (isPresent) {
+    code = hand.presentScript;
+    hand.presentScript.clear();
+  } else {
+    const PlayCodeData& picked = dailies[DateRandom::Range(0, static_cast<int>(dailies.size()))];
+    code = picked.code;
+    Records::EchoMemory(picked.id);
+  }
+  const Shared<ScriptData> script = co_await randamScript->Load(code);
+  if (!self || !IsCurrentHub()) co_return;
+  // A script that will not load is passed over; the hub draws again a frame later.
+  if (!script) {
+    co_await NextFrame();
+    co_return;
+  }
+  setting->scenarioCode = code;
+  ApplyAppearance(*script);
+  if (isPresent || script->ProbList() != probName) {
+    co_await FadeRoomOut();
+    if (!self) co_return;
+    engine->Init(setting);
+    engine->script = script;
+    co_await engine->PreChara();
+    if (!self) co_return;
+    FadeRoomIn();
+  } else {
+    engine->Init(setting);
+    engine->script = script;
+  }
+  probName = script->ProbList();
+  co_await PlayScriptOnce(0);
+  if (self && isPresent) uiController->SetPresentActionUI(false);
 }
 
 Step RoomDateMain::PlayInRoomMemory() {

@@ -74,6 +74,9 @@ class RoomDateMain : public SceneHome::AppSceneBase {
   Step PlayMemoryFirst();
   Step PlayAccidents();
   Step HubLoop();
+  void RebuildDailies();
+  /// Plays the waiting present, or else a daily drawn at random.
+  Step PlayPick();
   Step PlayInRoomMemory();
   /// Back from a replay in this room to its memory box, the stage cleared for the hub.
   Step EndInRoomReplay();

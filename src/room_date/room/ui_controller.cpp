@@ -19,6 +19,9 @@ namespace TAVRO::RoomDate {
 namespace {
 
 constexpr std::string_view kPresentAskText = "ROOMDATE_PRESENT_CALL_ASK";
+// The call question's two answers read the same in every language.
+constexpr std::string_view kPresentCallNo = "No";
+constexpr std::string_view kPresentCallYes = "YES";
 constexpr std::string_view kDebugBootScene = "DebugBoot";
 constexpr float kDisconnectFadeSeconds = 0.5f;
 
@@ -42,8 +45,6 @@ void RoomDateUIController::Start() {
   SetButtonListener(charaChangeBtn_present,
                     {this, &RoomDateUIController::OpenCharaChangeModal_Present});
   SetToggleListener(toggleMenu, {this, &RoomDateUIController::OnMenuToggle});
-  SetButtonListener(zoomBtn, {this, &RoomDateUIController::EnterZoom});
-  SetButtonListener(zoomBackBtn, {this, &RoomDateUIController::LeaveZoom});
 }
 
 void RoomDateUIController::Disconnect() {
@@ -177,42 +178,6 @@ void RoomDateUIController::SetZoom() {
   SetActive(videoMenu, true);
 }
 
-// Only a date that nothing else holds is zoomed into: the view then holds it itself, so that no
-// line or choice comes up over the room, and lets it go on leaving.
-void RoomDateUIController::EnterZoom() {
-  if (!zoomHidden.empty() || !pauseAct || (isPauseFunc && isPauseFunc())) return;
-  // Beside what the view hides, the interface menu goes, whose skip or share would end the hold,
-  // and the choices, which wait for the player with the rest of the date.
-  const std::vector<Ref<GameObject>> parts = {markEvent,
-                                              dateMenu,
-                                              headerUI,
-                                              uiOn,
-                                              serifUI ? serifUI->gameObject() : nullptr,
-                                              toggleMenu ? toggleMenu->gameObject() : nullptr,
-                                              uiMenu,
-                                              textSelect ? textSelect->gameObject() : nullptr};
-  for (const Ref<GameObject>& part : parts) {
-    if (part) zoomHidden.emplace_back(part, part->activeSelf());
-  }
-  pauseAct(true);
-  SetZoom();
-  SetActive(uiMenu, false);
-  SetActive(textSelect, false);
-  // The back key leaves the view before it leaves the room.
-  BackButtonManager::SetBackAction({this, &RoomDateUIController::LeaveZoom});
-}
-
-void RoomDateUIController::LeaveZoom() {
-  if (zoomHidden.empty()) return;
-  SetActive(videoMenu, false);
-  for (const auto& [part, wasShown] : zoomHidden) {
-    if (part) part->SetActive(wasShown);
-  }
-  zoomHidden.clear();
-  BackButtonManager::DelItemBackAction({this, &RoomDateUIController::LeaveZoom});
-  if (pauseAct) pauseAct(false);
-}
-
 void RoomDateUIController::OpenMemoryBox(bool isBack) {
   if (!memoryBox) return;
   memoryBox->gameObject()->SetActive(true);
@@ -234,8 +199,7 @@ void RoomDateUIController::OpenPresentCheck() {
   }
   const Ref<::TAVRO::Modal::ModalCommon> dialog = ::TAVRO::Modal::ModalManager::Open2Button(
       ::TAVRO::Modal::Size::L, "", Localize::LocalizeManager::Get(kPresentAskText),
-      Localize::LocalizeManager::Get("ROOMDATE_PRESENT_CALL_NO"), nullptr,
-      Localize::LocalizeManager::Get("ROOMDATE_PRESENT_CALL_YES"),
+      std::string(kPresentCallNo), nullptr, std::string(kPresentCallYes),
       {this, &RoomDateUIController::OpenCharaChangeModal});
   if (dialog) {
     dialog->transform()->SetParent(getCanvas(), false);

@@ -77,10 +77,6 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   /// What the header's back and the back key do first, while a sub-screen is open; empty for none.
   void SetSubScreenBack(Action<> act);
   void SyncBackKey();
-  /// The zoom button: the date holds while the player looks about the room.
-  void EnterZoom();
-  /// Back from the zoomed view to the interface as it was.
-  void LeaveZoom();
   void OnMenuToggle(bool on);
   void PlayMenu(bool on);
   Ref<Modal::RoomDateCharaSelectModal> MakeCharaSelect(Action<int> picked);
@@ -107,8 +103,6 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   OptionalRef<Button> charaChangeBtn_present;
   OptionalRef<Button> presentBtn;
   OptionalRef<GameObject> videoMenu;
-  OptionalRef<Button> zoomBtn;
-  OptionalRef<Button> zoomBackBtn;
   /// Dressing up is not offered during a date: the room leaves this button unwired and hidden.
   OptionalRef<Button> costumeChangeBtn;
   OptionalRef<MemoryBox::RoomDateMemoryBoxUI> memoryBox;
@@ -124,13 +118,10 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   Action<> sameSceneChangeAct_memoryBox;
   bool isAccidentMenu = false;
   Ref<Modal::RoomDateCharaSelectModal> charaChangeModal;
-  /// What the zoomed view hid, each with whether it was shown; empty outside that view.
-  std::vector<std::pair<Ref<GameObject>, bool>> zoomHidden;
   FIELDS(RoomDateUIController, header, markEvent, markMemory, markEvent_Memory, dateMenu, uiMenu,
          headerUI, uiOn, roomUI, roomAnim, toggleMenuAnim, toggleMenu, hideBtn, disconnectBtn,
          uiOnBtn, memoryBoxBtn, charaChangeBtn, charaChangeBtn_present, presentBtn, videoMenu,
-         zoomBtn, zoomBackBtn, costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab,
-         fadeManager, camera)
+         costumeChangeBtn, memoryBox, presentUI, charaChangeModalPrefab, fadeManager, camera)
 };
 
 }  // namespace TAVRO::RoomDate

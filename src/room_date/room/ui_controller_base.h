@@ -77,8 +77,6 @@ class RoomDateUIControllerBase : public UIBase {
   Action<> WillDisableUI;
   Action<> DidDisableUI;
   Action<bool> pauseAct;
-  /// Whether the date is held now, by whatever holds it.
-  Func<bool> isPauseFunc;
 
  protected:
   OptionalRef<RoomDateSerifUI> serifUI;

@@ -297,6 +297,8 @@ Step RoomImageController::CameraSizeSet() {
   int shown = 0;
   for (const Ref<VideoScreenLayout>& tile : imageList) shown += tile->gameObject()->activeSelf();
   if (shown < 1 || shown > kMaxParticipants) co_return;
+  // Tiled again after a join or a leave, no tile is enlarged: the next tap on the tile that was
+  // must enlarge it, not tile a screen already tiled.
   bigImageNo = -1;
   const Layout& rects = kTiled[shown - 1];
   for (float t = 0;;) {

@@ -39,6 +39,7 @@ void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> b
   SetButtonListener(backBtn, std::move(back));
   if (serifUI) serifUI->isTextAddName = true;
   SetActive(markMemoryBox, isMemoryBox);
+  isPeepingCall = isNozoki;
   SetActive(markNozoki, isNozoki);
   StampLook(!isNozoki, false);
   SetActive(serifOn, false);
@@ -91,6 +92,7 @@ void RoomDateVideoUIController::BeforeShare() {
   PlayUser(false);
 }
 
+// Back as they were: a footer put away before the capture must not come out with it.
 void RoomDateVideoUIController::AfterShare() {
   PlayFooter(isView);
   PlayUser(isUserView);
@@ -128,7 +130,8 @@ void RoomDateVideoUIController::ForceStampSelect() {
 void RoomDateVideoUIController::ForceSelectEnd(bool /*isStamp*/) {
   isView = false;
   PlayFooter(false);
-  StampLook(true, false);
+  // A peeping call's stamp button stays unusable: the player only watches, choice or none.
+  StampLook(!isPeepingCall, false);
   SetActive(serifOn, false);
   SetActive(serifOff, true);
 }

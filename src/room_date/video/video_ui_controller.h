@@ -65,6 +65,7 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   bool isForceView = false;
   bool isUserView = true;
   bool stampUsable = true;
+  bool isPeepingCall = false;
   FIELDS(RoomDateVideoUIController, markMemoryBox, markNozoki, footerAnim, userWidAnim,
          userIconAnim, userIconImage, userIconDefault, backBtn, stampBtn, stampOn, stampOff,
          stampForce, serifOn, serifOff, stampSelectUI, stamp, noticeUI)

@@ -11,7 +11,6 @@ namespace {
 
 using OrbisUtil::Emote::EmotePlayerBase;
 
-constexpr std::string_view kAssetTag = "adv";
 constexpr float kCharacter10Rise = 0.152f;
 
 /// How high an emotion mark floats above the slot's floor, before the slot's scale: by a side
@@ -60,8 +59,12 @@ Step Character::Load(int charaId, int bodyType) {
   currentBodyType = bodyType;
   const Color tint = emotePlayer->tint;
   emotePlayer->tint = Color(tint.r, tint.g, tint.b, 0);
-  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true,
-                                        std::string(kAssetTag));
+  transform()->localScale = Vec3(1);
+  transform()->anchoredPosition = Vec2(0);
+  // Untagged: the cache's eviction releases a puppet's bundle, and a scene's start whatever is
+  // left, not the end of the story.
+  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true, "");
+  // Our puppets have no physics that the object's own movement could shake.
   if (!emotePlayer || !emotePlayer->initialized()) co_return;
   currentArm = "A";
   PlayMotion(CharaData->faceMotionName, CharaData->gestureMotionName, CharaData->postureMotionName,

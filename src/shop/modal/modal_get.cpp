@@ -80,8 +80,8 @@ void ModalGet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
   SetText(beforeNumText, CountText(oldCount, isNoctaCard));
   SetAfterCount(oldCount, isNoctaCard);
   Show(okButton, "SHOP_MODAL_GET_OK_BTN", std::move(ok));
-  // Counted on the dialog itself rather than on a persistent host: once the dialog is gone there
-  // is nothing left to count on.
+  // Counted on the dialog itself rather than on a persistent host: a count still running when the
+  // player closes the dialog would go on writing into the destroyed dialog's texts.
   StartCoroutine(GetAnimProc(oldCount, newCount, isNoctaCard, kCountSeconds));
 }
 

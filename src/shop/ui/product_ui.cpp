@@ -169,6 +169,8 @@ void ProductUI::Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster,
                      Action<> _onClick_Buy, bool /*isExchange*/, bool isActiveCharaImage) {
   lineup = std::move(_lineup);
   lineupMaster = std::move(_lineupMaster);
+  // A card that stops early must not buy the lineup it showed before.
+  onClick_Buy = nullptr;
   itemData = lineupMaster && !lineupMaster->reward_item.empty()
                  ? Data::ItemDataManager::Get(lineupMaster->reward_item[0]->item_id)
                  : nullptr;
@@ -178,7 +180,7 @@ void ProductUI::Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster,
     SetContents();
     SetNoctaPointInfo();
     SetAmount();
-    SetIcon();
+    if (!SetIcon()) return;
     SetCharaImages(isActiveCharaImage);
     SetBackground();
     const bool onSale = OnSale();
@@ -301,29 +303,26 @@ void ProductUI::SetAmount() {
            : Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), first->count));
 }
 
-void ProductUI::SetIcon() {
-  if (!itemIconImage) return;
+bool ProductUI::SetIcon() {
+  if (!itemIconImage) return true;
   if (lineupMaster->IsCardPartsReward() && !lineupMaster->reward_item.empty()) {
-    if (!cardPartsSPrefab || !parentCardParts) return;
+    if (!cardPartsSPrefab || !parentCardParts) return true;
     const Ref<GameObject> made = Instantiate(cardPartsSPrefab, parentCardParts);
     if (const auto parts = made->GetComponent<Common::Card::CardPartsSUI>())
       parts->Init(lineupMaster->reward_item[0]->item_id);
     made->SetActive(true);
     SetActive(parentCardParts, true);
-    return;
+    return true;
   }
-  if (lineupMaster->IsCollectionReward()) {
-    SetCollectionIcon();
-    return;
-  }
+  if (lineupMaster->IsCollectionReward()) return SetCollectionIcon();
   if (lineup && lineup->IsSet()) {
     LoadImage(lineupMaster->GetProductImagePath(), "");
-    return;
+    return true;
   }
   if (itemData && itemData->ItemType() == ToInt(Network::ItemType::NoctaCard)) {
     const int count = lineup ? lineup->GetRewardCount(Network::ItemType::NoctaCard) : 0;
     LoadImage(lineupMaster->GetNoctaCardImagePath(count), lineupMaster->GetProductImagePath());
-    return;
+    return true;
   }
   if (lineup && lineup->IsPrulal()) {
     if (lineupMaster->image.empty()) {
@@ -331,12 +330,14 @@ void ProductUI::SetIcon() {
     } else {
       LoadImage(lineupMaster->GetProductImagePath(), lineupMaster->GetProductPrulalImagePath());
     }
-    return;
+    return true;
   }
   LoadImage(lineupMaster->GetProductImagePath(), "");
+  return true;
 }
 
-// An unknown collection loses only its icon; the card still sells (it stopped the card before).
+// An unknown collection stops the card after its amount: no price, marks, timers or buy action,
+// so what the master data cannot name is not sold.
 bool ProductUI::SetCollectionIcon() {
   const auto& first = lineupMaster->reward_collection[0];
   const auto row = first ? ResponseCache::GetMasterCollection(first->collection_id) : nullptr;
@@ -409,7 +410,8 @@ void ProductUI::SetCharaImage(bool show) {
     parent->gameObject()->SetActive(show);
 }
 
-// Only a lineup of its own look has a background; the others show the card's plain face.
+// Only a lineup of its own look has a background; the others keep the template's, which has none.
+// The background is hidden first: a card taken back from a sale lineup would keep its look.
 void ProductUI::SetBackground() {
   if (!baseImage) return;
   SetActive(baseImage, false);

@@ -134,7 +134,8 @@ class ProductUI : public UIBase {
   bool SetCollectionIcon();
   /// The pictures a collection reward shows besides its icon.
   void SetCollectionPicture(const Network::Response::MasterCollection::List& row);
-  void SetIcon();
+  /// False when a collection reward's collection is unknown: the card then stops there.
+  bool SetIcon();
   void SetCharaImages(bool isActiveCharaImage);
   /// Shows or hides the row of character icons.
   void SetCharaImage(bool show);

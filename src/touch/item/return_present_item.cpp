@@ -33,6 +33,9 @@ void ReturnPresentItem::SetItemObject(Shared<Data::ItemData> itemData, int count
   } else {
     presentItem = Instantiate(Ref<Common::Item::ItemSUI>(itemIconPrefab), itemObjRoot);
     presentItem->gameObject()->SetActive(true);
+    // The tap that would open the item's details also ends the present and removes this icon; the
+    // details would then stay open over the next action with the character's touch input on, so
+    // that the tap closing them would also touch him.
     presentItem->IsEnableViewItemInfo = false;
     presentItem->Init(itemData, count, -1, -1, false, false, std::move(iconLoadedAction));
   }

@@ -50,8 +50,9 @@ StepOf<std::optional<AllCSVLoad::Rows>> AllCSVLoad::LoadTable(std::string assetN
 
 Step AllCSVLoad::Load() {
   const Ref<AllCSVLoad> self = Instance();
-  // The character's tables carry his English title; the row is found by the character's id, which
-  // is what the visit was given (the master number need not be the same).
+  // The character's tables carry his English title. The row is found by the character's id, which
+  // is what the visit was given: looked up by his master number, a character whose number is not
+  // his id would find none of his tables and answer every touch with nothing.
   const auto chara = Network::ResponseCache::GetMasterCharacterFromId(SceneTouch::CharaID());
   self->charaName = chara ? ToLower(chara->english_title) : "";
 

@@ -141,12 +141,15 @@ void SceneTouch::OnDestroy() {
   ReAction::ReActionSystem::DestroySingleton();
   ReAction::ReActionDataManager::DestroySingleton();
   Item::GrabItemManager::DestroySingleton();
-  Item::ItemUICreator::DestroySingleton();
   ItemEffect::ItemEffectCreator::DestroySingleton();
   TouchManager::DestroySingleton();
   Suggestion::SuggestionDataManager::DestroySingleton();
   Loader::AllCSVLoad::DestroySingleton();
+  // These two are placed in the scene, but a singleton outlives its scene: left alive, the next
+  // visit's copies would be thrown away as duplicates and this visit's kept, whose templates,
+  // cameras and character went with this scene.
   TouchSystem::DestroySingleton();
+  Item::ItemUICreator::DestroySingleton();
   state.battleCurtainTexture = nullptr;
   Data::SuggestionSaveDataManager::SetStartSuggestionID(0);
   SceneBase::OnDestroy();

@@ -283,7 +283,8 @@ Step TouchSystem::CreateReturnPresent() {
     ui->CreateReturnPresentItem(Data::ItemDataManager::Get(info.returnPresentID), info.itemCount,
                                 onLoaded);
   }
-  // A present without icon (no box, or nothing to show) has nothing to wait for.
+  // A present without icon (no box, or nothing to show) never reports a loaded picture: waiting
+  // for it would hold the visit behind the loading overlay for good.
   if (ui && ui->HasReturnPresentIcon()) {
     while (!*loaded) co_await NextFrame();
   }

@@ -199,23 +199,28 @@ Step SequenceTalk::Execute() {
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->gameObject()->SetActive(true);
 
-  scene->topObj->FadeOut();
-  // The timeline is clear until its room opens and fades it in: a room entered again, from a past
-  // chat, too.
-  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
-  timeline->CanvasGroup()->alpha = 0;
   // The room's name shows at once; the chat's own description replaces it when the room opens.
+  // In the first run the chat is read to its end: no way out of it. The way back is there before
+  // the room opens, so that a chat whose room never opens does not hold the player in it.
+  const bool firstRun = IsFirstRun();
+  const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
   Adv::Data::Sns provisional;
   provisional.scenarioCode = talk->scenarioCode;
   if (const auto master = Network::ResponseCache::Tables().GetSnsRoom(room->id)) {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
   }
-  // In the first run the chat is read to its end: no way out of it. The way back is there before
-  // the room opens, so that a chat whose room never opens does not hold the player in it.
-  const bool firstRun = IsFirstRun();
-  const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
   scene->header->SetTalk(provisional, back, true);
+  scene->topObj->FadeOut();
+  // The timeline is clear until its room opens and fades it in: a room entered again, from a past
+  // chat, too. The panel comes in first, its reply form down, before the chat's script starts.
+  const Ref<Chat::Room::TalkViewController> timeline = scene->roomObj->TalkVC();
+  timeline->CanvasGroup()->alpha = 0;
+  scene->roomObj->gameObject()->SetActive(true);
+  if (const Ref<Chat::Room::InputForm> form = timeline->InputForm()) form->Init();
+  co_await timeline->FormOut(true);
+  co_await scene->roomObj->In();
+  if (!scene) co_return;
   scene->roomObj->WillOpen = {this, [this, back](Shared<Adv::Data::Sns> sns) {
                                 if (sns) scene->header->SetTalk(*sns, back);
                               }};

@@ -18,11 +18,6 @@ using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 namespace Api = Network::Api;
 
-Shared<Network::Response::Friend> CachedFriends() {
-  const auto reply = ResponseCache::Get<Api::UserGetFriendList>();
-  return reply ? reply->friend_ : nullptr;
-}
-
 template <class Request>
 Shared<Network::Response::Friend> CachedFriendsOf() {
   const auto reply = ResponseCache::Get<Request>();
@@ -86,7 +81,7 @@ Step FriendListViewController::Prepare() {
   lazyScroll = New<UI::LazyScrollController>(scrollRect, layoutGroup->padding.top,
                                              itemPrefab->ItemSize().y, true);
   pool = OrbisUtil::ObjectPool<FriendListItem>(itemPrefab->gameObject());
-  const auto record = CachedFriends();
+  const auto record = CachedFriendsOf<Api::UserGetFriendList>();
   UpdateView(record.get(), true);
   header->Init();
   footer->Init(record.get());
@@ -101,7 +96,8 @@ Step FriendListViewController::ReUpdateView() {
   co_await Friend::FriendApiManager::UserGetFriendList(
       {this, [&status](Ref<Api::UserGetFriendList> request) { status = request->Status; }}, true);
   if (!self) co_return;
-  if (status == Network::Status::Success) UpdateView(CachedFriends().get(), false);
+  if (status == Network::Status::Success)
+    UpdateView(CachedFriendsOf<Api::UserGetFriendList>().get(), false);
   bUpdatedView = true;
 }
 

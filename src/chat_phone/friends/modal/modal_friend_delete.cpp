@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "net/api/friend.h"
 #include "net/response_cache.h"
 
@@ -18,9 +19,8 @@ COMPONENT(Friend::Modal::ModalFriendDelete)
 
 void ModalFriendDelete::Awake() {
   ModalBase::Awake();
-  // The question heads the card; the friend's name and level sit below it.
-  SetText(textTitle, LocalizeManager::Get("FRIEND_MODAL_DELETE_SENTENCE"));
-  textSentence->gameObject()->SetActive(false);
+  if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  SetText(textSentence, LocalizeManager::Get("FRIEND_MODAL_DELETE_SENTENCE"));
 }
 
 void ModalFriendDelete::Start() { StartCoroutine(Run()); }
@@ -34,6 +34,7 @@ void ModalFriendDelete::OnDisable() {
 }
 
 void ModalFriendDelete::OnDestroy() {
+  if (canvas) OrbisUtil::Scene::SceneManager::UnRegisterCanvas(canvas);
   onDeleted = nullptr;
   ModalBase::OnDestroy();
 }
@@ -53,6 +54,8 @@ void ModalFriendDelete::Init(int friendId, Action<> deleted) {
   buttonNegative->Init(LocalizeManager::Get("FRIEND_MODAL_DELETE_CLOSE"),
                        {this, &ModalFriendDelete::OnClick_Cancel});
   buttonNegative->seId = Util::Sound::SeId::Cancel;
+  SetActive(buttonPositive, true);
+  SetActive(buttonNegative, true);
   bInitialized = true;
 }
 

@@ -24,7 +24,6 @@ class ModalFriendDelete : public TAVRO::Modal::ModalBase {
   void OnClick_OkClose();
   void OnClick_Cancel();
 
-  Ref<Text> textTitle;
   Ref<Text> textSentence;
   Ref<TAVRO::Modal::Button> buttonNegative;
   Ref<TAVRO::Modal::Button> buttonPositive;
@@ -35,8 +34,8 @@ class ModalFriendDelete : public TAVRO::Modal::ModalBase {
   bool bInitialized = false;
   bool bFinished = false;
   Action<> onDeleted;
-  FIELDS(ModalFriendDelete, textTitle, textSentence, buttonNegative, buttonPositive, imageIcon,
-         goDefaultIcon, textLevel, textName)
+  FIELDS(ModalFriendDelete, textSentence, buttonNegative, buttonPositive, imageIcon, goDefaultIcon,
+         textLevel, textName)
 };
 
 }  // namespace TAVRO::Friend::Modal

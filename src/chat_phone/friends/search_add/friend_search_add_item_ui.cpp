@@ -90,6 +90,7 @@ void FriendSearchAddItemUI::ShowRequested() {
   // No tint: the spent look is drawn by the objects above.
   buttonRequest->transition = Transition::None;
   SetText(textRequest, LocalizeManager::Get("FRIEND_REQUEST_BTN_END"));
+  // At once: the button has no press animation to wait out, and a wait on one would never end.
   SetButtonInteractable(buttonRequest, false);
 }
 

@@ -99,6 +99,7 @@ void FriendSearchUI::CreateList(bool searched) {
       item->Init(row, reply->target_access, true, nullptr);
     }
   }
+  // A default list that arrives after a search by ID has begun is not that search's failure.
   if (empty && searched && isSearch) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("FRIEND_SEARCH_FAILED_TEXT"));
   }

@@ -52,13 +52,17 @@ void SlideAway(const Ref<ScenePhone>& phone, const Ref<OrbisUtil::Animation::Ani
   }
 }
 
-Step ShowLesson(std::string key) {
-  const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
+Step ShowLesson(Ref<Tutorial::Message> message, std::string key) {
   if (!message) co_return;
-  // Below the history that the lesson speaks of.
-  message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
   co_await message->Open(LocalizeManager::Get(key));
   co_await message->WaitTap();
+}
+
+/// The box of a lesson. Below the history that the lesson speaks of.
+Ref<Tutorial::Message> LessonBox() {
+  const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
+  if (message) message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
+  return message;
 }
 
 }  // namespace
@@ -111,6 +115,8 @@ Step SequenceTop::Execute() {
   if (option->prevSeq == ToInt(Sequence::CallList)) {
     SlideAway(phone, phone->callListVC->AnmInOut(), phone->callListVC->gameObject(),
               Sequence::CallList);
+    // A call heard from the list is in the server's history, which the client echoes only into
+    // rows it already has: not rebuilt, the history would leave out the call just made.
     co_await phone->topVC->RefreshHistory();
     if (const auto anm = phone->topVC->AnmInOut()) anm->In();
     if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->Out();
@@ -132,15 +138,18 @@ Step SequenceTop::Tutorial() {
   SetTouchEnable(false);
   while (phone && !phone->IsIntroFinished) co_await NextFrame();
   TutorialManager::CreateFilter();
-  co_await ShowLesson("TUTORIAL_MESSAGE_23_08_0");
+  if (const Ref<Tutorial::Message> first = LessonBox()) {
+    co_await ShowLesson(first, "TUTORIAL_MESSAGE_23_08_0");
+    if (first) co_await first->Close();
+  }
   TutorialManager::RemoveAll();
   if (phone) co_await phone->topVC->SetTutorial23_8_0();
   TutorialManager::CreateFilter();
+  const Ref<Tutorial::Message> message = LessonBox();
   for (const char* key :
        {"TUTORIAL_MESSAGE_23_08_1", "TUTORIAL_MESSAGE_23_08_2", "TUTORIAL_MESSAGE_23_08_3"}) {
-    co_await ShowLesson(key);
+    co_await ShowLesson(message, key);
   }
-  TutorialManager::RemoveAll();
   if (phone) phone->topVC->SetTutorial23_8();
   SetTouchEnable(true);
 }
@@ -227,7 +236,8 @@ Step SequenceCallList::PlayAdv(std::string scenarioCode) {
   Home::SetLauncherEnable(true);
   SetTouchEnable(true);
   if (menu) Destroy(menu->gameObject());
-  // The server has the call in its history now; the list shows it heard.
+  // The call list's rows are the server's: without its phone record again, the call just heard
+  // would still show as new, and the header would count it as before.
   co_await New<Network::Api::CharacterGetPhone>()->Send(false);
   if (!phone) co_return;
   phone->callListVC->Init();

@@ -26,22 +26,22 @@ void FieldController::Initialize(Ref<BattleUI> ui) {
   const std::array gauges = {charaCenterSkillGaugePos, charaLeftSkillGaugePos,
                              charaRightSkillGaugePos};
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    charas[pos] = {};
-    charas[pos].CharaUI = CharacterGenerator::CreateChara(anchors[pos]);
+    At(pos) = {};
+    At(pos).CharaUI = CharacterGenerator::CreateChara(anchors[pos]);
   }
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    charas[pos].GaugeUI = Instantiate<UI::BattleSkillGaugeUI>(SkillGaugePrefab, gauges[pos]);
-    SetActive(charas[pos].GaugeUI, true);
-    charas[pos].GaugeUI->Init(isPlayer, pos);
+    At(pos).GaugeUI = Instantiate<UI::BattleSkillGaugeUI>(SkillGaugePrefab, gauges[pos]);
+    SetActive(At(pos).GaugeUI, true);
+    At(pos).GaugeUI->Init(isPlayer, pos);
   }
   // Marks the empty slots before the dancers are set up.
-  for (int pos = 0; pos < kPositionCount; ++pos) charas[pos].Init(pos, isPlayer);
+  for (int pos = 0; pos < kPositionCount; ++pos) At(pos).Init(pos, isPlayer);
   if (spotLightPrefab) {
     spotLight = Instantiate<SpotLight>(spotLightPrefab, spotPosObj);
     SetActive(spotLight, false);
   }
   for (int pos = 0; pos < kPositionCount; ++pos) {
-    const Ref<CharacterControl> chara = charas[pos].CharaUI;
+    const Ref<CharacterControl> chara = At(pos).CharaUI;
     if (!chara) continue;
     chara->Initialize(isPlayer, BattleSystem::GetCharaBattleImage(isPlayer, pos), pos);
     chara->RegistSpotlightEvt({this, &FieldController::SpotIn});
@@ -57,17 +57,17 @@ void FieldController::OnDestroy() {
 
 void FieldController::Update() {
   BehaviourBase::Update();
-  for (CharacterUI& record : charas) record.Update();
+  for (CharacterUI* record : Records()) record->Update();
 }
 
 template <class Call>
 void FieldController::ForEach(Call call) const {
-  for (const CharacterUI& record : charas)
-    if (record.CharaUI) call(*record.CharaUI);
+  for (const CharacterUI* record : Records())
+    if (record->CharaUI) call(*record->CharaUI);
 }
 
 Ref<CharacterControl> FieldController::Chara(int charaPos) const {
-  return InRange(charaPos) ? charas[charaPos].CharaUI : nullptr;
+  return InRange(charaPos) ? At(charaPos).CharaUI : nullptr;
 }
 
 Ref<CharacterControl> FieldController::CardChara(int charaPos) const {
@@ -76,11 +76,11 @@ Ref<CharacterControl> FieldController::CardChara(int charaPos) const {
 }
 
 const CharacterUI* FieldController::Record(int charaPos) const {
-  return InRange(charaPos) ? &charas[charaPos] : nullptr;
+  return InRange(charaPos) ? &At(charaPos) : nullptr;
 }
 
 void FieldController::SetTurnFunc(Func<int> func) {
-  for (CharacterUI& record : charas) record.SetTurnFunc(func);
+  for (CharacterUI* record : Records()) record->SetTurnFunc(func);
 }
 
 void FieldController::PlayNormalDance(int charaPos) {
@@ -118,7 +118,7 @@ void FieldController::SetActiveSkillFull(bool active) {
 void FieldController::BattleStartBoostAnim() {
   ForEach([](CharacterControl& chara) { chara.BattleStartBoostAnim(); });
   for (int pos = 0; pos < kPositionCount; ++pos)
-    if (charas[pos].GaugeUI) charas[pos].GaugeUI->BattleStartBoostAnim(isPlayer, pos);
+    if (At(pos).GaugeUI) At(pos).GaugeUI->BattleStartBoostAnim(isPlayer, pos);
 }
 
 void FieldController::CharaParalysis(int charaNo) {
@@ -182,7 +182,7 @@ void FieldController::SendScoreGrade(ScoreGrade grade) {
 
 void FieldController::SetBuffIcon(Shared<SkillBuffIconData> iconData) {
   if (!InRange(iconData->target)) return;
-  if (const auto gauge = charas[iconData->target].GaugeUI) gauge->CreateBuff(std::move(iconData));
+  if (const auto gauge = At(iconData->target).GaugeUI) gauge->CreateBuff(std::move(iconData));
 }
 
 void FieldController::BossStageChangeSkillSkillIn(Action<> finishEvt) {

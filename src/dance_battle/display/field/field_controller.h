@@ -94,13 +94,20 @@ class FieldController : public BehaviourBase {
   /// The dancer at a position when its slot holds a card: statuses fall on cards only, never on
   /// the stand-in of an empty slot.
   Ref<CharacterControl> CardChara(int charaPos) const;
+  /// The record of a position in 0..2.
+  CharacterUI& At(int charaPos) { return *Records()[charaPos]; }
+  const CharacterUI& At(int charaPos) const { return *Records()[charaPos]; }
+  std::array<CharacterUI*, 3> Records() { return {&chara01, &chara02, &chara03}; }
+  std::array<const CharacterUI*, 3> Records() const { return {&chara01, &chara02, &chara03}; }
   Step PlaySkillProc(int charaPos, Action<> finishedEvt);
   std::string SkillWord(int charaPos, int wordType, int& voiceNo) const;
   int WordFace(int charaPos) const;
 
   Ref<BattleUI> battleUi;
-  /// The records of the centre, left and right dancers, indexed by position number.
-  std::array<CharacterUI, 3> charas;
+  /// The records of the centre, left and right dancers: positions 0, 1 and 2.
+  CharacterUI chara01;
+  CharacterUI chara02;
+  CharacterUI chara03;
   Ref<SpotLight> spotLight;
 };
 

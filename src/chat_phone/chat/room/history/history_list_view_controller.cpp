@@ -1,7 +1,6 @@
 #include "chat_phone/chat/room/history/history_list_view_controller.h"
 
 #include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
 #include "core/animation/animation_in_out.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
@@ -44,7 +43,6 @@ void HistoryListItem::Init(int id, bool get, bool clear, bool lock, Ref<Transfor
 }
 
 void HistoryListItem::OnTap() {
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   if (bClear) {
     if (OnClick) OnClick(collectionId);
   } else if (bGet) {
