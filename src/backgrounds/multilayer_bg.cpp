@@ -44,6 +44,8 @@ void MultilayerBg::Initialize() {
   CacheCloudAndStarAnimations();
 }
 
+// Our templates name their layers with a capital, as their textures are named (Cloud01, Star02):
+// either case counts.
 void MultilayerBg::CacheCloudAndStarAnimations() {
   std::vector<Ref<Animation>> clouds;
   std::vector<Ref<Animation>> stars;

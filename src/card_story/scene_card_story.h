@@ -105,6 +105,7 @@ class SceneCardStory : public SceneHome::AppSceneBase {
   Step LessonTab();
   Step LessonCard();
   Step LessonDetail();
+  void GiveBackAfterLesson();
 
   OptionalRef<Top::TopViewController> topVC;
   OptionalRef<Top::TabWindow> tabWindow;

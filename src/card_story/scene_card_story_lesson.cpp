@@ -5,6 +5,7 @@
 #include "card_story/header/header_view_controller.h"
 #include "card_story/header/key.h"
 #include "card_story/scene_card_story.h"
+#include "card_story/sequence/sequence_manager.h"
 #include "card_story/top/tab_window.h"
 #include "card_story/top/top_view_controller.h"
 #include "content/localize/localize_manager.h"
@@ -86,12 +87,25 @@ Step SceneCardStory::RunTutorial() {
 
   TutorialManager::CreateFilter();
   co_await MessageBlock("TUTORIAL_MESSAGE_CARDSTORY_5_.*");
+  // A story part that cannot start leaves the player on this screen: the lesson's dimming must
+  // not stay over it.
   TutorialManager::RemoveAll();
   co_await Common::Loading::LoadingManager::SetScreenCaptureLoading(false);
   TutorialManager::SetTutorialStep(Network::TutorialType::Prologue, Tutorial::TutorialStep::Adv_1_4,
                                    true);
-  co_await SceneQuest::StartPart_Tutorial23_18();
+  const bool started = co_await SceneQuest::StartPart_Tutorial23_18();
   NoticeWidManager::SetEnableNoticeToast(noticeToast);
+  if (!started && self) GiveBackAfterLesson();
+}
+
+// The first run's next part could not start (its story is missing), so the player stays here: the
+// lesson's locks come off and the list is his as on any visit, or he would be held on a screen
+// that takes no tap and has no way out.
+void SceneCardStory::GiveBackAfterLesson() {
+  if (key) key->SetButtonEnable(true);
+  topVC->SetScrollable(true);
+  tabWindow->SetScrollOn();
+  if (sequenceManager) sequenceManager->Execute(Sequence::Sequence::Top);
 }
 
 Step SceneCardStory::LessonTab() {

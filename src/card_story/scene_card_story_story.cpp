@@ -65,7 +65,8 @@ Step SceneCardStory::_SelectStory(Shared<CardData> card, int index,
       co_await OpenUnlockInfoModal(card);
       co_return;
     }
-    // The server decides; a refused unlock leaves the story locked and unplayed.
+    // A refused unlock leaves the story locked and unplayed: marking it got and playing it would
+    // pass the server's refusal off as an unlock, keys unspent.
     auto opened = MakeShared<bool>(false);
     co_await Unlock(card, index, opened);
     if (!self || !*opened) co_return;
@@ -151,7 +152,8 @@ Step SceneCardStory::TradeKeys(int shortfall) {
         LocalizeManager::Get("CARDSTORY_DETAIL_SHORTAGE_KEY"));
     co_return;
   }
-  // The player's side of the lineups comes with the shop list, which may never have been asked.
+  // The player's side of the lineups comes with the shop list. A player who has not opened the
+  // shop yet has none, and would be offered no trade although the shop sells keys.
   if (TAVRO::Data::ShopDataManager::IsEmpty())
     co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
   if (!self) co_return;

@@ -29,7 +29,8 @@ struct DebugStartRequest {
 
 float RoundToHundredths(float value) { return std::round(value * 100.0f) / 100.0f; }
 
-/// A dropdown's kept index, within its options.
+/// A dropdown's kept index, within its options: clamped to the last one, as an index equal to the
+/// option count would name no option.
 int StoredIndex(const char* key, int fallback, const Ref<Dropdown>& dropdown) {
   const int count = static_cast<int>(dropdown->options.size());
   return std::clamp(Preferences::GetInt(key, fallback), 0, std::max(0, count - 1));

@@ -5,9 +5,12 @@
 #include <set>
 
 #include "core/app/app_scene_manager.h"
+#include "core/input/event_system_instance.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "net/api/character.h"
 #include "net/api/system.h"
+#include "net/master/master_quest_data_manager.h"
+#include "net/response_cache.h"
 #include "tests/card_story/card_story_test.h"
 
 namespace CardStoryLessonTests {
@@ -46,12 +49,15 @@ class CardStoryLessonTest : public CardStoryTest {
         ->interactable;
   }
 
-  /// Follows the lesson from the title until the first run's next story begins: reads every
-  /// message and taps whatever of `kLessonTargets` it points at, noting those taps.
-  void FollowTheLesson() {
+  /// Follows the lesson from the title until the first run's next story begins (or `over`
+  /// holds): reads every message and taps whatever of `kLessonTargets` it points at, noting those
+  /// taps. `atHome` runs once the title has been left.
+  void FollowTheLesson(const std::function<bool()>& over = nullptr,
+                       const std::function<void()>& atHome = nullptr) {
     TapTitle(SampleAccount::AtStep(15));
-    for (int frame = 0; frame < kLessonFrames && !SceneManager::IsLoaded(SceneId::SceneAdv);
-         ++frame) {
+    if (atHome) atHome();
+    const auto done = [&] { return SceneManager::IsLoaded(SceneId::SceneAdv) || (over && over()); };
+    for (int frame = 0; frame < kLessonFrames && !done(); ++frame) {
       if (driver.IsVisible("Message_Tutorial/Box")) {
         if (App()) ++messageTaps;
         for (const std::string& key : kWatchedMessages) {
@@ -127,6 +133,31 @@ TEST_F(CardStoryLessonTest, WithNoTabOrCardToPointAtTheLessonStillEndsAndStartsT
   EXPECT_THAT(read, testing::ElementsAreArray(kWatchedMessages));
   const auto step = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(step.tutorial_step, 16);
+}
+
+// When the first run's next part cannot start (its story is missing), the lesson lets go: the
+// player keeps the list, his taps and the way home, not a screen that takes none.
+TEST_F(CardStoryLessonTest, WhenTheNextPartCannotStartTheListIsThePlayersAgain) {
+  const auto lessonOver = [] {
+    return TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Adv_1_4) &&
+           EventSystemInstance::Enabled();
+  };
+  const auto dropThePartsStory = [] {
+    const int part = TAVRO::Data::MasterQuestDataManager::GetPartID_Tutorial23_18();
+    for (const auto& quest : TAVRO::Network::ResponseCache::Tables().master_quest.list)
+      quest->partScenarios.erase(part);
+  };
+  FollowTheLesson(lessonOver, dropThePartsStory);
+  ASSERT_TRUE(lessonOver()) << "taps: " << testing::PrintToString(tapped);
+  EXPECT_FALSE(SceneManager::IsLoaded(SceneId::SceneAdv));
+  ASSERT_TRUE(App());
+  EXPECT_FALSE(driver.IsVisible("Attention_Tutorial")) << "the lesson's dimming is gone";
+  driver.WaitUntil([] { return Interactable("Root/Header/HeaderCommon/Home"); }, "the way home");
+  EXPECT_TRUE(Interactable("Root/Header/TitleBar/BackApp"));
+  driver.Seconds(0.5f);  // for the picture: the buttons' tints settle
+  Shot("card_story_after_the_lesson_let_go");
+  OpenDetail(1002);
+  EXPECT_EQ(CurrentSequence(), 1);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(MissionClaimTest, AClaimTooLateShowsTheTimeOverDialogAndRebuilds) {
   EXPECT_TRUE(driver.IsTappable("DailyTab"));
 }
 
-TEST_F(MissionClaimTest, LeavingDuringAClaimWaitsForItsReplyAndShowsNothingOverTheHome) {
+// The player is still told what the claim brought, as the board goes.
+TEST_F(MissionClaimTest, LeavingDuringAClaimWaitsForItsReplyAndStillToastsIt) {
   OpenDaily();
   server.Fail("info/receiveMission", Fault::Stall());
   Claim(kDropByTheTheatre);
@@ -89,10 +90,10 @@ TEST_F(MissionClaimTest, LeavingDuringAClaimWaitsForItsReplyAndShowsNothingOverT
   driver.Seconds(1);
   EXPECT_TRUE(SceneMission::Instance()) << "the board waits for the reply";
   server.Recover();
+  driver.WaitFor(ByText("Received Coin×500."));
   driver.WaitUntil([] { return !SceneMission::Instance(); }, "the board to close");
-  driver.Seconds(2);
-  EXPECT_FALSE(driver.IsVisible(ByText("Received Coin×500.")));
   EXPECT_TRUE(MissionApiManager::loadingOrderId().empty());
+  EXPECT_EQ(StatusOf(kDropByTheTheatre), 2);
 }
 
 }  // namespace

@@ -288,5 +288,25 @@ TEST_F(VestaireViewsTest, AMovieStillsShareOffersItsMovieAndAFailedOneGivesInput
   TakeErrors();
 }
 
+// The share names the card the player holds for the moving still, and none once he holds it no
+// more, though the still stays on screen.
+TEST_F(VestaireViewsTest, AMovieStillsShareNamesTheCardHeldForIt) {
+  using TAVRO::SceneVestaire::Character::Character;
+  ReachWardrobe();
+  TapTab("TabStill");
+  driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, "the stills");
+  TapItem(kLeadForgetsHisLine);
+  WaitForNetwork();
+  driver.WaitUntil([] { return !Character::IsLoading(); }, "the moving still");
+  Character::MovieStillData still = Character::GetMovieStillData();
+  EXPECT_TRUE(still.isMovieStill);
+  EXPECT_EQ(still.cardCode, "c016");
+
+  TAVRO::Data::CardDataManager::AllReset();
+  still = Character::GetMovieStillData();
+  EXPECT_TRUE(still.isMovieStill);
+  EXPECT_EQ(still.cardCode, "");
+}
+
 }  // namespace
 }  // namespace VestaireTest

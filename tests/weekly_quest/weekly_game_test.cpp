@@ -321,9 +321,8 @@ TEST_F(WeeklyGameTest, EachCountOfOrdersDoneEndsOnItsOwnResultAndOnlyAWinShowsTh
     driver.WaitUntil([] { return Scene()->ResultScreen()->gameObject()->activeSelf(); },
                      "the result");
     driver.Seconds(1);
-    // A game that earned nothing says so where its rewards would be.
+    // A game that earned nothing leaves the reward row empty.
     EXPECT_EQ(Scene()->ResultScreen()->RewardItems().empty(), game.orders == 0);
-    EXPECT_EQ(driver.IsVisible("Result/Rewards/NoReward"), game.orders == 0);
     if (game.orders == 0) Shot("weekly_result_no_reward");
     driver.Tap("Result/ToMap");
     WaitForMap();

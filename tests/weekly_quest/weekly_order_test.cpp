@@ -42,6 +42,9 @@ TEST_F(WeeklyOrderTest,
   ASSERT_EQ(TAVRO::Data::ItemDataManager::NoctaCardTotalCount(), 35);
   OpenChallenge();
   EXPECT_EQ(server.Count("weekQuest/start"), 0) << "nothing starts without a point";
+  // Weekly AP is bought here, not from a counter: neither counter offers a plus.
+  EXPECT_FALSE(driver.IsVisible("Counter/WeekAp/Plus"));
+  EXPECT_FALSE(driver.IsVisible("Header/WeekAp/Plus"));
   EXPECT_EQ(Challenge()->NeedNoctaPointByAp(), 10);
   EXPECT_EQ(Challenge()->MaxRecoverableAp(), 3) << "35 buys three at 10";
   EXPECT_FALSE(driver.IsTappable("ChallengeModal/Picker/Left"));

@@ -120,6 +120,8 @@ void CharacterManager::StopPlayCharaActionAndWords() {
   BirthdayUI::SetIsStopDrawMessageCoroutine(true);
 }
 
+// A step cannot be paused from outside, so the turn holds at its wait points instead: a
+// suspension that comes during a hand-over lets the fades end first, then holds.
 Step CharacterManager::WhileSuspended() {
   co_await While([this] { return isStopCharaActionCoroutine; });
 }

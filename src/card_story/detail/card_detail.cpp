@@ -93,6 +93,8 @@ void CardDetail::Init(Shared<CardData> card) {
     auto stories = row->story.ToVector();
     std::ranges::stable_sort(stories, {}, [](const auto& story) { return story ? story->no : 0; });
     row->story = Array<Shared<Network::Response::CardStory::List::Story>>(stories);
+    // The stories end at an empty entry; the bars after it are hidden rather than left showing
+    // the stories of the card this bar showed before.
     int shown = 0;
     while (shown < row->story.size() && row->story[shown]) SetStory(shown++);
     for (size_t i = static_cast<size_t>(shown); i < messageBars.size(); ++i)

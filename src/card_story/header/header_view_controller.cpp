@@ -43,6 +43,7 @@ void HeaderViewController::SetTop() {
        }},
       true);
   title->SetNozoki(false);
+  // The lesson's top leaves these buttons off; the list's own top gives them back.
   SetButtonInteractable(title->ButtonBackApp(), true);
   SetButtonInteractable(headerCommon->ButtonHome(), true);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);

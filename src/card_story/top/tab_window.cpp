@@ -33,7 +33,10 @@ void TabWindow::Awake() {
                                             }});
   MakePagePair(scrollViewOrig, buffScrollView);
   // During the first-run lesson the pages hold still under the lesson's pointers.
-  if (IsLesson()) return;
+  if (!IsLesson()) BindPages();
+}
+
+void TabWindow::BindPages() {
   for (const Ref<TopScrollViewController>& page : buffScrollView.Buffer) {
     if (!page) continue;
     page->ScrollRect()->OnSwipe = {this, [this](SwipeDir dir) {
@@ -92,6 +95,13 @@ void TabWindow::SetScrollOff() {
     if (!page) continue;
     page->ScrollRect()->OnSwipe = nullptr;
     page->ScrollRect()->vertical = false;
+  }
+}
+
+void TabWindow::SetScrollOn() {
+  BindPages();
+  for (const Ref<TopScrollViewController>& page : buffScrollView.Buffer) {
+    if (page) page->ScrollRect()->vertical = true;
   }
 }
 

@@ -27,6 +27,8 @@ class TabWindow : public UIBase {
   void SetVisible(bool visible);
   /// The pages neither swipe nor scroll, for the first-run lesson.
   void SetScrollOff();
+  /// The pages swipe, scroll and move the tab strip again, as outside the lesson.
+  void SetScrollOn();
   Ref<Transform> GetScrollTopRt() const;
   Ref<Transform> GetLeftUpRt() const;
 
@@ -44,6 +46,7 @@ class TabWindow : public UIBase {
 
  private:
   void OnSelect(Shared<CardData> card);
+  void BindPages();
   EmptyListTexts EmptyTexts() const { return {textNone, textFavoriteNone}; }
 
   Ref<TopScrollViewController> scrollViewOrig;

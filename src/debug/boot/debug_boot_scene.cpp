@@ -210,11 +210,13 @@ Step DebugBootScene::StoreIdentity(std::string authCode, std::string termId) {
     co_await RestartWith("TITLE_TERMID_SAVE_FAILED_TEXT", "TITLE_TERMID_SAVE_FAILED_BUTTON");
 }
 
-// A developer's account: once the server answers, every tutorial counts as finished.
+// A developer's account: once the server answers, with whatever status, every tutorial counts as
+// finished. A request that got no reply leaves the tutorials as they are.
 Step DebugBootScene::Login() {
+  using TAVRO::Network::Status;
   const auto request = DeviceLogin::NewLogin();
   co_await request->Send(false);
-  if (!request->response_data) co_return;
+  if (request->Status != Status::Success && request->Status != Status::ApiError) co_return;
   TAVRO::Network::Response::Tutorial finished;
   for (const TutorialType type : EnumValues<TutorialType>()) {
     if (type == TutorialType::None) continue;

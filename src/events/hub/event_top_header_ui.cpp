@@ -33,6 +33,7 @@ void EventTopHeaderUI::Initialize(Action<> close, Action<> toHome, bool fromQues
   isFromQuestMap = fromQuestMap;
   isFromAnniversary = fromAnniversary;
   if (headerCommon) {
+    // The hub's header counts the two currencies; the shared header's AP counter is not its.
     headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
     headerCommon->SetCurrencyVisible(CurrencyType::Virtual, true);
     headerCommon->SetCurrencyVisible(CurrencyType::AP, false);
@@ -46,7 +47,7 @@ void EventTopHeaderUI::Initialize(Action<> close, Action<> toHome, bool fromQues
           EventTopModalSetting::ResumeUpdateEventRewardEndDateTime();
         }};
     headerCommon->OnBillingPlusButton = {this, [] { Shop::SceneShop::IsFromEvent = true; }};
-    headerCommon->isEventHub = true;
+    headerCommon->isEventTop = true;
   }
   SetText(titleText.get(), LocalizeManager::Get("EVENT_TOP_TITLE"));
   SetBackAction();

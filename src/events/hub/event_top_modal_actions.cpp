@@ -146,7 +146,8 @@ Step EventTopModalUI::CreateEventRule() {
     co_return;
   }
   auto& row = *eventData->Data;
-  // An event without pages has nothing to show, nor to report as seen.
+  // An empty page list, like none, would show a blank dialog: there is nothing to show, nor to
+  // report as seen.
   if (row.text.IsNull() || row.text.empty()) co_return;
   if (!eventRuleModalPrefab) {
     OnOpenOrCloseModalEvent(false);

@@ -59,8 +59,7 @@ void EventTopModalUI::PlaceNextRewardIcon(const Data::EventData::NextHantRewardD
                               cardParts_S_Prefab.get(),
                               {this, &EventTopModalUI::OnOpenRewardDetail},
                               {this, &EventTopModalUI::OnCloseRewardDetail},
-                              tagName,
-                              true};
+                              tagName};
   const auto& reward = *next.reward;
   switch (next.rewardType) {
     case Data::EventData::RewardType::Item:
@@ -77,8 +76,8 @@ void EventTopModalUI::PlaceNextRewardIcon(const Data::EventData::NextHantRewardD
     case Data::EventData::RewardType::None:
       break;
   }
-  // The reward's name stands beside its icon: the icon's own caption would only repeat it, too
-  // small to read at the icon's size here.
+  // At this icon's small size its own caption is text too small to read, cut by the panel's
+  // edge; the reward's name is written beside the icon instead.
   for (const auto& icon : parent->GetComponentsInChildren<Common::Item::ItemSUI>(true))
     icon->EnableNameText(false);
 }

@@ -88,6 +88,7 @@ Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventDat
   SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
   hub->Capture();
   co_await While([&] { return hub && !captured; });
+  // A hub taken down before its capture came would leave UI input off for good.
   if (!hub) {
     EventSystemInstance::SetEnabled(true);
     co_return;
@@ -98,6 +99,7 @@ Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventDat
   if (onCaptureAfterEvent) onCaptureAfterEvent();
   EventSystemInstance::SetEnabled(true);
   // Rule pages never seen open by themselves, on the owner so that hiding the hub keeps them.
+  // An event whose page list is empty would pop up a blank rules dialog: it opens none.
   if (eventData && eventData->Data && eventData->Data->is_url_view == 0 &&
       !eventData->Data->text.IsNull() && !eventData->Data->text.empty())
     StartCoroutine(hub->CreateEventRule());

@@ -69,8 +69,8 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   hantCardBoostUI = widget < hantCardBoostUIs.size() ? hantCardBoostUIs[widget] : nullptr;
   // A box gacha counts its own points: the hunt panel is not used.
   if (isBox) {
-    UIBase::SetActive(hantPointInfoUI.get(), false);
     hantPointInfoUI = nullptr;
+    SetNowBoxGachaPoint();
   }
   const auto master = eventData ? eventData->MasterData() : nullptr;
   if (master) Home::SetEventIconTexture(toMapButtonEventImage.get(), eventData->EventId());
@@ -86,7 +86,6 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
   SetAllButtonListener();
   SetNextRewardInfo();
   SetRankingInfo();
-  SetNowBoxGachaPoint();
   if (hantPointInfoUI) hantPointInfoUI->Initialize(eventData, false, nullptr, nullptr);
   if (!Data::SaveData::Instance().userData.IsEffect())
     OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());
@@ -395,7 +394,8 @@ void EventTopModalUI::ReapplyDisplay() {
 
 bool EventTopModalUI::TakeRecordAnew() {
   // The reply replaced the event's row in the store: take the event anew by its id, so that what
-  // the hub shows and the rows it hands on read the server's latest word (its `is_open` above all).
+  // the hub shows and the rows it hands on read the server's latest word. The old row would keep
+  // an opened map's button saying the map is not open.
   if (!eventData) return false;
   const int id = eventData->Data ? eventData->EventId() : -1;
   const auto fresh = Data::EventDataManager::GetByEventID(id);

@@ -43,6 +43,7 @@ void RankingInfoListItem::Init(const Shared<Row>& ranking, const Ref<Texture>& h
   SetText(textPlayerLevel.get(),
           FormatList(LocalizeManager::Get("RANKING_MODAL_PLAYER_LEVEL_TEXT"), {ranking->lv}));
   const int iconId = ranking->icon_id;
+  // A row from the pool would show the player it held before until the new icon arrives.
   SetActive(imagePlayerIcon.get(), false);
   UserIconLoader::Load(UserIconLoader::IconType::Small, iconId,
                        {this, [this, iconId](Ref<Texture> picture) {

@@ -123,7 +123,8 @@ void RewardConfirmModalUI::OnAllReceiptButton() { StartCoroutine(AllHantRewardRe
 Step RewardConfirmModalUI::AllHantRewardReceipt() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   if (!eventData || hantRewardInfoUIs.empty()) co_return;
-  // The store may hold a newer copy of the event than the one the dialog opened with.
+  // The store may hold a newer copy of the event than the one the dialog opened with: claims read
+  // from the older one would ask again for rewards already taken.
   if (const auto fresh = Data::EventDataManager::GetByEventID(eventData->EventId()))
     eventData = fresh;
   const auto claims = eventData->CanGetAllHantReward();

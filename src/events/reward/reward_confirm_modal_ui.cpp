@@ -117,6 +117,7 @@ void RewardConfirmModalUI::OnDisable() {
 
 void RewardConfirmModalUI::OnDestroy() {
   coCheckCanBrowse.Stop();
+  // Taken down before it had opened, the dialog would leave the back key stopped for good.
   if (!isOpened) BackButtonManager::BackStop(false);
   BackButtonManager::DelBackAction({this, &RewardConfirmModalUI::closeAction});
   for (const Ref<GameObject>& dialog : modalObjs) {
@@ -528,6 +529,7 @@ void RewardConfirmModalUI::SetModalActive(bool f) {
 }
 
 void RewardConfirmModalUI::closeAction() {
+  // A second tap while the dialog closes would destroy it twice and run the opener's close twice.
   if (isClosing) return;
   StartCoroutine(CloseModal());
 }

@@ -51,7 +51,6 @@ std::string RewardIconMaker::PlaceItem(const Ref<Transform>& parent, int itemId,
     }
   } else if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
     icon->Init(item, count, -1, -1, false, false, nullptr, -1, tagName);
-    icon->EnableNameText(showItemName);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }
@@ -65,7 +64,6 @@ std::string RewardIconMaker::PlaceCollection(const Ref<Transform>& parent, int c
   if (!collection) return "";
   if (const auto icon = Make<Common::Item::ItemSUI>(itemS_Prefab, parent)) {
     icon->InitCollection(collectionId);
-    icon->EnableNameText(showItemName);
     icon->OnOpenViewItemInfoAction = pause;
     icon->OnCloseViewItemInfoAction = resume;
   }

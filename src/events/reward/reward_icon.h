@@ -18,8 +18,6 @@ struct RewardIconMaker {
   /// The load tag of the icons' pictures. A reward row's pictures are kept with the home's, which
   /// outlive the dialog; the hub's next reward passes its own.
   std::string tagName = "home";
-  /// A reward row names the prize itself, and so hides an item icon's own name.
-  bool showItemName = false;
 
   /// A fragment icon for a card fragment, an item icon for any other item; the item's name, or
   /// empty when the store does not know it and nothing was placed.

@@ -4,6 +4,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "content/tables/motion_path_manager.h"
+#include "data/characters/character_manager.h"
 #include "data/store_support.h"
 #include "login_bonus/character/character_setting.h"
 
@@ -32,8 +33,9 @@ COMPONENT(CharacterManager)
 
 std::string CharacterSetting::characterName() const {
   if (!dressupSetData) return "";
-  const auto character = Data::CurrentMaster().GetCharacterFromId(dressupSetData->CharacterID());
-  return character ? character->title : "";
+  const auto character = Data::CharacterManager::GetById(dressupSetData->CharacterID());
+  const auto master = character ? character->MasterCharacter() : nullptr;
+  return master ? master->title : "";
 }
 
 Step CharacterManager::Load(Shared<Data::DressupSetData> dressupSetData,

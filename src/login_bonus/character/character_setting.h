@@ -19,7 +19,8 @@ struct CharacterSetting {
   Ref<Message::MessageController> messageController;
   bool IsCharacterValid = false;
 
-  /// The master title of the character; empty without one.
+  /// The master title of the character, as the player knows him; empty when the player's
+  /// characters do not hold him.
   std::string characterName() const;
 };
 

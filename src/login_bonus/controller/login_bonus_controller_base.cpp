@@ -265,6 +265,7 @@ Step LoginBonusControllerBase::Execute(Ref<UI::LoginBonusViewBase> shownView, Bo
   if (!view) co_return;
   ArmContinue();
   co_await Until([this] { return isTouch; });
+  // A used continue left on the back-key stack would swallow a back press after the scene.
   BackButtonManager::DelItemBackAction(continueAction);
   if (onFinished) onFinished();
 }

@@ -36,6 +36,7 @@ void LoginBonusPeriodSpecialController::Setup(const Bonus& data) {
   const bool large = count >= kLargeLayoutRewards;
   const Ref<RawImage> title = large ? shown->imageTitle9_15 : shown->imageTitle1_8;
   const Ref<Text> period = large ? shown->textPeriod9_15 : shown->textPeriod1_8;
+  // Both labels start hidden: the other layout's label would show its template's text.
   UIBase::SetActive(shown->textPeriod1_8, false);
   UIBase::SetActive(shown->textPeriod9_15, false);
   UIBase::SetActive(title, true);

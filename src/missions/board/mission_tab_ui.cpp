@@ -92,11 +92,11 @@ Step MissionTabUI::LoadLogo(std::string code, bool hideName) {
                             {this,
                              [this, reported, hideName](Ref<Texture> texture) {
                                *reported = true;
+                               // The template keeps the logo hidden until its load has
+                               // reported; a failed load leaves it without a picture.
                                SetTexture(logoIcon, texture);
-                               // A logo that did not load would show as an empty white box.
-                               SetActive(logoIcon, static_cast<bool>(texture));
-                               // The name stays where the tab has no logo picture.
-                               if (hideName && texture) SetActive(nameText, false);
+                               SetActive(logoIcon, true);
+                               if (hideName) SetActive(nameText, false);
                              }},
                             GeneralImageManager::LoadType::LoadOrDownload, "", true);
   while (self && !*reported) co_await NextFrame();

@@ -267,7 +267,8 @@ Step MissionUI::ScreenLoad(int tabId, Action<> viewAction) {
                                                 ShowScreen(tabId, screen, viewAction);
                                               }}));
   } else {
-    // A tab without a screen for its kind shows nothing; whoever waits on it goes on.
+    // A tab without a screen for its kind shows nothing; whoever waits on it goes on, or the
+    // board's first opening would wait for that screen for ever.
     if (MissionApiManager::loadingOrderId().empty()) SetOverlay(false, false);
     viewAction();
   }

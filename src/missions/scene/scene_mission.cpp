@@ -132,15 +132,12 @@ void SceneMission::SetRootsShown(bool shown) {
   for (const auto& root : roots) SetActive(root, shown);
 }
 
-// The player has asked to leave: a claim still answering presents nothing more, so that no toast
-// or dialog of it is left over the app below.
+// The player has asked to leave: the board goes once every claim has answered.
 void SceneMission::ReturnHome() {
-  Statics().isActive = false;
   StartCoroutine(WaitApi({this, [this] { SetReturnHome(); }}));
 }
 
 void SceneMission::ReturnApp() {
-  Statics().isActive = false;
   StartCoroutine(WaitApi({this, [this] { SetReturnPrevApp(); }}));
 }
 

@@ -43,12 +43,11 @@ void DrawMissionPeriods(const Network::Response::Mission::List& list, const Ref<
     UIBase::SetText(getPeriodText, PeriodText("MISSION_GET_PERIOD", list.RewardClose()));
 }
 
-void LoadMissionPicture(const Ref<RawImage>& image, const std::string& path, bool repeat) {
+void LoadMissionPicture(const Ref<RawImage>& image, const std::string& path) {
   GeneralImageManager::Load(path,
                             {image,
-                             [image, repeat](Ref<Texture> texture) {
+                             [image](Ref<Texture> texture) {
                                if (!texture) return;
-                               if (repeat) texture->repeat = true;
                                UIBase::SetTexture(image, texture);
                                UIBase::SetActive(image, true);
                              }},
@@ -56,18 +55,31 @@ void LoadMissionPicture(const Ref<RawImage>& image, const std::string& path, boo
 }
 
 void DrawMissionBackground(const MissionDataController::MasterMissionRow& master,
-                           const Ref<RawImage>& patternImage, const Ref<RawImage>& pictureImage) {
-  if (patternImage && master.background_type == kPattern) {
-    UIBase::SetActive(patternImage, false);
-    UIBase::SetActive(pictureImage, false);
-    LoadMissionPicture(patternImage,
-                       Format(MissionScreenUIBase::imageBgPatternPath, master.mission_code), true);
-  } else if (pictureImage && master.background_type == kOnePicture) {
-    UIBase::SetActive(patternImage, false);
-    UIBase::SetActive(pictureImage, false);
-    LoadMissionPicture(pictureImage, Format(MissionScreenUIBase::imageBgPath, master.mission_code),
-                       false);
-  }
+                           const Ref<RawImage>& patternImage, const Ref<RawImage>& pictureImage,
+                           BackgroundShown shown) {
+  const bool pattern = patternImage && master.background_type == kPattern;
+  const bool picture = !pattern && pictureImage && master.background_type == kOnePicture;
+  if (!pattern && !picture) return;
+  const bool early = shown == BackgroundShown::WhileLoading;
+  UIBase::SetActive(patternImage, early && pattern);
+  UIBase::SetActive(pictureImage, early && picture);
+  const Ref<RawImage> image = pattern ? patternImage : pictureImage;
+  const std::string path =
+      Format(pattern ? MissionScreenUIBase::imageBgPatternPath : MissionScreenUIBase::imageBgPath,
+             master.mission_code);
+  GeneralImageManager::Load(path,
+                            {image,
+                             [patternImage, pictureImage, image, pattern](Ref<Texture> texture) {
+                               if (!texture) {
+                                 UIBase::SetActive(patternImage, false);
+                                 UIBase::SetActive(pictureImage, false);
+                                 return;
+                               }
+                               if (pattern) texture->repeat = true;
+                               UIBase::SetTexture(image, texture);
+                               UIBase::SetActive(image, true);
+                             }},
+                            GeneralImageManager::LoadType::LoadOrDownload, "", true);
 }
 
 void LogMissionOpened(const MissionDataController::MasterMissionRow& master) {

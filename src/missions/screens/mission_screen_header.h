@@ -16,12 +16,17 @@ bool IsMissionClosed(const MissionDataController::MissionDataList* data);
 /// The play period while the mission runs; once it has ended, the claim period when it has one.
 void DrawMissionPeriods(const Network::Response::Mission::List& list, const Ref<Text>& periodText,
                         const Ref<Text>& getPeriodText);
-/// Loads a server picture into `image` and shows it once it has arrived; `repeat` tiles it. An
-/// image whose picture does not arrive stays as it was.
-void LoadMissionPicture(const Ref<RawImage>& image, const std::string& path, bool repeat);
-/// A tiled pattern (`background_type` 1) or a single picture (2); both hidden until it arrives.
+/// Loads a server picture into `image` and shows it once it has arrived. An image whose picture
+/// does not arrive stays as it was.
+void LoadMissionPicture(const Ref<RawImage>& image, const std::string& path);
+/// When a mission's background is shown: once its picture has arrived, or from the start of the
+/// load (both images hidden should it fail).
+enum class BackgroundShown { OnArrival, WhileLoading };
+/// A tiled pattern (`background_type` 1) or a single picture (2); a mission of neither kind leaves
+/// the backgrounds as they are.
 void DrawMissionBackground(const MissionDataController::MasterMissionRow& master,
-                           const Ref<RawImage>& patternImage, const Ref<RawImage>& pictureImage);
+                           const Ref<RawImage>& patternImage, const Ref<RawImage>& pictureImage,
+                           BackgroundShown shown = BackgroundShown::OnArrival);
 
 /// Tells the analytics that the screen of a paid-currency mission was opened.
 void LogMissionOpened(const MissionDataController::MasterMissionRow& master);

@@ -56,8 +56,7 @@ void MissionScreenToChargeListUI::DrawHeader() {
   if (!list || !master || list->mission_id == missionId) return;
   // The list's banner place shows the mission's logo.
   SetActive(banner, false);
-  if (banner)
-    LoadMissionPicture(banner, LanguagePicture(imageLogoPath, master->mission_code), false);
+  if (banner) LoadMissionPicture(banner, LanguagePicture(imageLogoPath, master->mission_code));
   DrawMissionPeriods(*list, periodText, getPeriodText);
   missionId = list->mission_id;
 }

@@ -64,16 +64,10 @@ void MissionScreenToChargeUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   if (!list || !master || list->mission_id == missionId) return;
-  if (banner)
-    LoadMissionPicture(banner, LanguagePicture(imageBannerPath, master->mission_code), false);
-  if (bgImage || onePictureBgImage) {
-    SetActive(bgImage, false);
-    SetActive(onePictureBgImage, false);
-    DrawMissionBackground(*master, bgImage, onePictureBgImage);
-  }
+  if (banner) LoadMissionPicture(banner, LanguagePicture(imageBannerPath, master->mission_code));
+  DrawMissionBackground(*master, bgImage, onePictureBgImage, BackgroundShown::WhileLoading);
   SetActive(logoIcon, false);
-  if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, master->mission_code), false);
+  if (logoIcon) LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, master->mission_code));
   DrawMissionPeriods(*list, periodText, getPeriodText);
   missionId = list->mission_id;
 }

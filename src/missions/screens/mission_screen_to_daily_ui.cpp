@@ -37,6 +37,7 @@ void MissionScreenToDailyUI::Init(Shared<MissionDataController> data, int tabId,
                                   Action<> badgeAct, Action<> homeAct) {
   MissionScreenUIBase::Init(std::move(data), tabId, missionId, std::move(badgeAct),
                             std::move(homeAct));
+  // A reply without the reset time would give a made-up hour; the text is then left as it was.
   const auto list = Network::ResponseCache::Get<Network::Api::InfoGetMissionList>();
   if (list && !list->server_time.login_base_time.empty()) {
     SetText(infoText, Format(LocalizeManager::Get("MISSION_DAILY_INFO"),

@@ -88,11 +88,10 @@ void MissionScreenToPanelUI::LoadBannerAndLogo(
     const MissionDataController::MasterMissionRow& mission, bool banners) {
   if (banners && banner) {
     SetTexture(banner, nullptr);
-    LoadMissionPicture(banner, LanguagePicture(imageBannerPath, mission.mission_code), false);
+    LoadMissionPicture(banner, LanguagePicture(imageBannerPath, mission.mission_code));
   }
   SetActive(logoIcon, false);
-  if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, mission.mission_code), false);
+  if (logoIcon) LoadMissionPicture(logoIcon, LanguagePicture(imageLogoPath, mission.mission_code));
 }
 
 void MissionScreenToPanelUI::CreateView() {
@@ -241,8 +240,9 @@ void MissionScreenToPanelUI::Turn(bool right) {
   ChangePage();
 }
 
-// Pages are the missions that have player data, so the page's own panel names its mission; the
-// master tab's list may hold missions without data in between.
+// Pages are the missions that have player data, so the page's own panel names its mission: the
+// master tab's list may hold missions without data in between, and counting in it would draw the
+// header and banner of another mission than the panel shown.
 void MissionScreenToPanelUI::ChangePage() {
   if (const auto panel = CurrentPanel()) mission_id = panel->missionId();
   for (size_t j = 0; j < pages.size(); ++j) pages[j]->SetPageOn(static_cast<int>(j) + 1 == page);

@@ -97,10 +97,10 @@ void MissionScreenUICoopUI::SetBg() {
 void MissionScreenUICoopUI::SetBannerAndLogo(const std::string& missionCode) {
   if (!imageBanner) return;
   SetTexture(imageBanner, nullptr);
-  LoadMissionPicture(imageBanner, LanguagePicture("Mission/Banner/{0}_{1}", missionCode), false);
+  LoadMissionPicture(imageBanner, LanguagePicture("Mission/Banner/{0}_{1}", missionCode));
   if (imageLogo) {
     SetActive(imageLogo, false);
-    LoadMissionPicture(imageLogo, LanguagePicture("Mission/Logo/{0}_{1}", missionCode), false);
+    LoadMissionPicture(imageLogo, LanguagePicture("Mission/Logo/{0}_{1}", missionCode));
   }
   if (animBanner) animBanner->Play(kCoopBannerIn);
 }

@@ -46,7 +46,7 @@ void MissionScreenUILimitedUI::InIt(Shared<Network::Response::Mission> mission, 
   DrawTimes();
   SetActive(logoIcon, false);
   if (logoIcon)
-    LoadMissionPicture(logoIcon, LanguagePicture(MissionScreenUIBase::imageLogoPath, kLogo), false);
+    LoadMissionPicture(logoIcon, LanguagePicture(MissionScreenUIBase::imageLogoPath, kLogo));
   SetButtonListener(getBtn, {this, &MissionScreenUILimitedUI::Get});
   SetButtonListener(itemBtn, {this, &MissionScreenUILimitedUI::OpenItemDetail});
   const std::string amount = Format("{0:#,0}", apNum);
@@ -55,7 +55,8 @@ void MissionScreenUILimitedUI::InIt(Shared<Network::Response::Mission> mission, 
   SetText(numText, Format(LocalizeManager::Get("MISSION_REWARD_ITEM_NUM"), amount));
   SetText(getBtnText, LocalizeManager::Get("MISSION_LIMIT_GET_REWARD_BTN"));
   DrawVip();
-  // The next frame looks at the windows afresh.
+  // The next frame looks at the windows afresh: the button text above reads "claimable", and a
+  // test kept from the same minute would leave it so for a reward already taken.
   lastViewTime = DateTime::MinValue();
 }
 
@@ -103,6 +104,8 @@ void MissionScreenUILimitedUI::Update() {
     SetActive(btn_disableBase, true);
     SetText(getBtnText, LocalizeManager::Get("MISSION_LIMIT_TIME_OUT_REWARD_BTN"));
   }
+  // Both clocks in local time: the last test is kept in local time, and the server's clock text
+  // against it would differ by the whole zone and retest on every frame.
   if (App::GameTimer::Now().ToLocalTime().ToString(kMinuteFormat) ==
           lastViewTime.ToString(kMinuteFormat) &&
       isLastGet == isGet)
@@ -138,11 +141,11 @@ void MissionScreenUILimitedUI::Get() { Modal::ModalManager::StartCoroutineByInst
 // earlier claim's, which would toast an old success and hide AP still to claim.
 Step MissionScreenUILimitedUI::GetProc() {
   if (isProc) co_return;
-  const Ref<MissionScreenUILimitedUI> self = this;
   isProc = true;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
   const auto request = co_await MissionApiManager::InfoReceiveMissionTimeLimit();
-  if (!self) co_return;
+  // A claim answered after the board closed still spends the window in the shared record and
+  // marks the board for a fresh fetch.
   isProc = false;
   const auto& reply = request->Status == Network::Status::Success && request->response_data
                           ? request->response_data->mission_time_limit_result

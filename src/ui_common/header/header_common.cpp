@@ -101,7 +101,7 @@ void HeaderCommon::OnClick_Virtual() {
            virtualCurrency->SetBuyListener({this, &HeaderCommon::OnClick_Virtual}, true);
          OnVirtualSupplyFinished();
        }},
-      1, isEventHub));
+      1, isEventTop));
 }
 
 void HeaderCommon::OnClick_Billing() {

@@ -31,7 +31,7 @@ class HeaderCommon : public UIBase {
   Action<> OnVirtualSupplyFinished;
   Action<> OnVirtualPlusButton;
   Action<> OnBillingPlusButton;
-  bool isEventHub = false;  // Handed to the soft-currency refill.
+  bool isEventTop = false;  // Handed to the soft-currency refill.
 
  protected:
   void Awake() override;
@@ -47,7 +47,7 @@ class HeaderCommon : public UIBase {
   OptionalRef<Shop::ShopSupplyApController> apSupplyController;
   FIELDS(HeaderCommon, buttonHome, billingCurrency, virtualCurrency, virtualSupplyController, ap,
          apSupplyController, OnApSupplyFinished, OnVirtualSupplyFinished, OnVirtualPlusButton,
-         OnBillingPlusButton, isEventHub)
+         OnBillingPlusButton, isEventTop)
 };
 
 /// The header button that opens and closes the bond list.

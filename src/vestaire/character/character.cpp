@@ -81,9 +81,11 @@ void Character::LoadMovieStillProc(int charaId, int stillId) {
   self->StartLoad(self->_LoadMovieStill());
 }
 
+// A load still running is dropped: left to finish after a newer one, it would draw the older
+// choice last. A dropped still load is no longer loading.
 void Character::StartLoad(Step step) {
-  // The latest choice wins: a load still running is dropped.
   loadStep.Stop();
+  bLoading = false;
   loadStep = StartCoroutine(std::move(step));
 }
 
@@ -123,6 +125,8 @@ void Character::PlayScaleDown() {
     self->StartCoroutine(self->PlayScaleProc(std::string(kScaleDownClip)));
 }
 
+// Our puppet has no physics that the zoom's movement could shake, so there is nothing to hold
+// still while the clip plays.
 Step Character::PlayScaleProc(std::string clip) {
   if (!animCharaScale) co_return;
   animCharaScale->Play(clip);
@@ -150,9 +154,18 @@ Ref<Character::EmotePlayer> Character::emotePlayer() {
   return self ? Ref<EmotePlayer>(self->player) : nullptr;
 }
 
+// The card the player holds for the still: his character card for card type 1, else his memory
+// card; none without the collection or the card.
 std::string Character::CardCodeOf(int collectionId) const {
+  using Data::CardDataManager;
   const auto collection = Network::ResponseCache::GetMasterCollection(collectionId);
-  return collection ? collection->GetCardCode() : "";
+  if (!collection) return "";
+  if (collection->CardType() == Network::CardType::Character) {
+    const auto card = CardDataManager::GetCharaCardByCardID(collection->card_id);
+    return card ? card->master().card_code : "";
+  }
+  const auto card = CardDataManager::GetMemoryCardByCardID(collection->card_id);
+  return card ? card->master().card_code : "";
 }
 
 Character::MovieStillData Character::GetMovieStillData() {

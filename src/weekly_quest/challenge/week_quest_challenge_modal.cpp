@@ -48,7 +48,6 @@ Step WeekQuestChallengeModal::Open() {
   currentRecoverAp = 1;
   OnChangeRecoverAp();
   weekAp->Init(map ? map->week_ap : 0);
-  weekAp->SetButtonVisible(false);
   co_await ModalBase::Open();
   if (buttonArrowL) buttonArrowL->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowL});
   if (buttonArrowR) buttonArrowR->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowR});

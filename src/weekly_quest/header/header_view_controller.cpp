@@ -27,8 +27,6 @@ void HeaderViewController::Awake() {
 
 void HeaderViewController::Init() {
   if (const auto map = WeekQuestMapDataManager::Data(); map && weekAp) weekAp->Init(map->week_ap);
-  // Weekly AP is bought back from the order dialog when it runs out, not from the header.
-  if (weekAp) weekAp->SetButtonVisible(false);
   if (titleBase) {
     titleBase->SetTitle(LocalizeManager::Get("HOME_APP_WEEKQUEST"));
     titleBase->SetBackAppMode(AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneDailyQuest),

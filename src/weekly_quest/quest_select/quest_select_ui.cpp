@@ -104,6 +104,8 @@ void QuestSelectUI::Init(Shared<WeekQuestMap> weekMap, int initWeekQuestId,
       map->week.Sort(
           [](const Shared<Week>& a, const Shared<Week>& b) { return a->week_no < b->week_no; });
       const int today = ServerWeekday(now);
+      // A map without today's week would leave the index at -1 and show no day at all: the
+      // first week is shown then.
       currentSelectIndex = std::max(
           0, map->week.FindIndex([&](const Shared<Week>& week) { return week->week_no == today; }));
       if (initWeekQuestId > 0) {

@@ -79,8 +79,6 @@ void ResultRoot::Init(Shared<WeekQuestResult> result, Shared<WeekQuestMap> endMa
 }
 
 void ResultRoot::SetRewards(const Shared<WeekQuestResult>& result) {
-  const bool earned = result && !result->reward.IsNull() && !result->reward.empty();
-  if (noRewardNote) SetActive(noRewardNote, !earned);
   if (!result || result->reward.IsNull() || !rewardPrefab) return;
   const bool boosted = result->boost_rate > kNoBoost;
   for (const auto& reward : result->reward) {

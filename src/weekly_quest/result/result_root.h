@@ -63,10 +63,8 @@ class ResultRoot : public UIBase {
   OptionalRef<Text> textMap;
   OptionalRef<Text> textCost;
   Ref<ResultRewardItem> rewardPrefab;
-  /// Said in the reward row's place by a game that earned nothing, which would leave it empty.
-  OptionalRef<GameObject> noRewardNote;
   FIELDS(ResultRoot, puppetPrefab, charaPosition, imageBg, messageBox, buttonAgain, textAgain,
-         buttonMap, textMap, textCost, rewardPrefab, noRewardNote)
+         buttonMap, textMap, textCost, rewardPrefab)
 
   Ref<OrbisUtil::Emote::EmotePlayer> puppet;
   std::vector<Ref<ResultRewardItem>> rewardItems;

@@ -154,6 +154,7 @@ Step SequencePause::Execute() {
                                                        BackButtonManager::BackStop(true);
                                                      }});
     if (!dialog) break;
+    // The dialog's blur closes with the dialog itself, so its going is all there is to wait for.
     co_await While([&dialog] { return static_cast<bool>(dialog); });
     if (!*bGiveup) continue;
     BackButtonManager::BackStop(false);
