@@ -35,7 +35,8 @@ Ref<VestaireSystem> Live() {
   return VestaireSystem::IsExistInstance() ? VestaireSystem::Instance() : nullptr;
 }
 
-/// The line in the player's language, else in English.
+/// The line in the player's language, else in English; an empty text counts as none, which would
+/// otherwise open the box on an empty line.
 std::string LineOf(const Voice::VoicePathData& voice) {
   const auto in = [&](LanguageId language) {
     const auto found = voice.texts.find(language);

@@ -214,6 +214,8 @@ TEST_F(OptionAppTest, PerformanceAndLanguageTabsShowTheSettingsInForce) {
   driver.Tap("PerformanceTab");
   driver.Frames(10);
   EXPECT_FALSE(driver.IsTappable("Middle"));
+  EXPECT_TRUE(GameObject::Find("Middle")->GetComponent<Toggle>()->interactable)
+      << "the chosen level only stops taking touches, keeping its colours";
   EXPECT_TRUE(driver.IsTappable("Low"));
   EXPECT_TRUE(driver.IsTappable("High"));
   Shot("option_system_performance");

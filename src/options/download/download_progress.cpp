@@ -18,6 +18,8 @@ void DownloadProgress::Awake() {
   }
 }
 
+// A retried run binds the back key again: the earlier binding goes first, or it would outlive the
+// bar and take a later back key for nothing.
 void DownloadProgress::setbackAction() {
   BackButtonManager::DelItemBackAction({this, &DownloadProgress::Close});
   BackButtonManager::SetBackAction({this, &DownloadProgress::Close});

@@ -72,7 +72,6 @@ Step DownloadViewController::CalcSize() {
   downloadAssetbundleNames = std::move(*names);
   ShowSize(data->allSize);
   LoadingManager::SetSimpleLoading(false);
-  LoadingManager::SetTouchBlock(false);
   bCalcFinished = true;
 }
 
@@ -103,6 +102,7 @@ void DownloadViewController::ShowSize(int64_t allSize) {
   SetActive(textSize, allSize > 0);
 }
 
+// A second run at once would share the bar and the queue with the first.
 void DownloadViewController::OnDownload() {
   if (runProc_.IsRunning()) return;
   runProc_ = StartCoroutine(DownloadAssets());

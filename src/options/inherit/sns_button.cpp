@@ -68,7 +68,8 @@ void SnsButton::OnClick() {
   }
 }
 
-// The mark and the record change only when the server removed the link.
+// The mark and the record change only when the server removed the link: a failed unlink must not
+// look done.
 void SnsButton::Unlink() {
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const auto request = New<Network::Api::UserUpdateTakeoverCode>();

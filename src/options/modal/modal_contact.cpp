@@ -34,8 +34,6 @@ Step ModalContact::Open() {
     }
     buttons[index]->Init(
         Localize::LocalizeManager::Get(fmt::format("OPTION_CONTACTS_{}", index + 1)), {});
-    // A tap on an entry without a page does nothing; the entry looks out of reach to say so.
-    buttons[index]->SetButtonInteractable(!PageOf(static_cast<ButtonKind>(index)).empty());
   }
   co_await OptionModal::Open();
 }

@@ -103,8 +103,8 @@ Step ModalInputBase::OnOk() {
   }
   LoadingManager::SetSimpleLoading(true, false, true, false);
   const std::optional<bool> accepted = co_await CheckWord(text);
-  // Only a text the server both accepted and stored reaches the opener; any other outcome leaves
-  // the dialog open with the text.
+  // Only a text the server both accepted and stored reaches the opener, so a refused or unsaved
+  // name is never shown as the player's; any other outcome leaves the dialog open with the text.
   bool saved = false;
   if (self && accepted.value_or(false)) saved = co_await SetApi(text);
   LoadingManager::SetSimpleLoading(false);

@@ -67,7 +67,7 @@ void VolumeItem::ChangeToggle(bool on) {
 
 void VolumeItem::ChangeSlider(float position) {
   const float before = Volume();
-  SetVolume(position / kSteps);
+  SetVolume(position * kStepVolume);
   SetText(textVolume, fmt::format("{}", static_cast<int>(std::lround(position))));
   if (Volume() != before) OnChange();
 }

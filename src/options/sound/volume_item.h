@@ -29,6 +29,8 @@ class VolumeItem : public UIBase {
 
  protected:
   static constexpr float kSteps = 10;
+  /// The volume of one slider step.
+  static constexpr float kStepVolume = 0.1f;
 
   static Data::UserData& userData();
   void SetTexts(std::string_view titleKey, std::string_view guideKey);

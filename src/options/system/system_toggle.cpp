@@ -11,8 +11,8 @@ void SystemToggle::Awake() {
   }
 }
 
+// Only touches stop: the toggle itself stays interactable, so the chosen level keeps its colours.
 void SystemToggle::SetIsInteractable(bool flag) {
-  TabToggle::SetIsInteractable(flag);
   for (const Ref<Graphic>& graphic : graphics) SetRaycastTarget(graphic, flag);
 }
 

@@ -4,12 +4,12 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
 #include "data/characters/character_manager.h"
 #include "data/store_support.h"
 #include "net/api/character.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
-#include "options/root/scene_option.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::Option::User {
@@ -198,19 +198,18 @@ void ChangeListBase::OnTap(const Shared<Row>& row) {
 }
 
 // The choice stays where it was. The way to get the icon may lead to another app, which hides
-// this list: the dialog's step runs on the settings app itself, so that it lasts as long as the
-// app and no longer.
+// this list: the dialog's step runs on the scene manager, and ends when the dialog goes.
 void ChangeListBase::OnTapMissing(const Shared<Row>& row) {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   for (const Ref<ChangeItemBase>& item : items) {
     if (item->CollectionId() == row->id) item->Set(false);
     if (item->CollectionId() == CurrentCollectionId) item->Set(true);
   }
-  const auto app = GetComponentInParent<SceneOption::SceneOption>(true);
-  if (!app) return;
   const auto reply = Network::ResponseCache::Get<Network::Api::UserGetIconList>();
-  app->StartCoroutine(TAVRO::Modal::ModalManager::OpenHowToGetReward(
-      row->id, reply ? reply->target_access : nullptr, transModalParent, false, modalSortingOrder));
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
+      TAVRO::Modal::ModalManager::OpenHowToGetReward(row->id,
+                                                     reply ? reply->target_access : nullptr,
+                                                     transModalParent, false, modalSortingOrder));
 }
 
 void UserIconChangeList::Init() {

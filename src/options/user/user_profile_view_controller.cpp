@@ -1,6 +1,7 @@
 #include "options/user/user_profile_view_controller.h"
 
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/service/user_manager.h"
 #include "data/store_support.h"
 #include "engine/base/format.h"
@@ -100,11 +101,11 @@ Step UserProfileViewController::Out() {
   co_await ViewBase::Out();
 }
 
-// On the root, so it lasts while the profile slides away, and ends with the app.
+// On the scene manager, so that it outlives the profile sliding away, and the overlay it raised
+// comes down even when the app closes while the icons are being fetched.
 void UserProfileViewController::OpenIconChange(bool bPrepare, bool bNeedApi) {
   bIconChange = true;
-  if (const Ref<OptionRoot> root = optionRoot.Lock())
-    root->StartCoroutine(IconChangeStep(bPrepare, bNeedApi));
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(IconChangeStep(bPrepare, bNeedApi));
 }
 
 Step UserProfileViewController::IconChangeStep(bool bPrepare, bool bNeedApi) {

@@ -7,7 +7,6 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/service/server_setting_manager.h"
-#include "engine/assets/resources.h"
 #include "net/api/user.h"
 #include "net/response_cache.h"
 #include "ui_common/modal/modal_manager.h"
@@ -72,9 +71,6 @@ Step ModalHelp::Open() {
   if (buttonTemplate) {
     for (const HelpTopic& topic : kHelpTopics) {
       if (!IsDisplay(topic.kind)) continue;
-      // The currency totals are a dialog that may not be part of this build's templates.
-      if (topic.kind == Kind::CheckItem && !Resources::Exists<GameObject>(kNoctaPointPath))
-        continue;
       const Ref<GameObject> made =
           Instantiate(buttonTemplate->gameObject(), buttonTemplate->transform()->parent());
       made->SetActive(true);

@@ -14,6 +14,7 @@ using Network::ItemType;
 /// Money is shown grouped by thousands, "12,345".
 std::string Grouped(int count) { return Format("{0:#,0}", count); }
 
+/// Saturates at the largest count rather than wrapping to a negative one.
 template <class Field>
 int SumOf(const Data::Rows<Data::ItemData>& items, Field field) {
   int64_t total = 0;
