@@ -117,6 +117,7 @@ Step GlintlyManager::Prev() {
     incoming->Init(prev.m_param);
   }
   const Ref<WindowBase> outgoing = WindowOf(m_currentWindow);
+  // Back to a layer of the same kind, the one object slides in again rather than out.
   if (outgoing && outgoing != incoming) outgoing->Out(true);
   // The header stays above the closing window until it has gone.
   SetHeaderOrderInLayer(m_orderInLayer);

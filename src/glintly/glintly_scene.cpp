@@ -4,9 +4,7 @@
 #include "core/ui/ui_base.h"
 #include "data/videos/flickreel_data_manager.h"
 #include "glintly/glintly_manager.h"
-#include "home/entry.h"
 #include "net/network_manager.h"
-#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::Glintly {
 
@@ -39,21 +37,12 @@ Step GlintlyScene::GetList() {
 Step GlintlyScene::Intro() {
   co_await AppSceneBase::Intro();
   ScreenManager::ChangeRotate(true, false);
-  ShowLandscapeExtras(false);
   if (const Ref<GlintlyManager> manager = GlintlyManager::Instance()) manager->Init();
 }
 
 Step GlintlyScene::Release() {
   ScreenManager::ChangeRotate(false, false);
-  ShowLandscapeExtras(true);
   co_await AppSceneBase::Release();
-}
-
-// The quick-launch bar and the phone frame's signal and battery are laid out for a landscape
-// screen: upright, the indicators would sit on the header's exit button.
-void GlintlyScene::ShowLandscapeExtras(bool shown) {
-  Home::SetLauncherEnable(shown);
-  if (const auto frame = SceneHome::UI::PhoneUIManager::Instance()) frame->SetIsActiveUI(shown);
 }
 
 }  // namespace TAVRO::Glintly

@@ -25,8 +25,6 @@ class GlintlyScene : public SceneHome::AppSceneBase {
   void Awake() override;
 
  private:
-  static void ShowLandscapeExtras(bool shown);
-
   OptionalRef<Button> homeButton;
   OptionalRef<Button> exitButton;
   FIELDS(GlintlyScene, homeButton, exitButton)

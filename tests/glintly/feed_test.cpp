@@ -26,7 +26,19 @@ TEST_F(FeedTest, TheIconOpensTheFeedUprightAndSwipesWrapAround) {
   OpenApp();
   Shot("glintly_feed");
   EXPECT_TRUE(ScreenManager::IsPoartrait());
-  EXPECT_FALSE(PhoneUIManager::Instance()->IsActiveUI()) << "upright, over the header's buttons";
+  // Upright, the phone's signal and battery stay, clear of the header's buttons.
+  EXPECT_TRUE(PhoneUIManager::Instance()->IsActiveUI());
+  const Ref<Transform> app = GameObject::Find("Glintly")->transform();
+  const Rect indicators =
+      ScreenRect(*GameObject::Find("PhoneFrame")->transform()->Find("Indicators"));
+  for (const char* button : {"Header/Exit", "Header/Home"})
+    EXPECT_FALSE(ScreenRect(*app->Find(button)).Overlaps(indicators)) << button;
+  // The quick-launch button keeps the state the home left it in; when shown, it leaves the tabs
+  // free.
+  if (const Ref<GameObject> launcher = GameObject::Find("LauncherButton")) {
+    EXPECT_FALSE(
+        ScreenRect(*app->Find("TabBar/ShopTab")).Overlaps(ScreenRect(*launcher->transform())));
+  }
   EXPECT_GE(server.Count("flickreel/getList"), 1);
   EXPECT_EQ(Feed()->CurrentVideoId(), kFirst);
   ASSERT_EQ(server.Count("flickreel/startMovie"), 1);

@@ -5,6 +5,7 @@
 #include "content/images/general_image_manager.h"
 #include "shop/entry.h"
 #include "tests/missions/mission_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace ShopFromMissionsTest {
 namespace {
@@ -46,6 +47,9 @@ void ShopFromMissionsTest::BackReloadsTheBoardOnItsMission(bool byKey) {
   driver.Seconds(1);
   HoldBackAPictureOfTheChainScreen();
   server.ForgetReceived();
+  // The back key does nothing under a loading overlay: it is pressed once the shop has none.
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the shop without an overlay");
   if (byKey) {
     driver.Back();
   } else {

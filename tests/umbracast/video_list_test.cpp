@@ -50,6 +50,23 @@ TEST_F(VideoListTest, TheHomeIconOpensTwoColumnsOfWhichOnlyTheFirstPlaysAPreview
   EXPECT_TRUE(driver.IsVisible("Movie103/Picture/LockVip"));
 }
 
+TEST_F(VideoListTest, ACellThatPlayedThePreviewShowsItsThumbnailWhenReusedFurtherDown) {
+  OpenVideoApp();
+  driver.WaitUntil([] { return Cell(kLamps) && Cell(kLamps)->IsPreviewPlaying(); }, "the preview");
+  const Ref<MovieBar> previewCell = Cell(kLamps);
+  // Down to the last row: the top row's cells go back to the pool and come out for that row.
+  List()->transform()->Find("Scroll")->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
+  driver.WaitUntil(
+      [&] { return previewCell->Movie() && previewCell->Movie()->Data->movie_id != kLamps; },
+      "the preview's cell to show another movie");
+  const Ref<RawImage> thumbnail =
+      previewCell->transform()->Find("Picture/Thumbnail")->GetComponent<RawImage>();
+  driver.WaitUntil([&] { return thumbnail->texture != nullptr; }, "its thumbnail to arrive");
+  driver.Frames(2);
+  EXPECT_TRUE(thumbnail->gameObject()->activeInHierarchy());
+  Shot("umbracast_list_bottom");
+}
+
 TEST_F(VideoListTest, TheFilterShowsOneCategoryAndTheHistoryOnlyWhatWasWatched) {
   OpenVideoApp();
   driver.Tap("FilterButton/filterTap");

@@ -130,6 +130,33 @@ TEST_F(VideoPlayerTest, TheControlsHideAfterTwoSecondsAndDoubleTapsSkipTenSecond
   EXPECT_FALSE(ControlsShown());
 }
 
+TEST_F(VideoPlayerTest, SoundSwitchedOnByTheSliderPlaysAtTheSlidersVolume) {
+  auto& settings = SaveData::Instance().userData;
+  settings.SetIsMovieSound(true);
+  settings.SetMovieSoundVolume(80);
+  OpenVideoApp();
+  Watch(kLamps);
+  const auto& media = Player()->Media()->MediaPlayer();
+  EXPECT_FLOAT_EQ(media->volume(), 0.8f);
+  ShowControls();
+  driver.Tap("Controls/Sound");
+  driver.Frames(2);
+  ASSERT_TRUE(media->mute());
+  const Ref<Slider> slider =
+      GameObject::Find("Controls")->transform()->Find("Bottom/Volume")->GetComponent<Slider>();
+  EXPECT_EQ(slider->value(), 0);
+
+  // One tap on the slider, with sound off, switches it on at the slider's level.
+  driver.Tap("Controls/Volume");
+  driver.Frames(2);
+  EXPECT_FALSE(media->mute());
+  EXPECT_TRUE(settings.IsMovieSound());
+  EXPECT_GT(slider->value(), 0.1f);
+  EXPECT_LT(slider->value(), 0.9f);
+  EXPECT_NEAR(media->volume(), slider->value(), 0.011f);
+  EXPECT_EQ(settings.MovieSoundVolume(), static_cast<int>(media->volume() * 100));
+}
+
 TEST_F(VideoPlayerTest, SubtitlesAndQualityRestartTheStreamWhereItWas) {
   OpenVideoApp();
   Watch(kLamps);

@@ -11,7 +11,8 @@ class Comment : public UIBase {
  public:
   static constexpr const char* csPLAYER_COLOR = "#FF85C5";
   static constexpr const char* csMESSAGE_FORMAT = "{0}：{1}";
-  /// The name of an account that the master data lack.
+  /// The name of an account that the master data lack, from the text tables so that every
+  /// language has it.
   static constexpr const char* kUnknownAccountKey = "GLINTLY_UNKNOWN_ACCOUNT";
 
   /// `onOpenProfile` gets the player id and the account id.

@@ -25,7 +25,8 @@ void Thumbnail::Init(int movieId) {
     SetText(m_titleText, master->title);
   const auto row = CachedMovieRow(movieId);
   if (!row) {
-    // Without the player's row the video is shown as locked.
+    // Without the player's row the video is shown as locked: a reused thumbnail would otherwise
+    // keep the marks of the video it showed before.
     m_favToggle->SetIsOnWithoutNotify(false);
     m_lockMark->SetActive(true);
     m_newMark->SetActive(false);

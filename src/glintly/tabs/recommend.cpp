@@ -51,6 +51,7 @@ void Recommend::Resume() { VisiblePage()->Resume(); }
 
 void Recommend::OnSwiped(SwipeEvent::EMoveDirection dir) {
   using enum SwipeEvent::EMoveDirection;
+  // With nothing recommended there is nothing to move to, and the wrap-around would divide by 0.
   if (m_changing.IsRunning() || m_reccomendNum == 0) return;
   if (dir == eLeft) {
     if (m_isUnlock) Manager()->OpenMovie(CurrentVideoId());

@@ -104,7 +104,8 @@ void PostedVideo::BindControls() {
 void PostedVideo::Init(int movieId, bool play) {
   m_master = ResponseCache::GetMasterFlickreel(movieId);
   m_data = CachedMovieRow(movieId);
-  // A video the list does not hold counts as locked.
+  // A video that the list or the master data lack would leave the page without the rows it reads
+  // throughout: it is shown empty, and locked.
   if (!m_data)
     m_data = MakeShared<Network::Response::FlickreelMovie::List>({.flickreel_id = movieId});
   if (!m_master)

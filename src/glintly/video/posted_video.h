@@ -32,6 +32,7 @@ class PostedVideo : public UIBase {
   static constexpr const char* csRESUME_ANIM = "PlayMark_Out";
   static constexpr const char* kMenuOpen = "Menu_Open";
   static constexpr const char* kMenuClose = "Menu_Close";
+  /// The toast of a comment over the limit, from the text tables so that every language has it.
   static constexpr const char* kCommentLimitKey = "GLINTLY_COMMENT_LIMIT";
 
   /// The page's own buttons, each bound to one of its handlers.

@@ -55,8 +55,9 @@ StepOf<bool> Manager::OnSelect(Data data) {
   const Ref<Manager> self = this;
   const Ref<Main> engine = main;
   if (!engine || !data.cmd) co_return false;
-  // A price not paid yet must be within the player's means; a shortage goes to the shop's flow,
-  // and a cancel leaves the block open with nothing sent.
+  // A price not paid yet must be within the player's means: the server refuses a report it cannot
+  // charge, and the player would be told of a failed request, not of a shortage. A shortage goes
+  // to the shop's flow, and a cancel leaves the block open with nothing sent.
   if (data.IsPurchase() && !data.IsPaid()) {
     const int owned = TAVRO::Data::ItemDataManager::NoctaCardTotalCount();
     if (owned < data.PurchaseCost()) {

@@ -228,13 +228,24 @@ Step RoomImageController::ImageRemove(std::string charaId) {
 
 void RoomImageController::MoveTile(int index, Rect target, float t) {
   const Ref<VideoScreenLayout> tile = imageList[index];
-  Rect now = tile->uvRect();
   const bool withCamera = index < static_cast<int>(cameraList.size()) && index < kBooths &&
                           cameraList[index]->gameObject()->activeSelf();
-  if (withCamera) now = cameraList[index]->rect;
-  const Rect next = Blend(now, target, t);
-  if (withCamera) cameraList[index]->rect = next;
-  tile->SetUvRect(next);
+  if (withCamera) {
+    CameraRectMove(cameraList[index], tile, target, t);
+  } else {
+    ImageRectMove(tile, target, t);
+  }
+}
+
+void RoomImageController::CameraRectMove(const Ref<Camera>& camera,
+                                         const Ref<VideoScreenLayout>& tile, Rect target, float t) {
+  camera->rect = Blend(camera->rect, target, t);
+  tile->SetUvRect(camera->rect);
+  MovePlace(tile->transform(), target, t);
+}
+
+void RoomImageController::ImageRectMove(const Ref<VideoScreenLayout>& tile, Rect target, float t) {
+  tile->SetUvRect(Blend(tile->uvRect(), target, t));
   MovePlace(tile->transform(), target, t);
 }
 

@@ -59,7 +59,13 @@ class RoomImageController : public UIBase {
   void OwnBoothMaterials();
   Step CameraSizeSet();
   Step CameraBig(int cameraNo);
+  /// Moves tile `index` towards `target` by `t`, with its booth camera while that one draws.
   void MoveTile(int index, Rect target, float t);
+  /// The camera's picture rectangle and its tile, blended together towards `target`.
+  void CameraRectMove(const Ref<Camera>& camera, const Ref<VideoScreenLayout>& tile, Rect target,
+                      float t);
+  /// A tile without a camera: its texture rectangle blended towards `target`.
+  void ImageRectMove(const Ref<VideoScreenLayout>& tile, Rect target, float t);
   /// Moves a tile's object towards the place of `target` on the canvas.
   void MovePlace(const Ref<Transform>& at, Rect target, float t) const;
   /// The group tile in view, made from its template the first time, beside a big tile on the

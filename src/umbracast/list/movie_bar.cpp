@@ -135,6 +135,8 @@ void MovieBar::LoadThumbnail() {
                         if (!gameObject()->activeInHierarchy() || !texture || path != thumbnailPath)
                           return;
                         SetTexture(imageThumbnail, texture);
+                        // A pooled cell that played the preview had the thumbnail hidden.
+                        SetActive(imageThumbnail, true);
                         SetActive(goDefaultImage, false);
                       }});
 }

@@ -203,6 +203,8 @@ void UmbracastViewController::InitItems(float initNormalizePosition) {
   const float viewHeight = scrollRect->viewRect()->rect().height;
   if (SceneUmbracast::InitMovieId() > 0 && std::abs(height - viewHeight) > kEpsilon) {
     const float position = (h + initMovieY + height - viewHeight) / (height - viewHeight);
+    // Kept within the list: the scroll view takes any value, and one past the top (a movie not in
+    // the list) or a list shorter than the view would leave the rows out of place.
     scrollRect->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
   } else {
     scrollRect->SetVerticalNormalizedPosition(initNormalizePosition);

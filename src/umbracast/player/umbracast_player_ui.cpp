@@ -110,6 +110,7 @@ Step UmbracastPlayerUI::ShowStep() {
   SetButtonInteractable(buttonSubtitle, !noTracks);
 
   co_await animInOut->In();
+  // Hidden again while it came in: a hidden layer takes no taps and does not hide itself.
   if (!isOn) co_return;
 
   SetButtonListener(buttonClose, {this, [this] { Raise(OnClose); }});
@@ -188,9 +189,8 @@ void UmbracastPlayerUI::OnSoundToggle(bool on) {
   if (!moviePlayer || !moviePlayer->MediaPlayer()) return;
   moviePlayer->MediaPlayer()->SetMute(!on);
   ControlSettings().SetIsMovieSound(on);
-  sliderVolume->onValueChanged.RemoveAllListeners();
+  // The slider's own handler hears this and gives the video the slider's volume.
   SetSliderValue(sliderVolume, on ? ControlSettings().MovieSoundVolume() / 100.0f : 0.0f);
-  sliderVolume->onValueChanged.AddListener({this, &UmbracastPlayerUI::OnVolumeSlider});
   Save();
 }
 

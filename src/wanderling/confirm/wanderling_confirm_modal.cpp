@@ -117,6 +117,7 @@ Step WanderlingConfirmModal::FirstFreeCount() {
   const Ref<WanderlingConfirmModal> self = this;
   const RevivalRow row = revival;
   while (self && row->is_free != 0) co_await NextFrame();
+  // A free start under way ends the offer itself: the dialog is closing, not to be paid in.
   if (self && !isStarting) SetPayingLayout();
 }
 
