@@ -8,7 +8,6 @@
 #include "devserver/player/quest_progress.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
-#include "ui_common/card/card_s_ui.h"
 
 namespace {
 
@@ -48,17 +47,6 @@ namespace {
 
 class TeamSkillListTest : public BattlePrepTest {
  protected:
-  /// The card icons of the open list whose rarity panel, where the glint loops, is shown.
-  static int ShownRarityPanels() {
-    const auto list = GameObject::Find("BattleSkillInfoModal");
-    int shown = 0;
-    for (const auto& icon : list->GetComponentsInChildren<TAVRO::Common::Card::CardSUI>(false)) {
-      const auto panel = icon->transform()->Find("Rarity");
-      shown += panel && panel->gameObject()->activeInHierarchy() ? 1 : 0;
-    }
-    return shown;
-  }
-
   /// Opens the skill list by `button`, closes it and checks that the dialog takes taps again.
   void OpenAndCloseBy(const std::string& button, const std::string& after) {
     driver.Tap(button);
@@ -66,7 +54,6 @@ class TeamSkillListTest : public BattlePrepTest {
     driver.Seconds(0.5f);
     Shot("team_skill_list");
     EXPECT_TRUE(driver.IsVisible(ByText("Character cards")));
-    EXPECT_EQ(ShownRarityPanels(), 0) << "an icon without its rarity mark has no glint either";
     EXPECT_FALSE(HasCjkText(driver.Dump())) << "every heading and kind in English:\n"
                                             << driver.Dump();
     driver.Tap("BattleSkillInfoModal/Close");

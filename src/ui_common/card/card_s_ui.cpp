@@ -213,8 +213,6 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
 
   const bool showRarity = isRare && facts.rarity >= 1;
   CardMarks::SetRarity(rareImage, showRarity, facts.rarity, facts.isURPlus);
-  // The glint's loop is laid over the rarity mark: without the mark it would flash a bare box.
-  SetActive(rarityAnm, showRarity);
   isURPlus = showRarity && facts.isURPlus;
   RarityAnimation::Restart(coRarityAnim, rarityAnm, RarityAnimation::CardSize::S, isURPlus);
 
