@@ -113,8 +113,11 @@ TEST_P(TouchGaugeTest, TheGaugeChoosesTheNextTableAndTheClosing) {
   ReadLines();
   driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
   driver.TapAt({960, 1000});
+  // Watched from the tap on: the sound runs by the device's clock, and a loaded machine may
+  // finish it before the closing line is whole.
+  driver.WaitUntil([&c] { return TAVRO::Util::Sound::SePlayer::IsPlaying(c.closingSound); },
+                   "the closing sound");
   driver.WaitFor(ByText(c.closingLine));
-  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(c.closingSound));
   std::vector<int> points;
   for (const auto& touch : Touches()) points.push_back(touch.ll);
   EXPECT_EQ(points, c.points);
@@ -201,13 +204,13 @@ TEST_F(TouchVisitTest, AFailedLastReportShowsNoPresentOrClosingOfAnEarlierVisit)
   driver.WaitFor(ByText(Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), "Moon Buns")));
   driver.TapAt({960, 1000});
   driver.WaitFor(ByText("...That's enough for today."));
+  // Offered before the way home, so that the home's own refresh shows its icon.
+  OfferVisit(kDropBy);
   ReadLines();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
   WaitForHome();
 
   // The second visit's last report fails; the reply of the first visit's last is still cached.
-  OfferVisit(kDropBy);
-  Send<TAVRO::Network::Api::InfoGetHomeData>();
   server.Fail("suggestion/touch", Fault::Status(TAVRO::Network::AppStatus::Ignore), 1, 2);
   driver.WaitFor("SkinshipIcon/Standing");
   driver.Tap("SkinshipIcon/Standing");
