@@ -239,6 +239,7 @@ TEST_F(RunnerTest, TheLastRunnerChangeBringsTheVehicleWhichRisesToStrikeAndComes
   ASSERT_TRUE(vehicle->IsMoving());
   vehicle->ChangeAnimation({PlayerState::Run, NotesLaneType::Bottom});
   EXPECT_EQ(vehicle->GetCurrentPlayerState(), PlayerState::Descent);
+  Shot("rhythm_vehicle_coming_down");
   EXPECT_EQ(
       StatesUntilRun(vehicle),
       (std::vector<PlayerState>{PlayerState::Descent, PlayerState::JumpDown, PlayerState::Run}));
