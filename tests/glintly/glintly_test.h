@@ -25,10 +25,11 @@ class GlintlyTest : public HomeTest {
 
   void OpenApp(bool withLocks = false) {
     ReachTitle();
-    if (withLocks) {
-      for (const int video : kLockedVideos) LockVideo(video);
-    }
+    if (withLocks) LockVideos();
     EnterApp();
+  }
+  void LockVideos() {
+    for (const int video : kLockedVideos) LockVideo(video);
   }
 
   /// From the title to the app's feed, playing.

@@ -184,7 +184,10 @@ TEST_F(ScreensTest, AnAccountsProfileIsOfficialAndAPlayersOffersAFriendRequest) 
             {.flickreel_id = kMarkedVideo, .words = {2}, .start_msec = 300}));
     fan.Get<devserver::FlickreelDocument>().Of(21).is_favorite = 1;
   });
-  OpenApp(/*withLocks=*/true);
+  // The game that reached the title goes on into the app: a second launch would log in again
+  // while the first one's loads still go out on the session that login ends.
+  LockVideos();
+  EnterApp();
   OpenShownVideo();
 
   driver.Tap("MovieWindow/Page/Overlay/Side/Poster");
