@@ -34,10 +34,20 @@ class GlintlyTest : public HomeTest {
 
   /// From the title to the app's feed, playing.
   void EnterApp() {
+    EnterHome();
+    OpenFromHome();
+  }
+
+  /// From the title to the home, its greeting over.
+  void EnterHome() {
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();
     WaitForNetwork();
+  }
+
+  /// From the home to the app's feed, playing.
+  void OpenFromHome() {
     ShowAppList();
     ShowAppPageOf("Icon_Flickreel");
     driver.Tap("Icon_Flickreel");

@@ -219,6 +219,7 @@ TEST_F(ScreensTest, AnAccountsProfileIsOfficialAndAPlayersOffersAFriendRequest) 
   EXPECT_EQ(server.LastBody<Api::UserRequestFriend>().friend_id, fanId);
   EXPECT_FALSE(
       driver.IsTappable("ProfileWindow/Body/Profile/Scroll/Viewport/Content/Head/Request"));
+  WaitForTapSparkles();
   Shot("glintly_player_profile");
 }
 
