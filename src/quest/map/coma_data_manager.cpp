@@ -75,6 +75,8 @@ void ComaDataManager::ChooseMapToShow() {
     } else if (chapterNum < 1) {
       chapterNum = mode = 1;
     }
+    // A type past the secret map has no map to show: both parents would stay hidden and the
+    // screen blank, so it reads as the secret map, as the other ways in clamp it.
     mapTypeInfo = mode < 1 ? MapType::NORMAL : ClampedMapType(mode);
   } else if (option.isFromHomeOrLauncher) {
     questCode = Quest::kMainQuestCode;
