@@ -138,6 +138,33 @@ TEST_F(LoadingTest, TheHomeTagNeedsTheHomeSceneUnlessAskedForAnyScene) {
   EXPECT_EQ(LoadTagGenerator::GenerateTagByHome(), "home");
 }
 
+// A count's caption lies where toasts rise: a toast asked for under it waits, and one already
+// showing holds where it was, until the count has gone. Neither is in the still behind the count.
+TEST_F(LoadingTest, ToastsWaitWhileACountShowsItsCaption) {
+  constexpr float kLongerThanABar = 5;
+  const auto shown = [this](const char* text) { return driver.IsVisible(ByText(text)); };
+  ToastCommonManager::SetToastCommon("Claimed first");
+  driver.WaitUntil([&] { return shown("Claimed first"); });
+  bool inTheStill = true;
+  LoadingManager::WillCapture().AddListener(
+      {kNoOwner, [&] { inTheStill = shown("Claimed first"); }});
+  Run(LoadingManager::SetScreenCaptureLoading(true));
+  EXPECT_FALSE(inTheStill);
+  LoadingManager::SetProgressText("Updating the home");
+  ToastCommonManager::SetToastCommon("Claimed second");
+  driver.Seconds(kLongerThanABar);
+  Shot("toast_under_a_count");
+  EXPECT_TRUE(driver.IsVisible(ByText("Updating the home")));
+  EXPECT_FALSE(shown("Claimed first"));
+  EXPECT_FALSE(shown("Claimed second"));
+  EXPECT_TRUE(ToastCommonManager::IsToastNow()) << "both are kept for later";
+
+  LoadingManager::SetSimpleLoading(false);
+  driver.WaitUntil([&] { return shown("Claimed second"); });
+  EXPECT_TRUE(shown("Claimed first")) << "the held bar goes on from where it stopped";
+  driver.WaitUntil([] { return !ToastCommonManager::IsToastNow(); });
+}
+
 TEST_F(LoadingTest, ToastsStartMoreThanATenthOfASecondApartAndStack) {
   EXPECT_FALSE(ToastCommonManager::IsToastNow());
   for (const char* text : {"First", "Second", "Third"}) ToastCommonManager::SetToastCommon(text);

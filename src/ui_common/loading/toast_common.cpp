@@ -4,7 +4,9 @@
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/object/weak.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Common {
 namespace {
@@ -40,6 +42,10 @@ void ToastCommonBar::Move() {
 
 bool ToastCommonBar::isEnd() { return !anim->isPlaying(); }
 
+void ToastCommonBar::Hold(bool held) {
+  for (const Ref<AnimationState>& state : anim->states()) state->speed = held ? 0.f : 1.f;
+}
+
 Ref<ToastLane> ToastLane::Current() {
   auto& lanes = Lanes();
   std::erase_if(lanes, [](const Weak<ToastLane>& lane) { return !lane; });
@@ -60,6 +66,26 @@ void ToastCommon::Awake() {
   UIBase::Awake();
   homePosition = root->anchoredPosition;
   homeWidth = bar->transform()->rect().width;
+  // A still of the screen with a bar in it would show that bar frozen behind the loading overlay.
+  using Loading::LoadingManager;
+  LoadingManager::WillCapture().AddListener({this, [this] { ShowBars(false); }});
+  LoadingManager::DidCapture().AddListener({this, [this] { ShowBars(!held); }});
+}
+
+void ToastCommon::LateUpdate() {
+  const bool hold = Loading::LoadingManager::IsViewProgress();
+  if (hold != held) Hold(hold);
+}
+
+void ToastCommon::Hold(bool hold) {
+  held = hold;
+  ShowBars(!hold);
+  for (const Ref<ToastCommonBar>& shown : barList) shown->Hold(hold);
+}
+
+void ToastCommon::ShowBars(bool show) {
+  // Hiding the bars' objects would end their clips, and with them the bars.
+  root->gameObject()->GetOrAddComponent<CanvasGroup>()->alpha = show ? 1.f : 0.f;
 }
 
 void ToastCommon::PlaceRoot() {
@@ -80,7 +106,7 @@ void ToastCommon::PlaceRoot() {
 }
 
 Step ToastCommon::ViewBar(std::string text) {
-  while (!barList.empty() && Time::time() <= oldTime + kBarInterval) co_await NextFrame();
+  while (held || (!barList.empty() && Time::time() <= oldTime + kBarInterval)) co_await NextFrame();
   oldTime = Time::time();
   // Placed for every bar, not only the first of a stack: a screen that follows another while the
   // first one's notices still show names a lane of its own, and the stack moves there with it.

@@ -18,6 +18,8 @@ class ToastCommonBar : public UIBase {
   void Move();
   /// The show-and-vanish clip has ended.
   bool isEnd();
+  /// Stops the clip where it is, or lets it go on from there.
+  void Hold(bool held);
 
  private:
   Ref<::UI::EmojiText> toastText;
@@ -40,7 +42,8 @@ class ToastLane : public UIBase {
 };
 
 /// The stack of notices now showing. Bars rise from low in the middle of the screen, or from the
-/// current `ToastLane`.
+/// current `ToastLane`. While a loading count shows its caption, which lies where they rise, they
+/// are hidden and kept: bars showing stop where they are, and new ones wait.
 class ToastCommon : public UIBase {
  public:
   void Set(std::string text) { StartCoroutine(ViewBar(std::move(text))); }
@@ -50,10 +53,14 @@ class ToastCommon : public UIBase {
 
  protected:
   void Awake() override;
+  /// After the steps, which show and hide the count.
+  void LateUpdate() override;
 
  private:
   /// Puts the bars' root, and the width of the bars to come, where the lane asks.
   void PlaceRoot();
+  void Hold(bool hold);
+  void ShowBars(bool show);
 
   Ref<GameObject> bar;  // The template, hidden.
   Ref<Transform> root;
@@ -63,6 +70,7 @@ class ToastCommon : public UIBase {
   Vec2 homePosition{0};
   float homeWidth = 0;
   float barWidth = 0;
+  bool held = false;
   FIELDS(ToastCommon, bar, root, oldTime, barList)
 };
 
