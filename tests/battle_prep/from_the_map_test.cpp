@@ -39,6 +39,16 @@ class PrepareFromTheMapTest : public QuestMapTest {
     OpenMap();
     TapToPrepare(partId);
   }
+  /// From the open preparation, the team editor on the player's first team.
+  void EditFirstOwnTeam() {
+    driver.Tap("Page1/Next");
+    driver.Seconds(0.5f);
+    driver.Tap("NextTeam");
+    driver.Seconds(0.5f);
+    driver.Tap("EditTeam");
+    driver.WaitFor("TeamEditModal/Header/Back");
+    driver.Seconds(0.5f);
+  }
   /// Hiding the quest screen's `place`, as an app opened over the map does, hides `target` with
   /// it, and showing the place again shows the target.
   void ExpectHiddenWithThePlace(QuestUINumber place, const std::string& target) {
@@ -181,13 +191,7 @@ TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGo
   OpenPreparation();
   const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
   const auto layerBefore = frameLayer();
-  driver.Tap("Page1/Next");
-  driver.Seconds(0.5f);
-  driver.Tap("NextTeam");
-  driver.Seconds(0.5f);
-  driver.Tap("EditTeam");
-  driver.WaitFor("TeamEditModal/Header/Back");
-  driver.Seconds(0.5f);
+  EditFirstOwnTeam();
   EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
   EXPECT_TRUE(TAVRO::Launcher::Launcher::Enable());
 
@@ -221,13 +225,7 @@ TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGo
 TEST_F(PrepareFromTheMapTest, ANameCheckThatFailsKeepsTheNameAndGivesTheFrameBack) {
   OpenPreparation();
   const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
-  driver.Tap("Page1/Next");
-  driver.Seconds(0.5f);
-  driver.Tap("NextTeam");
-  driver.Seconds(0.5f);
-  driver.Tap("EditTeam");
-  driver.WaitFor("TeamEditModal/Header/Back");
-  driver.Seconds(0.5f);
+  EditFirstOwnTeam();
   const std::string before = TeamEditControlUI::GetNowTeamData()->team->name;
   driver.Tap("Team/Rename");
   driver.WaitFor("NameEditModal/Field");
