@@ -37,12 +37,40 @@ Step GlintlyScene::GetList() {
 Step GlintlyScene::Intro() {
   co_await AppSceneBase::Intro();
   ScreenManager::ChangeRotate(true, false);
+  RaisePhoneFrame();
   if (const Ref<GlintlyManager> manager = GlintlyManager::Instance()) manager->Init();
 }
 
 Step GlintlyScene::Release() {
   ScreenManager::ChangeRotate(false, false);
+  LowerPhoneFrame();
   co_await AppSceneBase::Release();
+}
+
+Step GlintlyScene::Interrput() {
+  LowerPhoneFrame();
+  co_await AppSceneBase::Interrput();
+}
+
+Step GlintlyScene::Resume() {
+  RaisePhoneFrame();
+  co_await AppSceneBase::Resume();
+}
+
+// The windows and the header sort above one another, five orders a window, and so above the phone
+// frame's canvas while it shares the home's layer: its signal and battery would sink under the
+// header and the first window. On the dialogs' layer they are drawn after the whole app.
+void GlintlyScene::RaisePhoneFrame() {
+  const Ref<SceneHome::UI::PhoneUIManager> frame = SceneHome::UI::PhoneUIManager::Instance();
+  if (!frame || m_frameRaisedFrom) return;
+  m_frameRaisedFrom = frame->CurrentRenderType();
+  frame->SetCurrentRenderType(PhoneRenderType::TypeModal);
+}
+
+void GlintlyScene::LowerPhoneFrame() {
+  const Ref<SceneHome::UI::PhoneUIManager> frame = SceneHome::UI::PhoneUIManager::Instance();
+  if (frame && m_frameRaisedFrom) frame->SetCurrentRenderType(*m_frameRaisedFrom);
+  m_frameRaisedFrom.reset();
 }
 
 }  // namespace TAVRO::Glintly

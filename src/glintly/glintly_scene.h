@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/app/app_scene_base.h"
 #include "engine/ui/widgets/button.h"
+#include "phone_frame/phone_ui_manager.h"
 
 namespace TAVRO::Glintly {
 
@@ -14,6 +17,8 @@ class GlintlyScene : public SceneHome::AppSceneBase {
   Step Prepare() override;
   Step Intro() override;
   Step Release() override;
+  Step Interrput() override;
+  Step Resume() override;
 
   /// The feed's list: ends at once when the store holds it, and waits for one already on its way.
   static Step GetList();
@@ -25,9 +30,17 @@ class GlintlyScene : public SceneHome::AppSceneBase {
   void Awake() override;
 
  private:
+  using PhoneRenderType = SceneHome::UI::PhoneUIManager::RenderType;
+
+  void RaisePhoneFrame();
+  void LowerPhoneFrame();
+
   OptionalRef<Button> homeButton;
   OptionalRef<Button> exitButton;
   FIELDS(GlintlyScene, homeButton, exitButton)
+
+  /// The phone frame's layer before the app raised it; empty while it is not raised.
+  std::optional<PhoneRenderType> m_frameRaisedFrom;
 };
 
 }  // namespace TAVRO::Glintly

@@ -128,8 +128,9 @@ Step SceneJOBS::Intro() {
   }
   if (!self || !JobDataManager::CurrentResult()) co_return;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  PlayResult(ShowToastsAndLauncher(Home::IsLauncherEnabled()));
+  const bool launcherWasShown = Home::IsLauncherEnabled();
   Home::SetLauncherEnable(false);
+  PlayResult(ShowToastsAndLauncher(launcherWasShown));
 }
 
 Step SceneJOBS::Release() {

@@ -82,6 +82,7 @@ TEST_F(CardStoryDetailBarTest, TheFavouriteCountsALikeListsTheCardOnFavoriteAndT
   EXPECT_EQ(server.LastBody<Api::CardOnStoryFavorite>().card_id, kPlainCard);
   EXPECT_EQ(CardStoryData::GetCardData(kPlainCard)->responseCard->good_count, likes + 1);
   EXPECT_TRUE(driver.IsVisible(ByText(Likes(kPlainCard))));
+  WaitForTapSparkles();
   Shot("card_story_favourite");
 
   driver.Tap("TitleBar/BackScreen/Back");

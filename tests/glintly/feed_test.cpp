@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/screen/screen_manager.h"
+#include "engine/ui/graphics/raycast.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "tests/glintly/glintly_test.h"
 
@@ -19,6 +20,30 @@ class FeedTest : public GlintlyTest {
  protected:
   static int OrderOf(std::string_view name) {
     return GameObject::Find(name)->GetComponent<Canvas>()->sortingOrder;
+  }
+
+  /// Whether the phone frame's battery is drawn with nothing of the app drawn over it.
+  static bool BatteryOnTop() {
+    const Ref<Transform> battery =
+        PhoneUIManager::Instance()->PhonePowers()->transform()->Find("Case");
+    const Ref<Transform> app = GameObject::Find("Glintly")->transform();
+    const std::vector<engine::VisibleGraphic> drawn = engine::VisibleGraphics();
+    const auto shown = std::ranges::find_if(
+        drawn, [&](const auto& seen) { return seen.graphic->transform().get() == battery.get(); });
+    if (shown == drawn.end()) return false;
+    return std::none_of(shown + 1, drawn.end(), [&](const auto& seen) {
+      return seen.graphic->transform()->IsChildOf(app) &&
+             seen.screenRect.Overlaps(shown->screenRect);
+    });
+  }
+
+  void WaitForWindow(Glintly::EWindowKind kind, std::string_view name) {
+    driver.WaitUntil(
+        [&] {
+          const auto window = GameObject::Find(name)->GetComponent<Glintly::WindowBase>();
+          return Manager()->CurrentWindow() == kind && !window->IsPlayingInOut();
+        },
+        std::string(name));
   }
 };
 
@@ -57,6 +82,35 @@ TEST_F(FeedTest, TheIconOpensTheFeedUprightAndSwipesWrapAround) {
   WaitForHomePage();
   EXPECT_FALSE(ScreenManager::IsPoartrait()) << "the home is landscape again";
   EXPECT_TRUE(PhoneUIManager::Instance()->IsActiveUI());
+}
+
+// Every window is opaque and sorts above the one under it; the phone's status stays on top of them
+// all, one set of it, and the home gets the frame back as it lent it.
+TEST_F(FeedTest, ThePhonesSignalAndBatteryStayOverEveryWindow) {
+  using Kind = Glintly::EWindowKind;
+  ReachTitle();
+  EnterHome();
+  const auto homesLayer = PhoneUIManager::Instance()->CurrentRenderType();
+  OpenFromHome();
+  EXPECT_TRUE(BatteryOnTop()) << "over the feed";
+  OpenShownVideo();
+  WaitForWindow(Kind::eMovie, "MovieWindow");
+  EXPECT_TRUE(BatteryOnTop()) << "over a video";
+  driver.Tap("MovieWindow/Page/Overlay/Side/Poster");
+  WaitForWindow(Kind::eProfile, "ProfileWindow");
+  EXPECT_TRUE(BatteryOnTop()) << "over a profile";
+  WaitForTapSparkles();
+  Shot("glintly_profile_status");
+  Back();
+  WaitForWindow(Kind::eMovie, "MovieWindow");
+  driver.Tap("MovieWindow/Page/Overlay/Tags/Row/Tag0");
+  WaitForWindow(Kind::eHashtag, "HashtagWindow");
+  EXPECT_TRUE(BatteryOnTop()) << "over a tag's videos";
+
+  driver.Tap("Header/Exit");
+  driver.WaitUntil([] { return !Manager(); }, "the app to close");
+  WaitForHomePage();
+  EXPECT_EQ(PhoneUIManager::Instance()->CurrentRenderType(), homesLayer);
 }
 
 TEST_F(FeedTest, ALockedVideoPlaysTwoSecondsAndCannotBeOpened) {

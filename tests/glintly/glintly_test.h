@@ -25,18 +25,29 @@ class GlintlyTest : public HomeTest {
 
   void OpenApp(bool withLocks = false) {
     ReachTitle();
-    if (withLocks) {
-      for (const int video : kLockedVideos) LockVideo(video);
-    }
+    if (withLocks) LockVideos();
     EnterApp();
+  }
+  void LockVideos() {
+    for (const int video : kLockedVideos) LockVideo(video);
   }
 
   /// From the title to the app's feed, playing.
   void EnterApp() {
+    EnterHome();
+    OpenFromHome();
+  }
+
+  /// From the title to the home, its greeting over.
+  void EnterHome() {
     driver.Tap("GameStart");
     WaitForHome();
     WaitForSilence();
     WaitForNetwork();
+  }
+
+  /// From the home to the app's feed, playing.
+  void OpenFromHome() {
     ShowAppList();
     ShowAppPageOf("Icon_Flickreel");
     driver.Tap("Icon_Flickreel");

@@ -184,7 +184,10 @@ TEST_F(ScreensTest, AnAccountsProfileIsOfficialAndAPlayersOffersAFriendRequest) 
             {.flickreel_id = kMarkedVideo, .words = {2}, .start_msec = 300}));
     fan.Get<devserver::FlickreelDocument>().Of(21).is_favorite = 1;
   });
-  OpenApp(/*withLocks=*/true);
+  // The game that reached the title goes on into the app: a second launch would log in again
+  // while the first one's loads still go out on the session that login ends.
+  LockVideos();
+  EnterApp();
   OpenShownVideo();
 
   driver.Tap("MovieWindow/Page/Overlay/Side/Poster");
@@ -216,6 +219,7 @@ TEST_F(ScreensTest, AnAccountsProfileIsOfficialAndAPlayersOffersAFriendRequest) 
   EXPECT_EQ(server.LastBody<Api::UserRequestFriend>().friend_id, fanId);
   EXPECT_FALSE(
       driver.IsTappable("ProfileWindow/Body/Profile/Scroll/Viewport/Content/Head/Request"));
+  WaitForTapSparkles();
   Shot("glintly_player_profile");
 }
 

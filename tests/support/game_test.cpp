@@ -6,11 +6,13 @@
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
+#include "core/input/tap_effect_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
@@ -114,6 +116,20 @@ void GameTest::WaitUntilFinished(const Ref<Net::Api::Base>& request) {
 
 void GameTest::WaitForNetwork() {
   driver.WaitUntil([] { return !Net::NetworkManager::IsConnecting(); }, "the queues to empty");
+}
+
+void GameTest::WaitForTapSparkles() {
+  using UI::TapEffectManager;
+  driver.WaitUntil(
+      [] {
+        if (!TapEffectManager::IsExistInstance()) return true;
+        return std::ranges::none_of(TapEffectManager::Instance()->transform()->children(),
+                                    [](const Ref<Transform>& child) {
+                                      return child->gameObject()->activeSelf() &&
+                                             child->GetComponentInChildren<ParticleSystem>();
+                                    });
+      },
+      "the tap's sparkles to fade");
 }
 
 void GameTest::OnServer(const std::function<void(devserver::Call&)>& work) {

@@ -42,6 +42,9 @@ class GameTest : public EngineTest {
   void WaitUntilFinished(const Ref<TAVRO::Network::Api::Base>& request);
   /// Until all six queues are empty.
   void WaitForNetwork();
+  /// Until the sparkles of the last touches have faded: before a picture of what a tap changed,
+  /// which they would otherwise blot at the very place it changed.
+  void WaitForTapSparkles();
 
   /// Puts a bare panel named `panel` in place of the scene `scene`, for a scene that a test
   /// passes through but does not look at. Before the scene is first loaded.

@@ -89,7 +89,8 @@ float MapViewManager::ViewCentreX() const {
 
 // The content's travel from the left end to the right end, against the mark's distance from the
 // middle of the view at the left end. Measured from the view's middle rather than the world's
-// origin, so that the map may stand anywhere on the screen.
+// origin, which need not lie there: from the origin every mark would be scrolled off by the
+// distance between the two.
 float MapViewManager::CalcScrollPosition(const Ref<Transform>& rect) {
   if (!scroll || !rect) return 0;
   scroll->SetNormalizedPosition({1, scroll->normalizedPosition().y});
@@ -119,6 +120,8 @@ Step MapViewManager::UnlockShopProc(Ref<ShopMarkUI> mark, float duration) {
   const Ref<MapViewManager> self = this;
   const float start = scroll->normalizedPosition().x;
   const float target = CalcScrollPosition(mark->Rect());
+  // Measuring leaves the map at its left end; it goes back to where it was, or it would flash
+  // there for a frame before the tween's first step.
   scroll->SetNormalizedPosition({start, scroll->normalizedPosition().y});
   const Ref<TweenValue> tween =
       TweenValue::Begin(gameObject(), start, target, std::max(0.0f, duration));

@@ -154,6 +154,7 @@ void ShopInfoUI::UpdateRimitTime() {
   }
   if (isEndWorking) return;
   SetText(textJobTimes, Localize::LocalizeManager::Get("JOBS_JOBSINFO_FINISHED_JOBS"));
+  // A job that ended while the app was away still has the days unit of its last count beside it.
   SetActive(textTimerUnit, false);
   SetIsFinishWork(true);
   SetStatus(ShopStatus::EndWork);

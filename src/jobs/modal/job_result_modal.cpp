@@ -179,6 +179,8 @@ Step JobResultModal::OpenRewardItems() {
   }
 }
 
+// A second close while the first runs is dropped: it would play the out clip and the blur's fade
+// out over again.
 void JobResultModal::Close() {
   if (!animResult || isClosing) return;
   isClosing = true;
@@ -192,10 +194,11 @@ Step JobResultModal::CloseProc() {
   co_await While([anim] { return anim && anim->IsPlaying("Result_Out"); });
   SetActive(rootButtonClose, false);
   const Action<> closed = std::exchange(widClosedAction, nullptr);
-  ResetStatus();
   isClosing = false;
-  // Hidden last: hiding ends the steps that run on the dialog, this one included.
+  // Hidden last: hiding ends the steps that run on the dialog, this one included, and the closed
+  // action (the tap blocker lifted, the unlocks played) would never run.
   closed();
+  ResetStatus();
   gameObject()->SetActive(false);
 }
 

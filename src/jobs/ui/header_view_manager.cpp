@@ -24,6 +24,8 @@ void HeaderViewManager::Initialize() {
     headerCommon->SetHomeButton({this, [this] { OnPressHomeButton(); }}, true);
   }
   if (titleBase) {
+    // The shared title bar comes without a title: the app's name is put on it here, or it would
+    // stand empty.
     titleBase->SetTitle(Localize::LocalizeManager::Get("HOME_APP_PARTTIME"));
     titleBase->SetBackAppMode(
         SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneJOBS),

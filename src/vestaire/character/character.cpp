@@ -82,7 +82,9 @@ void Character::LoadMovieStillProc(int charaId, int stillId) {
 }
 
 // A load still running is dropped: left to finish after a newer one, it would draw the older
-// choice last. A dropped still load is no longer loading.
+// choice last. The still loader runs inside the moving still's load, so dropping that load stops
+// it together with the loop, lip step and table load that would follow. A dropped still load is
+// no longer loading.
 void Character::StartLoad(Step step) {
   loadStep.Stop();
   bLoading = false;
@@ -208,13 +210,11 @@ Step Character::_LoadEmoteCharacter() {
   const Ref<Character> self = this;
   SetActive(moveStillObj, false);
   SetActive(ImageStillObj, false);
-  std::exchange(StillLoadStep, {}).Stop();
   movieStillId = 0;
   EmotePlayerBase::UnLoadEmoteCharacterData(player);
   EmotePlayerBase::RefleshTimelines(player);
   const auto costume = Network::ResponseCache::GetMasterCollection(costumeId);
   if (!costume) co_return;
-  co_await Voice::MotionPathManager::Load();
   co_await Emote::Loader::LoadCharacterByCollectionData(player, characterId,
                                                         costume->collection_code, "");
   if (!self || !player || !player->initialized()) co_return;
@@ -250,7 +250,6 @@ Step Character::_LoadMovieStill() {
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
       UnloadMovieStill(std::exchange(preCardCode, std::nullopt), movieStillImageNo));
   if (movieStillId > 0) {
-    std::exchange(StillLoadStep, {}).Stop();
     const auto collection = Network::ResponseCache::GetMasterCollection(movieStillId);
     if (!collection) {
       bLoading = false;
@@ -275,6 +274,8 @@ Step Character::_LoadMovieStill() {
     preCardCode = cardCode;
     co_await HomeCsvManager::LoadCharacterCsv(characterId);
   } else if (!player) {
+    // Awaited inside this load rather than started beside it: a newer choice drops it with this
+    // one, where a load of its own would go on and could draw the older choice last.
     co_await _LoadCharacter();
   }
   if (self) bLoading = false;

@@ -85,7 +85,6 @@ class Character : public BehaviourBase {
   std::optional<std::string> preCardCode;
   Coroutine StillLipStep;
   Coroutine StillAnimStep;
-  Coroutine StillLoadStep;
   Coroutine loadStep;
   bool bLoading = false;
   FIELDS(Character, puppetTemplate, animCharaScale, parentCharacter, moveStillObj, ImageStillObj)

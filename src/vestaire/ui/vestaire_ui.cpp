@@ -84,7 +84,8 @@ void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> b
   SetActive(effectSetHomeChara, false);
 }
 
-// The full-body view has a header and title bar of its own; both lead where the normal ones do.
+// The full-body view has a header and title bar of its own; both carry the title, which would
+// otherwise stand empty there, and lead where the normal ones do.
 void VestaireUI::BuildHeaders(std::string title) {
   if (layoutTitle) layoutTitle->SetTitle(title);
   if (layoutTitle_v) layoutTitle_v->SetTitle(title);
