@@ -209,9 +209,10 @@ Step ApiManager::QuestRecoveryApByAd(std::string adViewStartTime, int haveShowAd
   State().lastAdRewardStatus = Status::None;
   co_await SendWithOverlay(request);
   State().lastAdRewardStatus = request->Status;
-  // The server refuses the reward when the AP it counts is past the advert's limit, which the
-  // header's own count, kept on this device's clock, did not show: the header would go on showing
-  // the wrong AP. The AP the server counts is asked for, so that the header shows it.
+  // The advert is offered only while the header counts AP under its limit, so a refusal for AP
+  // means the server counts AP that the header does not (spent or gained on another device, or
+  // regained on a clock that drifted). Left so, the header would go on showing a wrong AP and
+  // offering the advert; the AP the server counts is asked for and shown instead.
   if (request->Status == Status::ApiError) co_await SendWithOverlay(New<Api::UserRecoveryAp>());
 }
 

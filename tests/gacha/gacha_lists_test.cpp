@@ -140,11 +140,13 @@ TEST_F(GachaTest, TheListsOpenWithThePopUpsSound) {
   for (const Opener& opener :
        {Opener{"Page/Book/Buttons/CardList", "Modal_CardList"},
         Opener{"GachaHeader/History", "Modal_History"}, Opener{"Page/Book/Bonus", "Modal_Bonus"}}) {
-    ASSERT_FALSE(SePlayer::IsPlaying(SeId::ShowPopup)) << opener.dialog;
+    // Heard from the tap on, once the last dialog's closing sound has ended: the sound runs by
+    // the device's clock, and a loaded machine may end it while the dialog comes in.
+    const auto popUpSounds = [] { return SePlayer::IsPlaying(SeId::ShowPopup); };
+    driver.WaitUntil([&] { return !popUpSounds(); }, "the last closing sound to end");
     driver.Tap(opener.button);
+    driver.WaitUntil(popUpSounds, fmt::format("the sound of {}", opener.dialog));
     driver.WaitFor(opener.dialog);
-    driver.Frames(2);
-    EXPECT_TRUE(SePlayer::IsPlaying(SeId::ShowPopup)) << opener.dialog;
     driver.Seconds(0.5f);
     driver.Back();
     driver.WaitUntilGone(opener.dialog);

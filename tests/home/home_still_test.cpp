@@ -80,9 +80,8 @@ TEST_F(HomeStillTest, AMovingStillSpeaksItsOwnLinesMovesItsLipsAndIsReleasedByIt
   EXPECT_TRUE(Manager::GetLoadedAssetbundle(std::string(kStillBundle)));
   EXPECT_EQ(Character()->LastMovieStillReactionType(), "login");
   EXPECT_EQ(Character()->PlayedMessageID(), "0vo_st1016_01") << "row id, then the voice";
-  driver.WaitFor(ByText("...The line is gone. Tell no one."));
-
-  // While he speaks over the waiting pose, the lips move.
+  // While he speaks over the waiting pose, the lips move. Watched from the greeting on: the
+  // voice runs by the device's clock, and a loaded machine may end it before its line is typed.
   driver.WaitUntil(
       [] {
         const auto lips = StillChara()->GetCurrent(ToInt(StillUtil::SpineTrack::Lip));
@@ -90,6 +89,7 @@ TEST_F(HomeStillTest, AMovingStillSpeaksItsOwnLinesMovesItsLipsAndIsReleasedByIt
       },
       "the lips to move");
   EXPECT_TRUE(Sound::Manager::isPlayVoice());
+  driver.WaitFor(ByText("...The line is gone. Tell no one."));
   driver.Seconds(1);
   Shot("home_movie_still");
 

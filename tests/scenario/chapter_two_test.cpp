@@ -28,16 +28,22 @@ TEST_F(StoryTest, TheSecondChapterShowsItsShadowItsLampAndItsMemory) {
   driver.Seconds(1.5f);
   Shot("story_movie");
   driver.WaitUntil([&] { return !moviePlays(); }, "the movie to end");
-  ReadUntil("Two lamps burning.");
-  Shot("story_second_still");
   // The still speaks its line, and its mouth moves until both the voice and the line are done.
-  EXPECT_TRUE(::Sound::Manager::IsPlayVoice("vo001_adv0201"));
+  // Both are watched from the voice's start: it runs by the device's clock, and a loaded machine
+  // may end it before the line is typed whole.
+  driver.WaitUntil(
+      [] {
+        return !::Sound::Manager::IsLoadVoice() && ::Sound::Manager::IsPlayVoice("vo001_adv0201");
+      },
+      "the still's voice");
   const auto mouthMoves = [&] {
     const auto chara = setting->moveStill ? setting->moveStill->chara : nullptr;
     const auto lips = chara ? chara->GetCurrent(0) : nullptr;
     return lips && !lips->name.empty();
   };
   EXPECT_TRUE(mouthMoves());
+  ReadUntil("Two lamps burning.");
+  Shot("story_second_still");
   WaitForPageEnd();
   driver.WaitUntil([&] { return !::Sound::Manager::isPlayVoice() && !mouthMoves(); },
                    "the still to fall silent");

@@ -4,6 +4,7 @@
 #include "data/quests/scene_option.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/screen.h"
+#include "engine/step/time.h"
 #include "net/api/quest.h"
 #include "net/api/scenario.h"
 #include "platform/share/share.h"
@@ -39,10 +40,17 @@ TEST_F(AutoTest, AutoGoesOnAfterASecondInNormalAndTypesFasterInFast) {
   driver.Seconds(0.9f);
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   EXPECT_TRUE(Box()->gameObject()->activeSelf());
-  driver.Seconds(0.6f);
-  EXPECT_TRUE(HasMovedOn());
+  const float movesOnBy = Time::time() + 0.6f;
+  driver.WaitUntil([&] { return HasMovedOn(); }, "auto to go on");
+  EXPECT_LE(Time::time(), movesOnBy);
+  // The next line's voice is watched from the move on: it runs by the device's clock, and a
+  // loaded machine may end it before the line is typed.
+  driver.WaitUntil(
+      [] {
+        return !::Sound::Manager::IsLoadVoice() && ::Sound::Manager::IsPlayVoice("vo009_adv0101");
+      },
+      "the next line's voice");
   driver.WaitUntil([&] { return Shows(Shown(), kSecondLine); }, "the next line");
-  EXPECT_TRUE(::Sound::Manager::IsPlayVoice("vo009_adv0101"));
   Shot("story_auto_normal");
 
   EXPECT_TRUE(Screen::neverSleep());

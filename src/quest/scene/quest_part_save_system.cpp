@@ -165,7 +165,8 @@ void QuestPartSaveSystem::SetupTeam() {
   auto& battle = TeamDataManager::battle();
   battle.useTeamNo = save->team_no;
   const auto& sins = resume.masterBattle->sins_list->list;
-  // A stage without sins has no main one.
+  // A stage without sins has no first entry to read the main sin from: it gets none (0) rather
+  // than a read past the end of its list.
   battle.mainSin = sins.empty() ? 0 : sins[0]->sin;
   battle.subSin.clear();
   for (int i = 1; i < sins.size(); ++i) battle.subSin.push_back(sins[i]->sin);

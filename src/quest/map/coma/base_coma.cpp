@@ -160,7 +160,8 @@ Step BaseComa::PartUnlock() {
   request->post_data.part_id = myID;
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  // A refused unlock spends nothing, so the lock stays shut and nothing is said.
+  // A refused unlock spends nothing: its toast and an opened lock would show the failure as a
+  // success, so the lock stays shut and nothing is said.
   const bool unlocked = request->Status == Network::Status::Success;
   if (unlocked) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST"));
@@ -171,6 +172,8 @@ Step BaseComa::PartUnlock() {
   EventSystemInstance::SetEnabled(true);
   if (unlocked) {
     co_await PlayLockOpenAnim();
+    // The clip takes the lock away; a panel without it would keep its lock up on an open part
+    // until the next build.
     SetActiveLockObj();
   }
 }
