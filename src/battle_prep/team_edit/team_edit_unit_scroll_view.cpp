@@ -28,6 +28,12 @@ Ref<TeamEditCardUI> MakeCard(const Ref<GameObject>& prefab, const Ref<Transform>
 void UnitScrollViewControlUI::Initialize(bool isFromBattlePrepare, TeamEditCardType selectCardType,
                                          int selectCardNum, int battleType, Action<> goTree) {
   if (scrollRect) scrollRect->OnSwipe = {this, &UnitScrollViewControlUI::OnSwipe};
+  CreateCard(isFromBattlePrepare, selectCardType, selectCardNum, battleType, goTree);
+}
+
+void UnitScrollViewControlUI::CreateCard(bool isFromBattlePrepare, TeamEditCardType selectCardType,
+                                         int selectCardNum, int battleType,
+                                         const Action<>& goTree) {
   if (!teamEditCardUITemplate || !teamEditCharaUIParent) return;
   const bool chosen =
       isFromBattlePrepare && selectCardType != TeamEditCardType::NONE && selectCardNum != -1;
