@@ -84,6 +84,19 @@ class RunnerTest : public RhythmGameTest {
         },
         "the play to begin");
   }
+  /// The states `figure` goes through, from its current one, until it runs again.
+  std::vector<PlayerState> StatesUntilRun(
+      const Ref<TAVRO::RhythmGame::Character::PlayerCharacter>& figure) {
+    std::vector<PlayerState> seen;
+    driver.WaitUntil(
+        [&] {
+          const PlayerState state = figure->GetCurrentPlayerState();
+          if (seen.empty() || seen.back() != state) seen.push_back(state);
+          return state == PlayerState::Run;
+        },
+        "a run again");
+    return seen;
+  }
 };
 
 TEST_F(RunnerTest, ATopTapWithoutANoteJumpsAndTheRunnerComesBackDown) {
@@ -215,17 +228,21 @@ TEST_F(RunnerTest, TheLastRunnerChangeBringsTheVehicleWhichRisesToStrikeAndComes
   vehicle->ChangeAnimation({PlayerState::Attack, NotesLaneType::Top});
   EXPECT_EQ(vehicle->GetCurrentPlayerState(), PlayerState::Jump);
   EXPECT_EQ(vehicle->GetCurrentPlayerHeight(), NotesLaneType::Top);
-  std::vector<PlayerState> seen;
-  driver.WaitUntil(
-      [&] {
-        const PlayerState state = vehicle->GetCurrentPlayerState();
-        if (seen.empty() || seen.back() != state) seen.push_back(state);
-        return state == PlayerState::Run;
-      },
-      "the landing");
-  EXPECT_EQ(seen, (std::vector<PlayerState>{PlayerState::Jump, PlayerState::Descent,
-                                            PlayerState::JumpDown, PlayerState::Run}));
+  EXPECT_EQ(StatesUntilRun(vehicle),
+            (std::vector<PlayerState>{PlayerState::Jump, PlayerState::Descent,
+                                      PlayerState::JumpDown, PlayerState::Run}));
   EXPECT_EQ(vehicle->GetCurrentPlayerHeight(), NotesLaneType::Bottom);
+
+  // A run asked for on the way down from a rise waits for the landing.
+  vehicle->ChangeAnimation({PlayerState::Attack, NotesLaneType::Top});
+  vehicle->ChangeAnimation({PlayerState::Attack, NotesLaneType::Bottom});
+  ASSERT_TRUE(vehicle->IsMoving());
+  vehicle->ChangeAnimation({PlayerState::Run, NotesLaneType::Bottom});
+  EXPECT_EQ(vehicle->GetCurrentPlayerState(), PlayerState::Descent);
+  Shot("rhythm_vehicle_coming_down");
+  EXPECT_EQ(
+      StatesUntilRun(vehicle),
+      (std::vector<PlayerState>{PlayerState::Descent, PlayerState::JumpDown, PlayerState::Run}));
 }
 
 TEST_F(RunnerTest, AMembersHelpStrikeFromTheVehicleHidesItsRiderUntilItIsBack) {

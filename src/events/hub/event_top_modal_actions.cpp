@@ -120,9 +120,8 @@ void EventTopModalUI::OnHantRewardInfo() {
 }
 
 void EventTopModalUI::OnPickup() {
-  if (!eventData || !eventData->Data) return;
+  if (!HasPickup()) return;
   const auto appeal = eventData->Data->appeal_card;
-  if (!appeal || appeal->CardCount() <= 0) return;
   const bool revival = eventData->Data->status == ToInt(EventStatus::RevivalRelease);
   StartCoroutine(Home::OpenEventPickup(appeal, revival, transform()->parent()));
 }

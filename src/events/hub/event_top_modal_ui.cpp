@@ -94,13 +94,16 @@ void EventTopModalUI::Initialize(Shared<Data::EventData> event, Action<> closeEv
                                  isFromAnniversary);
   InitBoostInfo();
   SetActiveObjByEventStatus();
-  if (!eventData || !eventData->Data) return;
-  StartEndWatches();
+  if (eventData && eventData->Data) StartEndWatches();
   UIBase::SetActive(ReproduceMark.get(), IsRerun());
+  if (buttonPickup) UIBase::SetActive(buttonPickup->gameObject(), HasPickup());
+  if (eventData) OpenPageEventTracking();
+}
+
+bool EventTopModalUI::HasPickup() const {
+  if (!eventData || !eventData->Data) return false;
   const auto& appeal = eventData->Data->appeal_card;
-  if (buttonPickup)
-    UIBase::SetActive(buttonPickup->gameObject(), appeal && appeal->CardCount() > 0);
-  OpenPageEventTracking();
+  return appeal && appeal->CardCount() > 0;
 }
 
 void EventTopModalUI::OpenPageEventTracking() const {
@@ -216,7 +219,7 @@ bool EventTopModalUI::IsExistRankingRewardData() const {
 
 void EventTopModalUI::SetRankingInfo() {
   if (!eventData || !eventData->Data) return;
-  if (eventData->IsExistRanking()) {
+  if (IsExistRankingData()) {
     UpdateMyRank(eventData->NowRank());
   } else if (eventData->EventStatus() == EventStatus::Prerelease) {
     SetText(nowRankText.get(), std::string(kNoFigure));
@@ -256,8 +259,9 @@ void EventTopModalUI::SetActiveObjByEventStatus() {
   UIBase::SetActive(hantObj.get(), IsExistHantRewardData() && !eventData->IsBoxGacha());
   UIBase::SetActive(goBoxGachaRoot.get(), eventData->IsBoxGacha());
   UIBase::SetActive(rankingObj.get(), IsExistRankingRewardData());
-  // The reward dialog shows no ranking tabs for a re-run, nor rank rewards an event lacks: the
-  // button would open an empty page.
+  // The button sits among the hub's buttons, not in the ranking panel: shown for an event without
+  // rank rewards, or for a re-run (whose ranking tabs the dialog hides), it would open the dialog
+  // on a page of rank rewards that the player cannot win, empty or with no tab to come back to.
   if (rankingRewardCheckButton)
     UIBase::SetActive(rankingRewardCheckButton->gameObject(),
                       IsExistRankingRewardData() && !IsRerun());

@@ -129,6 +129,8 @@ class EventTopModalUI : public UIBase {
   /// The event has a gacha of its own for the gacha button to open.
   bool HasEventGacha() const;
   bool HasRewardCards() const;
+  /// The event's server data names cards for the featured-card showcase.
+  bool HasPickup() const;
   void OnEventRuleButton();
   void OnOpenOrCloseModalEvent(bool isOpen);
   void MapNotOpen();

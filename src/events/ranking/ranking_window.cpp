@@ -119,6 +119,7 @@ void RankingWindow::AddItems() {
     if (!range || range->no == 0) continue;
     auto item = MakeShared<::UI::LazyScrollItem>();
     const Vec3 centre = GetItemPos(k++);
+    // The lazy list places an entry by its top edge; the button itself by its centre.
     item->pos = {centre.x, centre.y + size.y / 2, 0};
     item->size = {size.x, size.y + spacing};
     item->onEnter = {

@@ -95,6 +95,7 @@ void BoxGachaUI::AddItems(int boxId) {
     const auto masterReward = reward && master ? master->GetReward(reward->reward_id) : nullptr;
     auto item = MakeShared<::UI::LazyScrollItem>();
     const Vec3 centre = GetPos(i);
+    // The lazy list places an entry by its top edge; the row itself by its centre.
     item->pos = {centre.x, centre.y + RowHeight() / 2, 0};
     item->size = size;
     item->onEnter = {this, [this, reward, masterReward, centre](Vec3) -> Ref<Component> {

@@ -40,6 +40,7 @@ Step RewardConfirmModalUI::CreateRankingRewardContents() {
     const Ref<RankingRewardInfoUI> row = Instantiate(prefab, content);
     if (!row) continue;
     SetActive(row->gameObject(), true);
+    // Before Initialize: the prize icons take the two actions as they are made.
     row->pauseUpdateEventRewardEndDateTimeAction = {
         this, &RewardConfirmModalUI::PauseUpdateEventRewardEndDateTime};
     row->resumeUpdateEventRewardEndDateTimeAction = {

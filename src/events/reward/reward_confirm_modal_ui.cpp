@@ -100,8 +100,9 @@ void RewardConfirmModalUI::Awake() {
 
 void RewardConfirmModalUI::OnEnable() {
   UIBase::OnEnable();
-  // Until the dialog has its own back action, the back key would reach the screen below. Shown
-  // again with the hub, it takes the back key back.
+  // Until the dialog has its own back action, the back key would reach the screen below. Hidden
+  // with the hub, it lost its back action; shown again without it, the back key would close the
+  // hub beneath the open dialog.
   if (isOpened && !isClosing)
     BackButtonManager::SetBackAction({this, &RewardConfirmModalUI::closeAction});
   else if (!isOpened)
@@ -242,13 +243,12 @@ void RewardConfirmModalUI::InitToggleIsOn(TabType tabType) {
 }
 
 void RewardConfirmModalUI::SetAllTabToggleInfo() {
-  if (!tabToggleGroup || !eventData || !eventData->Data) return;
-  const auto& row = *eventData->Data;
+  if (!tabToggleGroup || !eventData) return;
   const auto hunt = eventData->Hunt();
   const bool huntPages = hunt && !hunt->reward.IsNull() && !hunt->reward.empty() &&
                          eventData->IsHunt() && !eventData->IsBoxGacha();
-  const bool rankingRewards =
-      row.ranking && !row.ranking->reward.IsNull() && !row.ranking->reward.empty();
+  const auto ranking = eventData->Data ? eventData->Data->ranking : nullptr;
+  const bool rankingRewards = ranking && !ranking->reward.IsNull() && !ranking->reward.empty();
   using Handler = void (RewardConfirmModalUI::*)(bool);
   const std::tuple<OptionalRef<Common::Tab::TabToggle>*, bool, Handler> tabs[] = {
       {&hantRewardToggle, huntPages, &RewardConfirmModalUI::OnHantRewardToggle},
@@ -536,6 +536,8 @@ void RewardConfirmModalUI::closeAction() {
 
 Step RewardConfirmModalUI::CloseModal() {
   isClosing = true;
+  // A term that ends during the close clip would open its dialog for a dialog about to go, and
+  // that dialog's button, whose action dies with this one, would do nothing: the player stuck.
   coCheckCanBrowse.Stop();
   BackButtonManager::DelBackAction({this, &RewardConfirmModalUI::closeAction});
   LoadingManager::SetTouchBlock(true);

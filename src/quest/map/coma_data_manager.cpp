@@ -128,7 +128,8 @@ Step ComaDataManager::_AllLoadAndSetComaData() {
   SceneOption& option = Option();
   option.eventTopModalBootInfo.fromPromo = false;
   RefreshCounters();
-  // The panels keep the artwork of their templates: no picture tables are loaded.
+  co_await LoadPartTexture();
+  // The map is built in the next frame, all at once.
   co_await NextFrame();
   LoadAndSetComaData(MapType::NORMAL, chapterNum);
   LoadAndSetComaData(MapType::SECRET, chapterNum);
@@ -150,6 +151,7 @@ Step ComaDataManager::_ChapterChange() {
   mapTypeInfo = QuestSystem::ChangeChapterMapType();
   chapterNum = QuestSystem::ChangeChapterNum();
   RefreshCounters();
+  co_await LoadPartTexture();
   co_await NextFrame();
   LoadAndSetComaData(MapType::NORMAL, chapterNum);
   LoadAndSetComaData(MapType::SECRET, chapterNum);
@@ -203,20 +205,45 @@ void ComaDataManager::RemoveAllComaObject(MapType mapType) {
 
 Ref<BaseComa> ComaDataManager::CreateAndSettingsComa(const Part& part,
                                                      const Ref<Transform>& parent) {
+  return CreateAndSettingsComa(static_cast<PartType>(part.part_type), parent,
+                               Vec2(part.pos_x, -part.pos_y), part.part_name);
+}
+
+Ref<BaseComa> ComaDataManager::CreateAndSettingsComa(PartType partType,
+                                                     const Ref<Transform>& parent, Vec2 pos,
+                                                     const std::string& name) {
   const Ref<GameObject> templates[] = {battleNormalTemplate.get(), battleBossTemplate.get(),
                                        scenarioTemplate.get(), chapterNextTemplate.get(),
                                        chapterBackTemplate.get()};
-  if (part.part_type < 1 || part.part_type > 5) return nullptr;
-  const Ref<GameObject> original = templates[part.part_type - 1];
+  const int kind = ToInt(partType);
+  if (kind < 1 || kind > static_cast<int>(std::size(templates))) return nullptr;
+  const Ref<GameObject> original = templates[kind - 1];
   if (!original || !parent) return nullptr;
   const Ref<GameObject> copy = BehaviourBase::Instantiate(original, parent);
   if (!copy) return nullptr;
-  copy->name = part.part_name;
+  copy->name = name;
   const Ref<Transform> rect = copy->transform();
   rect->localScale = Vec3(1);
   rect->anchorMin = rect->anchorMax = kTopLeft;
-  rect->anchoredPosition = Vec2(part.pos_x, -part.pos_y);
+  rect->anchoredPosition = pos;
   return copy->GetComponent<BaseComa>();
+}
+
+Step ComaDataManager::LoadPartTexture() {
+  battlePartTex.clear();
+  bossPartTex.clear();
+  scenarioPartTex.clear();
+  co_return;
+}
+
+Ref<Texture> ComaDataManager::GetPartTexture(PartType partType, int image_no) const {
+  const std::map<int, Ref<Texture>>* table = partType == PartType::BATTLE_NORMAL ? &battlePartTex
+                                             : partType == PartType::BATTLE_BOSS ? &bossPartTex
+                                             : partType == PartType::SCENARIO    ? &scenarioPartTex
+                                                                                 : nullptr;
+  if (!table) return nullptr;
+  const auto found = table->find(image_no);
+  return found == table->end() ? nullptr : found->second;
 }
 
 void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
@@ -234,15 +261,14 @@ void ComaDataManager::SaveComaData(MapType mapType, int chapter) {
                   .comaLines = MakeShared<std::map<int, Ref<Transform>>>()};
     data.comaObj = CreateAndSettingsComa(*part, parent);
     if (data.comaObj) {
-      // Panels keep the artwork of their templates.
-      data.comaObj->Initialize(data.comaType, part->id, mapType, nullptr);
+      data.comaObj->Initialize(data.comaType, part->id, mapType,
+                               GetPartTexture(data.comaType, part->image_no));
       data.comaObj->setOutLineColor(
           MasterQuestDataManager::GetOutLineColor(questCode, data.comaType, part->image_no));
     }
     comas.emplace(part->id, data);
     ids.push_back(part->id);
   }
-  if (comas.empty()) comaDatas.erase(mapType);
 }
 
 void ComaDataManager::SaveNextComaID(MapType mapType) {

@@ -115,6 +115,14 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   bool IsShownByClearInfo(MapType mapType, const ComaData& data, int partID) const;
   Ref<BaseComa> CreateAndSettingsComa(const MasterQuest::List::Chapter::Mode::Part& part,
                                       const Ref<Transform>& parent);
+  /// A copy of the kind's template under `parent`, named `name`, at `pos` from the map's top-left
+  /// corner; none for a kind without a template.
+  Ref<BaseComa> CreateAndSettingsComa(PartType partType, const Ref<Transform>& parent, Vec2 pos,
+                                      const std::string& name);
+  /// Empties the panel artwork tables; nothing fills them, so panels keep their templates' own.
+  Step LoadPartTexture();
+  /// The artwork of a battle, boss or story panel by its image number, or none.
+  Ref<Texture> GetPartTexture(PartType partType, int image_no) const;
   void SetLocationMark();
   void _SetPosLocationMark(int partID);
   /// Moves the shown map's mark, when it has one.
@@ -168,6 +176,9 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   bool isPushScenarioStartButton = false;
   std::map<MapType, Ref<Transform>> locationMarks;
   int locationMarkPartID = 0;
+  std::map<int, Ref<Texture>> battlePartTex;
+  std::map<int, Ref<Texture>> bossPartTex;
+  std::map<int, Ref<Texture>> scenarioPartTex;
 };
 
 }  // namespace TAVRO::SceneQuest::Coma

@@ -271,16 +271,24 @@ void PlayerCharacter::ChangeAnimation(PlayerAnimationParam param) {
   changedAnimationStateResultTime = elapsedTime;
 }
 
-void PlayerCharacter::SetMovePositionParam(PlayerState orderState, NotesLaneType target,
-                                           int frame) {
+void PlayerCharacter::SetMovePositionParam(PlayerState orderState, NotesLaneType target, int frame,
+                                           Action<> onEndMove) {
   if (frame != 0) currentPlayerHeight = target;
-  const bool landsAfterAnOrder = prevAnimationParam && target == NotesLaneType::Bottom;
   moveParam.Init(orderState, target, frame, rootMoveY->localPosition(), LanePosition(target),
-                 {this, [this, target, landsAfterAnOrder] {
-                    if (landsAfterAnOrder) Burst(particleSmoke);
+                 {this, [this, target, onEndMove] {
+                    if (prevAnimationParam && target == NotesLaneType::Bottom) Burst(particleSmoke);
                     currentPlayerHeight = target;
                     movedPositionResultTime = elapsedTime;
+                    if (onEndMove) onEndMove();
                   }});
+}
+
+void PlayerCharacter::FallToRun(PlayerState orderState) {
+  SetMovePositionParam(orderState, NotesLaneType::Bottom, 0,
+                       {this, [this] {
+                          if (current.state == PlayerState::Jump)
+                            Request(PlayerState::Run, NotesLaneType::Bottom);
+                        }});
 }
 
 void PlayerCharacter::Request(PlayerState state, NotesLaneType lane) {
@@ -322,17 +330,8 @@ void PlayerCharacter::UpdateState() {
   const bool atBottom = currentPlayerHeight == NotesLaneType::Bottom;
   switch (current.state) {
     case PlayerState::Jump:
-      if (!moving && elapsedTime >= movedPositionResultTime + JumpKeepTimeDefault && !atBottom) {
-        moveParam.Init(PlayerState::Jump, NotesLaneType::Bottom, 0, rootMoveY->localPosition(),
-                       LanePosition(NotesLaneType::Bottom),
-                       {this, [this] {
-                          Burst(particleSmoke);
-                          currentPlayerHeight = NotesLaneType::Bottom;
-                          movedPositionResultTime = elapsedTime;
-                          if (current.state == PlayerState::Jump)
-                            Request(PlayerState::Run, NotesLaneType::Bottom);
-                        }});
-      }
+      if (!moving && elapsedTime >= movedPositionResultTime + JumpKeepTimeDefault && !atBottom)
+        FallToRun(PlayerState::Jump);
       break;
     case PlayerState::Attack:
     case PlayerState::Attack_Double:
@@ -343,7 +342,7 @@ void PlayerCharacter::UpdateState() {
         const Animator::StateInfo info = animatorMain->GetCurrentStateInfo(0);
         if (info.IsName(currentSetAnimationStateName) &&
             info.length * kRunnerFramesPerSecond * info.normalizedTime >= kAirAttackFrames)
-          SetMovePositionParam(current.state, NotesLaneType::Bottom, 0);
+          FallToRun(current.state);
       }
       break;
     case PlayerState::Attack_Long:

@@ -89,7 +89,11 @@ class PlayerCharacter : public Component {
   void PlayAnimation(const std::string& name);
   void SetHeightPosition(NotesLaneType lane);
   Vec3 LanePosition(NotesLaneType lane) const;
-  void SetMovePositionParam(PlayerState orderState, NotesLaneType target, int frame);
+  /// A move to `target`; a frame count of 0 is a fall. `onEndMove` runs after the landing.
+  void SetMovePositionParam(PlayerState orderState, NotesLaneType target, int frame,
+                            Action<> onEndMove = {});
+  /// A fall to the bottom lane that ends a jump in a run on landing.
+  void FallToRun(PlayerState orderState);
   void PlayExitHelpCharacter(bool playFx);
   void UpdateState();
   bool IsAnimationEnded();

@@ -57,8 +57,10 @@ void PlayerVehicle::ChangeAnimation(PlayerAnimationParam param) {
       param.state = PlayerState::Jump;
     }
   } else if (param.state == PlayerState::Run) {
-    const bool comingDown = moving && hasCurrent && current.position != NotesLaneType::Bottom &&
-                            param.position == NotesLaneType::Bottom;
+    // Still on its way down from a rise: the run waits for the landing.
+    const bool comingDown = moving && prevAnimationParam &&
+                            prevAnimationParam->position != NotesLaneType::Bottom && hasCurrent &&
+                            current.position == NotesLaneType::Bottom;
     if (!atBottom || comingDown) param.state = PlayerState::Descent;
   }
   TakeRequest(param);

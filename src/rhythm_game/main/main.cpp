@@ -313,7 +313,6 @@ void Main::Resume() {
 
 Step Main::ResumeCountDown() {
   countDownUI->gameObject()->SetActive(true);
-  co_await NextFrame();
   while (countDownUI->IsPlaying()) co_await NextFrame();
   countDownUI->gameObject()->SetActive(false);
   CRISoundManager::Resume();

@@ -150,7 +150,7 @@ void Main::GetOffVehicle() {
 }
 
 Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const {
-  if (isVip && vipPlayerTemplate) return vipPlayerTemplate;
+  if (isVip) return vipPlayerTemplate;
   if (charaId >= 1 && charaId <= playerTemplates.size()) return playerTemplates[charaId - 1];
   return nullptr;
 }

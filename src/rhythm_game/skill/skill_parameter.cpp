@@ -127,7 +127,8 @@ void SkillParameter::UpdateFever(bool isFever) {
 
 float SkillParameter::Progress() const {
   if (!master || TriggerType() != SkillTriggerType::ElapsedTime) return 0;
-  // A skill that waits no time shows a full gauge.
+  // A skill that waits no time shows a full gauge: its share would be 0/0, no number at all, in
+  // the frame it switches off.
   if (isActive || master->trigger_value == 0) return 1;
   return Clamp01(WaitedShare());
 }

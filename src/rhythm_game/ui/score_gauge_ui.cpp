@@ -95,7 +95,7 @@ void ScoreGaugeUI::SetScore(const MusicScoreSO& master, int64_t bgmLength) {
   if (m_gaugePointList.empty()) return;
   m_gaugePointList[0]->gameObject()->SetActive(true);
   m_gaugePointList[0]->Initialize(0);
-  // A chart of kind codes alone, or a song of no length, has no marks to place.
+  // A mark's place is its time over the song's length: a song of no length places none.
   int next = 1;
   const bool bigBoss = master.IsBigBoss();
   for (const MusicScoreSO::Param& row : master.paramList) {

@@ -1,5 +1,6 @@
 #include "ui_common/card/card_s_ui.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "content/localize/localize_manager.h"
@@ -213,6 +214,8 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
 
   const bool showRarity = isRare && facts.rarity >= 1;
   CardMarks::SetRarity(rareImage, showRarity, facts.rarity, facts.isURPlus);
+  // The loop goes on without the mark, but its glint would flash a bare box in the mark's place.
+  SetActive(glint, showRarity);
   isURPlus = showRarity && facts.isURPlus;
   RarityAnimation::Restart(coRarityAnim, rarityAnm, RarityAnimation::CardSize::S, isURPlus);
 
@@ -261,6 +264,7 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
   }
 
   SetActive(goMatchEffect, bMatchSin);
+  ShowShade();
 }
 
 void CardSUI::SetLv(int lv) {
@@ -272,6 +276,27 @@ void CardSUI::SetLv(int lv) {
     SetActive(statusText, true);
     SetText(statusText, Format(LocalizeManager::Get("BATTLE_RESULT_LV"), Format("{0:#,0}", lv)));
   }
+  ShowShade();
+}
+
+void CardSUI::SetRankMark(bool isRank) {
+  SetActive(starRoot, isRank);
+  ShowShade();
+}
+
+void CardSUI::ShowShade() {
+  const auto shown = [](const Ref<Component>& part) {
+    return part && part->gameObject()->activeSelf();
+  };
+  const bool status = shown(lvText) || shown(statusText) || shown(statusText_StageSin) ||
+                      (dateObj && dateObj->activeSelf());
+  // A card without a record shows the star root with no star in it.
+  const bool stars =
+      shown(starRoot) && std::ranges::any_of(starRoot->children(), [](const Ref<Transform>& star) {
+        return star->gameObject()->activeSelf();
+      });
+  // Without either, the shade would only darken the foot of the art.
+  SetActive(shade, status || stars);
 }
 
 void CardSUI::SetImage(std::string code, int imageId) {

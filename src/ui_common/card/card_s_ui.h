@@ -73,7 +73,7 @@ class CardSUI : public UIBase, private ShownCard {
   void SetLv(int lv);
   void SetImage(std::string code, int imageId = 0);
   void SetNewMark(bool isNew) { SetActive(newObj, isNew); }
-  void SetRankMark(bool isRank) { SetActive(starRoot, isRank); }
+  void SetRankMark(bool isRank);
   void ResetImage();
   Ref<Transform> TransAttribute() const;
 
@@ -92,6 +92,8 @@ class CardSUI : public UIBase, private ShownCard {
                   Action<> iconLoaded, std::string tagName, int count, int loadingCardId);
   void LookUpRecord();
   void BindButton(Action<> onClick, Action<> onLongPressInit, Action<> onLongPress);
+  /// Shows the shade under the stars and the status line exactly while one of them shows.
+  void ShowShade();
 
   OptionalRef<RawImage> image;
   OptionalRef<GameObject> imageDefault;
@@ -113,6 +115,8 @@ class CardSUI : public UIBase, private ShownCard {
   OptionalRef<GameObject> movieStillMarkObj;
   OptionalRef<Animation> rarityAnm;
   OptionalRef<GameObject> goMatchEffect;
+  OptionalRef<GameObject> glint;  // Laid over the rarity mark; the rarity loop flashes it.
+  OptionalRef<GameObject> shade;  // The dark backing of the stars and the status line.
 
   bool isNoUser = false;
   bool isURPlus = false;
@@ -121,7 +125,7 @@ class CardSUI : public UIBase, private ShownCard {
   Coroutine coRarityAnim;
   FIELDS(CardSUI, image, imageDefault, button, attrImage, skillImage1, skillImage2, rareImage,
          statusText, statusText_StageSin, lvText, starRoot, starObj, dateObj, dateText, countObj,
-         countNumText, newObj, movieStillMarkObj, rarityAnm, goMatchEffect)
+         countNumText, newObj, movieStillMarkObj, rarityAnm, goMatchEffect, glint, shade)
 };
 
 }  // namespace TAVRO::Common::Card

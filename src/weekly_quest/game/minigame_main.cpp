@@ -354,7 +354,8 @@ void MinigameMain::PlaySuccessEffect() {
   const Vec2 d = Vec2(to->localPosition()) - Vec2(from->localPosition());
   line->transform()->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadiansToDegrees});
   // The line's effect is made for two circles kLineUnit apart; the whole effect, its particles
-  // too, grows or shrinks with the distance between these two.
+  // too, grows or shrinks with the distance between these two. Particles here are drawn in the UI
+  // by their object's scale: there is no particle renderer of its own to scale.
   const float scale = LineScale(Vec2(from->localPosition()), Vec2(to->localPosition())) / 100;
   line->transform()->localScale = Vec3(scale);
   line->SetActive(true);
@@ -394,6 +395,8 @@ Step MinigameMain::FollowTouch(Ref<GameObject> effect) {
   co_await NextFrame();
   while (effect) {
     const auto touches = Input::touches();
+    // The finger it was made for: when that one lifts, a second finger that becomes the first
+    // touch does not take the effect over.
     if (touches.empty() || touches.front().fingerId != finger || touches.front().IsLifted()) break;
     effect->transform()->SetPosition(ToWorld(touches.front().position));
     co_await NextFrame();

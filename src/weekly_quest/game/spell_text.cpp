@@ -16,6 +16,7 @@ void SpellText::Init(const std::vector<Ref<Sprite>>& sprites) {
 
 void SpellText::SetSpell(int no) {
   SpellNo = no;
+  // A number beyond the sprites (editor content) keeps the picture rather than reading past them.
   if (imageSpell && no >= 0 && no < static_cast<int>(spriteSpells.size()))
     SetSprite(imageSpell, spriteSpells[no]);
 }

@@ -153,6 +153,7 @@ Step SequencePause::Execute() {
                                                        *bGiveup = true;
                                                        BackButtonManager::BackStop(true);
                                                      }});
+    // Without its dialog the loop would go round forever within one frame: the game resumes.
     if (!dialog) break;
     // The dialog's blur closes with the dialog itself, so its going is all there is to wait for.
     co_await While([&dialog] { return static_cast<bool>(dialog); });
@@ -234,7 +235,8 @@ Step SequenceGameover::Execute() {
   ShowLoading(true);
   co_await Until([reported] { return reported->has_value(); });
   ShowLoading(false);
-  // A report the server did not take has no result to show: the game stays saved for the home's
+  // A report the server did not take has no result: the result screen reads the cached end reply,
+  // and would show the previous game's rewards as this one's. The game stays saved for the home's
   // replay, and the map comes back.
   if (**reported) {
     if (game->OnSuccess) game->OnSuccess();

@@ -110,12 +110,12 @@ void ModalQuestOrder::SetLock() {
   SetActive(goOpenSet, !bUnlock);
   if (bUnlock || !location) return;
   const int type = location->difficulty_type;
-  if (type == kEasy || (type != kNormal && type != kHard)) {
+  if (type == kEasy) {
     SetActive(goOpenSet, false);
     return;
   }
   const bool hard = type == kHard;
-  if (conditions.size() >= 2) {
+  if ((hard || type == kNormal) && conditions.size() >= 2) {
     conditions[0]->Init(week && IsLevelCleared(*week, hard ? kNormal : kEasy),
                         hard ? "WEEKQUEST_ATTRIBUTEMODAL_CONDITION_HARD1"
                              : "WEEKQUEST_ATTRIBUTEMODAL_CONDITION_NORMAL1");
