@@ -138,6 +138,19 @@ TEST_F(TeamEditTest, TheSelectedSlotAndItsCardAreFramed) {
   Shot("team_edit_selected_memory");
 }
 
+// The medium cells that the display switch brings hold their card within their own bounds.
+TEST_F(TeamEditTest, AMediumCellsCardFillsTheCell) {
+  OpenEditor();
+  driver.Tap("Display");
+  driver.Tap("Display");
+  const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+  driver.WaitUntil([&] { return list->ActiveCards().size() > 1; }, "the medium cells");
+  driver.Seconds(0.5f);
+  const Ref<Transform> cell = list->ActiveCards().back()->transform()->Find("Hit");
+  EXPECT_EQ(cell->Find("Card")->rect().size(), cell->rect().size());
+  Shot("team_edit_medium_cells");
+}
+
 // The list's content is as wide as one row of cells, so it scrolls only up and down.
 TEST_F(TeamEditTest, TheCardListIsAsWideAsItsRowOfCells) {
   OpenEditor();
