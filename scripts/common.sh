@@ -60,12 +60,18 @@ install_missing_packages() {
 }
 
 # build PRESET [TARGET...]. Progress goes to standard error, which leaves the output to the program.
+# Builds in one folder take turns: two ninjas at once (the window journeys start ./run side by
+# side) rewrite each other's record of dependencies, and one of them fails.
 build() {
   local preset=$1
   shift
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >&2
-  # Ninja itself, not through cmake --build, which starts CMake on every ./run only to find it.
-  ninja -C "build/$preset" "$@" >&2
+  mkdir -p "build/$preset"
+  (
+    flock 9
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >&2
+    # Ninja itself, not through cmake --build, which starts CMake on every ./run only to find it.
+    ninja -C "build/$preset" "$@" >&2
+  ) 9>"build/$preset/build.lock"
 }
 
 # Whether a file of the project is newer than the stamp. The two largest folders are looked at

@@ -52,7 +52,9 @@ Step BattlePrepareModalSetting::CreateBattlePrepareModal(int partID) {
 }
 
 Step BattlePrepareModalSetting::Create(int partID) {
-  if (Dialog()) co_return;
+  // One dialog at a time: a second would take the first's place here and leave the first on
+  // screen with no way to close it.
+  if (!battlePrepareModalTemplate || Dialog()) co_return;
   EventSystemInstance::SetEnabled(false);
   const Ref<GameObject> made =
       newBattlePrepareModalTemplate
@@ -60,7 +62,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
           : nullptr;
   battlePrepareModalUI = made ? made->GetComponent<BattlePrepareModalUI>() : nullptr;
   if (!battlePrepareModalUI) {
-    // A dialog that could not be made leaves the map usable.
+    // Input left off would leave the map dead to every tap, with no dialog to give it back.
     if (made) Destroy(made);
     EventSystemInstance::SetEnabled(true);
     co_return;

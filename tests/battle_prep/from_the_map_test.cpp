@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "home/launcher/launcher.h"
 #include "net/api/quest.h"
+#include "net/api/system.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "quest/ui/header_ui.h"
 #include "quest/ui/quest_ui.h"
@@ -37,6 +38,16 @@ class PrepareFromTheMapTest : public QuestMapTest {
   void OpenPreparation(int partId = kWonBattle) {
     OpenMap();
     TapToPrepare(partId);
+  }
+  /// From the open preparation, the team editor on the player's first team.
+  void EditFirstOwnTeam() {
+    driver.Tap("Page1/Next");
+    driver.Seconds(0.5f);
+    driver.Tap("NextTeam");
+    driver.Seconds(0.5f);
+    driver.Tap("EditTeam");
+    driver.WaitFor("TeamEditModal/Header/Back");
+    driver.Seconds(0.5f);
   }
   /// Hiding the quest screen's `place`, as an app opened over the map does, hides `target` with
   /// it, and showing the place again shows the target.
@@ -180,13 +191,7 @@ TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGo
   OpenPreparation();
   const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
   const auto layerBefore = frameLayer();
-  driver.Tap("Page1/Next");
-  driver.Seconds(0.5f);
-  driver.Tap("NextTeam");
-  driver.Seconds(0.5f);
-  driver.Tap("EditTeam");
-  driver.WaitFor("TeamEditModal/Header/Back");
-  driver.Seconds(0.5f);
+  EditFirstOwnTeam();
   EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
   EXPECT_TRUE(TAVRO::Launcher::Launcher::Enable());
 
@@ -213,6 +218,28 @@ TEST_F(PrepareFromTheMapTest, LeavingTheEditorByTheBarSendsItsEditsAndTheFrameGo
   const auto editor = TeamEditControlUI::Instance();
   EXPECT_FALSE(editor && editor->IsOpen());
   EXPECT_EQ(frameLayer(), layerBefore) << ToInt(layerBefore);
+}
+
+// A name check that fails keeps the old name, and the name dialog goes with the frame back behind
+// the editor, as after a refusal.
+TEST_F(PrepareFromTheMapTest, ANameCheckThatFailsKeepsTheNameAndGivesTheFrameBack) {
+  OpenPreparation();
+  const auto frameLayer = [] { return PhoneUIManager::Instance()->CurrentRenderType(); };
+  EditFirstOwnTeam();
+  const std::string before = TeamEditControlUI::GetNowTeamData()->team->name;
+  driver.Tap("Team/Rename");
+  driver.WaitFor("NameEditModal/Field");
+  driver.Tap("NameEditModal/Field");
+  for (int i = 0; i < 12; ++i) driver.PressKey(Key::Backspace);
+  driver.Type("Roadies");
+  server.Fail(std::string(TAVRO::Network::Api::SystemNgWordCheck::kPath),
+              Fault::Status(TAVRO::Network::AppStatus::Ignore));
+  driver.Tap("NameEditModal/Ok");
+  driver.WaitUntilGone("NameEditModal");
+  EXPECT_EQ(server.Count(TAVRO::Network::Api::SystemNgWordCheck::kPath), 1);
+  EXPECT_EQ(TeamEditControlUI::GetNowTeamData()->team->name, before);
+  EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
+  driver.WaitUntil([this] { return driver.IsTappable("Team/Rename"); }, "the editor to take taps");
 }
 
 // Back from a retired battle, the map's panel opens the preparation again and the map takes taps.

@@ -120,6 +120,37 @@ TEST_F(TeamEditTest, ARefusedNameSendsNothingAndAGoodOneReachesTheServerWhenTheE
   EXPECT_EQ(stored, "Stagehands");
 }
 
+// The frame shows the slot that a list card goes into, and the list's cell of the card it holds:
+// the first character slot at opening, then whichever slot a tap chose.
+TEST_F(TeamEditTest, TheSelectedSlotAndItsCardAreFramed) {
+  OpenEditor();
+  // The frame is the toggle's picture, which an unselected toggle keeps fully transparent.
+  const auto framed = [](const std::string& cell) {
+    const Ref<Transform> frame = GameObject::Find(cell)->transform()->Find("Selected");
+    return frame->gameObject()->activeInHierarchy() && frame->GetComponent<Graphic>()->tint.a > 0;
+  };
+  EXPECT_TRUE(framed("Chara_1"));
+  driver.Tap("Team/Memory_2");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(framed("Memory_2"));
+  EXPECT_FALSE(framed("Chara_1"));
+  EXPECT_TRUE(framed(fmt::format("Card{}", Team()->team->memory_id_list[1]->id)));
+  Shot("team_edit_selected_memory");
+}
+
+// The medium cells that the display switch brings hold their card within their own bounds.
+TEST_F(TeamEditTest, AMediumCellsCardFillsTheCell) {
+  OpenEditor();
+  driver.Tap("Display");
+  driver.Tap("Display");
+  const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+  driver.WaitUntil([&] { return list->ActiveCards().size() > 1; }, "the medium cells");
+  driver.Seconds(0.5f);
+  const Ref<Transform> cell = list->ActiveCards().back()->transform()->Find("Hit");
+  EXPECT_EQ(cell->Find("Card")->rect().size(), cell->rect().size());
+  Shot("team_edit_medium_cells");
+}
+
 // The list's content is as wide as one row of cells, so it scrolls only up and down.
 TEST_F(TeamEditTest, TheCardListIsAsWideAsItsRowOfCells) {
   OpenEditor();

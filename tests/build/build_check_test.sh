@@ -14,10 +14,14 @@ fail() {
   exit 1
 }
 
-# Ninja counts its calls and fails while ninja-fails exists; CMake writes the build file.
+# Ninja counts its calls and fails while ninja-fails exists, or when another is running in the
+# same folder; CMake writes the build file.
 cat >"$work/bin/ninja" <<'FAKE'
 #!/bin/sh
+mkdir "$TEST_WORK/running" 2>/dev/null || exit 1
 echo x >>"$TEST_WORK/built"
+sleep 0.05
+rmdir "$TEST_WORK/running"
 [ ! -e "$TEST_WORK/ninja-fails" ]
 FAKE
 printf '#!/bin/sh\nmkdir -p build/dev && touch build/dev/build.ninja\n' >"$work/bin/cmake"
@@ -64,8 +68,8 @@ rm "$work/ninja-fails"
 check && built || fail "after a failed build, it was not built again"
 check && ! built || fail "the build was not kept once it succeeded"
 
-# Two launches at once (the window journeys start ./run side by side) both pass, and leave one
-# stamp.
+# Two launches at once (the window journeys start ./run side by side) both pass, building in
+# turn, and leave one stamp.
 later touch src/demo/b.cpp
 for launch in 1 2 3 4; do check & done
 for launch in 1 2 3 4; do wait -n || fail "a check run beside others failed"; done

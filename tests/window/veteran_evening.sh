@@ -32,19 +32,22 @@ readonly talk_taps=60
 # The song's picture is taken a few seconds into it.
 readonly shot_after=5
 
-# The battle seen at each shape once it has begun, then each dancer tapped in turn, so that their
-# skills go off as their gauges fill, until the battle has ended.
+# The battle seen at each shape once it has begun, then each dancer tapped in turn whenever the
+# battle takes taps, so that their skills go off as their gauges fill, until the battle has ended.
+# The battle runs by its own clock: however long a busy machine makes it, the taps go on.
 dance() {
-  local round dancer
+  local dancer=0 until
   wait_until_reachable "$battle_pause"
   shot_at_rest battle # the curtain risen
   look_at battle
-  for ((round = 0; round < 60; round++)); do
-    [ "$(requests quest/endBattle)" -ge "$1" ] && return 0
-    dancer=$((round % 3 * 2))
+  until=$((SECONDS + patience))
+  while [ "$(requests quest/endBattle)" -lt "$1" ]; do
+    ((SECONDS < until)) || fail "the battle neither took taps nor ended for $patience s"
+    [ -n "$(spot "$battle_pause")" ] || continue
     tap "${dancers[dancer]}" "${dancers[dancer + 1]}" 0.5
+    dancer=$(((dancer + 2) % ${#dancers[@]}))
+    until=$((SECONDS + patience))
   done
-  wait_for_request quest/endBattle "$1"
 }
 
 # After the battle's result: a meeting, when the dice bring one, and the closing story, each

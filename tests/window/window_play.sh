@@ -296,6 +296,7 @@ start_game() {
   window=""
   for ((tenth = 0; tenth < patience * 10; tenth++)); do
     window=$(xdotool search --name '^Tavro$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window appeared"

@@ -182,6 +182,8 @@ void AdShowModalUI::OnCloseButton() {
 
 void AdShowModalUI::closeAction() { StartCoroutine(CloseModal()); }
 
+// The dialog takes no second close while it plays out: the back key or a tap in that time would
+// start another out-animation and destroy it twice.
 Step AdShowModalUI::CloseModal() {
   BackButtonManager::DelBackAction({this, &AdShowModalUI::closeAction});
   SetButtonListener(closeButton, nullptr);

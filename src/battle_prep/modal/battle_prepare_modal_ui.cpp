@@ -21,6 +21,7 @@
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
 #include "quest/entry.h"
+#include "quest/map/coma_data_manager.h"
 #include "quest/ui/battle_result_star_ui.h"
 #include "quest/ui/quest_ui.h"
 #include "rhythm_game/music_score_util.h"
@@ -87,8 +88,7 @@ Step BattlePrepareModalUI::Initialize(int partID, Action<> OnStartButtonEvent) {
     battleCutRate = bVipSkip ? masterMode->vip_battle_cut_rate : masterMode->battle_cut_rate;
   }
   Option().isEditedRecommendTeam = false;
-  eventData = Data::EventDataManager::GetByQuestCode(
-      Quest::PartCode::QuestCode(MasterQuestDataManager::GetPartCode(partID)));
+  eventData = Data::EventDataManager::GetByQuestCode(Coma::ComaDataManager::QuestCode());
   masterBattle = Data::BattleStageDataManager::Get(partID);
   masterMusicScore = masterBattle
                          ? Network::ResponseCache::GetMasterMusicScore(masterBattle->music_score_id)

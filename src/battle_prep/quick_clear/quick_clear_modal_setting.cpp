@@ -47,6 +47,8 @@ Step QuickClearModalSetting::CreateQuickClearModal(int partID) {
 }
 
 Step QuickClearModalSetting::Create(int part) {
+  // One dialog at a time: a second would take the first's place here and leave the first on
+  // screen with no way to close it.
   if (!quickClearModalTemplate || Dialog()) co_return;
   EventSystemInstance::SetEnabled(false);
   partID = part;

@@ -164,7 +164,6 @@ Step ResetBattleCountModalUI::Finish() {
 void ResetBattleCountModalSetting::Initialize(int partID, int maxChallengeNum, Action<> exeAction,
                                               Action<> closeEvent) {
   const Ref<ResetBattleCountModalSetting> self = Instance();
-  if (self->resetBattleCountModalUI) return;
   const Ref<GameObject> prefab = Resources::Load<GameObject>(kTemplatePath);
   const Ref<GameObject> made = prefab ? Instantiate(prefab) : Ref<GameObject>();
   self->resetBattleCountModalUI = made ? made->GetComponent<ResetBattleCountModalUI>() : nullptr;

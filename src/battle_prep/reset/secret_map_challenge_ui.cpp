@@ -1,5 +1,6 @@
 #include "battle_prep/reset/secret_map_challenge_ui.h"
 
+#include "battle_prep/quick_clear/quick_clear_modal_setting.h"
 #include "battle_prep/reset/reset_battle_count_modal_ui.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -47,16 +48,18 @@ void SecretMapChallengeUI::OnPlusButton() {
 }
 
 void SecretMapChallengeUI::CreateResetBattleCountModal(Action<> onFinish) {
-  ResetBattleCountModalSetting::Initialize(partID, maxChallengeNum,
-                                           {this,
-                                            [this] {
-                                              SetActiveDisabledPlusButtonObj();
-                                              if (battleCountResetEvent) battleCountResetEvent();
-                                            }},
-                                           {this, [this, onFinish] {
-                                              if (closeEvent) closeEvent();
-                                              if (onFinish) onFinish();
-                                            }});
+  ResetBattleCountModalSetting::Initialize(
+      partID, maxChallengeNum,
+      {this,
+       [this] {
+         SetActiveDisabledPlusButtonObj();
+         if (battleCountResetEvent) battleCountResetEvent();
+         if (isFromQuickClearModal) QuickClearModalSetting::SetInteractableAllDropItem(true);
+       }},
+      {this, [this, onFinish] {
+         if (closeEvent) closeEvent();
+         if (onFinish) onFinish();
+       }});
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -161,7 +161,7 @@ void CardListUI::CreateList(TeamEditCardType kind, int view, CardSize size) {
 }
 
 bool CardListUI::ViewList(TeamEditCardType kind, int view, CardSize size) {
-  const bool existed = size == nowActiveCardSize && kind == nowActiveCardType;
+  const bool existed = size == nowActiveCardSize;
   if (!existed) CreateList(kind, view, size);
   viewType = view;
   SetActive(scrollRect_S, size == CardSize::SIZE_S);
@@ -221,6 +221,7 @@ void CardListUI::ChangeSortFilterType(int sortTypeID, bool isAscFlg, std::vector
 }
 
 void CardListUI::OnSortFilterButton() {
+  // One sort dialog at a time: a second would be left behind when the first's end action runs.
   if (TeamEditControlUI::GetIsNowTeamChange() || sortFilter) return;
   const Ref<GameObject> made =
       sortFilterTemplate ? Instantiate(sortFilterTemplate) : Ref<GameObject>();
@@ -254,7 +255,12 @@ void CardListUI::OnChangeDisplayButton() {
   if (nowActiveCards[size].empty()) return;
   const bool teamSin = TeamEditControlUI::GetIsFromBattlePrepare();
   if (kept)
-    for (const auto& cell : nowActiveCards[size]) cell->ViewType(nowChangeDisplayType, teamSin);
+    for (const auto& cell : nowActiveCards[size]) {
+      if (size == CardSize::SIZE_M)
+        cell->ViewType_M(nowChangeDisplayType, teamSin);
+      else
+        cell->ViewType_S(nowChangeDisplayType, teamSin);
+    }
   TeamEditControlUI::SetViewType(nowChangeDisplayType, teamSin);
   TeamEditControlUI::SetActiveSelectMark(TeamEditControlUI::GetSettingsDataFromTeam().cardID);
   SetActiveAllTeamMark();

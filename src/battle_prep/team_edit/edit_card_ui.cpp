@@ -35,6 +35,10 @@ void SetSlotId(Slots& slots, int index, int id) {
 
 bool IsEmpty(int id) { return id <= 0; }
 
+bool WithParameters(ChangeDisplayType type) {
+  return type == ChangeDisplayType::TOTAL_POWER || type == ChangeDisplayType::ATTRIBUTE;
+}
+
 // The character of the card in a slot, or -1.
 int CharaOf(const Shared<Data::TeamData>& team, int index) {
   const auto& charas = team->chara();
@@ -80,18 +84,19 @@ void EditCardUI::Initialize(bool isSelect, const Ref<ToggleGroup>& toggleGroup, 
   if (!isRemoveCard && card) {
     const auto charaCard = card.As<Data::CharaCardData>();
     const auto memoryCard = card.As<Data::MemoryCardData>();
+    const ChangeDisplayType type = TeamEditControlUI::GetNowChangeDisplayType();
+    const bool teamSin = TeamEditControlUI::GetIsFromBattlePrepare();
     if (size == CardSize::SIZE_M && cardUI_M) {
       if (charaCard) cardUI_M->Init(charaCard->charaCard);
       if (memoryCard) cardUI_M->Init(memoryCard->memoryCard);
+      ViewType_M(type, teamSin);
     }
     if (size == CardSize::SIZE_S && cardUI_S) {
       if (charaCard) cardUI_S->Init(charaCard->charaCard, -1);
       if (memoryCard) cardUI_S->Init(memoryCard->memoryCard, -1);
       cardUI_S->SaveRaycastTargets();
-      cardUI_S->SetNewMark(false);
+      ViewType_S(type, teamSin);
     }
-    ViewType(TeamEditControlUI::GetNowChangeDisplayType(),
-             TeamEditControlUI::GetIsFromBattlePrepare());
   }
   SetActiveTeamMark();
   if (!isRemoveCard && card)
@@ -99,20 +104,19 @@ void EditCardUI::Initialize(bool isSelect, const Ref<ToggleGroup>& toggleGroup, 
   SetEnabledAnimator();
 }
 
-void EditCardUI::ViewType(ChangeDisplayType type, bool useTeamDataSin) {
-  if (isRemoveCard || !card) return;
-  const bool withParam =
-      type == ChangeDisplayType::TOTAL_POWER || type == ChangeDisplayType::ATTRIBUTE;
-  if (cardSize == CardSize::SIZE_S && cardUI_S) {
-    cardUI_S->ViewSetting(true, true, true, true, !withParam, withParam, false, false,
-                          withParam && useTeamDataSin, bMatchSin, false);
-    cardUI_S->SetNewMark(false);
-  }
-  if (cardSize == CardSize::SIZE_M && cardUI_M) {
-    cardUI_M->ViewSetting(true, true, true, true, true, true, true, withParam && useTeamDataSin,
-                          bMatchSin, false);
-    cardUI_M->ChangeMode(type == ChangeDisplayType::ATTRIBUTE ? 2 : 1);
-  }
+void EditCardUI::ViewType_S(ChangeDisplayType type, bool useTeamDataSin) {
+  if (isRemoveCard || !card || !cardUI_S) return;
+  const bool withParam = WithParameters(type);
+  cardUI_S->ViewSetting(true, true, true, true, !withParam, withParam, false, false,
+                        withParam && useTeamDataSin, bMatchSin, false);
+  cardUI_S->SetNewMark(false);
+}
+
+void EditCardUI::ViewType_M(ChangeDisplayType type, bool useTeamDataSin) {
+  if (isRemoveCard || !card || !cardUI_M) return;
+  cardUI_M->ViewSetting(true, true, true, true, true, true, true,
+                        WithParameters(type) && useTeamDataSin, bMatchSin, false);
+  cardUI_M->ChangeMode(type == ChangeDisplayType::ATTRIBUTE ? 2 : 1);
 }
 
 void EditCardUI::SetActiveTeamMark() {
@@ -193,7 +197,7 @@ void EditCardUI::Place(const Shared<Network::Response::Team::List>& row, int set
     }
     if (charaSlot && i != setNum && CharaOf(team, i) == charaID) {
       const auto& other = team->chara()[i];
-      ConfirmRemoveSameChara(i, other ? other->master().card_name : "");
+      CreateRemoveCharaCardConfirmModal(i, other ? other->master().card_name : "");
       TeamEditControlUI::SetActiveAllTeamMark();
       TeamEditControlUI::SetAllEnabledAnimator_ListCard();
       return;
@@ -212,7 +216,7 @@ void EditCardUI::AfterChange() {
 }
 
 // One card of each character per team: the other card of this character leaves on OK.
-void EditCardUI::ConfirmRemoveSameChara(int otherSlot, const std::string& otherName) {
+void EditCardUI::CreateRemoveCharaCardConfirmModal(int otherSlot, const std::string& otherName) {
   HoldForDialog();
   const int setNum = TeamEditControlUI::GetSettingsDataFromTeam().setNum;
   confirm = Modal::ModalManager::Open2Button(

@@ -25,7 +25,8 @@ class EditCardUI : public UIBase {
   void Initialize(bool isSelect, const Ref<ToggleGroup>& toggleGroup, CardSize size,
                   const Shared<Data::CardData>& card, bool isChara, bool isRemoveCard,
                   int battleType, Action<> goTree);
-  void ViewType(ChangeDisplayType type, bool useTeamDataSin);
+  void ViewType_S(ChangeDisplayType type, bool useTeamDataSin);
+  void ViewType_M(ChangeDisplayType type, bool useTeamDataSin);
   void SetActiveTeamMark();
   void SetActiveSelectMark(bool active);
   void SetEnabledAnimator();
@@ -41,7 +42,7 @@ class EditCardUI : public UIBase {
  private:
   void Place(const Shared<Network::Response::Team::List>& team, int setNum);
   void AfterChange();
-  void ConfirmRemoveSameChara(int otherSlot, const std::string& otherName);
+  void CreateRemoveCharaCardConfirmModal(int otherSlot, const std::string& otherName);
   Step CloseConfirm();
   /// A dialog of the cell draws over the phone frame while it is open; taps elsewhere wait.
   void HoldForDialog();

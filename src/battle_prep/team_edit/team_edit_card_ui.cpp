@@ -88,6 +88,11 @@ void TeamEditCardUI::SetEnabledAnimator() {
         cardToggle && cardToggle->isOn() ? Transition::None : Transition::ColorTint;
 }
 
+// The mark is the slot's toggle, whose picture shows while it is on: the toggle says which slot a
+// list card fills, so a mark of its own would frame one slot while the card went to another, and
+// the slot a tap chose would show no frame at all.
+void TeamEditCardUI::SetActiveSelectMark(bool active) { SetToggleValue(cardToggle, active); }
+
 void TeamEditCardUI::ActiveDecisionEffect() {
   SetActive(decisionEffect, static_cast<bool>(cardUI_S));
 }

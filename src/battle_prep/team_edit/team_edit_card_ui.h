@@ -22,7 +22,7 @@ class TeamEditCardUI : public UIBase {
   void SetMemoryCardInfo_S(const Shared<Data::MemoryCardData>& memoryData, int setNum);
   void SetViewType(ChangeDisplayType type, bool useTeamDataSin);
   void SetEnabledAnimator();
-  void SetActiveSelectMark(bool active) { SetActive(selectMark, active); }
+  void SetActiveSelectMark(bool active);
   void ActiveDecisionEffect();
   void ReloadImage(int cardId);
   void OnCardTap();
@@ -40,7 +40,6 @@ class TeamEditCardUI : public UIBase {
   Ref<GameObject> unitCardTemplate;
   Ref<Transform> unitCardParent;
   Ref<Toggle> cardToggle;
-  Ref<GameObject> selectMark;
   OptionalRef<GameObject> decisionEffect;
   Ref<ButtonExtention> card_button;
   Ref<Common::Card::CardSUI> cardUI_S;
@@ -52,8 +51,7 @@ class TeamEditCardUI : public UIBase {
   Action<> goTree;
   bool bMatch = false;
   PhoneRenderType prevRenderTypeByOpenModal = PhoneRenderType::Invalid;
-  FIELDS(TeamEditCardUI, unitCardTemplate, unitCardParent, cardToggle, selectMark, decisionEffect,
-         card_button)
+  FIELDS(TeamEditCardUI, unitCardTemplate, unitCardParent, cardToggle, decisionEffect, card_button)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

@@ -193,8 +193,9 @@ void TeamEditControlUI::SendChangedTeams() {
 
 Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> okButtonEvent) {
   isEndNgWordCheck = false;
-  if (!nameEdit_RootTemplate || nameEditModalUI) co_return;
-  const Ref<GameObject> made = Instantiate(nameEdit_RootTemplate, nameEdit_RootParent);
+  if (nameEditModalUI) co_return;
+  const Ref<GameObject> made =
+      nameEdit_RootTemplate ? Instantiate(nameEdit_RootTemplate, nameEdit_RootParent) : nullptr;
   nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
   if (!nameEditModalUI) {
     // The name button blocked the editor's taps; with no dialog to close, nothing else would

@@ -28,6 +28,12 @@ Ref<TeamEditCardUI> MakeCard(const Ref<GameObject>& prefab, const Ref<Transform>
 void UnitScrollViewControlUI::Initialize(bool isFromBattlePrepare, TeamEditCardType selectCardType,
                                          int selectCardNum, int battleType, Action<> goTree) {
   if (scrollRect) scrollRect->OnSwipe = {this, &UnitScrollViewControlUI::OnSwipe};
+  CreateCard(isFromBattlePrepare, selectCardType, selectCardNum, battleType, goTree);
+}
+
+void UnitScrollViewControlUI::CreateCard(bool isFromBattlePrepare, TeamEditCardType selectCardType,
+                                         int selectCardNum, int battleType,
+                                         const Action<>& goTree) {
   if (!teamEditCardUITemplate || !teamEditCharaUIParent) return;
   const bool chosen =
       isFromBattlePrepare && selectCardType != TeamEditCardType::NONE && selectCardNum != -1;
@@ -75,16 +81,10 @@ SettingsData UnitScrollViewControlUI::GetSettingsDataFromTeam() const {
 void UnitScrollViewControlUI::SetActiveSelectMark(TeamEditCardType cardType, int selectNum) {
   if (cardType == TeamEditCardType::NONE) return;
   const bool memory = cardType == TeamEditCardType::MEMORY;
-  for (size_t i = 0; i < teamEditMemoryUIs.size(); ++i) {
-    const bool on = memory && static_cast<int>(i) == selectNum;
-    teamEditMemoryUIs[i]->SetActiveSelectMark(on);
-    if (on) SetToggleValue(teamEditMemoryUIs[i]->CardToggle(), true);
-  }
-  for (size_t i = 0; i < teamEditCharaUIs.size(); ++i) {
-    const bool on = !memory && static_cast<int>(i) == selectNum;
-    teamEditCharaUIs[i]->SetActiveSelectMark(on);
-    if (on) SetToggleValue(teamEditCharaUIs[i]->CardToggle(), true);
-  }
+  for (size_t i = 0; i < teamEditMemoryUIs.size(); ++i)
+    teamEditMemoryUIs[i]->SetActiveSelectMark(memory && static_cast<int>(i) == selectNum);
+  for (size_t i = 0; i < teamEditCharaUIs.size(); ++i)
+    teamEditCharaUIs[i]->SetActiveSelectMark(!memory && static_cast<int>(i) == selectNum);
 }
 
 void UnitScrollViewControlUI::ActiveDecisionEffect() {
@@ -135,9 +135,8 @@ void AllUnitScrollViewController::ChangeWindow(int dir) {
     if (dir == 0) dir = next > currentViewTab ? 1 : -1;
     PlaceIncoming(Current(), std::clamp(dir, -1, 1));
   }
-  currentViewTab = next;
   if (const auto page = Current()) {
-    // The team shown is the one the dots move to, which the team view reads after this.
+    page->SetAllTeamCardInfo();
     page->ReloadImage(-1);
     if (const auto back = buffScrollView.Back()) {
       const SettingsData selected = back->GetSettingsDataFromTeam();
@@ -146,6 +145,7 @@ void AllUnitScrollViewController::ChangeWindow(int dir) {
     page->SetAllEnabledAnimator();
   }
   if (dir != 0) StartCoroutine(MoveWindow(dir));
+  currentViewTab = next;
 }
 
 Step AllUnitScrollViewController::MoveWindow(int dir) {

@@ -28,6 +28,9 @@ class UnitScrollViewControlUI : public UIBase {
 
  private:
   void OnSwipe(Common::SwipeScrollRect::SwipeDir dir);
+  /// The three character and three memory cards of the page, the chosen one selected.
+  void CreateCard(bool isFromBattlePrepare, TeamEditCardType selectCardType, int selectCardNum,
+                  int battleType, const Action<>& goTree);
 
   Ref<GameObject> teamEditCardUITemplate;
   Ref<Transform> teamEditCharaUIParent;

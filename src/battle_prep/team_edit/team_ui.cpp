@@ -26,6 +26,17 @@ using Localize::LocalizeManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
+namespace {
+
+/// The name dialog goes, the team keeping its old name.
+void LetRefusedNameGo() {
+  Home::SetLauncherEnable(true);
+  TeamEditControlUI::SetPrevPhoneRenderType();
+  TeamEditControlUI::IsEndNgWordCheck(true);
+}
+
+}  // namespace
+
 void CardInfoAttrUIIcon_TeamEditUI::Init(int sin, int num, bool isStageAttr) {
   if (attrNumText) defaultTextColor = attrNumText->color;
   sinTyep = sin;
@@ -96,8 +107,8 @@ void TeamUI::Initialize(bool fromBattlePrepare, int ediTeamNo, TeamEditCardType 
   SetButtonListener(nameEditButton, {this, &TeamUI::OnNameEditButton});
   SetButtonListener(teamSkillInfoModalButton, {this, &TeamUI::OnSkillInfoButton});
   SetText(teamSkillInfoModalButtonText, LocalizeManager::Get("TEAM_EDIT_SKILL_INFO_BUTTON"));
-  SetButtonListener(right_TeamChangeButton, {this, [this] { ChangeWindow(1); }});
-  SetButtonListener(left_TeamChangeButton, {this, [this] { ChangeWindow(-1); }});
+  SetButtonListener(right_TeamChangeButton, {this, &TeamUI::OnSelectRightTeamButton});
+  SetButtonListener(left_TeamChangeButton, {this, &TeamUI::OnSelectLeftTeamButton});
 }
 
 void TeamUI::CreateAttributes() {
@@ -236,11 +247,7 @@ StepOf<bool> TeamUI::NGWordCheck(std::string name) {
   // The name dialog stays behind the refusal until the player has read it.
   const auto refuse = [this] {
     isOK_NGWordCheck = false;
-    const Action<> onRefused{this, [] {
-                               Home::SetLauncherEnable(true);
-                               TeamEditControlUI::SetPrevPhoneRenderType();
-                               TeamEditControlUI::IsEndNgWordCheck(true);
-                             }};
+    const Action<> onRefused{this, [] { LetRefusedNameGo(); }};
     const auto dialog = Modal::ModalManager::Open1Button(
         Modal::Size::S, "", LocalizeManager::Get("MODAL_NGWORD_TEXT"),
         LocalizeManager::Get("MODAL_NGWORD_BUTTON"), onRefused);
@@ -256,10 +263,12 @@ StepOf<bool> TeamUI::NGWordCheck(std::string name) {
   request->post_data.word = name;
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  // A check without an answer keeps the old name, as a refusal does.
+  // A check without an answer keeps the old name and lets the dialog go as a refusal does, the
+  // request's own failure dialog in place of the refusal's: the phone frame left on the name
+  // dialog's layer would stay over the editor.
   if (request->Status != Network::Status::Success) {
     isOK_NGWordCheck = false;
-    TeamEditControlUI::IsEndNgWordCheck(true);
+    LetRefusedNameGo();
     co_return false;
   }
   if (!request->response_data->ng_check || request->response_data->ng_check->is_ok == 0) {

@@ -62,6 +62,8 @@ class TeamUI : public UIBase {
 
   /// The skills of the team being edited.
   void OnSkillInfoButton();
+  void OnSelectLeftTeamButton() { ChangeWindow(-1); }
+  void OnSelectRightTeamButton() { ChangeWindow(1); }
 
   // Renaming.
   void OnNameEditButton();

@@ -12,6 +12,9 @@ COMPONENT(SceneQuest::UI::TeamCharaUI)
 using Common::Card::CardSUI;
 using Data::TeamDataManager;
 
+// The slot gets its card widget with its first card, not here: an empty widget would stand over
+// the slot's add picture as a blank card and swallow the tap that opens the editor, on a page whose
+// team never comes.
 void TeamCharaUI::Initialize(int num, Action<> onClose) {
   settingsCharaID = -1;
   myNum = num;
@@ -27,8 +30,9 @@ void TeamCharaUI::OnTap() {
   if (!charaCardUI) BattlePrepareModalSetting::OnUnitSettingsButton(TeamEditCardType::CHARA, myNum);
 }
 
-// The corner opens the glow-stick choice for this slot's character: the quest lesson points here
-// and waits for that choice, which nothing else opens.
+// The corner opens the glow-stick choice for this slot's character. The quest lesson points here
+// and waits for that choice, which nothing else opens: with a corner that did nothing, the lesson
+// would wait for ever over a dialog whose taps it has switched off.
 void TeamCharaUI::OnSupportItemIconButton() {
   if (!charaCardUI || settingsCharaID < 0) return;
   SupportItemSelectModalSetting::OpenForSlot(myNum, settingsCharaID, closeEvent);
@@ -58,7 +62,8 @@ void TeamCharaUI::SetCharaIconInfo(const Shared<Data::CharaCardData>& card) {
   charaCardUI->SaveRaycastTargets();
 }
 
-// The corner stays and shows the chosen glow stick: the player reaches the choice from it.
+// The corner stays and shows the chosen glow stick: hidden, it would take away the one way to the
+// choice that the quest lesson waits for.
 void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
   if (!supportItemIcon) return;
   SetTexture(supportItemIcon, texture);
@@ -84,10 +89,6 @@ void TeamCharaUI::SetAllInteractable(bool active) {
 
 Ref<Transform> TeamCharaUI::GetTransAttribute() const {
   return charaCardUI ? charaCardUI->TransAttribute() : nullptr;
-}
-
-Ref<Transform> TeamCharaUI::SupportItemButtonRect() const {
-  return supportItemButton ? supportItemButton->transform() : nullptr;
 }
 
 }  // namespace TAVRO::SceneQuest::UI

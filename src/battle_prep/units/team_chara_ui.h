@@ -26,8 +26,8 @@ class TeamCharaUI : public UIBase {
   void SetAllInteractable(bool active);
   Ref<Transform> GetTransAttribute() const;
 
+  /// The area the lessons frame: the slot's glow-stick corner.
   Ref<Transform> Mask_base() const { return mask_base; }
-  Ref<Transform> SupportItemButtonRect() const;
   int SettingsCharaID() const { return settingsCharaID; }
   void SettingsCharaID(int id) { settingsCharaID = id; }
   int MyNum() const { return myNum; }

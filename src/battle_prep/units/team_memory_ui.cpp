@@ -11,6 +11,7 @@ COMPONENT(SceneQuest::UI::TeamMemoryUI)
 
 using Common::Card::CardSUI;
 
+// As for a character slot, the card widget comes with the first card.
 void TeamMemoryUI::Initialize(int num) {
   myNum = num;
   SetButtonListener(button, {this, &TeamMemoryUI::OnTap});

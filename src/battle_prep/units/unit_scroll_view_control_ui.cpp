@@ -145,7 +145,7 @@ void UnitScrollViewControlUI::SetInteractableMemoryCard(bool active) {
 
 std::vector<Ref<Transform>> UnitScrollViewControlUI::SupportItemButtonRects_Tutorial() const {
   std::vector<Ref<Transform>> rects;
-  for (const auto& [n, slot] : unitCharaList) rects.push_back(slot->SupportItemButtonRect());
+  for (const auto& [n, slot] : unitCharaList) rects.push_back(slot->Mask_base());
   return rects;
 }
 

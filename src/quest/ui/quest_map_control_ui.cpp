@@ -28,7 +28,7 @@ bool Contains(const std::string& text, std::string_view part) {
 /// The built-in picture of the first name in the list that the object's name holds and that has a
 /// file.
 std::optional<std::string> NamedPicturePath(const std::string& objectName) {
-  for (std::string_view file : QuestMapControlUI::kFileNames) {
+  for (std::string_view file : QuestMapControlUI::fileNames) {
     if (!Contains(objectName, file)) continue;
     std::string path = std::string(QuestMapControlUI::kPicturePath) + std::string(file);
     if (Resources::Exists<Texture>(path)) return path;

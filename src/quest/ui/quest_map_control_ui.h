@@ -17,7 +17,7 @@ namespace TAVRO::SceneQuest::UI {
 class QuestMapControlUI : public UIBase {
  public:
   /// The pictures, in the order an object's name is matched against them.
-  static constexpr std::array<std::string_view, 17> kFileNames = {
+  static constexpr std::array<std::string_view, 17> fileNames = {
       "bg_01",          "cloud_01",       "star_01",        "closeview_01_R", "closeview_01_L",
       "cloud_02",       "star_02",        "closeview_02_R", "closeview_02_L", "cloud_03",
       "star_03",        "closeview_03_R", "closeview_03_L", "cloud_04",       "star_04",

@@ -114,7 +114,8 @@ void Character::SetLipSynch() {
 
 Step Character::_SetLipSynch() {
   co_await While([] { return Sound::Manager::IsLoadVoice(); });
-  if (lipSynch) lipSynch->audioSource = Sound::Manager::CurrentVoiceSource();
+  const Ref<AudioSource> voice = Sound::Manager::CurrentVoiceSource();
+  if (lipSynch && voice) lipSynch->audioSource = voice;
 }
 
 void Character::PlayScaleUp() {
