@@ -18,6 +18,7 @@
 #include "home/ui/home_ui.h"
 #include "net/api/home.h"
 #include "tests/home/home_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace HomeAppTest {
 
@@ -56,6 +57,23 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
       driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT"))))
       << "the same icons need no word";
   Shot("home_returned");
+}
+
+// The list hides as soon as it closes for the app, before its closing clip can run.
+TEST_F(HomeAppTest, AnAppOpenedFromTheDocksListComesBackToAHomeThatTakesTaps) {
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListScroll");
+  driver.Tap("DockList/Icon_Phone");
+  WaitForApp("PhoneTitle");
+  WaitForSilence();
+  driver.Back();
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the home's loading to end");
+  EXPECT_TRUE(driver.IsTappable("DockToggle"));
 }
 
 // An app's passage covers the home from its first frame: a tap on the home's header or its page

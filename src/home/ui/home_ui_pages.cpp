@@ -225,7 +225,11 @@ bool HomeUI::IsPlayingUIAnimation() const {
       std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
                                             animationDock, animationEmote, animationDockAppList,
                                             animationWidget},
-      [](const Ref<Animation>& animation) { return animation && animation->isPlaying(); });
+      // A clip started on a hidden object waits there unseen, as the dock's list's closing clip
+      // does, for the list hides as it starts: nothing on screen is left to wait for.
+      [](const Ref<Animation>& animation) {
+        return animation && animation->gameObject()->activeInHierarchy() && animation->isPlaying();
+      });
 }
 
 }  // namespace TAVRO::Home
