@@ -78,6 +78,7 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
 
   co_await NextFrame();
   gameObject()->SetActive(true);
+  // The screen was made clear when it was created: a call is drawn once it shows, clip or none.
   if (canvasGroup) canvasGroup->alpha = 1;
   if (anmTalkStart) {
     anmTalkStart->Play();
@@ -144,6 +145,7 @@ void PhoneCallViewController::Ignore() {
 }
 
 void PhoneCallViewController::HangUp() {
+  // The lasting listener and the back key may both fire: a second hang-up would end the call twice.
   if (!isStarted || IsIgnore) return;
   IsIgnore = true;
   if (OnIgnore) OnIgnore();

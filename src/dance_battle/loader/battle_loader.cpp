@@ -25,6 +25,7 @@ void BattleLoader::Awake() {
   cutInLoader = New<Common::Card::CutInLoader>();
   charaIconLoader = New<CharaIconLoader>();
   characterSkillChangeLoader = New<CharacterSkillChangeLoader>();
+  movieLoader = New<MovieLoader>();
   Global<LoaderSlot>().instance = this;
 }
 
@@ -74,9 +75,10 @@ Step BattleLoader::LoadCharaIcon(int charaId) {
 }
 
 Step BattleLoader::LoadCardMovie(bool isPlayer, int charaNo, int charaCardId) {
-  // The movies are kept by the battle's movie players, one per side and position.
-  if (!instance()) co_return;
-  co_await MovieLoader::LoadCardMovie(isPlayer, charaNo, charaCardId);
+  const Ref<BattleLoader> loader = instance();
+  if (!loader) co_return;
+  const Ref<MovieLoader> movies = loader->movieLoader;
+  co_await movies->LoadCardMovie(isPlayer, charaNo, charaCardId);
 }
 
 Step BattleLoader::LoadCharaSkillChange(std::vector<int> charaId, std::vector<int> changeImage) {

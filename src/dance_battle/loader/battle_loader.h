@@ -17,6 +17,7 @@ class CutInLoader;
 namespace TAVRO::SceneBattle::Loader {
 
 class CharaIconLoader;
+class MovieLoader;
 
 /// Loads, before the battle starts, every picture the battle shows, and keeps them for the rest of
 /// the battle scene: one loader a kind, each keeping what it loaded by id. Placed in the battle
@@ -62,7 +63,8 @@ class BattleLoader : public BehaviourBase {
   Ref<Common::Card::CutInLoader> cutInLoader;
   Ref<CharaIconLoader> charaIconLoader;
   Ref<CharacterSkillChangeLoader> characterSkillChangeLoader;
-  // The card movies are kept by the movie system's players; their loader keeps nothing itself.
+  // Keeps nothing itself: the card movies are kept by the movie system's players.
+  Ref<MovieLoader> movieLoader;
 };
 
 }  // namespace TAVRO::SceneBattle::Loader

@@ -82,7 +82,8 @@ class RoomDateMapPointPinUI : public UIBase {
 /// A character's foot marks walking about a floor, with the name plate of who walks.
 class RoomDateMapFootUI : public UIBase {
  public:
-  /// Shows the walker's name plate; -1, or an id past the plates, keeps the mark without a name.
+  /// Shows the walker's name plate; -1 keeps the mark without a name, and so does an id past the
+  /// plates, which would otherwise read outside the list.
   void Init(int character_id);
   /// Starts the clips at random points, so that two marks of a floor do not move in step.
   void RandAnim();

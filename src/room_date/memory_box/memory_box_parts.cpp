@@ -14,6 +14,12 @@ constexpr int kPresentRoom = 2;
 
 }  // namespace
 
+int LocationIdOf(const Records::MasterRoom& room) {
+  return room.room_date_location_id == 0 && room.room_date_type == kPresentKind
+             ? kPresentRoom
+             : room.room_date_location_id;
+}
+
 COMPONENT(RoomDate::MemoryBox::RoomDateMemoryBoxToggleUI)
 COMPONENT(RoomDate::MemoryBox::RoomDateMemoryBoxBarUI)
 
@@ -49,11 +55,7 @@ void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLo
                                   Action<> sceneChange, bool isNotice) {
   const auto collection = Network::ResponseCache::GetMasterCollection(roomDate.collection_id);
   SetText(title, collection ? collection->title : "");
-  const int locationId =
-      roomDate.room_date_location_id == 0 && roomDate.room_date_type == kPresentKind
-          ? kPresentRoom
-          : roomDate.room_date_location_id;
-  if (const auto location = Records::Location(locationId)) {
+  if (const auto location = Records::Location(LocationIdOf(roomDate))) {
     const std::string& code = location->room_date_location_code;
     const std::string name = "icon_bg_home_" + (code.size() == 1 ? "0" + code : code);
     if (const Ref<Texture> bg = DatePictures::MemoryBg(name)) SetTexture(bgIcon, bg);

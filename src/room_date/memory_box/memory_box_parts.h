@@ -7,6 +7,9 @@
 
 namespace TAVRO::RoomDate::MemoryBox {
 
+/// The room a date plays in: a present date that names none plays in the present room.
+int LocationIdOf(const Records::MasterRoom& room);
+
 /// A character's tab, or the all-characters one (id 0), with a badge for an unwatched date.
 class RoomDateMemoryBoxToggleUI : public UIBase {
  public:

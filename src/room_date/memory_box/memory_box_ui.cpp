@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kVideoType = 3;
 constexpr int kPresentType = 2;
-/// A present date names no room: it plays in this one.
-constexpr int kPresentLocation = 2;
 
 std::vector<bool> OnlyAll(size_t count) {
   std::vector<bool> flags(count, false);
@@ -44,12 +42,6 @@ std::string SortLabel(int sort) {
     default:
       return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_RECOMMENDED");
   }
-}
-
-int LocationIdOf(const Records::MasterRoom& room) {
-  return room.room_date_location_id == 0 && room.room_date_type == kPresentType
-             ? kPresentLocation
-             : room.room_date_location_id;
 }
 
 bool HasUnwatched(int charaId) {
@@ -146,8 +138,18 @@ bool RoomDateMemoryBoxUI::TypeFilter(const Records::MasterRoom& room) {
 
 bool RoomDateMemoryBoxUI::HaveFilter(const Records::MasterRoom& room) {
   const auto& flags = MemoryBoxSettings::Current().haveFilterData;
-  const bool obtained = static_cast<bool>(Records::MemoryOf(room.room_date_id));
+  const bool obtained = static_cast<bool>(GetMemory(room));
   return IsSet(flags, 0) || (IsSet(flags, 1) && obtained) || (IsSet(flags, 2) && !obtained);
+}
+
+Shared<Records::RoomDateReply::MemoryBox> RoomDateMemoryBoxUI::GetMemory(
+    const Records::MasterRoom& room) {
+  return Records::MemoryOf(room.room_date_id);
+}
+
+int RoomDateMemoryBoxUI::GetNum(const Records::MasterRoom& room) {
+  const auto entry = GetMemory(room);
+  return entry ? entry->get_no : -1;
 }
 
 std::vector<Shared<Records::MasterRoom>> RoomDateMemoryBoxUI::ShownRows() const {
@@ -163,10 +165,7 @@ std::vector<Shared<Records::MasterRoom>> RoomDateMemoryBoxUI::ShownRows() const 
   if (sort == static_cast<int>(MemoryBoxSort::Normal)) return rows;
   // The number each row is ordered by is read once; rows not obtained stay in master order.
   std::vector<std::pair<int, Shared<Records::MasterRoom>>> keyed;
-  for (const auto& row : rows) {
-    const auto entry = Records::MemoryOf(row->room_date_id);
-    keyed.emplace_back(entry ? entry->get_no : -1, row);
-  }
+  for (const auto& row : rows) keyed.emplace_back(GetNum(*row), row);
   const bool descending = sort == static_cast<int>(MemoryBoxSort::GetDesc);
   std::ranges::stable_sort(keyed, [descending](const auto& a, const auto& b) {
     const bool aHas = a.first >= 0;
@@ -193,7 +192,7 @@ void RoomDateMemoryBoxUI::CreateBar() {
         Instantiate(i % 2 == 0 ? barWhitePrefab : barBrownPrefab, barRoot);
     bar->gameObject()->name = fmt::format("MemoryBar{}", rows[i]->room_date_id);
     bar->gameObject()->SetActive(true);
-    const auto entry = Records::MemoryOf(rows[i]->room_date_id);
+    const auto entry = GetMemory(*rows[i]);
     const Shared<Records::MasterRoom> row = rows[i];
     const Action<> replay{this, [this, row] { StartCoroutine(ChengeScene(row)); }};
     bar->Init(*row, !entry, replay, entry && entry->is_clear == 0);

@@ -39,6 +39,10 @@ class RoomDateMemoryBoxUI : public UIBase {
   void CreateBar();
   static bool TypeFilter(const Records::MasterRoom& room);
   static bool HaveFilter(const Records::MasterRoom& room);
+  /// The date's entry in the player's box; null while not obtained.
+  static Shared<Records::RoomDateReply::MemoryBox> GetMemory(const Records::MasterRoom& room);
+  /// The order the date was obtained in, later ones larger; -1 while not obtained.
+  static int GetNum(const Records::MasterRoom& room);
   void OpenSortFilterModal();
   Step Back();
   Step ChengeScene(Shared<Records::MasterRoom> roomDate);

@@ -95,8 +95,9 @@ void RoomDateMemoryBoxSortFilterModal::Close() {
 Step RoomDateMemoryBoxSortFilterModal::CloseProc() {
   const Ref<RoomDateMemoryBoxSortFilterModal> self = this;
   closing = true;
+  const bool playing = anim && anim->Play("Wid_Out");
   SetDialogBlur(false);
-  if (anim && anim->Play("Wid_Out")) {
+  if (playing) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();
   }
   if (self) Destroy(gameObject());

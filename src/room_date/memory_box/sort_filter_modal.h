@@ -48,6 +48,8 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
   Decided decideAction;
   /// The order group has not been shown yet: its clips then jump to their end.
   bool isFirst = true;
+  /// Set once the dialog starts to close: a second tap on decide during its closing clip would
+  /// hand the memory box the settings twice and destroy the dialog twice.
   bool closing = false;
   FIELDS(RoomDateMemoryBoxSortFilterModal, anim, typeFilterTgl, haveFilterTgl, sortTgl, resetBtn,
          decideBtn, backBtn)

@@ -72,7 +72,8 @@ Step Room::Open() {
   talkVC->StartCoroutine(talkVC->FadeIn(kFadeSeconds));
   if (bOpen) co_return;
   bOpen = true;
-  // Only the reply form's bar shows until a choice comes.
+  // The layout draws the reply form up: left so, it would cover the newest lines with nothing to
+  // answer. Only its bar shows until a choice comes.
   co_await talkVC->FormOut(true);
   if (WillOpen) WillOpen(snsData);
   readTimers.clear();

@@ -194,6 +194,8 @@ void TalkViewController::UpdatePull() {
   // Below 0 the list is pulled down beyond its top.
   const float pulled = -content->anchoredPosition.y;
   if (released) canvasGroupLoadPrev->alpha = 0;
+  // A pull while an earlier chat still goes in would step back a second time and insert two chats
+  // at once, each keeping the view steady against the other's rows.
   if (loadingPrev || !CanLoadPrev()) return;
   if (dragging) canvasGroupLoadPrev->alpha = std::clamp(pulled / HistoryUpdateHeight, 0.0f, 1.0f);
   if (released && pulled >= kLoadPrevPull) StartCoroutine(LoadPrev());

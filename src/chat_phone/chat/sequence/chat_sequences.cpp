@@ -102,7 +102,9 @@ Step SequenceRoomList::Execute() {
   // The list is where the app offers its way to other apps; a room takes it away again.
   NoticeWidManager::SetEnableNoticeToast(true);
   Home::SetLauncherEnable(true);
-  // A room that never opened never closed either: the list it faded away comes back here.
+  // A room that never opened never closed either, so its WillClose never ran: the list it faded
+  // away and the list's header come back here, or the player would stand on an empty screen under
+  // a talk's header.
   if (scene->topObj->IsFadedOut()) scene->topObj->FadeIn();
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
   scene->header->SetTop();
@@ -156,6 +158,8 @@ Step SequenceRoomList::OnAllRead() {
 }
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {
+  // A room with no chat to play, none given yet or none in the master data, has nothing to open:
+  // a talk on no script would only show an empty room.
   if (row->ScenarioCode.empty()) return;
   // In the first run only the tutorial room opens, once the tutorial points at it.
   if (IsFirstRun() &&
@@ -276,6 +280,8 @@ Step SequenceTalk::Execute() {
 }
 
 void SequenceTalk::Exit() {
+  // Every action this talk handed out goes with it: a header or panel left holding one would run
+  // a way out of a talk that is over.
   BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
   scene->header->OnHistory = nullptr;
