@@ -7,7 +7,9 @@
 #include "engine/scene/instantiate.h"
 #include "tests/gacha/gacha_test.h"
 #include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/card/modal_card_parts.h"
 #include "ui_common/items/item_s_ui.h"
+#include "ui_common/modal/modal_manager.h"
 
 namespace {
 
@@ -94,6 +96,44 @@ TEST_F(GachaTest, AFragmentCountRewardShowsItsFragmentIconWithoutACount) {
   const auto icon = bonus->GetComponentInChildren<TAVRO::Common::Card::CardPartsSUI>(true);
   ASSERT_TRUE(icon);
   EXPECT_FALSE(icon->transform()->Find("Count")->gameObject()->activeSelf()) << "no count";
+}
+
+// A fragment prize and a duplicate converted into fragments give fragment rows, which stay out
+// of the item change and open the details of their own fragment.
+TEST_F(GachaTest, FragmentPrizesGiveFragmentRowsThatOpenTheirDetails) {
+  constexpr int kFragment = 11020;
+  ReachHome();
+  auto response = MakeShared<Response>();
+  auto plain = MakeShared<Response::Lot>();
+  plain->item_id = kFragment;
+  plain->get_count = 3;
+  response->lot.Add(plain);
+  auto duplicate = MakeShared<Response::Lot>();
+  duplicate->card_result = MakeShared<CardResult>();
+  duplicate->card_result->card_id = 1001;
+  duplicate->card_result->card_type = 1;
+  duplicate->card_result->result_type = kConverted;
+  auto parts = MakeShared<CardResult::Item>();
+  parts->id = kFragment;
+  parts->count = 2;
+  duplicate->card_result->item.Add(parts);
+  response->lot.Add(duplicate);
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  made->GetComponent<GachaResult>()->Init(response, kStarlightGacha);
+  const auto list = made->GetComponentInChildren<TAVRO::Gacha::UI::GachaResultViewController>(true);
+  EXPECT_TRUE(list->ConvertedCards().empty());
+  std::vector<Ref<TAVRO::Gacha::UI::ResultCardPartsInfo>> rows;
+  for (const auto& row :
+       made->GetComponentsInChildren<TAVRO::Gacha::UI::ResultCardPartsInfo>(true)) {
+    if (!row->gameObject()->activeSelf()) continue;
+    EXPECT_TRUE(row->GetComponentInChildren<TAVRO::Common::Card::CardPartsSUI>(true));
+    rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1]->On_ClickIcon();
+  driver.WaitUntil(
+      [] { return TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCardParts>(); },
+      "the fragment's details");
 }
 
 TEST_F(GachaTest, AResultLeftWithItsSceneWhileClosingGoesQuietly) {

@@ -133,7 +133,8 @@ void BonusRoot::ShowItem(const CountReward& reward) {
     SetActive(transParentCard, true);
     return;
   }
-  LoadImage(master->ItemIconPath(), "");
+  // Untagged: the shop's tag is for the pictures of collections.
+  LoadIcon(master->ItemIconPath(), {}, {});
 }
 
 void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& collection) {
@@ -179,23 +180,26 @@ void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& 
 }
 
 void BonusRoot::LoadImage(std::string iconPath, std::string nextIconPath) {
+  LoadIcon(std::move(iconPath), std::string(kShopImageTag), std::move(nextIconPath));
+}
+
+void BonusRoot::LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath) {
   SetActive(imageIconItem, false);
   const Weak<BonusRoot> self = this;
-  OrbisUtil::GeneralImageManager::Load(iconPath,
-                                       {this,
-                                        [self](Ref<Texture> texture) {
-                                          const Ref<BonusRoot> root = self;
-                                          if (!root || !texture) return;
-                                          SetTexture(root->imageIconItem, texture);
-                                          SetActive(root->imageIconItem, true);
-                                        }},
-                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                       std::string(kShopImageTag), false,
-                                       {this, [self, nextIconPath](AssetBundles::AssetBundleError) {
-                                          const Ref<BonusRoot> root = self;
-                                          if (root && !nextIconPath.empty())
-                                            root->LoadImage(nextIconPath, "");
-                                        }});
+  OrbisUtil::GeneralImageManager::Load(
+      iconPath,
+      {this,
+       [self](Ref<Texture> texture) {
+         const Ref<BonusRoot> root = self;
+         if (!root || !texture) return;
+         SetTexture(root->imageIconItem, texture);
+         SetActive(root->imageIconItem, true);
+       }},
+      OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, tag, false,
+      {this, [self, tag, nextIconPath](AssetBundles::AssetBundleError) {
+         const Ref<BonusRoot> root = self;
+         if (root && !nextIconPath.empty()) root->LoadIcon(nextIconPath, tag, {});
+       }});
 }
 
 Step BonusRoot::loadStill(Shared<Network::Response::MasterCollection::List> collectionMaster) {

@@ -35,6 +35,8 @@ class BonusRoot : public UIBase {
   void OnClick_Bonus();
 
  private:
+  /// `iconPath` into the item picture, shown once it is there; `nextIconPath` when it fails.
+  void LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath);
   void ShowCard(const CountReward& reward);
   void ShowItem(const CountReward& reward);
   void ShowCollection(const Network::Response::MasterCollection::List& collection);

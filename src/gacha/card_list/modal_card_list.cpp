@@ -229,6 +229,8 @@ Shared<::UI::LazyScrollItem> CardListViewController::NormalItem(Vec2 center,
                                                                 Func<Ref<Component>, Vec2> make) {
   const Vec2 size = normalInfoClone->ItemSize();
   auto item = MakeShared<::UI::LazyScrollItem>();
+  // The lazy list measures an item from its top edge, as it does a pickup; a small entry is placed
+  // by its centre.
   item->pos = {center.x, center.y + size.y / 2, 0};
   item->size = size;
   item->onEnter = {this, [center, make](Vec3) -> Ref<Component> { return make(center); }};

@@ -139,10 +139,12 @@ Step ResultCardInfo::OpenCardInfoModal() {
   co_await While([open] { return static_cast<bool>(Ref<TAVRO::Modal::CardInfoModal>(open)); });
 }
 
-void ResultCardPartsInfo::Init(int fragmentItemId, int getCount) {
-  itemId = fragmentItemId;
+void ResultCardPartsInfo::Init(Shared<Data::CardFragmentData> fragment, int getCount) {
+  if (!fragment || !fragment->master_fragment()) return;
+  cardFragmentData = std::move(fragment);
   Make<Common::Card::CardPartsSUI>(partsSPrefab, partsTrans)
-      ->Init(itemId, {this, &ResultCardPartsInfo::On_ClickIcon}, nullptr, nullptr, getCount);
+      ->Init(cardFragmentData->master_fragment()->item_id,
+             {this, &ResultCardPartsInfo::On_ClickIcon}, nullptr, nullptr, getCount);
   SetActive(partsTrans, true);
 }
 
@@ -152,10 +154,9 @@ void ResultCardPartsInfo::On_ClickIcon() {
 }
 
 Step ResultCardPartsInfo::OpenCardPartsInfoModal() {
-  const auto fragment = Data::CardDataManager::GetCardFragmentByItemId(itemId);
-  if (!fragment) co_return;
   const Ref<GameObject> dialog =
-      TAVRO::Modal::ModalManager::OpenCardPartsDetail(fragment, nullptr, true)->gameObject();
+      TAVRO::Modal::ModalManager::OpenCardPartsDetail(cardFragmentData, nullptr, true)
+          ->gameObject();
   co_await While([dialog] { return static_cast<bool>(dialog); });
 }
 
@@ -221,7 +222,7 @@ void GachaResultViewController::Init(const Network::Response::GachaResult& respo
 void GachaResultViewController::AddParts(int itemId, int count) {
   const auto row = Make<ResultCardPartsInfo>(cardPartsCloneObj->gameObject(),
                                              cardPartsCloneObj->transform()->parent());
-  row->Init(itemId, count);
+  row->Init(Data::CardDataManager::GetCardFragmentByItemId(itemId), count);
   cardPartsList.push_back(row);
 }
 
@@ -261,10 +262,7 @@ void GachaResultViewController::AddLot(const Network::Response::GachaResult::Lot
   const auto& converted = result->item[0];
   const auto item = Data::ItemDataManager::Get(converted->id);
   if (!item || !item->MasterData()) return;
-  if (item->ItemType() == kCardFragment) {
-    if (!CardDataManager::GetCardFragmentByItemId(converted->id)) return;
-    return AddParts(converted->id, converted->count);
-  }
+  if (item->ItemType() == kCardFragment) return AddParts(converted->id, converted->count);
   Ref<ResultCardInfo> row;
   if (result->card_type == kMemoryCard) {
     const auto card = CardDataManager::GetMemoryCardByCardID_NoUser(result->card_id, kViewLevel);

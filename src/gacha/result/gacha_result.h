@@ -6,6 +6,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/text/text_button.h"
 #include "data/cards/card_data.h"
+#include "data/cards/card_fragment_data.h"
 #include "net/master/master_gacha.h"
 #include "net/records/gacha.h"
 
@@ -52,7 +53,8 @@ class ResultCardInfo : public UIBase {
 /// One result row of card fragments.
 class ResultCardPartsInfo : public UIBase {
  public:
-  void Init(int itemId, int getCount);
+  /// Stays empty without the fragment or its master row.
+  void Init(Shared<Data::CardFragmentData> fragment, int getCount);
   void On_ClickIcon();
 
  private:
@@ -60,7 +62,7 @@ class ResultCardPartsInfo : public UIBase {
 
   Ref<Transform> partsTrans;
   Ref<GameObject> partsSPrefab;
-  int itemId = 0;
+  Shared<Data::CardFragmentData> cardFragmentData;
   FIELDS(ResultCardPartsInfo, partsTrans, partsSPrefab)
 };
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kBirthdayIcon = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
 constexpr int kFramesOpenSettles = 3;
+constexpr int kFramesBeforeSelect = 2;
 
 /// The small picture of a re-run on the closed folder: the birthday's, its event's, or the
 /// events' common icon.
@@ -117,7 +118,7 @@ void GachaTabFolder::SelectWaitOpen(int index, bool isPageAnimation) {
 Step GachaTabFolder::_SelectWaitOpen(int index, bool isPageAnimation) {
   const Ref<GachaTabFolder> self = this;
   if (!IsOpen()) co_await Open();
-  co_await NextFrame();
+  co_await Frames(kFramesBeforeSelect);
   if (self) Select(index, isPageAnimation);
 }
 
@@ -187,7 +188,9 @@ void GachaTabFolder::UpdateLayoutGroup() {
 
 Step GachaTabFolder::SetDefaultScroll() {
   float height = -1;
-  // Two frames of the same height: the column has laid the folder out anew.
+  // Two frames of the same height: the column has laid the folder out anew. A wait for the height
+  // to change would never end when the folder was already laid out while its clip played, and the
+  // column's scroll would then never be reset.
   while (transform()->rect().height != height) {
     height = transform()->rect().height;
     co_await NextFrame();

@@ -340,11 +340,15 @@ Step GachaViewController::UpdateTopImage() {
 Step GachaViewController::UpdateReproduceMark() {
   const Ref<Image> mark = reproduceMarkObj ? reproduceMarkObj->GetComponent<Image>() : nullptr;
   if (!mark) co_return;
-  // The mark in the player's language, once its picture is there.
-  while (!Loader::GachaLoader::GetReproduceMarkImage()) co_await NextFrame();
-  const Ref<Sprite> wanted =
-      Resources::Load<Sprite>("Gacha/Mark_Reproduce" + Network::Response::LanguageSuffix());
-  if (wanted && Ref<Sprite>(mark->sprite) != wanted) SetSprite(mark, wanted);
+  // The mark in the player's language, once its picture is there; one that shows it already stays.
+  Ref<Texture> texture;
+  while (!(texture = Loader::GachaLoader::GetReproduceMarkImage())) co_await NextFrame();
+  const Ref<Sprite> shown = mark->sprite;
+  if (!shown || shown->texture != texture) {
+    const Rect whole{0, 0, static_cast<float>(texture->width()),
+                     static_cast<float>(texture->height())};
+    SetSprite(mark, New<Sprite>(texture, whole, Vec2(0)));
+  }
   SetActive(reproduceMarkObj, true);
 }
 
