@@ -80,14 +80,22 @@ Ref<Chat::Room::HeaderForAdv> FrameOf(const Ref<Chat::Room::Room>& room) {
   return room ? room->GetComponentInParent<Chat::Room::HeaderForAdv>(true) : nullptr;
 }
 
-/// A multi-language text of the script in the play's language, else in English, or the text
-/// itself when it is written in one language only.
+/// A text written in one language only has no part for a second language, so splitting it for
+/// an English reader alone would leave the line blank: such a text is shown as it stands.
+std::string WholeWhenUnsplit(std::string part, std::string_view text) {
+  return part.empty() ? std::string(text) : part;
+}
+
+/// A multi-language text of the script in the play's language, else in English.
 std::string InPlayLanguage(const Main& runner, std::string_view text) {
-  for (const auto language : {runner.TextLanguageId, Network::LanguageId::English}) {
-    if (std::string part = MessageUtility::SplitByLanguage(text, language); !part.empty())
-      return part;
-  }
-  return std::string(text);
+  std::string part = MessageUtility::SplitByLanguage(text, runner.TextLanguageId);
+  if (part.empty()) part = MessageUtility::SplitByLanguage(text, Network::LanguageId::English);
+  return WholeWhenUnsplit(std::move(part), text);
+}
+
+/// A multi-language text of the script in the player's language, else in English.
+std::string InPlayerLanguage(std::string_view text) {
+  return WholeWhenUnsplit(MessageUtility::SplitByLanguage(text), text);
 }
 
 /// Touch input off for as long as it lives, even when its step is stopped half-way.
@@ -106,7 +114,7 @@ struct InputOff {
 class SnsStart : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string name = InPlayLanguage(*main, ArgNext(cmd));
+    const std::string name = InPlayerLanguage(ArgNext(cmd));
     const int rightCharaId = ArgNextInt(cmd);
     std::string bgImage = ArgNext(cmd);
     if (bgImage == "0") bgImage.clear();
@@ -193,11 +201,10 @@ class SnsStart : public SnsBase {
 
   static constexpr float kShopReturnFadeSeconds = 0.5f;
 
-  /// A story that chats makes its room from the scene's template, behind the story's menu.
+  /// A story that chats makes its room from the scene's template among the stage's directions,
+  /// under the story's menu and behind its screen effects.
   static void OpenRoomOverStory(PlaySetting& setting) {
-    const Ref<Transform> parent =
-        setting.transUIRoot ? setting.transUIRoot : setting.transDirectionRoot;
-    const Ref<GameObject> made = Instantiate(setting.snsRoomPrefab, parent);
+    const Ref<GameObject> made = Instantiate(setting.snsRoomPrefab, setting.transDirectionRoot);
     made->transform()->SetAsFirstSibling();
     setting.snsRoomObj = made->GetComponentInChildren<Chat::Room::Room>(true);
   }
@@ -238,7 +245,8 @@ class SnsEnd : public SnsBase {
     const Ref<SnsEnd> self = this;
     const Ref<Chat::Room::Room> room = RoomObj();
     if (room) {
-      // A skip or a finish request ends the wait as the back button would.
+      // A skip or a finish request ends the wait as the back button would; otherwise the story
+      // would hang here, unable to skip or finish until the reader pressed back.
       const Coroutine back = main->host->StartCoroutine(room->WaitBack());
       while (back.IsRunning() && !main->IsCommandAbort()) co_await NextFrame();
       back.Stop();
@@ -314,7 +322,7 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
   if (!talk) co_return;
   const std::string shownName = ShownName();
   std::string shown = InPlayLanguage(*main, text);
-  if (charaId > 0) shown = Message::ReplaceCallName(charaId, shown);
+  shown = Message::ReplaceCallName(charaId, shown);
   std::vector<std::string> pages = Message::SplitMessage(Message::ReplaceName(shown));
   std::erase(pages, "");
   // Restored entries go in above the others, so the last page goes in first.
@@ -485,7 +493,7 @@ class SnsMessage : public SnsBase {
     const Ref<SnsMessage> self = this;
     const Ref<TalkViewController> talk = TalkVC();
     if (!talk) co_return;
-    const std::string shown = Message::ReplaceName(InPlayLanguage(*main, text));
+    const std::string shown = Message::ReplaceName(InPlayerLanguage(text));
     std::vector<std::string> pages = Message::SplitMessage(shown);
     std::erase(pages, "");
     if (bRestore) std::ranges::reverse(pages);
