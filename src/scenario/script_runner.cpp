@@ -60,13 +60,6 @@ const Vec3 kHiddenPosition{10000, 0, 0};
 /// The closing wipe is drawn over the window and the menu.
 constexpr int kModalLayer = 21;
 
-void SetLayerOf(const Ref<GameObject>& object, int layer) {
-  object->layer = layer;
-  for (int i = 0; i < object->transform()->childCount(); ++i) {
-    SetLayerOf(object->transform()->GetChild(i)->gameObject(), layer);
-  }
-}
-
 constexpr std::array kLanguageKeywords = {"sns_text", "phone_text", "text", "text_2character",
                                           "still_text"};
 
@@ -415,8 +408,8 @@ Step Main::CloseOpeningMovie() {
 
 Step Main::ScenarioEndDirection() {
   if (!PlaySetting->transUIRoot) co_return;
-  goEndDirection = co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot);
-  if (goEndDirection) SetLayerOf(goEndDirection, kModalLayer);
+  goEndDirection =
+      co_await BgSwitch::Cover(PlaySetting->bgSwitchPrefab, PlaySetting->transUIRoot, kModalLayer);
 }
 
 Step Main::UnloadResources() {

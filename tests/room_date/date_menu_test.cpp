@@ -48,13 +48,12 @@ TEST_F(DateMenuTest, TheMenuFoldsWithTheClipsOfTheMomentAndShutsAsTheRoomChanges
   driver.WaitFor("LogButton");
   driver.Seconds(0.5f);
   Shot("room_date_menu_accident");
-  // The accident ends with the menu open: it folds as the header comes back while its button
-  // stays on, and from then on the button folds and opens it the quicker way.
+  // The accident ends with the menu open: it folds as the header comes back, and the next tap
+  // opens it again, the quicker way.
   driver.WaitUntil([] { return HeaderShown(); }, "the accident's end");
   EXPECT_TRUE(fold->IsPlaying("Menu_ADV_Out"));
-  EXPECT_TRUE(toggle->isOn());
+  EXPECT_FALSE(toggle->isOn());
   driver.WaitUntil([&] { return !driver.IsVisible("LogButton"); }, "the menu to fold");
-  ExpectTheTapPlays("Menu_ADV2_Out");
   ExpectTheTapPlays("Menu_ADV2_In");
   driver.WaitFor("LogButton");
   driver.Seconds(0.5f);

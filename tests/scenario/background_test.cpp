@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kModalLayer = 21;
+
 bool IsWiping() { return static_cast<bool>(GameObject::Find("BgSwitch")); }
 
 std::string FrontPicture() {
@@ -40,6 +42,8 @@ TEST_F(StoryTest, TheBackgroundChangesBehindTheWipeAndTheStoryClosesUnderIt) {
                GameObject::Find("BgSwitch")->transform()->parent()->gameObject()->name == "UI";
       },
       "the closing wipe");
+  // Over the window and the menu from the first frame of its slide, not only once it covers.
+  EXPECT_EQ(GameObject::Find("BgSwitch")->layer, kModalLayer);
   WaitForEnd(setting);
   driver.Frames(2);
   EXPECT_FALSE(IsWiping());

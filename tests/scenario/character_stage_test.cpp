@@ -1,3 +1,5 @@
+#include "content/bundles/manager.h"
+#include "content/emote/emote_loader.h"
 #include "scenario/stage/character_manager.h"
 #include "tests/scenario/story_test.h"
 
@@ -66,12 +68,17 @@ TEST_F(CharacterStageTest, ADepthSetBeforeTheFirstEntranceOrdersTheSlot) {
 }
 
 TEST_F(CharacterStageTest, AFifthCharacterSendsAwayTheOneEnteredLongestAgo) {
+  using TAVRO::Emote::Loader;
   for (const std::string id : {"1", "2", "3", "4"}) Enter(id, CharaDisplayPos::Left);
   Enter("1", CharaDisplayPos::Left);
+  ASSERT_TRUE(AssetBundles::Manager::GetLoadedAssetbundle(Loader::BundleNameOf(2)));
+  // As a later "set_custom_chara" would: the record names another character than the puppet's.
+  manager->Get("2")->CharaData->charaNo = 7;
   Enter("5", CharaDisplayPos::Right);
   EXPECT_FALSE(manager->Get("2"));
   EXPECT_TRUE(manager->Get("1"));
   EXPECT_EQ(manager->GetAll().size(), 4u);
+  EXPECT_FALSE(AssetBundles::Manager::GetLoadedAssetbundle(Loader::BundleNameOf(2)));
 }
 
 // On the stage a character idles with the stage's own loop, not the puppet library's, and its arms

@@ -1,6 +1,6 @@
 // A story at each window shape and in each language it is looked at in: a page typed out, the
-// folded-out menu and the backlog. Every text stays inside its box, and the English game shows no
-// Japanese.
+// folded-out menu, the backlog and the closing wipe. Every text stays inside its box, and the
+// English game shows no Japanese.
 #include "tests/scenario/story_test.h"
 #include "tests/support/shape_look.h"
 
@@ -29,6 +29,10 @@ TEST_P(StoryShapeTest, APageTheMenuAndTheBacklogFitInEachLanguage) {
   driver.Tap("Backlog/Sheet/Close");
   driver.WaitUntil([&] { return !setting->IsPause(); }, "the backlog to close");
   TapMenu("Skip");
+  // The closing wipe slides in over the window and the menu.
+  driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("BgSwitch")); }, "the wipe");
+  driver.Seconds(0.1f);
+  Look("closing");
   WaitForEnd(setting);
 }
 

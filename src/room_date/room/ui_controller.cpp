@@ -146,9 +146,11 @@ void RoomDateUIController::SetAccident(bool isOn) {
   SetActive(markEvent, isOn);
   const bool wasOn = toggleMenu && toggleMenu->isOn();
   isAccidentMenu = isOn;
-  // The menu folds as the accident ends; the toggle stays on, so its next change folds it the
-  // quicker way.
-  if (!isOn && wasOn && toggleMenuAnim) toggleMenuAnim->Play("Menu_ADV_Out");
+  if (isOn || !wasOn) return;
+  if (toggleMenuAnim) toggleMenuAnim->Play("Menu_ADV_Out");
+  // The menu folds as the accident ends: a toggle left on over it would fold it again at the next
+  // tap, flashing its buttons, and only a second tap would open it.
+  toggleMenu->SetIsOnWithoutNotify(false);
 }
 
 void RoomDateUIController::SetMemoryUi(bool isOn) {

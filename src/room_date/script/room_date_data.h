@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/scenario/parameter.h"
 #include "core/prelude.h"
+#include "data/scenario/parameter.h"
 
 namespace TAVRO::RoomDate::Data {
 
@@ -15,7 +15,7 @@ using Parameter = Adv::Data::Parameter;
 
 struct Character {
   struct Data {
-    /// The script's id of the character, its roster number as text.
+    /// The script's id of the character: the first argument of its commands ("1", "C2").
     std::string id;
     int charaNo = 0;
     int displayPos = 0;

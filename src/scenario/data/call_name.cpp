@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
 #include "core/scene/restart.h"
 #include "data/characters/character_manager.h"
 #include "engine/base/strings.h"
@@ -12,6 +13,8 @@
 
 namespace TAVRO::Adv::Data {
 namespace {
+
+constexpr std::string_view kAssetName = "call_name";
 
 std::map<int, CallName::Table>& Tables() {
   static std::map<int, CallName::Table> tables;
@@ -23,7 +26,8 @@ std::map<int, CallName::Table>& Tables() {
 engine::Step CallName::Load() {
   if (IsLoaded()) co_return;
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
-      "csv/adv/call_name", "call_name", nullptr, std::string(Adv::Manager::AssetTag));
+      TAVRO::AssetBundle::Utility::GetAdvCsvAssetBundleName(kAssetName), std::string(kAssetName),
+      nullptr, std::string(Adv::Manager::AssetTag));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
   if (const auto text = operation->GetAsset<engine::TextAsset>()) Read(text->text);

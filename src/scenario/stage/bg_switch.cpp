@@ -5,6 +5,16 @@
 #include "engine/anim/particle_system.h"
 
 namespace TAVRO::Adv {
+namespace {
+
+void SetLayerOf(const Ref<GameObject>& object, int layer) {
+  object->layer = layer;
+  for (int i = 0; i < object->transform()->childCount(); ++i) {
+    SetLayerOf(object->transform()->GetChild(i)->gameObject(), layer);
+  }
+}
+
+}  // namespace
 
 void BgSwitch::SetMoving(const Ref<GameObject>& wipe, bool moving) {
   if (const Ref<ParticleSystem> particles = wipe->GetComponentInChildren<ParticleSystem>()) {
@@ -19,10 +29,12 @@ void BgSwitch::SetMoving(const Ref<GameObject>& wipe, bool moving) {
   }
 }
 
-StepOf<Ref<GameObject>> BgSwitch::Cover(Ref<GameObject> prefab, Ref<Transform> parent) {
+StepOf<Ref<GameObject>> BgSwitch::Cover(Ref<GameObject> prefab, Ref<Transform> parent,
+                                        std::optional<int> layer) {
   if (!prefab || !parent) co_return Ref<GameObject>();
   const Ref<GameObject> wipe = Instantiate(prefab, parent);
   wipe->name = prefab->name;
+  if (layer) SetLayerOf(wipe, *layer);
   auto covered = MakeShared<bool>(false);
   if (const auto relay = wipe->GetComponentInChildren<OrbisUtil::Animation::AnimationEventFunc>()) {
     relay->OnEvent = {wipe, [covered](int) { *covered = true; }};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/prelude.h"
 
 namespace TAVRO::Adv {
@@ -9,7 +11,9 @@ namespace TAVRO::Adv {
 class BgSwitch {
  public:
   /// Makes the wipe under `parent` and waits until it covers the screen; none without a template.
-  static StepOf<Ref<GameObject>> Cover(Ref<GameObject> prefab, Ref<Transform> parent);
+  /// A `layer` given puts the wipe and all its parts on it from the start of its slide.
+  static StepOf<Ref<GameObject>> Cover(Ref<GameObject> prefab, Ref<Transform> parent,
+                                       std::optional<int> layer = std::nullopt);
   /// Lets a covering wipe play out, waits for its animation and particles, and destroys it.
   static Step Uncover(Ref<GameObject> wipe);
 

@@ -11,6 +11,8 @@ namespace {
 
 using OrbisUtil::Emote::EmotePlayerBase;
 
+/// Character 10 stands higher in the centre. The stage is laid out in the slot's own units, so
+/// the rise is a share of the slot's height.
 constexpr float kCharacter10Rise = 0.152f;
 
 /// How high an emotion mark floats above the slot's floor, before the slot's scale: by a side
@@ -50,6 +52,7 @@ void Character::Init(Shared<Data::Character::CharaData> data) {
   const Color color = CharaData->color;
   emotePlayer->tint = Color(color.r, color.g, color.b, 0);
   AutoLipSynch(false);
+  // Our lip control has no interval between mouth shapes: its smoothing stands in for one.
   if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
 }
 
@@ -215,7 +218,9 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   if (character && character->IsNeedload(data->charaNo, data->bodyId) && character->IsIn()) {
     co_await character->Out(false);
   }
-  if (character) co_await character->Load(data->charaNo, data->bodyId);
+  // On the character's own object, as its lip sync: a skip that stops the row leaves the puppet
+  // loading to its end, not marked loaded with its data half read.
+  if (character) co_await character->StartCoroutine(character->Load(data->charaNo, data->bodyId));
   if (!character) co_return;
   const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
   const float height = slot->rect().size().y;
@@ -242,11 +247,12 @@ void CharacterManager::Evict(const std::string& id) {
   const Ref<Character> character = found->second;
   characterObjs.erase(found);
   if (!character) return;
-  const int charaNo = character->CharaData->charaNo;
+  // The bundle of the puppet loaded, which a later "set_custom_chara" may no longer name.
+  const int charaNo = character->LoadedCharaId();
   Destroy(character->gameObject());
   const bool stillUsed = std::ranges::any_of(
-      GetAll(), [&](const Ref<Character>& other) { return other->CharaData->charaNo == charaNo; });
-  if (!stillUsed) Emote::Loader::UnloadCharacter(charaNo);
+      GetAll(), [&](const Ref<Character>& other) { return other->LoadedCharaId() == charaNo; });
+  if (charaNo != 0 && !stillUsed) Emote::Loader::UnloadCharacter(charaNo);
 }
 
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {

@@ -26,6 +26,8 @@ class Character : public UIBase {
   CharaDisplayPos CurrentPos = CharaDisplayPos::Invalid;
   Shared<Data::Character::CharaData> CharaData;
 
+  /// The character number whose puppet is loaded; 0 before the first load.
+  int LoadedCharaId() const { return currentCharaId; }
   bool IsNeedload(int charaId, int bodyType) const {
     return charaId != currentCharaId || bodyType != currentBodyType;
   }

@@ -54,7 +54,7 @@ Step Controller::Execute(Info info) {
   while (!buttons.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
   EventSystemInstance::SetEnabled(false);
   // An aborted block takes its buttons away at once: left there, the answers of a block that has
-  // ended would still stand on the next call over the same screen.
+  // ended would still stand, and the next block's would be laid out beside them.
   if (!main->IsCommandAbort()) {
     co_await Seconds(kHoldAfterPick);
     co_await InOut(false);
