@@ -130,6 +130,8 @@ Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result,
     return open && !open->bFinished;
   });
   if (!Ref<ModalResult>(self)) co_return;
+  // The base's close, which also holds the touch block while the dialog slides away: a draw-again
+  // press then would start a second draw on top of the one this dialog hands over to.
   co_await Close();
   // Destroying it stops the list's music too.
   if (const Ref<ModalResult> open = self) Destroy(open->gameObject());

@@ -27,16 +27,15 @@ using Network::ResponseCache;
 constexpr int kSingleMode = 1;
 constexpr int kTenMode = 2;
 
-std::string GachaNameText(const Network::Response::Gacha::History& history) {
-  const auto master = ResponseCache::GetMasterGacha(history.gacha_id);
-  if (!master) return {};
-  const auto mode = master->GetMode(history.mode_id);
+std::string GachaNameText(const Network::Response::MasterGacha::List& master,
+                          const Network::Response::Gacha::History& history) {
+  const auto mode = master.GetMode(history.mode_id);
   const int modeType = mode ? mode->mode_type : 0;
   if (modeType == kTenMode)
-    return Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_MANY"), master->gacha_name);
+    return Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_MANY"), master.gacha_name);
   if (modeType == kSingleMode)
-    return Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), master->gacha_name);
-  return master->gacha_name;
+    return Format(LocalizeManager::Get("GACHA_MODAL_HISTORY_SINGLE"), master.gacha_name);
+  return master.gacha_name;
 }
 
 }  // namespace
@@ -67,9 +66,11 @@ void HistoryInfo::CancelCardPicture() {
 void HistoryInfo::Init(const Shared<Network::Response::Gacha::History>& history) {
   Cleanup();
   if (!history) return;
-  SetText(gachaNameText, GachaNameText(*history));
-  SetActive(gachaNameText, true);
   const auto master = ResponseCache::GetMasterGacha(history->gacha_id);
+  if (master) {
+    SetText(gachaNameText, GachaNameText(*master, *history));
+    SetActive(gachaNameText, true);
+  }
   const auto lot = master ? master->GetLot(history->lot_id) : nullptr;
   if (lot && lot->card_id < 1 && lot->item_id > 0) {
     InitItem(lot->item_id);

@@ -148,8 +148,9 @@ void RoomDateUIController::SetAccident(bool isOn) {
   isAccidentMenu = isOn;
   if (isOn || !wasOn) return;
   if (toggleMenuAnim) toggleMenuAnim->Play("Menu_ADV_Out");
-  // The menu folds as the accident ends: a toggle left on over it would fold it again at the next
-  // tap, flashing its buttons, and only a second tap would open it.
+  // The menu folds as the accident ends, and its toggle goes off with it: a toggle left on over a
+  // folded menu would show it as open, and the player's next tap would only fold it again,
+  // flashing its buttons, so that a second tap were needed to open it.
   toggleMenu->SetIsOnWithoutNotify(false);
 }
 
