@@ -345,12 +345,14 @@ TEST_F(CardWidgetsTest, AMediumCardShowsNamesLevelAndTheSevenParameters) {
   EXPECT_EQ(text(cards[0], "Info/cardNameText"), "Half-Hour Call");
   EXPECT_EQ(text(cards[0], "Info/charaNameText"), "/Aurend");
   EXPECT_EQ(text(cards[0], "Info/lvText"), "12");
-  EXPECT_EQ(text(cards[0], "Info/Display1/Params/Param1/paramText"), "1,200");
-  EXPECT_EQ(text(cards[0], "Info/Display1/Params/Param2/paramText"), "34");
+  EXPECT_EQ(text(cards[0], "Info/Params/Param1/paramText"), "1,200");
+  EXPECT_EQ(text(cards[0], "Info/Params/Param2/paramText"), "34");
   EXPECT_FALSE(cards[1]->transform()->Find("Info/charaNameText")->gameObject()->activeSelf());
   cards[0]->ChangeMode(2);
   EXPECT_FALSE(cards[0]->transform()->Find("Info/Display1")->gameObject()->activeSelf());
   EXPECT_TRUE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
+  EXPECT_TRUE(cards[0]->transform()->Find("Info/Params")->gameObject()->activeInHierarchy())
+      << "the second mode shows the parameters too";
   cards[0]->ChangeMode(3);
   EXPECT_FALSE(cards[0]->transform()->Find("Info/Display2")->gameObject()->activeSelf());
 }
