@@ -77,8 +77,7 @@ TEST_F(ProfileTest, TheCardShowsTheNameTheUserIdAndTheBirthday) {
   Shot("option_profile");
   EXPECT_EQ(TextOf("NameRow/Name"), "Tavi");
   EXPECT_EQ(TextOf("BirthdayRow/Birthday"), "March 5");
-  EXPECT_EQ(TextOf("IdRow/UserId"),
-            std::to_string(TAVRO::Data::UserManager::GetCurrentUser()->id));
+  EXPECT_EQ(TextOf("IdRow/UserId"), std::to_string(TAVRO::Data::UserManager::GetCurrentUser()->id));
   EXPECT_FALSE(driver.IsVisible(ByText(OrbisUtil::Pf::KovPlugin::AuthCode())))
       << "the code that signs the account in";
   EXPECT_EQ(TextOf("Introduction/Text"), "Hello");
@@ -134,8 +133,15 @@ TEST_F(ProfileTest, TheFieldRefusesAnEleventhCharacterAndEmojiAndAngleBracketsAs
   driver.Tap("ModalNameEdit/Card/Ok");
   driver.WaitFor(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT")));
   EXPECT_EQ(server.Count("system/ngWordCheck"), 0);
+  // The refusal closes on its button and on a tap beside it alike.
   driver.Tap(ByText(LocalizeManager::Get("MODAL_NGWORD_BUTTON")));
   driver.Seconds(0.5f);
+  ExpectStillAsking("a<b");
+  driver.Tap("ModalNameEdit/Card/Ok");
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT")));
+  driver.Tap("ModalCommon/Shade");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT"))));
   ExpectStillAsking("a<b");
   // Cancel, then the back key: nothing is sent.
   driver.Tap("ModalNameEdit/Card/Cancel");
