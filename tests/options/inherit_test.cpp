@@ -95,7 +95,7 @@ TEST_F(InheritTest, MismatchComesFirstThenTheRulesAndNothingIsSent) {
     driver.WaitFor(ByText(LocalizeManager::Get(c.text)));
     driver.Seconds(0.5f);
     if (c.beside) {
-      driver.Tap("ModalCommon/Shade");
+      driver.Tap("Modal_Common_M/Shade");
     } else {
       driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_BUTTON")));
     }

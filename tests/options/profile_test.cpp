@@ -169,7 +169,7 @@ TEST_F(ProfileTest, TheFieldRefusesAnEleventhCharacterAndEmojiAndAngleBracketsAs
   ExpectStillAsking("a<b");
   driver.Tap("ModalNameEdit/Card/Ok");
   driver.WaitFor(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT")));
-  driver.Tap("ModalCommon/Shade");
+  driver.Tap("Modal_Common_S/Shade");
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT"))));
   ExpectStillAsking("a<b");
