@@ -50,14 +50,15 @@ void VolumeItem::Init(VolumeType type) {
   SetToggleListener(toggleOnOff, {this, &VolumeItem::ChangeToggle});
   if (slider) {
     slider->onValueChanged.RemoveAllListeners();
+    slider->onValueChanged.AddListener({this, &VolumeItem::ChangeSlider});
     slider->minValue = 1;
     slider->maxValue = kSteps;
     slider->wholeNumbers = true;
-    slider->SetValueWithoutNotify(Volume() * kSteps);
-    slider->onValueChanged.AddListener({this, &VolumeItem::ChangeSlider});
+    slider->SetValue(Volume() * kSteps);
+    // A slider already at the stored step fires nothing, and the number would stay the layout's.
     SetText(textVolume, fmt::format("{}", static_cast<int>(std::lround(slider->value()))));
   }
-  if (toggleOnOff) toggleOnOff->SetIsOnWithoutNotify(!IsMute());
+  SetToggleValue(toggleOnOff, !IsMute());
 }
 
 void VolumeItem::ChangeToggle(bool on) {
@@ -86,10 +87,10 @@ void VolumeItem::SetTexts(std::string_view titleKey, std::string_view guideKey) 
 
 void VolumeItem::ListenForRelease(Action<> sample) {
   if (!slider) return;
-  oldVolume = static_cast<int>(std::lround(slider->value()));
+  oldVolume = static_cast<int>(slider->value() * kSteps);
   if (!sliderTrigger) return;
   sliderTrigger->onUp = {this, [this, sample](const PointerEventData&) {
-                           const int position = static_cast<int>(std::lround(slider->value()));
+                           const int position = static_cast<int>(slider->value() * kSteps);
                            if (position == oldVolume) return;
                            oldVolume = position;
                            sample();
