@@ -52,11 +52,11 @@ Step BattleSettingViewController::Init() {
   }
   if (slider) {
     slider->onValueChanged.RemoveAllListeners();
+    slider->onValueChanged.AddListener({this, &BattleSettingViewController::ChangeSlider});
     slider->minValue = 1;
     slider->maxValue = kSteps;
     slider->wholeNumbers = true;
-    slider->SetValueWithoutNotify(fCurrentBrightness * kSteps);
-    slider->onValueChanged.AddListener({this, &BattleSettingViewController::ChangeSlider});
+    slider->SetValue(fCurrentBrightness * kSteps);
   }
   BindRow(this, toggleEffect, bCurrentEffect);
   BindRow(this, toggleSkill, bCurrentSkill);
