@@ -108,7 +108,8 @@ Vec3 ChangeListBase::GetPos(int index) const {
   const Padding& padding = gridLayoutGroup->padding;
   const float x = cell.x / 2 + padding.left + (cell.x + spacing.x) * (index % kColumns);
   const float y = -(cell.y / 2 + padding.top + (cell.y + spacing.y) * (index / kColumns));
-  return {x - Content()->rect().width / 2, y, 0};
+  const float shift = scrollRect && scrollRect->content ? scrollRect->content->rect().width / 2 : 0;
+  return {x - shift, y, 0};
 }
 
 Vec2 ChangeListBase::CellPitch() const {
