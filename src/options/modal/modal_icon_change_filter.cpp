@@ -1,5 +1,7 @@
 #include "options/modal/modal_icon_change_filter.h"
 
+#include <stdexcept>
+
 #include "content/localize/localize_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
@@ -50,7 +52,11 @@ void ModalIconChangeFilter::Awake() {
   ModalBase::Awake();
   if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
   closeAction = {this, &ModalIconChangeFilter::StartClose};
-  for (int index = 0; index < std::min<int>(kFilterCount, std::ssize(filters)); ++index) {
+  if (std::ssize(filters) > kFilterCount) {
+    throw std::length_error(
+        fmt::format("{} filter bars for {} filters", filters.size(), kFilterCount));
+  }
+  for (int index = 0; index < std::ssize(filters); ++index) {
     const Ref<FilterBar> bar = filters[index];
     if (!bar) continue;
     bar->SetLabel(LocalizeManager::Get(fmt::format("OPTION_FILTER_TYPE{}", index)));

@@ -31,7 +31,6 @@ void ModalOther::Awake() {
   for (const ButtonKind kind :
        {ButtonKind::PrivacyPolicy, ButtonKind::TermOfUse, ButtonKind::Credit})
     AddItem(kind);
-  if (modalCredit) modalCredit->gameObject()->SetActive(false);
 }
 
 void ModalOther::AddItem(ButtonKind kind) {
