@@ -182,7 +182,9 @@ Step DownloadViewController::DownloadCore() {
       continue;
     }
     const Ref<AssetBundles::Operation> operation = downloadOpes[i];
-    // Waited for in order, for the first failure's dialog; the bar counts every bundle in.
+    // Waited for in order, for the first failure's dialog. The bar counts every bundle that has
+    // arrived: the count of those done in order would stay at 0 while one slow bundle at the head
+    // holds it and the rest come in, and would fall back each time the queue grows.
     while (operation->KeepWaiting()) {
       ShowArrived();
       co_await NextFrame();

@@ -61,6 +61,8 @@ void PasswordView::Init(std::string title, bool registered, Action<> onEndEdit,
     keyboard->Bind(std::move(moveRoots), inputField.get());
     keyboard->SetOriginY();
   }
+  // Masked whatever the layout says: the password is the account's key and must not show on the
+  // screen as it is typed.
   inputField->contentType = InputField::ContentType::Password;
   inputField->characterLimit = kCharacterLimit;
   if (inputField->placeholder) {

@@ -101,7 +101,8 @@ Step PerformanceViewController::ChangeResolution() {
   DidDecide();
 }
 
-// Text drawn at the old resolution is laid out again by switching it off and on.
+// A text drawn on the frame before keeps stretching its old glyphs while the scale changes; one
+// hidden for a frame draws them anew at the new pixel density, which is its full redraw.
 Step PerformanceViewController::RedrawAllTexts() {
   std::vector<Ref<GameObject>> hidden;
   for (const Ref<GameObject>& root : Scenes::AllRoots()) {

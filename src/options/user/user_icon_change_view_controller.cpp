@@ -61,6 +61,8 @@ void UserIconChangeViewController::Init(OptionRoot& root) {
     buttonSet->Init(LocalizeManager::Get("OPTION_BUTTON_SET"),
                     {this, &UserIconChangeViewController::OnSet}, true);
   }
+  // The dialog of every icon, owned or not, has no other way in: without this button a player
+  // could never reach it, nor the way to get an icon that it leads to.
   if (buttonAllIcons) {
     buttonAllIcons->Init(LocalizeManager::Get("OPTION_ICON_ALL"),
                          {this, &UserIconChangeViewController::OpenAllIcons}, false);
@@ -74,6 +76,8 @@ void UserIconChangeViewController::Init(OptionRoot& root) {
   ShowTab(frames);
 }
 
+// The layout cannot switch the lists with the tabs, so this does. The other list goes too: one
+// left on by an earlier visit would lie over the chosen one.
 void UserIconChangeViewController::ShowTab(bool frames) {
   if (toggleUserIcon) toggleUserIcon->SetIsInteractable(frames);
   if (toggleframe) toggleframe->SetIsInteractable(!frames);

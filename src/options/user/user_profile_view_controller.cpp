@@ -68,6 +68,8 @@ void UserProfileViewController::Init(OptionRoot& root) {
     buttonIcon->Init(LocalizeManager::Get("OPTION_PROFILE_ICONCHANGE"),
                      {this, [this] { OpenIconChange(false, true); }}, false);
   }
+  // The wallet control of the card opens the currency totals: a layout names no method to call,
+  // so the root's entry is wired here, or no tap would reach it.
   if (buttonNoctaCard) {
     buttonNoctaCard->Init("",
                           {this,
