@@ -61,7 +61,8 @@ void DeleteUser(CallOf<Api::UserDeleteUser>& call) {
 REGISTER(Operation, Serve<DeleteUser>())
 
 void SetName(CallOf<Api::UserSetUserName>& call) {
-  Require(!call.body.name.empty() && IsAcceptableText(call.body.name, false), "a bad name");
+  Require(IsEnterable(call.body.name, kNameLimit) && IsAcceptableText(call.body.name, false),
+          "a bad name");
   auto& profile = call.Get<Profile>();
   profile.user.name = call.body.name;
   if (!call.body.birthday.empty()) profile.SetBirthday(call.body.birthday);
@@ -69,7 +70,9 @@ void SetName(CallOf<Api::UserSetUserName>& call) {
 REGISTER(Operation, Serve<SetName>())
 
 void SetIntroduction(CallOf<Api::UserSetUserIntroduction>& call) {
-  Require(IsAcceptableText(call.body.introduction, true), "a bad introduction");
+  Require(IsEnterable(call.body.introduction, kIntroductionLimit) &&
+              IsAcceptableText(call.body.introduction, true),
+          "a bad introduction");
   call.Get<Profile>().user.introduction = call.body.introduction;
 }
 REGISTER(Operation, Serve<SetIntroduction>())

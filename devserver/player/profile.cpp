@@ -98,6 +98,13 @@ bool IsAcceptableText(const std::string& text, bool refusesAddresses) {
          !(refusesAddresses && std::ranges::any_of(kAddressMarks, isInText));
 }
 
+bool IsEnterable(const std::string& text, size_t limit) {
+  const std::u16string units = ToUtf16(text);
+  const auto isSurrogate = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; };
+  return !units.empty() && units.size() <= limit && std::ranges::none_of(units, isSurrogate) &&
+         !Contains(text, "<") && !Contains(text, ">") && !Contains(text, "\\n");
+}
+
 namespace {
 
 // The RP a player needs in all to reach `level`; 0 past the last level of the table.

@@ -55,4 +55,12 @@ int BondLevelOf(Call& call, int characterId);
 /// False for a text with a forbidden word or, with `refusesAddresses`, a web or mail address.
 bool IsAcceptableText(const std::string& text, bool refusesAddresses);
 
+/// The most characters the game's own entries take for a name and an introduction.
+constexpr size_t kNameLimit = 10;
+constexpr size_t kIntroductionLimit = 24;
+/// What the game's own entry would let through: not empty, at most `limit` characters, none
+/// outside the basic plane (emoji), and none of "<", ">" or a backslash before "n", which the
+/// game's screens would read as markup or a line break.
+bool IsEnterable(const std::string& text, size_t limit);
+
 }  // namespace devserver

@@ -80,9 +80,10 @@ Step SceneCardStory::Unlock(Shared<CardData> card, int index, Shared<bool> opene
   request->post_data.scenario_id = story->scenario_id;
   LoadingManager::SetSimpleLoading(true, false, true, false);
   co_await request->Send(Network::QueueType::Sync);
-  LoadingManager::SetSimpleLoading(false, false, true, false);
   *opened = request->IsSuccess();
   if (!*opened) {
+    // The play step, which takes the overlay down, does not come after a refusal.
+    LoadingManager::SetSimpleLoading(false, false, true, false);
     EventSystemInstance::SetEnabled(true);
     co_return;
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cards/modal/contacts_modal_ui.h"
+#include "content/bundles/www.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/ui/widgets/scroll_rect.h"
@@ -9,6 +10,7 @@
 #include "tests/cards/cards_test.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/contacts_movie_still_modal.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -134,6 +136,72 @@ TEST_F(CardArtTest, SharingTheFullSizeArtOfACardWithoutAStillHandsItsPictureToTh
   EXPECT_TRUE(std::filesystem::exists(shared));
   EXPECT_FALSE(GameObject::Find("Modal_Share")) << "no choice without a still";
   driver.WaitFor("Modal_CardBigScale/Share");
+}
+
+}  // namespace
+
+namespace {
+
+// The full view is one object that the page shows and hides: each opening shows the card and
+// takes taps again, after a plain closing and after a share alike.
+TEST_F(CardArtTest, TheFullViewOpensAgainAfterItClosedAndAfterAShare) {
+  OpenCardWithPictures(true, false);
+  const auto open = [&](const char* when) {
+    SCOPED_TRACE(when);
+    driver.Tap("Page1/BigButton");
+    driver.WaitFor("Modal_CardBigScale/Share");
+    driver.WaitUntil([] { return !TAVRO::Common::Card::CardLUI::isloading(); }, "the art");
+    driver.Seconds(0.4f);
+    EXPECT_TRUE(driver.IsTappable("Modal_CardBigScale/Share"));
+    EXPECT_TRUE(driver.IsVisible("Modal_CardBigScale/CardL/Art/image"));
+  };
+  const auto close = [&] {
+    driver.TapAt({200, 900});
+    driver.WaitUntilGone("Modal_CardBigScale/Share");
+  };
+  open("the first time");
+  close();
+  open("after a closing");
+  driver.Tap("Modal_CardBigScale/Share");
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  driver.WaitFor("Modal_CardBigScale/Share");
+  close();
+  open("after a share");
+  Shot("cards_big_scale_again");
+  close();
+}
+
+}  // namespace
+
+namespace {
+
+using TAVRO::Common::Loading::LoadingManager;
+using TAVRO::Localize::LocalizeManager;
+
+// A movie share whose server never answers gives up once its download has made no progress for
+// the download's time limit; the failure's dialog comes over the full view and takes the tap.
+TEST_F(CardArtTest, AMovieShareThatNeverArrivesEndsInADialogOverTheFullView) {
+  OpenCards();
+  TapCard(*CardDataManager::GetCharaCardByCardID(kCardWithStill));
+  WaitForViews();
+  driver.Tap("Page1/BigButton");
+  driver.Tap("Modal_CardBigScale/Share");
+  server.Fail("movie/", Fault::Stall(), TestServer::kAlways);
+  driver.Tap(ByText(LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_MOVIE")));
+  driver.WaitUntil([] { return LoadingManager::IsViewSimple(); }, "the loading overlay");
+  driver.Seconds(AssetBundles::WWW::kTimeoutSeconds - 5);
+  EXPECT_TRUE(LoadingManager::IsViewSimple()) << "the download may still come";
+  const auto failed = ByText(LocalizeManager::Get("NETWORK_00003"));
+  driver.WaitFor(failed);
+  driver.Seconds(0.5f);
+  Shot("cards_movie_share_failed");
+  driver.Tap(ByText(LocalizeManager::Get("NETWORK_00004")));
+  driver.WaitUntilGone(failed);
+  driver.WaitUntil([&] { return driver.IsTappable("Modal_CardBigScale/Share"); },
+                   "the full view to take taps again");
+  EXPECT_FALSE(LoadingManager::IsViewSimple());
+  server.Recover();
+  TakeErrors();
 }
 
 }  // namespace

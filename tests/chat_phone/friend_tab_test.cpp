@@ -174,6 +174,29 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   EXPECT_EQ(server.Count("user/deleteFriend"), 1);
 }
 
+// Another player's name and greeting, markup and all, are drawn as their letters on the rows.
+TEST_F(FriendTabTest, APlayersNameAndGreetingWithMarkupAreDrawnAsTheirLetters) {
+  OpenTab("SearchTab");
+  const std::string aliceId = ShownId();
+  OnServer([](devserver::Call& call) {
+    auto& user = call.Get<devserver::Profile>().user;
+    user.name = "<size=300>Big</size>";
+    user.introduction = "<color=#ff0000>Hi</color>";
+  });
+  Relaunch();
+  LogInAs("bob's device");
+  OpenTab("SearchTab");
+  SearchFor(aliceId);
+  driver.WaitFor("Request");
+  std::vector<std::string> shown;
+  for (const Ref<Text>& text :
+       GameObject::Find("Request")->transform()->parent()->GetComponentsInChildren<Text>())
+    shown.push_back(text->PlainText());
+  EXPECT_THAT(shown, testing::IsSupersetOf({testing::StartsWith("<size=300>"),
+                                            testing::StartsWith("<color=#ff0000>")}));
+  Shot("friends_markup_name");
+}
+
 TEST_F(FriendTabTest, ADeclinedRequestLeavesBothListsAndTheAskerMayAskAgain) {
   OpenTab("SearchTab");
   const std::string aliceId = ShownId();

@@ -200,5 +200,48 @@ TEST_F(DevserverTest, ANewAccountCanStartAtAnyTutorialStep) {
   }
 }
 
+// The server takes a name or an introduction only as the game's own entry would let it be typed.
+TEST_F(DevserverTest, ANameOrAnIntroductionTheEntryWouldRefuseIsRefusedAndNothingChanges) {
+  StartSession();
+  Send<Api::UserGetConfig>();
+  const Api::Base::PostBase head = server.LastBody<Api::UserGetConfig>();
+  int counter = head.request_counter;
+  const auto post = [&](std::string_view path, auto body) {
+    static_cast<Api::Base::PostBase&>(body) = head;
+    body.request_counter = ++counter;
+    return StatusOf(Post(path, ToJson(body)));
+  };
+  const auto setName = [&](std::string name) {
+    Api::UserSetUserName::PostData body;
+    body.name = std::move(name);
+    return post("user/setUserName", body);
+  };
+  const auto setIntroduction = [&](std::string introduction) {
+    Api::UserSetUserIntroduction::PostData body;
+    body.introduction = std::move(introduction);
+    return post("user/setUserIntroduction", body);
+  };
+  const auto saved = [&] {
+    std::pair<std::string, std::string> texts;
+    OnServer([&](Call& call) {
+      const auto& user = call.Get<devserver::Profile>().user;
+      texts = {user.name, user.introduction};
+    });
+    return texts;
+  };
+  constexpr int kOk = ToInt(AppStatus::Success);
+  ASSERT_EQ(setName("ミラ Mira 10"), kOk) << "ten characters";
+  ASSERT_EQ(setIntroduction(std::string(24, 'x')), kOk);
+  const auto before = saved();
+  for (const std::string bad : {"", "<b>Mira</b>", "a>b", "line\\nbreak", "Mira\U0001F600"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_NE(setName(bad), kOk);
+    EXPECT_NE(setIntroduction(bad), kOk);
+  }
+  EXPECT_NE(setName(std::string(11, 'x')), kOk);
+  EXPECT_NE(setIntroduction(std::string(25, 'x')), kOk);
+  EXPECT_EQ(saved(), before);
+}
+
 }  // namespace
 }  // namespace TAVRO::Network

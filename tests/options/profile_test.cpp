@@ -1,3 +1,5 @@
+#include "devserver/player/profile.h"
+
 #include <gmock/gmock.h>
 
 #include "data/service/user_manager.h"
@@ -77,12 +79,39 @@ TEST_F(ProfileTest, TheCardShowsTheNameTheUserIdAndTheBirthday) {
   Shot("option_profile");
   EXPECT_EQ(TextOf("NameRow/Name"), "Tavi");
   EXPECT_EQ(TextOf("BirthdayRow/Birthday"), "March 5");
-  EXPECT_EQ(TextOf("IdRow/UserId"),
-            std::to_string(TAVRO::Data::UserManager::GetCurrentUser()->id));
+  EXPECT_EQ(TextOf("IdRow/UserId"), std::to_string(TAVRO::Data::UserManager::GetCurrentUser()->id));
   EXPECT_FALSE(driver.IsVisible(ByText(OrbisUtil::Pf::KovPlugin::AuthCode())))
       << "the code that signs the account in";
   EXPECT_EQ(TextOf("Introduction/Text"), "Hello");
   EXPECT_FALSE(driver.IsVisible("Notebook/Band/Vip"));
+}
+
+// A name and an introduction that the server holds with markup in them, as no entry of the game
+// would let them be typed, are drawn as the letters they are.
+TEST_F(ProfileTest, AServersNameAndIntroductionWithMarkupAreDrawnAsTheirLetters) {
+  const std::string name = "<size=300>Big</size><color=#ff0000>Red</color>";
+  const std::string introduction = "<size=200>Hi</size>";
+  ReachTitle();
+  OnServer([&](devserver::Call& call) {
+    auto& user = call.Get<devserver::Profile>().user;
+    user.name = name;
+    user.introduction = introduction;
+  });
+  Relaunch();
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("HomeHeader/Counters/Option");
+  driver.WaitFor("UserProfile");
+  driver.Frames(30);
+  driver.Tap("UserProfile");
+  driver.Frames(40);
+  for (const auto& [path, typed] :
+       {std::pair{"NameRow/Name", name}, std::pair{"Introduction/Text", introduction}}) {
+    SCOPED_TRACE(path);
+    const Ref<Text> label = At(path)->GetComponent<Text>();
+    EXPECT_EQ(label->PlainText(), typed) << "its tags drawn as letters";
+  }
+  Shot("option_profile_markup_name");
 }
 
 TEST_F(ProfileTest, AVipWearingAGlowingFrameHasTheMarkAndTheGlow) {

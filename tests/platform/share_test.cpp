@@ -53,7 +53,7 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
   LogIn();
   Stage();
   WriteFile(dataDir() / "clip.mp4", "a movie");
-  std::vector<OrbisUtil::Share::DownloadError> errors;
+  std::vector<AssetBundles::AssetBundleError> errors;
   Run(Share::ShareMovie((dataDir() / "clip.mp4").string(), "Watch",
                         {kNoOwner, [&](auto error) { errors.push_back(error); }}));
   EXPECT_TRUE(errors.empty());
@@ -70,21 +70,22 @@ TEST_F(ShareTest, AMovieOnTheDeviceIsSharedAsItIsAndAMissingOneIsToldInADialog) 
 }
 
 TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownload) {
-  using OrbisUtil::Share::DownloadError;
+  using AssetBundles::AssetBundleError;
   LogIn();
   Stage();
   const std::string movies = TAVRO::Network::ServerConfig::AssetUrl() + "movie/c999/";
-  std::map<std::string, DownloadError> heard;
+  std::map<std::string, AssetBundleError> heard;
   const auto hear = [&heard](std::string who) {
-    return Action<DownloadError>{kNoOwner, [&heard, who](DownloadError why) { heard[who] = why; }};
+    return Action<AssetBundleError>{kNoOwner,
+                                    [&heard, who](AssetBundleError why) { heard[who] = why; }};
   };
   // The first download is held, so that it cannot end on its own before the second starts.
   server.Fail("movie/c999/first.mp4", Fault::Stall(), TestServer::kAlways);
   const Coroutine first = Start(Share::ShareMovie(movies + "first.mp4", "", hear("first")));
   const Coroutine second = Start(Share::ShareMovie(movies + "second.mp4", "", hear("second")));
   driver.WaitUntil([&] { return !first.IsRunning() && !second.IsRunning(); }, "both shares");
-  EXPECT_EQ(heard.at("first"), DownloadError::Cancel);
-  EXPECT_NE(heard.at("second"), DownloadError::Cancel) << "the second finds no movie";
+  EXPECT_EQ(heard.at("first"), AssetBundleError::Cancel);
+  EXPECT_NE(heard.at("second"), AssetBundleError::Cancel) << "the second finds no movie";
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 0);
   server.Recover();
@@ -100,13 +101,14 @@ TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheCont
   constexpr std::string_view kStill = "movie/c016/MovieStillCard_c016_1.mp4";
   const std::string url = ServerConfig::AssetUrl() + std::string(kStill);
   const auto share = [&] {
-    std::vector<OrbisUtil::Share::DownloadError> errors;
+    std::vector<AssetBundles::AssetBundleError> errors;
     Run(Share::ShareMovie(url, "Watch", {kNoOwner, [&](auto error) { errors.push_back(error); }}));
     EXPECT_TRUE(errors.empty());
   };
   share();
   share();
   EXPECT_EQ(server.Count(kStill), 1) << "the second share takes the kept copy";
+  EXPECT_EQ(server.received(kStill).front().query, "?_v=" + ServerConfig::Version());
   const Path kept = OrbisUtil::LocalConfig::GetLocalPath(url);
   const std::string whole = ReadFile(kept).value_or("");
   WriteFile(kept, whole.substr(0, whole.size() / 2));

@@ -4,6 +4,7 @@
 #include "core/ui/text/rich_text.h"
 #include "core/ui/text/scroll_text.h"
 #include "core/ui/text/text_button.h"
+#include "core/ui/ui_base.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
@@ -144,6 +145,29 @@ TEST_F(TextWidgetsTest, DisabledButtonTakesNoTouchesUntilEnabledAgain) {
   driver.TapAt(position);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(button->GetComponentInChildren<Text>()->raycastTarget);
+}
+
+// A player's text is drawn letter for letter in every kind of label, however much markup it
+// holds, and stands as high as a line of plain letters; told so, the label reads markup again.
+TEST_F(TextWidgetsTest, APlayersTextIsDrawnAsTypedInEveryKindOfLabel) {
+  const std::string typed =
+      "<size=300>Big</size><color=#ff0000>Red</color><img id=heart><shake>!</shake>"
+      "<a href=x>y</a>";
+  for (const char* kind : {"Text", "EmojiText", "RichText"}) {
+    SCOPED_TRACE(kind);
+    const auto label =
+        ShowXml(fmt::format(R"(<{} size="4000 60" horizontalOverflow="Overflow"/>)", kind))
+            ->GetComponent<Text>();
+    UIBase::SetPlainText(label, "Big");
+    const float lineHeight = label->preferredHeight();
+    UIBase::SetPlainText(label, typed);
+    EXPECT_EQ(label->PlainText(), typed);
+    EXPECT_EQ(label->preferredHeight(), lineHeight);
+    driver.Frames();
+    EXPECT_FALSE(label->GetComponentInChildren<Image>()) << "no picture from a typed tag";
+    UIBase::SetPlainText(label, "<b>Game</b>", false);
+    EXPECT_EQ(label->PlainText(), "Game");
+  }
 }
 
 }  // namespace

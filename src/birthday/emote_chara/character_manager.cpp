@@ -47,7 +47,6 @@ Step CharacterManager::LoadCharacter() {
 Step CharacterManager::LoadAll() {
   const std::vector<int> ids = CharaActionDataManager::CharaIDs();
   if (ids.empty() || !characterPrefab || !characterPos) co_return;
-  co_await Voice::MotionPathManager::Load();
   for (const int id : ids) {
     const Ref<GameObject> copy = Instantiate(characterPrefab, characterPos);
     if (!copy->GetComponentInChildren<EmotePlayer>(true)) {
@@ -113,9 +112,9 @@ void CharacterManager::StartPlayCharaActionAndWords() {
 
 void CharacterManager::StopPlayCharaActionAndWords() {
   const Ref<CharacterManager> manager = Instance();
+  if (!manager) return;
   Sound::Manager::StopVoice();
   Sound::Manager::StopAllSE();
-  if (!manager) return;
   manager->isStopCharaActionCoroutine = true;
   BirthdayUI::SetIsStopDrawMessageCoroutine(true);
 }
@@ -215,6 +214,8 @@ Step CharacterManager::FadeOutAfter(Ref<EmotePlayer> player) {
     EmotePlayerBase::PlayTimeLineByOrderType(player, Type::CHANGED_ARM, paths->armPattern);
   }
   co_await Seconds(kIdleSecondsBeforeHidden);
+  // A quick tap can bring the turn round to this character again within those seconds: hiding
+  // him then would leave the screen empty while he speaks.
   if (player && player != shownPlayer) player->gameObject()->SetActive(false);
 }
 

@@ -56,12 +56,11 @@ void BirthdayBonusModalUI::Init() {
   SetButtonListener(closeButton, {this, &BirthdayBonusModalUI::OnCloseButton});
   SetButtonListener(blackBase, {this, &BirthdayBonusModalUI::OnCloseButton});
   SetText(closeButtonText, LocalizeManager::Get("BONUS_MODAL_CLOSE_BUTTON"));
-  if (!built) CreateBonusText();
+  CreateBonusText();
 }
 
 void BirthdayBonusModalUI::CreateBonusText() {
   if (!content) return;
-  built = true;
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
   for (size_t section = 0; section < TitleKeys().size(); ++section) {
     for (const std::string& key : TitleKeys()[section]) {

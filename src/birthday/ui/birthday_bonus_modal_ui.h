@@ -51,7 +51,6 @@ class BirthdayBonusModalUI : public UIBase {
   OptionalRef<RawImage> bonusImage_Origin;
   OptionalRef<Transform> content;
   OptionalRef<ScrollRect> scrollRect;
-  bool built = false;
   FIELDS(BirthdayBonusModalUI, closeButton, closeButtonText, blackBase, anim, bonusTitleUI_Origin,
          bonusText_Origin, bonusImage_Origin, content, scrollRect)
 };

@@ -128,6 +128,8 @@ Step DetailViewController::ResetScrollPos() {
   const Ref<DetailViewController> self = this;
   EventSystemInstance::SetEnabled(false);
   co_await ScrollRectExtension::MoveVertical(scrollRect, 1);
+  // The ease only runs with a visible scroll bar, which this page has none of: without the jump
+  // the top button would leave the list where it was.
   if (self) scrollRect->SetVerticalNormalizedPosition(1);
   EventSystemInstance::SetEnabled(true);
 }
@@ -146,6 +148,9 @@ void DetailViewController::UpdateCostNumAll() {
   }
 }
 
+// The topmost active bar, not the first child: a bar the pool hands out again keeps its old
+// sibling place, so after a scroll the first child can be a bar far down the list and the lesson
+// would point at a story off screen.
 Ref<Transform> DetailViewController::GetFirstMoreRt() const {
   Ref<CardDetail> first;
   for (const Ref<CardDetail>& bar : pool.All()) {

@@ -102,6 +102,8 @@ void HashtagViewController::CloseDetail() {
   SetHeaderBackToSearch();
 }
 
+// Once closed the page goes inactive: left active behind the list, it would go on loading the
+// animated still of its centred bar unseen.
 Step HashtagViewController::HideDetail() {
   const Ref<HashtagViewController> self = this;
   co_await detailVC->Close();

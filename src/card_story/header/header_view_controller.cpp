@@ -43,7 +43,8 @@ void HeaderViewController::SetTop() {
        }},
       true);
   title->SetNozoki(false);
-  // The lesson's top leaves these buttons off; the list's own top gives them back.
+  // The lesson's top leaves these buttons off. When the lesson's next part cannot start, the
+  // player is given this top back, and without them he would have no way off the screen.
   SetButtonInteractable(title->ButtonBackApp(), true);
   SetButtonInteractable(headerCommon->ButtonHome(), true);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);

@@ -19,8 +19,10 @@ void SequenceHashtag::Bind(const Shared<OptionHashtag>& opt) {
   // Both lists follow a sort change: the results, and the top list underneath.
   owner->OnSortChange.AddListener({hashtagVC, &Hashtag::HashtagViewController::ChangeSort});
   hashtagVC->OnBack = {this, &SequenceHashtag::OnBack};
-  // The way out of the search goes under the detail that a restore reopens in it, so that the
-  // back key closes that detail first.
+  // The way out of the search goes on the back stack before Init, under the detail that a restore
+  // reopens in it. Pushed after, the back key would leave the search with that detail's way back
+  // still stacked, and the next press would go to the search's hidden detail instead of closing
+  // the card's detail the player is back on.
   if (IsPrologueOver())
     BackButtonManager::SetBackAction({hashtagVC, &Hashtag::HashtagViewController::RaiseBack});
   hashtagVC->Init(opt->tag, owner->Header(), opt->selectDetailCardData,

@@ -126,12 +126,6 @@ Step SequenceDetail::Execute() {
 
 void SequenceDetail::Exit() {
   if (BackButtonManager::IsExistInstance()) BackButtonManager::DelBackAction(closeAction);
-  // A state that has gone answers no more of the detail's buttons.
-  if (scene && scene->TopVC()) {
-    scene->TopVC()->OnTop = nullptr;
-    scene->TopVC()->OnSelectStory = nullptr;
-    scene->TopVC()->OnHashtag = nullptr;
-  }
 }
 
 }  // namespace TAVRO::SceneCardStory::Sequence

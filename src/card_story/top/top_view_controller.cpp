@@ -67,8 +67,7 @@ Step TopViewController::Prepare(Shared<ResumeData::Data> resumeData, Ref<engine:
   cameraShare = camera;
   stillManager = manager;
   CurrentSelectTabIndex = -1;
-  const int index =
-      resumeData ? std::clamp(resumeData->selectedTab, 0, LastTab()) : ToInt(TabKind::Recommend);
+  const int index = resumeData ? resumeData->selectedTab : ToInt(TabKind::Recommend);
   if (tabVC) {
     tabVC->SetSelect(index, false);
     tabVC->OnSelect = {this, &TopViewController::OnSelectTab};
@@ -220,7 +219,6 @@ Step TopViewController::OpenDetail(Shared<CardData> card, float vertical) {
   }
   const Ref<Detail::DetailViewController> page = buffDetail.Current();
   page->gameObject()->SetActive(true);
-  page->transform()->anchoredPosition = {0, page->transform()->anchoredPosition.y};
   page->SetItems(GetCards(detailTabIndex), selectedCard, detailTabIndex, vertical);
   if (const Ref<Detail::DetailViewController> back = buffDetail.Back())
     back->IsStillUpdatable = false;

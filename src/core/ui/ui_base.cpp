@@ -3,7 +3,7 @@
 namespace {
 
 template <class Owner>
-void BindButtonEvent(const Ref<Owner>& button, Event<> Owner::* event, Action<> action,
+void BindButtonEvent(const Ref<Owner>& button, Event<> Owner::*event, Action<> action,
                      bool oneShot) {
   if (!button) return;
   Event<>& listeners = *button.*event;
@@ -59,6 +59,12 @@ void UIBase::SetRaycastTarget(const Ref<Graphic>& graphic, bool flag) {
 
 void UIBase::SetText(const Ref<Text>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+
+void UIBase::SetPlainText(const Ref<Text>& label, std::string text, bool plain) {
+  if (!label) return;
+  label->richText = !plain;
+  label->text = std::move(text);
 }
 
 void UIBase::SetTexture(const Ref<RawImage>& rawImage, const Ref<Texture>& texture) {

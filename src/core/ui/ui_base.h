@@ -31,6 +31,10 @@ class UIBase : public BehaviourBase {
   static void SetColor(const Ref<Graphic>& graphic, Color col);
   static void SetRaycastTarget(const Ref<Graphic>& graphic, bool flag);
   static void SetText(const Ref<Text>& label, std::string text);
+  /// A text that a player typed or that came from outside the game (a name, an introduction, a
+  /// message): drawn letter for letter as it stands, never read as markup. The label stays plain;
+  /// with `plain` false it reads markup again, for a label that also shows the game's own texts.
+  static void SetPlainText(const Ref<Text>& label, std::string text, bool plain = true);
   static void SetTexture(const Ref<RawImage>& rawImage, const Ref<Texture>& texture);
   static void SetTexture(const Ref<Material>& material, const Ref<Texture>& texture);
   static void SetSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);

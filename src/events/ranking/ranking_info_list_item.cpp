@@ -39,7 +39,7 @@ void RankingInfoListItem::Init(const Shared<Row>& ranking, const Ref<Texture>& h
   SetActive(goNowRankMark.get(), bMine);
   SetText(textItemNum.get(), Format("{0:#,0}", ranking->point));
   SetRank(ranking->rank);
-  SetText(textPlayerName.get(), ranking->name);
+  SetPlainText(textPlayerName.get(), ranking->name);
   SetText(textPlayerLevel.get(),
           FormatList(LocalizeManager::Get("RANKING_MODAL_PLAYER_LEVEL_TEXT"), {ranking->lv}));
   const int iconId = ranking->icon_id;

@@ -59,17 +59,17 @@ void Comment::Init(int userId, int charaId, const std::string& comment,
   using Common::UserIconLoader;
   if (userId >= 1) UserIconLoader::Load(UserIconLoader::IconType::Small, iconCollection, onIcon);
   SetActive(m_background, userId == 0);
-  SetMessage(name, comment);
+  SetMessage(name, comment, userId >= 1);
   if (playPostAnim && m_postAnimation) m_postAnimation->Play(kPostAnimation);
   if (disableRaycast) SetDisableRaycast();
 }
 
-void Comment::SetMessage(const std::string& name, const std::string& comment) {
+void Comment::SetMessage(const std::string& name, const std::string& comment, bool plain) {
   const std::string oneLine = Format(csMESSAGE_FORMAT, name, comment);
-  SetText(m_commentText, oneLine);
+  SetPlainText(m_commentText, oneLine, plain);
   const auto settings = m_commentText->GetSettings(m_commentText->transform()->rect().size());
   if (LayOutText(ToUtf16(oneLine), settings).lines.size() == 1)
-    SetText(m_commentText, Format(csMESSAGE_FORMAT, name, "\r\n" + comment));
+    SetPlainText(m_commentText, Format(csMESSAGE_FORMAT, name, "\r\n" + comment), plain);
 }
 
 void Comment::ShowIcon(const Ref<Texture>& texture) {

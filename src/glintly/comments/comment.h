@@ -35,7 +35,8 @@ class Comment : public UIBase {
  private:
   void ShowIcon(const Ref<Texture>& texture);
   /// The name, and the second line for the comment when the two fit on one.
-  void SetMessage(const std::string& name, const std::string& comment);
+  /// A player's comment (`plain`) is drawn as written; the game's own accounts' keep their markup.
+  void SetMessage(const std::string& name, const std::string& comment, bool plain);
 
   Ref<RawImage> m_icon;
   Ref<Text> m_commentText;

@@ -40,8 +40,8 @@ void Profile::InitInfo() {
         if (row->is_favorite == 1) videos.push_back(row->flickreel_id);
       }
       const auto own = Data::UserManager::GetCurrentUser();
-      SetText(m_nameText, own ? own->name : "");
-      SetText(m_commentText, own ? own->introduction : "");
+      SetPlainText(m_nameText, own ? own->name : "");
+      SetPlainText(m_commentText, own ? own->introduction : "");
       SetActive(m_friendMark, false);
       SetActive(m_officialMark, false);
       if (own) ShowPlayerIcon(own->set_icon_collection_id);
@@ -52,8 +52,8 @@ void Profile::InitInfo() {
       if (user) {
         for (const auto& favorite : user->favorite) videos.push_back(favorite->flickreel_id);
       }
-      SetText(m_nameText, user ? user->name : "");
-      SetText(m_commentText, user ? user->introduction : "");
+      SetPlainText(m_nameText, user ? user->name : "");
+      SetPlainText(m_commentText, user ? user->introduction : "");
       SetActive(m_officialMark, false);
       const int status = user ? user->friend_status : 0;
       const bool isFriend = status == ToInt(FriendStatus::Friend);
@@ -71,8 +71,9 @@ void Profile::InitInfo() {
       }
       const auto account = ResponseCache::Tables().master_flickreel_account.list.Find(
           [&](auto& row) { return row->flickreel_account_id == m_charaId; });
-      SetText(m_nameText, account ? account->title : "");
-      SetText(m_commentText, account ? account->introduction : "");
+      // The game's own account: its texts keep their markup.
+      SetPlainText(m_nameText, account ? account->title : "", false);
+      SetPlainText(m_commentText, account ? account->introduction : "", false);
       if (account) OrbisUtil::GeneralImageManager::Load(account->SnsIconPath(), m_icon);
       SetActive(m_friendMark, false);
       SetActive(m_friendReq.m_root, false);

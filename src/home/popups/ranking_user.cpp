@@ -19,7 +19,7 @@ void RankingUser::Init(const Entry& ranking, const Ref<Texture>& textureItemIcon
   if (!ranking) return;
 
   SetText(textLv, Format("{0}", ranking->lv));
-  SetText(textPlayerName, ranking->name);
+  SetPlainText(textPlayerName, ranking->name);
   SetText(textItemNum, Format("{0:#,0}", ranking->point));
   SetText(textRankNum, Format("{0}", ranking->rank));
   UserIconLoader::Load(bIconL ? UserIconLoader::IconType::Large : UserIconLoader::IconType::Small,

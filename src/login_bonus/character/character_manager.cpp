@@ -17,14 +17,9 @@ using Type = EmotePlayerBase::TimelineType;
 /// The puppets of the bonuses are not kept with any other feature's.
 constexpr std::string_view kPuppetTag = "";
 
-/// Without a costume of its own the character wears his current dress-up set.
-std::string CostumeCodeOf(int charaId, int costumeID) {
-  if (costumeID >= 1) {
-    if (const auto costume = Data::CurrentMaster().GetCollection(costumeID))
-      return costume->collection_code;
-  }
-  const auto set = Data::DressupSetManager::GetData(charaId);
-  return set ? set->CostumeCode() : "";
+/// The bonus's own costume, or none when it names no costume the master data holds.
+Shared<Network::Response::MasterCollection::List> CostumeOf(int costumeID) {
+  return costumeID >= 1 ? Data::CurrentMaster().GetCollection(costumeID) : nullptr;
 }
 
 }  // namespace
@@ -56,10 +51,13 @@ Step CharacterManager::Load(int charaId, int costumeID, bool isActive) {
       co_return;
     }
   }
-  co_await Voice::MotionPathManager::Load();
-  if (!self || !emotePlayer) co_return;
-  co_await Emote::Loader::LoadCharacterByCollectionData(
-      emotePlayer, charaId, CostumeCodeOf(charaId, costumeID), std::string(kPuppetTag));
+  // Without a costume of its own the character wears his current dress-up set.
+  if (const auto costume = CostumeOf(costumeID)) {
+    co_await Emote::Loader::LoadCharacterByCollectionData(
+        emotePlayer, charaId, costume->collection_code, std::string(kPuppetTag));
+  } else {
+    co_await Emote::Loader::LoadCharacterByCollectionData(emotePlayer, charaId);
+  }
   if (!self || !emotePlayer) co_return;
   if (!emotePlayer->initialized()) {
     Destroy(emotePlayer->gameObject());
@@ -68,6 +66,7 @@ Step CharacterManager::Load(int charaId, int costumeID, bool isActive) {
   }
   emotePlayer->alignment = EmotePlayer::TransformAlignment::BOTTOM;
   EmotePlayerBase::SetDrawRenderTexture(emotePlayer, true);
+  // Through the texture only while it fades: the same look, at far less cost on a software driver.
   emotePlayer->SetTextureOnlyWhileFaded(true);
   EmotePlayerBase::SetRenderTextureSize(emotePlayer, kRenderTextureSide, kRenderTextureSide);
   emoteLipSynch = EmotePlayerBase::SetLipSynchInfo(emotePlayer, nullptr, nullptr);

@@ -7,7 +7,7 @@ namespace TAVRO::Option::User {
 /// The profile's introduction: its heading, the player's text and the button that edits it.
 class UserIntroduction : public UIBase {
  public:
-  void UpdateText(std::string text) { SetText(textIntroduction, std::move(text)); }
+  void UpdateText(std::string text) { SetPlainText(textIntroduction, std::move(text)); }
 
   Action<> OnEdit;
 

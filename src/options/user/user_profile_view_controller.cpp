@@ -36,7 +36,7 @@ void UserProfileViewController::Init(OptionRoot& root) {
   optionRoot = &root;
   SetSlideClips(false);
   if (const auto user = Data::UserManager::GetCurrentUser()) {
-    SetText(textUserName, user->name);
+    SetPlainText(textUserName, user->name);
     SetText(textBirthday, BirthdayText(user->birth_day_month, user->birth_day_date));
     LoadIcon(user->set_icon_collection_id);
     LoadFrame(user->set_frame_collection_id);
@@ -59,7 +59,7 @@ void UserProfileViewController::Init(OptionRoot& root) {
                             const Ref<OptionRoot> root = optionRoot.Lock();
                             if (!root) return;
                             root->OpenNameEdit({this, [this](std::string name) {
-                                                  SetText(textUserName, std::move(name));
+                                                  SetPlainText(textUserName, std::move(name));
                                                 }});
                           }},
                          false);

@@ -1,11 +1,11 @@
 #include "platform/share/share.h"
 
+#include "content/bundles/www.h"
 #include "content/localize/localize_manager.h"
 #include "content/movie/movie_player.h"
 #include "core/crypt/md5.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/base/files.h"
-#include "engine/http/web_request.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -23,12 +23,14 @@
 namespace OrbisUtil::Share {
 namespace {
 
+using AssetBundles::AssetBundleError;
+
 struct ShareState {
   bool isFinished = false;
   Path lastShared;
   /// The movie being fetched. Its share holds it too, so that a newer share can cancel it while
   /// the older one still waits on it.
-  std::shared_ptr<engine::WebRequest> www;
+  OptionalRef<AssetBundles::WWW> www;
 };
 
 ShareState& State() { return Global<ShareState>(); }
@@ -69,18 +71,17 @@ bool IsMovieCurrent(const Path& movie, const std::string& key) {
   return false;
 }
 
-/// The sidecar goes before the movie is written and comes back after it, so that a cut write is
-/// never taken for a current movie.
-DownloadError SaveMovie(const Path& movie, const std::string& key, std::string data) {
+/// Marks a movie that has just been fetched as current: its sidecar holds the version key and the
+/// digest of the bytes stored.
+AssetBundleError MarkMovieCurrent(const Path& movie, const std::string& key) {
   try {
-    std::error_code ignored;
-    std::filesystem::remove(VersionSidecarOf(movie), ignored);
-    WriteFile(movie, data);
-    WriteFile(VersionSidecarOf(movie), SidecarOf(key, data));
-  } catch (const std::exception&) {
-    return DownloadError::FileSaveFailed;
+    const std::optional<std::string> data = ReadFile(movie);
+    if (!data) return AssetBundleError::FileSaveFailed;
+    WriteFile(VersionSidecarOf(movie), SidecarOf(key, *data));
+  } catch (const FileError&) {
+    return AssetBundleError::FileSaveFailed;
   }
-  return DownloadError::None;
+  return AssetBundleError::None;
 }
 
 // The camera's view in the capture, in half-heights of world units.
@@ -189,33 +190,35 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
   if (camera) camera->gameObject()->SetActive(false);
 }
 
-Step Share::ShareMovie(std::string path, std::string text, Action<DownloadError> onError) {
+Step Share::ShareMovie(std::string path, std::string text, Action<AssetBundleError> onError) {
   Path localPath = path;
   if (path.starts_with("http")) {
     localPath = OrbisUtil::LocalConfig::GetLocalPath(path);
-    auto& www = State().www;
-    if (www) www->Abort();
-    www.reset();
+    OptionalRef<AssetBundles::WWW>& www = State().www;
+    if (www) www->Cancel();
+    www = nullptr;
     const std::string key = MovieVersionKey(path);
     if (IsMovieCurrent(localPath, key)) {
       ShareExecute(localPath, text, "video/mp4");
       co_return;
     }
-    const std::shared_ptr<engine::WebRequest> fetch = engine::WebRequest::Get(path);
+    // Gone before the transfer starts, so that a cut one never leaves its file taken for current.
+    std::error_code ignored;
+    std::filesystem::remove(VersionSidecarOf(localPath), ignored);
+    // The invalid hash: the transfer always runs, and this share keeps its own sidecar.
+    const Ref<AssetBundles::WWW> fetch = AssetBundles::WWW::Download(path, localPath, {});
     www = fetch;
-    fetch->Send();
-    co_await Until([fetch] { return fetch->isDone(); });
+    co_await fetch;
     // A newer share took its place and cancelled this download.
-    if (State().www != fetch) {
-      onError(DownloadError::Cancel);
+    if (State().www.get() != fetch.get()) {
+      onError(AssetBundleError::Cancel);
       co_return;
     }
-    DownloadError error = fetch->isNetworkError() ? DownloadError::Network
-                          : fetch->isHttpError()  ? DownloadError::Server
-                                                  : DownloadError::None;
-    if (error == DownloadError::None) error = SaveMovie(localPath, key, fetch->TakeData());
-    State().www.reset();
-    if (error != DownloadError::None) {
+    AssetBundleError error = fetch->Error();
+    fetch->Dispose();
+    www = nullptr;
+    if (error == AssetBundleError::None) error = MarkMovieCurrent(localPath, key);
+    if (error != AssetBundleError::None) {
       onError(error);
       co_return;
     }
@@ -236,17 +239,20 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
     text = TAVRO::Data::ServerSettingManager::GetTextValue(
         TAVRO::Network::ServerSettingType::DefaultShare);
   }
-  auto error = std::make_shared<DownloadError>(DownloadError::None);
-  co_await Share::ShareMovie(url, text, {kNoOwner, [error](DownloadError why) { *error = why; }});
+  auto error = std::make_shared<AssetBundleError>(AssetBundleError::None);
+  co_await Share::ShareMovie(url, text,
+                             {kNoOwner, [error](AssetBundleError why) { *error = why; }});
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  if (*error == DownloadError::None) co_return;
+  if (*error == AssetBundleError::None) co_return;
   TAVRO::Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
       fmt::format("[TAVRO.Util.Share.CardMovieShare] error={}", EnumName(*error))));
-  const Ref<Component> dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
+  const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
       LocalizeManager::Get("NETWORK_00001"),
-      LocalizeManager::Get(*error == DownloadError::FileSaveFailed ? "NETWORK_00002"
-                                                                   : "NETWORK_00003"),
+      LocalizeManager::Get(*error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
+                                                                      : "NETWORK_00003"),
       LocalizeManager::Get("NETWORK_00004"), nullptr, true);
+  // The full view that shares a card is drawn at the front: the dialog goes over it.
+  TAVRO::Modal::ModalManager::BringToFront(dialog);
   co_await While([dialog] { return static_cast<bool>(dialog); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bundles/asset_bundle_error.h"
 #include "core/prelude.h"
 #include "core/ui/ui_base.h"
 
@@ -10,9 +11,6 @@ class Camera;
 }
 
 namespace OrbisUtil::Share {
-
-/// Why a movie could not be fetched for sharing.
-ENUM(DownloadError, None = 0, Network = 1, Server = 2, FileSaveFailed = 4, Cancel = 5)
 
 /// Shares pictures of the game. The desktop's share sheet keeps a copy of each picture in the
 /// "shared" folder of the data folder. Every share is reported to the server.
@@ -26,9 +24,11 @@ class Share {
   /// it. A width or height below 1 is that of the graphic's picture.
   static Step ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std::string msg,
                            std::string fileName, int w, int h, int textureHeight);
-  /// Fetches a movie from a web address first; a newer fetch cancels an older one, whose `onError`
-  /// then hears Cancel. `onError` hears why a fetch failed, and then nothing is shared.
-  static Step ShareMovie(std::string path, std::string text, Action<DownloadError> onError);
+  /// Fetches a movie from a web address first, through the content download, which gives up after
+  /// its time without progress; a newer fetch cancels an older one, whose `onError` then hears
+  /// Cancel. `onError` hears why a fetch failed, and then nothing is shared.
+  static Step ShareMovie(std::string path, std::string text,
+                         Action<AssetBundles::AssetBundleError> onError);
   /// Hands the file to the share sheet, then tells the server.
   static void ShareExecute(const Path& filePath, std::string_view text, std::string_view mimeType);
   static void OnFinish();

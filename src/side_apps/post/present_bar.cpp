@@ -99,7 +99,7 @@ void PresentBar::ShowCard() {
                true, loaded);
   }
   SetText(textNameItem, card->master().card_name);
-  SetText(textTitle, row.message);
+  SetPlainText(textTitle, row.message);
   SetLimitTimeText();
 }
 
@@ -111,7 +111,7 @@ void PresentBar::ShowCollection(int collectionId) {
     CloneInto(itemSTemplate, iconItem)->InitCollection(collectionId);
     SetText(textNameItem, master->title);
   }
-  SetText(textTitle, present->Data->message);
+  SetPlainText(textTitle, present->Data->message);
   SetLimitTimeText();
 }
 
@@ -133,7 +133,7 @@ void PresentBar::ShowItem(const Data::PresentData::Row::RewardItem& reward) {
     SetText(textNameItem,
             master->title + Format(LocalizeManager::Get("ITEM_GET_TEXT"), reward.count));
   }
-  SetText(textTitle, present->Data->message);
+  SetPlainText(textTitle, present->Data->message);
   SetLimitTimeText();
 }
 

@@ -83,7 +83,6 @@ void ContactsBigScaleCardModal::Set(const BigScaleData& data) {
   watetap.Stop();
   watetap = Modal::ModalManager::StartCoroutineByInstance(WaitTap());
   BackButtonManager::SetBackAction({this, &ContactsBigScaleCardModal::Close});
-  if (anim) anim->In();
 }
 
 bool ContactsBigScaleCardModal::IsOnImageChangeButton() const {

@@ -3,6 +3,7 @@
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "engine/scene/scenes.h"
 #include "ui_common/card/modal_card_parts.h"
 #include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_help.h"
@@ -22,6 +23,19 @@ constexpr std::string_view kCardPartsPath = "Modal/Modal_Card_Parts";
 
 COMPONENT(ModalManager)
 RESET_ON_RESTART(Modal, &ModalManager::RemoveAllModalObjects)
+
+void ModalManager::BringToFront(const Ref<ModalCommon>& dialog) {
+  const Ref<engine::Canvas> own = dialog ? dialog->Canvas() : nullptr;
+  if (!own) return;
+  int front = own->sortingOrder;
+  for (const Ref<GameObject>& root : engine::Scenes::AllRoots()) {
+    for (const Ref<engine::Canvas>& other : root->GetComponentsInChildren<engine::Canvas>()) {
+      if (other != own && other->sortingLayerName == own->sortingLayerName)
+        front = std::max(front, other->sortingOrder + 1);
+    }
+  }
+  own->sortingOrder = front;
+}
 
 void ModalManager::Awake() {
   BehaviourSingleton::Awake();

@@ -63,6 +63,10 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
                                        std::string buttonTextPositive, Action<> actionPositive,
                                        bool bOneShotNegative = true, bool bOneShotPositive = true);
 
+  /// Draws the dialog over every canvas now shown on its sorting layer, as over a screen that
+  /// draws itself at the front (the card's full view), and so gives it the taps there.
+  static void BringToFront(const Ref<ModalCommon>& dialog);
+
   /// A feature dialog from its template, appended to the list; null when the template or its
   /// component `T` is missing. `parent` defaults to the service's object.
   template <class T>

@@ -32,7 +32,7 @@ Ref<ModalPlayerLvUp> ModalPlayerLvUp::CreatePlayerLvUp(User oldUser, Ref<Transfo
 void ModalPlayerLvUp::Awake() { SePlayer::PlaySE(SeId::ShowPopup); }
 
 void ModalPlayerLvUp::Init(User prevUser, User afterUser, Action<> finished) {
-  SetText(playerNameText, afterUser ? afterUser->name : "");
+  SetPlainText(playerNameText, afterUser ? afterUser->name : "");
   SetText(levelUpText, LocalizeManager::Get("MODAL_PLAYERLVUP_LEVELUP"));
   SetText(numLvText, Grouped(afterUser ? afterUser->level : 0));
   SetText(textApAllRecovery, LocalizeManager::Get("MODAL_PLAYERLVUP_RECOVERY"));

@@ -14,11 +14,12 @@ namespace {
 
 using Localize::LocalizeManager;
 
-/// The text shortened with "..." to one line of its box.
+/// A player's text shortened with "..." to one line of its box, measured as it is drawn: plain.
 void SetOneLine(const OptionalRef<Text>& text, const std::string& value) {
   if (!text) return;
-  UIBase::SetText(text, Common::MessageUtility::GetEllipsis(
-                            value, text, text->transform()->rect().size(), 1, false));
+  UIBase::SetPlainText(text, value);
+  UIBase::SetPlainText(text, Common::MessageUtility::GetEllipsis(
+                                 value, text, text->transform()->rect().size(), 1, false));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void ModalFriendDelete::Init(int friendId, Action<> deleted) {
   if (const auto row = list ? list->GetFriend(friendId) : nullptr) {
     ShowIcon(row->set_icon_collection_id);
     SetText(textLevel, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_LEVEL"), row->level));
-    SetText(textName, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_NAME"), row->name));
+    SetPlainText(textName, Format(LocalizeManager::Get("FRIEND_MODAL_DELETE_NAME"), row->name));
   }
   buttonPositive->Init(LocalizeManager::Get("FRIEND_MODAL_DELETE_OK"),
                        {this, &ModalFriendDelete::OnClick_OkClose});

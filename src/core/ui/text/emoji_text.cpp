@@ -14,7 +14,10 @@ constexpr float kShakeReach = 2;
 COMPONENT(EmojiText)
 
 std::u16string EmojiText::Compose(std::u16string source) {
-  std::u16string displayed = ParseText(source, images, shakes);
+  images.clear();
+  shakes.clear();
+  // A plain text reads none of the markup, its pictures and shakes no more than the engine's tags.
+  std::u16string displayed = richText ? ParseText(source, images, shakes) : source;
   shakeOffsets.assign(shakes.size(), Vec2(0));
   return displayed;
 }

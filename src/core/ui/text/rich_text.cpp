@@ -30,6 +30,7 @@ std::u16string RichText::Compose(std::u16string source) {
   m_HrefInfos.clear();
   quads.clear();
   quadMarkupLength = 0;
+  if (!richText) return source;
   const std::string markup = ToUtf8(source);
   std::string output;
   size_t copied = 0;
