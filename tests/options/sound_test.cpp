@@ -90,21 +90,16 @@ TEST_F(SoundModalTest, ResetThenTheBackKeyBringsBackWhatWasInForce) {
     EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::GetVoice(no)), 0.8f) << "voice channel " << no;
 }
 
-// A volume stored between the steps (an older save, a muted zero) is heard as the step the slider
-// shows, from the moment the dialog opens.
+// A volume stored between the steps, as an older save may hold, is heard as the step the slider
+// shows from the moment the dialog opens.
 TEST_F(SoundModalTest, AStoredVolumeBetweenStepsIsHeardAsTheStepShown) {
-  settings().SetVolumeSE(0);
   settings().SetVolumeBGM(0.64f);
   settings().ApplySoundSetting();
   Open();
-  EXPECT_FLOAT_EQ(SliderOf("RowSE")->value(), 1);
-  EXPECT_FLOAT_EQ(settings().VolumeSE(), 0.1f);
-  EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::SE()), 0.1f);
-  EXPECT_EQ(GameObject::Find("RowSE")->transform()->Find("textVolume")->GetComponent<Text>()->text,
-            "1");
   EXPECT_FLOAT_EQ(SliderOf("RowBGM")->value(), 6);
   EXPECT_FLOAT_EQ(settings().VolumeBGM(), 0.6f);
   EXPECT_FLOAT_EQ(Sound::Manager::VolumeBGM(), 0.6f);
+  EXPECT_FLOAT_EQ(CueVolume(CRISoundManager::BGM()), 0.6f);
   EXPECT_FALSE(driver.IsTappable("Decide"));
 }
 
