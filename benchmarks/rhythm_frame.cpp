@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <stdexcept>
 
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/game_scenes.h"
@@ -12,16 +11,14 @@
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/notes/notes_object.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "tests/support/dense_rhythm_chart.h"
 
 namespace {
 
 using RhythmMain = TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::MusicScoreSO;
-using RhythmChartRow = MusicScoreSO::Param;
 
 constexpr int kRhythmHardMiddleBoss = 2;
-constexpr int kRhythmBossEntersMsec = 300;
-constexpr int kRhythmFirstNoteMsec = 1000;
 /// The seconds a note takes from its entry to the lanes, and so the stretch of chart on screen.
 constexpr int kRhythmTravelMsec =
     static_cast<int>(TAVRO::RhythmGame::NotesManager::DefaultTimeRequiredToHitPoint * 1000);
@@ -32,45 +29,6 @@ constexpr int kRhythmNotesOfAPlayer = 150;
 constexpr int kRhythmNotesAtMost = 1000;
 /// Up to a fiftieth of the notes may be between their judgement and their leaving.
 constexpr size_t kRhythmFillMargin = 50;
-
-bool IsLegacyKind(int kind, MusicScoreSO::NotesType type) { return kind == ToInt(type); }
-
-/// The row of `chart` that `pick` takes first.
-template <class Pick>
-RhythmChartRow FirstRow(const MusicScoreSO& chart, Pick pick) {
-  for (const RhythmChartRow& row : chart.paramList) {
-    if (pick(row)) return row;
-  }
-  throw std::runtime_error("the practice chart lacks a row the benchmark copies");
-}
-
-/// The practice chart's own rows, packed: its boss comes in at once and the notes follow, the lanes
-/// in turn, so closely that `onScreen` of them are on their way at any moment.
-MusicScoreSO DenseChart(const MusicScoreSO& practice, size_t onScreen) {
-  using Kind = MusicScoreSO::NotesType;
-  RhythmChartRow boss = FirstRow(practice, [](const RhythmChartRow& row) {
-    return IsLegacyKind(row.topLaneNotesType, Kind::BossEntering);
-  });
-  const RhythmChartRow top = FirstRow(practice, [](const RhythmChartRow& row) {
-    return IsLegacyKind(row.topLaneNotesType, Kind::Normal) && row.bottomLaneNotesType == 0;
-  });
-  const RhythmChartRow bottom = FirstRow(practice, [](const RhythmChartRow& row) {
-    return IsLegacyKind(row.bottomLaneNotesType, Kind::Normal) && row.topLaneNotesType == 0;
-  });
-  MusicScoreSO chart;
-  chart.name = practice.name;
-  chart.soundID = practice.soundID;
-  boss.msec = kRhythmBossEntersMsec;
-  chart.paramList.Add(boss);
-  const auto perTravel = static_cast<int64_t>(onScreen);
-  const int64_t notes = perTravel * kRhythmChartMsec / kRhythmTravelMsec;
-  for (int64_t i = 0; i < notes; ++i) {
-    RhythmChartRow row = i % 2 == 0 ? top : bottom;
-    row.msec = kRhythmFirstNoteMsec + static_cast<int>(i * kRhythmTravelMsec / perTravel);
-    chart.paramList.Add(row);
-  }
-  return chart;
-}
 
 size_t NotesOnTheirWay(const TAVRO::RhythmGame::NotesManager& notes) {
   size_t count = 0;
@@ -95,8 +53,10 @@ KeepBusy InDenseRhythmGame(GameSession& game, size_t notes) {
       "the play");
   const Ref<TAVRO::RhythmGame::NotesManager> manager = main->notesManager();
   manager->LoadMusicScore(
-      DenseChart(*main->LoadedMusicScore(), notes), 0,
-      {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
+      DenseRhythmChart(*main->LoadedMusicScore(),
+                       static_cast<int64_t>(notes) * kRhythmChartMsec / kRhythmTravelMsec,
+                       static_cast<int64_t>(notes)),
+      0, {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
   manager->SetAutoPerformanceFlg(true);
   // The notes already judged leave the lanes as new ones come in, a few short of the full count.
   const size_t filled = notes - notes / kRhythmFillMargin;

@@ -179,7 +179,8 @@ class SceneShop : public SceneHome::AppSceneBase {
   engine::Step Release() override;
 
   void OnReturnHome() { SetReturnHome(); }
-  /// Back to the mission board after a mission's jump, else to the app below; also the back key.
+  /// Back to the mission board after a mission's jump, back to the story the shop was opened over,
+  /// else to the app below; also the back key.
   void SetReturnPrevApp() override;
   void OnBilling();
   void OnVip();

@@ -35,8 +35,9 @@ TEST_F(CueSheetTest, ReturnPlaysTheNextHomeLineOnTheFirstVoiceChannel) {
   }
   ASSERT_TRUE(tryer->Lips());
   EXPECT_TRUE(tryer->Lips()->isAttached());
-  driver.Frames(3);
-  EXPECT_TRUE(CRISoundManager::GetVoice(0)->Source()->isPlaying());
+  // The voice sheet loads on a worker, and the line starts once it has.
+  driver.WaitUntil([] { return CRISoundManager::GetVoice(0)->Source()->isPlaying(); },
+                   "the last line asked for to play");
 }
 
 }  // namespace

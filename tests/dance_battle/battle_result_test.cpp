@@ -154,6 +154,20 @@ TEST_F(BattleResultTest, TheGameOverTipsLeadToTheGachaOrBackToThePreparation) {
   driver.WaitUntil([] { return GameoverSystem::IsFinished(); }, "the screen to slide out");
 }
 
+// The game-over's back key is its give-up: the map, with no preparation reopened and no app chosen.
+TEST_F(BattleResultTest, TheBackKeyOnTheGameOverGivesUp) {
+  TAVRO::SceneQuest::Option().isOpenBattlePrepareModal = false;
+  Lose();
+  ConfirmResult();
+  driver.WaitFor(ByText("Defeated"));
+  driver.WaitUntil([] { return !GameoverSystem::IsPlayingAnim(); }, "the panel in place");
+  driver.Back();
+  EXPECT_FALSE(driver.IsTappable(ByText("Give up"))) << "the choice is made";
+  EXPECT_EQ(GameoverSystem::nextSceneId(), SceneId::Max);
+  WaitForMap();
+  EXPECT_FALSE(TAVRO::SceneQuest::Option().isOpenBattlePrepareModal);
+}
+
 TEST_F(BattleResultTest, ALostBattlePlaysNoStarsAndItsGameOverSlidesInBeforeTheOffers) {
   Lose();
   driver.timeLimit = 120;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <future>
 #include <thread>
@@ -321,11 +322,17 @@ TEST_F(LocalServerTest, HalfSentRequestsHoldUpNobodyAndAreDroppedAtTheirLimit) {
 
 TEST_F(LocalServerTest, TheGamesOwnRequestsAreServedHoweverManyStrangersCrowdThePort) {
   const std::string key = "the game's own key";
-  // "slow" is answered once the crowd has come.
+  // "slow" is answered once the crowd has come. A request reaches the answer only once its head
+  // is read, and so once the server knows whether it is the game's.
   std::promise<void> crowded;
   const std::shared_future<void> hasCrowded = crowded.get_future().share();
+  std::atomic<int> slowOnes = 0;
+  std::promise<void> bothSlowOnesRead;
   const auto answer = [&](const devserver::HttpRequest& request) {
-    if (request.path == "slow") hasCrowded.wait();
+    if (request.path == "slow") {
+      if (++slowOnes == 2) bothSlowOnesRead.set_value();
+      hasCrowded.wait();
+    }
     return Pong(request);
   };
   const devserver::HttpServer http(answer, devserver::kLoopback, 0, std::chrono::minutes(1), key);
@@ -335,7 +342,9 @@ TEST_F(LocalServerTest, TheGamesOwnRequestsAreServedHoweverManyStrangersCrowdThe
   own.Send(slow + ownHead + "\r\n");
   Connection stranger(http.url());
   stranger.Send(slow + "\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Both are being answered.
+  EXPECT_EQ(bothSlowOnesRead.get_future().wait_for(std::chrono::seconds(10)),
+            std::future_status::ready)
+      << "the server never read both heads";
 
   // More than the server serves at once: the oldest strangers are cut off, the game is not.
   constexpr int kStrangers = devserver::HttpServer::kMostConnections + 44;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "engine/ui/widgets/slider.h"
 #include "options/download/download_view_controller.h"
 #include "tests/home/home_test.h"
 
@@ -36,17 +37,20 @@ class DownloadTest : public HomeTest {
     // A disabled button lets touches through.
     return GameObject::Find("DownloadOk")->GetComponent<Graphic>()->raycastTarget;
   }
+  void WaitForTheRunToEnd() {
+    WaitWhileBundlesArrive([&] { return !View()->Progress() && View()->IsCalcFinished(); },
+                           "the download to end and the size to be measured again");
+    driver.Frames(10);
+  }
   // Some six hundred bundles, each a frame or more: a quarter of a minute of game time on a quiet
   // machine, and however long a busy one takes. The run has hung only when a whole wait passes
   // with no bundle fetched.
-  void WaitForTheRunToEnd() {
-    const auto ended = [&] { return !View()->Progress() && View()->IsCalcFinished(); };
-    while (!ended()) {
+  void WaitWhileBundlesArrive(const std::function<bool()>& condition, const std::string& what) {
+    while (!condition()) {
       const int fetched = server.Count(kBundles);
-      driver.WaitUntil([&] { return ended() || server.Count(kBundles) > fetched; },
-                       "the next bundle, or the download to end and the size to be measured again");
+      driver.WaitUntil([&] { return condition() || server.Count(kBundles) > fetched; },
+                       "the next bundle, or " + what);
     }
-    driver.Frames(10);
   }
 };
 
@@ -95,6 +99,22 @@ TEST_F(DownloadTest, ClosingTheBarStopsTheRunAndTheSizeIsMeasuredAgain) {
   EXPECT_LT(View()->DownloadNames().size(), before);
   EXPECT_GT(View()->DownloadNames().size(), 0u);
   EXPECT_TRUE(CanDownload());
+}
+
+TEST_F(DownloadTest, TheBarCountsWhatHasArrivedWhileTheFirstBundleStalls) {
+  OpenDownloads();
+  const std::vector<std::string> missing = View()->DownloadNames();
+  ASSERT_GT(missing.size(), 2u);
+  server.Fail(kBundles + missing.front(), Fault::Stall(), TestServer::kAlways);
+  driver.Tap("DownloadOk");
+  driver.WaitUntil([&] { return Shows("DownloadProgress"); }, "the download bar");
+  const Ref<Slider> bar = View()->Progress()->GetComponentInChildren<Slider>();
+  WaitWhileBundlesArrive([&] { return bar->value() > 0.5f; }, "the bar past half");
+  EXPECT_TRUE(Manager::IsNeedDownload(missing.front()));
+  Shot("option_download_one_stalled");
+  driver.Tap("DownloadClose");
+  server.Recover();
+  WaitForTheRunToEnd();
 }
 
 TEST_F(DownloadTest, AFailedDownloadAsksToRetryAndTheWholeRunStartsAgain) {

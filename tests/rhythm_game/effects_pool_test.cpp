@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "engine/anim/animation.h"
+#include "engine/ui/graphics/raycast.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
+#include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/ui/timing_effect_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "tests/support/dense_rhythm_chart.h"
 
 namespace {
 
@@ -13,6 +18,9 @@ using TAVRO::RhythmGame::NotesLaneType;
 using TAVRO::RhythmGame::TimingType;
 using TAVRO::RhythmGame::UI::TimingEffectUI;
 using Marks = std::vector<Ref<TimingEffectUI>>;
+
+constexpr TimingType kMarkedTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
+                                         TimingType::Miss};
 
 /// The marks of `marks` on screen.
 size_t Showing(const Marks& marks) {
@@ -63,6 +71,68 @@ TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWhileAllAreShowing) {
     effects->CreateTextEffect(TextEffect::Score, NotesLaneType::Top, 10);
   EXPECT_EQ(numbers.size(), kBurst) << "no number still rising is taken for another";
   for (const auto& number : numbers) EXPECT_TRUE(number->isInitialized());
+}
+
+/// The practice chart with a boss, the one the dense chart copies its rows from.
+constexpr int kChartWithABoss = 2;
+/// A note every 10 ms for three seconds: some fifty judgements within the half second a mark
+/// shows, and at 60 frames a second at most two in a frame.
+constexpr size_t kDenseNotes = 300;
+constexpr size_t kDenseOnScreen = 125;
+constexpr size_t kDenseJudgedInAFrame = 2;
+
+/// Whether the mark's word, which lasts longest of its parts, is still playing its clip.
+bool ClipRuns(const TimingEffectUI& mark) {
+  return mark.transform()->Find("Word")->GetComponent<engine::Animation>()->isPlaying();
+}
+
+TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
+  using TAVRO::RhythmGame::MusicScoreSO;
+  LaunchPractice(kChartWithABoss);
+  const Ref<EffectUIManager> effects = EffectUIManager::Instance();
+  Game()->notesManager()->LoadMusicScore(
+      DenseRhythmChart(*Game()->LoadedMusicScore(), static_cast<int64_t>(kDenseNotes),
+                       static_cast<int64_t>(kDenseOnScreen)),
+      0, {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
+  Game()->notesManager()->SetAutoPerformanceFlg(true);
+  const auto judged = [] {
+    size_t count = 0;
+    for (const auto& [timing, n] : Game()->beatResults()) count += static_cast<size_t>(n);
+    return count;
+  };
+  const size_t before = judged();
+  size_t mostRunning = 0;
+  driver.WaitUntil(
+      [&] {
+        std::set<const engine::Graphic*> drawn;
+        for (const engine::VisibleGraphic& shown : engine::VisibleGraphics())
+          drawn.insert(shown.graphic.get());
+        size_t running = 0;
+        for (const TimingType timing : kMarkedTimings) {
+          for (const Ref<TimingEffectUI>& mark : effects->TimingEffects(timing)) {
+            if (ClipRuns(*mark)) {
+              ++running;
+              continue;
+            }
+            EXPECT_FALSE(mark->isActiveAndEnabled()) << "an ended mark is still updated";
+            for (const Ref<engine::Graphic>& part :
+                 mark->GetComponentsInChildren<engine::Graphic>(true)) {
+              EXPECT_FALSE(drawn.contains(part.get())) << "an ended mark is still drawn";
+            }
+          }
+        }
+        mostRunning = std::max(mostRunning, running);
+        return judged() >= before + kDenseNotes ||
+               Game()->currentState() != TAVRO::RhythmGame::Main::State::GameMain;
+      },
+      "the dense chart's judgements");
+  ASSERT_GE(judged(), before + kDenseNotes) << "the automatic player judged every note";
+  ASSERT_GT(mostRunning, 20u) << "the chart keeps many marks up at once";
+  for (const TimingType timing : kMarkedTimings) {
+    EXPECT_LE(effects->TimingEffects(timing).size(), mostRunning + kDenseJudgedInAFrame)
+        << engine::EnumName(timing) << ": the pool follows the marks on screen, not the "
+        << judged() - before << " judgements";
+  }
 }
 
 }  // namespace

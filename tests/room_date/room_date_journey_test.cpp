@@ -629,6 +629,38 @@ TEST_F(RoomFeaturesTest, TheBackKeyClosesThePresentPanelAndEndsAReplayBeforeLeav
   EXPECT_FALSE(driver.IsVisible("MemoryBar101"));
 }
 
+// The memory box and its sort dialog take the back key while open, each closing itself alone: in
+// the room and on the map, the screen below stays.
+TEST_F(RoomFeaturesTest, TheBackKeyClosesTheSortDialogThenTheMemoryBoxAndNothingMore) {
+  InAurendsRoom();
+  const std::string room = OpenRoom();
+  for (const bool onMap : {false, true}) {
+    SCOPED_TRACE(onMap ? "on the map" : "in the room");
+    driver.Tap("MemoryBoxButton");
+    driver.WaitFor("MemoryBar101");
+    driver.Seconds(1);
+    driver.Tap("Sort");
+    driver.WaitFor("HaveYes");
+    driver.Seconds(0.5f);
+    driver.Back();
+    driver.WaitUntilGone("HaveYes");
+    driver.Seconds(0.5f);
+    EXPECT_TRUE(driver.IsTappable("MemoryBar101")) << "the box under the dialog";
+    driver.Back();
+    driver.WaitUntil([&] { return driver.IsTappable("MemoryBoxButton"); }, "the box to close");
+    driver.Seconds(1);
+    EXPECT_FALSE(driver.IsVisible("MemoryBar101"));
+    EXPECT_EQ(OpenRoom(), onMap ? "" : room);
+    EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
+    if (!onMap) {
+      driver.Back();
+      driver.WaitUntil([] { return OpenRoom().empty(); }, "the map again");
+      SettleApps();
+      driver.Seconds(1);
+    }
+  }
+}
+
 TEST_F(RoomFeaturesTest, SharingTakesAPictureWithTheServersMessageAndTheDateGoesOn) {
   InAurendsRoom();
   driver.Tap("AdvMenu/MenuToggle");

@@ -37,11 +37,15 @@ class RoomDateShapeTest : public ShapedTest<RoomDateTest> {
       }
     }
   }
-  /// Each walker's tag shows the name plate of one of the cast, which reads in every language.
+  /// Each walker's tag shows the name plate of one of the cast, in the script of the player's
+  /// language alone.
   void ExpectTheWalkersWearTheirNamePlates() const {
+    const bool japanese = GetParam().language == TAVRO::Network::LanguageId::Japanese;
     std::set<Ref<Texture>> plates;
-    for (int id = 1; id <= kCastSize; ++id)
-      plates.insert(Resources::Load<Texture>(fmt::format("RoomDate/FootName/chara{}", id)));
+    for (int id = 1; id <= kCastSize; ++id) {
+      plates.insert(Resources::Load<Texture>(
+          fmt::format("RoomDate/FootName/{}chara{}", japanese ? "ja/" : "", id)));
+    }
     int named = 0;
     for (const char* floor : {"Foot1", "Foot2"}) {
       for (const Ref<RawImage>& plate :

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "chat_phone/chat/room/room.h"
@@ -7,6 +9,7 @@
 #include "data/scenario/chat_data.h"
 #include "net/api/scenario.h"
 #include "tests/scenario/story_test.h"
+#include "tests/support/drawn_over.h"
 
 namespace {
 
@@ -80,6 +83,23 @@ TEST_F(StoryTest, AChatOpensOverTheStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(end.scenario_value[0].key, "ChatData");
   const auto log = FromJson<ChatData::Data>(end.scenario_value[0].value);
   EXPECT_EQ(std::ranges::count(log->logs, ChatData::LogType::Stamp, &ChatData::LogBase::type), 1);
+}
+
+// The stamps risen under the timeline lift it: its first lines slide under the room's title bar,
+// which stays drawn over them.
+TEST_F(StoryTest, TheRoomsTitleBarStaysOverTheTimelineLiftedByTheStamps) {
+  const auto setting = Play("main_01_03");
+  ReadUntil("Your phone buzzes");
+  TapStory();
+  driver.WaitFor("Answer2");
+  driver.Seconds(1);
+  const Ref<Transform> room = GameObject::Find("SnsRoom(Clone)")->transform();
+  const Ref<Transform> bar = room->Find("Bar");
+  const Ref<Transform> first = GameObject::Find("Item1")->transform();
+  ASSERT_TRUE(engine::ScreenRect(*first).Overlaps(engine::ScreenRect(*bar)))
+      << "the timeline did not rise under the bar";
+  EXPECT_THAT(DrawnOver(bar, room->Find("Room")), testing::IsEmpty());
+  Shot("story_chat_stamps");
 }
 
 // The stage record describes the open room, and the log holds that same room: a stage rebuilt from

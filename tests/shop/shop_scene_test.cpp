@@ -389,6 +389,54 @@ TEST_F(ShopSceneTest, TheChatBarOfAStoryOpensThePaidTabAndTheStoryGoesOnWhenItCl
   WaitForNetwork();
 }
 
+// The Nocta counter beside a story's paid choice opens the shop over the story. Its back key, as
+// its return button, closes only the shop: the choice still waits, and the story goes on from it.
+TEST_F(ShopSceneTest, TheBackKeyOfAShopOverAStorysChoiceReturnsToTheChoiceAsItsButtonDoes) {
+  ReachHomeQuietly();
+  const auto setting = New<TAVRO::Adv::PlaySetting>();
+  setting->scenarioCode = "main_01_02";
+  TAVRO::Adv::Manager::PlayWithScene(setting);
+  driver.WaitUntil(
+      [&] {
+        if (driver.IsTappable("Choice2")) return true;
+        const Ref<GameObject> box = GameObject::Find("MessageBox");
+        const auto message =
+            box ? box->GetComponent<TAVRO::SceneTouch::UI::TouchMessageBoxUI>() : nullptr;
+        if (message && !message->IsMessaging && box->activeInHierarchy()) driver.TapAt({960, 620});
+        return false;
+      },
+      "the paid choice");
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "the back key" : "the return button");
+    driver.Tap("HaveMoney/Shop");
+    // By its path: the counter's button is named as the shop's root is.
+    driver.WaitFor("ShopTop/NoctaCard/Scroll/Viewport/Content/Item_Bar_M_1101");
+    SettleApps();
+    WaitForNetwork();
+    driver.Seconds(0.5f);
+    EXPECT_TRUE(setting->IsPause());
+    if (byKey) {
+      driver.Back();
+    } else {
+      driver.Tap("BackScreen/Back");
+    }
+    driver.WaitUntil([] { return !GameObject::Find("SpecialTab"); }, "the shop to close");
+    SettleApps();
+    EXPECT_FALSE(setting->IsPause());
+    EXPECT_FALSE(setting->IsFinished);
+    EXPECT_EQ(server.Count("scenario/end"), 0);
+    EXPECT_TRUE(driver.IsTappable("Choice1")) << "the choice waits";
+  }
+  driver.Tap("Choice1");
+  driver.WaitUntil([] { return !GameObject::Find("Choice1"); }, "the answer");
+  EXPECT_EQ(server.Count("scenario/end"), 0);
+  driver.Tap("MenuToggle");
+  driver.Tap("Menu/ToggleMenu/Fold/Buttons/Skip");
+  driver.WaitUntil([&] { return setting->IsFinished; }, "the end of the story");
+  WaitForNetwork();
+  EXPECT_EQ(server.Count("scenario/end"), 1);
+}
+
 TEST_F(ShopSceneTest, ATradeOnTheExchangeTabSendsItsLimitsAndShowsTheStubsCounter) {
   ReachHomeQuietly();
   SetServerCount(4, 12);

@@ -1,11 +1,17 @@
 // The test character as a date finds its parts: its bones and face meshes by name, every facial
-// shape by name, and weights that move the face by exactly their share of each shape.
+// shape by name, and weights that move the face by exactly their share of each shape. On the first
+// battle stage he stands on its floor, before its backdrop.
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/assets/resources.h"
 #include "engine/model/model_search.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/instantiate.h"
 #include "tests/support/engine_test.h"
 
@@ -88,11 +94,24 @@ TEST_F(TestCharacterTest, AWeightMovesTheFaceByItsShareOfTheShape) {
   EXPECT_TRUE(face_->pose().positions.empty());
 }
 
+/// The lowest point of a skinned mesh as its bones hold it now, in the world.
+float LowestPoint(const SkinnedMeshRenderer& renderer) {
+  const MeshData& mesh = *renderer.mesh;
+  const MeshPose pose = renderer.pose();
+  float lowest = INFINITY;
+  for (size_t v = 0; v < mesh.positions.size(); ++v) {
+    const Vec4 at(pose.positions.empty() ? mesh.positions[v] : pose.positions[v], 1);
+    Vec3 world(0);
+    for (int i = 0; i < 4; ++i)
+      world += mesh.boneWeights[v][i] * Vec3(pose.bones[mesh.boneIndices[v][i]] * at);
+    lowest = std::min(lowest, world.y);
+  }
+  return lowest;
+}
+
 TEST_F(TestCharacterTest, TheCharacterStandsOnItsStage) {
   const Ref<GameObject> stage =
       Instantiate(Resources::Require<GameObject>("Battle/Stage/test_stage0001"));
-  for (const char* light : {"FeverLight", "FeverFilter"})
-    stage->transform()->Find(light)->gameObject()->SetActive(false);
   const Ref<Camera> camera = GameObject::Create("Camera3D")->AddComponent<Camera>();
   camera->orthographic = false;
   camera->fieldOfView = 40;
@@ -100,16 +119,30 @@ TEST_F(TestCharacterTest, TheCharacterStandsOnItsStage) {
   camera->transform()->SetPosition({0, 1.6f, -6});
   const Ref<Light> sun = GameObject::Create("Sun")->AddComponent<Light>();
   sun->transform()->SetLocalEulerAngles({30, 20, 0});
-  character_->transform()->SetPosition({0, 0.2f, 0});
-  face_->SetBlendShapeWeight(face_->GetBlendShapeIndex("face_blendShape.bl_m_laugh"), 100);
   face_->SetBlendShapeWeight(face_->GetBlendShapeIndex("face_blendShape.bl_laugh"), 100);
+
+  // His soles rest on the floor, whose top is at the stage's own height (its trim stands a little
+  // above it at the front edge): not sunk into it, not floating over it.
+  const float floorTop = stage->transform()->position().y;
+  const Ref<SkinnedMeshRenderer> body = FindLastSkinnedMesh(character_->transform(), "_body");
+  ASSERT_TRUE(body);
   host.RunFrame();
+  EXPECT_NEAR(LowestPoint(*body), floorTop, 0.02f);
+
+  // He is drawn before the backdrop: where his hips and head are, the stage alone looks otherwise.
+  const Bitmap withHim = Renderer::Capture();
   Shot("test_character_on_stage");
-  stage->transform()->Find("NormalLight")->gameObject()->SetActive(false);
-  for (const char* light : {"FeverLight", "FeverFilter"})
-    stage->transform()->Find(light)->gameObject()->SetActive(true);
+  character_->SetActive(false);
   host.RunFrame();
-  Shot("test_character_fever");
+  const Bitmap stageAlone = Renderer::Capture();
+  for (const char* part : {"Hips", "Head"}) {
+    const Vec3 at =
+        camera->WorldToScreenPoint(FindLastNamed(character_->transform(), part)->position());
+    const int x = static_cast<int>(at.x);
+    const int y = withHim.height - 1 - static_cast<int>(at.y);
+    EXPECT_NE(withHim.GetPixel(x, y), stageAlone.GetPixel(x, y))
+        << "the stage shows at his " << part;
+  }
 }
 
 }  // namespace

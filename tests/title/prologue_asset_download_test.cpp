@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/manager.h"
+#include "engine/ui/widgets/slider.h"
 #include "net/server_config.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
 #include "title/prologue/scene_prologue.h"
 #include "ui_common/loading/loading_manager.h"
+#include "ui_common/loading/loading_ui.h"
 
 namespace {
 
@@ -34,6 +36,20 @@ TEST_F(PrologueAssetDownloadTest, FetchesTheFirstBattlesBundlesUnderTheBarAndRem
   for (const std::string& name : wanted) EXPECT_FALSE(Manager::IsNeedDownload(name)) << name;
   EXPECT_FALSE(LoadingManager::ProgressUI());
   EXPECT_EQ(server.Count("Android/still"), 0) << "only what the patterns name";
+}
+
+TEST_F(PrologueAssetDownloadTest, TheBarCountsTheBundlesInWhileTheFirstStalls) {
+  const std::vector<std::string> first = Manager::GetAssetNames("sound/bgm/bgm*");
+  ASSERT_FALSE(first.empty());
+  server.Fail("Android/" + first.front(), Fault::Stall(), TestServer::kAlways);
+  const Coroutine download = Start(TAVRO::ScenePrologue::ScenePrologue::AssetDownload());
+  driver.WaitUntil([] { return static_cast<bool>(LoadingManager::ProgressUI()); }, "the bar");
+  const Ref<Slider> bar = LoadingManager::ProgressUI()->GetComponentInChildren<Slider>();
+  driver.WaitUntil([&] { return bar->value() > 0.5f; }, "the bar past half, the first stalled");
+  EXPECT_TRUE(Manager::IsNeedDownload(first.front()));
+  EXPECT_TRUE(download.IsRunning());
+  server.Recover();
+  driver.WaitUntil([&] { return !download.IsRunning(); }, "the downloads");
 }
 
 }  // namespace

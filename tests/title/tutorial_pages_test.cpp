@@ -51,6 +51,26 @@ TEST_F(TutorialPagesTest, TheMarksFollowThePageAndTheCloseIsOfferedOnce) {
   EXPECT_TRUE(TAVRO::BackButtonManager::backActions().empty());
 }
 
+// Lessons shown once must be read to their end: before the last page the back key neither closes
+// them nor reaches the screen below; from it on it closes them alone.
+TEST_F(TutorialPagesTest, TheBackKeyWaitsForTheLastPageAndThenClosesOnlyThePages) {
+  int below = 0;
+  TAVRO::BackButtonManager::SetBackAction({kNoOwner, [&below] { ++below; }});
+  const Coroutine shown = Start(TutorialManager::OpenModal(
+      {{"t_01_English.png", "Page 1"}, {"t_02_English.png", "Page 2"}}, Stage(), false, false));
+  driver.Seconds(0.5f);
+  driver.Back();
+  driver.Frames(2);
+  EXPECT_TRUE(shown.IsRunning());
+  EXPECT_EQ(below, 0);
+  driver.Tap("Right");
+  driver.Back();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the pages to close");
+  EXPECT_EQ(below, 0);
+  driver.Back();
+  EXPECT_EQ(below, 1) << "the screen below has the key again";
+}
+
 TEST_F(TutorialPagesTest, ThePhoneFrameStaysBehindThePagesAndComesBackAfter) {
   Show("PhoneFrame/PhoneFrame");
   const Ref<PhoneUIManager> frame = PhoneUIManager::Instance();

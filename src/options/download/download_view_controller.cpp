@@ -186,19 +186,24 @@ Step DownloadViewController::DownloadCore() {
       continue;
     }
     const Ref<AssetBundles::Operation> operation = downloadOpes[i];
-    co_await operation;
+    // Waited for in order, for the first failure's dialog; the bar counts every bundle in.
+    while (operation->KeepWaiting()) {
+      ShowArrived();
+      co_await NextFrame();
+    }
     if (operation->Error() != AssetBundleError::None) {
       currentDownloadError = operation->Error();
       co_return;
     }
-    if (downloadProgress) {
-      downloadProgress->SetProgress(static_cast<float>(i) /
-                                    static_cast<float>(downloadOpes.size()));
-    }
+    ShowArrived();
     ++i;
   }
   if (downloadProgress) downloadProgress->SetProgress(1);
   bCoreFinished_ = true;
+}
+
+void DownloadViewController::ShowArrived() {
+  if (downloadProgress) downloadProgress->SetProgress(AssetBundles::ArrivedShare(downloadOpes));
 }
 
 }  // namespace TAVRO::Option

@@ -45,6 +45,7 @@ class DownloadViewController : public ViewBase {
   Step DownloadAssets();
   Step AddQueue();
   Step DownloadCore();
+  void ShowArrived();
   void StopRun();
   Step ShowError(std::string sentence);
 

@@ -38,7 +38,7 @@ void TimingEffectUI::Hide() {
   isInitialized_ = false;
 }
 
-void TimingEffectUI::Update() {
+void TimingEffectUI::LateUpdate() {
   if (isInitialized_ && !animationMain->isPlaying()) Hide();
 }
 

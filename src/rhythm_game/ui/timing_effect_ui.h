@@ -18,7 +18,10 @@ class TimingEffectUI : public Component {
   bool isInitialized() const { return isInitialized_; }
 
  protected:
-  void Update() override;
+  /// Clips move between Update and LateUpdate: looked at here, a mark whose clip ended this frame
+  /// leaves before it is drawn, instead of being drawn and updated once more and so kept from the
+  /// next judgements, which a dense chart's hundreds of marks made a pool of their own.
+  void LateUpdate() override;
 
  private:
   Ref<Animation> animationMain;

@@ -130,8 +130,9 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
 }
 
 void RoomDateMapFootUI::Init(int character_id) {
-  if (character_id < 1 || character_id > static_cast<int>(charaNameTex.size())) return;
-  if (charaName) charaName->texture = charaNameTex[static_cast<size_t>(character_id - 1)];
+  const std::vector<Ref<Texture>>& plates = DatePictures::NamePlates(charaNameTex, charaNameTexJa);
+  if (character_id < 1 || character_id > static_cast<int>(plates.size())) return;
+  if (charaName) charaName->texture = plates[static_cast<size_t>(character_id - 1)];
   SetActive(nameTag, true);
 }
 

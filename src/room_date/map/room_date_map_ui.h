@@ -95,7 +95,9 @@ class RoomDateMapFootUI : public UIBase {
   OptionalRef<Animation> anim;
   /// The name plates, by character id - 1.
   std::vector<Ref<Texture>> charaNameTex;
-  FIELDS(RoomDateMapFootUI, charaName, nameTag, anim, charaNameTex)
+  /// The same plates in Japanese script (DatePictures::NamePlates).
+  std::vector<Ref<Texture>> charaNameTexJa;
+  FIELDS(RoomDateMapFootUI, charaName, nameTag, anim, charaNameTex, charaNameTexJa)
 };
 
 }  // namespace TAVRO::RoomDate::Map

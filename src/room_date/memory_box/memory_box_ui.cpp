@@ -4,6 +4,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
+#include "core/input/back_button_manager.h"
 #include "data/characters/character_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout/layout_controller.h"
@@ -70,6 +71,19 @@ MemoryBoxSettings& MemoryBoxSettings::Current() {
 }
 
 void MemoryBoxSettings::Reset() { Global<MemoryBoxSettings>() = MemoryBoxSettings(); }
+
+// While it is open the back key closes the box, as its back button does, and nothing below it.
+void RoomDateMemoryBoxUI::OnEnable() {
+  UIBase::OnEnable();
+  BackButtonManager::SetBackAction({this, &RoomDateMemoryBoxUI::StartBack});
+}
+
+// Wherever it lies: a replay in the same room may push the room's back above it before the box
+// has closed.
+void RoomDateMemoryBoxUI::OnDisable() {
+  UIBase::OnDisable();
+  BackButtonManager::DelItemBackAction({this, &RoomDateMemoryBoxUI::StartBack});
+}
 
 // The box draws on the canvas of the screen it opens over, whose camera it keeps: the camera it is
 // handed has nothing to change.

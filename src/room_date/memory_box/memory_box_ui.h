@@ -52,6 +52,8 @@ class RoomDateMemoryBoxUI : public UIBase {
   void ScrollCheck();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void StartBack() { StartCoroutine(Back()); }
   Step PlayOut(std::string clip);
 

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "core/input/back_button_manager.h"
 #include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
 
 COMPONENT(RoomDate::MemoryBox::RoomDateMemoryBoxSortFilterModal)
+
+// The back key does what the dialog's back button does, above the memory box's own.
+void RoomDateMemoryBoxSortFilterModal::OnEnable() {
+  UIBase::OnEnable();
+  BackButtonManager::SetBackAction({this, &RoomDateMemoryBoxSortFilterModal::Close});
+}
+
+void RoomDateMemoryBoxSortFilterModal::OnDisable() {
+  UIBase::OnDisable();
+  BackButtonManager::DelItemBackAction({this, &RoomDateMemoryBoxSortFilterModal::Close});
+}
 
 void RoomDateMemoryBoxSortFilterModal::init(std::vector<bool> _typeFilter,
                                             std::vector<bool> _haveFilter, int _sort,

@@ -23,6 +23,8 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
   void Close();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void SyncType() {
     SyncFilter(typeFilterTgl, typeFilter, &RoomDateMemoryBoxSortFilterModal::SyncType);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/characters/character_manager.h"
+#include "room_date/ui/date_pictures.h"
 #include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::Modal {
@@ -67,7 +68,9 @@ Step RoomDateCharaSelectModal::Back(Action<> endAct) {
 void RoomDateCharaSelectBar::Init(int id, Action<int> selectAct) {
   charaID = id;
   if (const Ref<Texture> icon = PictureOf(iconCharaTex, id)) SetTexture(charaIcon, icon);
-  if (const Ref<Texture> name = PictureOf(charaNameTex, id)) SetTexture(charaName, name);
+  if (const Ref<Texture> name =
+          PictureOf(DatePictures::NamePlates(charaNameTex, charaNameTexJa), id))
+    SetTexture(charaName, name);
   if (charaName) defaultColor = charaName->color;
   btn->onClick.RemoveAllListeners();
   btn->onClick.AddListener({this, [this, selectAct] {

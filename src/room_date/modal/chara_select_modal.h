@@ -47,8 +47,11 @@ class RoomDateCharaSelectBar : public UIBase {
   /// By character id minus 1.
   std::vector<Ref<Texture>> iconCharaTex;
   std::vector<Ref<Texture>> charaNameTex;
+  /// The same names in Japanese script (DatePictures::NamePlates).
+  std::vector<Ref<Texture>> charaNameTexJa;
   Color defaultColor = Color::White();
-  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, selectOnObj, btn, iconCharaTex, charaNameTex)
+  FIELDS(RoomDateCharaSelectBar, charaIcon, charaName, selectOnObj, btn, iconCharaTex, charaNameTex,
+         charaNameTexJa)
 };
 
 }  // namespace TAVRO::RoomDate::Modal

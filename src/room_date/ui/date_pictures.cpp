@@ -1,5 +1,7 @@
 #include "room_date/ui/date_pictures.h"
 
+#include "data/save/save_data.h"
+
 namespace TAVRO::RoomDate::DatePictures {
 namespace {
 
@@ -20,5 +22,12 @@ Ref<Texture> BoothBg(const std::string& bgId) {
 }
 
 Ref<Texture> MemoryBg(const std::string& name) { return Picture("RoomDate/MemoryBox/" + name); }
+
+const std::vector<Ref<Texture>>& NamePlates(const std::vector<Ref<Texture>>& plates,
+                                            const std::vector<Ref<Texture>>& japanesePlates) {
+  const bool japanese =
+      Data::SaveData::Instance().userData.LanguageId() == Network::LanguageId::Japanese;
+  return japanese && !japanesePlates.empty() ? japanesePlates : plates;
+}
 
 }  // namespace TAVRO::RoomDate::DatePictures

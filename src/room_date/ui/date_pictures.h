@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "engine/render/texture.h"
@@ -14,5 +15,11 @@ Ref<Texture> CharaIcon(int charaId);
 Ref<Texture> Stamp(const std::string& stampName);
 Ref<Texture> BoothBg(const std::string& bgId);
 Ref<Texture> MemoryBg(const std::string& name);
+
+/// The name plates of the player's language: those in Japanese script for a player who reads
+/// Japanese, when the layout has them, else the others. One plate in both scripts showed katakana
+/// to every player.
+const std::vector<Ref<Texture>>& NamePlates(const std::vector<Ref<Texture>>& plates,
+                                            const std::vector<Ref<Texture>>& japanesePlates);
 
 }  // namespace TAVRO::RoomDate::DatePictures

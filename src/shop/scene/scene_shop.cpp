@@ -236,6 +236,9 @@ void SceneShop::SetReturnPrevApp() {
     SceneMission::SceneMission::BackMission();
     return;
   }
+  // Over a story the shop closes alone, as its return button does: the story replaced the apps,
+  // and bringing back the home or an app of the history would end the story for good.
+  if (option.IsFromAdv) SetDestroyOnly(true);
   AppSceneBase::SetReturnPrevApp();
 }
 

@@ -42,9 +42,13 @@ Step ScenePrologue::AssetDownload() {
       since = Time::realtimeSinceStartup();
     }
   }
-  for (size_t i = 0; i < downloads.size(); ++i) {
-    co_await downloads[i];
-    LoadingManager::SetProgress(static_cast<float>(i) / static_cast<float>(downloads.size()));
+  // Waited for in order, but the bar counts every bundle in, however long one of them stalls.
+  for (const Ref<AssetBundles::Operation>& download : downloads) {
+    while (download->KeepWaiting()) {
+      LoadingManager::SetProgress(AssetBundles::ArrivedShare(downloads));
+      co_await NextFrame();
+    }
+    LoadingManager::SetProgress(AssetBundles::ArrivedShare(downloads));
   }
   LoadingManager::SetProgress(1);
   co_await Seconds(kFullBarSeconds);
