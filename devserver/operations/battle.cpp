@@ -5,15 +5,16 @@
 #include "devserver/player/play_saves.h"
 #include "devserver/player/profile.h"
 #include "devserver/player/quest_progress.h"
-#include "devserver/player/teams.h"
 #include "devserver/player/touch_visits.h"
+#include "devserver/player/tutorials.h"
 #include "devserver/player/wallet.h"
 #include "net/api/quest.h"
+#include "net/enums/event.h"
+#include "net/records/event.h"
 
 namespace devserver {
 namespace {
 
-using BattleStatus = Response::PartSave::BattleStatus;
 using BattleStage = Response::MasterBattleStage::List;
 
 constexpr int kWon = 1;
@@ -59,31 +60,43 @@ Shared<BattleStage> StageOf(Call& call, int partId) {
   return stage;
 }
 
-/// The cards of the team the battle was danced with; none for the recommended team, which the
-/// server keeps no record of.
-std::vector<Shared<Response::OwnedCard>> TeamCards(Call& call, int teamNo) {
-  std::vector<Shared<Response::OwnedCard>> owned;
-  const auto team =
-      call.Get<Teams>().list.Find([&](auto& row) { return row && row->no == teamNo; });
-  if (!team) return owned;
-  const Cards& cards = call.Get<Cards>();
-  for (const auto* slots : {&team->chara_id_list, &team->memory_id_list})
-    for (const auto& slot : *slots)
-      if (const auto card = slot ? cards.Find(slot->id) : nullptr) owned.push_back(card);
-  return owned;
+/// The event whose quest holds the part; 0 for a part of the main story.
+int EventOfPart(Call& call, int partId) {
+  for (const auto& quest : call.master().master_quest.list)
+    for (const auto& chapter : quest->chapter)
+      for (const auto& mode : chapter->mode)
+        if (mode->Get(partId)) return quest->event_id;
+  return 0;
 }
 
-Shared<Response::BattleResult::List> WinRewards(Call& call, const BattleStage& stage, int star,
-                                                int teamNo) {
-  const auto row = MakeShared<Response::BattleResult::List>();
-  row->star = star;
-  row->hunt_boost_rate = kNoHuntBoost;
+/// A battle of an event pays only while the event runs, first held or run again.
+bool Pays(Call& call, int partId) {
+  const int eventId = EventOfPart(call, partId);
+  if (eventId == 0) return true;
+  Response::ReleaseEvent released;
+  FillRecord(call, typeid(Response::ReleaseEvent), &released);
+  const auto event = released.list.Find([&](auto& row) { return row && row->id == eventId; });
+  return event && (event->status == ToInt(EventStatus::Release) ||
+                   event->status == ToInt(EventStatus::RevivalRelease));
+}
+
+/// The battle of the first run: its report comes while the first-run tutorial is under way.
+bool IsFirstRunBattle(Call& call) {
+  return call.Get<Tutorials>().StepOf(TutorialType::Prologue) < SampleAccount::kPrologueEnd;
+}
+
+/// What a won battle earns, granted: RP, experience for each card it was danced with, and the
+/// stage's rewards.
+void Pay(Call& call, const BattleStage& stage, const std::vector<int>& dancedCards,
+         Response::BattleResult::List& row) {
   const int rp = stage.cost_ap * kBattleRpPerAp;
-  row->reward_rp_vip = call.Get<Profile>().user.is_vip != 0 ? rp * kBattleVipRpPercent / 100 : 0;
-  row->reward_rp = rp + row->reward_rp_vip;
-  row->reward_exp = stage.cost_ap * kBattleExpPerAp;
-  GainRp(call, row->reward_rp);
-  for (const auto& card : TeamCards(call, teamNo)) GainCardExp(call, *card, row->reward_exp);
+  row.reward_rp_vip = call.Get<Profile>().user.is_vip != 0 ? rp * kBattleVipRpPercent / 100 : 0;
+  row.reward_rp = rp + row.reward_rp_vip;
+  row.reward_exp = stage.cost_ap * kBattleExpPerAp;
+  GainRp(call, row.reward_rp);
+  const Cards& cards = call.Get<Cards>();
+  for (const int cardId : dancedCards)
+    if (const auto card = cards.Find(cardId)) GainCardExp(call, *card, row.reward_exp);
   for (const auto& reward : stage.reward) {
     const bool known = call.master().master_item.list.Any(
         [&](auto& item) { return item->item_id == reward->item_id; });
@@ -92,9 +105,8 @@ Shared<Response::BattleResult::List> WinRewards(Call& call, const BattleStage& s
         [&](auto& link) { return link->item_id == reward->item_id; });
     const int count = huntPoints ? stage.cost_ap * kHuntPointsPerAp : 1;
     Grant(call, reward->item_id, count);
-    row->reward.Add(MakeShared<Response::BattleResult::List::Reward>({reward->item_id, count, 0}));
+    row.reward.Add(MakeShared<Response::BattleResult::List::Reward>({reward->item_id, count, 0}));
   }
-  return row;
 }
 
 void AddLossTips(Call& call, Response::BattleResult& result) {
@@ -102,6 +114,8 @@ void AddLossTips(Call& call, Response::BattleResult& result) {
     result.tips.Add(MakeShared<Response::BattleResult::Tips>({tip.message, tip.target_type, 0}));
 }
 
+/// Only the battle under way is reported, once: a battle that never began, whose AP was never
+/// taken, or one reported already earns nothing.
 void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   const auto& body = call.body;
   const auto stage = StageOf(call, body.part_id);
@@ -109,25 +123,34 @@ void EndBattle(CallOf<Api::QuestEndBattle>& call) {
   Require(body.star >= 0 && body.star <= kMostRhythmStars, "no such number of stars");
   const int stars = std::min(body.star, kMostStars);
   Require(body.score >= 0, "a score below 0");
+  PlaySaves& saves = call.Get<PlaySaves>();
+  Require(saves.IsBattleUnderWay(body.part_id), "no battle of that part under way");
   call.Get<BattleRecords>().rows.Add(MakeShared<BattleRecords::Row>(
       {body.part_id, body.result_type, body.star, body.score, body.chain_count, body.battle_cut}));
   QuestProgress::Part& progress = call.Get<QuestProgress>().Play(body.part_id);
   const bool won = body.result_type == kWon;
   if (won) progress.star = std::max(progress.star, stars);
+  const std::vector<int> dancedCards = saves.battleCards;
   // The part under way keeps its stories, which the client's next steps read.
-  PlaySaves& saves = call.Get<PlaySaves>();
-  const int teamNo = saves.battle.team_no;
   saves.EndBattle(body.part_id, won);
   OfferVisitAfterBattle(call, won, body.is_suggestion == 1);
   auto& save = *call.reply.part_save;
-  if (saves.part.id == body.part_id) save = saves.part;
-  save.id = body.part_id;
+  save = saves.part;
+  // The first run goes on from the battle's lesson visit to the home and the next part's story,
+  // and never ends this part on its own: the won battle ends it here.
+  if (won && IsFirstRunBattle(call)) {
+    progress.is_clear = 1;
+    saves.ForgetPart();
+  }
   save.is_clear = progress.is_clear;
-  save.battle_status = ToInt(won ? BattleStatus::END_WIN : BattleStatus::END_LOSE);
   const auto result = MakeShared<Response::BattleResult>();
   result->id = body.part_id;
   if (won) {
-    result->list.Add(WinRewards(call, *stage, stars, teamNo));
+    const auto row = MakeShared<Response::BattleResult::List>();
+    row->star = stars;
+    row->hunt_boost_rate = kNoHuntBoost;
+    if (Pays(call, body.part_id)) Pay(call, *stage, dancedCards, *row);
+    result->list.Add(row);
   } else {
     result->list.Add(MakeShared<Response::BattleResult::List>());
     AddLossTips(call, *result);

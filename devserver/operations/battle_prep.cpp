@@ -73,9 +73,33 @@ Array<Shared<Response::IdRow>> SlotsOf(const std::vector<Api::TeamSlot>& slots) 
   return rows;
 }
 
+/// The cards a battle is danced with: the recommended team's as the start names them, else those
+/// of the player's team of that number. Each once.
+std::vector<int> DancedCards(Call& call, const Api::QuestStartBattle::PostData& body) {
+  std::vector<int> cards;
+  const auto add = [&cards](int cardId) {
+    if (cardId > 0 && std::ranges::find(cards, cardId) == cards.end()) cards.push_back(cardId);
+  };
+  if (body.team_no == 0) {
+    for (const auto* slots : {&body.team[0].chara_card, &body.team[0].memory_card})
+      for (const auto& slot : *slots) add(slot.card_id);
+    return cards;
+  }
+  const auto team =
+      call.Get<Teams>().list.Find([&](auto& row) { return row && row->no == body.team_no; });
+  if (!team) return cards;
+  for (const auto* slots : {&team->chara_id_list, &team->memory_id_list})
+    for (const auto& slot : *slots)
+      if (slot) add(slot->id);
+  return cards;
+}
+
+/// Only the battle of the part just started can begin, once: its report is paid only for a battle
+/// whose AP was taken.
 void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   const Api::QuestStartBattle::PostData& body = call.body;
   const auto stage = BattleStageOf(call, body.part_id);
+  Require(call.Get<PlaySaves>().IsBattleAhead(body.part_id), "that part's battle is not ahead");
   Require(body.team_no >= 0 && body.team_no <= Teams::kCount, "no such team");
   Require(body.team_no != 0 || body.team.size() == 1, "the recommended team is missing");
   for (const auto& team : body.team) RequireTeam(call, team);
@@ -92,7 +116,7 @@ void StartBattle(CallOf<Api::QuestStartBattle>& call) {
   started.team_no = body.team_no;
   for (const auto& item : body.item)
     started.used_item.Add(MakeShared<Response::BattleSave::UsedItem>({item.item_id, item.count}));
-  call.Get<PlaySaves>().BeginBattle(started);
+  call.Get<PlaySaves>().BeginBattle(started, DancedCards(call, body));
 }
 REGISTER(Operation, Serve<StartBattle>())
 

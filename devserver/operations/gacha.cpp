@@ -10,6 +10,7 @@
 #include "devserver/player/cards.h"
 #include "devserver/player/gacha_draws.h"
 #include "devserver/player/wallet.h"
+#include "net/enums/card.h"
 #include "net/enums/gacha.h"
 
 namespace devserver {
@@ -139,6 +140,35 @@ Array<Shared<MasterGachaRow::Lot>> LotsOfMode(Call& call, const MasterGachaRow& 
   return pool.empty() ? gacha.lot : pool;
 }
 
+/// The lowest rank of the prize that a ten-draw's last draw guarantees, by the gacha's promise;
+/// 0 for a gacha that promises none.
+int GuaranteedRank(const MasterGachaRow& gacha) {
+  using TAVRO::Network::MultipulFilterType;
+  using TAVRO::Network::Rarity;
+  switch (MultipulFilterType{gacha.multipul_filter_type}) {
+    case MultipulFilterType::SR:
+      return ToInt(Rarity::SR);
+    case MultipulFilterType::SSR:
+      return ToInt(Rarity::SSR);
+    case MultipulFilterType::UR:
+      return ToInt(Rarity::UR);
+    default:
+      return 0;
+  }
+}
+
+/// The prizes of the pool that keep the promise: cards of that rank and above.
+Array<Shared<MasterGachaRow::Lot>> GuaranteedLots(Call& call,
+                                                  const Array<Shared<MasterGachaRow::Lot>>& pool,
+                                                  int rank) {
+  Array<Shared<MasterGachaRow::Lot>> kept;
+  for (const auto& lot : pool) {
+    if (lot && lot->lot_type == kCardLot && RankOf(call, lot->card_id) >= rank) kept.Add(lot);
+  }
+  Require(!kept.empty(), "the gacha has no prize of the rarity it promises");
+  return kept;
+}
+
 /// Each prize's chance in percent, as the draw weighs it.
 Shared<TypeGacha::ModeLot> RatesOf(Call& call, const MasterGachaRow& gacha,
                                    const MasterGachaMode& mode) {
@@ -210,6 +240,8 @@ void SeedGachaHistory(Call& call) {
           .lot_id = draw.lot_id[i],
           .result_type = i < draw.result_type.size() ? draw.result_type[i] : kGainResult}));
     }
+    // Counted as a draw here would be, so that the draw count agrees with the history.
+    call.Get<GachaDraws>().Of(draw.mode_id).count += static_cast<int>(draw.lot_id.size());
   }
 }
 
@@ -358,8 +390,11 @@ void BuyGacha(CallOf<Api::GachaBuy>& call) {
   call.reply.gacha_result = MakeShared<Response::GachaResult>();
   auto& history = call.Get<GachaDraws>().history;
   const auto pool = LotsOfMode(call, *gacha, *mode);
+  // A ten-draw's last prize is drawn among those of the rarity the gacha promises.
+  const int guaranteedRank = IsTen(*mode) ? GuaranteedRank(*gacha) : 0;
+  const auto lastPool = guaranteedRank > 0 ? GuaranteedLots(call, pool, guaranteedRank) : pool;
   for (int i = 0; i < prizes; ++i) {
-    const auto lot = DrawLot(pool);
+    const auto lot = DrawLot(i == prizes - 1 ? lastPool : pool);
     auto won = MakeShared<Response::GachaResult::Lot>();
     won->lot_no = i + 1;
     won->lot_id = lot->lot_id;

@@ -22,7 +22,7 @@ namespace {
 void RetirePart(CallOf<Api::QuestRetirePart>& call) {
   auto& saves = call.Get<PlaySaves>();
   Require(saves.part.id == call.body.part_id, "no such part in progress");
-  saves.part = PlaySaves::NoPart();
+  saves.ForgetPart();
 }
 
 /// Abandons the interrupted touch visit.

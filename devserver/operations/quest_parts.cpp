@@ -61,8 +61,8 @@ void StartPart(CallOf<Api::QuestStartPart>& call) {
         {.id = scenario->id, .status = ToInt(ScenarioStatus::BEGIN)}));
   }
   if (stage) save.battle_status = ToInt(BattleStatus::BEGIN);
+  call.Get<PlaySaves>().ForgetPart();
   call.Get<PlaySaves>().part = save;
-  call.Get<PlaySaves>().battle = {};
   ReplyWithSave(call, call.reply.part_save);
   call.KeepAsIs(call.reply.part_save);
 }
@@ -88,8 +88,7 @@ void EndPart(CallOf<Api::QuestEndPart>& call) {
     Require(saves.part.battle_status != ToInt(BattleStatus::BEGIN) &&
                 saves.part.battle_status != ToInt(BattleStatus::IN_PROGRESS),
             "the battle is not won yet");
-    saves.part = PlaySaves::NoPart();
-    call.Get<PlaySaves>().battle = {};
+    saves.ForgetPart();
   }
   auto& part = call.Get<QuestProgress>().Play(partId);
   part.is_clear = 1;

@@ -91,12 +91,6 @@ int SuggestionFor(Call& call, SuggestionSceneType scene, int leader, bool won) {
   return fallback;
 }
 
-int PrologueStep(Call& call) {
-  const auto row = call.Get<Tutorials>().list.Find(
-      [](auto& tutorial) { return tutorial && tutorial->type == ToInt(TutorialType::Prologue); });
-  return row ? row->step : 0;
-}
-
 /// The master row of the suggestion; refuses an unknown one.
 const Response::MasterSuggestion::List& SuggestionOf(Call& call, int suggestionId) {
   const auto row = call.master().master_suggestion.list.Find(
@@ -216,7 +210,8 @@ void OfferVisitAfterBattle(Call& call, bool won, bool meetingDrawn) {
     return;
   // The first tutorial's battle always ends in its lesson visit, won or lost: the first run goes
   // on only through it.
-  const bool lesson = PrologueStep(call) <= kVisitTutorialLastStep;
+  const bool lesson =
+      call.Get<Tutorials>().StepOf(TutorialType::Prologue) <= kVisitTutorialLastStep;
   if (!won && !lesson) return;
   const SuggestionSceneType scene = lesson         ? SuggestionSceneType::Tutorial
                                     : meetingDrawn ? SuggestionSceneType::Battle

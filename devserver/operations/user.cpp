@@ -33,11 +33,14 @@ void ConnectPlatform(CallOf<Api::UserConnectPf>& call) {
 }
 REGISTER(Operation, Serve<ConnectPlatform>(Access::Anyone))
 
+/// A new account is made only for a code that connecting the platform gave and no login used yet.
 void Login(CallOf<Api::UserLogin>& call) {
   Require(!call.body.auth_code.empty(), "no auth code");
   const std::string device = Fingerprint(call.body.auth_code);
   call.player = call.accounts.Find(kDeviceKey, device);
   if (!call.player) {
+    if (!call.accounts.IsIssued(device))
+      throw Refusal("an auth code this server never gave", AppStatus::UserRecreate);
     call.player = &call.accounts.Create();
     call.player->SetKey(kDeviceKey, device);
     call.accounts.ForgetIssued(device);

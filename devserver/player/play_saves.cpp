@@ -28,10 +28,19 @@ REGISTER(RecordSource, Supply<FillStartSuggestion>())
 
 }  // namespace
 
-void PlaySaves::BeginBattle(const Response::BattleSave& started) {
+bool PlaySaves::IsBattleAhead(int partId) const {
+  return part.id == partId && part.battle_status == ToInt(PartSave::BattleStatus::BEGIN);
+}
+
+bool PlaySaves::IsBattleUnderWay(int partId) const {
+  return part.id == partId && part.battle_status == ToInt(PartSave::BattleStatus::IN_PROGRESS);
+}
+
+void PlaySaves::BeginBattle(const Response::BattleSave& started, std::vector<int> cards) {
   if (part.id != started.id) return;
   part.battle_status = ToInt(PartSave::BattleStatus::IN_PROGRESS);
   battle = started;
+  battleCards = std::move(cards);
 }
 
 void PlaySaves::EndBattle(int partId, bool won) {
@@ -40,6 +49,12 @@ void PlaySaves::EndBattle(int partId, bool won) {
       ToInt(won ? PartSave::BattleStatus::END_WIN : PartSave::BattleStatus::END_LOSE);
   if (!part.scenario.empty())
     part.scenario[0]->status = ToInt(PartSave::ScenarioAndTouchStatus::END);
+}
+
+void PlaySaves::ForgetPart() {
+  part = NoPart();
+  battle = {};
+  battleCards.clear();
 }
 
 void PlaySaves::MarkPartStory(int scenarioId, PartSave::ScenarioAndTouchStatus status) {

@@ -18,6 +18,13 @@ struct Tutorials {
     if (Order(type, step) > Order(type, row.step)) row.step = step;
   }
 
+  /// The step reached in that tutorial; 0 for one never begun.
+  int StepOf(TutorialType type) const {
+    const auto row =
+        list.Find([&](auto& tutorial) { return tutorial && tutorial->type == ToInt(type); });
+    return row ? row->step : 0;
+  }
+
  private:
   /// Where `step` stands in its tutorial. The home's numbers are not in their order: the lesson
   /// first sends the player to the quest (2) and ends (1) after the way back.

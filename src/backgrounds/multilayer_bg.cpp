@@ -44,16 +44,14 @@ void MultilayerBg::Initialize() {
   CacheCloudAndStarAnimations();
 }
 
-// Our templates name their layers with a capital, as their textures are named (Cloud01, Star02):
-// either case counts.
 void MultilayerBg::CacheCloudAndStarAnimations() {
   std::vector<Ref<Animation>> clouds;
   std::vector<Ref<Animation>> stars;
   for (const Ref<Animation>& anim : GetComponentsInChildrenWithoutSelf<Animation>()) {
     const std::string& name = anim->gameObject()->name;
-    if (name.find("cloud") != std::string::npos || name.find("Cloud") != std::string::npos) {
+    if (name.find("cloud") != std::string::npos) {
       clouds.push_back(anim);
-    } else if (name.find("star") != std::string::npos || name.find("Star") != std::string::npos) {
+    } else if (name.find("star") != std::string::npos) {
       stars.push_back(anim);
     }
   }

@@ -126,18 +126,18 @@ class DebugTimeInputItem : public UIBase {
   Action<> onSet;
 };
 
-class DebugDays : public Component {
+class DebugDays : public UIBase {
  private:
   OptionalRef<Button> button;
   OptionalRef<InputField> input;
   FIELDS(DebugDays, button, input)
 };
 
-class DebugMinutes : public Component {
+class DebugMinutes : public UIBase {
  private:
   OptionalRef<Button> button;
   OptionalRef<InputField> input;
   FIELDS(DebugMinutes, button, input)
 };
 
-class DebugMenu : public Component {};
+class DebugMenu : public UIBase {};

@@ -122,6 +122,7 @@ int SceneVestaire::InitSelectCharaID() { return Hand().initSelectCharaID; }
 void SceneVestaire::Awake() {
   AppSceneBase::Awake();
   isEndPrepare = false;
+  seqMng = New<Sequence::SequenceManager>();
 }
 
 void SceneVestaire::OnDestroy() {
@@ -167,11 +168,6 @@ Step SceneVestaire::Prepare() {
   co_await CallApis();
   if (!self) co_return;
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_VESTAIRE_UI"));
-  isEndPrepare = false;
-  if (!seqMng) {
-    auto manager = New<Sequence::SequenceManager>();
-    seqMng = manager;
-  }
   seqMng->Start(this);
   co_await While([self] { return self && !self->isEndPrepare; });
   LoadingManager::AddProgressCount();

@@ -19,7 +19,7 @@ class FriendServerTest : public GameTest {
   void LogInAs(const std::string& device) {
     server.game().SetSample(SampleAccount::Veteran());
     const auto login = New<Api::UserLogin>();
-    login->post_data.auth_code = device;
+    login->post_data.auth_code = AuthCodeOf(device);
     ASSERT_EQ(Send(login)->Status, TAVRO::Network::Status::Success);
   }
   std::string MyFriendCode() {

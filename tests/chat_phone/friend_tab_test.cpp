@@ -36,7 +36,7 @@ class FriendTabTest : public ChatTest {
     server.game().SetSample(SampleAccount::Veteran());
     Send<Net::Api::SystemGetUrl>();
     const auto login = New<Net::Api::UserLogin>();
-    login->post_data.auth_code = device;
+    login->post_data.auth_code = AuthCodeOf(device);
     login->post_data.config = {{ToInt(Net::ConfigTypeId::Language),
                                 ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
     ASSERT_EQ(Send(login)->Status, Net::Status::Success);

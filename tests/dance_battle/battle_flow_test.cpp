@@ -191,6 +191,7 @@ TEST_F(BattleFlowTest, AFullGaugeEndsTheBattleAtOnceWithThreeStars) {
 }
 
 TEST_F(BattleFlowTest, AStageWithoutItsRowStopsAtTheErrorDialogAndReturnsToTheMap) {
+  startsOnServer = false;
   Launch(9999);
   driver.WaitFor(ByText("Battle stopped"));
   TakeErrors();
@@ -243,6 +244,7 @@ TEST_F(BattleFlowTest, ADamagedStageModelStopsTheBattleWithItsDialogAndKeepsTheP
   server.ForgetReceived();
   // As a story's battle resumed from the home leaves it: the map would boot the battle again.
   TAVRO::SceneQuest::Option().isNowAdvBattle = true;
+  startsOnServer = false;
   Launch(kStage);
   driver.WaitFor(ByText("OK"));
   driver.Seconds(0.5f);

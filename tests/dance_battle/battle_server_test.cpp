@@ -25,12 +25,14 @@ class BattleServerTest : public GameTest {
 };
 
 TEST_F(BattleServerTest, AReportMarksThePartWonOrLostAndTipsFollowALoss) {
+  BeginBattle(1104);
   const auto won = Report(1, 2);
   ASSERT_EQ(won->Status, Status::Success);
   EXPECT_EQ(won->response_data->part_save->battle_status, ToInt(BattleStatus::END_WIN));
   ASSERT_EQ(won->response_data->battle_result->list.size(), 1);
   EXPECT_EQ(won->response_data->battle_result->list[0]->star, 2);
   EXPECT_TRUE(won->response_data->battle_result->tips.empty());
+  BeginBattle(1104);
   const auto lost = Report(2, 0);
   ASSERT_EQ(lost->Status, Status::Success);
   EXPECT_EQ(lost->response_data->part_save->battle_status, ToInt(BattleStatus::END_LOSE));
@@ -39,6 +41,7 @@ TEST_F(BattleServerTest, AReportMarksThePartWonOrLostAndTipsFollowALoss) {
 
 // Stars go up to five, as the rhythm game reports its rank with them; the map keeps three.
 TEST_F(BattleServerTest, AReportOfMoreThanFiveStarsOrOfNoBattleIsRefused) {
+  BeginBattle(1104);
   TakeErrors();
   EXPECT_NE(Report(1, 6)->Status, Status::Success);
   EXPECT_NE(Report(1, 1, 9999)->Status, Status::Success);

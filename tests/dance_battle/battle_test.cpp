@@ -10,6 +10,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text_locale.h"
+#include "quest/api_manager.h"
 #include "tests/dance_battle/battle_result_taps.h"
 
 using OrbisUtil::Scene::SceneManager;
@@ -50,6 +51,7 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
   // The preparation makes its recommended team of the cards held as it opens.
   if (teamNo == TeamDataManager::RecommendedTeamNo) TeamDataManager::GetRecommended(0);
   TeamDataManager::battle().useTeamNo = teamNo;
+  if (startsOnServer) StartOnServer(stageId);
   option.stageId = stageId;
   option.IsBattleCut = isBattleCut;
   option.IsWin = false;
@@ -63,6 +65,19 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
       if (const auto row = TAVRO::Data::ServerSettingManager::Get(type))
         row->value = *meetingChance;
   SceneManager::LoadAsync(SceneId::SceneBattle, false, true);
+}
+
+void BattleTest::StartOnServer(int stageId) {
+  using TAVRO::Data::TeamDataManager;
+  using TAVRO::SceneQuest::ApiManager;
+  Run(ApiManager::QuestStartPart(stageId, 0, 0, true, false, false));
+  ApiManager::Teams teams;
+  const auto& recommended = TeamDataManager::saveRecommendedTeam();
+  if (teamNo == TeamDataManager::RecommendedTeamNo && recommended && recommended->team)
+    teams.push_back(recommended->team);
+  Run(ApiManager::QuestStartBattle(stageId, teamNo, {}, false, 0, std::move(teams), 0, 0, false,
+                                   false));
+  ASSERT_FALSE(BattleSystem::IsErrorEnd()) << "the battle's start";
 }
 
 void BattleTest::ConfirmResult() {

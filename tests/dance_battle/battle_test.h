@@ -17,6 +17,8 @@ class BattleTest : public GameTest {
   static void DrawAlways(int value);
   /// Launches the battle of `stageId` as the quest map would.
   void Launch(int stageId, bool isBattleCut = false);
+  /// Starts the part and its battle on the server, as the preparation's start does.
+  void StartOnServer(int stageId);
   /// Until the battle has left for the map.
   void WaitForMap();
   /// Skips the result screen's presentation with a touch, then presses its OK.
@@ -35,6 +37,9 @@ class BattleTest : public GameTest {
   int teamNo = 1;
   /// The prologue, which the tests put past the battle unless told.
   TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End;
+  /// Whether Launch starts the part and its battle on the server first, as the preparation does;
+  /// not for a battle resumed, started already, or one of a stage the server does not know.
+  bool startsOnServer = true;
   /// The chance in percent that a won battle leads to a meeting; none keeps the server's.
   std::optional<int> meetingChance = 0;
 };

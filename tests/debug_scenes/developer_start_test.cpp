@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "glintly/glintly_manager.h"
+#include "net/api/user.h"
 #include "phone_frame/entry.h"
 #include "tests/home/home_test.h"
 #include "title/scene/scene_title.h"
@@ -45,6 +46,8 @@ TEST_F(DeveloperStartTest, TheRootOpensTheDebugBootWhichLogsInWithoutTheTitle) {
                    "the short-video app");
   EXPECT_TRUE(DebugBootScene::IsLogined());
   EXPECT_EQ(server.Count("user/login"), 1);
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::UserLogin>().udp_store_name, "");
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::UserConnectPf>().udp_store_name, "");
   EXPECT_TRUE(ScreenManager::IsPoartrait());
   driver.Seconds(1);
   Shot("debug_developer_start");

@@ -114,6 +114,25 @@ TEST_F(LocalServerTest, ADeviceWhoseAccountIsGoneIsToldSoAndNothingIsMade) {
   EXPECT_EQ(accounts, 0);
 }
 
+TEST_F(LocalServerTest, ALoginWithACodeThisServerNeverGaveMakesNoAccount) {
+  const auto server = Open();
+  const auto accounts = [&server] {
+    int count = 0;
+    server->Edit(0, [&](devserver::Call& call) { count = std::ssize(call.accounts.Ids()); });
+    return count;
+  };
+  for (const char* code : {"made up", "0123456789abcdef0123456789abcdef"}) {
+    EXPECT_EQ(Post<Api::UserLogin>(*server, {.auth_code = code}).api_status.api_status,
+              ToInt(AppStatus::UserRecreate))
+        << code;
+  }
+  EXPECT_EQ(accounts(), 0);
+  std::string device;
+  ASSERT_EQ(SignIn(*server, device), ToInt(AppStatus::Success)) << "a code the server gave";
+  ASSERT_EQ(SignIn(*server, device), ToInt(AppStatus::Success)) << "and its account, again";
+  EXPECT_EQ(accounts(), 1);
+}
+
 TEST_F(LocalServerTest, ADamagedDatabaseIsNamedWithItsCauseAndLeftAsItWas) {
   const std::string garbage(8192, '\x5a');
   WriteFile(database(), garbage);

@@ -49,7 +49,7 @@ TEST_F(HomeBackgroundTest, ALayeredBackgroundFillsItsLayersAndMovesItsCloudsAndS
   ASSERT_EQ(manager->BackGroundId(), kStarlitHill);
   const auto layers = manager->BgObj()->GetComponent<MultilayerBg>();
   ASSERT_TRUE(layers);
-  for (const char* layer : {"Sky", "Star01", "Star02", "Cloud01", "Cloud02", "Hills"}) {
+  for (const char* layer : {"Sky", "star01", "star02", "cloud01", "cloud02", "Hills"}) {
     SCOPED_TRACE(layer);
     const auto image = Find<RawImage>(layer);
     ASSERT_TRUE(image);
@@ -70,12 +70,12 @@ TEST_F(HomeBackgroundTest, ALayeredBackgroundFillsItsLayersAndMovesItsCloudsAndS
       << "direction 7 is the horizontal drift backward";
   ASSERT_EQ(layers->StarAnimations().size(), 2u);
   EXPECT_EQ(playing(layers->StarAnimations(), 1).first, "Star_Loop_Speed_2");
-  EXPECT_EQ(Find<RawImage>("Star02")->transform()->parent()->gameObject()->name, "StarPos2B")
+  EXPECT_EQ(Find<RawImage>("star02")->transform()->parent()->gameObject()->name, "StarPos2B")
       << "the second star field moved to its second anchor";
-  EXPECT_EQ(Find<RawImage>("Star01")->transform()->parent()->gameObject()->name, "StarPos1A");
-  const float drift = Find<RawImage>("Cloud01")->uvRect.x;
+  EXPECT_EQ(Find<RawImage>("star01")->transform()->parent()->gameObject()->name, "StarPos1A");
+  const float drift = Find<RawImage>("cloud01")->uvRect.x;
   driver.Seconds(8);
-  EXPECT_GT(Find<RawImage>("Cloud01")->uvRect.x, drift) << "the high clouds drift on";
+  EXPECT_GT(Find<RawImage>("cloud01")->uvRect.x, drift) << "the high clouds drift on";
   Shot("home_background_layers");
 }
 

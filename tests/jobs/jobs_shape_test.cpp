@@ -53,11 +53,6 @@ TEST_P(JobsShapeTest, TheStreetDetailsTermsAndResultReadWell) {
   ReadTheLesson();
   Look("street", 0.5f);
   EXPECT_THAT(TextsUnderTheArrows(), testing::IsEmpty());
-  const std::string hint = fmt::format("Shop{}/ShopInfo/IdleHint", kLamps);
-  EXPECT_TRUE(driver.IsVisible(hint)) << "an idle bubble says what a tap does";
-  const Ref<Text> said =
-      Mark(kLamps)->transform()->Find("ShopInfo/IdleHint/Caption")->GetComponent<Text>();
-  EXPECT_EQ(said->layout().lines.size(), 1u) << "the bubble breaks its hint: " << said->text;
 
   MapViewManager::Instance()->MoveScrollByShop(Mark(kRehearsal), false);
   driver.Frames(2);
@@ -77,7 +72,6 @@ TEST_P(JobsShapeTest, TheStreetDetailsTermsAndResultReadWell) {
   driver.WaitUntilGone("SelectCharacterModal");
   Look("details_chosen", 0.3f);
   Start();
-  EXPECT_FALSE(driver.IsVisible(hint)) << "a running job's bubble counts down instead";
   driver.WaitUntil([] { return Bubble(kLamps)->Status() == Status::EndWork; }, "the job's end");
   Look("done", 0.5f);
 

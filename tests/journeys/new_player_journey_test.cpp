@@ -14,6 +14,9 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "devserver/player/cards.h"
+#include "devserver/player/quest_progress.h"
+#include "net/api/quest.h"
 #include "net/enums/account.h"
 #include "tests/journeys/lesson_look.h"
 #include "tests/support/screen_shape.h"
@@ -22,6 +25,7 @@
 namespace NewPlayerJourney {
 namespace {
 
+namespace Api = TAVRO::Network::Api;
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Network::TutorialType;
 using TAVRO::Tutorial::TutorialManager;
@@ -208,6 +212,25 @@ class NewPlayerJourneyTest : public FirstRunPlayer {
             ThroughTheHomesPageLesson()};
   }
 
+  /// What the guided battle's result showed is kept: the experience of each card of the team it
+  /// was danced with, the recommended one, and the end of its part, after which the map opens the
+  /// next part.
+  void ExpectTheGuidedBattleKept() {
+    const auto start = server.LastBody<Api::QuestStartBattle>();
+    ASSERT_EQ(start.team.size(), 1u) << "the recommended team";
+    ASSERT_FALSE(start.team[0].chara_card.empty());
+    OnServer([&](devserver::Call& call) {
+      for (const auto& slot : start.team[0].chara_card) {
+        const auto card = call.Get<devserver::Cards>().Find(slot.card_id);
+        ASSERT_TRUE(card) << slot.card_id;
+        EXPECT_GT(card->exp, 0) << "card " << slot.card_id;
+      }
+      const auto part = call.Get<devserver::QuestProgress>().parts.Find(
+          [&](auto& row) { return row->id == start.part_id; });
+      EXPECT_TRUE(part && part->is_clear == 1) << "part " << start.part_id;
+    });
+  }
+
   /// Starts a stretch from a first run paused at `step`, as the stretch before leaves it.
   void LaunchAt(TutorialStep step) {
     account_ = SampleAccount::AtStep(ToInt(step));
@@ -233,6 +256,7 @@ TEST_F(NewPlayerJourneyTest, PlaysTheFirstRunFromANewAccountToTheHomesPicturePag
   EXPECT_THAT(StepsHeld(&Steps::prologue), ElementsAreArray(kOnwardSteps));
 
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheGuidedBattle()));
+  ExpectTheGuidedBattleKept();
   Shot("journey_meeting");
   ASSERT_NO_FATAL_FAILURE(Play(ThroughTheMeeting()));
   Shot("journey_card_story_pointed");

@@ -1,6 +1,6 @@
 // The veteran's evening at the running hunt: its hub from the quest map's event folder, a reward
 // its points have reached and where its ranking puts the player; the festival's box gacha; and a
-// past event run again from the home's folder of past events.
+// past event run again from the home's folder of past events, and an encore's parts played.
 #include <gmock/gmock.h>
 
 #include "data/service/user_manager.h"
@@ -10,6 +10,7 @@
 #include "events/hub/event_top_modal_ui.h"
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "net/api/event.h"
+#include "net/api/quest.h"
 #include "net/api/ranking.h"
 #include "tests/journeys/veteran_journey.h"
 #include "wanderling/detail/wanderling_tab_wid_ui.h"
@@ -31,7 +32,7 @@ class VeteranEventJourneyTest : public VeteranJourneyTest {
   static constexpr const char* kHubButtons = "EventTopModal/Body/Side/Buttons/";
 
   void TearDown() override {
-    LeaveApps({"SceneBoxGacha", "SceneQuest", "SceneWanderling"});
+    LeaveApps({"SceneAdv", "SceneRhythmGame", "SceneBoxGacha", "SceneQuest", "SceneWanderling"});
     VeteranJourneyTest::TearDown();
   }
 
@@ -157,6 +158,46 @@ TEST_F(VeteranEventJourneyTest, APastEventRunsAgainForFreeAfterItsOpeningStory) 
   EXPECT_EQ(state.revival_count, 1);
   EXPECT_GT(devserver::ReadTime(state.close_datetime), devserver::ReadTime(state.start_datetime))
       << "running for its days from now";
+  GoHome();
+}
+
+// The encore of the masquerade, running for the veteran: from its hub to its map, its story part
+// read and its song part played to the song's result and the points it wins.
+TEST_F(VeteranEventJourneyTest, AnEncoresStoryAndSongArePlayedFromItsHubToTheirResult) {
+  constexpr int kStoryPart = 201101, kSongPart = 201102, kSongAp = 5;
+  constexpr int kFeathers = 2201, kFeathersPerAp = 10, kQuestApItem = 5;
+  ComeHome();
+  const int apBefore = ServerCount(kQuestApItem);
+  const int feathersBefore = ServerCount(kFeathers);
+  OpenFromTheFolder("Icon_Eventlist", "Moonlit Masquerade");
+  driver.WaitUntil([] { return Opacity(Hub()) == 1; }, "the encore's hub");
+  if (Within(2, [this] { driver.WaitFor("EventRuleModal/Card/Close"); })) CloseRulePages();
+  Go(ByText(TAVRO::Localize::LocalizeManager::Get("EVENT_TOP_MAP_BUTTON_TEXT")), "to the map");
+  driver.WaitUntil(&OnTheMap, "the encore's map");
+  driver.Seconds(0.5f);
+  server.ForgetReceived();
+
+  TapPanel(kStoryPart);
+  ReadStory("the encore's story");
+  driver.WaitUntil(&OnTheMap, "the map after the story");
+  EXPECT_EQ(ServerProgress(kStoryPart).isClear, 1);
+
+  StartFromThePreparation(kSongPart);
+  driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneRhythmGame); }, "the song");
+  PlayTheSong();
+  // Its score counted up, the result goes on to what the song won.
+  driver.WaitFor(ByText("Mask Feather"));
+  driver.Seconds(1);
+  Shot("journey_veteran_encore_song_result");
+  Go("OK");
+  PlayUntil(&OnTheMap, "the map after the song");
+  const auto ended = server.LastBody<TAVRO::Network::Api::QuestEndBattle>();
+  EXPECT_EQ(ended.part_id, kSongPart);
+  EXPECT_EQ(ended.result_type, 1) << "won";
+  EXPECT_EQ(server.LastBody<TAVRO::Network::Api::QuestEndPart>().part_id, kSongPart);
+  EXPECT_EQ(ServerProgress(kSongPart).isClear, 1);
+  EXPECT_EQ(ServerCount(kQuestApItem), apBefore - kSongAp);
+  EXPECT_EQ(ServerCount(kFeathers), feathersBefore + kSongAp * kFeathersPerAp);
   GoHome();
 }
 

@@ -4,12 +4,18 @@
 
 #include <stdexcept>
 
+#include "battle_prep/entry.h"
+#include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "dance_battle/system/battle_system.h"
+#include "devserver/player/quest_progress.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "quest/map/coma/base_coma.h"
+#include "quest/map/coma_data_manager.h"
 #include "rhythm_game/main/main.h"
 #include "rhythm_game/notes/barrage_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/notes_manager.h"
+#include "tests/quest/quest_test.h"
 
 namespace VeteranJourney {
 namespace {
@@ -54,6 +60,38 @@ LanesWanted WantedLanes(Main& game) {
 }
 
 }  // namespace
+
+void VeteranJourneyTest::TapPanel(int partId) {
+  using TAVRO::SceneQuest::Coma::ComaDataManager;
+  const auto panel = ComaDataManager::Instance()->ComaOf(partId);
+  ASSERT_TRUE(panel) << "no panel for " << partId;
+  Go(panel->gameObject()->name, fmt::format("part {}", partId));
+}
+
+void VeteranJourneyTest::OpenPreparation(int partId) {
+  using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
+  using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
+  TapPanel(partId);
+  driver.WaitUntil(&IsPreparationSettled, "the preparation");
+  driver.Seconds(0.5f);
+  Go("Page1/Next");
+  driver.WaitUntil(
+      [] {
+        return BattlePrepareModalSetting::Dialog()->CurrentState() == PrepareDialog::State::Page2;
+      },
+      "the preparation's second page");
+  driver.Seconds(0.5f);
+}
+
+VeteranJourneyTest::Progress VeteranJourneyTest::ServerProgress(int partId) {
+  Progress progress;
+  OnServer([&](devserver::Call& call) {
+    for (const auto& part : call.Get<devserver::QuestProgress>().parts) {
+      if (part->id == partId) progress = {part->play_count, part->is_clear, part->star};
+    }
+  });
+  return progress;
+}
 
 void VeteranJourneyTest::DanceToTheEnd() {
   using TAVRO::SceneBattle::BattleSystem;

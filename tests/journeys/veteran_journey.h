@@ -62,6 +62,21 @@ class VeteranJourneyTest : public JourneyTest {
     Relaunch();
   }
 
+  /// Taps the part's panel on the map.
+  void TapPanel(int partId);
+  /// The part's preparation opened from its panel, on its second page with the teams.
+  void OpenPreparation(int partId);
+  void StartFromThePreparation(int partId) {
+    OpenPreparation(partId);
+    Go("Page2/Side/Start");
+  }
+
+  struct Progress {
+    int playCount = 0, isClear = 0, star = 0;
+  };
+  /// The part's progress as the server keeps it.
+  Progress ServerProgress(int partId);
+
   /// The dance battle from its start to its end, its dancers' skills tapped as their gauges allow.
   void DanceToTheEnd();
   /// Line by line until the story has given way.

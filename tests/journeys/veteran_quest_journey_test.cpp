@@ -7,7 +7,6 @@
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
-#include "devserver/player/quest_progress.h"
 #include "devserver/player/teams.h"
 #include "engine/base/random.h"
 #include "net/api/quest.h"
@@ -22,7 +21,6 @@ namespace {
 
 namespace Api = TAVRO::Network::Api;
 using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
-using PrepareDialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
 
 // Chapter one of the sample's main story, which the veteran has read to its sixth part: the fifth
 // is a story alone, the fourth a battle between an opening and a closing story, and the seventh,
@@ -41,34 +39,6 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
     VeteranJourneyTest::TearDown();
   }
 
-  void TapPanel(int partId) {
-    using TAVRO::SceneQuest::Coma::ComaDataManager;
-    const auto panel = ComaDataManager::Instance()->ComaOf(partId);
-    ASSERT_TRUE(panel) << "no panel for " << partId;
-    Go(panel->gameObject()->name, fmt::format("part {}", partId));
-  }
-  /// The part's preparation opened from its panel, on its second page with the teams.
-  void OpenPreparation(int partId) {
-    TapPanel(partId);
-    driver.WaitUntil(
-        [] {
-          const auto dialog = BattlePrepareModalSetting::Dialog();
-          return dialog && !dialog->IsPlayingAnimation();
-        },
-        "the preparation");
-    driver.Seconds(0.5f);
-    Go("Page1/Next");
-    driver.WaitUntil(
-        [] {
-          return BattlePrepareModalSetting::Dialog()->CurrentState() == PrepareDialog::State::Page2;
-        },
-        "the preparation's second page");
-    driver.Seconds(0.5f);
-  }
-  void StartFromThePreparation(int partId) {
-    OpenPreparation(partId);
-    Go("Page2/Side/Start");
-  }
   /// The dance battle, and its result closed.
   void DanceTheBattle() {
     DanceToTheEnd();
@@ -96,19 +66,6 @@ class VeteranQuestJourneyTest : public VeteranJourneyTest {
       for (const auto& slot : first->chara_id_list) team.second.push_back(slot->id);
     });
     return team;
-  }
-
-  struct Progress {
-    int playCount = 0, isClear = 0, star = 0;
-  };
-  Progress ServerProgress(int partId) {
-    Progress progress;
-    OnServer([&](devserver::Call& call) {
-      for (const auto& part : call.Get<devserver::QuestProgress>().parts) {
-        if (part->id == partId) progress = {part->play_count, part->is_clear, part->star};
-      }
-    });
-    return progress;
   }
 };
 

@@ -192,7 +192,7 @@ TEST_F(DevserverTest, ANewAccountCanStartAtAnyTutorialStep) {
     server.game().SetSample(SampleAccount::AtStep(step));
     Send<Api::SystemGetUrl>();
     const auto login = New<Api::UserLogin>();
-    login->post_data.auth_code = fmt::format("device at step {}", step);
+    login->post_data.auth_code = AuthCodeOf(fmt::format("device at step {}", step));
     ASSERT_EQ(Send(login)->Status, Status::Success);
     const auto tutorial = login->response_data->tutorial->list.Find(
         [](auto& row) { return row->type == ToInt(TutorialType::Prologue); });

@@ -84,16 +84,23 @@ TEST_F(InheritTest, MismatchComesFirstThenTheRulesAndNothingIsSent) {
     const char* first;
     const char* second;
     const char* text;
+    /// Closed by a tap beside the dialog rather than by its button.
+    bool beside;
   };
-  for (const Case& c : {Case{"abcde", "abcdf", "OPTION_INHERIT_FAILEDMODAL_TEXT1"},
-                        Case{"abcde", "abcde", "OPTION_INHERIT_FAILEDMODAL_TEXT2"},
-                        Case{"abc_def", "abc_def", "OPTION_INHERIT_FAILEDMODAL_TEXT2"}}) {
+  for (const Case& c : {Case{"abcde", "abcdf", "OPTION_INHERIT_FAILEDMODAL_TEXT1", false},
+                        Case{"abcde", "abcde", "OPTION_INHERIT_FAILEDMODAL_TEXT2", false},
+                        Case{"abc_def", "abc_def", "OPTION_INHERIT_FAILEDMODAL_TEXT2", true}}) {
     Enter(c.first, c.second);
     driver.Tap("InheritOk");
     driver.WaitFor(ByText(LocalizeManager::Get(c.text)));
     driver.Seconds(0.5f);
-    driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_BUTTON")));
+    if (c.beside) {
+      driver.Tap("Modal_Common_M/Shade");
+    } else {
+      driver.Tap(ByText(LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_BUTTON")));
+    }
     driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get(c.text))));
     EXPECT_EQ(Field(kFirst)->text(), c.first);
   }
   EXPECT_EQ(server.Count("user/updateTakeoverPassword"), 0);

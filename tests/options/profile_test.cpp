@@ -163,8 +163,15 @@ TEST_F(ProfileTest, TheFieldRefusesAnEleventhCharacterAndEmojiAndAngleBracketsAs
   driver.Tap("ModalNameEdit/Card/Ok");
   driver.WaitFor(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT")));
   EXPECT_EQ(server.Count("system/ngWordCheck"), 0);
+  // The refusal closes on its button and on a tap beside it alike.
   driver.Tap(ByText(LocalizeManager::Get("MODAL_NGWORD_BUTTON")));
   driver.Seconds(0.5f);
+  ExpectStillAsking("a<b");
+  driver.Tap("ModalNameEdit/Card/Ok");
+  driver.WaitFor(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT")));
+  driver.Tap("Modal_Common_S/Shade");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("MODAL_NGWORD_TEXT"))));
   ExpectStillAsking("a<b");
   // Cancel, then the back key: nothing is sent.
   driver.Tap("ModalNameEdit/Card/Cancel");

@@ -111,6 +111,46 @@ TEST_F(PackTest, ACardThatHasAnAwakenedFormMustHaveItsArtInItsBundle) {
   EXPECT_THAT(Pack().errors, Contains(HasSubstr("sample/demo/references.tsv:2")));
 }
 
+// The game names some files by a character's number with three digits.
+TEST_F(PackTest, ARuleCanNameAFileByARowsNumberWithThreeDigits) {
+  Write("sample/demo/master/master_character.tsv", "character_id\n7\n1234\n");
+  Write("sample/demo/references.tsv",
+        "field\tkind\ttarget\nmaster_character.character_id\timage\tFace/face_ch{:03}\n");
+  Write("sample/demo/images/Face/face_ch1234.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(HasSubstr("\"Face/face_ch007\"")));
+  EXPECT_EQ(report.errors.size(), 1) << "the number of four digits is kept whole";
+}
+
+// A quest part is played by its shape: a story part reads its story, a battle without a story
+// is a rhythm song, a battle between two stories a dance battle. A battle after one story alone
+// would take its AP and then play nothing after the story.
+TEST_F(PackTest, AQuestPartOfAShapeThatNothingPlaysIsAnErrorAtItsRow) {
+  Write("sample/demo/master/master_battle_stage.tsv", "id\tcost_ap\n12\t5\n13\t5\n14\t5\n");
+  Write("sample/demo/master/master_quest.json",
+        "[{\"quest_id\": 1, \"quest_code\": \"001\", \"chapter\": [{\"no\": 1, \"mode\": [\n"
+        "{\"mode_type\": 1, \"part\": [\n"
+        "{\"id\": 11, \"part_type\": 3, \"scenario\": [{\"id\": 1, \"no\": 1}]},\n"
+        "{\"id\": 12, \"part_type\": 2},\n"
+        "{\"id\": 13, \"part_type\": 1, \"scenario\": [{\"id\": 2, \"no\": 1}, {\"id\": 3, "
+        "\"no\": 2}]},\n"
+        "{\"id\": 14, \"part_type\": 1, \"scenario\": [{\"id\": 4, \"no\": 1}]},\n"
+        "{\"id\": 15, \"part_type\": 1},\n"
+        "{\"id\": 16, \"part_type\": 3},\n"
+        "{\"id\": 17, \"part_type\": 4}]}]}]}]\n");
+  const Report report = Pack();
+  constexpr const char* kFile = "sample/demo/master/master_quest.json";
+  EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr(fmt::format("{}:6", kFile)),
+                                            HasSubstr("part 14 is a battle with one story"))));
+  EXPECT_THAT(report.errors,
+              Contains(AllOf(HasSubstr(fmt::format("{}:7", kFile)),
+                             HasSubstr("part 15 is a battle part without a stage"))));
+  EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr(fmt::format("{}:8", kFile)),
+                                            HasSubstr("part 16 is a story part without a story"))));
+  EXPECT_EQ(report.errors.size(), 3) << "a story, a song, a dance and a chapter's end all play";
+}
+
 // Each of the four languages has its own words for a text; marks, numbers and names may stand as
 // the English has them.
 TEST_F(PackTest, ATextWithNoTranslationOrItsEnglishLeftInAnotherLanguageIsAnErrorAtItsRow) {

@@ -16,6 +16,12 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneQuest::QuestState;
 using TAVRO::SceneQuest::Coma::ComaDataManager;
 
+/// A battle's preparation is open and its opening animation over.
+inline bool IsPreparationSettled() {
+  const auto dialog = TAVRO::SceneQuest::UI::BattlePrepareModalSetting::Dialog();
+  return dialog && !dialog->IsPlayingAnimation();
+}
+
 /// The quest map, opened from the home against the server.
 class QuestMapTest : public HomeTest {
  protected:
@@ -60,14 +66,8 @@ class QuestMapTest : public HomeTest {
   }
   /// Taps the panel of a battle and waits until its preparation has opened and settled.
   void TapToPrepare(int partId) {
-    using TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
     TapPanel(partId);
-    driver.WaitUntil(
-        [] {
-          const auto dialog = BattlePrepareModalSetting::Dialog();
-          return dialog && !dialog->IsPlayingAnimation();
-        },
-        "the preparation");
+    driver.WaitUntil(&IsPreparationSettled, "the preparation");
     driver.Seconds(0.5f);
   }
   /// Taps through the story until the map has come back.

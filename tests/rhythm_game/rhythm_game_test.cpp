@@ -87,6 +87,8 @@ void RhythmGameTest::StartFromTheQuest(int stage, const std::string& chart) {
   launch.part = TAVRO::SceneQuest::QuestSystem::GetPartMasterData(stage);
   for (const auto& sin : launch.battleStage->sins_list->list) launch.attributes.Add(sin->sin);
   launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
+  // As the preparation's start does, so that the song's report counts.
+  BeginBattle(stage);
   TAVRO::RhythmGame::RhythmGameOption::SetOption(std::move(launch));
   Scenes::Load("SceneRhythmGame");
 }

@@ -24,6 +24,7 @@ constexpr int kShortOfAp = 613;
 constexpr int kAfterADraw[] = {616, 617, 618};
 constexpr int kCoinSingle = 2011;
 constexpr int kBattlePart = 1104;
+constexpr int kBattleAp = 5;
 constexpr int kWon = 1;
 constexpr int kLost = 2;
 
@@ -48,6 +49,7 @@ class SurpriseOfferTest : public GameTest {
   }
 
   std::vector<int> EndBattle(int resultType) {
+    BeginBattle(kBattlePart);
     const auto request = New<Api::QuestEndBattle>();
     request->post_data.part_id = kBattlePart;
     request->post_data.result_type = resultType;
@@ -68,10 +70,12 @@ TEST_F(SurpriseOfferTest, EachComesOnceOnItsOwnOccasion) {
   EXPECT_THAT(Draw(), IsEmpty()) << "each once";
   EXPECT_THAT(EndBattle(kLost), ElementsAre(kAfterALoss));
 
-  SetServerCount(devserver::kApItemId, 0);
+  // The battle takes the last of it.
+  SetServerCount(devserver::kApItemId, kBattleAp);
   EXPECT_THAT(EndBattle(kLost), ElementsAre(kShortOfAp)) << "too little AP to play again";
 
   // The veteran's points would carry a lower level far up.
+  SetServerCount(devserver::kApItemId, kBattleAp * 10);
   OnServer([](devserver::Call& call) { call.Get<devserver::Profile>().user.level = 1; });
   EXPECT_THAT(EndBattle(kWon), ElementsAre(kAfterALevel));
 }

@@ -12,6 +12,7 @@
 #include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "devserver/player/wallet.h"
+#include "devserver/secrets.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -81,10 +82,20 @@ void GameTest::StartSession(SampleAccount account) {
   server.game().SetSample(account);
   Send<Net::Api::SystemGetUrl>();
   const auto login = New<Net::Api::UserLogin>();
-  login->post_data.auth_code = "the test's device";
+  login->post_data.auth_code = AuthCodeOf("the test's device");
   login->post_data.config = {{ToInt(Net::ConfigTypeId::Language),
                               ToInt(TAVRO::Data::SaveData::Instance().userData.LanguageId())}};
   ASSERT_EQ(Send(login)->Status, Net::Status::Success);
+}
+
+std::string GameTest::AuthCodeOf(const std::string& device) {
+  // As connecting the platform would have given it, without an exchange of its own that tests of
+  // the requests' order and counters would see.
+  if (issuedCodes_.insert(device).second) {
+    server.game().Edit(
+        0, [&](devserver::Call& call) { call.accounts.AddIssued(devserver::Fingerprint(device)); });
+  }
+  return device;
 }
 
 void GameTest::LogIn(SampleAccount account) {
@@ -95,6 +106,18 @@ void GameTest::LogIn(SampleAccount account) {
   Send<Net::Api::InfoGetHomeData>();
   WaitForNetwork();
   server.ForgetReceived();
+}
+
+void GameTest::BeginBattle(int partId, int teamNo) {
+  const auto part = New<Net::Api::QuestStartPart>();
+  part->post_data.part_id = partId;
+  ASSERT_EQ(Send(part)->Status, Net::Status::Success);
+  const auto battle = New<Net::Api::QuestStartBattle>();
+  battle->post_data.part_id = partId;
+  battle->post_data.team_no = teamNo;
+  // The recommended team is named by the start itself.
+  if (teamNo == 0) battle->post_data.team = {{}};
+  ASSERT_EQ(Send(battle)->Status, Net::Status::Success);
 }
 
 void GameTest::Relaunch() {

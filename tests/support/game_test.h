@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "net/request/request.h"
@@ -23,6 +25,9 @@ class GameTest : public EngineTest {
   void LogIn(SampleAccount account = SampleAccount::Veteran());
   /// Only the addresses and the login.
   void StartSession(SampleAccount account = SampleAccount::Veteran());
+  /// The auth code of the device of that name, as the server gave it when the device first
+  /// connected: each name is one device, with an account of its own, for the whole test.
+  std::string AuthCodeOf(const std::string& device);
   /// Until the title stands with no loading overlay over it.
   void WaitForTitle();
   /// Launches as `account` and waits until the title takes the tap.
@@ -69,6 +74,10 @@ class GameTest : public EngineTest {
   /// Answers the store's own sheet with Buy, as the player would, once it stands.
   void BuyInStore() { driver.Tap("StoreSheet/Buy"); }
 
+  /// Starts the part and its battle with the player's team of that number, as the battle
+  /// preparation's start does: the server pays only for a battle begun so.
+  void BeginBattle(int partId, int teamNo = 1);
+
   /// Reads or changes the logged-in player's state on the server.
   void OnServer(const std::function<void(devserver::Call&)>& work);
   /// How many of the item the player holds on the server.
@@ -79,6 +88,7 @@ class GameTest : public EngineTest {
   TestServer server;
 
  private:
+  std::set<std::string> issuedCodes_;
   void Connect();
   static void StartInEnglish();
 };

@@ -23,6 +23,7 @@ class TouchOfferTest : public GameTest {
   static constexpr int kCorvashCard = 1002;
 
   int EndBattle(int resultType, bool meetingDrawn) {
+    BeginBattle(1104, teamNo_);
     const auto request = New<Api::QuestEndBattle>();
     request->post_data.part_id = 1104;
     request->post_data.result_type = resultType;
@@ -40,13 +41,16 @@ class TouchOfferTest : public GameTest {
                                      &TAVRO::Network::Response::Team::List::no, 4);
       team.chara_id_list = {};
       team.chara_id_list.Add(MakeShared<TAVRO::Network::Response::IdRow>({.id = kCorvashCard}));
-      call.Get<devserver::PlaySaves>().battle.team_no = 4;
     });
+    teamNo_ = 4;
   }
 
   void ForgetOffer() {
     OnServer([](devserver::Call& call) { call.Get<devserver::PlaySaves>().startSuggestionId = 0; });
   }
+
+ private:
+  int teamNo_ = 1;
 };
 
 TEST_F(TouchOfferTest, AWinOffersTheLeadersMeetingOrDropByAndALossOrAPendingOfferNothing) {

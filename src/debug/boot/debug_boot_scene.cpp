@@ -150,6 +150,7 @@ void DebugBootScene::OnFlickreel() {
 void DebugBootScene::OnSceneRoomDateMap() {
   Screen::SetTargetFrameRate(kRoomDateFrameRate);
   FadeTo("SceneHomeDate", Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+  // Written to storage at once, as every preference is.
   engine::Preferences::SetInt(kRoomTimeType, 0);
 }
 
@@ -187,12 +188,15 @@ Step DebugBootScene::LoadScene() {
 
 Step DebugBootScene::GetURL() { co_await New<Api::SystemGetUrl>()->Send(false); }
 
+// The developers' start names no store: the two account requests carry only the fields that the
+// platform kit fills.
 Step DebugBootScene::ConnectPf() {
   using OrbisUtil::Pf::KovPlugin;
   const std::string androidId = KovPlugin::GetAndroidIdHash();
   if (androidId.empty())
     co_await QuitWith("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
   const auto request = DeviceLogin::NewConnectPf(androidId);
+  request->post_data.udp_store_name.clear();
   co_await request->Send(false);
   const auto& pfUser = request->response_data->pf_user;
   if (request->Status != TAVRO::Network::Status::Success || !pfUser) co_return;
@@ -215,6 +219,7 @@ Step DebugBootScene::StoreIdentity(std::string authCode, std::string termId) {
 Step DebugBootScene::Login() {
   using TAVRO::Network::Status;
   const auto request = DeviceLogin::NewLogin();
+  request->post_data.udp_store_name.clear();
   co_await request->Send(false);
   if (request->Status != Status::Success && request->Status != Status::ApiError) co_return;
   TAVRO::Network::Response::Tutorial finished;

@@ -45,7 +45,15 @@ bool IsInterrupted(const PartSave& save) {
   const bool scenarioRunning = std::ranges::any_of(save.scenario, [](const auto& scenario) {
     return scenario && scenario->status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
   });
+  // A won battle whose part the server still holds was reported and never ended: the game was
+  // killed before the part's end reached the server. Left unoffered, the part stays open for good
+  // with its battle paid; the resume ends it. Not during the first run, whose lessons lead on from
+  // their own battle: resumed there, the part would play its closing story ahead of their next
+  // lesson.
+  const bool wonNotEnded = save.battle_status == ToInt(PartSave::BattleStatus::END_WIN) &&
+                           TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End);
   return scenarioRunning || save.battle_status == ToInt(PartSave::BattleStatus::IN_PROGRESS) ||
+         wonNotEnded ||
          save.suggestion_status == ToInt(PartSave::ScenarioAndTouchStatus::IN_PROGRESS);
 }
 

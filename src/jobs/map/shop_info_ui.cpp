@@ -39,7 +39,6 @@ void ShopInfoUI::SetStatus(ShopStatus value) {
 void ShopInfoUI::UpdateView() {
   if (status != ShopStatus::Wait && status != ShopStatus::Working && status != ShopStatus::EndWork)
     return;
-  SetActive(idleHint, status == ShopStatus::Wait);
   if (!iconHukidasi) return;
   // The probe takes the bubble's picture, so it is set again once the picture is in.
   ResourcesManager::LoadCallOutIcon(iconHukidasi,

@@ -71,14 +71,11 @@ class ShopInfoUI : public UIBase {
   OptionalRef<Transform> rectHukdasi;
   OptionalRef<GameObject> iconHukidasiOutSide;
   OptionalRef<Transform> rectHukidasiOutSide;
-  /// What an idle bubble says beneath the job's name: a tap sends members.
-  OptionalRef<GameObject> idleHint;
   Color colorTimerWorking = Color::White();
   Color colorTimerFinishedWork = Color::White();
   FIELDS(ShopInfoUI, buttonHukidasi, animAttention, textShopName, textJobTimes, textTimerUnit,
          iconTimer, iconFinish, rootCharacter, faceTemplate, iconHukidasi, rectHukdasi,
-         iconHukidasiOutSide, rectHukidasiOutSide, idleHint, colorTimerWorking,
-         colorTimerFinishedWork)
+         iconHukidasiOutSide, rectHukidasiOutSide, colorTimerWorking, colorTimerFinishedWork)
 
   ShopStatus status = ShopStatus::Invalid;
   bool isEndWorking = false;

@@ -180,6 +180,8 @@ void ShopMarkUI::SetActiveOutSideInfo(bool isOutSide) {
   const auto map = MapViewManager::Instance();
   const Ref<Transform> bubble = shopInfo->RectHukidasi();
   if (!map || !bubble) return;
+  // The side is told from the view's middle rather than the world's origin, which need not lie
+  // there: from the origin a bubble that left by one edge could have its faces put at the other.
   const bool right = bubble->position().x > map->ViewCentreX();
   for (const int id : shopInfo->CharaIDs()) {
     edges->RegistInfo(id, right ? OutSideShopInfoManager::CreatePoint::Right

@@ -134,6 +134,8 @@ void MemberListUI::CreateMemberIcons() {
     icon->Initialize(slot->ColumnNo(), false);
     icon->buttonActionChara = {
         this, [this, weak = Weak<MemberIcon>(icon)] { OnPressMemberIcon(weak.Lock()); }};
+    // The app is prepared again on every return, also under an open details dialog: an icon made
+    // then takes the buttons' held state, or it would scroll the map under the dialog.
     icon->SetButtonInteractable(enableIconButton);
     membarIcons.push_back(icon);
   }

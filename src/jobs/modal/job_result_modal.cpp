@@ -99,7 +99,6 @@ void JobResultModal::ClearRewardItems() {
 Step JobResultModal::OpenProc(Shared<Data::JobResultData> result) {
   if (!animResult || !result) co_return;
   const Ref<JobResultModal> self = this;
-  isClosing = false;
   ClearRewardItems();
   if (const auto scene = SceneJOBS::Instance()) scene->PlayFadeInBlurCamera3D(nullptr);
   gameObject()->SetActive(true);
@@ -179,11 +178,8 @@ Step JobResultModal::OpenRewardItems() {
   }
 }
 
-// A second close while the first runs is dropped: it would play the out clip and the blur's fade
-// out over again.
 void JobResultModal::Close() {
-  if (!animResult || isClosing) return;
-  isClosing = true;
+  if (!animResult) return;
   StartCoroutine(CloseProc());
 }
 
@@ -194,7 +190,6 @@ Step JobResultModal::CloseProc() {
   co_await While([anim] { return anim && anim->IsPlaying("Result_Out"); });
   SetActive(rootButtonClose, false);
   const Action<> closed = std::exchange(widClosedAction, nullptr);
-  isClosing = false;
   // Hidden last: hiding ends the steps that run on the dialog, this one included, and the closed
   // action (the tap blocker lifted, the unlocks played) would never run.
   closed();

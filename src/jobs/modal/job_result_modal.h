@@ -77,7 +77,6 @@ class JobResultModal : public JobsDialog {
 
   Action<> widClosedAction;
   std::vector<Ref<RewardItem>> rewardItems;
-  bool isClosing = false;
 };
 
 }  // namespace TAVRO::SceneJOBS::UI::Modal::Result

@@ -7,6 +7,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
+#include "core/scene/scene_manager.h"
 #include "data/jobs/job_data_manager.h"
 #include "home/entry.h"
 #include "jobs/dir/dir_manager.h"
@@ -134,13 +135,8 @@ void ShopDetailsModal::Open(int job_id, Action<> open_action, Action<> close_act
                    close_action();
                    ResetStatus();
                  }};
-  // Run by the scene, which outlives the bubble that was tapped and ends with the app.
-  if (const auto scene = SceneJOBS::Instance()) {
-    scene->StartCoroutine(OpenProc(job_id));
-  } else {
-    gameObject()->SetActive(true);
-    StartCoroutine(OpenProc(job_id));
-  }
+  // On the scene manager's host, which outlives the bubble that was tapped.
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OpenProc(job_id));
 }
 
 Step ShopDetailsModal::OpenProc(int job_id) {
@@ -272,8 +268,9 @@ void ShopDetailsModal::OnPressStart() {
   SePlayer::PlaySE(SeId::DecideSmall);
 }
 
-// A refused start (a busy character, a slot taken meanwhile) plays no presentation: the dialog
-// closes over the blur's fade and the job stays as it was.
+// A refused start (a busy character, a slot taken meanwhile) plays no presentation: the server's
+// refusal passes the request layer silently, so the start presentation would show a job begun that
+// never started. The player is told instead, and the dialog closes over the blur's fade.
 Step ShopDetailsModal::StartJobsProc() {
   const Ref<ShopDetailsModal> self = this;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
@@ -287,7 +284,6 @@ Step ShopDetailsModal::StartJobsProc() {
     if (const auto mark = map->GetShopByJobID(jobId)) mark->UpdateInfo(false);
   }
   if (!started) {
-    // The request layer says nothing of a refusal: the player is told here.
     TAVRO::Modal::ModalManager::Open1ButtonM(
         LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_FAILED_TITLE"),
         LocalizeManager::Get("JOBS_MODAL_JOBSSETTING_FAILED"),
@@ -301,12 +297,6 @@ Step ShopDetailsModal::StartJobsProc() {
                          NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
                          closeAction();
                        }});
-  } else {
-    // Without the presentation the closing is still owed: the blur would stay, and the launcher
-    // and the member buttons would stay off.
-    NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
-    if (const auto scene = SceneJOBS::Instance()) scene->PlayFadeOutBlurCamera3D(nullptr);
-    closeAction();
   }
   Close(false, false);
 }

@@ -102,11 +102,7 @@ void DownloadViewController::ShowSize(int64_t allSize) {
   SetActive(textSize, allSize > 0);
 }
 
-// A second run at once would share the bar and the queue with the first.
-void DownloadViewController::OnDownload() {
-  if (runProc_.IsRunning()) return;
-  runProc_ = StartCoroutine(DownloadAssets());
-}
+void DownloadViewController::OnDownload() { StartCoroutine(DownloadAssets()); }
 
 Step DownloadViewController::DownloadAssets() {
   const Ref<DownloadViewController> self = this;

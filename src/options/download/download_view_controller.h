@@ -61,7 +61,6 @@ class DownloadViewController : public ViewBase {
   bool bAddQueueFinished = false;
   bool bCoreFinished_ = false;
   Coroutine calcProc_;
-  Coroutine runProc_;
   Coroutine addQueueProc_;
   Coroutine coreProc_;
   FIELDS(DownloadViewController, textSentence, textSize, textNoData, buttonOk)

@@ -154,9 +154,10 @@ void InheritViewController::OnOk() {
 }
 
 void InheritViewController::OpenFailedModal(std::string_view key) {
-  TAVRO::Modal::ModalManager::Open1ButtonM(
+  const auto dialog = TAVRO::Modal::ModalManager::Open1ButtonM(
       LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_TITLE"), LocalizeManager::Get(key),
       LocalizeManager::Get("OPTION_INHERIT_FAILEDMODAL_BUTTON"), {}, true);
+  if (dialog) dialog->SetBgButtonListener({});
 }
 
 Step InheritViewController::UpdateTakeoverPassword(std::string password) {
@@ -179,8 +180,9 @@ void InheritViewController::OnTakeOver(TakeoverType type, std::string id, Action
   StartCoroutine(UpdateTakeoverCode(type, std::move(id), std::move(didInherit)));
 }
 
-// A check that did not go through links nothing: the account may be another player's. The link
-// is told whether it was made, and only then is it kept.
+// A check that did not go through links nothing: the account may be linked to another of the
+// player's accounts, and linking it unasked would take that account's way back from it. The link
+// is told whether it was made, and only then is it kept, so a refused link never looks done.
 Step InheritViewController::UpdateTakeoverCode(TakeoverType type, std::string id,
                                                Action<bool> didInherit) {
   const Ref<InheritViewController> self = this;

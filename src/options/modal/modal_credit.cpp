@@ -12,7 +12,9 @@ void ModalCredit::Awake() {
   SetText(textSentence, Localize::LocalizeManager::Get("OPTION_CREDIT_TEXT"));
 }
 
+// Shown first, so that the scroll reaches the top of the laid-out text.
 Step ModalCredit::Open() {
+  gameObject()->SetActive(true);
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
   co_await OptionModal::Open();
 }

@@ -130,8 +130,9 @@ StepOf<std::optional<bool>> ModalInputBase::CheckWord(std::string text) const {
 }
 
 void ModalInputBase::OpenNgWordModal() const {
-  TAVRO::Modal::ModalManager::Open1Button(TAVRO::Modal::Size::S, "", Localized(Setting().ngText),
-                                          Localized(Setting().ngButton), {});
+  const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::S, "", Localized(Setting().ngText), Localized(Setting().ngButton), {});
+  if (dialog) dialog->SetBgButtonListener({});
 }
 
 const ModalInputBase::Settings& ModalNameEdit::Setting() const {

@@ -57,7 +57,6 @@ Step BattleSettingViewController::Init() {
     slider->wholeNumbers = true;
     slider->SetValueWithoutNotify(fCurrentBrightness * kSteps);
     slider->onValueChanged.AddListener({this, &BattleSettingViewController::ChangeSlider});
-    SetText(textBrightness, fmt::format("{}", std::lround(slider->value())));
   }
   BindRow(this, toggleEffect, bCurrentEffect);
   BindRow(this, toggleSkill, bCurrentSkill);
@@ -78,7 +77,6 @@ void BattleSettingViewController::SetToggle(const Ref<SystemToggle>& toggle, int
 
 void BattleSettingViewController::ChangeSlider(float value) {
   fCurrentBrightness = value * kBrightnessStep;
-  SetText(textBrightness, fmt::format("{}", std::lround(value)));
 }
 
 void BattleSettingViewController::OnOk() {

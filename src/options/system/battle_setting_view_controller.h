@@ -32,14 +32,13 @@ class BattleSettingViewController : public UIBase {
   OptionalRef<SystemToggle> toggleFull;
   OptionalRef<SystemToggle> toggleSimple;
   OptionalRef<Slider> slider;
-  OptionalRef<Text> textBrightness;
   OptionalRef<CommonToggle> toggleEffect;
   OptionalRef<CommonToggle> toggleSkill;
   OptionalRef<CommonToggle> toggleFever;
   OptionalRef<CommonToggle> toggleHightouch;
   OptionalRef<::UI::TextButton> buttonOk;
   FIELDS(BattleSettingViewController, textBattleTitle, toggleFull, toggleSimple, slider,
-         textBrightness, toggleEffect, toggleSkill, toggleFever, toggleHightouch, buttonOk)
+         toggleEffect, toggleSkill, toggleFever, toggleHightouch, buttonOk)
 
   BattleSettingType currentBattleSetting = BattleSettingType::Full;
   float fCurrentBrightness = 0.5f;

@@ -132,6 +132,8 @@ void ChangeListBase::AddItems() {
                               !reply->target_access->Exist(row->id);
     if (unobtainable || IsIgnore(row->id)) continue;
     auto item = MakeShared<::UI::LazyScrollItem>();
+    // The scroll controller tests an entry's span down from its top edge; the cell itself is
+    // placed by its centre.
     const Vec3 at = GetPos(placed.size());
     item->pos = {at.x, at.y + halfCell, 0};
     item->size = pitch;

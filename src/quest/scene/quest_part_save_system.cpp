@@ -1,5 +1,7 @@
 #include "quest/scene/quest_part_save_system.h"
 
+#include <algorithm>
+
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/scene_manager.h"
 #include "dance_battle/entry.h"
@@ -12,6 +14,7 @@
 #include "net/master/battle_stage_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "net/response_cache.h"
+#include "quest/entry.h"
 #include "quest/ui/map_info.h"
 #include "scenario/manager.h"
 #include "ui_common/loading/loading_manager.h"
@@ -127,6 +130,7 @@ bool QuestPartSaveSystem::Boot() {
         started = BootTouch();
         break;
       default:
+        started = IsOnlyTheEndLeft() && BootPartEnd();
         break;
     }
   }
@@ -195,11 +199,8 @@ void QuestPartSaveSystem::SetupTeam() {
   if (team) team->ParamCalculation();
 }
 
-bool QuestPartSaveSystem::BootBattle() {
-  SetupTeam();
-  LoadingManager::SetSimpleLoading(true, false, true, false);
+void QuestPartSaveSystem::RecordPlayedBattle() {
   const Resume& resume = Current();
-  if (!resume.masterBattle) return false;
   SceneOption& option = Option();
   const bool hasStories = !MasterQuestDataManager::GetPartScenario(resume.partID).empty();
   option.toLoadScene =
@@ -220,7 +221,15 @@ bool QuestPartSaveSystem::BootBattle() {
     }
   }
   option.useTeamNo = TeamDataManager::battle().useTeamNo;
-  if (option.partBootStatus == PartBootStatus::BATTLE)
+}
+
+bool QuestPartSaveSystem::BootBattle() {
+  SetupTeam();
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const Resume& resume = Current();
+  if (!resume.masterBattle) return false;
+  RecordPlayedBattle();
+  if (Option().partBootStatus == PartBootStatus::BATTLE)
     QuestClearDataManager::CacheNotOpenPartIDs(resume.partID);
   SaveLastPlayMap(resume.partCode);
   SceneBattle::Option& battle = SceneBattle::CurrentOption();
@@ -233,8 +242,44 @@ bool QuestPartSaveSystem::BootBattle() {
   if (const auto save = HeldBattleSave()) battle.IsBattleCut = save->battle_cut != 0;
   battle.WinSceneId = battle.LoseSceneId = SceneId::SceneQuest;
   NoticeWidManager::SetEnableNoticeToast(false);
-  option.InitBootInfo();
+  Option().InitBootInfo();
   return SceneBattle::LoadBattleScene();
+}
+
+// A battle won and reported whose part never ended (the end's reply lost to a kill, or the game
+// killed before it was sent) has no step left that the derivation could boot: without this the
+// part stays open for good, its AP spent and its battle paid, and the map offers it again for more.
+bool QuestPartSaveSystem::IsOnlyTheEndLeft() {
+  const auto save = Data::PartSaveDataManager::Get();
+  if (!save || !Current().masterBattle) return false;
+  const bool storiesRead = std::ranges::all_of(save->scenario, [](const auto& entry) {
+    return entry && entry->status == ToInt(ScenarioStatus::END);
+  });
+  return save->battle_status == ToInt(BattleStatus::END_WIN) &&
+         save->suggestion_status != kMeetingUnderWay && storiesRead;
+}
+
+// Ends the part as its battle's return to the map would, and shows the map with its result.
+bool QuestPartSaveSystem::BootPartEnd() {
+  LoadingManager::SetSimpleLoading(true, false, true, false);
+  const Resume& resume = Current();
+  RecordPlayedBattle();
+  QuestClearDataManager::CacheNotOpenPartIDs(resume.partID);
+  SaveLastPlayMap(resume.partCode);
+  SceneBattle::CurrentOption().IsWin = true;
+  NoticeWidManager::SetEnableNoticeToast(false);
+  Option().InitBootInfo();
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(EndPartAndShowMap());
+  return true;
+}
+
+Step QuestPartSaveSystem::EndPartAndShowMap() {
+  if (Option().toLoadScene == SceneOption::ToLoadScene::Battle) {
+    co_await Quest::QuestSystem::EndPart_Battle();
+  } else {
+    co_await Quest::QuestSystem::EndPart_Scenario();
+  }
+  OrbisUtil::Scene::SceneManager::LoadAsync(SceneId::SceneQuest, false, false);
 }
 
 bool QuestPartSaveSystem::BootTouch() {

@@ -207,6 +207,7 @@ void DressupMenuManager::SetLineupIcons(ToggleMenuType type) {
 }
 
 void DressupMenuManager::ClearMenuIcons() {
+  // A still list still waiting for the routes would go on to fill the list of another tab.
   std::exchange(stillListStep, {}).Stop();
   for (auto it = menuIcons.rbegin(); it != menuIcons.rend(); ++it) {
     if (*it) Destroy((*it)->gameObject());

@@ -6,6 +6,7 @@
 #include "net/master/master_tables.h"
 #include "tools/pack/step.h"
 #include "tools/pack/tables/node_output.h"
+#include "tools/pack/tables/part_shapes.h"
 #include "tools/pack/tables/table_references.h"
 
 namespace pack {
@@ -58,6 +59,7 @@ void PackTables(Pack& pack) {
     }
   }
 
+  CheckPartShapes(pack, master);
   Node all = master;
   MergeTable(all, server);
   CollectTableReferences(pack, all);
