@@ -19,8 +19,8 @@ class TimingEffectUI : public Component {
 
  protected:
   /// Clips move between Update and LateUpdate: looked at here, a mark whose clip ended this frame
-  /// leaves before it is drawn, instead of being drawn and updated once more and so kept from the
-  /// next judgements, which a dense chart's hundreds of marks made a pool of their own.
+  /// leaves before it is drawn. Looked at in Update, it was drawn and updated once more and held
+  /// back from the next judgements, so a dense chart's pool grew by a frame's worth of marks.
   void LateUpdate() override;
 
  private:
