@@ -134,6 +134,7 @@ Step SceneCardStory::LessonCard() {
   // The hole and the arrow sit on the tile itself: our tiles are placed by their centres, so the
   // half-width shift that a corner-placed tile needs does not apply.
   const Ref<Transform> tile = tabWindow->GetLeftUpRt();
+  // An empty list has no tile to choose: waiting for a choice would hold the player for ever.
   if (!tile) co_return;
   TutorialManager::RemoveAll();
   PointAt(tile, Dir::BottomLeft);
@@ -155,6 +156,7 @@ Step SceneCardStory::LessonCard() {
 
 Step SceneCardStory::LessonDetail() {
   const Ref<SceneCardStory> self = this;
+  // No card was chosen (the list was empty), so there is no detail to explain or to close.
   if (!topVC->IsOpenDetail()) co_return;
   TutorialManager::CreateFilter();
   const Ref<Message> box = TutorialManager::CreateMessage();

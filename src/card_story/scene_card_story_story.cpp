@@ -51,6 +51,8 @@ Step SceneCardStory::_SelectStory(Shared<CardData> card, int index,
                                   Shared<ResumeData::SequenceData> sequenceData) {
   const Ref<SceneCardStory> self = this;
   const auto story = card ? StoryAt(*card, index) : nullptr;
+  // Without the card's story at that place there is nothing to unlock or play: going on to the
+  // play step would mark and start a story that does not exist.
   if (!story) co_return;
   if (story->is_get == 0) {
     if (index > 0) {
