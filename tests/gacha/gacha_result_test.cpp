@@ -6,6 +6,9 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "tests/gacha/gacha_test.h"
+#include "tests/support/drawn_over.h"
+#include "tests/support/languages.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/modal_card_parts.h"
 #include "ui_common/items/item_s_ui.h"
@@ -134,6 +137,44 @@ TEST_F(GachaTest, FragmentPrizesGiveFragmentRowsThatOpenTheirDetails) {
   driver.WaitUntil(
       [] { return TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCardParts>(); },
       "the fragment's details");
+}
+
+// A ten-draw whose every card raised its skill, with a draw bonus: the bonus line stands clear of
+// the second row's skill-up labels, and every text fits its box, in English and Japanese.
+TEST_F(GachaTest, TheDrawBonusStandsClearOfTheSecondRowsSkillUpLabels) {
+  constexpr int kOverlaid = 2;
+  constexpr int kFragment = 11020;
+  ReachHome();
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    PlayIn(language);
+    auto response = TenWithThreeConverted();
+    for (const auto& lot : response->lot) {
+      lot->card_result->result_type = kOverlaid;
+      lot->card_result->item.Clear();
+    }
+    auto reward = MakeShared<Response::CountReward>();
+    reward->item_id = kFragment;
+    reward->get_count = 1;
+    response->count_reward.Add(reward);
+    const Ref<GameObject> made = Show("Gacha/Result");
+    const Ref<GachaResult> result = made->GetComponent<GachaResult>();
+    result->Init(response, kStarlightGacha);
+    result->StartCoroutine(result->Enter());
+    driver.WaitUntil([&] { return OkTakesTouches(result); }, "the results to come in");
+    const Ref<Transform> bonus = made->transform()->Find("Root/Card/Bonus");
+    ASSERT_TRUE(bonus->gameObject()->activeInHierarchy());
+    int labels = 0;
+    for (const auto& row : made->GetComponentsInChildren<TAVRO::Gacha::UI::ResultCardInfo>()) {
+      const Ref<Transform> skillUp = row->transform()->Find("SkillUp");
+      if (!skillUp->gameObject()->activeInHierarchy()) continue;
+      ++labels;
+      EXPECT_THAT(DrawnOver(skillUp, bonus), testing::IsEmpty()) << row->gameObject()->name;
+    }
+    EXPECT_EQ(labels, 10);
+    EXPECT_THAT(TextsOutOfTheirBoxes(*made), testing::IsEmpty());
+    Destroy(made);
+    driver.Frames(1);
+  }
 }
 
 TEST_F(GachaTest, AResultLeftWithItsSceneWhileClosingGoesQuietly) {

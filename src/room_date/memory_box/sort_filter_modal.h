@@ -35,7 +35,6 @@ class RoomDateMemoryBoxSortFilterModal : public UIBase {
                   std::vector<bool>& data, void (RoomDateMemoryBoxSortFilterModal::*again)());
   void SyncSort();
   Step CloseProc();
-  /// Blurs what the dialog stands over, fading, while it is open.
 
   OptionalRef<Animation> anim;
   std::vector<Ref<RoomDateMemoryBoxSortFilterBar>> typeFilterTgl;
