@@ -13,7 +13,6 @@
 #include "net/api/present.h"
 #include "net/response_cache.h"
 #include "ui_common/card/contacts_api_manager.h"
-#include "ui_common/tabs/tab_toggle.h"
 #include "vestaire/vestaire_system.h"
 
 namespace TAVRO::SceneVestaire::UI::DressupMenu {
@@ -64,12 +63,9 @@ COMPONENT(DressupMenuManager)
 void ToggleMenu::Init() {
   AddToggleListener(toggle, {this, &ToggleMenu::OnChanged});
   SetIsNew(false);
-  // The tab's own clips light its label on the chosen tab, as every row of tabs does.
-  Common::Tab::PlayTabClip(anmInOut, IsOn(), true);
 }
 
 void ToggleMenu::OnChanged(bool on) {
-  Common::Tab::PlayTabClip(anmInOut, on, false);
   if (on) SePlayer::PlaySE(SeId::Select);
   if (onToggleAction) onToggleAction(on, toggleType);
   SetButtonInteractable(toggle, !on);
@@ -169,8 +165,7 @@ void DressupMenuManager::OnToggleChanged(bool isOn, ToggleMenuType type) {
     return;
   }
   Sound::Manager::StopVoice();
-  // A rebuild switches the tab on after the clear: its list is then made here.
-  if (type != selectToggleMenu || menuIcons.empty()) {
+  if (type != selectToggleMenu) {
     selectToggleMenu = type;
     SetLineupIcons(type);
   }
