@@ -13,6 +13,7 @@
 #include "net/api/present.h"
 #include "net/response_cache.h"
 #include "ui_common/card/contacts_api_manager.h"
+#include "ui_common/tabs/tab_toggle.h"
 #include "vestaire/vestaire_system.h"
 
 namespace TAVRO::SceneVestaire::UI::DressupMenu {
@@ -63,9 +64,12 @@ COMPONENT(DressupMenuManager)
 void ToggleMenu::Init() {
   AddToggleListener(toggle, {this, &ToggleMenu::OnChanged});
   SetIsNew(false);
+  // The tab's own clips light its label on the chosen tab, as every row of tabs does.
+  Common::Tab::PlayTabClip(anmInOut, IsOn(), true);
 }
 
 void ToggleMenu::OnChanged(bool on) {
+  Common::Tab::PlayTabClip(anmInOut, on, false);
   if (on) SePlayer::PlaySE(SeId::Select);
   if (onToggleAction) onToggleAction(on, toggleType);
   SetButtonInteractable(toggle, !on);

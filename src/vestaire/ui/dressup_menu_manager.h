@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -39,8 +40,9 @@ class ToggleMenu : public UIBase {
   ToggleMenuType toggleType = ToggleMenuType::NONE;
   OptionalRef<Toggle> toggle;
   OptionalRef<GameObject> iconNew;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   bool isNew = false;
-  FIELDS(ToggleMenu, toggle, iconNew)
+  FIELDS(ToggleMenu, toggle, iconNew, anmInOut)
 };
 
 /// The lower half of the dress-up screen: five tabs over lists of the shown character's items,
