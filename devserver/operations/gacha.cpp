@@ -240,6 +240,8 @@ void SeedGachaHistory(Call& call) {
           .lot_id = draw.lot_id[i],
           .result_type = i < draw.result_type.size() ? draw.result_type[i] : kGainResult}));
     }
+    // Counted as a draw here would be, so that the draw count agrees with the history.
+    call.Get<GachaDraws>().Of(draw.mode_id).count += static_cast<int>(draw.lot_id.size());
   }
 }
 

@@ -52,7 +52,7 @@ void DebugSliderOptionItem::Initialize(float min, float max, std::string desc, b
                                         UpdateDescriptionText(shown);
                                         if (onValueChanged) onValueChanged(shown);
                                       }});
-  slider->SetValueWithoutNotify(min);
+  slider->SetValue(min);
   UpdateDescriptionText(min);
 }
 
@@ -140,13 +140,11 @@ void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChan
 
   std::vector<std::string> labels;
   for (const auto& [label, id] : characterSelectOptionValues) labels.push_back(label);
-  for (int i = 0; i < optionPlayerCharacters.size(); ++i) {
-    SetOptions(optionPlayerCharacters[i], labels,
-               {this, [this](int) { ResetCharacterSelectOptions(); }});
-    optionPlayerCharacters[i]->SetValueWithoutNotify(i);
-  }
+  for (const Ref<Dropdown>& character : optionPlayerCharacters)
+    SetOptions(character, labels, {this, [this](int) { ResetCharacterSelectOptions(); }});
   textDuplicateCharaSettings->text = kDuplicateCharaWarning;
   textDuplicateCharaSettings->gameObject()->SetActive(false);
+  for (int i = 0; i < optionPlayerCharacters.size(); ++i) optionPlayerCharacters[i]->SetValue(i);
 
   SetActive(buttonOpenSubOptionMenu ? buttonOpenSubOptionMenu->gameObject() : nullptr, false);
   SetActive(buttonCloseSubOptionMenu ? buttonCloseSubOptionMenu->gameObject() : nullptr, false);

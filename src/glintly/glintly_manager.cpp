@@ -96,7 +96,8 @@ Step GlintlyManager::Next(EWindowKind kind, Param param) {
   m_currentInfo = {.m_kind = kind, .m_orderInLayer = m_orderInLayer, .m_param = param};
   SetHeaderOrderInLayer(m_orderInLayer);
   StartSenderUnlessRunning();
-  // The same object may serve both layers; it is then not put away.
+  // The same object may serve both layers (a profile opened from a profile): put away after its
+  // slide, it would leave the new layer blank.
   if (!outgoing || outgoing == incoming) co_return;
   co_await While([&] { return outgoing && outgoing->IsPlayingInOut(); });
   if (outgoing) outgoing->Disable();
@@ -117,7 +118,8 @@ Step GlintlyManager::Prev() {
     incoming->Init(prev.m_param);
   }
   const Ref<WindowBase> outgoing = WindowOf(m_currentWindow);
-  // Back to a layer of the same kind, the one object slides in again rather than out.
+  // Back to a layer of the same kind, the one object slides in again: sent out and put away, it
+  // would leave the layer returned to blank.
   if (outgoing && outgoing != incoming) outgoing->Out(true);
   // The header stays above the closing window until it has gone.
   SetHeaderOrderInLayer(m_orderInLayer);

@@ -48,9 +48,9 @@ StepOf<bool> WanderlingApiManager::RevivalStart(int eventId, int itemId, bool is
   const bool started = co_await SendAndWait(request, isLoadingView);
   const auto list = Network::ResponseCache::Get<EventGetRevivalList>();
   const auto detail = request->response_data->revival_detail;
-  // Only a start the server accepted, for this very event, moves the stored closing date: a
-  // refused or mismatched reply would move another event's, or move it for nothing.
-  if (started && list && list->revival_event && detail && detail->event_id == eventId) {
+  // Only a start the server accepted: a refused reply still holds an empty detail, whose blank
+  // closing date would wipe the event's.
+  if (started && list && list->revival_event && detail) {
     for (const auto& row : list->revival_event->list) {
       if (row && row->event_id == eventId) row->close_datetime = detail->close_datetime;
     }

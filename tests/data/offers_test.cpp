@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/dressup/dressup_collection_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/events/event_data_manager.h"
 #include "data/gacha/gacha_data_manager.h"
 #include "data/home/event_icon_manager.h"
@@ -42,6 +43,18 @@ TEST_F(StoreTest, AHuntOffersTheRewardsReached) {
   EXPECT_FALSE(event->IsComplete());
   SetClock("13:00");
   EXPECT_EQ(event->EventStatus(), Network::EventStatus::Close);
+
+  // An empty date reads as the current time: the event has begun, and one without an end has
+  // ended, whichever way the device's clock is off from the server's.
+  for (const std::string& serverTime : {At("12:00"), std::string("2020-01-01 00:00:00 +00:00"),
+                                        std::string("2040-01-01 00:00:00 +00:00")}) {
+    App::GameTimer::SettingServerBaseTime(serverTime);
+    EventDataManager::Set(Parse<Response::ReleaseEvent>("{'list':[{'id':1,'start':'','end':''}]}"));
+    EXPECT_EQ(event->EventStatus(), Network::EventStatus::Close) << serverTime;
+    EventDataManager::Set(Parse<Response::ReleaseEvent>(
+        "{'list':[{'id':1,'start':'','end':'2099-01-01 00:00:00 +00:00'}]}"));
+    EXPECT_EQ(event->EventStatus(), Network::EventStatus::Release) << serverTime;
+  }
 }
 
 TEST_F(StoreTest, OnlyOpenOrdinaryOffersLightTheShopBadge) {
@@ -72,12 +85,16 @@ TEST_F(StoreTest, ThePostBoxListsWhatCanBeReceived) {
       R"({'master_item':{'list':[{'item_id':71,'item_type':12}]},'master_fragment':{'list':[{'item_id':71,'card_id':6}]},
     'master_collection':{'list':[{'collection_id':3,'card_id':6}]}})");
   PresentDataManager::Set(
-      Parse<Response::Present>(R"({'list':[{'id':1,'reward_item':[{'item_id':71}]},
+      Parse<Response::Present>(R"({'list':[{'id':1,'reward_item':[{'item_id':71}],'limit_time':''},
     {'id':2,'card_id':6,'card_type':1,'limit_time':@12:00},{'id':3,'card_id':6,'card_type':3},
-    {'id':4,'reward_item':[{'item_id':404}]}]})"));
-  EXPECT_THAT(Each(PresentDataManager::GetsByUnGetPresent(), &PresentData::ID), ElementsAre(1));
+    {'id':4,'reward_item':[{'item_id':404}]},{'id':5,'card_id':6,'card_type':1},
+    {'id':6,'card_id':6,'card_type':1,'limit_time':@12:01}]})"));
+  EXPECT_THAT(Each(PresentDataManager::GetsByUnGetPresent(), &PresentData::ID), ElementsAre(1, 6));
+  // Only an empty limit is none: one left out reads as the current time, as the server keeps one.
+  EXPECT_TRUE(PresentDataManager::GetByID(1)->IsInDefinitely());
+  EXPECT_FALSE(PresentDataManager::GetByID(5)->IsInDefinitely());
   EXPECT_TRUE(PresentDataManager::IsHavePresent(3));
-  PresentDataManager::ReceivedPresents({1});
+  PresentDataManager::ReceivedPresents({1, 6});
   EXPECT_FALSE(PresentDataManager::IsHavePresent(3));
 
   InfoDataManager::Set(
@@ -108,6 +125,22 @@ TEST_F(StoreTest, DressupMarksAndCatalogueChanges) {
     SetMaster(fmt::format("{{'master_collection':{{'list':[{}]}}}}", fmt::join(rows, ",")));
     Dressup::CheckMaster();
     EXPECT_EQ(Dressup::IsUpdateCollection(), isUpdate) << fmt::format("{}", fmt::join(ids, ","));
+  }
+}
+
+// A costume that the master data do not have, or that is not his, would leave the character out
+// of the home while he speaks: he wears his first one.
+TEST_F(StoreTest, AnUnknownCostumeIsWornAsTheCharactersFirst) {
+  SetMaster(R"({'master_collection':{'list':[{'collection_id':5,'collection_type':5},
+    {'collection_id':40201,'collection_type':4,'collection_code':'0020001','characters':[{'chara_id':2}]},
+    {'collection_id':40101,'collection_type':4,'collection_code':'0010001','characters':[{'chara_id':1}]},
+    {'collection_id':40102,'collection_type':4,'collection_code':'0010002','characters':[{'chara_id':1}]}]}})");
+  const std::pair<int, const char*> cases[] = {
+      {40102, "0010002"}, {99999, "0010001"}, {40201, "0010001"}, {5, "0010001"}, {0, "0010001"}};
+  for (const auto& [chosen, code] : cases) {
+    DressupSetManager::SetData(Parse<Response::CollectionSet>(
+        fmt::format("{{'list':[{{'id':1,'set_costume_id':{}}}]}}", chosen)));
+    EXPECT_EQ(DressupSetManager::GetData(1)->CostumeCode(), code) << chosen;
   }
 }
 

@@ -218,7 +218,8 @@ TEST(GachaBonus, TheNextRewardIsTheFirstNotReachedAndAnEqualCountHasReachedIt) {
 
 TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   ReachTitle();
-  OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(3011).count = 30; });
+  // With the twenty cards of the veteran's two ten-draws, thirty in all.
+  OnServer([](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(3011).count = 10; });
   driver.Tap("GameStart");
   WaitForHome();
   // The master's list in another order: the strip orders it, in place, fewest draws first.
@@ -258,6 +259,27 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   driver.WaitUntilGone("Modal_Bonus");
   driver.Tap("Page/Book/Bonus");
   driver.WaitFor("Modal_Bonus");
+}
+
+// The veteran's draws from before he came to this server are counted as his history lists them.
+TEST_F(GachaTest, TheBonusDialogCountsTheDrawsTheHistoryLists) {
+  ReachHome();
+  int listed = 0;
+  OnServer([&listed](devserver::Call& call) {
+    for (const auto& drawn : call.Get<devserver::GachaDraws>().history)
+      if (drawn->gacha_id == kStarlightGacha) ++listed;
+  });
+  ASSERT_GT(listed, 1);
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  driver.Tap("Page/Book/Bonus");
+  driver.WaitFor("Modal_Bonus");
+  driver.Seconds(1);
+  EXPECT_TRUE(driver.IsVisible(ByText(
+      TAVRO::Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", listed))));
+  Shot("gacha_bonus_veteran");
 }
 
 }  // namespace

@@ -79,9 +79,6 @@ TEST_P(GlintlyShapeTest, TheFeedAVideoItsCommentsAndTheTabsFitInEachLanguage) {
   ShowTab("SearchTab", "search");
   EXPECT_THAT(TextsHardToRead(GameObject::Find("Glintly")->transform()), testing::IsEmpty());
   ShowTab("ProfileTab", "own_profile");
-  EXPECT_TRUE(
-      driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("GLINTLY_NO_FAVORITES"))))
-      << "an empty list of favourites says how to fill it";
   ShowTab("ShopTab", "shop");
 }
 

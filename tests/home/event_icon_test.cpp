@@ -178,18 +178,19 @@ TEST_F(EventIconTest, TheGachaIconAnnouncesFreeDrawsForATime) {
 namespace {
 
 TEST_F(EventIconTest, AMissionsIconOpensTheBoardAtItsMission) {
-  // The sample's theatre rounds, an icon of the daily mission 1001.
-  constexpr int kNightlyRounds = 1001;
+  // The sample's daily missions, an icon of the daily mission 1001.
+  constexpr int kDailyMissions = 1001;
   ReachHome();
   WaitForSilence();
   ShowAppList();
-  ShowAppPageOf(ByText("Nightly Rounds"));
+  ShowAppPageOf(ByText("Daily Missions"));
   TAVRO::SceneMission::SceneMission::option().mission_id = 0;
-  driver.Tap(ByText("Nightly Rounds"));
-  EXPECT_EQ(TAVRO::SceneMission::SceneMission::option().mission_id, kNightlyRounds)
+  driver.Tap(ByText("Daily Missions"));
+  EXPECT_EQ(TAVRO::SceneMission::SceneMission::option().mission_id, kDailyMissions)
       << "the board is told the mission to open at";
   driver.WaitUntil([] { return OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneMission); },
                    "the missions");
+  driver.WaitFor("DailyScreen/List");
 }
 
 }  // namespace

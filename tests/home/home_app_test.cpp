@@ -204,25 +204,25 @@ bool HasEventSlot(int eventId) {
 
 TEST_F(HomeAppTest, AnEventThatEndsWhileAnAppIsOpenIsTakenOffTheHomeWithAWord) {
   // The sample's draw of free gachas, whose icon goes when it closes.
-  constexpr int kStarfallDraw = 102;
-  const DateTime kStarfallClose(2026, 12, 17, 4);
+  constexpr int kStarlightIcon = 102;
+  const DateTime kStarlightClose(2026, 12, 17, 4);
   ReachHome();
   WaitForSilence();
   WaitForNetwork();
-  ASSERT_TRUE(HasEventSlot(kStarfallDraw));
+  ASSERT_TRUE(HasEventSlot(kStarlightIcon));
   ShowAppList();
   driver.Tap("Icon_Phone");
   WaitForApp("PhoneTitle");
-  const DateTime close = server.game().calendar().Move(kStarfallClose);
+  const DateTime close = server.game().calendar().Move(kStarlightClose);
   server.game().AdvanceClock(close - TAVRO::App::GameTimer::Now() + TimeSpan::FromMinutes(1));
   driver.Back();
   const std::string word = TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_TEXT");
   driver.WaitFor(ByText(word));
-  EXPECT_TRUE(HasEventSlot(kStarfallDraw)) << "the pages wait for the word";
+  EXPECT_TRUE(HasEventSlot(kStarlightIcon)) << "the pages wait for the word";
   driver.Seconds(3);
   Shot("home_icons_changed");
   driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("HOME_UPDATEICON_OK")));
-  driver.WaitUntil([&] { return !HasEventSlot(kStarfallDraw); }, "the pages rebuilt without it");
+  driver.WaitUntil([&] { return !HasEventSlot(kStarlightIcon); }, "the pages rebuilt without it");
   WaitForHome();
   WaitForSilence();
   WaitForNetwork();

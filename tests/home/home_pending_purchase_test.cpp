@@ -2,6 +2,7 @@
 
 #include "data/items/item_data_manager.h"
 #include "devserver/player/purchases.h"
+#include "engine/base/format.h"
 #include "net/api/shop.h"
 #include "platform/purchasing/purchase_manager.h"
 #include "tests/home/home_test.h"
@@ -41,6 +42,9 @@ TEST_F(HomePendingPurchaseTest, APackPaidForBeforeAKillArrivesAtTheNextStartAndI
 
   TapTitle();
   driver.WaitFor("ModalGet/Ok");
+  // The dialog counts from what the player held before to what he holds now.
+  driver.WaitFor(ByText(Format("Nocta ×{0:#,0}", nocta + kNoctaOfThePack)));
+  EXPECT_TRUE(driver.IsVisible(ByText(Format("Nocta ×{0:#,0}", nocta))));
   driver.Seconds(0.5f);
   Shot("home_pending_purchase_delivered");
   const auto sent = server.received("shop/buy");

@@ -69,6 +69,9 @@ class HomePopupTest : public AnnouncementTest {
   }
 };
 
+// The gacha that the sample's first announcement names and opens.
+constexpr int kStarlightSummons = 301;
+
 TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay) {
   ReachTitleWithChapterOneCleared();
   driver.Tap("GameStart");
@@ -131,7 +134,8 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   driver.WaitFor(Label("MODAL_BANNER_BUTTON_GACHA"));
   driver.Seconds(kOpeningSeconds);
   driver.Tap(Label("MODAL_BANNER_BUTTON_GACHA"));
-  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 1);
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kStarlightSummons)
+      << "the gacha the banner names";
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneGacha); }, "the gacha app");
 }
 

@@ -77,7 +77,7 @@ TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItRe
   EXPECT_TRUE(driver.IsVisible(ByText("Claimed")));
 }
 
-TEST_F(MissionBoardTest, ClaimAllSendsTheAchievedOrdersInListOrderOnly) {
+TEST_F(MissionBoardTest, ClaimAllTakesInOneTapTheAchievedOrdersAndTheCountRewardsTheyAchieve) {
   OpenMissionsWithoutDrawsToday();
   ShowTab("DailyTab", "DailyScreen/List");
   ASSERT_EQ(StatusOf(kDraw), 0) << "nothing drawn today";
@@ -89,29 +89,22 @@ TEST_F(MissionBoardTest, ClaimAllSendsTheAchievedOrdersInListOrderOnly) {
   driver.Tap("DailyScreen/Summary/ReceiveAll");
   WaitForNetwork();
   driver.Seconds(2);
-  ASSERT_EQ(server.Count("info/receiveMission"), 1);
-  EXPECT_THAT(ClaimedIds(server.received("info/receiveMission")[0]),
-              ElementsAre(kCheckOnTheCast, kClearThreeParts, kOneDone))
-      << "neither the received order nor the one in progress; the count reward the first claim "
-         "achieved goes with them";
-  EXPECT_EQ(StatusOf(kDraw), 0);
-  EXPECT_TRUE(driver.IsTappable("DailyScreen/Summary/ReceiveAll")) << "the board takes taps";
-
-  // The claim's own missions are taken in: the count reward it achieved is offered next, and what
-  // was received never again.
-  server.ForgetReceived();
-  driver.Tap("DailyScreen/Summary/ReceiveAll");
   WaitForNetwork();
   driver.Seconds(2);
-  ASSERT_EQ(server.Count("info/receiveMission"), 1);
-  EXPECT_THAT(ClaimedIds(server.received("info/receiveMission")[0]), ElementsAre(kTwoDone));
+  const auto claims = server.received("info/receiveMission");
+  ASSERT_EQ(claims.size(), 2u);
+  EXPECT_THAT(ClaimedIds(claims[0]), ElementsAre(kCheckOnTheCast, kClearThreeParts, kOneDone))
+      << "neither the received order nor the one in progress; the count reward the first claim "
+         "achieved goes with them";
+  EXPECT_THAT(ClaimedIds(claims[1]), ElementsAre(kTwoDone))
+      << "the count reward that these claims achieved, taken in from the claim's reply";
+  EXPECT_EQ(StatusOf(kDraw), 0);
+  EXPECT_EQ(StatusOf(kTwoDone), 2);
+  EXPECT_TRUE(driver.IsTappable("DailyTab")) << "the board takes taps";
 
-  // Nothing left to claim: the button sends nothing and leaves the board usable.
-  server.ForgetReceived();
-  driver.Tap("DailyScreen/Summary/ReceiveAll");
-  driver.Seconds(1);
-  EXPECT_EQ(server.Count("info/receiveMission"), 0);
-  EXPECT_TRUE(driver.IsTappable("DailyTab"));
+  // Nothing left to claim: the button is no longer lit, and a finger cannot press it.
+  EXPECT_TRUE(driver.IsVisible("DailyScreen/Summary/ReceiveAll"));
+  EXPECT_FALSE(driver.IsTappable("DailyScreen/Summary/ReceiveAll"));
 }
 
 }  // namespace

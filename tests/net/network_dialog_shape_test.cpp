@@ -62,6 +62,8 @@ TEST_P(NetworkDialogShapeTest, EachDialogReadsInItsLanguageAndAnswersAsItSays) {
       {"busy", kBusyDialog, Fault::Status(AppStatus::Retry)},
       {"session_ended", kRebootDialog, Fault::Status(AppStatus::SessionExpired), 1, true},
       {"suspended", kBannedDialog, Fault::Status(AppStatus::BanTarget), 1, true},
+      {"unreadable", kUnreadableDialog, Fault::Reply(R"({"api_status":{"api_status":"one"}})"), 1,
+       true},
       {"maintenance", kMaintenanceDialog, Fault::Status(AppStatus::Maintenance), 1, true},
       {"update", kAppUpdateDialog, Fault::Status(AppStatus::AppUpdate), 1, true},
   };

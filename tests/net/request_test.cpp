@@ -5,6 +5,7 @@
 #include "engine/host/application.h"
 #include "net/api/friend.h"
 #include "net/api/quest.h"
+#include "net/api/shop.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "net/client/network_dialog.h"
@@ -192,7 +193,7 @@ TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
                                      Fault::Bytes(""),
                                      Fault::Bytes("not enciphered at all"),
                                      Fault::Bytes(std::string(16 << 20, 'x')),
-                                     Fault::Reply(R"({"api_status":"one"})"),
+                                     Fault::Rewrite([](std::string json) { return json + "}"; }),
                                      Fault::Reply(R"({"server_time":{}})")};
   for (const Fault& fault : faults) server.Fail("user/getConfig", fault);
   const auto request = Send<Api::UserGetConfig>();
@@ -204,6 +205,42 @@ TEST_F(RequestTest, EveryBrokenReplyIsSentAgainUntilOneIsRead) {
     EXPECT_EQ(FromJson<Api::Base::PostBase>(one.json)->request_counter,
               FromJson<Api::Base::PostBase>(sent[0].json)->request_counter);
   }
+  TakeErrors();
+}
+
+// The server answers a resend with the reply it stored: one that the game cannot take in would
+// only come back, so it is never resent. The player is told and taken to the title.
+TEST_F(RequestTest, AReplyThatCannotBeTakenInIsToldOnceAndLeadsToTheTitle) {
+  const std::vector<std::pair<const char*, Fault>> cases = {
+      {"a status of the wrong type", Fault::Reply(R"({"api_status":{"api_status":"one"}})")},
+      {"a record of the wrong type",
+       Fault::Rewrite([](std::string json) { return json.insert(1, R"("user_config":[1],)"); })},
+      {"a number past 32 bits",
+       Fault::Reply(
+           R"({"api_status":{"api_status":1},"user_config":{"list":[{"value":9999999999}]}})")},
+  };
+  for (const auto& [what, fault] : cases) {
+    SCOPED_TRACE(what);
+    StartSession();
+    const int sent = server.Count("user/getConfig");
+    server.Fail("user/getConfig", fault);
+    const auto request = Dispatch<Api::UserGetConfig>();
+    Answer(kUnreadableDialog.title, kUnreadableDialog.button);
+    EXPECT_EQ(server.Count("user/getConfig"), sent + 1) << "never resent";
+    EXPECT_FALSE(request->IsFinished);
+    EXPECT_EQ(NetworkManager::PlayerId(), 0);
+    EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneRoot);
+    WaitForNetwork();
+  }
+  // A sender that handles its failures itself hears of it at once.
+  StartSession();
+  server.Fail("shop/getList",
+              Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":-1}})"));
+  const auto quiet = New<Api::ShopGetList>();
+  quiet->IsDisplayModalIfFailed = false;
+  EXPECT_EQ(Send(quiet)->Status, Status::NullResponse);
+  EXPECT_EQ(server.Count("shop/getList"), 1);
+  EXPECT_FALSE(IsDialogShown(kUnreadableDialog.title));
   TakeErrors();
 }
 

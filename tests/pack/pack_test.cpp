@@ -111,6 +111,18 @@ TEST_F(PackTest, ACardThatHasAnAwakenedFormMustHaveItsArtInItsBundle) {
   EXPECT_THAT(Pack().errors, Contains(HasSubstr("sample/demo/references.tsv:2")));
 }
 
+// The game names some files by a character's number with three digits.
+TEST_F(PackTest, ARuleCanNameAFileByARowsNumberWithThreeDigits) {
+  Write("sample/demo/master/master_character.tsv", "character_id\n7\n1234\n");
+  Write("sample/demo/references.tsv",
+        "field\tkind\ttarget\nmaster_character.character_id\timage\tFace/face_ch{:03}\n");
+  Write("sample/demo/images/Face/face_ch1234.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  const Report report = Pack();
+  EXPECT_THAT(report.errors, Contains(HasSubstr("\"Face/face_ch007\"")));
+  EXPECT_EQ(report.errors.size(), 1) << "the number of four digits is kept whole";
+}
+
 // A quest part is played by its shape: a story part reads its story, a battle without a story
 // is a rhythm song, a battle between two stories a dance battle. A battle after one story alone
 // would take its AP and then play nothing after the story.

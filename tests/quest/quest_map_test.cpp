@@ -9,7 +9,9 @@
 #include "net/api/quest.h"
 #include "net/api/system.h"
 #include "net/master/master_quest_data_manager.h"
+#include "quest/map/coma/battle_coma.h"
 #include "quest/map/quest_system.h"
+#include "quest/ui/battle_result_star_ui.h"
 #include "tests/quest/quest_test.h"
 
 namespace {
@@ -74,6 +76,32 @@ TEST_F(QuestMapTest, ThePanelsTheBossOpensStandClearOfEachOtherAndOfTheMapsButto
     for (size_t b = a + 1; b < rects.size(); ++b)
       EXPECT_FALSE(rects[a].Overlaps(rects[b])) << a << " over " << b;
   }
+}
+
+// Each battle panel lights as many of its stars as its part has earned, and no more.
+TEST_F(QuestMapTest, ABattlePanelLightsTheStarsItsPartHasEarned) {
+  OpenMap();
+  int earnedOnTheMap = 0;
+  int battles = 0;
+  // The first chapter's parts.
+  for (int part = 1101; part <= 1110; ++part) {
+    const auto panel = Panel(part).As<TAVRO::SceneQuest::Coma::BattleComa>();
+    if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+    ++battles;
+    const auto row = TAVRO::Data::QuestClearDataManager::GetNowModeClearInfo(part);
+    const int earned = row ? row->star : 0;
+    earnedOnTheMap += earned;
+    int lit = 0;
+    for (const auto& star :
+         panel->gameObject()->GetComponentsInChildren<TAVRO::SceneQuest::UI::BattleResultStarUI>(
+             false)) {
+      if (star->transform()->Find("On")->gameObject()->activeSelf()) ++lit;
+    }
+    EXPECT_EQ(lit, earned) << "part " << part;
+  }
+  ASSERT_GT(battles, 1);
+  EXPECT_GT(earnedOnTheMap, 0) << "the veteran has earned stars on this map";
+  Shot("quest_map_stars");
 }
 
 TEST_F(QuestMapTest, TheChapterListLocksChaptersNotYetOpenAndClosesBackToTheMap) {

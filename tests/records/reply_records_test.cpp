@@ -109,17 +109,9 @@ TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   const auto isSound = []<class Record>(std::type_identity<Record>, const char* json) {
     return Parse<Record>(json).IsSound();
   };
-  constexpr std::type_identity<Item> kItem;
-  EXPECT_TRUE(isSound(kItem, "{'list':[{'id':3,'paid_count':0,'free_count':7}]}"));
-  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'paid_count':0}]}"));
-  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'free_count':7}]}"));
-  EXPECT_FALSE(isSound(kItem, "{'list':[{'id':3,'paid_count':-1,'free_count':7}]}"));
-  EXPECT_TRUE(isSound(kItem, "{}")) << "no rows: what is held stays as it was";
-
   constexpr std::type_identity<Shop> kShop;
-  EXPECT_TRUE(isSound(kShop, "{'pay_sum':0,'list':[{'lineup':[{'id':1,'buy_count':2}]}]}"));
-  EXPECT_FALSE(isSound(kShop, "{'pay_sum':0,'list':[{'lineup':[{'id':1}]}]}"));
-  EXPECT_FALSE(isSound(kShop, "{'list':[]}"));
+  EXPECT_TRUE(isSound(kShop, "{'list':[]}")) << "a sum paid left out reads as none paid";
+  EXPECT_FALSE(isSound(kShop, "{'pay_sum':-1,'list':[]}"));
 
   constexpr std::type_identity<Gacha> kGacha;
   EXPECT_TRUE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1,'count':0}]}]}]}"));
@@ -164,13 +156,67 @@ TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   constexpr std::type_identity<Ad> kAd;
   EXPECT_TRUE(isSound(kAd, "{'count':0,'battle_count':2}"));
   EXPECT_FALSE(isSound(kAd, "{'battle_count':2}"));
+}
 
-  // What a present gives is given at least once.
-  constexpr std::type_identity<Present> kPresent;
-  EXPECT_TRUE(isSound(kPresent, "{'list':[{'id':3,'reward_item':[{'item_id':6,'count':1}]}]}"));
-  EXPECT_FALSE(isSound(kPresent, "{'list':[{'id':3,'reward_item':[{'item_id':6}]}]}"));
-  constexpr std::type_identity<PresentResult> kReceived;
-  EXPECT_FALSE(isSound(kReceived, "{'list':[{'id':3,'reward_item':[{'item_id':6}]}]}"));
+/// The ids of the rows of `json` that are left when the unusable ones are left out.
+template <class Record, class Rows, class Id>
+std::vector<int> Kept(const std::string& json, Rows rows, Id id) {
+  auto record = Data::StoreTest::Parse<Record>(json);
+  record.LeaveOutUnusableRows();
+  std::vector<int> ids;
+  for (const auto& row : record.*rows) ids.push_back((*row).*id);
+  return ids;
+}
+
+std::string Card(int id, int cardId, int level, int cap, int skill) {
+  return fmt::format("{{'id':{},'card_id':{},'level':{},'max_level':{},'skill_level':{}}}", id,
+                     cardId, level, cap, skill);
+}
+
+// Where one row of a reply cannot be used, the rest is taken in without it; a count left out
+// reads as none.
+TEST_F(RecordTest, RowsThatTheGameCannotUseAreLeftOutAndTheRestKept) {
+  SetMaster(R"({'master_chara_card':{'list':[{'card_id':1001}]},
+    'master_memory_card':{'list':[{'card_id':2001}]},
+    'master_item':{'list':[{'item_id':3},{'item_id':6},{'item_id':10}]},
+    'master_card_lv':{'list':[{'lv':1},{'lv':20},{'lv':30}]}})");
+  const std::string cards =
+      fmt::format("{{'list':[{}]}}",
+                  fmt::join(std::vector{Card(1, 1001, 10, 20, 1), Card(2, 9999, 10, 20, 1),
+                                        Card(3, 1001, 10, 20, 0), Card(4, 1001, 10, 20, 11),
+                                        Card(5, 1001, 10, 20, -1), Card(6, 1001, -5, 20, 1),
+                                        Card(7, 1001, 99999, 99999, 1), Card(8, 1001, 25, 20, 1),
+                                        Card(9, 1001, 1, 25, 1), Card(10, 1001, 20, 20, 10),
+                                        Card(11, 2001, 1, 20, 1)},
+                            ","));
+  EXPECT_THAT(Kept<CharaCard>(cards, &CharaCard::list, &CharaCard::List::id), ElementsAre(1, 10));
+  EXPECT_THAT(Kept<MemoryCard>(cards, &MemoryCard::list, &MemoryCard::List::id), ElementsAre(11));
+
+  const std::string items = R"({'list':[{'id':3,'paid_count':0,'free_count':7},{'id':6,
+    'paid_count':2},{'id':99,'free_count':1},{'id':10,'paid_count':-1,'free_count':4}]})";
+  EXPECT_THAT(Kept<Item>(items, &Item::list, &Item::List::id), ElementsAre(3, 6));
+  EXPECT_EQ(Parse<Item>(items).list[1]->TotalCount(), 2);
+
+  auto shop = Parse<Shop>(
+      "{'list':[{'lineup':[{'id':1,'buy_count':2},{'id':2},{'id':3,'buy_count':-1}]}]}");
+  shop.LeaveOutUnusableRows();
+  EXPECT_EQ(shop.list[0]->lineup.size(), 2);
+  EXPECT_EQ(shop.list[0]->lineup[1]->buy_count, 0);
+
+  const std::string presents = R"({'list':[{'id':1,'reward_item':[{'item_id':6,'count':1}]},
+    {'id':2,'reward_item':[{'item_id':6}]},{'id':3,'reward_item':[{'item_id':6,'count':-2}]},
+    {'id':4,'card_id':9999,'card_type':1},{'id':5,'card_id':1001,'card_type':1},
+    {'id':6,'card_result':{'card_id':9999,'card_type':2}}]})";
+  EXPECT_THAT(Kept<Present>(presents, &Present::list, &Present::List::id), ElementsAre(1, 2, 5));
+  EXPECT_THAT(Kept<PresentResult>(presents, &PresentResult::list, &PresentResult::List::id),
+              ElementsAre(1, 2, 4, 5));
+
+  const std::string lots = R"({'lot':[{'lot_no':1,'item_id':3,'get_count':1},
+    {'lot_no':2,'card_id':9999,'card_type':1},{'lot_no':3,'item_id':3,'get_count':-1},
+    {'lot_no':4,'item_id':3},{'lot_no':5,'card_id':1001,'card_type':1,
+      'card_result':{'card_id':1001,'card_type':1,'item':[{'id':3,'count':-5}]}}]})";
+  EXPECT_THAT(Kept<GachaResult>(lots, &GachaResult::lot, &GachaResult::Lot::lot_no),
+              ElementsAre(1, 4));
 }
 
 TEST_F(RecordTest, AReplyWithoutTheAdvertCountsKeepsTheKnownOnes) {

@@ -136,6 +136,23 @@ TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {
   driver.WaitFor("DebugBoot/RhythmGame");
 }
 
+TEST_F(DebugPanelTest, SettingUpAgainFreesABlockedStartAndTellsTheCallerEveryValue) {
+  const Ref<DebugMenuUI> panel = OpenPanel();
+  driver.Tap("CharacterCenter");
+  driver.Tap("List/Item0");
+  ASSERT_FALSE(driver.IsTappable("Start"));
+  // A kept value at the foot of its range is reported too, though the slider starts there.
+  Preferences::SetFloat(DebugMenuUI::SavedOptionNotesSpeedKey, 0.8f);
+  std::vector<float> speeds;
+  panel->Initialize({}, {kNoOwner, [&speeds](float speed) { speeds.push_back(speed); }}, {},
+                    {"chart"}, {}, {}, {}, {}, {});
+  EXPECT_FALSE(driver.IsVisible("Duplicate"));
+  EXPECT_TRUE(driver.IsTappable("Start"));
+  EXPECT_EQ(panel->GetSelectCharacter(2), 2);
+  ASSERT_FALSE(speeds.empty());
+  EXPECT_FLOAT_EQ(speeds.back(), 0.8f);
+}
+
 }  // namespace
 
 #endif  // TAVRO_DEVELOPER_SCENES

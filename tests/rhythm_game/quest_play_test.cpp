@@ -12,6 +12,7 @@
 #include "engine/base/preferences.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "net/api/quest.h"
@@ -340,6 +341,16 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
     if (item->gameObject()->activeSelf()) ++shownRewards;
   }
   EXPECT_EQ(shownRewards, rewards);
+  // Each reward's name hangs below its icon, clear of the buttons under the row.
+  for (const Ref<Text>& name :
+       shown->transform()->Find("Card/Rewards")->gameObject()->GetComponentsInChildren<Text>()) {
+    if (name->text.empty()) continue;
+    for (const auto& button : shown->transform()->Find("Card/Buttons")->children()) {
+      if (!button->gameObject()->activeInHierarchy()) continue;
+      EXPECT_FALSE(ScreenRect(*name->transform()).Overlaps(ScreenRect(*button)))
+          << "\"" << name->text << "\" under " << button->name();
+    }
+  }
   EXPECT_TRUE(driver.IsVisible("ResultSuccess/Card/PlayerExp"));
   EXPECT_FALSE(ShownText(shown, "Card/PlayerExp/Rank").empty());
   driver.Seconds(0.5f);

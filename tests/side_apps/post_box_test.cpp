@@ -99,6 +99,22 @@ TEST_F(PostBoxTest, TheMailIconOpensThePresentsNewestFirstWithTheirLimits) {
   EXPECT_FALSE(notices->activeSelf());
 }
 
+// Only an empty limit is none: a present whose reply leaves its limit out has one that the server
+// keeps, read as the current time, so it is past and neither listed nor called unlimited.
+TEST_F(PostBoxTest, APresentWhoseLimitIsLeftOutIsNoUnlimitedOne) {
+  server.Fail("info/getHomeData", Fault::Rewrite([](std::string json) {
+                const std::string unlimited = R"(,"limit_time":"")";
+                for (size_t at; (at = json.find(unlimited)) != std::string::npos;)
+                  json.erase(at, unlimited.size());
+                return json;
+              }),
+              TestServer::kAlways);
+  OpenPostBox();
+  EXPECT_THAT(ListedIds(), ElementsAre(kMemoryCard, kCharacterCard, kFragments, kIcon));
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("POST_RIMIT_INDEFINITELY"))));
+  EXPECT_FALSE(TAVRO::Data::PresentDataManager::GetByID(kMoonBuns)->IsInDefinitely());
+}
+
 // The notices and sites tabs hold the game's news, as the title shows it
 // (sample/title/server/title_info.tsv and title_links.tsv), the notices unread until opened.
 TEST_F(PostBoxTest, TheNoticesAndSitesTabsHoldTheGamesNews) {

@@ -149,5 +149,9 @@ HttpReply TestServer::Handle(const HttpRequest& request) {
   HttpReply reply = Serve(request);
   if (fault->kind == Fault::Kind::Cut) reply.cutAfter = fault->keep(reply.body.size());
   if (fault->kind == Fault::Kind::Garbled) std::ranges::reverse(reply.body);
+  if (fault->kind == Fault::Kind::Rewrite) {
+    reply.body = Crypt::TripleDES::Encrypt(
+        passphrase_, fault->change(Crypt::TripleDES::Decrypt(passphrase_, reply.body)));
+  }
   return reply;
 }

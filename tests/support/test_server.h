@@ -13,7 +13,7 @@
 
 /// A way for the server to fail.
 struct Fault {
-  enum class Kind { Reply, Bytes, Http500, NoSpace, Cut, Garbled, Stall };
+  enum class Kind { Reply, Bytes, Http500, NoSpace, Cut, Garbled, Stall, Rewrite };
 
   /// Answers with that status, without running the operation.
   static Fault Status(TAVRO::Network::AppStatus status);
@@ -40,12 +40,17 @@ struct Fault {
   static Fault Garbled() { return {Kind::Garbled}; }
   /// Nothing happens until TestServer::Recover; then the request is served.
   static Fault Stall() { return {Kind::Stall}; }
+  /// The operation runs, and its reply's JSON arrives as `change` makes it.
+  static Fault Rewrite(std::function<std::string(std::string)> change) {
+    return {Kind::Rewrite, {}, {}, std::move(change)};
+  }
 
   Kind kind;
   /// For Reply the JSON, for Bytes and NoSpace the body.
   std::string json;
   /// For Cut, how many bytes of a reply of that size arrive.
   std::function<size_t(size_t)> keep;
+  std::function<std::string(std::string)> change;
 };
 
 /// The real server, in this process on a free loopback port, with its accounts in memory.

@@ -6,6 +6,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/sound_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/cards/card_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/player/profile.h"
@@ -20,6 +21,7 @@
 #include "net/api/shop.h"
 #include "net/api/takeover.h"
 #include "net/api/user.h"
+#include "net/client/network_dialog.h"
 #include "net/network_manager.h"
 #include "net/response_cache.h"
 #include "platform/identity/kov_plugin.h"
@@ -78,6 +80,57 @@ TEST_F(TitleTest, ReturningPlayerLogsInLoadsAndGoesHome) {
   driver.Tap("GameStart");
   WaitForHomeRequest();
   EXPECT_EQ(server.Count("cdn/getData"), 0) << "the second launch reads its cached master data";
+}
+
+/// The login's card list with `rows` put before the player's own cards.
+Fault WithCards(std::string rows) {
+  return Fault::Rewrite([rows = std::move(rows)](std::string json) {
+    const std::string list = R"("chara_card":{"list":[)";
+    const size_t at = json.find(list) + list.size();
+    return json.insert(at, json[at] == ']' ? rows : rows + ",");
+  });
+}
+
+// A card that the game cannot use is left out of the login, which goes home with the rest; cards
+// that cannot be read at all take the player back to the title once, never behind a Retry.
+TEST_F(TitleTest, ALoginGoesHomeWithoutTheCardsThatItCannotUse) {
+  const auto card = [](int id, int cardId, int level, int cap, std::string_view skill) {
+    return fmt::format(R"({{"id":{},"card_id":{},"level":{},"max_level":{},"skill_level":{}}})", id,
+                       cardId, level, cap, skill);
+  };
+  const std::pair<int, std::string> unusable[] = {
+      {900001, card(900001, 999999, 1, 20, "1")}, {900002, card(900002, 1001, -5, 20, "1")},
+      {900003, card(900003, 1001, 1, 20, "0")},   {900004, card(900004, 1001, 1, 20, "11")},
+      {900005, card(900005, 1001, 1, 20, "-1")},  {900006, card(900006, 1001, 99999, 99999, "1")}};
+  std::string rows;
+  for (const auto& [id, row] : unusable) rows += (rows.empty() ? "" : ",") + row;
+  // The title loads the cards while it stands.
+  server.Fail("card/get", WithCards(rows));
+  ReachTitle(SampleAccount::Veteran());
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  ForgiveMissingHome();
+  for (const auto& [id, row] : unusable) {
+    EXPECT_FALSE(TAVRO::Data::CardDataManager::GetCharaCardByID(id)) << row;
+  }
+  EXPECT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(1001)) << "the rest is kept";
+
+  server.Fail("card/get", WithCards(card(900007, 1001, 1, 20, R"("abc")")));
+  const int sent = server.Count("card/get");
+  Relaunch();
+  Launch(SampleAccount::Veteran());
+  const auto text = [](std::string_view key) {
+    return ByText(LocalizeManager::Get(std::string(key)));
+  };
+  driver.WaitFor(text(TAVRO::Network::kUnreadableDialog.title));
+  driver.Seconds(2);
+  EXPECT_EQ(server.Count("card/get"), sent + 1) << "never resent";
+  driver.Tap(text(TAVRO::Network::kUnreadableDialog.button));
+  WaitForTitle();
+  driver.WaitFor("GameStart");
+  driver.Tap("GameStart");
+  WaitForHomeRequest();
+  ForgiveMissingHome();
 }
 
 TEST_F(TitleTest, TheTitleCharacterCallsOutInItsOwnVoiceBeforeTheMusic) {

@@ -74,7 +74,6 @@ void TopScrollViewController::SetOrder(const CardOrder& order) {
   }
   scrollRect->content->SetHeight(-top);
   scrollRect->SetVerticalNormalizedPosition(1);
-  lastContentY = scrollRect->content->anchoredPosition.y;
   lazyScrollController->SetItem(std::move(lazyItems));
   lazyScrollController->OnScrollValueChanged();
 }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "data/store_support.h"
+#include "net/enums/card.h"
+#include "net/records/row_search.h"
 
 namespace TAVRO::Data {
 
@@ -16,12 +18,32 @@ struct DressupSetStore {
 
 DressupSetStore& DressupSets() { return Global<DressupSetStore>(); }
 
+using Master = DressupSetData::Master;
+
+bool IsCostumeOf(const Master& item, int charaId) {
+  return Response::Holds(item.collection_type, Network::CollectionType::Costume) &&
+         (item.characters.empty() ||
+          Response::HasRow(item.characters,
+                           [&](const Master::Characters& row) { return row.chara_id == charaId; }));
+}
+
+/// What everyone starts in: the character's first costume in the master data.
+Shared<Master> DefaultCostume(int charaId) {
+  return Response::FindRow(CurrentMaster().master_collection.list,
+                           [&](const Master& item) { return IsCostumeOf(item, charaId); });
+}
+
 }  // namespace
 
 RESET_ON_RESTART(DressupSet, DressupSetManager::Reset)
 
 Shared<DressupSetData::Master> DressupSetData::MasterCostume() const {
-  return masterCostume.Get([&] { return CurrentMaster().GetCollection(CostumeID()); });
+  return masterCostume.Get([&] {
+    // A costume the master data do not have would leave the character out of every scene that
+    // dresses him while his lines go on: he wears his default one instead.
+    auto chosen = CurrentMaster().GetCollection(CostumeID());
+    return chosen && IsCostumeOf(*chosen, CharacterID()) ? chosen : DefaultCostume(CharacterID());
+  });
 }
 
 Shared<DressupSetData::Master> DressupSetData::MasterBgm() const {

@@ -87,8 +87,12 @@ Shared<Response::MasterEvent::List> EventData::MasterData() const {
 
 Network::EventStatus EventData::EventStatus() const {
   using enum Network::EventStatus;
-  if (!Data || Data->Start() > GameTimer::Now()) return Prerelease;
-  return Data->End() > GameTimer::Now() ? Release : Close;
+  // An empty date reads as the current time. Parsed, it would be the device's, a little ahead of
+  // or behind the server's clock that it is compared with: an empty end would leave the event open
+  // for that moment, its page saying it lasts until now while its button says it has ended.
+  const DateTime now = GameTimer::Now();
+  if (!Data || (!Data->start.empty() && Data->Start() > now)) return Prerelease;
+  return !Data->end.empty() && Data->End() > now ? Release : Close;
 }
 
 bool EventData::IsBoxGacha() const {

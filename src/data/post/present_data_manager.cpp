@@ -41,7 +41,8 @@ bool PresentData::IsFindRewardData() const {
 }
 
 bool PresentData::IsReceive() const {
-  return IsFindRewardData() && IsGet() != 1 && !HasCome(Data->limit_time);
+  return IsFindRewardData() && IsGet() != 1 &&
+         (IsInDefinitely() || Data->LimitTime() > Response::ServerNow());
 }
 
 void PresentDataManager::Set(const Response::Present& record) {

@@ -13,7 +13,7 @@ class PresentData : public RowView<Response::Present::List> {
   int IsGet() const { return FieldOf(Data, &Row::is_get, -1); }
   DateTime SentTime() const { return DateOf(Data, &Row::SentTime); }
   DateTime LimitTime() const { return DateOf(Data, &Row::LimitTime); }
-  bool IsInDefinitely() const { return Data && Data->limit_time.empty(); }
+  bool IsInDefinitely() const { return Data && Data->HasNoLimit(); }
   /// The reward is something the game can show.
   bool IsFindRewardData() const;
   /// It can still be received.

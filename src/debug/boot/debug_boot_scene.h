@@ -20,6 +20,8 @@ class DebugBootScene : public BehaviourBase {
   void OnRhythmGame();
   void OnFlickreel();
   void OnSceneRoomDateMap();
+  // No shipped path opens the rhythm game's option panel or the developers' test scenes, and this
+  // build has no editor to open a scene from: without these a developer could not reach them.
   /// The rhythm game's option panel, to try charts.
   void OnRhythmGameDebug();
   /// One of the developers' scenes, by its name, after the login.

@@ -10,7 +10,6 @@
 #include "debug/boot/debug_boot_scene.h"
 #include "engine/render/camera.h"
 #include "engine/step/time.h"
-#include "net/response_cache.h"
 #include "room_date/chara/character_controller.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/room/serif_ui.h"
@@ -144,7 +143,7 @@ Step VideoTest::Run() {
       co_await PlayCharacter(step);
     }
   }
-  ShowCaption(0, "");
+  ShowCaption("");
   FadeManager::FadeOut(
       kFadeSeconds,
       {kNoOwner, [] { Scenes::Load(DebugBootScene::kSceneName, LoadSceneMode::Single); }});
@@ -167,20 +166,18 @@ Step VideoTest::PlayCharacter(VideoPlayList step) {
   }
   if (!step.voiceName.empty()) chara->PlayVoice(step.voiceName);
   chara->PlayMotion(step.motionName, kMotionFade);
-  ShowCaption(step.charaId, step.msg);
+  ShowCaption(step.msg);
   co_await While([chara] { return chara && (chara->IsPlayMotion() || chara->IsVoice()); });
 }
 
 // The caption window opens and closes on its own; the script does not wait for it.
-void VideoTest::ShowCaption(int charaId, std::string msg) {
+void VideoTest::ShowCaption(std::string msg) {
   const auto serif = uiController ? uiController->SerifUI() : nullptr;
   if (!serif) return;
   if (msg.empty()) {
     TAVRO::RoomDate::RoomDateCoroutineManager::Run(serif->SetActive(false));
     return;
   }
-  const auto character = TAVRO::Network::ResponseCache::GetMasterCharacterFromNo(charaId);
-  serif->DrawName(character ? character->short_title : "");
   TAVRO::RoomDate::RoomDateCoroutineManager::Run(OpenCaption(serif, std::move(msg)));
 }
 

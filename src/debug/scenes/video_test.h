@@ -56,7 +56,7 @@ class VideoTest : public Component {
   Step PlayCharacter(VideoPlayList step);
   Ref<TAVRO::RoomDate::RoomDateCharacterController> Chara(int charaId) const;
   Ref<Camera> CameraOf(int cameraNo) const;
-  void ShowCaption(int charaId, std::string msg);
+  void ShowCaption(std::string msg);
   static Step OpenCaption(Ref<TAVRO::RoomDate::RoomDateSerifUI> serif, std::string msg);
 
   std::vector<Ref<GameObject>> charaModels;

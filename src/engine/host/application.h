@@ -25,7 +25,8 @@ class Application {
   static bool isHeadless();
 
   /// Shows an http or https address in the browser, or a mailto address in the mail program;
-  /// refuses anything else, and any address with a control character.
+  /// refuses anything else, and any address with a control character. False as well when no
+  /// program on this machine takes it, so that the caller can show the page itself.
   static bool OpenUrl(const std::string& url);
   /// The addresses accepted so far. A headless run only records them.
   static const std::vector<std::string>& openedUrls();

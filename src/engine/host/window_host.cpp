@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/host/url_opener.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -119,7 +120,9 @@ double WindowHost::Lap() {
   return std::chrono::duration<double>(now - std::exchange(lastLap_, now)).count();
 }
 
-bool WindowHost::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool WindowHost::OpenUrl(const std::string& url) {
+  return HasUrlOpener() && SDL_OpenURL(url.c_str()) == 0;
+}
 
 std::string WindowHost::Clipboard() const {
   const SdlOwned<char> text(SDL_GetClipboardText(), &SDL_free);

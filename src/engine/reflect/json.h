@@ -13,6 +13,11 @@ class JsonError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// The text is no JSON at all, as opposed to JSON whose values do not fit the record.
+class JsonSyntaxError : public JsonError {
+  using JsonError::JsonError;
+};
+
 std::string WriteJson(Value value);
 void ReadJson(std::string_view text, Value value);
 

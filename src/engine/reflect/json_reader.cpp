@@ -124,7 +124,7 @@ void ReadJson(std::string_view text, Value value) {
   JsonElement root;
   const simdjson::padded_string padded(text);
   if (const simdjson::error_code error = parser.parse(padded).get(root)) {
-    throw JsonError(fmt::format("malformed JSON: {}", simdjson::error_message(error)));
+    throw JsonSyntaxError(fmt::format("malformed JSON: {}", simdjson::error_message(error)));
   }
   ReadElement(root, value);
 }

@@ -10,6 +10,8 @@ COMPONENT(::TAVRO::Glintly::Effect)
 void Effect::Init(int kind) {
   const auto code = EffectCode(kind);
   if (code) m_particle->OwnMaterial()->mainTexture = EffectTexture(m_textures, *code);
+  // Started here, not only on activation: after a loop of the video the pool hands out effects
+  // that are still running, and those would not burst again.
   m_particle->Clear();
   m_particle->Play();
 }

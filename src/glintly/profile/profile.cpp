@@ -106,7 +106,6 @@ void Profile::MakeVideoList(const std::vector<int>& movieList) {
     thumbnail->gameObject()->name = Format("Thumbnail{0}", id);
     thumbnail->gameObject()->SetActive(true);
   }
-  SetActive(m_emptyText, movieList.empty());
 }
 
 std::vector<int> Profile::ShownVideos() const {

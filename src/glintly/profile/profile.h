@@ -53,9 +53,8 @@ class Profile : public UIBase {
   Ref<Thumbnail> m_thumbnailTemplate;
   Ref<GridLayoutGroup> m_thumbnailLayoutGroup;
   Ref<ScrollRect> m_scrollRect;
-  OptionalRef<GameObject> m_emptyText;  // Says why the grid is empty, when it is.
   FIELDS(Profile, m_nameText, m_commentText, m_icon, m_iconFrame, m_friendMark, m_officialMark,
-         m_friendReq, m_thumbnailTemplate, m_thumbnailLayoutGroup, m_scrollRect, m_emptyText)
+         m_friendReq, m_thumbnailTemplate, m_thumbnailLayoutGroup, m_scrollRect)
 
   EProfileKind m_profileKnd = EProfileKind::eOwn;
   int m_charaId = 0;

@@ -21,8 +21,6 @@ void Thumbnail::Awake() {
 
 void Thumbnail::Init(int movieId) {
   m_movieId = movieId;
-  if (const auto master = Network::ResponseCache::GetMasterFlickreel(movieId))
-    SetText(m_titleText, master->title);
   const auto row = CachedMovieRow(movieId);
   if (!row) {
     // Without the player's row the video is shown as locked: a reused thumbnail would otherwise

@@ -25,8 +25,7 @@ class Thumbnail : public UIBase {
   Ref<GameObject> m_newMark;
   Ref<GameObject> m_lockMark;
   OptionalRef<Button> m_button;
-  OptionalRef<Text> m_titleText;
-  FIELDS(Thumbnail, m_icon, m_favToggle, m_noticeMark, m_newMark, m_lockMark, m_button, m_titleText)
+  FIELDS(Thumbnail, m_icon, m_favToggle, m_noticeMark, m_newMark, m_lockMark, m_button)
 
   int m_movieId = 0;
 };

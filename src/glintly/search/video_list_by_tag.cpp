@@ -33,6 +33,8 @@ void VideoListByTag::Init(int tagId) {
 
 void VideoListByTag::InitList() {
   m_list = ResponseCache::Tables().GetMasterFlickreelByTag(m_tagId);
+  // A tag without videos gives no list: left missing, the strip would take no item numbers and keep
+  // showing the videos of the tag the row showed before.
   if (m_list.IsNull()) m_list = decltype(m_list)::Empty();
   int notice = 0;
   for (const auto& row : Data::FlickreelDataManager::Movie()) {

@@ -119,10 +119,10 @@ void PostedVideo::Init(int movieId, bool play) {
   SampleAtEnd(m_playMarkAnim, csRESUME_ANIM);
   SampleAtEnd(m_menuOpenAnimation, kMenuClose);
   if (!m_loadImages.empty()) SetTexture(m_loadImage, m_loadImages[movieId % m_loadImages.size()]);
+  // A feed page that showed another video would keep its last picture until the new one plays.
   SetActive(m_loadImage, true);
   SetActive(m_displayTarget, false);
   m_hashtagList->Init(m_master->tag);
-  SetText(m_controls.title, m_master->title);
   SetText(m_favCountText, std::to_string(m_master->good_count + m_data->is_favorite));
   m_favMark->SetIsOnWithoutNotify(m_data->is_favorite == 1);
   m_commentCache.Reset(true);
@@ -390,7 +390,6 @@ void PostedVideo::OnSwitchMenu(bool flg) {
 void PostedVideo::OnOpenHashTagList() { m_hashtagList->OpenList(); }
 
 void PostedVideo::OnSelectHashTag(int index) {
-  if (index < 0 || index >= m_master->tag.size()) return;
   if (const auto manager = GlintlyManager::Instance())
     manager->OpenHashtagList(m_master->tag[index]->flickreel_tag_id);
 }

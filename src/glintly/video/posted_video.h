@@ -48,9 +48,8 @@ class PostedVideo : public UIBase {
     OptionalRef<Toggle> menu;
     OptionalRef<Button> hideUI;
     OptionalRef<Button> showUI;
-    OptionalRef<Text> title;
     FIELDS(Controls, profile, commentList, postComment, effect, effectSelect, moreTags, closeTags,
-           tags, menu, hideUI, showUI, title)
+           tags, menu, hideUI, showUI)
   };
 
   void Init(int movieId, bool play);

@@ -113,16 +113,22 @@ void LoginBonusIconGenerator::SetupCard(const Ref<LoginBonusIcon>& icon,
   const Ref<Common::Card::CardSUI> widget =
       MakeWidget<Common::Card::CardSUI>(cardSPrefab, icon->cardSTrans);
   if (!widget) return;
+  bool shown = false;
   if (memory) {
     if (const auto owned =
-            CardDataManager::GetMemoryCardByCardID_NoUser(card.card_id, card.card_lv))
+            CardDataManager::GetMemoryCardByCardID_NoUser(card.card_id, card.card_lv)) {
       widget->Init(owned->memoryCard, card.card_lv, nullptr, nullptr, nullptr, true, nullptr, {}, 0,
                    -1);
+      shown = true;
+    }
   } else if (const auto owned =
                  CardDataManager::GetCharaCardByCardID_NoUser(card.card_id, card.card_lv)) {
     widget->Init(owned->charaCard, card.card_lv, nullptr, nullptr, nullptr, true, nullptr, {}, 0,
                  -1);
+    shown = true;
   }
+  // A card the master data lacks shows no widget at all rather than an empty one.
+  widget->gameObject()->SetActive(shown);
 }
 
 void LoginBonusIconGenerator::SetupItem(const Ref<LoginBonusIcon>& icon, const Reward& row,

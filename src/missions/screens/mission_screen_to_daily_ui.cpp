@@ -116,6 +116,8 @@ void MissionScreenToDailyUI::CreateView() {
   SetText(ToatalNumText, Format(LocalizeManager::Get("MISSION_ACHIEVEMENT_RATE"), received, top));
   for (size_t unused = slot; unused < achieveNumRewardObj.size(); ++unused)
     SetActive(achieveNumRewardObj[unused], false);
+  // Lit with nothing achieved, the button would offer a claim that does nothing.
+  if (receiveAllBtn) receiveAllBtn->interactable = !AchievedOrders().empty();
   tabBadgeAct();
 }
 

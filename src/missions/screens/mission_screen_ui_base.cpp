@@ -95,8 +95,7 @@ Action<> MissionScreenUIBase::AddLoading() {
 
 void MissionScreenUIBase::AllRewardGet() { StartCoroutine(AllRewardGetProc()); }
 
-Step MissionScreenUIBase::AllRewardGetProc() {
-  StopBtn(true);
+std::vector<int> MissionScreenUIBase::AchievedOrders() const {
   std::vector<int> achieved;
   if (const auto* datas = missionDataList_ ? missionDataList_->missionDatas() : nullptr) {
     for (const auto& data : *datas) {
@@ -104,15 +103,26 @@ Step MissionScreenUIBase::AllRewardGetProc() {
         achieved.push_back(data->mission()->order_id);
     }
   }
-  // With nothing to claim, or a claim of the same first order still running, the claim never
-  // starts; the board is freed here all the same.
-  if (!achieved.empty()) {
-    // The redraw merges this claim's own missions: the held data may be an earlier claim's
-    // records, which the claim does not mark, and would offer the same orders again.
+  return achieved;
+}
+
+Step MissionScreenUIBase::AllRewardGetProc() {
+  StopBtn(true);
+  // Receiving orders can achieve the rewards for a count of received orders, which the claim's
+  // reply brings: claimed in one round only, they would wait for a second tap. So the claim goes
+  // on while it leaves new orders achieved; a round that leaves the same ones (a claim refused, or
+  // declined because one of the same first order is still running) ends it. The redraw merges
+  // each claim's own missions: the held data may be an earlier claim's records, which the claim
+  // does not mark, and would offer the same orders again.
+  std::vector<int> claimed;
+  for (std::vector<int> achieved = AchievedOrders(); !achieved.empty() && achieved != claimed;
+       achieved = AchievedOrders()) {
+    claimed = achieved;
     co_await SceneMission::GetMissionReward(std::move(achieved), StopFunction(),
                                             GetAfterReloadAction(), nullptr, nullptr, false,
                                             nullptr);
   }
+  // With nothing to claim the claim never starts; the board is freed here all the same.
   StopBtn(false);
 }
 

@@ -63,6 +63,8 @@ class MissionScreenUIBase : public UIBase {
   /// marks nothing.
   Action<> AddLoading();
   Step AllRewardGetProc();
+  /// The orders of the shown mission achieved and not yet received, in list order.
+  std::vector<int> AchievedOrders() const;
   StopButtonFunction StopFunction() { return {this, &MissionScreenUIBase::StopBtn}; }
   Action<> GetAfterReloadAction() { return {this, &MissionScreenUIBase::GetAfterReload}; }
   Action<> ReCreateAction() { return {this, &MissionScreenUIBase::ReCreateView}; }

@@ -125,16 +125,25 @@ Step NetworkManager::Request(Entry q) {
   }
 
   const int64_t requestTime = stopwatch.Lap();
-  const bool hasRecord = co_await Wire::ReadReply(api, web->TakeData());
+  const Wire::Reading reading = co_await Wire::ReadReply(api, web->TakeData());
   if (api->IsNeedCancel) co_return;
   std::string timing =
       fmt::format("{} time request={}ms. response={}ms.", label, requestTime, stopwatch.Lap());
   if (api->IsCdn()) timing += fmt::format(" len={} url={}", api->RawDatas.size(), web->url());
   AddNetworkLog(timing);
 
-  if (!hasRecord) {
-    Trace("NullResponse api=" + label);
-    co_return co_await RequestError(q, Status::NullResponse, responseCode);
+  switch (reading) {
+    case Wire::Reading::NoRecord:
+      Trace("NullResponse api=" + label);
+      co_return co_await RequestError(q, Status::NullResponse, responseCode);
+    case Wire::Reading::Unfit:
+      // A content reply that fails is finished as a refusal, whatever failed.
+      if (api->IsCdn()) break;
+      Trace("UnfitResponse api=" + label);
+      co_return co_await RefuseReply(q, responseCode);
+    case Wire::Reading::Record:
+    case Wire::Reading::Damaged:
+      break;
   }
   co_await HandleStatus(q, responseCode);
 }
@@ -153,10 +162,11 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
   switch (status) {
     case AppStatus::Success:
-      if (!api->IsReplySound()) {
-        // The same server would most likely send the same again.
+      // Judged as it came, and again without the rows the game cannot use: a draw whose only lot
+      // is such a row has nothing left to show.
+      if (!api->IsReplySound() || (api->LeaveOutUnusableRows(), !api->IsReplySound())) {
         Trace("UnsoundResponse api=" + q->Label());
-        co_return co_await RequestError(q, Status::NullResponse, responseCode, true);
+        co_return co_await RefuseReply(q, responseCode);
       }
       KeepLogin(*api);
       [[fallthrough]];
@@ -190,6 +200,21 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
       break;
   }
   Finish(q, Status::ApiError, responseCode);
+}
+
+// The server keeps its answer to each request and gives it again to a resend: a reply the game
+// cannot take in would only come back, so the player is taken to the title, whose login shows
+// what the server holds. A sender that handles its failures itself is told of it instead.
+Step NetworkManager::RefuseReply(Entry q, int64_t responseCode) {
+  q->RevertLogs(logList);
+  Reporter::CrashlyticsLogException(std::runtime_error(
+      fmt::format("[NetworkManager.Request] unreadable reply api={} status={}", q->api->ApiPath(),
+                  q->api->Response()->api_status.api_status)));
+  if (q->api->IsNoRetry || !q->api->IsDisplayModalIfFailed) {
+    co_return Finish(q, Status::NullResponse, responseCode);
+  }
+  ShowOverlay(false);
+  co_await ShowDialogAndRestart(kUnreadableDialog);
 }
 
 Step NetworkManager::RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless) {

@@ -20,6 +20,8 @@ inline constexpr NetworkDialog kFailureDialog{"NETWORK_00017", "NETWORK_00018", 
 inline constexpr NetworkDialog kOfflineDialog{"NETWORK_00020", "NETWORK_00021", "NETWORK_00022"};
 inline constexpr NetworkDialog kBusyDialog{"NETWORK_00023", "NETWORK_00024", "NETWORK_00025"};
 inline constexpr NetworkDialog kBannedDialog{"NETWORK_00026", "NETWORK_00027", "NETWORK_00028"};
+/// A reply that could not be taken in, after which the game goes back to the title.
+inline constexpr NetworkDialog kUnreadableDialog{"NETWORK_00029", "NETWORK_00030", "NETWORK_00031"};
 inline constexpr NetworkDialog kMaintenanceDialog{
     "MODAL_MAINTENANCES_TITLE", "MODAL_MAINTENANCES_MSG", "MODAL_MAINTENANCES_BUTTON"};
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/crypt/triple_des.h"
+#include "engine/reflect/json.h"
 #include "engine/step/background.h"
 #include "net/network_manager.h"
 #include "platform/analytics/event_manager.h"
@@ -14,6 +15,7 @@ struct Decoded {
   std::string bytes;
   Shared<Api::ApiResponseBase> record;
   std::optional<std::string> error;
+  bool isUnfit = false;
 };
 
 /// Replies are parsed one at a time, the master data's among them; deciphering runs beside.
@@ -28,6 +30,11 @@ Decoded Decode(std::string bytes, const std::string& passphrase, Api::Base::Repl
     const std::string json = Crypt::TripleDES::Decrypt(passphrase, decoded.bytes);
     const std::lock_guard lock(ParseLock());
     decoded.record = read(json);
+  } catch (const engine::JsonSyntaxError& error) {
+    decoded.error = error.what();
+  } catch (const engine::JsonError& error) {
+    decoded.error = error.what();
+    decoded.isUnfit = true;
   } catch (const std::exception& error) {
     decoded.error = error.what();
   }
@@ -54,14 +61,16 @@ StepOf<std::string> CreatePostData(Ref<Api::Base> api) {
   co_return "";
 }
 
-StepOf<bool> ReadReply(Ref<Api::Base> api, std::string bytes) {
+StepOf<Reading> ReadReply(Ref<Api::Base> api, std::string bytes) {
   Decoded decoded = co_await InBackground(
       [bytes = std::move(bytes), passphrase = NetworkManager::ApiTripleDesKey(),
        read = api->Reader()]() mutable { return Decode(std::move(bytes), passphrase, read); });
   if (decoded.error) ReportFailure("CreateResponseThread", *decoded.error);
   api->RawDatas = std::move(decoded.bytes);
   api->SetResponse(decoded.record);
-  co_return decoded.record || decoded.error;
+  if (decoded.isUnfit) co_return Reading::Unfit;
+  if (decoded.error) co_return Reading::Damaged;
+  co_return decoded.record ? Reading::Record : Reading::NoRecord;
 }
 
 }  // namespace TAVRO::Network::Wire

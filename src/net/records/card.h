@@ -45,8 +45,8 @@ struct CharaCard : ResponseBase {
   FIELDS(CharaCard, list)
 
   void Cache() const;
-  /// Only cards the master data know.
-  bool IsSound() const;
+  /// Cards the master data do not know, or at levels outside their tables.
+  void LeaveOutUnusableRows();
 };
 
 struct MemoryCard : ResponseBase {
@@ -56,8 +56,8 @@ struct MemoryCard : ResponseBase {
   FIELDS(MemoryCard, list)
 
   void Cache() const;
-  /// Only cards the master data know.
-  bool IsSound() const;
+  /// Cards the master data do not know, or at levels outside their tables.
+  void LeaveOutUnusableRows();
 };
 
 /// The card fragments the player holds.

@@ -19,8 +19,8 @@ struct CardResult : ResponseBase {
   Array<Shared<Item>> item;
   FIELDS(CardResult, card_id, card_type, card_lv, result_type, item)
 
-  /// A card the master data know, and items given at least once each.
-  bool IsSound() const;
+  /// No card, or one the master data know; and no item given fewer than none times.
+  bool IsUsable() const;
 };
 
 /// What came of composing a card from fragments.
@@ -29,7 +29,7 @@ struct ComposeResult : ResponseBase {
   Shared<CardResult> card_result;
   FIELDS(ComposeResult, result_type, card_result)
 
-  bool IsSound() const { return !card_result || card_result->IsSound(); }
+  bool IsSound() const { return !card_result || card_result->IsUsable(); }
 };
 
 }  // namespace TAVRO::Network::Response

@@ -164,8 +164,8 @@ struct GachaResult : ResponseBase {
   Array<Shared<CountReward>> count_reward;
   FIELDS(GachaResult, lot, count_reward)
 
-  /// Known cards, and each thing given at least once.
-  bool IsSound() const;
+  /// Lots and rewards of cards the master data do not know, or given fewer than none times.
+  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

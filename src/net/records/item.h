@@ -12,8 +12,6 @@ struct Item : ResponseBase {
     int free_count = 0;
     FIELDS(List, id, paid_count, free_count)
 
-    void OnBeforeDeserialize() { paid_count = free_count = kUntoldCount; }
-
     /// Stops at the largest int.
     int TotalCount() const;
   };
@@ -22,8 +20,8 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
-  /// No count below zero, and none left out.
-  bool IsSound() const;
+  /// Items the master data do not know, or held fewer than none times.
+  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

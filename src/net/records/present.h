@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/records/card_result.h"
 #include "net/records/common_rows.h"
 #include "net/records/response_base.h"
@@ -19,7 +21,8 @@ struct Present : ResponseBase {
     std::string title;
     std::string message;
     std::string sent_time;
-    std::string limit_time;
+    /// Empty for no limit; a present that leaves it out has none told, which is no lack of one.
+    std::optional<std::string> limit_time;
     Array<Shared<RewardItem>> reward_item;
     int card_id = 0;
     int card_type = 0;
@@ -31,15 +34,18 @@ struct Present : ResponseBase {
            card_lv, reward_collection, is_get, card_result)
 
     DATE_PROPERTY(SentTime, sent_time)
-    DATE_PROPERTY(LimitTime, limit_time)
+    /// A limit left out reads as the current time, as any text that is no date does.
+    DateTime LimitTime() const { return ParseServerDate(limit_time.value_or("")); }
+    void SetLimitTime(DateTime moment) { limit_time = FormatServerDate(moment); }
+    bool HasNoLimit() const { return limit_time && limit_time->empty(); }
   };
 
   Array<Shared<List>> list;
   FIELDS(Present, list)
 
   void Cache() const;
-  /// Each item given at least once: a count left out reads as none given, and a present gives.
-  bool IsSound() const;
+  /// Presents of a card or an item that the game cannot give.
+  void LeaveOutUnusableRows();
 };
 
 /// What the received presents gave.
@@ -60,8 +66,8 @@ struct PresentResult : ResponseBase {
 
   Shared<List> getPresentByID(int id) const { return FindRow(list, &List::id, id); }
   void Cache() const;
-  /// Each item given at least once, and each card result sound.
-  bool IsSound() const;
+  /// Presents of a card or an item that the game cannot give.
+  void LeaveOutUnusableRows();
 };
 
 struct PresentCount : ResponseBase {

@@ -1,25 +1,19 @@
 // What a reply must hold to be taken in: a reply that does not make sense is refused whole, before
 // any store sees it, so that the player never sees what was spent go for nothing.
-#include "net/enums/card.h"
 #include "net/records/box_gacha.h"
 #include "net/records/card.h"
-#include "net/records/card_result.h"
 #include "net/records/character.h"
 #include "net/records/event.h"
 #include "net/records/gacha.h"
-#include "net/records/item.h"
-#include "net/records/present.h"
 #include "net/records/quest.h"
 #include "net/records/row_search.h"
 #include "net/records/shop.h"
 #include "net/records/system.h"
-#include "net/response_cache.h"
 
 namespace TAVRO::Network::Response {
 namespace {
 
-/// What is given is given at least once; what is held is never below none.
-bool IsGivenCount(int count) { return count > 0; }
+/// What is held is never below none.
 bool IsHeldCount(int count) { return count >= 0; }
 
 template <class Row, class Check>
@@ -32,42 +26,9 @@ bool ArePlayCountsHeld(const Part& part) {
   return IsHeldCount(part.play_count) && IsHeldCount(part.add_play_count);
 }
 
-/// A present's items and card, as it lies in the post box or as it was received.
-template <class Row>
-bool IsPresentSound(const Row& present) {
-  return AllRows(present.reward_item,
-                 [](const ItemCount& item) { return IsGivenCount(item.count); }) &&
-         (!present.card_result || present.card_result->IsSound());
-}
-
 }  // namespace
 
-bool IsKnownCard(int cardId, int cardType) {
-  const MasterTables& master = ResponseCache::Tables();
-  const bool isCharaKnown = master.master_chara_card.list.empty() || master.GetCharaCard(cardId);
-  const bool isMemoryKnown = master.master_memory_card.list.empty() || master.GetMemoryCard(cardId);
-  switch (static_cast<CardType>(cardType)) {
-    case CardType::Character:
-      return isCharaKnown;
-    case CardType::Memory:
-      return isMemoryKnown;
-    default:
-      return isCharaKnown || isMemoryKnown;
-  }
-}
-
-bool Item::IsSound() const {
-  return AllRows(list, [](const List& row) {
-    return IsHeldCount(row.paid_count) && IsHeldCount(row.free_count);
-  });
-}
-
-bool Shop::IsSound() const {
-  return IsHeldCount(pay_sum) && AllRows(list, [](const List& shop) {
-           return AllRows(shop.lineup,
-                          [](const List::Lineup& lineup) { return IsHeldCount(lineup.buy_count); });
-         });
-}
+bool Shop::IsSound() const { return IsHeldCount(pay_sum); }
 
 bool Gacha::IsSound() const {
   return AllRows(list, [](const List& group) {
@@ -119,38 +80,5 @@ bool Character::IsSound() const {
 }
 
 bool Ad::IsSound() const { return IsHeldCount(count) && IsHeldCount(battle_count); }
-
-bool Present::IsSound() const { return AllRows(list, IsPresentSound<List>); }
-
-bool PresentResult::IsSound() const { return AllRows(list, IsPresentSound<List>); }
-
-bool CardResult::IsSound() const {
-  // A lot of an item carries an empty result: no card.
-  return (card_id == 0 || IsKnownCard(card_id, card_type)) &&
-         AllRows(item, [](const Item& row) { return IsGivenCount(row.count); });
-}
-
-bool CharaCard::IsSound() const {
-  return AllRows(
-      list, [](const List& card) { return IsKnownCard(card.card_id, ToInt(CardType::Character)); });
-}
-
-bool MemoryCard::IsSound() const {
-  return AllRows(
-      list, [](const List& card) { return IsKnownCard(card.card_id, ToInt(CardType::Memory)); });
-}
-
-bool GachaResult::IsSound() const {
-  const bool areLotsSound = AllRows(lot, [](const Lot& won) {
-    if (won.card_result && !won.card_result->IsSound()) return false;
-    if (won.card_id != 0 && !IsKnownCard(won.card_id, won.card_type)) return false;
-    return won.item_id == 0 ? IsHeldCount(won.get_count) : IsGivenCount(won.get_count);
-  });
-  return areLotsSound && AllRows(count_reward, [](const CountReward& reward) {
-           if (reward.card_result && !reward.card_result->IsSound()) return false;
-           return reward.item_id == 0 ? IsHeldCount(reward.get_count)
-                                      : IsGivenCount(reward.get_count);
-         });
-}
 
 }  // namespace TAVRO::Network::Response

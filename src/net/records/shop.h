@@ -31,8 +31,6 @@ struct Shop : ResponseBase {
       FIELDS(Lineup, id, sort_no, buy_count, close, is_new, is_ongoing, is_purchase, is_display,
              product_id, yen_price, event_id, best_type, best_value, reward_item)
 
-      void OnBeforeDeserialize() { buy_count = kUntoldCount; }
-
       DATE_PROPERTY(Close, close)
 
       bool IsDisplay() const { return is_display == 1; }
@@ -79,8 +77,9 @@ struct Shop : ResponseBase {
   std::string age_update;
   FIELDS(Shop, list, banner, pay_sum, age_id, age_update)
 
-  void OnBeforeDeserialize() { pay_sum = kUntoldCount; }
-  /// No purchase count or sum paid below zero, and none left out.
+  /// Lineups bought fewer than none times.
+  void LeaveOutUnusableRows();
+  /// No sum paid below zero.
   bool IsSound() const;
 
   DATE_PROPERTY(AgeUpdate, age_update)

@@ -55,6 +55,14 @@ class Request : public Base {
     });
   }
 
+  void LeaveOutUnusableRows() override {
+    auto& reply = *self().response_data;
+    if constexpr (requires { reply.LeaveOutUnusableRows(); }) reply.LeaveOutUnusableRows();
+    reply.ForEachRecord([](auto& record) {
+      if constexpr (requires { record->LeaveOutUnusableRows(); }) record->LeaveOutUnusableRows();
+    });
+  }
+
   bool IsReplySound() const override {
     const auto& reply = *self().response_data;
     bool isSound = true;

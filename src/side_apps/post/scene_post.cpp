@@ -27,13 +27,11 @@ Step ScenePost::Prepare() {
   if (headerUI) {
     headerUI->Initialize({this, &ScenePost::SetReturnPrevApp}, {this, &ScenePost::SetReturnHome});
   }
-  if (presentMenu) {
-    co_await presentMenu->Initialize(togglePresent);
-    if (infoMenu) {
-      if (toggleInfo) infoMenu->OnUnreadCount = {toggleInfo, &UI::ToggleMenu::SetBadgeNum};
-      co_await infoMenu->Initialize(toggleInfo ? toggleInfo->Tab() : nullptr);
-      infoMenu->ViewInfo = {this, &ScenePost::ViewInfo};
-    }
+  if (presentMenu) co_await presentMenu->Initialize(togglePresent);
+  if (infoMenu) {
+    if (toggleInfo) infoMenu->OnUnreadCount = {toggleInfo, &UI::ToggleMenu::SetBadgeNum};
+    co_await infoMenu->Initialize(toggleInfo ? toggleInfo->Tab() : nullptr);
+    infoMenu->ViewInfo = {this, &ScenePost::ViewInfo};
   }
   if (siteMenu) {
     if (toggleSite) siteMenu->OnNewCount = {toggleSite, &UI::ToggleMenu::SetBadgeNum};

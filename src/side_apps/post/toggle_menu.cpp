@@ -30,6 +30,7 @@ void ToggleMenu::SetBadgeNum(int count) {
 void ToggleMenu::DrawBadge() {
   SetActive(badgeNumObj, badgeNum > 0);
   if (!bNumber) {
+    // A dot alone: the badge's own count text and plus mark would show the template's figures.
     SetActive(textBadgeNum, false);
     SetActive(textBadgePlus, false);
     return;

@@ -108,6 +108,7 @@ void UmbracastViewController::Prepare(Ref<SceneUmbracast> scene) {
   if (headerCommon) {
     headerCommon->SetHomeButton({scene, &SceneUmbracast::SetReturnHome}, true);
     headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
+    // Counted again on each build: after a visit to the shop the header would show the old count.
     headerCommon->UpdateHeaderInfo();
   }
   filterWindow->OnSelectCategory = {this, &UmbracastViewController::OnSelectCategory};

@@ -94,11 +94,11 @@ Step UmbracastPlayer::Open(Shared<MovieData> data, int startProgress) {
     moviePlayer->Init(transform());
   }
   gameObject()->SetActive(true);
-  playerUI->ResetSettings();
   playerUI->gameObject()->SetActive(false);
   Home::SetLauncherEnable(false);
   SetPhoneIndicators(false);
 
+  playerUI->ResetSettings();
   playerUI->SetPlayer(moviePlayer);
   const auto master = data ? data->Master() : nullptr;
   playerUI->SetTitle(master ? master->title : "");
@@ -318,6 +318,7 @@ Step UmbracastPlayer::CloseStep() {
   goRunningUI = nullptr;
   if (moviePlayer) moviePlayer->Dispose();
   moviePlayer = nullptr;
+  // The controls poll their player each frame: they would read the one just disposed.
   playerUI->SetPlayer(nullptr);
   bClosing = false;
   gameObject()->SetActive(false);

@@ -38,13 +38,10 @@ void UmbracastPlayerUI::DoubleTap::Dispose() {
 
 void UmbracastPlayerUI::DoubleTap::OnTap() {
   coTap.Stop();
-  // Only a tap that follows a first one counts: with no tap before, a tap in the first 0.3 s
-  // after the start would read as a double tap.
-  if (bTapped && Time::time() - time < DoubleTapThreashold) {
+  if (Time::time() - time < DoubleTapThreashold) {
     if (onDoubleTap) onDoubleTap();
     return;
   }
-  bTapped = true;
   time = Time::time();
   coTap = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(WaitSingleTap());
 }

@@ -33,7 +33,6 @@ class UmbracastPlayerUI : public UIBase {
     Action<> onTap;
     /// Game time of the last single tap.
     float time = 0;
-    bool bTapped = false;
     Coroutine coTap;
   };
 

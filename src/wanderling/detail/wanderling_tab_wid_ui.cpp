@@ -382,7 +382,6 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
     viewed->post_data.event_id = releaseEvent->id;
     viewed->Send(false);
     Data::EventDataManager::SetEventRuleView(releaseEvent->id, 1);
-    releaseEvent->is_url_view = 1;
   }
   std::vector<EventRulePage> pages;
   for (const auto& page : releaseEvent->text) {
@@ -391,8 +390,6 @@ Step WanderlingTabWidUI::CreateEventRule(MasterEventRow event, ReleaseRow releas
         {Format("{0}_{1:00}{2}.png", event->code, page->page, Network::Response::LanguageSuffix()),
          page->message});
   }
-  // With every page hidden from a re-run, the dialog would open on an empty page.
-  if (pages.empty()) co_return;
   const Ref<GameObject> dialog = Instantiate(eventRuleModalPrefab.get());
   if (!dialog) co_return;
   const PhoneOverDialog phone;

@@ -312,6 +312,8 @@ void WanderlingUI::SetArrow(float degrees) {
 
 void WanderlingUI::CreateFilter() {
   SetActive(filterPrefab, false);
+  // The screen is built again at every return to the app: the entries of the last build would
+  // stay beside the new ones, each year listed twice.
   for (const auto& entry : filters) {
     if (entry) Destroy(entry->gameObject());
   }

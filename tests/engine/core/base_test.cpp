@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -7,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/tab_table.h"
+#include "engine/host/url_opener.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/full_disk.h"
 
@@ -74,6 +76,26 @@ TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
   for (const char* name : {"", "/etc/passwd", "..", "a/../../b"})
     EXPECT_FALSE(IsSafeRelativePath(name)) << name;
   EXPECT_TRUE(IsSafeRelativePath("card/a..b.png"));
+}
+
+TEST(UrlOpener, IsFoundOnlyAsAnExecutableFileInAFolderOfTheSearchPath) {
+  const Path root = std::filesystem::temp_directory_path() / ("opener-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root / "plain");
+  std::filesystem::create_directories(root / "runnable");
+  std::filesystem::create_directories(root / "folder/xdg-open");
+  std::ofstream(root / "plain/xdg-open") << "#!/bin/sh\n";
+  std::ofstream(root / "runnable/xdg-open") << "#!/bin/sh\n";
+  chmod((root / "runnable/xdg-open").c_str(), 0755);
+  const std::string plain = (root / "plain").string(), runnable = (root / "runnable").string();
+  const std::string folder = (root / "folder").string();
+
+  EXPECT_FALSE(IsOnSearchPath("xdg-open", "")) << "no folder at all";
+  EXPECT_FALSE(IsOnSearchPath("xdg-open", plain)) << "a file that cannot run";
+  EXPECT_FALSE(IsOnSearchPath("xdg-open", folder)) << "a folder of that name";
+  EXPECT_FALSE(IsOnSearchPath("xdg-open", (root / "missing").string()));
+  EXPECT_TRUE(IsOnSearchPath("xdg-open", plain + ":" + folder + "::" + runnable));
+  EXPECT_FALSE(IsOnSearchPath("other", runnable));
+  std::filesystem::remove_all(root);
 }
 
 TEST(TryParseHtmlColor, ReadsHashedDigitsAndNamesAndKeepsTheColourOnFailure) {

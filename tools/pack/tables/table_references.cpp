@@ -78,6 +78,15 @@ Kind ParseKind(const std::string& name, const Location& where) {
   throw SourceError(where, fmt::format("\"{}\" is not a kind of reference", name));
 }
 
+// "{}" is the cell as it stands; "{:03}" its number with at least three digits, as the game
+// builds the names of the characters' files ("icon_chara_m_ch{:03}" for character 7).
+std::string FillPattern(const std::string& pattern, const std::string& text) {
+  std::string name = engine::Replace(pattern, "{}", text);
+  if (name.find("{:03}") == name.npos) return name;
+  const auto number = engine::ParseInt(text);
+  return engine::Replace(name, "{:03}", number ? fmt::format("{:03}", *number) : text);
+}
+
 void ApplyRule(Pack& pack, const Node& tables, const Tsv& rules, const Tsv::Row& rule) {
   const Kind kind = ParseKind(rules.Required(rule, "kind"), rule.where);
   std::string pattern = rules.Required(rule, "target");
@@ -90,7 +99,7 @@ void ApplyRule(Pack& pack, const Node& tables, const Tsv& rules, const Tsv::Row&
   for (const Node* cell : CellsOf(tables, rules.Required(rule, "field"), filter)) {
     for (const std::string& text : cell->texts) {
       if (text.empty() || text == "0") continue;
-      pack.Need(kind, engine::Replace(pattern, "{}", text), cell->where);
+      pack.Need(kind, FillPattern(pattern, text), cell->where);
     }
   }
 }

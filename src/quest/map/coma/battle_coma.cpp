@@ -2,6 +2,7 @@
 
 #include "battle_prep/entry.h"
 #include "core/input/event_system_instance.h"
+#include "data/quests/quest_clear_data_manager.h"
 #include "net/api/quest.h"
 #include "net/network_manager.h"
 #include "quest/api_manager.h"
@@ -60,7 +61,17 @@ Step BattleComa::PlayLockOpenAnim() {
   if (ComaType() == PartType::BATTLE_BOSS) ShowBossLock(false);
 }
 
-void BattleComa::SetBattleResultStar() { SetEnableRankSMark(false); }
+void BattleComa::SetBattleResultStar() {
+  SetEnableRankSMark(false);
+  // Left unlit, the stars would say nothing of what the part earned: a part cleared with three
+  // would look unplayed. They light as far as the part's progress row has earned, as the quick
+  // clear's do, each time the map is built.
+  const auto row = Data::QuestClearDataManager::GetNowModeClearInfo(MyID());
+  const int earned = row ? row->star : 0;
+  for (const auto& [number, star] : starList) {
+    if (star) star->SetStarOnOffChange(number <= earned);
+  }
+}
 
 void BattleComa::OnButton() {
   BaseComa::OnButton();

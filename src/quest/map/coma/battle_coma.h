@@ -19,7 +19,7 @@ class BattleComa : public BaseComa {
   Step PlayLockOpenAnim() override;
   void OnButton() override;
   void SetActiveLockObj() override;
-  /// The rank-S mark is never shown on the map.
+  /// The rank-S mark is never shown on the map; the stars the part has earned are lit.
   void SetBattleResultStar();
   /// Nothing on the panel changes with a result.
   Step UpdateBattleResult() { co_return; }
