@@ -74,12 +74,13 @@ Step BackGroundManager::CustomBgSetting(Ref<BG::CustomBgBase> bg, HomeImage home
   if (!bg) co_return;
   const bool isPattern = home_image->background_type == PatternBackGroundType;
   co_await LoadTextureProc(bg->IconBase(), collection->collection_code, isPattern, nullptr);
+  // A rebuild during the load destroys the instance: its effect root is gone with it.
   if (bg) CreateEffect(home_image->effect_type, home_image->texture_image, bg->RootFx());
 }
 
-Step BackGroundManager::CustomBgSetting(Ref<BG::CustomBgBase> bg, Still Still_image,
+Step BackGroundManager::CustomBgSetting(Ref<BG::CustomBgBase> bg, Still /*Still_image*/,
                                         Collection collection) {
-  if (!bg || !Still_image) co_return;
+  if (!bg) co_return;
   co_await LoadTextureProc(bg->IconBase(), collection->collection_code, false, nullptr);
 }
 
@@ -92,7 +93,8 @@ void BackGroundManager::CreateEffect(int effectType, const std::string& texture,
   if (!effectTemplate) return;
   const Ref<GameObject> effect = Instantiate(effectTemplate.get(), parent);
   effect->SetActive(false);
-  // Each effect takes its texture on a material of its own.
+  // A particle system from a layout has no material, and the loader puts the texture only on
+  // one: without it the effect would never get its texture and stay hidden.
   for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>(true))
     if (!particles->material) particles->material = New<Material>();
   EffectLoader::LoadTexture(effect, texture, {effect, [effect] { effect->SetActive(true); }});
@@ -115,6 +117,7 @@ Step BackGroundManager::LoadTextureProc(Ref<RawImage> image, std::string tex_nam
   if (is_pattern) tex_name += PatternTexCode;
   const Ref<Texture> texture = co_await LoadTexture(
       AssetBundle::Utility::GetCollectionBgAssetBundleName(tex_name), tex_name);
+  // The picture's instance may be destroyed by a rebuild during the load.
   if (!texture || !image) co_return;
   image->texture = texture;
   if (load_action) load_action();

@@ -135,6 +135,7 @@ void MultilayerBg::PlayAnim(const Ref<Animation>& anim, const std::string& animN
                             bool isReversePlayback) {
   const Ref<AnimationState> state = anim ? anim->State(animName) : nullptr;
   if (!state) return;
+  // Stopping rewinds every clip: a backward start set before it would be lost.
   anim->Stop();
   state->speed = isReversePlayback ? -1.0f : 1.0f;
   state->time = isReversePlayback ? state->length() : 0;

@@ -288,6 +288,30 @@ TEST_F(VestaireViewsTest, AMovieStillsShareOffersItsMovieAndAFailedOneGivesInput
   TakeErrors();
 }
 
+// Choosing the picture of a moving still shares a shot taken once the choice has gone.
+TEST_F(VestaireViewsTest, AMovieStillsPictureIsSharedWithoutTheChoiceInIt) {
+  ReachWardrobe();
+  TapTab("TabStill");
+  driver.WaitUntil([] { return !Menu()->MenuIcons().empty(); }, "the stills");
+  TapItem(kLeadForgetsHisLine);
+  WaitForNetwork();
+  driver.Seconds(1);
+  driver.Tap("OpenFullScreen");
+  driver.Seconds(0.6f);
+  driver.Tap("ShareFull");
+  driver.WaitFor(ByText("What would you like to share?"));
+  driver.Seconds(0.3f);
+  const std::string before = OrbisUtil::Share::Share::LastShared();
+  driver.Tap(ByText("Picture"));
+  driver.WaitUntil([&before] { return OrbisUtil::Share::Share::LastShared() != before; },
+                   "the picture shared");
+  EXPECT_FALSE(driver.IsVisible(ByText("What would you like to share?")))
+      << "the shot waits for the choice to close";
+  driver.WaitUntil([] { return OrbisUtil::Share::Share::IsFinished(); }, "the share");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("CloseFull"));
+}
+
 // The share names the card the player holds for the moving still, and none once he holds it no
 // more, though the still stays on screen.
 TEST_F(VestaireViewsTest, AMovieStillsShareNamesTheCardHeldForIt) {

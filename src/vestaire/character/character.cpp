@@ -253,6 +253,7 @@ Step Character::_LoadMovieStill() {
   if (movieStillId > 0) {
     const auto collection = Network::ResponseCache::GetMasterCollection(movieStillId);
     if (!collection) {
+      // The start-up sequence waits for the load to end: left set, it would wait for ever.
       bLoading = false;
       co_return;
     }
@@ -287,11 +288,14 @@ Step Character::StillLip() {
   const int lipTrack = StillUtil::GetTrack(Kind::Lip);
   bool lipPlaying = false;
   while (chara && chara->gameObject()->activeInHierarchy()) {
-    const bool speaking = Sound::Manager::CurrentVoiceSource() && Sound::Manager::isPlayVoice();
-    if (speaking && !lipPlaying) {
+    const bool playing = Sound::Manager::isPlayVoice();
+    if (!Sound::Manager::CurrentVoiceSource()) {
+      StillUtil::SetEmptyAnimation(chara, lipTrack, 0);
+      lipPlaying = false;
+    } else if (playing && !lipPlaying) {
       StillUtil::SetAnimation(chara, Kind::Lip, true);
       lipPlaying = true;
-    } else if (!speaking && lipPlaying) {
+    } else if (!playing && lipPlaying) {
       StillUtil::SetEmptyAnimation(chara, lipTrack, 0);
       lipPlaying = false;
     }

@@ -5,7 +5,6 @@
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "data/cards/card_data_manager.h"
-#include "ui_common/items/costume_icon_loader.h"
 #include "vestaire/ui/vestaire_ui.h"
 
 namespace TAVRO::SceneVestaire::Modal {
@@ -35,22 +34,6 @@ void VestaireSheetModal::Initialize(Action<> end_action, Ref<UI::VestaireModalMa
   OnInitialize();
 }
 
-void VestaireSheetModal::OnEnable() {
-  UIBase::OnEnable();
-  BackButtonManager::SetBackAction({this, &VestaireSheetModal::OnBackKey});
-}
-
-void VestaireSheetModal::OnDisable() {
-  if (BackButtonManager::IsExistInstance())
-    BackButtonManager::DelItemBackAction({this, &VestaireSheetModal::OnBackKey});
-  UIBase::OnDisable();
-}
-
-void VestaireSheetModal::OnBackKey() {
-  SePlayer::PlaySE(SeId::Cancel);
-  Close();
-}
-
 Step VestaireSheetModal::In() {
   gameObject()->SetActive(true);
   if (animInOut) co_await animInOut->In();
@@ -74,9 +57,7 @@ void VestaireSheetModal::Close() {
 Step VestaireSheetModal::CloseProc() {
   const Ref<VestaireSheetModal> self = this;
   co_await Out();
-  if (!self) co_return;
-  gameObject()->SetActive(false);
-  endAction();
+  if (self && endAction) endAction();
 }
 
 void HowToGetItemModal::Awake() {
@@ -93,8 +74,6 @@ void HowToGetItemModal::Set(Collection collection) {
   itemParam = std::move(collection);
   if (!itemParam) return;
   SetText(itemNameText, itemParam->title);
-  SetActive(itemIconImage, false);
-  Shop::Utility::LoadCostumeImage(itemParam->collection_id, itemIconImage, itemIconDefault);
 }
 
 void HowToGetItemModal::OnClickCardTree() {
@@ -111,6 +90,24 @@ void HowToGetItemModal::OnClickCardTree() {
 
 void BigScaleIllustrationModal::OnInitialize() {
   SetButtonListener(blackBase, {this, &BigScaleIllustrationModal::Close});
+}
+
+// The picture opens over the profile, whose close is on the back key while it is shown: the back
+// key closes the picture first, or the profile would close beneath it and leave it standing.
+void BigScaleIllustrationModal::OnEnable() {
+  UIBase::OnEnable();
+  BackButtonManager::SetBackAction({this, &BigScaleIllustrationModal::OnBackKey});
+}
+
+void BigScaleIllustrationModal::OnDisable() {
+  if (BackButtonManager::IsExistInstance())
+    BackButtonManager::DelItemBackAction({this, &BigScaleIllustrationModal::OnBackKey});
+  UIBase::OnDisable();
+}
+
+void BigScaleIllustrationModal::OnBackKey() {
+  SePlayer::PlaySE(SeId::Cancel);
+  Close();
 }
 
 void BigScaleIllustrationModal::SetIllustration(Ref<Texture> texture) {

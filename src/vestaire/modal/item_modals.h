@@ -26,12 +26,9 @@ class VestaireSheetModal : public UIBase {
 
  protected:
   virtual void OnInitialize() {}
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   Step CloseProc();
-  void OnBackKey();
 
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
@@ -42,8 +39,8 @@ class VestaireSheetModal : public UIBase {
   Weak<UI::VestaireModalManager> modalManager;
 };
 
-/// How a collection item is had: its name and picture, and a way into the enhance tree of the
-/// card that grants it.
+/// How a collection item is had: its name, and a way into the enhance tree of the card that
+/// grants it.
 class HowToGetItemModal : public VestaireSheetModal {
  public:
   using Collection = Shared<Network::Response::MasterCollection::List>;
@@ -61,11 +58,8 @@ class HowToGetItemModal : public VestaireSheetModal {
   OptionalRef<Text> howToText;
   OptionalRef<Text> itemNameText;
   OptionalRef<RawImage> itemIconImage;
-  /// Shown while the item has no picture of its own.
-  OptionalRef<GameObject> itemIconDefault;
   OptionalRef<Button> getTreeButton;
-  FIELDS(HowToGetItemModal, titleText, howToText, itemNameText, itemIconImage, itemIconDefault,
-         getTreeButton)
+  FIELDS(HowToGetItemModal, titleText, howToText, itemNameText, itemIconImage, getTreeButton)
 
   Collection itemParam;
 };
@@ -77,8 +71,12 @@ class BigScaleIllustrationModal : public VestaireSheetModal {
 
  protected:
   void OnInitialize() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void OnBackKey();
+
   OptionalRef<Button> blackBase;
   OptionalRef<RawImage> illustration;
   FIELDS(BigScaleIllustrationModal, blackBase, illustration)

@@ -169,8 +169,7 @@ void DressupMenuManager::OnToggleChanged(bool isOn, ToggleMenuType type) {
     return;
   }
   Sound::Manager::StopVoice();
-  // A rebuild switches the tab on after the clear: its list is then made here.
-  if (type != selectToggleMenu || menuIcons.empty()) {
+  if (type != selectToggleMenu) {
     selectToggleMenu = type;
     SetLineupIcons(type);
   }

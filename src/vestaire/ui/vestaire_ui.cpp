@@ -265,14 +265,13 @@ void ProfileButtonUI::OnClick() {
   if (const auto modals = VestaireModalManager::Instance()) modals->OpenProfileModal();
 }
 
-void VestaireModalManager::Initialize() {
-  // The item how-to-get of the common dialogs serves locked items; this one is kept ready.
-  if (howToGetItemModal) howToGetItemModal->Initialize(nullptr, this);
-  if (bigScaleIllustrationModal) bigScaleIllustrationModal->Initialize(nullptr, this);
-}
+// Nothing to ready: a dialog of the screen is readied by whatever opens it.
+void VestaireModalManager::Initialize() {}
 
 void VestaireModalManager::OpenBigScaleIllustration(Ref<Texture> illustration) {
   if (!bigScaleIllustrationModal || !illustration) return;
+  bigScaleIllustrationModal->Initialize(
+      {this, [this] { SetActive(bigScaleIllustrationModal, false); }}, this);
   bigScaleIllustrationModal->SetIllustration(illustration);
   StartCoroutine(bigScaleIllustrationModal->In());
 }

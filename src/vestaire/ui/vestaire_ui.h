@@ -145,7 +145,6 @@ class VestaireUI : public UIBase {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
   void Build(std::string title, Action<> prev_scene_action, Action<> back_home_action);
@@ -233,7 +232,6 @@ class VestaireUI : public UIBase {
   bool Secondary = false;
   bool tapWate = false;
   bool scaling = false;
-  float wheelStartScale = kDefaultScale;
   FIELDS(VestaireUI, characterSelectUI, dressupMenuMng, setUpSettingsUI, profileButtonUI,
          messageBox, headerCommon, headerCommon_v, layoutTitle, layoutTitle_v, modalMng,
          backGroundUI, eventTriggerScreen, captionText, effectSetHomeChara, buttonOpenFullScreen,

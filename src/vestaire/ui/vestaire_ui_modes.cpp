@@ -38,7 +38,7 @@ constexpr std::string_view kLayoutOut = "Vestaire_Out";
 constexpr std::string_view kHeaderIn = "Header_In";
 constexpr std::string_view kHeaderOut = "Header_Out";
 
-/// The mouse's buttons stand for the two fingers of a pinch on a desktop.
+/// A pinch is two fingers; a mouse's buttons only move or end one that fingers began.
 constexpr int kFirstFinger = 0, kSecondFinger = 1, kMouseLeft = -1, kMouseRight = -2;
 bool IsFirst(int pointer) { return pointer == kFirstFinger || pointer == kMouseLeft; }
 bool IsSecond(int pointer) { return pointer == kSecondFinger || pointer == kMouseRight; }
@@ -168,7 +168,8 @@ Step VestaireUI::CloseFullScreenProc() {
 void VestaireUI::OnEnterFullBody() {
   if (FullBodyModeEnter.IsRunning() || FullBodyModeExit.IsRunning()) return;
   SePlayer::PlaySE(SeId::DecideSmall);
-  // Set first: the step may fail and unwind before it first waits.
+  // Set first: a costume without a master row sends the step back to the normal view before it
+  // first waits, and a flag set after it would leave the normal view taken for the full-body one.
   IsRotationMode = true;
   FullBodyModeEnter = StartCoroutine(RotationProc());
 }
@@ -209,6 +210,9 @@ Step VestaireUI::RotationProc() {
       co_return;
     }
     if (const auto own = CharacterView::emotePlayer()) own->gameObject()->SetActive(false);
+    if (emotePlayer->gameObject()->layer == 0) {
+      emotePlayer->gameObject()->layer = view->gameObject()->layer;
+    }
   }
   IsEnableHeaderAndButton = true;
   SetActive(buttonFulltoRotation, !VestaireSystem::IsMovieStill());
@@ -236,6 +240,8 @@ void VestaireUI::OnEndFullBody() {
 
 void VestaireUI::EndRotationAction() {
   SePlayer::PlaySE(SeId::Cancel);
+  // Kept as the end button keeps it: input is on until the step's next frame, and a full-body
+  // button tapped then would start entering while the view is still being left.
   IsRotationMode = false;
   FullBodyModeExit = StartCoroutine(RotationEndProc());
 }
@@ -310,10 +316,10 @@ void VestaireUI::OnClickScreen(const PointerEventData& data) {
 }
 
 void VestaireUI::OnDownScreen(const PointerEventData& data) {
-  if (IsFirst(data.pointerId)) {
+  if (data.pointerId == kFirstFinger) {
     Primary = true;
     primaryPosition = data.position;
-  } else if (IsSecond(data.pointerId)) {
+  } else if (data.pointerId == kSecondFinger) {
     Secondary = true;
     secondaryPosition = data.position;
     TapDistance = glm::distance(primaryPosition, secondaryPosition);
@@ -323,8 +329,8 @@ void VestaireUI::OnDownScreen(const PointerEventData& data) {
 }
 
 void VestaireUI::OnUpScreen(const PointerEventData& data) {
-  if (IsSecond(data.pointerId)) Secondary = false;
-  if (IsFirst(data.pointerId)) Primary = false;
+  if (data.pointerId == kSecondFinger) Secondary = false;
+  if (data.pointerId == kFirstFinger) Primary = false;
   if (data.pointerId == kMouseRight) {
     scaling = false;
     TapDistance = 0;
@@ -385,43 +391,28 @@ void VestaireUI::OnEndDragScreen(const PointerEventData& data) {
   if (IsRotationMode && scrollView && !scaling && !tapWate) scrollView->OnEndDrag(data);
 }
 
-void VestaireUI::Update() {
-  UIBase::Update();
-  // The wheel pinches as two fingers would, while no pointer holds a pinch of its own.
-  if (!IsRotationMode || Primary || Secondary || FullBodyModeEnter.IsRunning()) return;
-  const auto pinch = Input::pinch();
-  if (!pinch) return;
-  if (pinch->began) {
-    wheelStartScale = Zoom();
-    TapDistance = pinch->distance;
-  }
-  orignScales = wheelStartScale;
-  PinchTo(pinch->center, pinch->distance);
-}
-
 Step VestaireUI::SharaScreenProc(screenMode mode) {
   const Ref<VestaireUI> self = this;
   const bool toasts = NoticeWidManager::EnableNoticeToast();
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   const CharacterView::MovieStillData still = CharacterView::GetMovieStillData();
   struct Choice {
-    bool answered = false;
+    bool closed = false;
     bool movie = false;
     bool cancel = false;
   };
   const auto choice = MakeShared<Choice>();
-  if (still.isMovieStill && shareModal) {
+  if (still.isMovieStill) {
     const auto dialog =
         Instantiate(Ref<GameObject>(shareModal))->GetComponent<SceneContacts::ContactsShareModal>();
     dialog->gameObject()->SetActive(true);
-    dialog->Init(LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_TEXT"),
-                 LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_IMAGE"),
-                 {this, [choice] { choice->answered = true; }},
-                 LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_MOVIE"),
-                 {this, [choice] { choice->answered = choice->movie = true; }},
-                 LocalizeManager::Get("CONTACTS_CANCEL"),
-                 {this, [choice] { choice->answered = choice->cancel = true; }}, nullptr);
-    co_await While([self, choice] { return self && !choice->answered; });
+    dialog->Init(
+        LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_TEXT"),
+        LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_IMAGE"), nullptr,
+        LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_MOVIE"),
+        {this, [choice] { choice->movie = true; }}, LocalizeManager::Get("CONTACTS_CANCEL"),
+        {this, [choice] { choice->cancel = true; }}, {this, [choice] { choice->closed = true; }});
+    co_await While([self, choice] { return self && !choice->closed; });
     if (!self) co_return;
   }
   if (choice->movie) {
