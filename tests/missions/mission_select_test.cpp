@@ -41,7 +41,7 @@ TEST_F(MissionSelectTest, TheChainTabPicksItsFirstMissionAndASelectorShowsAnothe
   driver.Tap(fmt::format("Select{}", kCollector));
   driver.Seconds(0.5f);
   EXPECT_EQ(Board()->GetNowMissionId(), kCollector);
-  EXPECT_TRUE(driver.IsVisible(ByText("Draw fifty times")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Draw two hundred times")));
 
   // A card the player lacks opens where to get it, and the board stays.
   driver.Drag("ChainScreen/List", Vec2(0, 500));

@@ -10,8 +10,8 @@
 namespace ShopFromMissionsTest {
 namespace {
 
-constexpr int kCollector = 3002;         // A chain mission of the sample.
-constexpr int kDrawFiftyTimes = 300202;  // Its order whose go-button opens the shop.
+constexpr int kCollector = 3002;              // A chain mission of the sample.
+constexpr int kDrawTwoHundredTimes = 300202;  // Its order whose go-button opens the shop.
 /// One of the pictures the chain screen loads before it shows.
 constexpr std::string_view kChainIcon = "General_img/Mission/icon/chain002";
 
@@ -38,7 +38,7 @@ void ShopFromMissionsTest::BackReloadsTheBoardOnItsMission(bool byKey) {
   ShowTab("ChainTab", "ChainScreen/List");
   driver.Tap(fmt::format("Select{}", kCollector));
   driver.Seconds(0.5f);
-  driver.Tap(fmt::format("Order{}/Go", kDrawFiftyTimes));
+  driver.Tap(fmt::format("Order{}/Go", kDrawTwoHundredTimes));
   driver.WaitFor("SpecialTab");
   EXPECT_TRUE(TAVRO::Shop::SceneShop::IsFromMission);
   driver.WaitUntil([] { return !TAVRO::SceneHome::App::AppSceneManager::IsLoading(); },
