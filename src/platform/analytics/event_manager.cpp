@@ -29,6 +29,7 @@ struct Reporter {
   std::map<std::string, std::string> customKeys;
   std::optional<ErrorListener> engineErrors;
   int bookId = 0;
+  bool bSetLowMemoryCallback = false;
   double lastTime = 0;
   int continueCount = 0;
 };
@@ -105,8 +106,7 @@ void Manager::Launch() {
 }
 
 void Manager::SetLowMemoryCallback() {
-  static bool bSetLowMemoryCallback = false;
-  if (std::exchange(bSetLowMemoryCallback, true)) return;
+  if (std::exchange(Reports().bSetLowMemoryCallback, true)) return;
   std::set_new_handler([] {
     // A failed allocation calls the handler again and again until one frees memory or none is
     // set: left in place, a handler that frees nothing would hang the game right here. Later
