@@ -156,7 +156,8 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
     w = static_cast<int>(std::round(size.x));
     h = static_cast<int>(std::round(size.y));
     // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
-    // logo's rectangle is what the picture holds.
+    // logo's rectangle is what the picture holds. Stretched over a picture of the logo's shape,
+    // the card would come out squashed.
     const Ref<Transform> placed = copy->transform();
     placed->anchorMin = placed->anchorMax = Vec2(0.5f);
     placed->sizeDelta = ownSize;
