@@ -195,6 +195,9 @@ Ref<Launcher::Icon> Launcher::GetEventMenuIcon() const {
   return nullptr;
 }
 
+// From the start of an open or close to its end, not only while a slide plays: a request taken in
+// the frame that a close waits before its slide would run both slides at once, and the frame's
+// type saved by an open in that frame would be the bar's own.
 bool Launcher::IsAnimating() const { return animating; }
 
 void Launcher::OnLauncherButton() {
