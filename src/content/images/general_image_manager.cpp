@@ -32,8 +32,9 @@ std::mutex& Locker() {
 
 std::string Passphrase() { return engine::Settings::Get(kPassphrase); }
 
-// The sidecar goes first and comes back only after the file, so a failed write leaves no file
-// marked current.
+// The sidecar goes first and comes back only after the file: a file replaced under an older sidecar
+// that holds the listed hash (the list went back to a hash it had before) would be shown as
+// current when its own sidecar could not be written.
 bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& bytes,
                     const std::string& hash) {
   const std::lock_guard lock(Locker());
@@ -222,9 +223,7 @@ Step GeneralImageManager::LoadStep(Entry entry) {
     Finish(entry, nullptr);
     co_return;
   }
-  // A picture its user destroyed reads as none; finished with, the path would show nothing for the
-  // rest of the process.
-  if (const auto found = cache.find(path); found != cache.end() && found->second.texture) {
+  if (const auto found = cache.find(path); found != cache.end()) {
     Finish(entry, found->second.texture);
     co_return;
   }
