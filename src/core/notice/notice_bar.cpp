@@ -198,12 +198,7 @@ void NoticeBar::Update() {
   openMenu->SetAlpha(x > 0 ? std::min(1.0f, x / ChangeStateDragLen) : 0);
 }
 
-void NoticeBar::OnDragMenu(Vec2 step) {
-  const float before = noticeMenu->MenuPosition().x;
-  noticeMenu->MoveBy(step.x);
-  if (before < ChangeStateDragLen && noticeMenu->MenuPosition().x >= ChangeStateDragLen)
-    PlayOpenAppMenuAnim();
-}
+void NoticeBar::OnDragMenu(Vec2 step) { noticeMenu->MoveBy(step.x); }
 
 void NoticeBar::OnEndDragMenu(Vec2 step) {
   noticeMenu->MoveBy(step.x);
@@ -211,8 +206,6 @@ void NoticeBar::OnEndDragMenu(Vec2 step) {
   if (x >= ChangeStateDragLen) {
     OnClickNoticeButton();
   } else if (x <= -ChangeStateDragLen) {
-    if (!onDeleteSide) PlayDeleteInAnim();
-    onDeleteSide = true;
     noticeMenu->NoticeBtnInteractable(false);
   } else {
     ResetBarStatus();
@@ -220,8 +213,6 @@ void NoticeBar::OnEndDragMenu(Vec2 step) {
 }
 
 void NoticeBar::ResetBarStatus() {
-  if (onDeleteSide) PlayDeleteOutAnim();
-  onDeleteSide = false;
   noticeMenu->BackDefaultPosProc();
   noticeMenu->NoticeBtnInteractable(true);
 }

@@ -142,10 +142,10 @@ class NoticeBar : public UIBase {
   bool IsPlayingAnim() const;
   void PlaySlideAnim() { Play("Notice_Bar_Slide"); }
   void PlayBarOutAnim() { Play("Notice_Bar_Out"); }
-  /// The delete button comes up as the bar settles on it, and goes as the bar leaves it.
+  // The delete button's and the open label's clips are there for the bar template's own use: the
+  // bar and the manager play only the slide and bar-out clips.
   void PlayDeleteInAnim() { Play("Delete_In"); }
   void PlayDeleteOutAnim() { Play("Delete_Out"); }
-  /// The open label answers once letting go would open the notice.
   void PlayOpenAppMenuAnim() { Play("Notice_Bar_Open"); }
   void ResetBarStatus();
   void OnClickDeleteButton();
@@ -164,8 +164,6 @@ class NoticeBar : public UIBase {
   Ref<DeleteMenu> deleteMenu;
   Ref<OpenMenu> openMenu;
   OptionalRef<Animation> animation;
-  /// Left slid open on the delete button.
-  bool onDeleteSide = false;
   ToastInfo noticeInfo;
   FIELDS(NoticeBar, noticeMenu, deleteMenu, openMenu, animation)
 };
