@@ -172,6 +172,29 @@ TEST_F(DeviceClockTest, ALimitedMissionIsToldOfAtItsNextStartAndThenDaily) {
   Lifecycle::NotifyPause(false);
 }
 
+// A home reply that came without the player's record tells of no AP, and the kinds after it are
+// still told of.
+TEST_F(DeviceClockTest, AHomeReplyWithoutThePlayerSkipsOnlyTheAPNotification) {
+  using TAVRO::Network::Api::InfoGetHomeData;
+  using TAVRO::Network::Api::InfoGetMissionTabList;
+  using TAVRO::Network::Response::MissionTab;
+  PushNotificationManager::Initialize();
+  const auto home = New<InfoGetHomeData>();
+  home->response_data->user = nullptr;
+  TAVRO::Network::ResponseCache::Set(home);
+  const auto tabs = New<InfoGetMissionTabList>();
+  tabs->response_data->mission_tab = MakeShared<MissionTab>();
+  tabs->response_data->mission_tab->time_limit.Add(
+      MakeShared<MissionTab::TimeLimit>({.start_time = GameTimer::Now().AddHours(3).ToString()}));
+  TAVRO::Network::ResponseCache::Set(tabs);
+
+  Lifecycle::NotifyPause(true);
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled.front().profile, "news");
+  Lifecycle::NotifyPause(false);
+}
+
 using PushTest = GameTest;
 
 TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
