@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "debug/entry.h"
+#include "engine/base/code_points.h"
 
 namespace {
 
 constexpr size_t kMostInOneLine = 1000;
+
+/// Keys may be written in any language: widths and the piece limit count letters, not bytes.
+size_t Letters(std::string_view text) { return engine::ToCodePoints(text).size(); }
 
 }  // namespace
 
@@ -50,16 +54,22 @@ std::vector<std::string> DebugStopWatch::Report() {
     now = self.now();
   }
   size_t width = 0;
-  for (const Watch& watch : watches) width = std::max(width, watch.key.size());
+  for (const Watch& watch : watches) width = std::max(width, Letters(watch.key));
 
   std::vector<std::string> pieces = {"DebugTimes:\n"};
+  size_t pieceLetters = Letters(pieces.back());
   for (const Watch& watch : watches) {
     const auto elapsed = watch.elapsed.value_or(now - watch.started);
     const std::string line =
-        fmt::format("{:<{}} {}\n", watch.key, width,
+        fmt::format("{}{} {}\n", watch.key, std::string(width - Letters(watch.key), ' '),
                     std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-    if (pieces.back().size() + line.size() > kMostInOneLine) pieces.emplace_back();
+    const size_t lineLetters = Letters(line);
+    if (pieceLetters + lineLetters > kMostInOneLine) {
+      pieces.emplace_back();
+      pieceLetters = 0;
+    }
     pieces.back() += line;
+    pieceLetters += lineLetters;
   }
   return pieces;
 }

@@ -29,11 +29,11 @@ struct DebugStartRequest {
 
 float RoundToHundredths(float value) { return std::round(value * 100.0f) / 100.0f; }
 
-/// A dropdown's kept index, within its options: clamped to the last one, as an index equal to the
-/// option count would name no option.
+/// A dropdown's kept index, clamped to 0..the option count; the dropdown itself holds its value
+/// to one of its options.
 int StoredIndex(const char* key, int fallback, const Ref<Dropdown>& dropdown) {
   const int count = static_cast<int>(dropdown->options.size());
-  return std::clamp(Preferences::GetInt(key, fallback), 0, std::max(0, count - 1));
+  return std::clamp(Preferences::GetInt(key, fallback), 0, count);
 }
 
 }  // namespace

@@ -91,9 +91,12 @@ TEST_F(DebugPanelTest, KeptValuesComeBackClampedAndTheLifeAndStageReachThePlay) 
   Preferences::SetFloat(DebugMenuUI::SavedOptionNotesSpeedKey, 5);
   Preferences::SetInt(DebugMenuUI::SavedOptionPlayerHpKey, 80);
   Preferences::SetInt(DebugMenuUI::SavedOptionSelectStageKey, 1);
+  Preferences::SetInt(DebugMenuUI::SavedOptionTapWindowKey, 7);
   OpenPanel();
   EXPECT_THAT(driver.Dump(), HasSubstr("ノーツの移動速度(秒):3"));
   driver.Tap("Start");
+  EXPECT_EQ(Preferences::GetInt(DebugMenuUI::SavedOptionTapWindowKey, -1), 1)
+      << "an index past the options is kept as the last one";
   driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
   EXPECT_EQ(Game()->InitPlayerHP(), 80);
   EXPECT_EQ(RhythmGameOption::option().stageType, 1);

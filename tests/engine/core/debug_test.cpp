@@ -46,6 +46,21 @@ TEST_F(DebugTest, ALongReportComesInPiecesOfAThousandCharacters) {
   EXPECT_THAT(pieces[1], testing::StartsWith(fmt::format("{:030} 0\n", 29)));
 }
 
+// The keys' letters line the times up, whatever the script: a Japanese letter is one, as a Latin
+// one is.
+TEST_F(DebugTest, KeysInJapaneseLineUpByTheirLetters) {
+  constexpr const char* kTwentyOneAs = "あああああああああああああああああああああ";
+  DebugStopWatch::Start("読み込み");
+  DebugStopWatch::Start("scene");
+  now += 7ms;
+  EXPECT_THAT(DebugStopWatch::Report(),
+              testing::ElementsAre("DebugTimes:\n読み込み  7\nscene 7\n"));
+  DebugStopWatch::Reset();
+  // 28 lines of 34 letters fit the first piece of 1000 letters, though they take 2128 bytes.
+  for (int i = 0; i < 28; ++i) DebugStopWatch::Start(fmt::format("{:010}{}", i, kTwentyOneAs));
+  EXPECT_EQ(DebugStopWatch::Report().size(), 1u);
+}
+
 TEST_F(DebugTest, AnExceptionIsReportedWithTheObjectItConcerns) {
   const Ref<GameObject> holder = GameObject::Create("Holder", Stage());
   const Ref<Component> part =
