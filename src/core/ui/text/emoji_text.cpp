@@ -52,8 +52,8 @@ Vec2 EmojiText::ShakeOffsetAt(int index) const {
 
 void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages) {
   ImageDatas();
-  if (!AtlasLoaded()) return;
   if (overwriteImages) images = std::move(*overwriteImages);
+  if (!images.empty() && !AtlasLoaded()) return;
   const auto& characters = layout().characters;
   size_t count = 0;
   for (; count < images.size(); ++count) {
