@@ -5,6 +5,7 @@
 #include "content/movie/movie_player.h"
 #include "core/crypt/md5.h"
 #include "data/service/server_setting_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -95,6 +96,7 @@ Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canv
   placed->SetLocalPosition(Vec3(0));
   placed->localEulerAngles = Vec3(0);
   placed->localScale = Vec3(1);
+  // Each object is drawn by the cameras of its own layer, so the whole copy takes the camera's.
   for (const Ref<Transform>& part : copy->GetComponentsInChildren<Transform>(true))
     part->gameObject()->layer = camera->gameObject()->layer;
   if (copy->GetComponent<Graphic>()) {
@@ -154,7 +156,8 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
     w = static_cast<int>(std::round(size.x));
     h = static_cast<int>(std::round(size.y));
     // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
-    // logo's rectangle is what the picture holds.
+    // logo's rectangle is what the picture holds. Stretched over a picture of the logo's shape,
+    // the card would come out squashed.
     const Ref<Transform> placed = copy->transform();
     placed->anchorMin = placed->anchorMax = Vec2(0.5f);
     placed->sizeDelta = ownSize;
@@ -230,11 +233,8 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
   using TAVRO::Common::Loading::LoadingManager;
   using TAVRO::Localize::LocalizeManager;
   LoadingManager::SetSimpleLoading(true, false, true, false);
-  const std::string url =
-      TAVRO::Network::ServerConfig::AssetUrl() +
-      // A type beyond the table takes the nearest: looked up as it stands, it would end the share
-      // with the loading overlay left on.
-      fmt::format(fmt::runtime(filePathFormats.at(std::clamp(type, 0, 1))), cardCode, imageNo);
+  const std::string url = TAVRO::Network::ServerConfig::AssetUrl() +
+                          fmt::format(fmt::runtime(filePathFormats.at(type)), cardCode, imageNo);
   if (text.empty()) {
     text = TAVRO::Data::ServerSettingManager::GetTextValue(
         TAVRO::Network::ServerSettingType::DefaultShare);
@@ -251,7 +251,8 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
       LocalizeManager::Get(*error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                       : "NETWORK_00003"),
       LocalizeManager::Get("NETWORK_00004"), nullptr, true);
-  // The full view that shares a card is drawn at the front: the dialog goes over it.
+  // The full view that shares a card is drawn at the front: under it, the dialog could be neither
+  // seen nor closed, and the share would wait on it for ever.
   TAVRO::Modal::ModalManager::BringToFront(dialog);
   co_await While([dialog] { return static_cast<bool>(dialog); });
 }
@@ -297,8 +298,11 @@ Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w
     camera->SetEnabled(false);
     camera->targetTexture = nullptr;
   }
+  Destroy(target);
   MakeOpaque(picture);
   WriteFile(savePath, picture.EncodePng());
+  picture = {};
+  co_await engine::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace OrbisUtil::Share

@@ -55,6 +55,8 @@ class Raised {
 }  // namespace
 
 COMPONENT(SplashScreenManager)
+// A restart while the splash covers an app's opening would leave the loading manager thinking it
+// shows: notice toasts wait for it to go, and none would pop up again.
 RESET_ON_RESTART(SplashScreen, [] {
   SplashScreenManager::DestroySingleton();
   LoadingManager::SetIsSplash(false);
