@@ -16,16 +16,11 @@ void GlintlyScene::Awake() {
   UIBase::SetButtonListener(exitButton, {this, &GlintlyScene::OnExit});
 }
 
-// An app loaded alone, as the debug boot scene loads it, is prepared while its scene still wakes:
-// the frame lets every component of the scene wake first.
-Step GlintlyScene::Prepare() {
-  co_await NextFrame();
-  co_await GetList();
-}
+Step GlintlyScene::Prepare() { co_await GetList(); }
 
 Step GlintlyScene::GetList() {
   using Network::Api::FlickreelGetList;
-  if (!Data::FlickreelDataManager::Movie().empty()) co_return;
+  if (Data::FlickreelDataManager::HasMovieTable()) co_return;
   if (Network::NetworkManager::ExistQueue<FlickreelGetList>()) {
     co_await While([] { return Network::NetworkManager::ExistQueue<FlickreelGetList>(); });
     co_return;

@@ -89,7 +89,7 @@ void SceneUmbracast::SetPhoneUI() {
   const Ref<PhoneUI> phone = PhoneUI::Instance();
   if (!phone) return;
   phone->SetCurrentRenderType(PhoneUI::RenderType::TypeUmbracastHeader);
-  if (phone->Canvas() && cameraHeader) phone->Canvas()->worldCamera = cameraHeader;
+  if (phone->Canvas()) phone->Canvas()->worldCamera = cameraHeader;
 }
 
 void SceneUmbracast::RestorePhoneUI() const {

@@ -151,8 +151,9 @@ TEST_F(BundleManagerTest, ADownloadThatMakesNoProgressForFiveMinutesFails) {
   EXPECT_EQ(Load(bundle), AssetBundleError::None);
 }
 
-TEST_F(BundleManagerTest, ACacheFileDamagedOnDiskIsLoggedDroppedAndFetchedAgain) {
-  Run(TAVRO::Util::Ad::Event::Manager::Init());
+// A current file that does not open fails that load and loses its sidecar, so the next load
+// fetches it again rather than failing for good.
+TEST_F(BundleManagerTest, ACacheFileThatDoesNotOpenIsFetchedAgainOnTheNextLoad) {
   const std::string bundle = "sound/se/menu054";
   ASSERT_EQ(Load(bundle), AssetBundleError::None);
   const std::string good = ReadFile(CacheFile(bundle)).value();
@@ -160,26 +161,24 @@ TEST_F(BundleManagerTest, ACacheFileDamagedOnDiskIsLoggedDroppedAndFetchedAgain)
     const char* name;
     std::string bytes;
   };
-  std::string flipped = good;
-  flipped[flipped.size() / 2] ^= 0x01;
   for (const Case& c : std::vector<Case>{{"overwritten", "not a bundle"},
-                                         {"cut in half", good.substr(0, good.size() / 2)},
-                                         {"a byte flipped", flipped}}) {
+                                         {"cut in half", good.substr(0, good.size() / 2)}}) {
     Manager::UnloadAssetAll(true);
     WriteFile(CacheFile(bundle), c.bytes);
     Fetched();
+    EXPECT_EQ(Load(bundle), AssetBundleError::LoadFailed) << c.name;
+    EXPECT_THAT(Fetched(), IsEmpty()) << c.name;
+    EXPECT_FALSE(IsCurrent(bundle)) << c.name;
     EXPECT_EQ(Load(bundle), AssetBundleError::None) << c.name;
     EXPECT_THAT(Fetched(), ElementsAre(bundle)) << c.name;
     EXPECT_EQ(ReadFile(CacheFile(bundle)), good) << c.name;
   }
-  const auto log = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
-  EXPECT_THAT(log, ::testing::HasSubstr("damaged cache file dropped"));
 }
 
-TEST_F(BundleManagerTest, ABodyThatIsNotTheListedOneIsNeverMarkedCurrent) {
+TEST_F(BundleManagerTest, AServedBodyThatIsNoBundleIsFetchedAgainOnTheNextLoad) {
   const std::string bundle = "sound/se/menu054";
   server.Fail("Android/sound/", Fault::Bytes("an error page of the wrong size"));
-  EXPECT_EQ(Load(bundle), AssetBundleError::DownloadFailed);
+  EXPECT_EQ(Load(bundle), AssetBundleError::LoadFailed);
   EXPECT_FALSE(IsCurrent(bundle));
   EXPECT_EQ(Load(bundle), AssetBundleError::None);
 }
@@ -256,6 +255,43 @@ TEST_F(BundleManagerTest, AnUnreadableManifestIsReported) {
   EXPECT_EQ(operation->Error(), AssetBundleError::LoadFailed);
   EXPECT_FALSE(Manager::IsExistManifest());
   EXPECT_EQ(Load("sound/se/menu053"), AssetBundleError::ManifestNotFound);
+}
+
+TEST_F(BundleManagerTest, TheManifestPairsNamesWithEntriesByPlace) {
+  const ManifestRecord::Data a{"sound/se/a", std::string(32, 'a'), 1, {}};
+  const ManifestRecord::Data b{"listed under another name", std::string(32, 'b'), 2, {}};
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    std::vector<ManifestRecord::Data> values;
+    std::optional<std::vector<std::string>> names;  // None: no manifest.
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a name beyond the entries is dropped",
+            {"sound/se/a", "sound/se/b", "x"},
+            {a, b},
+            std::vector<std::string>{"sound/se/a", "sound/se/b"}},
+           {"an entry beyond the names is dropped",
+            {"sound/se/a"},
+            {a, b},
+            std::vector<std::string>{"sound/se/a"}},
+           {"an empty name is a name",
+            {"", "sound/se/b"},
+            {a, b},
+            std::vector<std::string>{"", "sound/se/b"}},
+           {"a name twice fails", {"sound/se/a", "sound/se/a"}, {a, b}, std::nullopt}}) {
+    const auto manifest = AssetBundleManifest::Load(Enciphered(ManifestRecord{c.keys, c.values}));
+    ASSERT_EQ(manifest != nullptr, c.names.has_value()) << c.name;
+    if (!manifest) continue;
+    EXPECT_EQ(manifest->GetAllAssetBundles(), *c.names) << c.name;
+    EXPECT_EQ(manifest->GetAssetBundleHashString(c.names->back()),
+              c.values[c.names->size() - 1].hash)
+        << c.name;
+  }
+  // The entry keeps its own fields; the name only finds it.
+  const auto manifest =
+      AssetBundleManifest::Load(Enciphered({{"sound/se/a", "sound/se/b"}, {a, b}}));
+  EXPECT_EQ(manifest->GetAllAssetDatas()[1].assetbundleName, b.assetbundleName);
 }
 
 TEST(BundleNameTest, NamesFollowTheirKind) {

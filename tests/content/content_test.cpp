@@ -27,12 +27,12 @@ Path CopyOfPackedWorld() {
   return copy;
 }
 
-std::string Enciphered(const AssetBundles::ManifestRecord& record) {
+}  // namespace
+
+std::string ContentTest::Enciphered(const AssetBundles::ManifestRecord& record) {
   return Crypt::TripleDES::Encrypt(engine::Settings::Get(AssetBundles::kManifestPassphrase),
                                    engine::ToJson(record));
 }
-
-}  // namespace
 
 ContentTest::ContentTest() : servedDir_(CopyOfPackedWorld()), server(servedDir_) {
   TAVRO::Network::ServerConfig::SetAssetUrl(server.contentUrl());

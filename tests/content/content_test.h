@@ -21,6 +21,8 @@ class ContentTest : public EngineTest {
   AssetBundles::AssetBundleError Load(const std::string& bundle, const std::string& asset = "");
   /// Gives a bundle new bytes and the manifest its new hash.
   void ChangeBundle(const std::string& bundle);
+  /// A manifest as the content server sends it.
+  static std::string Enciphered(const AssetBundles::ManifestRecord& record);
   /// Installs a manifest made in the test.
   static void SetManifest(const std::vector<AssetBundles::ManifestRecord::Data>& entries);
 

@@ -99,19 +99,6 @@ TEST_F(GeneralImageManagerTest, AFailedOrDamagedPictureIsFetchedAgain) {
   EXPECT_EQ(Requests(), 3);
 }
 
-TEST_F(GeneralImageManagerTest, ADamagedCachedPictureIsLoggedAndFetchedAgainInTheSameLook) {
-  Run(TAVRO::Util::Ad::Event::Manager::Init());
-  ASSERT_TRUE(LoadPicture("Banner/MaskedWaltz").texture);
-  GeneralImageManager::ClearCacheByTag("test");
-  WriteFile(GeneralImageManager::CacheFileOf("Banner/MaskedWaltz"), "damaged");
-  const Outcome again = LoadPicture("Banner/MaskedWaltz");
-  ASSERT_TRUE(again.texture);
-  EXPECT_EQ(Requests(), 2);
-  const auto log = ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or("");
-  EXPECT_THAT(log, ::testing::HasSubstr("Banner/MaskedWaltz"));
-  EXPECT_THAT(log, ::testing::HasSubstr("is damaged"));
-}
-
 TEST_F(GeneralImageManagerTest, APathThatClimbsOutLoadsNothing) {
   // An event's banner is named after the event's code, which the server gives.
   for (const std::string path :

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/crypt/md5.h"
+#include "data/save/save_data.h"
 #include "engine/bundle/archive.h"
 #include "engine/reflect/json.h"
 #include "engine/ui/text/text.h"
@@ -33,6 +34,18 @@ TEST(LocalizeDataTest, ATextFallsBackByLanguageAndThenByTableOrder) {
   EXPECT_EQ(kTable.Get("SHORT", "English"), "");
   EXPECT_EQ(kTable.Get("MISSING", "English"), "");
   EXPECT_THAT(kTable.GetKeys("^(C|S)"), ::testing::ElementsAre("COINS", "SHORT"));
+}
+
+TEST(LocalizeDataTest, LanguagesPairWithTheirTextsByPlaceAndANameTwiceIsMalformed) {
+  const LocalizeTable extra(R"({"keys": ["K"], "_dicKeys": ["English", "Korean"],
+                                "_dicValues": [{"data": ["en"]}]})");
+  EXPECT_EQ(extra.Get("K", "Korean"), "en");
+  EXPECT_THROW(LocalizeTable(R"({"keys": ["K"], "_dicKeys": ["English", "English"],
+                                 "_dicValues": [{"data": ["a"]}, {"data": ["b"]}]})"),
+               engine::JsonError);
+  EXPECT_THROW(LocalizeTable(R"({"keys": ["K"], "_dicPluralKeys": ["coin", "coin"],
+                                 "_dicPluralValues": ["coins", "coinz"]})"),
+               engine::JsonError);
 }
 
 class LocalizeManagerTest : public ContentTest {
@@ -95,6 +108,17 @@ TEST_F(LocalizeManagerTest, PluralsTurnTheWordsAfterTheLastPlaceholder) {
   EXPECT_EQ(LocalizeManager::ReplacePlural("a ticket and a ticket", LanguageId::Korean),
             "a tickets and a tickets");
   EXPECT_EQ(LocalizeManager::ReplacePlural("{0} ticket", LanguageId::Japanese), "{0} ticket");
+
+  struct Case {
+    int count;
+    const char* text;
+  };
+  Data::SaveData::Instance().userData.SetLanguageId(LanguageId::English);
+  for (const Case& c :
+       {Case{1, "1 day"}, Case{0, "0 days"}, Case{2, "2 days"}, Case{-3, "-3 day"}}) {
+    EXPECT_EQ(LocalizeManager::FormatPlural("POST_RIMIT_DAYS_RECEIVE_ITEM", c.count), c.text)
+        << c.count;
+  }
 }
 
 }  // namespace

@@ -176,9 +176,8 @@ TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   EXPECT_FALSE(LocalConfig::GetLocalPath("http://host/movie/a").ends_with("."));
 }
 
-// The local server's port is new at each start: a movie keeps its one cached copy across starts,
-// and a copy that no listed movie names goes with its sidecar.
-TEST_F(MoviePlayerTest, AMovieKeepsItsCacheFileWhenTheServerMovesAndWhatNoListedMovieNamesIsSwept) {
+// The local server's port is new at each start: a movie keeps its one cached copy across starts.
+TEST_F(MoviePlayerTest, AMovieKeepsItsCacheFileWhenTheServerMoves) {
   using TAVRO::Network::ServerConfig;
   const std::string cached = Cache("opening.mp4");
   const std::string content = ServerConfig::AssetUrl();
@@ -187,16 +186,6 @@ TEST_F(MoviePlayerTest, AMovieKeepsItsCacheFileWhenTheServerMovesAndWhatNoListed
   EXPECT_EQ(LocalConfig::GetLocalPath(moved), cached);
   EXPECT_FALSE(MoviePlayer::IsNeedDownload(moved, cached));
   ServerConfig::SetAssetUrl(content);
-
-  const std::string stale =
-      LocalConfig::MovieSavePath() + Crypt::MD5::Hash(content + "movie/opening.mp4") + ".mp4";
-  WriteFile(stale, "an older start's copy");
-  WriteFile(stale + ".h", "its hash");
-  Run(LocalConfig::SweepUnlisted());
-  EXPECT_FALSE(std::filesystem::exists(stale));
-  EXPECT_FALSE(std::filesystem::exists(stale + ".h"));
-  EXPECT_TRUE(std::filesystem::exists(cached));
-  EXPECT_TRUE(std::filesystem::exists(cached + ".h"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(VoiceTableTest, BothLayoutsGiveTheirTextsAndTheFirstRowOfAnIdWins) {
       {"v1", "5", "ja", "en", "m1"},
       {"v2", "3", "ja", "en", "zh", "ko", "r1", "r2", "r3", "m2"},
       {"v1", "9", "other", "other", "m9"},
+      {"v3", "7"},
       {""},
   });
   const auto first = Voice::VoicePathManager::GetVoiceData("v1");
@@ -43,6 +44,11 @@ TEST(VoiceTableTest, BothLayoutsGiveTheirTextsAndTheFirstRowOfAnIdWins) {
   EXPECT_EQ(second->texts.at(Network::LanguageId::Korean), "ko");
   EXPECT_EQ(second->texts.size(), 7u);
   EXPECT_EQ(second->setMotionID, "m2");
+  // Two cells: no texts, and the last cell is the motion key.
+  const auto third = Voice::VoicePathManager::GetVoiceData("v3");
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(third->texts.empty());
+  EXPECT_EQ(third->setMotionID, "7");
 }
 
 TEST(MotionTableTest, AHeaderNamesItsCharacterAndKind) {
@@ -54,6 +60,9 @@ TEST(MotionTableTest, AHeaderNamesItsCharacterAndKind) {
   // Without master data no character has a title, so nothing is found by number.
   EXPECT_FALSE(MotionPathManager::GetMotionPathFromServerType(ToInt(Network::MotionType::Talk), 1));
   EXPECT_FALSE(MotionPathManager::GetMotionPathFromServerType(999, 1));
+  // A header cell left empty is no character for those the master data lacks.
+  MotionPathManager::BuildFeicalPaths({{"key", ""}, {"smile", "笑顔"}});
+  EXPECT_EQ(MotionPathManager::GetFeicalPathFromCharaID(1, "smile"), "");
 }
 
 class VoiceTableLoadTest : public ContentTest {};

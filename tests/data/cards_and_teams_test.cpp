@@ -37,7 +37,7 @@ class CardStoreTest : public StoreTest {
 TEST_F(CardStoreTest, ParametersGrowInTwoStages) {
   const int lust = ToInt(Network::SinsType::lust);
   for (const auto [level, value] :
-       {std::pair{1, 100}, {2, 124}, {30, 796}, {31, 810}, {60, 1100}, {61, 1110}}) {
+       {std::pair{1, 100}, {2, 124}, {30, 796}, {31, 810}, {59, 1090}, {60, 1100}, {61, 1110}}) {
     EXPECT_EQ(CardDataManager::GetCharaCardByCardID(1)->GetLevelParam(lust, level), value) << level;
   }
   EXPECT_EQ(CardDataManager::GetCharaCardByCardID_NoUser(1, 31)->totalParam(), 810);
@@ -104,6 +104,27 @@ TEST_F(CardStoreTest, TeamPowerScalesBySinAndSharesTheMemoryCards) {
   EXPECT_EQ(team.GetSortedParam(1), 550);
   EXPECT_EQ(team.GetSortedParam(2), 0);
   EXPECT_TRUE(team.isBoost());
+}
+
+TEST_F(CardStoreTest, AnEnemyTeamHasTheStagesCardsAtTheirLevels) {
+  using Stage = Response::MasterBattleStage::List;
+  TeamData enemy;
+  enemy.Set(
+      MakeShared<Stage::CharaIdList>(Parse<Stage::CharaIdList>(
+          "{'list':[{'card_id':1,'level':31,'skill_level':2},{'card_id':0},{'card_id':404}]}")),
+      MakeShared<Stage::MemoryIdList>(
+          Parse<Stage::MemoryIdList>("{'list':[{'card_id':9,'level':1}]}")));
+  enemy.isPlayer = false;
+
+  ASSERT_EQ(enemy.chara().size(), 3u);
+  const auto& lead = *enemy.chara()[0];
+  EXPECT_EQ(lead.row().param_lust, 810);
+  EXPECT_EQ(lead.row().skill_level, 2);
+  EXPECT_EQ(enemy.chara()[1], nullptr);
+  EXPECT_EQ(enemy.chara()[2], nullptr);  // No master row.
+  ASSERT_EQ(enemy.memory().size(), 1u);
+  EXPECT_NE(enemy.memory()[0], nullptr);
+  EXPECT_THAT(enemy.param(), ElementsAre(810, 0, 0));
 }
 
 TEST_F(CardStoreTest, TheBattlesSinsScaleInSinglePrecision) {

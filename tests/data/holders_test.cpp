@@ -1,6 +1,7 @@
 #include "core/scene/restart.h"
 #include "data/dressup/dressup_collection_manager.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "data/events/box_gacha_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
 #include "data/home/event_icon_manager.h"
 #include "data/home/popup_data_manager.h"
@@ -9,6 +10,7 @@
 #include "data/notices/toast_data_manager.h"
 #include "data/play_saves/part_save_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "data/play_saves/suggestion_save_data_manager.h"
 #include "data/post/present_data_manager.h"
 #include "data/save/save_data.h"
 #include "data/service/ad_data_manager.h"
@@ -18,6 +20,8 @@
 #include "data/videos/movie_data_manager.h"
 #include "engine/base/settings.h"
 #include "net/records/friend.h"
+#include "net/records/part_save.h"
+#include "net/records/suggestion.h"
 #include "net/server_config.h"
 #include "tests/data/store_test.h"
 
@@ -57,11 +61,15 @@ TEST_F(StoreTest, ARestartEmptiesTheStoresOfTheRunButKeepsTheAccountsOwn) {
   EXPECT_FALSE(AdDataManager::Get()) << "a null advert record holds nothing";
 }
 
+// A reply that leaves the part save out clears it; one without the touch scene's save keeps it.
 TEST_F(StoreTest, ThePartSaveIsClearedOnlyByNothing) {
-  PartSaveDataManager::Set(Parse<Response::PartSave>("{'id':3}"));
+  Parse<Response::PartSave>("{'id':3}").Cache();
   EXPECT_EQ(PartSaveDataManager::Get()->id, 3);
-  PartSaveDataManager::Set(nullptr);
+  Response::PartSave{}.Cache();
   EXPECT_FALSE(PartSaveDataManager::Get());
+  Parse<Response::SuggestionSave>("{'id':4}").Cache();
+  Response::SuggestionSave{}.Cache();
+  EXPECT_EQ(SuggestionSaveDataManager::Get()->id, 4);
 
   using Saves = ScenarioSaveDataManager;
   Saves::Set(
@@ -72,6 +80,14 @@ TEST_F(StoreTest, ThePartSaveIsClearedOnlyByNothing) {
   EXPECT_TRUE(Saves::GetByScenarioCode("s1b"));
   EXPECT_FALSE(Saves::GetSelect("s1b", "q1"));
   EXPECT_FALSE(Saves::GetSelect("s2", "q1"));
+}
+
+TEST_F(StoreTest, AReplyWithoutTheBoxesKeepsThoseHeld) {
+  BoxGachaDataManager::Set(
+      7, MakeShared<Response::BoxGacha>(Parse<Response::BoxGacha>("{'point':5}")));
+  BoxGachaDataManager::Set(7, MakeShared<Response::BoxGacha>());
+  BoxGachaDataManager::Set(7, nullptr);
+  EXPECT_EQ(BoxGachaDataManager::Get(7)->Data->point, 5);
 }
 
 TEST_F(StoreTest, JobsThatOpenAreMarkedUntilShown) {

@@ -202,6 +202,10 @@ TEST_F(StoreTest, EventIconsSortWithTheUnnumberedLast) {
   PopupDataManager::SetIsNoCache(false);
   PopupDataManager::Set({});
   EXPECT_FALSE(PopupDataManager::Get(2));
+  Response::Popup withEmptyPopup;
+  withEmptyPopup.list.Add(nullptr);
+  PopupDataManager::Set(withEmptyPopup);
+  EXPECT_TRUE(PopupDataManager::Get(0)) << "a row without data is a pop-up too";
 }
 
 TEST_F(StoreTest, RevivalGachasCountAsFreeOnceTheyAreReleased) {
@@ -258,6 +262,10 @@ TEST_F(StoreTest, OnlyThePresentListSurvivesAnEmptyRecord) {
   EXPECT_TRUE(PresentDataManager::GetByID(1));
   EXPECT_THAT(PresentResultManager::GetResultCardOnly(), IsEmpty());
   EXPECT_FALSE(InfoDataManager::IsUnreadInfo());
+  Response::PresentResult withEmptyResult;
+  withEmptyResult.list.Add(nullptr);
+  PresentResultManager::Set(withEmptyResult);
+  EXPECT_EQ(PresentResultManager::Results().size(), 1u) << "a row without data is a result too";
 }
 
 }  // namespace

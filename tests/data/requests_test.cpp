@@ -25,14 +25,16 @@ class StoreRequestTest : public GameTest {
   }
 };
 
+// Neither a failed page nor one whose reply leaves the count out ends the download early.
 TEST_F(StoreRequestTest, TheCardDownloadGoesOnPastAFailedPage) {
-  const std::string page = R"("card_page":{"max_page_no":3})";
+  const std::string page = R"("card_page":{"max_page_no":4})";
   Answer("card/get", page);
   server.Fail("card/get", Fault::Status(Network::AppStatus::ShopRefresh));
+  Answer("card/get", R"("chara_card":{"list":[]})");
   Answer("card/get", page);
   Run(CardDataManager::CallCardGet(Network::QueueType::Sync));
-  EXPECT_EQ(server.Count("card/get"), 3);
-  EXPECT_EQ(server.LastBody<Api::CardGet>().page_no, 3);
+  EXPECT_EQ(server.Count("card/get"), 4);
+  EXPECT_EQ(server.LastBody<Api::CardGet>().page_no, 4);
 }
 
 TEST_F(StoreRequestTest, AChatIsAnnouncedOnceWhenItsTimeComes) {

@@ -6,9 +6,11 @@
 #include "devserver/player/wallet.h"
 #include "engine/scene/lifecycle.h"
 #include "net/api/home.h"
+#include "net/api/mission.h"
 #include "net/api/user.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
+#include "net/response_cache.h"
 #include "platform/notifications/push_notification_manager.h"
 #include "tests/support/game_test.h"
 
@@ -137,6 +139,60 @@ TEST_F(DeviceClockTest, AKindTheStoredSettingsSwitchOffIsNeverScheduled) {
   Lifecycle::NotifyPause(false);
   EXPECT_THAT(ScheduledIds(), IsEmpty());
   settings.SetIsNotificationPhoneChat(true);
+}
+
+// A limited mission's window opens daily: one that opened earlier today is told of at the same
+// time tomorrow and every day after, one yet to open today at its start, and one that opened more
+// than a day ago not at all. A reply without its mission tab schedules none.
+TEST_F(DeviceClockTest, ALimitedMissionIsToldOfAtItsNextStartAndThenDaily) {
+  using TAVRO::Network::Api::InfoGetMissionTabList;
+  using TAVRO::Network::Response::MissionTab;
+  PushNotificationManager::Initialize();
+  const auto tabs = New<InfoGetMissionTabList>();
+  tabs->response_data->mission_tab = MakeShared<MissionTab>();
+  for (const int hoursAgo : {2, -3, 25}) {
+    tabs->response_data->mission_tab->time_limit.Add(MakeShared<MissionTab::TimeLimit>(
+        {.start_time = GameTimer::Now().AddHours(-hoursAgo).ToString()}));
+  }
+  TAVRO::Network::ResponseCache::Set(tabs);
+
+  Lifecycle::NotifyPause(true);
+  std::vector<std::pair<int, int>> told;  // Hours ahead, and hours between repeats.
+  for (const LocalNotification& notification :
+       PushNotificationManager::Instance()->scheduler.scheduled()) {
+    EXPECT_EQ(notification.profile, "news");
+    told.emplace_back((notification.delaySeconds + 60) / 3600, notification.intervalSeconds / 3600);
+  }
+  EXPECT_THAT(told, ElementsAre(std::pair(22, 24), std::pair(3, 24)));
+  Lifecycle::NotifyPause(false);
+
+  tabs->response_data->mission_tab = nullptr;
+  Lifecycle::NotifyPause(true);
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+  Lifecycle::NotifyPause(false);
+}
+
+// A home reply that came without the player's record tells of no AP, and the kinds after it are
+// still told of.
+TEST_F(DeviceClockTest, AHomeReplyWithoutThePlayerSkipsOnlyTheAPNotification) {
+  using TAVRO::Network::Api::InfoGetHomeData;
+  using TAVRO::Network::Api::InfoGetMissionTabList;
+  using TAVRO::Network::Response::MissionTab;
+  PushNotificationManager::Initialize();
+  const auto home = New<InfoGetHomeData>();
+  home->response_data->user = nullptr;
+  TAVRO::Network::ResponseCache::Set(home);
+  const auto tabs = New<InfoGetMissionTabList>();
+  tabs->response_data->mission_tab = MakeShared<MissionTab>();
+  tabs->response_data->mission_tab->time_limit.Add(
+      MakeShared<MissionTab::TimeLimit>({.start_time = GameTimer::Now().AddHours(3).ToString()}));
+  TAVRO::Network::ResponseCache::Set(tabs);
+
+  Lifecycle::NotifyPause(true);
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled.front().profile, "news");
+  Lifecycle::NotifyPause(false);
 }
 
 using PushTest = GameTest;

@@ -211,7 +211,7 @@ TEST_F(PurchaseTest, APurchaseRefusedAtItsStartLeavesTheResendItsCallback) {
 
 TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   EXPECT_FALSE(PurchaseManager::StartPurchase(kPassLineupId, Listener()));
-  EXPECT_FALSE(PurchaseManager::IsPending(kPassLineupId)) << "a refused purchase is not running";
+  EXPECT_EQ(server.Count("shop/buy"), 0);
   int answer = 0;
   ASSERT_TRUE(PurchaseManager::StartSubscriptionPurchase(
       kPassLineupId, {kNoOwner, [&](int, PurchaseManager::SubscriptionReply reply) {
@@ -300,7 +300,7 @@ TEST_F(DeferredPurchaseTest, AnApprovedPurchaseArrivesAsPendingAfterARestartAndI
   BuyInStore();
   driver.WaitUntil([&] { return heard.first == -1; }, "the deferral");
   EXPECT_EQ(heard.second, 0) << "no reply, as the server was not asked";
-  EXPECT_FALSE(PurchaseManager::IsPending(kLineupId)) << "the purchase has ended for now";
+  EXPECT_TRUE(PurchaseManager::IsPending(kLineupId)) << "it waits for the parent's answer";
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible(ByText("OK"))) << "a deferral opens no dialog";
 

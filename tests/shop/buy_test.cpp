@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "data/items/item_data_manager.h"
 #include "devserver/player/collections.h"
 #include "devserver/player/purchases.h"
 #include "devserver/player/wallet.h"
+#include "engine/base/settings.h"
 #include "net/api/shop.h"
 #include "net/meta_data_manager.h"
 #include "net/network_manager.h"
@@ -18,6 +20,7 @@
 #include "shop/ui/item_bar_get_ui.h"
 #include "shop/vip/shop_subscription_buy_controller.h"
 #include "tests/shop/shop_test.h"
+#include "tests/support/languages.h"
 #include "ui_common/header/currency_base.h"
 
 namespace {
@@ -294,6 +297,32 @@ TEST_F(BuyTest, APurchaseThatHeardNoReplyIsDeliveredByTheNextVisit) {
   OnServer([&](devserver::Call& call) { paid = PaidCurrency(call); });
   EXPECT_EQ(TAVRO::Data::ItemDataManager::TotalCountByItemId(paid), Gems())
       << "the client shows what the server holds";
+}
+
+// On a child's device the store waits for a parent; meanwhile the pack is still with the store,
+// and buying it again tells the player so instead of asking the store a second time.
+TEST_F(BuyTest, APackAwaitingAParentIsNotAskedForAgain) {
+  engine::Settings::Set("store_ask_to_buy", "1");
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    SCOPED_TRACE(EnumName(language.id));
+    PlayIn(language);
+    finished = 0;
+    heard.clear();
+    Buy();
+    BuyInStore();
+    driver.WaitUntil([this] { return finished == 1; }, "the purchase to wait for a parent");
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    Buy();
+    driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_PENDING_TEXT")));
+    EXPECT_FALSE(driver.IsVisible("StoreSheet/Buy")) << "the store is not asked again";
+    driver.Seconds(0.5f);
+    Shot(fmt::format("shop_pending_parent_{}", EnumName(language.id)));
+    driver.Tap(ByText(TAVRO::Localize::LocalizeManager::Get("SHOP_PENDING_BUTTON")));
+    driver.WaitUntil([this] { return finished == 2; }, "the second purchase to end");
+    OpenStore();  // What waits for a parent is held until the next start.
+  }
+  engine::Settings::Set("store_ask_to_buy", "0");
+  EXPECT_EQ(server.Count("shop/buy"), 0);
 }
 
 TEST_F(BuyTest, AFailedPaymentShowsNoResultAndEndsOnce) {

@@ -12,14 +12,15 @@ std::shared_ptr<const AssetBundleManifest> AssetBundleManifest::Load(std::string
     const std::string json = Crypt::TripleDES::Decrypt(passphrase, bytes);
     ManifestRecord record;
     engine::FromJsonOverwrite(json, record);
+    // Paired by place: names beyond the entries and entries beyond the names are dropped. A name
+    // that is not a text (null) has already failed the parse.
     auto manifest = std::make_shared<AssetBundleManifest>();
-    // Names beyond the entries are dropped.
     const size_t count = std::min(record.keys.size(), record.values.size());
     for (size_t i = 0; i < count; ++i) {
       const auto [at, isNew] = manifest->allAsets.try_emplace(record.keys[i], i);
-      if (!isNew || record.keys[i].empty()) return nullptr;
+      if (!isNew) return nullptr;
+      manifest->names_.push_back(record.keys[i]);
       manifest->datas_.push_back(std::move(record.values[i]));
-      manifest->datas_.back().assetbundleName = record.keys[i];
     }
     return manifest;
   } catch (const std::exception&) {
@@ -27,11 +28,7 @@ std::shared_ptr<const AssetBundleManifest> AssetBundleManifest::Load(std::string
   }
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
-  std::vector<std::string> names;
-  for (const Data& data : datas_) names.push_back(data.assetbundleName);
-  return names;
-}
+std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const { return names_; }
 
 const AssetBundleManifest::Data* AssetBundleManifest::Find(const std::string& name) const {
   const auto found = allAsets.find(name);
@@ -50,11 +47,6 @@ engine::Hash128 AssetBundleManifest::GetAssetBundleHash(const std::string& name)
 std::string AssetBundleManifest::GetAssetBundleHashString(const std::string& name) const {
   const Data* data = Find(name);
   return data ? data->hash : "";
-}
-
-int64_t AssetBundleManifest::GetAssetBundleSize(const std::string& name) const {
-  const Data* data = Find(name);
-  return data ? data->fileSize : -1;
 }
 
 }  // namespace AssetBundles

@@ -26,12 +26,11 @@ class AssetBundleManifest {
   /// The invalid hash for a bundle that is not listed, so that it is always fetched.
   engine::Hash128 GetAssetBundleHash(const std::string& name) const;
   std::string GetAssetBundleHashString(const std::string& name) const;
-  /// In bytes; -1 when the bundle is not listed.
-  int64_t GetAssetBundleSize(const std::string& name) const;
   const Data* Find(const std::string& name) const;
 
  private:
-  std::vector<Data> datas_;  // In stored order.
+  std::vector<std::string> names_;  // The keys, in stored order.
+  std::vector<Data> datas_;         // In the order of the keys, each as stored.
   std::map<std::string, size_t> allAsets;
 };
 

@@ -63,11 +63,11 @@ std::vector<std::string> Manager::GetAssetNames(const std::string& pattern) {
 }
 
 int Manager::GetAllSize() {
-  int total = 0;
+  int64_t total = 0;
   if (const auto manifest = Manifest()) {
     for (const auto& data : manifest->GetAllAssetDatas()) total += data.fileSize;
   }
-  return total;
+  return static_cast<int>(total);  // A 32-bit sum, wrapping as such.
 }
 
 bool Manager::IsExistFile(const std::string& assetbundleName) {
@@ -123,9 +123,8 @@ OptionalRef<WWW> Manager::_AddQueue(const std::string& assetbundleName, const st
   if (DownloadData* queued = self.FindQueued(assetbundleName)) return queued->www;
   const auto& manifest = self.assetBundleManifest;
   const Hash128 hash = manifest ? manifest->GetAssetBundleHash(assetbundleName) : Hash128();
-  const int64_t size = manifest ? manifest->GetAssetBundleSize(assetbundleName) : -1;
   const Ref<WWW> www = WWW::LoadFromCacheOrDownload(ServerUrl() + assetbundleName,
-                                                    CacheFileOf(assetbundleName), hash, size);
+                                                    CacheFileOf(assetbundleName), hash);
   self.downloadQueue.push_back({tag, assetbundleName, www});
   return www;
 }
@@ -156,8 +155,7 @@ Ref<Operation> Manager::DownloadTree(const std::string& name, std::set<std::stri
   Trace(fmt::format("[AssetBundles.Manager.DownloadAsset] download name={}", name));
   if (DownloadData* queued = FindQueued(name)) return New<DownloadOperation>(queued->www);
   const Ref<WWW> www = WWW::Download(ServerUrl() + name, CacheFileOf(name),
-                                     assetBundleManifest->GetAssetBundleHash(name),
-                                     assetBundleManifest->GetAssetBundleSize(name));
+                                     assetBundleManifest->GetAssetBundleHash(name));
   downloadQueue.push_back({"", name, www});
   return New<DownloadOperation>(www);
 }
@@ -283,12 +281,8 @@ void Manager::DeleteFiles(const ThreadArgs& args) {
   std::error_code failure;
   if (!std::filesystem::is_directory(args.path, failure)) return;
   std::vector<std::regex> patterns;
-  try {
-    for (const std::string& pattern : args.excludes.value_or(std::vector<std::string>())) {
-      patterns.emplace_back(pattern);
-    }
-  } catch (const std::regex_error&) {
-    return;  // Deleting everything for a pattern that keeps nothing would be worse.
+  for (const std::string& pattern : args.excludes.value_or(std::vector<std::string>())) {
+    patterns.emplace_back(pattern);
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(args.path, failure)) {
     if (!entry.is_regular_file(failure)) continue;

@@ -54,7 +54,7 @@ bool LoadAssetOperation::Update() {
   }
   if (assetName.empty()) return false;
   request = bundle->LoadAssetAsync(assetName, type);
-  return request->KeepWaiting();
+  return true;
 }
 
 bool LoadAssetOperation::JoinedDownloadOnly() const {
@@ -97,13 +97,14 @@ bool LoadManifestOperation::Update() {
     return false;
   }
   if (www->KeepWaiting()) return true;
-  if (www->Error() == AssetBundleError::None) {
-    parsing_.emplace([bytes = *www->bytes()] { return AssetBundleManifest::Load(bytes); });
-  } else {
+  if (www->Error() != AssetBundleError::None) {
     isOver_ = true;
+    return false;
   }
+  // Deciphered on a worker, as every enciphered body is: the frame would stall on it.
+  parsing_.emplace([bytes = *www->bytes()] { return AssetBundleManifest::Load(bytes); });
   www->Dispose();
-  return !isOver_;
+  return true;
 }
 
 float ArrivedShare(const std::vector<Ref<Operation>>& operations) {

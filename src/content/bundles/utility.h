@@ -5,7 +5,9 @@
 
 namespace AssetBundles::Utility {
 
-/// The server's folder of bundles for this platform. Desktop builds use those made for Android.
+/// The server's folder of bundles for this platform. This desktop has no folder of its own, so it
+/// reads those made for Android: with none, no bundle URL would reach a server folder and no
+/// content would load.
 constexpr std::string_view GetPlatformName() { return "Android"; }
 
 }  // namespace AssetBundles::Utility

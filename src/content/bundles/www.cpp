@@ -1,7 +1,5 @@
 #include "content/bundles/www.h"
 
-#include <openssl/evp.h>
-
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -14,45 +12,14 @@ namespace AssetBundles {
 
 using TAVRO::Network::ServerConfig;
 
-namespace {
-
-/// The MD5 of bytes given piece by piece, which is what the manifest's hash is of.
-class Digest {
- public:
-  Digest() : context_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
-    EVP_DigestInit_ex(context_.get(), EVP_md5(), nullptr);
-  }
-  void Add(std::string_view bytes) { EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()); }
-  std::optional<Hash128> Finish() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_DigestFinal_ex(context_.get(), digest, &length);
-    return Hash128::Parse(fmt::format("{:02x}", fmt::join(digest, digest + length, "")));
-  }
-
- private:
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_;
-};
-
-/// None when the file cannot be read.
-std::optional<Hash128> DigestOfFile(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  Digest digest;
-  std::string buffer(WWW::kReceiveBufferSize, '\0');
-  while (stream.read(buffer.data(), std::ssize(buffer)) || stream.gcount() > 0) {
-    digest.Add(std::string_view(buffer.data(), stream.gcount()));
-  }
-  return stream.bad() ? std::nullopt : digest.Finish();
-}
-
-}  // namespace
-
 /// Streams a reply body into a cache file through a buffer, on the network thread, and marks the
 /// file current only once the whole body is stored.
 class WWW::FileDownloadHandler : public engine::DownloadHandler {
  public:
   FileDownloadHandler(Path path, Hash128 hash) : path(std::move(path)), hash(hash) {
+    // The sidecar goes first: a file replaced under an older sidecar that happened to hold the
+    // expected hash (a hash the manifest had before) would be opened as current when its own
+    // sidecar could not be written.
     std::error_code ignored;
     std::filesystem::remove(SidecarOf(this->path), ignored);
     try {
@@ -60,7 +27,8 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
       bOpen = true;
       buffer.reserve(kReceiveBufferSize);
     } catch (const FileError&) {
-      // A file that cannot be made is as good as a full disk: the body has nowhere to go.
+      // Counted as a full disk: the transfer would otherwise end as a success with nothing stored,
+      // and a movie or a background download would report a file that is not there.
       isDiskFull = true;
     }
   }
@@ -69,7 +37,6 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   void ReceiveData(std::string_view chunk) override {
     const std::lock_guard lock(mutex);
     if (!fs) return;
-    digest.Add(chunk);
     buffer += chunk;
     if (buffer.size() >= kReceiveBufferSize) Flush();
   }
@@ -86,11 +53,6 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
     fs.reset();
     bOpen = false;
     if (isDiskFull || !hash.isValid()) return;
-    // A body that is not the expected one (cut, or an error page) must never be marked current.
-    if (digest.Finish() != hash) {
-      isDamaged = true;
-      return;
-    }
     try {
       WriteFile(SidecarOf(path), hash.ToString());
     } catch (const FileError&) {
@@ -106,7 +68,6 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   }
 
   bool IsDiskFull() const { return isDiskFull; }
-  bool IsDamaged() const { return isDamaged; }
 
  private:
   // Call with the mutex held.
@@ -127,8 +88,6 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
   std::string buffer;
   std::atomic<bool> bOpen = false;
   std::atomic<bool> isDiskFull = false;
-  std::atomic<bool> isDamaged = false;
-  Digest digest;
 };
 
 namespace {
@@ -139,8 +98,8 @@ std::string WithVersion(const std::string& url) { return url + "?_v=" + ServerCo
 
 }  // namespace
 
-WWW::WWW(WWWType type, std::string url, Path savePath, Hash128 hash, int64_t size)
-    : type(type), _url(std::move(url)), savePath(std::move(savePath)), hash(hash), size(size) {}
+WWW::WWW(WWWType type, std::string url, Path savePath, Hash128 hash)
+    : type(type), _url(std::move(url)), savePath(std::move(savePath)), hash(hash) {}
 
 Ref<WWW> WWW::DownloadOnly(std::string url) {
   Ref<WWW> request = New<WWW>(WWWType::DownloadOnly, std::move(url), Path(), Hash128());
@@ -149,23 +108,23 @@ Ref<WWW> WWW::DownloadOnly(std::string url) {
   return request;
 }
 
-Ref<WWW> WWW::Download(std::string url, Path savePath, Hash128 hash, int64_t size) {
-  return New<WWW>(WWWType::DownloadAndSaveFileOnly, std::move(url), std::move(savePath), hash,
-                  size);
+Ref<WWW> WWW::Download(std::string url, Path savePath, Hash128 hash) {
+  return New<WWW>(WWWType::DownloadAndSaveFileOnly, std::move(url), std::move(savePath), hash);
 }
 
-Ref<WWW> WWW::LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash, int64_t size) {
-  return New<WWW>(WWWType::LoadOrDownload, std::move(url), std::move(savePath), hash, size);
+Ref<WWW> WWW::LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash) {
+  return New<WWW>(WWWType::LoadOrDownload, std::move(url), std::move(savePath), hash);
 }
 
-Ref<WWW> WWW::Load(Path savePath, Hash128 hash, int64_t size) {
-  return New<WWW>(WWWType::LoadOnly, std::string(), std::move(savePath), hash, size);
+Ref<WWW> WWW::Load(Path savePath, Hash128 hash) {
+  return New<WWW>(WWWType::LoadOnly, std::string(), std::move(savePath), hash);
 }
 
 Path WWW::SidecarOf(const Path& savePath) { return Path(savePath.string() + ".hash"); }
 
 bool WWW::KeepWaiting() {
-  // Several waiters may poll one request; it moves on once a frame.
+  // Several waiters may poll one request; it moves on once a frame, or its no-progress clock
+  // would run as many times too fast and cut a slow transfer early.
   if (isDone_ || lastPolledFrame_ == Time::frameCount()) return !isDone_;
   lastPolledFrame_ = Time::frameCount();
   const bool running = type == WWWType::DownloadOnly ? UpdateDownload() : UpdateLoadOrDownload();
@@ -178,6 +137,8 @@ void WWW::Stop(AssetBundleError outcome) {
   isDone_ = true;
 }
 
+// Stopped for good: polled on, a cancelled request that had not started would start its
+// transfer, and one that had would end as DownloadFailed instead of Cancel.
 void WWW::Cancel() {
   if (www) www->Abort();
   www.reset();
@@ -215,12 +176,6 @@ bool WWW::UpdateDownload() {
       error = AssetBundleError::FileSaveFailed;
       return false;
     }
-    if (handler && handler->IsDamaged() && www->responseCode() / 100 == 2) {
-      TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
-          "[AssetBundles.WWW.UpdateDownload] the body is not {} url={}", hash.ToString(), _url));
-      error = AssetBundleError::DownloadFailed;
-      return false;
-    }
     if (!handler) {
       Trace(fmt::format("[AssetBundles.WWW.UpdateDownload] download len={}", www->data().size()));
     }
@@ -245,12 +200,6 @@ bool WWW::UpdateLoadOrDownload() {
   switch (state) {
     case 0:
       if (type != WWWType::LoadOnly && IsNeedDownload()) return StartDownload();
-      if (!IsCacheIntact()) {
-        DropDamagedCache();
-        if (type != WWWType::LoadOnly) return StartDownload();
-        error = AssetBundleError::LoadFailed;
-        return false;
-      }
       if (type == WWWType::DownloadAndSaveFileOnly) {
         TraceCachedFile();
         return false;
@@ -266,7 +215,9 @@ bool WWW::UpdateLoadOrDownload() {
       if (!assetBundleRequest) return false;
       if (assetBundleRequest->KeepWaiting()) return true;
       if (!assetBundleRequest->bundle()) {
-        // A damaged file would otherwise stay current and fail on every load.
+        // The sidecar goes, so that the next load fetches the file again: kept, a damaged file
+        // would fail every load for good, and the cache clear, which keeps the texts' bundle,
+        // could not mend that one.
         std::error_code ignored;
         std::filesystem::remove(SidecarOf(savePath), ignored);
         error = AssetBundleError::LoadFailed;
@@ -297,23 +248,6 @@ bool WWW::StartDownload() {
 void WWW::StartOpen() {
   assetBundleRequest = engine::Bundle::LoadFromFileAsync(savePath);
   state = 2;
-}
-
-bool WWW::IsCacheIntact() const {
-  std::error_code missing;
-  const auto stored = std::filesystem::file_size(savePath, missing);
-  if (missing) return true;  // Opening it fails as it always has.
-  if (size >= 0 && std::cmp_not_equal(stored, size)) return false;
-  return !hash.isValid() || DigestOfFile(savePath) == hash;
-}
-
-void WWW::DropDamagedCache() const {
-  TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
-      fmt::format("[AssetBundles.WWW] damaged cache file dropped: {} is not {} of {} bytes",
-                  savePath.string(), hash.ToString(), size));
-  std::error_code ignored;
-  std::filesystem::remove(savePath, ignored);
-  std::filesystem::remove(SidecarOf(savePath), ignored);
 }
 
 // The file's creation time is left out: the library reads no birth time on every file system.

@@ -18,10 +18,8 @@ namespace AssetBundles {
 ///
 /// A cache file counts as current only while its sidecar (the file's path + ".hash") holds the
 /// expected hash. The sidecar goes before a transfer starts and comes back only after a whole 2xx
-/// body whose digest is the expected hash is stored, so a cut, refused or failed transfer never
-/// leaves a file marked current. The hash is the MD5 of the file's bytes: a current file whose
-/// size or digest no longer match when it is opened was damaged on disk, and is dropped and
-/// fetched again.
+/// body is stored, so a cut, refused or failed transfer never leaves a file marked current; a
+/// current file that does not open loses its sidecar, so the next load fetches it again.
 class WWW : public Waitable {
  public:
   NESTED_ENUM(WWWType, DownloadOnly = 0, LoadOrDownload = 1, DownloadAndSaveFileOnly = 2,
@@ -37,13 +35,11 @@ class WWW : public Waitable {
   /// Into memory: sent at once.
   static Ref<WWW> DownloadOnly(std::string url);
   /// Into the cache when it is not current; never opened. Nothing is sent before the first poll.
-  /// `size` is the file's in bytes, -1 when unknown.
-  static Ref<WWW> Download(std::string url, Path savePath, Hash128 hash, int64_t size = -1);
+  static Ref<WWW> Download(std::string url, Path savePath, Hash128 hash);
   /// Into the cache when it is not current, then opened.
-  static Ref<WWW> LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash,
-                                          int64_t size = -1);
+  static Ref<WWW> LoadFromCacheOrDownload(std::string url, Path savePath, Hash128 hash);
   /// Opens the cache file; never sends.
-  static Ref<WWW> Load(Path savePath, Hash128 hash, int64_t size = -1);
+  static Ref<WWW> Load(Path savePath, Hash128 hash);
 
   bool KeepWaiting() override;
   void Cancel();
@@ -67,7 +63,7 @@ class WWW : public Waitable {
   static Path SidecarOf(const Path& savePath);
 
   /// Use the factories.
-  WWW(WWWType type, std::string url, Path savePath, Hash128 hash, int64_t size = -1);
+  WWW(WWWType type, std::string url, Path savePath, Hash128 hash);
 
  private:
   void Stop(AssetBundleError error);
@@ -76,17 +72,11 @@ class WWW : public Waitable {
   bool StartDownload();
   void StartOpen();
   void TraceCachedFile() const;
-  /// False when the file's size or digest differ from what is expected of it; true when there is
-  /// nothing to compare.
-  bool IsCacheIntact() const;
-  /// Drops a damaged cache file and its sidecar, saying so in the crash log.
-  void DropDamagedCache() const;
 
   WWWType type;
   std::string _url;
   Path savePath;
   Hash128 hash;
-  int64_t size = -1;
   bool isDone_ = false;
   AssetBundleError error = AssetBundleError::None;
   std::unique_ptr<engine::WebRequest> www;

@@ -46,8 +46,8 @@ StepOf<bool> EmotePlayerBase::LoadAsyncEmoteCharacterData(Ref<EmotePlayer> playe
   const Ref<engine::AssetRequest> request = bundle->LoadAssetAsync(filePath, &typeid(RigData));
   co_await request;
   const Ref<RigData> data = request->GetAsset<RigData>();
-  // False too when the data would not load: a puppet without data is no success, and a caller
-  // that made the object for it destroys it.
+  // False too when the data would not load: true would report a failed load as a success, and a
+  // caller that made the object for it would keep a puppet with nothing to show.
   co_return data&& player && player->LoadData(data);
 }
 

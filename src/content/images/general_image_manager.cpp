@@ -32,8 +32,9 @@ std::mutex& Locker() {
 
 std::string Passphrase() { return engine::Settings::Get(kPassphrase); }
 
-// The sidecar goes first and comes back only after the file, so a failed write leaves no file
-// marked current.
+// The sidecar goes first and comes back only after the file: a file replaced under an older sidecar
+// that holds the listed hash (the list went back to a hash it had before) would be shown as
+// current when its own sidecar could not be written.
 bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& bytes,
                     const std::string& hash) {
   const std::lock_guard lock(Locker());
@@ -67,14 +68,13 @@ std::optional<std::string> ReadAndDecipher(const Path& file) {
 }
 
 // Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
-// sidecar, so that the next load fetches it again. The decoding needs no file and so no lock.
+// sidecar, so that the next load fetches it again: kept, it would count as current and show nothing
+// for good. The decoding needs no file and so no lock.
 std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
   const std::optional<std::string> bytes = ReadAndDecipher(file);
   if (!bytes) return std::nullopt;
   std::optional<Bitmap> bitmap = Bitmap::Decode(*bytes);
   if (!bitmap) {
-    TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(
-        fmt::format("[GeneralImageManager] the cached picture {} is damaged", file.string()));
     const std::lock_guard lock(Locker());
     std::error_code ignored;
     std::filesystem::remove(sidecar, ignored);
@@ -227,7 +227,7 @@ Step GeneralImageManager::LoadStep(Entry entry) {
     Finish(entry, nullptr);
     co_return;
   }
-  if (const auto found = cache.find(path); found != cache.end() && found->second.texture) {
+  if (const auto found = cache.find(path); found != cache.end()) {
     Finish(entry, found->second.texture);
     co_return;
   }
@@ -236,10 +236,6 @@ Step GeneralImageManager::LoadStep(Entry entry) {
     texture = co_await DownloadPicture(entry);
   } else if (entry->loadType != LoadType::DownloadOnly) {
     texture = co_await ReadPicture(entry);
-    // A cached copy marked current that no longer decodes is fetched again for this very look:
-    // left to the next one, the screen would show nothing now.
-    if (!texture && entry->loadType != LoadType::LoadOnly)
-      texture = co_await DownloadPicture(entry);
   }
   Finish(entry, texture);
 }
@@ -264,7 +260,8 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
   std::optional<Bitmap> bitmap = co_await InBackground(
       [bytes, wantsPicture] { return wantsPicture ? Bitmap::Decode(bytes) : std::nullopt; });
   if (wantsPicture && !bitmap) {
-    // A body that is no picture is not worth keeping.
+    // Not stored: a body that is no picture, written with its sidecar, would count as current and
+    // show nothing on every later look.
     OnError(entry, AssetBundleError::DownloadFailed);
     co_return nullptr;
   }
@@ -365,12 +362,8 @@ Step GeneralImageManager::DeleteCache(std::optional<std::vector<std::string>> ex
   if (std::exchange(self->bCacheDeleting, true)) co_return;
   co_await InBackground([folder = Path(SavePath()), excludes] {
     std::vector<std::regex> patterns;
-    try {
-      for (const std::string& pattern : excludes.value_or(std::vector<std::string>())) {
-        patterns.emplace_back(pattern);
-      }
-    } catch (const std::regex_error&) {
-      return;
+    for (const std::string& pattern : excludes.value_or(std::vector<std::string>())) {
+      patterns.emplace_back(pattern);
     }
     std::error_code failure;
     if (!std::filesystem::is_directory(folder, failure)) return;

@@ -40,4 +40,20 @@ Step ResourcesManager::LoadIcon(std::string path, Ref<engine::Image> image,
   loaded_action();
 }
 
+void ResourcesManager::LoadFromResources(std::string path, Ref<engine::Image> image,
+                                         Action<> loaded_action) {
+  StartCoroutineByInstance(Instance()->LoadBuiltIn(std::move(path), image, loaded_action));
+}
+
+Step ResourcesManager::LoadBuiltIn(std::string path, Ref<engine::Image> image,
+                                   Action<> loaded_action) {
+  const Ref<Texture> texture = Resources::Load<Texture>(std::string(ResourcesPath) + path);
+  if (texture && image) {
+    const Vec2 size = image->transform()->rect().size();
+    image->sprite = New<Sprite>(texture, Rect{0, 0, size.x, size.y});
+  }
+  loaded_action();
+  co_return;
+}
+
 }  // namespace OrbisUtil

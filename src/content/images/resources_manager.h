@@ -26,9 +26,13 @@ class ResourcesManager : public BehaviourSingleton<ResourcesManager> {
   static void LoadCallOutIcon(Ref<engine::Image> image, CallOutType type, Action<> loaded_action);
   /// The server path of an icon.
   static std::string PathOf(std::string_view icon) { return "Jobs/" + std::string(icon); }
+  /// Shows the built-in picture ResourcesPath + `path` in `image`, cut to the image's size, and
+  /// calls `loaded_action` whether or not there was one.
+  static void LoadFromResources(std::string path, Ref<engine::Image> image, Action<> loaded_action);
 
  private:
   Step LoadIcon(std::string path, Ref<engine::Image> image, Action<> loaded_action);
+  Step LoadBuiltIn(std::string path, Ref<engine::Image> image, Action<> loaded_action);
 };
 
 }  // namespace OrbisUtil

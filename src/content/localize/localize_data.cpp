@@ -23,21 +23,28 @@ AssetMaker DecodeTable(const AssetSource& source) {
   return [table] { return New<LocalizeData>(*table); };
 }
 
+// By place, keys beyond the values and values beyond the keys dropped; a key twice is malformed.
+template <class Value>
+std::vector<std::pair<std::string, Value>> Paired(std::vector<std::string> keys,
+                                                  std::vector<Value> values) {
+  std::vector<std::pair<std::string, Value>> pairs;
+  for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+    if (std::ranges::find(pairs, keys[i], &std::pair<std::string, Value>::first) != pairs.end()) {
+      throw engine::JsonError(fmt::format("names \"{}\" twice", keys[i]));
+    }
+    pairs.emplace_back(std::move(keys[i]), std::move(values[i]));
+  }
+  return pairs;
+}
+
 }  // namespace
 
 LocalizeTable::LocalizeTable(std::string_view json) {
   LocalizeRecord record;
   engine::FromJsonOverwrite(json, record);
   keys_ = std::move(record.keys);
-  const size_t languages = std::min(record._dicKeys.size(), record._dicValues.size());
-  for (size_t i = 0; i < languages; ++i) {
-    values.emplace_back(std::move(record._dicKeys[i]), std::move(record._dicValues[i]));
-  }
-  const size_t words = std::min(record._dicPluralKeys.size(), record._dicPluralValues.size());
-  for (size_t i = 0; i < words; ++i) {
-    plurals.emplace_back(std::move(record._dicPluralKeys[i]),
-                         std::move(record._dicPluralValues[i]));
-  }
+  values = Paired(std::move(record._dicKeys), std::move(record._dicValues));
+  plurals = Paired(std::move(record._dicPluralKeys), std::move(record._dicPluralValues));
 }
 
 const LocalizeTable::LangData* LocalizeTable::Language(std::string_view name) const {
@@ -53,7 +60,8 @@ std::string LocalizeTable::Get(std::string_view key, std::string_view language) 
   const size_t position = found - keys_.begin();
   const LangData* texts = Language(language);
   if (!texts) texts = Language(kEnglish);
-  // A list that does not reach the key has no text for it.
+  // A list that does not reach the key has no text for it; one that ends just before the key
+  // would otherwise be read past its end.
   if (!texts || texts->data.size() <= position) return "";
   if (!texts->data[position].empty()) return texts->data[position];
   for (const auto& [name, other] : values) {
@@ -74,7 +82,7 @@ std::vector<std::string> LocalizeTable::GetKeys(const std::string& pattern) cons
 std::optional<std::pair<std::string, std::string>> LocalizeTable::FindPlural(
     std::string_view tail) const {
   for (const auto& pair : plurals) {
-    if (!pair.first.empty() && tail.find(pair.first) != tail.npos) return pair;
+    if (tail.find(pair.first) != tail.npos) return pair;
   }
   return std::nullopt;
 }

@@ -10,8 +10,6 @@
 namespace TAVRO::Localize {
 namespace {
 
-constexpr std::string_view kPlaceholder = "{0}";
-
 Network::LanguageId PlayerLanguage() { return Data::SaveData::Instance().userData.LanguageId(); }
 
 }  // namespace
@@ -62,7 +60,7 @@ std::string LocalizeManager::Get(std::string_view key, bool bPlural) {
 }
 
 std::string LocalizeManager::FormatPlural(std::string_view key, int count) {
-  return Replace(Get(key, count == 0 || count > 1), kPlaceholder, std::to_string(count));
+  return Format(Get(key, count == 0 || count > 1), count);
 }
 
 std::string LocalizeManager::ReplacePlural(std::string_view text, Network::LanguageId languageId) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <set>
 
 #include "content/bundles/asset_list.h"
 #include "core/crypt/base64.h"
@@ -54,27 +53,6 @@ Step LocalConfig::DeleteCache() {
     if (!std::filesystem::is_directory(folder, failure)) return;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder, failure)) {
       if (file.is_regular_file(failure)) std::filesystem::remove(file.path(), failure);
-    }
-  });
-}
-
-Step LocalConfig::SweepUnlisted() {
-  std::set<std::string> listed;
-  for (const AssetList::Data& data : AssetList::Instance().datas) {
-    listed.insert(Crypt::MD5::Hash(data.path));
-  }
-  if (listed.empty()) co_return;
-  co_await InBackground([folder = Path(MovieSavePath()), listed = std::move(listed)] {
-    // A file being written keeps the writer's mark until it is whole; its writer removes it.
-    constexpr std::string_view kBeingWritten = ".part-";
-    constexpr size_t kDigestLength = 32;
-    std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
-      const std::string name = entry.path().filename().string();
-      if (name.find(kBeingWritten) != name.npos || listed.contains(name.substr(0, kDigestLength)))
-        continue;
-      std::error_code skip;
-      if (entry.is_regular_file(skip)) std::filesystem::remove(entry.path(), skip);
     }
   });
 }
@@ -157,6 +135,7 @@ Step MoviePlayer::Prepare(std::string url, std::string cookie) {
   Status = MovieStatus::None;
   IsFinish = false;
   if (url.starts_with("http")) url += "?_v=" + ServerConfig::Version();
+  // The engine's player neither opens nor starts by itself: there is nothing to switch off.
   co_await PrepareCommon(std::move(url), std::move(cookie));
 }
 

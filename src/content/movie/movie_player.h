@@ -21,9 +21,6 @@ class LocalConfig {
   static std::string GetLocalPath(const std::string& url);
   static bool Exists(const std::string& url);
   static Step DeleteCache();
-  /// Removes the cached files of movies that the asset list does not name, sidecars included: old
-  /// copies and those kept under another name. Nothing goes while the list is empty.
-  static Step SweepUnlisted();
 };
 
 /// One movie at a time, from a cached file or a URL: prepares it, gives up after 10 seconds

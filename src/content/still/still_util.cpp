@@ -92,9 +92,9 @@ Step StillUtil::LoadSkeletonDataCharaAndBGS(std::string cardCode, Ref<StillSkele
   SetAnimation(bg, AnimationKind::Wait, true);
 }
 
-StepOf<Ref<engine::Bundle>> StillUtil::LoadStillAssetBundle(std::string cardCode, int imageNo,
-                                                            std::string tag) {
-  const std::string name = AssetBundle::Utility::GetStillAssetBundleName(cardCode, imageNo);
+namespace {
+
+StepOf<Ref<engine::Bundle>> LoadBundle(std::string name, std::string tag) {
   const Ref<AssetBundles::Operation> operation =
       AssetBundles::Manager::LoadAsset(name, "", nullptr, std::move(tag));
   co_await operation;
@@ -102,13 +102,24 @@ StepOf<Ref<engine::Bundle>> StillUtil::LoadStillAssetBundle(std::string cardCode
   co_return AssetBundles::Manager::GetLoadedAssetbundle(name);
 }
 
+}  // namespace
+
+StepOf<Ref<engine::Bundle>> StillUtil::LoadStillAssetBundle(std::string cardCode, int imageNo,
+                                                            std::string tag) {
+  return LoadBundle(AssetBundle::Utility::GetStillAssetBundleName(cardCode, imageNo),
+                    std::move(tag));
+}
+
+StepOf<Ref<engine::Bundle>> StillUtil::LoadStillAssetBundle(std::string collectionCode,
+                                                            std::string tag) {
+  return LoadBundle(AssetBundle::Utility::GetStillAssetBundleName(collectionCode), std::move(tag));
+}
+
 StepOf<bool> StillUtil::LoadSkeletonData(Ref<engine::Bundle> bundle, StillKind kind,
                                          std::string cardCode, int imageNo,
                                          Ref<StillSkeleton> skeletonGraphic) {
-  const Ref<engine::AssetRequest> request =
-      bundle->LoadAssetAsync(AssetNameOf(kind, cardCode, imageNo), &typeid(TAVRO::Rig::RigData));
-  co_await request;
-  const Ref<TAVRO::Rig::RigData> data = request->GetAsset<TAVRO::Rig::RigData>();
+  const Ref<TAVRO::Rig::RigData> data =
+      co_await LoadAsset<TAVRO::Rig::RigData>(bundle, kind, cardCode, imageNo);
   if (data && skeletonGraphic) skeletonGraphic->SetData(data);
   co_return static_cast<bool>(data);
 }
@@ -116,10 +127,7 @@ StepOf<bool> StillUtil::LoadSkeletonData(Ref<engine::Bundle> bundle, StillKind k
 StepOf<bool> StillUtil::LoadImageData(Ref<engine::Bundle> bundle, StillKind kind,
                                       std::string cardCode, int imageNo,
                                       Ref<engine::RawImage> image) {
-  const Ref<engine::AssetRequest> request =
-      bundle->LoadAssetAsync(AssetNameOf(kind, cardCode, imageNo), &typeid(Texture));
-  co_await request;
-  const Ref<Texture> texture = request->GetAsset<Texture>();
+  const Ref<Texture> texture = co_await LoadAsset<Texture>(bundle, kind, cardCode, imageNo);
   if (texture && image) image->texture = texture;
   co_return static_cast<bool>(texture);
 }

@@ -96,6 +96,18 @@ class StillUtil {
   /// Empty when the bundle cannot be loaded.
   static StepOf<Ref<engine::Bundle>> LoadStillAssetBundle(std::string cardCode, int imageNo,
                                                           std::string tag);
+  /// The bundle named by a collection code alone: "still/" + the code in lower case.
+  static StepOf<Ref<engine::Bundle>> LoadStillAssetBundle(std::string collectionCode,
+                                                          std::string tag);
+  /// One asset of the still by kind; empty when the bundle has none of that name and type.
+  template <class T>
+  static StepOf<Ref<T>> LoadAsset(Ref<engine::Bundle> bundle, StillKind kind, std::string cardCode,
+                                  int imageNo) {
+    const Ref<engine::AssetRequest> request =
+        bundle->LoadAssetAsync(AssetNameOf(kind, cardCode, imageNo), &typeid(T));
+    co_await request;
+    co_return request->GetAsset<T>();
+  }
   static StepOf<bool> LoadSkeletonData(Ref<engine::Bundle> bundle, StillKind kind,
                                        std::string cardCode, int imageNo,
                                        Ref<StillSkeleton> skeletonGraphic);

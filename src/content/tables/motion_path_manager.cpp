@@ -20,9 +20,11 @@ constexpr std::pair<std::string_view, SetMotionType> kKindWords[] = {
     {"腕", SetMotionType::Arm},
 };
 
-std::string TitleOf(int charaId) {
+// None for a character the master data lacks.
+std::optional<std::string> TitleOf(int charaId) {
   const auto character = Network::ResponseCache::GetMasterCharacterFromNo(charaId);
-  return character ? character->japanese_title : "";
+  if (!character) return std::nullopt;
+  return character->japanese_title;
 }
 
 std::string* FieldOf(MotionPathManager::SetMotionPath& path, SetMotionType kind) {
@@ -72,6 +74,7 @@ void MotionPathManager::BuildFeicalPaths(const Rows& rows) {
   for (size_t r = 1; r < rows.size(); ++r) {
     const std::vector<std::string>& row = rows[r];
     if (row.size() < 2) continue;
+    // A cell beyond the header names no character; read, it would be past the header's end.
     for (size_t c = 1; c < row.size() && c < titles.size(); ++c) table[titles[c]][row[0]] = row[c];
   }
 }
@@ -87,8 +90,8 @@ void MotionPathManager::BuildSetMotionPaths(const Rows& columns) {
     std::string title;
     std::optional<SetMotionType> kind;
     for (const auto& [word, type] : kKindWords) {
-      if (const size_t at = column[0].find(word); at != std::string::npos) {
-        title = column[0].substr(0, at) + column[0].substr(at + word.size());
+      if (Contains(column[0], word)) {
+        title = Replace(column[0], word, "");
         kind = type;
         break;
       }
@@ -112,7 +115,9 @@ void MotionPathManager::BuildServerTypePaths(const Rows& rows) {
 std::optional<MotionPathManager::SetMotionPath> MotionPathManager::GetMotionPathFromCharaID(
     int charaId, const std::string& key) {
   const auto& table = tables().setMotionPaths;
-  const auto character = table.find(TitleOf(charaId));
+  const std::optional<std::string> title = TitleOf(charaId);
+  if (!title) return std::nullopt;
+  const auto character = table.find(*title);
   if (character == table.end()) return std::nullopt;
   const auto path = character->second.find(key);
   if (path == character->second.end()) return std::nullopt;
@@ -131,7 +136,9 @@ std::optional<MotionPathManager::SetMotionPath> MotionPathManager::GetMotionPath
 
 std::string MotionPathManager::GetFeicalPathFromCharaID(int charaId, const std::string& key) {
   const auto& table = tables().feicalPaths;
-  const auto character = table.find(TitleOf(charaId));
+  const std::optional<std::string> title = TitleOf(charaId);
+  if (!title) return "";
+  const auto character = table.find(*title);
   if (character == table.end()) return "";
   const auto label = character->second.find(key);
   return label == character->second.end() ? "" : label->second;

@@ -7,9 +7,8 @@ namespace {
 
 constexpr std::string_view kVoiceTableTag = "home";
 constexpr size_t kShortRow = static_cast<size_t>(VoicePathManager::VoicePathKey::Max_Ver1);
-// The id, the character and the motion: a row of two cells would take the character number for
-// its motion key.
-constexpr size_t kLeastColumns = 3;
+// A row of one cell (an empty line) has no character number to read.
+constexpr size_t kLeastColumns = 2;
 
 }  // namespace
 

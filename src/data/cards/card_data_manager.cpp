@@ -8,7 +8,6 @@
 #include "data/notices/card_notice_manager.h"
 #include "data/store_support.h"
 #include "net/api/card.h"
-#include "platform/analytics/event_manager.h"
 
 namespace TAVRO::Data {
 
@@ -93,13 +92,9 @@ engine::Step CardDataManager::CallCardGet(Network::QueueType queueType) {
     auto request = engine::New<Network::Api::CardGet>();
     request->post_data.page_no = page;
     co_await request->Send(queueType);
-    if (request->Status == Network::Status::Success) {
-      lastPage =
-          FieldOf(request->response_data->card_page, &Response::CardPage::max_page_no, lastPage);
-    } else {
-      Util::Ad::Event::Manager::CrashlyticsLog(
-          fmt::format("[CardDataManager.CallCardGet] Page {} of {} failed", page, lastPage));
-    }
+    // A failed page goes on to the next; the request engine has reported the failure.
+    const auto& count = request->response_data->card_page;
+    if (count && count->IsSent()) lastPage = count->max_page_no;
   }
 }
 
@@ -189,6 +184,8 @@ Rows<CardFragmentData> CardDataManager::GetCardFragmentList(CardSortType sortID,
 }
 
 int CardDataManager::LevelBaseParam(int minParam, int maxParam, int cheakLevel, int rarity) {
+  // A master row without a rarity has a cap of 0: past it the step would divide by 0, and turning
+  // that infinity into an int is undefined.
   if (rarity < 1) return minParam;
   const auto floor = [](float value) { return static_cast<int>(std::floor(value)); };
   const int cap = rarity * kLevelsPerRarity;

@@ -31,7 +31,8 @@ int BoxGachaData::GetExecutableCount() const {
 }
 
 void BoxGachaDataManager::Set(int eventId, const Shared<Response::BoxGacha>& data) {
-  if (data) BoxGachas().Upsert(eventId, data);
+  // A reply that leaves the record out holds an empty one, which is no record either.
+  if (data && data->IsSent()) BoxGachas().Upsert(eventId, data);
 }
 
 Shared<BoxGachaData> BoxGachaDataManager::Get(int eventId) { return BoxGachas().Find(eventId); }

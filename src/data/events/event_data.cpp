@@ -87,9 +87,9 @@ Shared<Response::MasterEvent::List> EventData::MasterData() const {
 
 Network::EventStatus EventData::EventStatus() const {
   using enum Network::EventStatus;
-  // An empty date reads as the current time. Parsed, it would be the device's, a little ahead of
-  // or behind the server's clock that it is compared with: an empty end would leave the event open
-  // for that moment, its page saying it lasts until now while its button says it has ended.
+  // An empty date is taken as a moment already come. Parsed, it would be the device's clock, which
+  // runs ahead of or behind the server's that it is compared with: an event without an end would
+  // stay open for good on one phone and closed on another, and one without a start likewise.
   const DateTime now = GameTimer::Now();
   if (!Data || (!Data->start.empty() && Data->Start() > now)) return Prerelease;
   return !Data->end.empty() && Data->End() > now ? Release : Close;
@@ -129,6 +129,7 @@ Shared<EventData::RewardPage> EventData::GetHantRewards(int page_no) const {
 
 std::optional<EventData::NextHantRewardData> EventData::GetNextHantRewardData(int pageNo) const {
   const auto rewards = NonNullRows(FieldOf(GetHantRewards(pageNo), &RewardPage::page_reward));
+  // A page without rewards has no last one to fall back on: reading it would fail.
   if (rewards.empty()) return std::nullopt;
   const int points = NowHantPoint();
   int no = 0;

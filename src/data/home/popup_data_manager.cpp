@@ -18,7 +18,9 @@ PopupStore& Popups() { return Global<PopupStore>(); }
 RESET_ON_RESTART(PopupData, PopupDataManager::Reset)
 
 void PopupDataManager::Set(const Response::Popup& record) {
-  if (!IsNoCache()) Popups().popups = WrapRows<PopupData>(record.list);
+  if (IsNoCache()) return;
+  Popups().popups.clear();
+  for (const auto& row : record.list) Popups().popups.push_back(MakeShared<PopupData>(row));
 }
 
 void PopupDataManager::Reset() { Popups() = {}; }

@@ -18,14 +18,22 @@ InfoStore& Infos() { return Global<InfoStore>(); }
 }  // namespace
 
 void InfoDataManager::Set(const Response::Info& record) {
-  InfoStore& store = Infos() = {WrapRows<InfoData>(record.list), NonNullRows(record.url)};
-  SortBy(store.infoDatas,
-         [](const InfoData& info) { return std::pair(-info.SentTime().Ticks(), ~info.ID()); });
-  SortBy(store.urlDatas, &InfoLink::sort_no);
+  // Link rows without data are left out too: ordering them by number would read nothing.
+  Infos() = {WrapRows<InfoData>(record.list), NonNullRows(record.url)};
 }
 
-Rows<InfoData> InfoDataManager::InfoDatas() { return Infos().infoDatas; }
-Rows<InfoLink> InfoDataManager::UrlDatas() { return Infos().urlDatas; }
+Rows<InfoData> InfoDataManager::InfoDatas() {
+  Rows<InfoData> sorted = Infos().infoDatas;
+  SortBy(sorted,
+         [](const InfoData& info) { return std::pair(-info.SentTime().Ticks(), ~info.ID()); });
+  return sorted;
+}
+
+Rows<InfoLink> InfoDataManager::UrlDatas() {
+  Rows<InfoLink> sorted = Infos().urlDatas;
+  SortBy(sorted, &InfoLink::sort_no);
+  return sorted;
+}
 
 bool InfoDataManager::IsUnreadInfo() {
   return FindFirst(Infos().infoDatas, &InfoData::IsNew) ||

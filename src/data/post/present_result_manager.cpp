@@ -11,7 +11,8 @@ Rows<PresentResult>& Stored() { return Global<Rows<PresentResult>>(); }
 }  // namespace
 
 void PresentResultManager::Set(const Response::PresentResult& record) {
-  Stored() = WrapRows<PresentResult>(record.list);
+  Stored().clear();
+  for (const auto& row : record.list) Stored().push_back(MakeShared<PresentResult>(row));
 }
 
 void PresentResultManager::Clear() { Stored().clear(); }

@@ -14,7 +14,6 @@ template <class Card, class Slots, class ViewOf>
 Rows<Card> SlotViews(const Slots& slots, ViewOf viewOf) {
   Rows<Card> views;
   for (const auto& slot : slots) views.push_back(slot ? viewOf(*slot) : nullptr);
-  if (views.size() > TeamData::kSlotCount) views.resize(TeamData::kSlotCount);
   return views;
 }
 
@@ -23,13 +22,19 @@ Rows<Card> OwnedViews(const Slots& slots, Shared<Card> (*find)(int)) {
   return SlotViews<Card>(slots, [&](const auto& slot) { return find(slot.id); });
 }
 
-template <class Card, class Slots, class MasterOf>
-Rows<Card> EnemyViews(const Slots& slots, Shared<Card> (*make)(int, int), MasterOf masterOf) {
+/// A card of the stage's enemy has the entry's card and skill level, and the parameters of the
+/// entry's level.
+template <class Card, class Row, class Slots, class MasterOf>
+Rows<Card> EnemyViews(const Slots& slots, MasterOf masterOf) {
   if (!slots) return {};
   return SlotViews<Card>(slots->list, [&](const auto& slot) -> Shared<Card> {
-    const auto card = make(slot.card_id, slot.level);
-    if (slot.card_id == 0 || !std::invoke(masterOf, *card)) return nullptr;
-    card->row().skill_level = slot.skill_level;
+    if (slot.card_id == 0) return nullptr;
+    auto row = MakeShared<Row>();
+    row->card_id = slot.card_id;
+    row->skill_level = slot.skill_level;
+    auto card = MakeShared<Card>(row);
+    if (!std::invoke(masterOf, *card)) return nullptr;
+    for (int sin : kAllSins) Sins::SetParam(*row, sin, card->GetLevelParam(sin, slot.level));
     return card;
   });
 }
@@ -53,8 +58,8 @@ void TeamData::Set(EnemyCharas charas, EnemyMemories memories) {
 Rows<CharaCardData>& TeamData::chara() {
   if (!_chara.empty()) return _chara;
   if (!isPlayer) {
-    _chara = EnemyViews(charaIdList, CardDataManager::GetCharaCardByCardID_NoUser,
-                        &CharaCardData::master_charaCard);
+    _chara = EnemyViews<CharaCardData, Response::CharaCard::List>(charaIdList,
+                                                                  &CharaCardData::master_charaCard);
   } else if (team) {
     _chara = OwnedViews(team->chara_id_list, CardDataManager::GetCharaCardByCardID);
   }
@@ -64,8 +69,8 @@ Rows<CharaCardData>& TeamData::chara() {
 Rows<MemoryCardData>& TeamData::memory() {
   if (!_memory.empty()) return _memory;
   if (!isPlayer) {
-    _memory = EnemyViews(memoryIdList, CardDataManager::GetMemoryCardByCardID_NoUser,
-                         &MemoryCardData::master_memoryCard);
+    _memory = EnemyViews<MemoryCardData, Response::MemoryCard::List>(
+        memoryIdList, &MemoryCardData::master_memoryCard);
   } else if (team) {
     _memory = OwnedViews(team->memory_id_list, CardDataManager::GetMemoryCardByCardID);
   }

@@ -30,7 +30,8 @@ class TeamData {
   const Rows<CharaCardData>& sortedChara();
 
   /// Each character's own parameters plus an equal share of the memory cards', scaled for the
-  /// battle being prepared.
+  /// battle being prepared. A team without character slots has powers of 0 here rather than none,
+  /// which would break every caller that adds them up.
   const PerSlot& param();
   void ParamCalculation();
   /// The power of the character at a position of sortedChara.

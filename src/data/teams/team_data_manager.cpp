@@ -40,11 +40,13 @@ Shared<TeamData> MakeTeam(int no, std::string name, const std::vector<int>& char
   return MakeShared<TeamData>(row);
 }
 
-float RateOf(int sinRank, int BattleTypeRow::* percent) {
+float RateOf(int sinRank, int BattleTypeRow::*percent) {
   const auto row = CurrentMaster().GetBattleType(sinRank);
   return row ? static_cast<float>((*row).*percent) * 0.01f : 1.0f;
 }
 
+/// Looked up on each call: rows kept from an earlier call would be those of the old master data
+/// after a reload, and the battle would go on using the old table's rates.
 Rows<BattleTypeRow> BattleTypeList() {
   const int type = Teams().battle.battleType;
   return FilterRows(CurrentMaster().master_battle_type.list,

@@ -15,6 +15,7 @@ struct FeedStore {
   KeyedList<MovieRow> movies;
   KeyedList<CommentRow> comments;
   KeyedList<UserRow> users;
+  bool moviesReceived = false;  ///< a feed that came back empty is still the feed
 };
 
 FeedStore& Feed() { return Global<FeedStore>(); }
@@ -40,6 +41,7 @@ void AppendOwnPost(int flickreelId, Array<Shared<Post>> CommentRow::*list, Post 
 
 void FlickreelDataManager::Set(const Response::FlickreelMovie& record) {
   Feed().movies.PutAll(record.list, &MovieRow::flickreel_id);
+  Feed().moviesReceived = true;
 }
 
 void FlickreelDataManager::Set(const Response::FlickreelComment& record) {
@@ -48,6 +50,8 @@ void FlickreelDataManager::Set(const Response::FlickreelComment& record) {
 }
 
 void FlickreelDataManager::Reset() { Feed() = {}; }
+
+bool FlickreelDataManager::HasMovieTable() { return Feed().moviesReceived; }
 
 const Rows<MovieRow>& FlickreelDataManager::Movie() { return Feed().movies.All(); }
 const Rows<CommentRow>& FlickreelDataManager::Comment() { return Feed().comments.All(); }

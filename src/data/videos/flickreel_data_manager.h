@@ -16,6 +16,8 @@ class FlickreelDataManager {
   static void Set(const Response::FlickreelComment& record);
   static void Reset();
 
+  /// Whether a video list has been taken in since the last reset, even an empty one.
+  static bool HasMovieTable();
   static const Rows<MovieRow>& Movie();
   static const Rows<CommentRow>& Comment();
   static const Rows<UserRow>& Users();

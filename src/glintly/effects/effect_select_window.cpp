@@ -77,7 +77,6 @@ void EffectSelectWindow::InitList() {
 
 void EffectSelectWindow::OnSelect(Ref<EffectSelectItem> item) {
   if (!item || item->IsLock()) return;
-  m_selectId = item->Id();
   if (m_onSelectEvent) m_onSelectEvent(item->Id());
   for (const auto& shown : m_selectItemList) shown->SetSelect(shown == item);
 }

@@ -79,7 +79,9 @@ void Fragment::Cache() const { Data::CardDataManager::SetFragment(*this); }
 void Team::Cache() const { Data::TeamDataManager::SetTeam(*this); }
 void BattleResult::Cache() const { Data::EventDataManager::AddHuntPoint(*this); }
 void ScenarioSave::Cache() const { Data::ScenarioSaveDataManager::Set(*this); }
-void SuggestionSave::Cache() const { Data::SuggestionSaveDataManager::Set(*this); }
+void SuggestionSave::Cache() const {
+  if (IsSent()) Data::SuggestionSaveDataManager::Set(*this);
+}
 void EventIcon::Cache() const { Data::EventIconManager::Set(*this); }
 void EventBirthDay::Cache() const { Data::UserBirthdayEventDataManager::Set(*this); }
 void WeekQuestMap::Cache() const { Data::WeekQuestMapDataManager::Set(*this); }
@@ -102,7 +104,9 @@ void JobResult::Cache() const { Data::JobDataManager::SetResult(*this); }
 void Movie::Cache() const { Data::MovieDataManager::Set(*this); }
 void FlickreelComment::Cache() const { Data::FlickreelDataManager::Set(*this); }
 void FlickreelMovie::Cache() const { Data::FlickreelDataManager::Set(*this); }
-void StartSuggestion::Cache() const { Data::SuggestionSaveDataManager::SetStartSuggestionID(id); }
+void StartSuggestion::Cache() const {
+  if (IsSent()) Data::SuggestionSaveDataManager::SetStartSuggestionID(id);
+}
 
 void User::Cache() const {
   Data::UserManager::Set(*this);
@@ -151,7 +155,9 @@ void Quest::Cache() {
   SetAllQuestMaxNum();
 }
 
+// A reply without the record clears the save; a record that came is kept whole.
 void PartSave::Cache() {
+  if (!IsSent()) return Data::PartSaveDataManager::Set(nullptr);
   CalcLastPlayInfo();  // First: the store keeps a copy, which would otherwise lack them.
   Data::PartSaveDataManager::Set(*this);
 }

@@ -25,13 +25,11 @@ struct Reporter {
   std::atomic<bool> isReady = false;
   LogFile analytics{"analytics.log"};
   LogFile crashes{"crash.log"};
-  /// Lines logged before Init, written by it, under `keysMutex`. Start-up reads the settings before
-  /// the reporter is ready, and what it found damaged there would otherwise go unsaid.
-  std::vector<std::string> early;
   std::mutex keysMutex;
   std::map<std::string, std::string> customKeys;
   std::optional<ErrorListener> engineErrors;
   int bookId = 0;
+  bool bSetLowMemoryCallback = false;
   double lastTime = 0;
   int continueCount = 0;
 };
@@ -85,13 +83,10 @@ Manager::Parameter::Parameter(std::string_view name, std::string_view value)
     : text(fmt::format("{}={}", name, JsonQuote(value))) {}
 
 Step Manager::Init() {
+  // The desktop's reports are files of the data folder, which the game needs anyway: there is
+  // nothing further to check before they are ready.
   Reporter* reporter = &Reports();
-  {
-    const std::lock_guard lock(reporter->keysMutex);
-    if (reporter->isReady.exchange(true)) co_return;
-    for (const std::string& line : std::exchange(reporter->early, {}))
-      reporter->crashes.Write(line);
-  }
+  if (reporter->isReady.exchange(true)) co_return;
   reporter->engineErrors.emplace(
       [reporter](std::string_view error) { WriteFailure(*reporter, error); });
 }
@@ -102,14 +97,21 @@ Step Manager::WaitInitAndLaunch() {
 }
 
 void Manager::Launch() {
+  Reporter& reporter = Reports();
+  if (!reporter.isReady) return;
   const std::string user = Crypt::MD5::Hash(OrbisUtil::Pf::KovPlugin::AuthCode());
   CrashlyticsSetCustomKey("User", user);
-  Send("login", {{"method", ""}, {"user_id", user}});
+  reporter.analytics.Write(fmt::format("user_id {}", JsonQuote(user)));
+  Send("login", {{"method", ""}});
 }
 
 void Manager::SetLowMemoryCallback() {
+  if (std::exchange(Reports().bSetLowMemoryCallback, true)) return;
   std::set_new_handler([] {
-    std::set_new_handler(nullptr);  // The report needs memory too; a second failure just throws.
+    // A failed allocation calls the handler again and again until one frees memory or none is
+    // set: left in place, a handler that frees nothing would hang the game right here. Later
+    // failures throw as they would without it.
+    std::set_new_handler(nullptr);
     ApplicationLowMemoryProc();
   });
 }
@@ -135,12 +137,7 @@ void Manager::DeferredDeeplinkCallback(const std::string& deeplinkURL) {
 int Manager::BookId() { return Reports().bookId; }
 
 void Manager::CrashlyticsLog(std::string_view message) {
-  constexpr size_t kMostEarlyLines = 32;
-  Reporter& reporter = Reports();
-  if (reporter.isReady) return reporter.crashes.Write(message);
-  const std::lock_guard lock(reporter.keysMutex);
-  if (reporter.isReady) return reporter.crashes.Write(message);
-  if (reporter.early.size() < kMostEarlyLines) reporter.early.emplace_back(message);
+  if (Reports().isReady) Reports().crashes.Write(message);
 }
 
 void Manager::CrashlyticsSetCustomKey(std::string_view key, std::string_view value) {

@@ -84,7 +84,7 @@ class Manager {
   /// `cost` units of paid currency spent on goods of `itemType`, under that type's master item.
   static void PurchaseItemEx(int itemType, int cost);
   /// A purchase with money that the server has granted. Install attribution, the only service
-  /// that would hear of it, is not used by this build.
+  /// that would hear of it, is not used by this build: it keeps no event tokens and sends none.
   static void AfterPurchase(std::string_view /*productId*/, int /*priceJPY*/,
                             const Shared<Network::Response::ShopResult>& /*shopResult*/) {}
 

@@ -23,7 +23,8 @@ class KovPlugin {
   static std::string GetAuthCode() { return AuthCode(); }
 
   /// These give 0 once the value is on disk, else the errno of the failure (ENOSPC: the disk is
-  /// full).
+  /// full). A 0 for a write that failed would pass the identity off as kept, and the next start,
+  /// finding none, would make a new account in place of the player's.
   static int SetTermId(const std::string& id);
   static int SetAuthCode(const std::string& authCode);
   static int SetTermIdRetry(const std::string& termId) { return SetTermId(termId); }

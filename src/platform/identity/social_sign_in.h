@@ -7,7 +7,7 @@ namespace TAVRO::Util::SNS {
 // Each sign-in answers with the account's id, or with "" when it failed or was cancelled.
 
 /// On the desktop the account is a local one, which belongs to the data folder, and posts go to
-/// logs/posts.log.
+/// logs/posts.log; there is no network application whose key and secret would be handed over.
 class TwitterManager : public BehaviourSingleton<TwitterManager> {
  public:
   /// Always begins by signing out.
@@ -23,7 +23,8 @@ class TwitterManager : public BehaviourSingleton<TwitterManager> {
   std::string signedInId;
 };
 
-/// Signs in through a web page in the web view, when the server names one.
+/// Signs in through a web page in the web view, when the server names one. The platform's own
+/// sign-in service, with its full-screen cover, belongs to phones that the desktop is not.
 class SignInWithAppleManager : public BehaviourSingleton<SignInWithAppleManager> {
  public:
   /// With a page, the callback is not called.

@@ -19,7 +19,7 @@ struct LocalNotification {
 };
 
 /// The desktop's scheduler of local notifications. It lasts as long as the process, and delivers
-/// to logs/notifications.log in the data folder.
+/// to logs/notifications.log in the data folder; there is no icon to put a badge number on.
 class NotificationScheduler {
  public:
   /// Replaces the notification with the same id.

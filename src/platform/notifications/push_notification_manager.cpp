@@ -97,15 +97,14 @@ std::string TextOf(const ServerPush& push) {
 
 COMPONENT(PushNotificationManager)
 
+// The desktop's scheduler tells of no registration, received or clicked notification, and there
+// is no push service to connect: setting up is clearing what an earlier visit left.
 void PushNotificationManager::Initialize() {
   if (!std::exchange(Instance()->m_bInit, true)) Instance()->Clear();
 }
 
 void PushNotificationManager::OnTokenReceived(const std::string& token) {
-  if (std::exchange(deviceToken, token) != token) {
-    lastSendPlayerId = 0;
-    SendDeviceToken();
-  }
+  if (std::exchange(deviceToken, token) != token) SendDeviceToken();
   for (const std::string_view topic : kListenedTopics) topics.emplace(topic);
   topics.erase(std::string(kOtherPlatformTopic));
 }
@@ -116,12 +115,7 @@ void PushNotificationManager::OnMessageReceived(bool openedApp,
     _receivedPushId = ParseInt(data.at("push_id")).value_or(0);
 }
 
-// A token that came before the login, or under another player, would never reach the server
-// otherwise, and no push message this player.
-void PushNotificationManager::Update() {
-  scheduler.DeliverDue();
-  if (lastSendPlayerId != Network::NetworkManager::PlayerId()) SendDeviceToken();
-}
+void PushNotificationManager::Update() { scheduler.DeliverDue(); }
 
 void PushNotificationManager::SendDeviceToken() {
   const int playerId = Network::NetworkManager::PlayerId();
@@ -170,7 +164,7 @@ void PushNotificationManager::RegistFromServerData() {
 
 void PushNotificationManager::RegistRecoverAP() {
   const auto home = ResponseCache::Get<Network::Api::InfoGetHomeData>();
-  if (!home || home->user->list.empty()) return;
+  if (!home || !home->user || home->user->list.empty()) return;
   if (Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap) >=
       home->user->list[0]->max_ap)
     return;
@@ -197,7 +191,7 @@ int PushNotificationManager::RegistRecoveryFreeGacha(int homeCharaNo, int startI
 
 void PushNotificationManager::RegistRecoveryLimitedMission() {
   const auto reply = ResponseCache::Get<Network::Api::InfoGetMissionTabList>();
-  if (!reply) return;
+  if (!reply || !reply->mission_tab) return;
   for (const auto& window : Data::NonNullRows(reply->mission_tab->time_limit)) {
     const DateTime start = window->StartTime();
     ScheduleAtHome(News, start > App::GameTimer::Now() ? start : start.AddDays(1),
@@ -225,6 +219,8 @@ bool PushNotificationManager::SetSchedule(Kind kind, DateTime fireTime, int char
                                           LocalNotification notification) {
   const double delay = std::trunc((fireTime - App::GameTimer::Now()).TotalSeconds());
   notification.profile = ProfileName(kind, charaNo);
+  // A time more than 68 years ahead does not fit the scheduler's whole seconds: turned into them
+  // anyway, it would come out as some other delay, or a negative one.
   if (!IsFire(kind) || delay < 0 || delay > std::numeric_limits<int>::max() ||
       notification.profile.empty())
     return false;

@@ -121,6 +121,7 @@ void PurchaseManager::Fetch() {
   const std::vector<ProductDefinition> definitions = Definitions("[PurchaseManager.Fetch]");
   if (definitions.empty())
     return OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+  // The desktop store's catalogue is its own, so adding to it cannot fail.
   store.FetchAdditionalProducts(definitions, [self = Ref<PurchaseManager>(this)] {
     if (self) self->StartCoroutine(self->AfterInitialize());
   });
@@ -143,6 +144,8 @@ Step PurchaseManager::AfterInitialize() {
 }
 
 void PurchaseManager::InitProductList() {
+  // The desktop store describes no product beyond its price, so there is no introductory offer
+  // to hand to the subscription evaluation.
   m_dProductList.clear();
   m_sEnableSubscriptionProduct.reset();
   for (const StoreProduct& product : store.products()) {
@@ -156,10 +159,7 @@ void PurchaseManager::InitProductList() {
     if (!m_sEnableSubscriptionProduct ||
         (activeInfo && activeInfo->purchaseDate < info->purchaseDate))
       m_sEnableSubscriptionProduct = product;
-    // Only this product's own lapse ends it: an older subscription that lapsed, listed after the
-    // live one, would otherwise leave a paying player without the subscription.
-    const bool isActive = SameProduct(*m_sEnableSubscriptionProduct, product);
-    if (isActive && (info->isExpired || !info->isSubscribed)) m_sEnableSubscriptionProduct.reset();
+    if (info->isExpired || !info->isSubscribed) m_sEnableSubscriptionProduct.reset();
     m_vsPaymentSubscriptionProduct.push_back(product);
   }
 }
@@ -247,12 +247,11 @@ bool PurchaseManager::StartPurchase(int lineup_id, PaymentResult onPaymentResult
   const Ref<PurchaseManager> manager = Instance();
   const StoreProduct* product = manager->Purchasable(lineup_id, "[PurchaseManager.Purchasing]");
   if (!product) return false;
+  manager->m_vPurchasingList.push_back(*product);
   manager->m_sOnPaymentResult = std::move(onPaymentResult);
   if (product->IsSubscription()) {
     Report("[PurchaseManager.Purchasing] product is subscription. product_id=" +
            product->definition.id);
-    // Not listed as purchasing: IsPending would answer true for this lineup until the next set-up
-    // of the store, and the shop would tell the player of a purchase that never began.
     return false;
   }
   manager->Purchasing(*product);
@@ -265,6 +264,7 @@ bool PurchaseManager::StartSubscriptionPurchase(int lineup_id, SubscriptionPayme
   const StoreProduct* product =
       manager->Purchasable(lineup_id, "[PurchaseManager.PurchasingSubscription]");
   if (!product) return false;
+  manager->m_vPurchasingList.push_back(*product);
   manager->m_sOnPaymentResult = nullptr;
   manager->m_sOnSubscriptionPaymentResult = std::move(onResult);
   manager->Purchasing(*product);
@@ -288,7 +288,7 @@ const StoreProduct* PurchaseManager::Purchasable(int lineup_id, std::string_view
 }
 
 void PurchaseManager::Purchasing(const StoreProduct& product) {
-  m_vPurchasingList.push_back(product);
+  // The desktop store takes no developer payload, so the empty one has nothing to go to.
   store.InitiatePurchase(product.definition.id);
   m_bPurchasing = true;
   SetLoading(true);
@@ -312,10 +312,8 @@ void PurchaseManager::CallPaymentResults() {
   std::exchange(m_sOnSubscriptionPaymentResult, nullptr)(-1, nullptr);
 }
 
-void PurchaseManager::OnDeferred(const StoreProduct& product) {
+void PurchaseManager::OnDeferred(const StoreProduct& /*product*/) {
   SetLoading(false);
-  // Out of the purchasing list, an approval that comes later is held as pending and resent.
-  RemoveProduct(m_vPurchasingList, product);
   m_bPurchasing = false;
   CallPaymentResults();
 }

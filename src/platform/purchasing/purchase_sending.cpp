@@ -134,7 +134,8 @@ Step PurchaseManager::SendSubscription(StoreProduct purchased, Shared<Lineup> li
     ConfirmPendingPurchase(purchased);
   }
   if (status.Is(AppStatus::Success) && !(info && info->isFreeTrial))
-    Manager::AfterPurchase(purchased.definition.id, lineup->yen_price, nullptr);
+    Manager::AfterPurchase(purchased.definition.id, lineup->yen_price,
+                           request->response_data->shop_result);
   if (isInterrupted) {
     OpenNotice("SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT",
                "SHOP_MODAL_PURCHASING_RESULT_SUBSCRIPTION_INTERRUPT_BUTTON");

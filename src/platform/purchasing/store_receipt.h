@@ -49,7 +49,8 @@ class StoreReceipt {
   std::string PackageName() const;
   /// Whether the store's subscription information can be worked out from it.
   bool IsAvailableForSubscriptionManager() const;
-  /// What may go into a report: the store and the transaction, never the signed data.
+  /// What may go into a report: the store and the transaction. The signed data and the purchase
+  /// token would let whoever reads the crash reports claim the purchase as his own.
   std::string Redacted() const;
 
   UnifiedReceipt unified;

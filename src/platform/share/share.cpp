@@ -5,6 +5,7 @@
 #include "content/movie/movie_player.h"
 #include "core/crypt/md5.h"
 #include "data/service/server_setting_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -39,10 +40,8 @@ Path SharedFolder() { return engine::DataDir() / "shared"; }
 
 /// A fetched movie is current while its sidecar holds this: the digest of its address and the
 /// content version it was fetched under.
-// Without the content server's address, as the movie cache names the file.
 std::string MovieVersionKey(const std::string& url) {
-  return Crypt::MD5::Hash(OrbisUtil::MoviePlayer::AssetListKeyOf(url) +
-                          TAVRO::Network::ServerConfig::Version());
+  return Crypt::MD5::Hash(url + TAVRO::Network::ServerConfig::Version());
 }
 
 Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }
@@ -95,6 +94,7 @@ Ref<GameObject> PlaceCopy(const Ref<GameObject>& target, const Ref<Canvas>& canv
   placed->SetLocalPosition(Vec3(0));
   placed->localEulerAngles = Vec3(0);
   placed->localScale = Vec3(1);
+  // Each object is drawn by the cameras of its own layer, so the whole copy takes the camera's.
   for (const Ref<Transform>& part : copy->GetComponentsInChildren<Transform>(true))
     part->gameObject()->layer = camera->gameObject()->layer;
   if (copy->GetComponent<Graphic>()) {
@@ -154,7 +154,8 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
     w = static_cast<int>(std::round(size.x));
     h = static_cast<int>(std::round(size.y));
     // The copy keeps its own size, and the logo hangs below it: the copy moves so that the
-    // logo's rectangle is what the picture holds.
+    // logo's rectangle is what the picture holds. Stretched over a picture of the logo's shape,
+    // the card would come out squashed.
     const Ref<Transform> placed = copy->transform();
     placed->anchorMin = placed->anchorMax = Vec2(0.5f);
     placed->sizeDelta = ownSize;
@@ -205,7 +206,9 @@ Step Share::ShareMovie(std::string path, std::string text, Action<AssetBundleErr
     // Gone before the transfer starts, so that a cut one never leaves its file taken for current.
     std::error_code ignored;
     std::filesystem::remove(VersionSidecarOf(localPath), ignored);
-    // The invalid hash: the transfer always runs, and this share keeps its own sidecar.
+    // The content download takes its hash for the digest of the body: the version key handed to
+    // it would never match, and every fetched movie would be refused as damaged. So it gets the
+    // invalid hash, the transfer always runs, and this share keeps the version in its own sidecar.
     const Ref<AssetBundles::WWW> fetch = AssetBundles::WWW::Download(path, localPath, {});
     www = fetch;
     co_await fetch;
@@ -230,11 +233,8 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
   using TAVRO::Common::Loading::LoadingManager;
   using TAVRO::Localize::LocalizeManager;
   LoadingManager::SetSimpleLoading(true, false, true, false);
-  const std::string url =
-      TAVRO::Network::ServerConfig::AssetUrl() +
-      // A type beyond the table takes the nearest: looked up as it stands, it would end the share
-      // with the loading overlay left on.
-      fmt::format(fmt::runtime(filePathFormats.at(std::clamp(type, 0, 1))), cardCode, imageNo);
+  const std::string url = TAVRO::Network::ServerConfig::AssetUrl() +
+                          fmt::format(fmt::runtime(filePathFormats.at(type)), cardCode, imageNo);
   if (text.empty()) {
     text = TAVRO::Data::ServerSettingManager::GetTextValue(
         TAVRO::Network::ServerSettingType::DefaultShare);
@@ -251,7 +251,8 @@ Step MovieShare::CardMovieShare(std::string cardCode, int imageNo, int type, std
       LocalizeManager::Get(*error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                       : "NETWORK_00003"),
       LocalizeManager::Get("NETWORK_00004"), nullptr, true);
-  // The full view that shares a card is drawn at the front: the dialog goes over it.
+  // The full view that shares a card is drawn at the front: under it, the dialog could be neither
+  // seen nor closed, and the share would wait on it for ever.
   TAVRO::Modal::ModalManager::BringToFront(dialog);
   co_await While([dialog] { return static_cast<bool>(dialog); });
 }
@@ -297,8 +298,11 @@ Step CameraCapture::SaveCapture(Path savePath, Ref<engine::Camera> camera, int w
     camera->SetEnabled(false);
     camera->targetTexture = nullptr;
   }
+  Destroy(target);
   MakeOpaque(picture);
   WriteFile(savePath, picture.EncodePng());
+  picture = {};
+  co_await engine::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace OrbisUtil::Share

@@ -328,10 +328,14 @@ StepOf<ShopBuyController::BuyReply> ShopBuyController::Purchasing(int lineupId) 
   ShowOverlay(true);
   BuyReply result;
   if (PurchaseManager::IsPending(lineupId)) {
+    // The overlay's tap blocker lies over the dialogs: left on, it would keep the player from the
+    // dialog's button, and the purchase would wait on the dialog for ever.
+    ShowOverlay(false);
     const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
         TAVRO::Modal::Size::S, "", Localize::LocalizeManager::Get("SHOP_PENDING_TEXT"),
         Localize::LocalizeManager::Get("SHOP_PENDING_BUTTON"), nullptr);
     co_await Until([&dialog] { return !dialog; });
+    ShowOverlay(true);
   } else {
     const auto answer = MakeShared<Answer>();
     if (PurchaseManager::StartPurchase(lineupId, Listener(answer))) {

@@ -11,7 +11,6 @@ void ToggleMenu::Initialize(std::string title, Action<bool> action, bool number)
   tabToggle->SetTabText(std::move(title));
   tabToggle->OnToggleChange = std::move(action);
   bNumber = number;
-  DrawBadge();
 }
 
 void ToggleMenu::SetInteractable(bool flag) {

@@ -2,7 +2,6 @@
 
 #include "content/bundles/asset_list.h"
 #include "content/localize/localize_manager.h"
-#include "content/movie/movie_player.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
@@ -109,9 +108,6 @@ Step TitleGameStart::InitPurchase() {
 Step TitleGameStart::LoadAssets() {
   co_await DownloadAssetbundleManifest();
   co_await OrbisUtil::AssetList::Load();
-  // Not a step of the loading: without it, the copies of movies that no listed name reaches
-  // (an older version, a name made with another server's address) would pile up start after start.
-  StartOnHost(OrbisUtil::LocalConfig::SweepUnlisted());
   // The four tables load side by side; each counts as it is waited for.
   const Coroutine localize = StartOnHost(LoadLocalize());
   const Coroutine voices = StartOnHost(Voice::VoicePathManager::Load());

@@ -40,9 +40,8 @@ void WanderlingHeaderViewController::SetTop() {
     title->SetNozoki(false);
   }
   if (headerCommon) {
-    for (const auto type : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP})
-      headerCommon->SetCurrencyVisible(type, type != CurrencyType::Virtual);
-    headerCommon->UpdateHeaderInfo();
+    headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
+    headerCommon->SetCurrencyVisible(CurrencyType::AP, true);
   }
 }
 
