@@ -45,7 +45,7 @@ COMPONENT(NoticeBar)
 void NoticeMenuButton::ButtonAction(Action<> action) {
   pressAction = std::move(action);
   SetButtonListener(button, {this, [this] {
-                               if (!dragged && interactableButton && pressAction) pressAction();
+                               if (interactableButton && pressAction) pressAction();
                              }});
 }
 
@@ -63,7 +63,6 @@ Vec2 NoticeMenuButton::LocalStep(const PointerEventData& data) const {
 void NoticeMenuButton::OnPointerDown(const PointerEventData&) { SePlayer::PlaySE(SeId::Tap); }
 
 void NoticeMenuButton::OnBeginDrag(const PointerEventData& data) {
-  dragged = true;
   listScroll = GetComponentInParent<ScrollRect>();
   const Vec2 moved = data.position - data.pressPosition;
   const float fromVertical = glm::degrees(std::atan2(std::abs(moved.x), std::abs(moved.y)));

@@ -29,7 +29,6 @@ class NoticeMenuButton : public UIBase, public PointerDownHandler, public DragHa
   void ButtonAction(Action<> action);
 
   void OnPointerDown(const PointerEventData& data) override;
-  void OnInitializePotentialDrag(const PointerEventData&) override { dragged = false; }
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
@@ -45,8 +44,6 @@ class NoticeMenuButton : public UIBase, public PointerDownHandler, public DragHa
   /// The list the bar lies in, found when a drag begins.
   Ref<ScrollRect> listScroll;
   bool sideways = false;
-  /// A press that became a drag is no tap.
-  bool dragged = false;
   Action<> pressAction;
   FIELDS(NoticeMenuButton, button, rectTransform)
 };

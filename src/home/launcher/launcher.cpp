@@ -125,7 +125,10 @@ void Launcher::Awake() {
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
 
-// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera.
+// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera,
+// so none is picked for it. Drawn by the dialog layer's camera, the bar would sink with that camera
+// when its shade opens (a blur lowers it under the blurred app): the open bar would be drawn
+// blurred behind the app and take no taps.
 void Launcher::Start() {
   if (IsDestroy) return;
   if (canvas) {
