@@ -110,6 +110,16 @@ TEST_F(StoreTest, JobsThatOpenAreMarkedUntilShown) {
   EXPECT_FALSE(JobDataManager::IsNewOpenJob(2));
 }
 
+// The jobs app plays a result only when the collecting reply brought one.
+TEST_F(StoreTest, AJobResultIsHeldOnlyWhenTheReplyBroughtOne) {
+  Response::JobResult{}.Cache();
+  EXPECT_FALSE(JobDataManager::CurrentResult());
+  Parse<Response::JobResult>("{'reward_lp':4,'scenario_id':9}").Cache();
+  EXPECT_EQ(JobDataManager::CurrentResult()->ScenarioID(), 9);
+  Response::JobResult{}.Cache();
+  EXPECT_EQ(JobDataManager::CurrentResult()->RewardLp(), 4);
+}
+
 TEST_F(StoreTest, VideoProgressAndTheFeedsOwnPosts) {
   MovieDataManager::Set(Parse<Response::Movie>("{'list':[{'movie_id':1}]}"));
   const auto movie = MovieDataManager::Get(1);
@@ -133,6 +143,12 @@ TEST_F(StoreTest, VideoProgressAndTheFeedsOwnPosts) {
               ElementsAre(1500, 3000));
   EXPECT_EQ(comments->user_comment[0]->message[1]->comment_id, 5);
   EXPECT_EQ(comments->user_effect[0]->comment_id, 9);
+
+  // Only a video list that came counts as the feed, which otherwise would never ask for its own.
+  Response::FlickreelMovie{}.Cache();
+  EXPECT_FALSE(Feed::HasMovieTable());
+  Parse<Response::FlickreelMovie>("{'list':[]}").Cache();
+  EXPECT_TRUE(Feed::HasMovieTable());
 }
 
 TEST_F(StoreTest, TheBirthdayEventIsClosedUntilARecordNamesIt) {
@@ -142,6 +158,8 @@ TEST_F(StoreTest, TheBirthdayEventIsClosedUntilARecordNamesIt) {
   Birthday::Set(Parse<Response::EventBirthDay>("{'id':6,'gacha_count':-5}"));
   Birthday::UpdateGachaExeCount();
   EXPECT_EQ(Birthday::Get()->gacha_count, 0);
+  Response::EventBirthDay{}.Cache();  // A reply that left it out.
+  EXPECT_TRUE(Birthday::IsOpenUserBirthdayEvent());
   Birthday::SetIsNoCache(true);
   Birthday::Set(nullptr);
   EXPECT_TRUE(Birthday::IsOpenUserBirthdayEvent());

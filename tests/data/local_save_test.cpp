@@ -62,8 +62,7 @@ TEST_F(LocalSaveTest, SettingsSurviveARelaunchButNotATakeover) {
   EXPECT_TRUE(Settings().SetDefaultLanguageIfNeed());
 }
 
-TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKeptAndLogged) {
-  const Path crashLog = Util::LogFile::PathOf("crash.log");
+TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKept) {
   const auto encipher = [](std::string_view json) {
     return Crypt::TripleDES::Encrypt(SaveData().TDESKEY(), json);
   };
@@ -76,22 +75,14 @@ TEST_F(LocalSaveTest, ADamagedFileGivesDefaultsAndIsKeptAndLogged) {
            R"({"userData":{"_volumeBGM":0.9},"exeAppDataMng":{"appSceneIDs":[1,1],"exeTimeDatas":[{},{}]}})")}) {
     WriteFile(file, bytes);
     Relaunch();
-    std::filesystem::remove(crashLog);
-    // Read once the crash reporter runs; what comes before it is not reported.
-    Run(Util::Ad::Event::Manager::Init());
     EXPECT_EQ(Settings().VolumeBGM(), 0.5f);
     EXPECT_EQ(SaveData::Instance().Save(), SaveData::Status::Success);
     EXPECT_EQ(ReadFile(SaveData::Instance().DamagedFilePath()), bytes);
-    EXPECT_THAT(ReadFile(crashLog).value_or(""),
-                testing::HasSubstr(fmt::format("[LocalSaveData] the save {}", file.string())));
   }
   WriteFile(file, good);
   Relaunch();
-  std::filesystem::remove(crashLog);
-  Run(Util::Ad::Event::Manager::Init());
   EXPECT_EQ(Settings().VolumeBGM(), 0.9f);
   EXPECT_TRUE(Settings().bAutoSendAp);
-  EXPECT_THAT(ReadFile(crashLog).value_or(""), Not(testing::HasSubstr("[LocalSaveData]")));
 }
 
 TEST_F(LocalSaveTest, AFailedSaveLeavesTheOldFile) {

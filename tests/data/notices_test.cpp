@@ -69,6 +69,17 @@ TEST_F(StoreTest, AnExpiredAnnouncementTakesOnlyItsOwnNotice) {
   EXPECT_THAT(schedules, IsEmpty());
 }
 
+TEST_F(StoreTest, AReplyWithoutTheNoticesKeepsThoseHeld) {
+  Parse<Response::Toast>("{'list':[{'type':5,'id':2}]}").Cache();
+  Parse<Response::ToastSchedule>("{'list':[{'id':3}]}").Cache();
+  Response::Toast{}.Cache();
+  Response::ToastSchedule{}.Cache();
+  EXPECT_TRUE(ToastDataManager::GetToast(ToastType::Chat));
+  EXPECT_TRUE(ToastDataManager::GetToastSchedule(3));
+  Parse<Response::Toast>("{'list':[]}").Cache();
+  EXPECT_FALSE(ToastDataManager::GetToast(ToastType::Chat));
+}
+
 TEST_F(StoreTest, LaterAnnouncementsOfAGroupReplaceEarlierOnes) {
   auto schedules = NonNullRows(Parse<Response::ToastSchedule>(R"({'list':[
     {'id':18,'grouping_no':4,'notice_time':@18:00,'limit_time':@23:00},
@@ -89,7 +100,9 @@ TEST_F(StoreTest, LaterAnnouncementsOfAGroupReplaceEarlierOnes) {
 }
 
 TEST_F(StoreTest, AReleaseRefreshesTheChatListOnce) {
-  ChatDataManager::Set({});
+  Response::Chat{}.Cache();  // A reply that left the rooms out holds no list.
+  EXPECT_TRUE(ChatDataManager::IsNeedApi());
+  Parse<Response::Chat>("{'timeline_list':[]}").Cache();
   CallCollectionManager::Set(Parse<Api::ApiResponseBase::CallCollection>(
       "{'list':[{'collection_id':1,'release_datetime':@12:30}]}"));
   EXPECT_FALSE(ChatDataManager::IsNeedApi());

@@ -89,13 +89,17 @@ TEST_F(StoreRequestTest, WhereToGetThingsIsFetchedOncePerScene) {
   EXPECT_EQ(TargetAccessManager::Get(Network::SceneType::Chat)->target[0]->id, 4);
 }
 
+// A refusal, or a reply without the record, is no "nowhere to get it".
 TEST_F(StoreRequestTest, WhereToGetThingsIsAskedAgainAfterARefusal) {
   server.Fail("info/getTargetAccess", Fault::Status(Network::AppStatus::Ignore));
   Run(TargetAccessManager::WaitRequest(Network::SceneType::Phone));
   EXPECT_FALSE(TargetAccessManager::Get(Network::SceneType::Phone));
+  Answer("info/getTargetAccess", R"("cdn_version":"")");
+  Run(TargetAccessManager::WaitRequest(Network::SceneType::Phone));
+  EXPECT_FALSE(TargetAccessManager::Get(Network::SceneType::Phone));
   Answer("info/getTargetAccess", R"("target_access":{"target":[{"id":6}]})");
   Run(TargetAccessManager::WaitRequest(Network::SceneType::Phone));
-  EXPECT_EQ(server.Count("info/getTargetAccess"), 2);
+  EXPECT_EQ(server.Count("info/getTargetAccess"), 3);
   EXPECT_EQ(TargetAccessManager::Get(Network::SceneType::Phone)->target[0]->id, 6);
 }
 

@@ -164,8 +164,10 @@ TEST_F(DeviceServicesTest, TheTouchReportsItsPhasesAndWhatIsUnderIt) {
   const auto expect = [](MultiInputSystem::MultiTouchInfo info) {
     for (int call = 0; call < 2; ++call) EXPECT_EQ(MultiInputSystem::GetTouchInfo(), info);
   };
+  EXPECT_TRUE(MultiInputSystem::GetMultiTouchPosition().empty());
   driver.Press({960, 540});
   expect(BEGAN);
+  EXPECT_THAT(MultiInputSystem::GetMultiTouchPosition(), ElementsAre(Vec3(960, 540, 0)));
   Vec3 hitPos;
   EXPECT_EQ(MultiInputSystem::Ray2D(hitPos, Camera::ForLayer(0), 1, 0), target);
   EXPECT_FALSE(MultiInputSystem::Ray2D(hitPos, Camera::ForLayer(0), 2, 0));

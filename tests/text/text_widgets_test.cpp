@@ -61,6 +61,19 @@ TEST_F(TextWidgetsTest, PicturesFollowTheirPlaceholders) {
   EXPECT_FALSE(text->ImageDatas()[1].image) << "past the end of the text: no picture";
 }
 
+TEST_F(TextWidgetsTest, APictureTakesTheTextsFontSizeAndShowsEvenWithoutItsSprite) {
+  const auto text =
+      ShowXml(R"(<EmojiText size="600 50" fontSize="40"/>)")->GetComponent<UI::EmojiText>();
+  text->text = "<size=20>a<img id=heart></size><img id=no_such_picture>";
+  driver.Frames();
+  ASSERT_EQ(text->ImageDatas().size(), 2u);
+  EXPECT_EQ(text->ImageDatas()[0].image->transform()->sizeDelta, Vec2(40)) << "not the tag's size";
+  const Ref<Image> unknown = text->ImageDatas()[1].image;
+  EXPECT_FALSE(unknown->sprite);
+  EXPECT_TRUE(unknown->enabled());
+  EXPECT_TRUE(unknown->gameObject()->activeSelf());
+}
+
 // A picture stands in the line as the ideographs beside it do: centred on their height, not
 // hanging below the baseline.
 TEST_F(TextWidgetsTest, InlinePicturesSitOnTheLine) {
@@ -113,6 +126,19 @@ TEST_F(TextWidgetsTest, WrappedLinkTakesClicksOnBothLinesOnly) {
   EXPECT_EQ(clicked, "one one two ");
   EXPECT_TRUE(text->GetComponentInChildren<Image>()->sprite);
   EXPECT_EQ(text->RealLength(), 7 + 2 * 16 + 4);
+}
+
+TEST_F(TextWidgetsTest, QuadPicturesUseTheImagesAlreadyUnderTheText) {
+  const auto text =
+      ShowXml(R"(<RichText size="400 60"><Image name="Placed" active="false"/></RichText>)")
+          ->GetComponent<RichText>();
+  const auto placed = text->GetComponentInChildren<Image>(true);
+  text->text = "a<quad name=e#star size=40 width=1/>";
+  driver.Frames();
+  EXPECT_TRUE(placed->gameObject()->activeSelf());
+  EXPECT_TRUE(placed->sprite);
+  EXPECT_EQ(placed->transform()->sizeDelta, Vec2(40));
+  EXPECT_EQ(text->transform()->childCount(), 1) << "no picture of its own";
 }
 
 TEST_F(TextWidgetsTest, MarqueeScrollsOnlyWhatIsTooWide) {

@@ -120,7 +120,7 @@ TEST_F(WanderlingStartTest, BothAffordableWaysToPayAreOfferedEachWithItsOwnItem)
   EXPECT_TRUE(TabMarkShown(kBazaar, "Reproduce"));
 }
 
-TEST_F(WanderlingStartTest, AReRunStartedAgainAfterItsEndShowsTheRunningButtons) {
+TEST_F(WanderlingStartTest, AReRunStartedAgainAfterItsEndShowsTheRunningButtonsWhenShownAgain) {
   OpenApp();
   TapTab(kLibrary);
   ASSERT_TRUE(driver.IsVisible(PanelPath() + "/Buttons/Layout2/Open")) << "its re-run is over";
@@ -130,11 +130,14 @@ TEST_F(WanderlingStartTest, AReRunStartedAgainAfterItsEndShowsTheRunningButtons)
   WaitForNetwork();
   driver.Seconds(0.5f);
   EXPECT_EQ(server.LastBody<Api::EventStartRevivalEvent>().item_id, 1) << "paid currency";
-  // No button is left that would start a running re-run again.
+  EXPECT_TRUE(driver.IsVisible(ByText("On now")));
+  EXPECT_TRUE(driver.IsTappable(PanelPath() + "/Buttons/Layout2/Go"));
+  // Shown again, the event's panel is laid out as a running re-run.
+  TapTab(kRoseTea);
+  TapTab(kLibrary);
   EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Layout2"));
   EXPECT_TRUE(driver.IsTappable(PanelPath() + "/Buttons/Layout1/Go"));
   EXPECT_FALSE(driver.IsVisible(PanelPath() + "/Buttons/Layout1/Open"));
-  EXPECT_TRUE(driver.IsVisible(ByText("On now")));
 }
 
 TEST_F(WanderlingStartTest, ARefusedStartLeavesThePanelAndTheListAsTheyWereAndPlaysNoStory) {

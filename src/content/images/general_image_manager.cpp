@@ -50,13 +50,18 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
 }
 
 // The file's deciphered bytes; nothing for a missing file, an empty text for one that does not
-// decipher.
+// decipher. Only the reading holds the lock: the loads that run together decipher side by side.
 std::optional<std::string> ReadAndDecipher(const Path& file) {
-  const std::lock_guard lock(Locker());
-  const std::optional<std::string> bytes = ReadFile(file);
+  std::optional<std::string> bytes;
+  std::string passphrase;
+  {
+    const std::lock_guard lock(Locker());
+    bytes = ReadFile(file);
+    passphrase = Passphrase();
+  }
   if (!bytes) return std::nullopt;
   try {
-    return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
+    return Crypt::TripleDES::Decrypt(passphrase, *bytes);
   } catch (const Crypt::CipherError&) {
     return std::string();
   }
@@ -64,8 +69,7 @@ std::optional<std::string> ReadAndDecipher(const Path& file) {
 
 // Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
 // sidecar, so that the next load fetches it again: kept, it would count as current and show nothing
-// for good. The decoding needs no file and so no lock: the loads that run together decode side by
-// side.
+// for good. The decoding needs no file and so no lock.
 std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
   const std::optional<std::string> bytes = ReadAndDecipher(file);
   if (!bytes) return std::nullopt;

@@ -19,6 +19,7 @@ void AnimationFinishListener::FindAnimation() {
 }
 
 void AnimationFinishListener::Update() {
+  if (!cachedAnm) return;
   const bool playing = IsPlaying();
   if (std::exchange(bPlay, playing) && !playing) onFinished.Invoke();
 }
@@ -54,7 +55,9 @@ Ref<ClipOperation> AnimationFinishListener::PlayAndWatch(std::string_view name, 
   pending = New<Operation>(cachedAnm, std::move(action));
   onFinished.RemoveAllListeners();
   onFinished.AddListener({pending, &Operation::Finish});
-  bPlay = true;  // So that a clip stopped in this same frame is noticed too.
+  // A clip stopped or ended before the next frame is noticed too; else the operation would never
+  // finish and its waiter would hang.
+  bPlay = true;
   return pending;
 }
 

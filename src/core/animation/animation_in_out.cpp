@@ -20,7 +20,8 @@ Ref<ClipOperation> AnimationInOut::Run(AnimIndex index, Action<> action, bool bI
   return PlayAndWatch(name, std::move(action));
 }
 
-// Found on first use rather than on waking, because an inactive object may be posed too.
+// Found on first use rather than on waking: an object that was never active has not woken, and
+// its immediate In or Out would otherwise find no clip and leave it in its unshown pose.
 const std::string& AnimationInOut::ClipName(AnimIndex index) {
   FindAnimation();
   if (!bSet && cachedAnm) {
@@ -53,14 +54,15 @@ void AnimationInOut::Stop() {
 }
 
 void AnimationInOut::ResetAnimations() {
-  // The in-clip comes last, so that the object is left as it is before it is shown.
-  for (const AnimIndex index : {AnimIndex::Out, AnimIndex::In}) {
+  for (const AnimIndex index : {AnimIndex::In, AnimIndex::Out}) {
     const std::string& name = ClipName(index);
-    const Ref<AnimationState> state = cachedAnm ? cachedAnm->State(name) : nullptr;
+    const Ref<AnimationState> state = cachedAnm && !name.empty() ? cachedAnm->State(name) : nullptr;
     if (!state) continue;
-    cachedAnm->Stop();
+    state->time = 0;
     state->enabled = true;
     cachedAnm->Sample();
+    // An enabled state plays on here, so left on, both clips would run by themselves after the
+    // reset and the object would not keep the first frames it was posed in.
     state->enabled = false;
   }
 }

@@ -6,6 +6,8 @@ COMPONENT(UnscaledAnimation)
 
 void UnscaledAnimation::Play(std::string name) {
   Clips()->defaultClip = std::move(name);
+  // A clip the object lacks does not play: with game time stopped its own clock would look for it
+  // in every frame and throw.
   m_isPlaying = Clips()->Play();
 }
 

@@ -121,9 +121,11 @@ Step Extensions::StartDestination(Ref<NavMeshAgent> sAgent, Vec3 vPos, Action<bo
     onEnd(false);
     co_return;
   }
-  // A way still being searched for is waited for too: it has not begun, let alone ended.
+  // A way still being searched for is waited for too: the search here takes frames, and ending at
+  // once would report an arrival before the agent had set off.
   while (sAgent && (sAgent->pathPending() || sAgent->hasPath())) co_await NextFrame();
-  // An agent destroyed on its way did not get there.
+  // An agent destroyed on its way did not get there; reading it would throw, and the caller would
+  // never hear the end.
   onEnd(sAgent && IsExistAgentPath(sAgent));
 }
 

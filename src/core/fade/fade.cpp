@@ -8,7 +8,7 @@ COMPONENT(Fade)
 
 void Fade::Awake() {
   BehaviourSingleton::Awake();
-  if (IsDestroy) return SetActive(this, false);
+  if (IsDestroy) return;
   OrbisUtil::Scene::SceneManager::SetCanvasCamera(gameObject(), true);
   OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
 }

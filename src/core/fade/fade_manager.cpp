@@ -20,6 +20,7 @@ bool FadeManager::Begin(bool fadeOut, float time, Action<> onFinish) {
   if (!manager || (IsExec() && IsFadeOut() == fadeOut)) return false;
   std::exchange(manager->m_execStep, nullptr).Stop();
   manager->m_onFinish = std::move(onFinish);
+  // A fade of negative duration has ended inside the call, and leaves no handle behind.
   if (const Coroutine step = manager->StartCoroutine(manager->Exec(fadeOut, time)))
     manager->m_execStep = step;
   return true;
@@ -30,16 +31,24 @@ Step FadeManager::Exec(bool fadeOut, float time) {
   m_fadeout = fadeOut;
   const float start = m_image->color.a;
   const float target = fadeOut ? 1 : 0;
+  const Color color = m_image->color;
   if (start == target) co_await NextFrame();
   for (float elapsed = 0; start != target && elapsed <= time;) {
     elapsed += Time::deltaTime();
-    m_image->color.a = Lerp(start, target, time > 0 ? elapsed / time : 1);
+    m_image->color = color.WithAlpha(Lerp(start, target, time > 0 ? elapsed / time : 1));
     co_await NextFrame();
-    if (time == 0) break;  // Stopped game time must not hold up a fade that takes none.
+    // With game time stopped a fade that takes no time would otherwise never end: its elapsed
+    // time stays at 0, which is never past the duration.
+    if (time == 0) break;
   }
   m_image->SetEnabled(fadeOut);
   m_image->color.a = target;
-  // Cleared first, so that the callback may start the next fade.
+  // The fade still runs inside its callback. A fade the callback starts has put its own handle and
+  // callback here; those stay.
+  const Coroutine own = m_execStep;
+  const Action<> onFinish = m_onFinish;
+  onFinish();
+  if (m_execStep != own) co_return;
   m_execStep = nullptr;
-  std::exchange(m_onFinish, nullptr)();
+  m_onFinish = nullptr;
 }

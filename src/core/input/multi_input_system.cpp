@@ -15,10 +15,10 @@ Vec3 MultiInputSystem::GetTouchPosition() {
   return GetTouchInfo() == MultiTouchInfo::NONE ? Vec3(0) : Vec3(Input::mousePosition(), 0);
 }
 
+// On a desktop the one touch is the mouse's.
 std::vector<Vec3> MultiInputSystem::GetMultiTouchPosition() {
-  std::vector<Vec3> positions;
-  for (const Touch& touch : Input::touches()) positions.emplace_back(touch.position, 0);
-  return positions;
+  if (GetTouchInfo() == MultiTouchInfo::NONE) return {};
+  return {Vec3(Input::mousePosition(), 0)};
 }
 
 int MultiInputSystem::GetTouchCount() { return Input::touchCount(); }
@@ -60,29 +60,27 @@ std::vector<Ref<GameObject>> MultiInputSystem::Ray3DAll(const Ref<Camera>& camer
 
 MultiInputSystem::MultiTouchInfo MultiInputSystem::Read() {
   constexpr float kStillSquaredPixels = 10;
-  if (Input::GetMouseButtonUp()) {
-    touchPosition = {};
-    touchFrameCount = -1;
-    memoryTouchInfo = MultiTouchInfo::NONE;
-    return MultiTouchInfo::ENDED;
-  }
-  if (!Input::GetMouseButton()) return MultiTouchInfo::NONE;
-
   if (Input::GetMouseButtonDown()) return MultiTouchInfo::BEGAN;
-
-  const Vec3 position(Input::mousePosition(), 0);
-  const Vec3 moved = position - std::exchange(touchPosition, position);
-  const int64_t framesSince =
-      Time::frameCount() - std::exchange(touchFrameCount, Time::frameCount());
-  if (framesSince == 1) {
-    memoryTouchInfo = glm::dot(moved, moved) > kStillSquaredPixels ? MultiTouchInfo::MOVED
-                                                                   : MultiTouchInfo::HOLD_DOWN;
-  } else if (framesSince != 0) {
-    // A held button read after a gap is remembered as held too: a second read in the same frame
-    // would otherwise answer what was kept before the gap, NONE after a release or an old move.
-    memoryTouchInfo = MultiTouchInfo::HOLD_DOWN;
+  if (Input::GetMouseButton()) {
+    const Vec3 position(Input::mousePosition(), 0);
+    const Vec3 moved = position - std::exchange(touchPosition, position);
+    const int64_t framesSince =
+        Time::frameCount() - std::exchange(touchFrameCount, Time::frameCount());
+    if (framesSince == 1) {
+      memoryTouchInfo = glm::dot(moved, moved) > kStillSquaredPixels ? MultiTouchInfo::MOVED
+                                                                     : MultiTouchInfo::HOLD_DOWN;
+    } else if (framesSince != 0) {
+      // A held button read after a gap is remembered as held too: a second read in the same frame
+      // would otherwise answer what was kept before the gap, NONE after a release or an old move.
+      memoryTouchInfo = MultiTouchInfo::HOLD_DOWN;
+    }
+    return memoryTouchInfo;
   }
-  return memoryTouchInfo;
+  if (!Input::GetMouseButtonUp()) return MultiTouchInfo::NONE;
+  touchPosition = {};
+  touchFrameCount = -1;
+  memoryTouchInfo = MultiTouchInfo::NONE;
+  return MultiTouchInfo::ENDED;
 }
 
 }  // namespace WholeInput

@@ -9,10 +9,13 @@ namespace UI {
 COMPONENT(TapEffectManager)
 
 void TapEffectManager::SetEnable(bool enable) {
+  // Made here, a bare manager would take the place of the one the boot puts up with its camera and
+  // effect, and no touch would ever sparkle.
   if (!IsExistInstance() && enable) return;
   const Ref<TapEffectManager> manager = Instance();
   manager->bEnable = enable;
   if (enable) return;
+  // The manager's own camera is a child too, and stays.
   for (const Ref<Transform>& child : manager->transform()->children()) {
     if (child->GetComponentInChildren<ParticleSystem>()) child->gameObject()->SetActive(false);
   }
@@ -37,6 +40,8 @@ Step TapEffectManager::Follow(Ref<GameObject> effect) {
   }
   for (const Ref<ParticleSystem>& system : systems) system->Stop();
   for (const Ref<ParticleSystem>& system : systems) {
+    // An effect hidden by SetEnable(false) no longer ages: waiting for it to die out would keep it
+    // for good.
     co_await While([&] { return system->isActiveAndEnabled() && system->IsAlive(); });
   }
   Destroy(effect);

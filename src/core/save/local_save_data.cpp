@@ -2,7 +2,6 @@
 
 #include "core/crypt/triple_des.h"
 #include "engine/base/files.h"
-#include "platform/analytics/event_manager.h"
 
 namespace OrbisUtil {
 
@@ -10,12 +9,9 @@ LocalSaveData::Status LocalSaveData::Load() {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(SavePath(), ignored)) return Status::FileNotFound;
   const Status status = ReadFields();
-  if (status == Status::Success) return status;
-  std::filesystem::rename(SavePath(), DamagedFilePath(), ignored);
-  TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
-      "[LocalSaveData] the save {} {}: the defaults are used, and it is kept as {}",
-      SavePath().string(), status == Status::FailedDeserialize ? "holds nothing" : "does not read",
-      DamagedFilePath().string()));
+  // Left in place, the file would be replaced by the defaults at the next Save, and a save that
+  // failed only to be read this once would be lost for good.
+  if (status != Status::Success) std::filesystem::rename(SavePath(), DamagedFilePath(), ignored);
   return status;
 }
 

@@ -3,11 +3,12 @@
 COMPONENT(ChildScrollRect)
 
 void ChildScrollRect::OnInitializePotentialDrag(const PointerEventData& data) {
+  // A row made from a template cannot name the list it is put in, and nothing else gives it one:
+  // without a parent, the gestures meant for the list would be lost wherever the strip lies.
   if (!parentScrollRect && transform()->parent()) {
     parentScrollRect = transform()->parent()->GetComponentInParent<ScrollRect>();
   }
   startPos = data.position;
-  eventFixed = parentEvent = parentEventInit = false;
   ScrollRect::OnInitializePotentialDrag(data);
 }
 
@@ -15,6 +16,7 @@ void ChildScrollRect::OnDrag(const PointerEventData& data) {
   if (!eventFixed) {
     const Vec2 moved = glm::abs(data.position - startPos);
     eventFixed = moved.x != moved.y;
+    // With no scroll view above, the gesture stays here rather than go nowhere.
     parentEvent = parentScrollRect && moved.x < moved.y;
     return;
   }
@@ -28,6 +30,7 @@ void ChildScrollRect::OnDrag(const PointerEventData& data) {
 
 void ChildScrollRect::OnEndDrag(const PointerEventData& data) {
   if (parentEvent) parentScrollRect->OnEndDrag(data);
-  ScrollRect::OnEndDrag(data);  // Its own drag began too, and would otherwise never end.
+  // Its own drag began too: left unended, the strip would stay held, with no spring back.
+  ScrollRect::OnEndDrag(data);
   eventFixed = parentEvent = parentEventInit = false;
 }

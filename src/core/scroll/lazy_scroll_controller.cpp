@@ -19,13 +19,14 @@ void LazyScrollController::Dispose() {
 
 void LazyScrollController::OnScrollValueChanged(Vec2 /*pos*/) {
   if (!scrollRect || !scrollRect->content || items.IsNull()) return;
+  // Layouts leave the viewport out where it is the scroll view's own rectangle.
   const float viewHeight = scrollRect->viewRect()->rect().height;
   const float offset = (scrollRect->content->rect().height - viewHeight) *
                        (1 - scrollRect->verticalNormalizedPosition());
   const float bottom = -offset - viewHeight - paddingBottom;
   const float top = paddingTop - offset;
 
-  // Sorted out first, because the callbacks may change the list.
+  // Sorted out first: the callbacks may change the list, which a walk through it would not survive.
   std::vector<Shared<LazyScrollItem>> crossing;
   for (const Shared<LazyScrollItem>& item : items) {
     if (!item) continue;

@@ -15,6 +15,7 @@ COMPONENT(ScrollBarAutoHide)
 
 void ScrollBarAutoHide::OnDisable() {
   for (Bar& bar : bars) std::exchange(bar.step, nullptr).Stop();
+  // A drag cut short by the disabling sends no end: the bars would stay up for good.
   bDrag = false;
 }
 
@@ -34,16 +35,26 @@ void ScrollBarAutoHide::Reset() {
     bars[index] = {.state = visible ? BarState::Visible : BarState::Disable,
                    .lastValue = scrollbars[index]->value(),
                    .lastSize = scrollbars[index]->size,
-                   .targetAlpha = visible ? 1.0f : 0.0f};
+                   .targetAlpha = visible ? 1.0f : 0.0f,
+                   .fadeFrom = handle->color.a,
+                   .fadeTime = kBarFadeSeconds};
     bars[index].step = StartCoroutine(Watch(index));
   }
 }
 
 Step ScrollBarAutoHide::Watch(int index) {
   while (const Ref<Graphic> handle = HandleOf(index)) {
-    Advance(bars[index], scrollbars[index]->value(), scrollbars[index]->size);
-    const float most = Time::unscaledDeltaTime() / kBarFadeSeconds;
-    handle->color.a += std::clamp(bars[index].targetAlpha - handle->color.a, -most, most);
+    Bar& bar = bars[index];
+    const float target = bar.targetAlpha;
+    Advance(bar, scrollbars[index]->value(), scrollbars[index]->size);
+    if (bar.targetAlpha != target) {
+      bar.fadeFrom = handle->color.a;
+      bar.fadeTime = 0;
+    }
+    if (bar.fadeTime < kBarFadeSeconds) {
+      bar.fadeTime += Time::unscaledDeltaTime();
+      handle->color.a = Lerp(bar.fadeFrom, bar.targetAlpha, bar.fadeTime / kBarFadeSeconds);
+    }
     co_await NextFrame();
   }
 }

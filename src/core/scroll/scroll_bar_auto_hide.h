@@ -29,6 +29,9 @@ class ScrollBarAutoHide : public UIBase, public DragHandler {
     float lastValue = 0;
     float lastSize = 0;
     float targetAlpha = 1;
+    /// The handle's alpha when the present fade began, and the time since.
+    float fadeFrom = 1;
+    float fadeTime = 0;
     Coroutine step;
   };
 

@@ -13,6 +13,7 @@ template <class T>
 class Relatable : public Component {
  public:
   Ref<T> parent() const { return m_RuntimeParent; }
+  /// Those still alive: a call on a destroyed one would throw.
   std::vector<Ref<T>> children() const {
     std::vector<Ref<T>> alive;
     for (const Weak<T>& child : m_Children) {
@@ -27,13 +28,17 @@ class Relatable : public Component {
   }
 
   void SetParent(const Ref<T>& newParent) {
-    if (newParent == this || newParent == parent()) return;
-    if (m_RuntimeParent) {
-      std::erase_if(m_RuntimeParent->m_Children,
-                    [this](const Weak<T>& child) { return !child || child.object() == this; });
+    if (newParent != this && newParent != parent()) {
+      if (m_RuntimeParent) {
+        std::erase_if(m_RuntimeParent->m_Children,
+                      [this](const Weak<T>& child) { return !child || child.object() == this; });
+      }
+      m_RuntimeParent = newParent;
     }
-    m_RuntimeParent = newParent;
-    if (newParent) newParent->m_Children.emplace_back(static_cast<T*>(this));
+    if (m_RuntimeParent &&
+        std::ranges::none_of(m_RuntimeParent->m_Children,
+                             [this](const Weak<T>& child) { return child.object() == this; }))
+      m_RuntimeParent->m_Children.emplace_back(static_cast<T*>(this));
   }
 
  protected:

@@ -19,6 +19,7 @@ class UIAnimation : public Component {
  protected:
   void Awake() override;
   void LateUpdate() override;
+  /// The helper is no field, so its listeners are not dropped with this object.
   void OnDestroy() override { helper.onFinished = {}; }
 
  private:

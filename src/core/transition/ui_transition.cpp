@@ -108,6 +108,7 @@ void UITransition::OnEnable() {
 }
 
 void UITransition::OnDestroy() {
+  // The helper is no field, so its listeners, which hold this object, are not dropped with it.
   helper.onFinished = {};
   Relatable::OnDestroy();
 }
@@ -163,6 +164,8 @@ void UITransition::OnEndDrag(const PointerEventData&) {
   if (m_Selectable && state == State::Press) Press(PlayDirection::Reverse);
 }
 
+// The pointer keeps no mark of a click to come: one follows exactly when the click handler under
+// the lifting pointer is this object's.
 void UITransition::ReleaseUnlessClicked(const PointerEventData& data) {
   const bool willClick = FindHandler<PointerClickHandler>(data.pointerEnter) == gameObject();
   if (m_Selectable && !willClick && state == State::Press) Press(PlayDirection::Reverse);

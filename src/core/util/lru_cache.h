@@ -29,8 +29,10 @@ class LRUCache {
     cache.insert(cache.begin(), entry);
   }
 
-  /// Does not call OnRemoveCache.
-  void Remove(const T& entry) { std::erase(cache, entry); }
+  /// The first equal entry. Does not call OnRemoveCache.
+  void Remove(const T& entry) {
+    if (const auto held = std::ranges::find(cache, entry); held != cache.end()) cache.erase(held);
+  }
 
   Action<T> OnRemoveCache;
 

@@ -7,9 +7,13 @@
 namespace OrbisUtil {
 
 bool ProbabilityCalc::DetectFromPercent(float percent) {
-  constexpr size_t kMostPlaces = 7;  // With more, the range of the draw would not fit an int.
+  // A tiny value is written with an exponent, "1.5e-08", whose places past the point would make
+  // the range of the draw overflow an int.
+  constexpr size_t kMostPlaces = 7;
   if (!(percent > 0 && percent < 100)) return percent >= 100;
-  const size_t places = StringExtension::GetSplitString(Format("{0}", percent), '.', 1).size();
+  // The general form with at most 7 significant digits: 12.5 has one place, 30 none.
+  const size_t places =
+      StringExtension::GetSplitString(fmt::format("{:.7g}", percent), '.', 1).size();
   const int scale =
       static_cast<int>(std::pow(10.0f, static_cast<float>(std::min(places, kMostPlaces))));
   return Random::Range(0, 100 * scale) < static_cast<int>(percent * static_cast<float>(scale));

@@ -51,19 +51,25 @@ void ToastDataManager::RemoveReadedNotice(Rows<Toast>& notice_list, Rows<Schedul
     return schedule.LimitTime() <= GameTimer::Now();
   });
 
-  for (const auto& notice :
-       FilterRows(notice_list, [](const Toast& row) { return row.is_valid == 0; })) {
-    if (const auto read = IsAnnouncement(*notice)
-                              ? FindFirst(schedule_list, &Schedule::id, notice->id)
-                              : nullptr) {
-      RemoveAnnouncements(notice_list, schedule_list, [&](const Schedule& other) {
-        return &other == read.get() ||
-               (read->grouping_no != 0 && other.grouping_no == read->grouping_no &&
-                other.NoticeTime() <= read->NoticeTime());
-      });
+  const auto read = FilterRows(notice_list, [](const Toast& row) { return row.is_valid == 0; });
+  for (const auto& notice : read) {
+    if (!IsAnnouncement(*notice)) {
+      std::erase(notice_list, notice);
+      continue;
     }
-    std::erase(notice_list, notice);
+    const auto announcement = FindFirst(schedule_list, &Schedule::id, notice->id);
+    if (!announcement) continue;
+    if (announcement->grouping_no == 0) {
+      std::erase(schedule_list, announcement);
+      continue;
+    }
+    // The announcement goes with the earlier ones of its group; later ones stay.
+    RemoveAnnouncements(notice_list, schedule_list, [&](const Schedule& other) {
+      return other.grouping_no == announcement->grouping_no &&
+             other.NoticeTime() <= announcement->NoticeTime();
+    });
   }
+  for (const auto& notice : read) std::erase(notice_list, notice);
 }
 
 Rows<Toast> ToastDataManager::SortNoticeListByNoticeTime(const Rows<Toast>& notice_list,

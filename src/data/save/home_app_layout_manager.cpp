@@ -43,7 +43,7 @@ void RemoveFirstSlot(Rows<Slot>& slots, HomeIcon app) {
   std::erase(slots, FindFirst(slots, &Slot::appType, app));
 }
 
-int Largest(const Rows<Slot>& slots, int Slot::* field) {
+int Largest(const Rows<Slot>& slots, int Slot::*field) {
   int largest = 0;
   for (const auto& slot : slots) largest = std::max(largest, (*slot).*field);
   return largest;
@@ -165,6 +165,7 @@ int HomeAppLayoutManager::GetMaxRightLayoutNumber(int page) const {
 void HomeAppLayoutManager::ResetLeftLayoutNumber() { ResetLayoutNumber(layoutLefts); }
 void HomeAppLayoutManager::ResetRightLayoutNumber() { ResetLayoutNumber(layoutRights); }
 
+// A null entry of a stored list reads as no slot at all, and the first renumbering would read it.
 void HomeAppLayoutManager::OnAfterDeserialize() {
   for (Rows<Slot>* slots : {&layoutLefts, &layoutRights, &layoutAppList, &layoutDockAppList})
     *slots = NonNullRows(*slots);

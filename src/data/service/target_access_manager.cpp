@@ -29,8 +29,10 @@ void TargetAccessManager::Send(Network::SceneType sceneType, int cardId) {
   request->OnRequestFinish = {
       kNoOwner, [sceneType](Ref<Api::Base> finished) {
         if (!finished->IsSuccess()) return;
-        Global<AccessCache>()[sceneType] =
+        // Likewise a reply that left the record out, which holds the empty one it started with.
+        const auto& access =
             finished->Response().As<Api::InfoGetTargetAccess::ResponseData>()->target_access;
+        if (access->IsSent()) Global<AccessCache>()[sceneType] = access;
       }};
   request->Send(Network::QueueType::LessOnlyAsync);
 }

@@ -20,8 +20,8 @@ struct FeedStore {
 
 FeedStore& Feed() { return Global<FeedStore>(); }
 
-/// The player's own posts carry their id, so that a timeline rebuilt from the store still shows
-/// them as the player's.
+/// The player's own posts carry their id, not 0: the timeline takes a post without a player's id
+/// for one of the feed's own accounts, and would show the player's post under an unknown name.
 int OwnId() {
   const auto own = UserManager::GetCurrentUser();
   return own ? own->id : 0;

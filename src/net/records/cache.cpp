@@ -83,8 +83,14 @@ void SuggestionSave::Cache() const {
   if (IsSent()) Data::SuggestionSaveDataManager::Set(*this);
 }
 void EventIcon::Cache() const { Data::EventIconManager::Set(*this); }
-void EventBirthDay::Cache() const { Data::UserBirthdayEventDataManager::Set(*this); }
-void WeekQuestMap::Cache() const { Data::WeekQuestMapDataManager::Set(*this); }
+// A reply that left these out keeps what is held: the empty record every reply starts with would
+// close the player's birthday event, or show the weekly map without its points.
+void EventBirthDay::Cache() const {
+  if (IsSent()) Data::UserBirthdayEventDataManager::Set(*this);
+}
+void WeekQuestMap::Cache() const {
+  if (IsSent()) Data::WeekQuestMapDataManager::Set(*this);
+}
 void Shop::Cache() const { Data::ShopDataManager::Set(*this); }
 void Sale::Cache() const { Data::SaleDataManager::Set(*this); }
 void GuerillaSale::Cache() const { Data::GuerillaSaleDataManager::Set(*this); }
@@ -92,18 +98,37 @@ void Present::Cache() const { Data::PresentDataManager::Set(*this); }
 void PresentResult::Cache() const { Data::PresentResultManager::Set(*this); }
 void Info::Cache() const { Data::InfoDataManager::Set(*this); }
 void Popup::Cache() const { Data::PopupDataManager::Set(*this); }
-void Toast::Cache() const { Data::ToastDataManager::SetToast(*this); }
-void ToastSchedule::Cache() const { Data::ToastDataManager::SetToastSchedule(*this); }
+// A reply that left the notices out says nothing of them: the empty record it starts with would
+// empty the notice list.
+void Toast::Cache() const {
+  if (IsSent()) Data::ToastDataManager::SetToast(*this);
+}
+void ToastSchedule::Cache() const {
+  if (IsSent()) Data::ToastDataManager::SetToastSchedule(*this);
+}
 void PromotionTalk::Cache() const { Data::PromotionTalkManager::Set(*this); }
-void Chat::Cache() const { Data::ChatDataManager::Set(*this); }
-void Phone::Cache() const { Data::PhoneDataManager::Set(*this); }
+// Only a list that came is held: the empty record of a reply that left it out (the rooms' all-read
+// reply) would show no rooms or calls, and the apps would not ask again.
+void Chat::Cache() const {
+  if (IsSent()) Data::ChatDataManager::Set(*this);
+}
+void Phone::Cache() const {
+  if (IsSent()) Data::PhoneDataManager::Set(*this);
+}
 void Collection::Cache() const { Data::DressupCollectionManager::SetData(*this); }
 void CollectionSet::Cache() const { Data::DressupSetManager::SetData(*this); }
 void Job::Cache() const { Data::JobDataManager::Set(*this); }
-void JobResult::Cache() const { Data::JobDataManager::SetResult(*this); }
+// A reply without the result leaves none: an empty one would be played as a result with nothing.
+void JobResult::Cache() const {
+  if (IsSent()) Data::JobDataManager::SetResult(*this);
+}
 void Movie::Cache() const { Data::MovieDataManager::Set(*this); }
 void FlickreelComment::Cache() const { Data::FlickreelDataManager::Set(*this); }
-void FlickreelMovie::Cache() const { Data::FlickreelDataManager::Set(*this); }
+// A reply that left the feed's videos out would otherwise count as the feed, which then never
+// asks for its list.
+void FlickreelMovie::Cache() const {
+  if (IsSent()) Data::FlickreelDataManager::Set(*this);
+}
 void StartSuggestion::Cache() const {
   if (IsSent()) Data::SuggestionSaveDataManager::SetStartSuggestionID(id);
 }

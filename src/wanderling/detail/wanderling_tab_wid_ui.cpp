@@ -323,17 +323,8 @@ void WanderlingTabWidUI::OpenEvent(RevivalDetailRow revivalData, ReleaseRow rele
 void WanderlingTabWidUI::OnStarted() {
   SetActive(eventGoButton, true);
   SetActive(eventOpenButton, false);
-  // A re-run started again from the ended layout runs now: the running layout takes over, so that
-  // no open button is left on a running re-run.
-  if (eventBtnLayout2->activeSelf()) {
-    SetActive(eventBtnLayout2, false);
-    SetActive(eventBtnLayout1, true);
-    const int id = selectEventId;
-    SetButtonListener(eventGoButton, {this, [this, id] {
-                                        PlayDecide();
-                                        StartCoroutine(GoEvent(id));
-                                      }});
-  }
+  // Started from the ended layout, the panel keeps that layout until it shows the event again; a
+  // second start of a running re-run is refused by the server.
   catAnimation->SetMark(false);
   SetEventLoadData();
   if (openEvent) openEvent(selectEventId);

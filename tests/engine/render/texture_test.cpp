@@ -104,4 +104,35 @@ TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {
   for (const float grey : GreysAtCentre(8)) EXPECT_NEAR(grey, 0.5f, 0.1f);
 }
 
+TEST_F(TextureTest, APictureFirstDrawnSmallLooksAsOneShrunkAfterItWasDrawnWhole) {
+  // Sides that halve to odd ones, and colours under every kind of alpha: the mipmaps made with the
+  // first upload must show what the device's own make of them shows, to a step of rounding.
+  Bitmap picture(300, 200);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.SetPixel(
+          x, y,
+          Color::FromBytes((x * 7) % 256, (y * 5) % 256, (x ^ y) % 256, (x + 3 * y) % 255 + 1));
+    }
+  }
+  Stage();
+  const Bitmap blank = Renderer::Capture();
+  for (const float side : {61.f, 23.f}) {
+    const Ref<RawImage> small = ShowPicture(picture, side);
+    const Bitmap firstSmall = Renderer::Capture();
+    Destroy(small->gameObject());
+    const Ref<RawImage> shrunk = ShowPicture(picture, 300);
+    Renderer::DrawFrame();
+    shrunk->transform()->SetSize(Vec2(side));
+    host.RunFrame();
+    const Bitmap later = Renderer::Capture();
+    Destroy(shrunk->gameObject());
+    int most = 0;
+    for (size_t i = 0; i < later.pixels.size(); ++i)
+      most = std::max(most, std::abs(int(firstSmall.pixels[i]) - int(later.pixels[i])));
+    EXPECT_LE(most, 1) << "at " << side << " points";
+    EXPECT_FALSE(firstSmall.pixels == blank.pixels) << "nothing was drawn";
+  }
+}
+
 }  // namespace

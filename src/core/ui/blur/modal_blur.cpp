@@ -1,5 +1,6 @@
 #include "core/ui/blur/modal_blur.h"
 
+#include "core/behaviour/game_object_extension.h"
 #include "core/behaviour/layer.h"
 #include "core/scene/restart.h"
 #include "core/ui/blur/camera_blur.h"
@@ -24,11 +25,6 @@ struct OpenDialogs {
 };
 
 OpenDialogs& Dialogs() { return Global<OpenDialogs>(); }
-
-void SetLayerRecursively(const Ref<Transform>& node, int layer) {
-  node->gameObject()->layer = layer;
-  for (int i = 0; i < node->childCount(); ++i) SetLayerRecursively(node->GetChild(i), layer);
-}
 
 bool SharesLayers(const Camera& a, const Camera& b) { return (a.cullingMask & b.cullingMask) != 0; }
 
@@ -71,12 +67,13 @@ void SwitchOff(const std::vector<Ref<CameraBlurEffect>>& effects) {
   }
 }
 
-Step SwitchOffWhenPlayed(std::vector<Ref<CameraBlurEffect>> effects) {
+/// Once none of the fading clips plays any more.
+Step SwitchOffWhenPlayed(std::vector<Weak<Animation>> fading,
+                         std::vector<Ref<CameraBlurEffect>> effects) {
   co_await NextFrame();
   co_await While([&] {
-    return std::ranges::any_of(effects, [](const Ref<CameraBlurEffect>& effect) {
-      return effect && effect->Clips() && effect->Clips()->isPlaying();
-    });
+    return std::ranges::any_of(
+        fading, [](const Weak<Animation>& clips) { return clips && clips.Lock()->isPlaying(); });
   });
   SwitchOff(effects);
 }
@@ -100,7 +97,7 @@ int ModalBlur::Counter() { return Dialogs().counter; }
 void ModalBlur::OnEnable() { Open(); }
 
 void ModalBlur::MoveTo(int layer) {
-  SetLayerRecursively(transform(), layer);
+  OrbisUtil::GameObjectExtension::SetLayer(gameObject(), layer);
   for (const Ref<Canvas>& canvas : canvases) CanvasExtension::SetCanvasCamera(canvas);
 }
 
@@ -121,8 +118,10 @@ void ModalBlur::Open() {
     effect->StopAllCoroutines();
     effect->SetEnabled(true);
   }
-  std::erase_if(dialogs.list, [](const Weak<ModalBlur>& dialog) { return !dialog; });
-  if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::UI));
+  if (!dialogs.list.empty()) {
+    if (const Ref<ModalBlur> below = dialogs.list.back().Lock())
+      below->MoveTo(ToInt(OrbisUtil::Layer::UI));
+  }
   if (TAVRO::Home::IsLauncherExist()) {
     bLauncherEnabled = TAVRO::Home::IsLauncherEnabled();
     if (isDisableLauncher) TAVRO::Home::SetLauncherEnable(false);
@@ -161,14 +160,16 @@ void ModalBlur::EndBlur() {
   }
   Dialogs().heldBefore.clear();
   Ref<CameraBlurEffect> host;
+  std::vector<Weak<Animation>> fading;
   for (const Ref<CameraBlurEffect>& effect : ending) {
     const Ref<Animation> clips = effect->Clips();
     if (!clips || !effect->enabled() || !bPlayBlurAnim) continue;
     clips->Play(kBlurOut);
+    fading.emplace_back(clips);
     if (clips->gameObject()->activeInHierarchy()) host = effect;
   }
   if (host) {
-    host->StartCoroutine(SwitchOffWhenPlayed(std::move(ending)));
+    host->StartCoroutine(SwitchOffWhenPlayed(std::move(fading), std::move(ending)));
   } else {
     SwitchOff(ending);
   }

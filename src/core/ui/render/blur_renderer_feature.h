@@ -6,7 +6,8 @@
 #include "engine/render/post_effect.h"
 
 /// Keeps a blurred fifth-size copy of its camera's picture for screens that show a frosted
-/// background: GrabBlurTexture. The blur is a separable Gaussian of ten weights.
+/// background: GrabBlurTexture. The blur is a separable Gaussian of ten weights. The engine's
+/// effects run once the camera has drawn: it has no point between opaque and transparent objects.
 class BlurRendererFeature : public CameraEffect {
  public:
   using Weights = std::array<float, 10>;

@@ -16,7 +16,8 @@ COMPONENT(EmojiText)
 std::u16string EmojiText::Compose(std::u16string source) {
   images.clear();
   shakes.clear();
-  // A plain text reads none of the markup, its pictures and shakes no more than the engine's tags.
+  // Texts that other players wrote are set plain: read as markup, their tags would put pictures and
+  // trembling words on this player's screen, as the engine's tags would size and colour it.
   std::u16string displayed = richText ? ParseText(source, images, shakes) : source;
   shakeOffsets.assign(shakes.size(), Vec2(0));
   return displayed;
@@ -52,6 +53,7 @@ Vec2 EmojiText::ShakeOffsetAt(int index) const {
 void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages) {
   ImageDatas();
   if (overwriteImages) images = std::move(*overwriteImages);
+  if (!images.empty() && !AtlasLoaded()) return;
   const auto& characters = layout().characters;
   size_t count = 0;
   for (; count < images.size(); ++count) {
@@ -59,7 +61,7 @@ void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages
     // A given picture may stand past the end of the text: it and those after it get none.
     if (data.textIndex < 0 || data.textIndex >= ssize(characters)) break;
     const size_t i = count;
-    const Ref<Image> picture = ShowPicture(i, data.textIndex, characters[data.textIndex].fontSize,
+    const Ref<Image> picture = ShowPicture(i, data.textIndex, static_cast<float>(fontSize),
                                            FindSprite(data.generalImageId));
     picture->transform()->anchoredPosition += ShakeOffsetAt(data.textIndex);
     data.image = picture;

@@ -17,6 +17,8 @@ Ref<Sprite> PictureText::FindSprite(std::string_view name) {
   return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
+bool PictureText::AtlasLoaded() { return static_cast<bool>(Global<EmojiPictures>().emojiAtlas); }
+
 std::optional<Rect> PictureText::CharacterBox(int index) {
   const TextLayout& placed = layout();
   const Rect rect = transform()->rect();
@@ -39,7 +41,6 @@ Ref<Image> PictureText::ShowPicture(size_t number, int index, float size,
     picture->raycastTarget = false;
   }
   picture->sprite = sprite;
-  picture->SetEnabled(static_cast<bool>(sprite));
   const std::optional<Rect> box = CharacterBox(index);
   picture->gameObject()->SetActive(box.has_value());
   if (box) {
@@ -51,6 +52,18 @@ Ref<Image> PictureText::ShowPicture(size_t number, int index, float size,
     picture->color.a = CharacterColor(shapedText()[index], color).a;
   }
   return picture;
+}
+
+void PictureText::AdoptImagesBelow() {
+  std::erase_if(cachedImages, [](const OptionalRef<Image>& picture) { return !picture; });
+  if (!cachedImages.empty()) return;
+  for (const Ref<Image>& image : GetComponentsInChildren<Image>(true)) {
+    cachedImages.emplace_back(image);
+  }
+}
+
+Ref<Image> PictureText::PictureAt(size_t number) const {
+  return number < cachedImages.size() ? Ref<Image>(cachedImages[number]) : nullptr;
 }
 
 void PictureText::HidePicturesFrom(size_t number) {

@@ -30,6 +30,7 @@ std::u16string RichText::Compose(std::u16string source) {
   m_HrefInfos.clear();
   quads.clear();
   quadMarkupLength = 0;
+  stoppedAnimations.clear();
   if (!richText) return source;
   const std::string markup = ToUtf8(source);
   std::string output;
@@ -73,10 +74,25 @@ Ref<Sprite> RichText::LoadSprite(const std::string& name) {
   return FindSprite(fmt::format("{}_{}", name.substr(0, name.find('_')), frame));
 }
 
+void RichText::SetImageAnimationActive(const Ref<Image>& _image, const std::string& /*atlasname*/,
+                                       const std::string& /*_name*/, bool active) {
+  if (!_image) return;
+  std::erase_if(stoppedAnimations, [&_image](const Weak<Image>& image) {
+    return !image || image.object() == _image.object();
+  });
+  if (!active) stoppedAnimations.emplace_back(_image);
+}
+
 void RichText::UpdateQuadImage() {
   displayedText();
+  if (!quads.empty()) AdoptImagesBelow();
   for (size_t i = 0; i < quads.size(); ++i) {
-    ShowPicture(i, quads[i].index, quads[i].size, LoadSprite(quads[i].spriteName));
+    const Ref<Image> picture = PictureAt(i);
+    const bool stopped = picture && std::ranges::any_of(stoppedAnimations, [&](const auto& image) {
+                           return image.object() == picture.object();
+                         });
+    ShowPicture(i, quads[i].index, quads[i].size,
+                stopped ? picture->sprite : LoadSprite(quads[i].spriteName));
   }
   HidePicturesFrom(quads.size());
 }

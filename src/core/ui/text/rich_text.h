@@ -7,7 +7,8 @@
 #include "engine/ui/events/pointer_handlers.h"
 
 // A text with links, <a href=target>label</a>, and pictures from the emoji atlas,
-// <quad name=atlas#sprite size=40 width=1/>. The sprite "gifwave_0" runs through frames 0 to 2.
+// <quad name=atlas#sprite size=40 width=1/>. A sprite named "gif..._0" runs through the frames
+// "gif..._0" to "gif..._2".
 class RichText : public UI::PictureText, public PointerClickHandler {
  public:
   RichText() { raycastTarget = true; }
@@ -18,6 +19,10 @@ class RichText : public UI::PictureText, public PointerClickHandler {
   int RealLength();
 
   void OnPointerClick(const PointerEventData& data) override;
+  // Stops or restarts the frames of an animated ("gif") picture until the text changes; stopped,
+  // it keeps the frame it shows. The frames are found in the emoji atlas by the sprite's name.
+  void SetImageAnimationActive(const Ref<Image>& _image, const std::string& atlasname,
+                               const std::string& _name, bool active);
 
   Event<const std::string&> onHrefClick;  // Gives the link's target.
 
@@ -46,5 +51,6 @@ class RichText : public UI::PictureText, public PointerClickHandler {
   std::vector<HrefInfo> m_HrefInfos;
   std::vector<Quad> quads;
   int quadMarkupLength = 0;
+  std::vector<Weak<Image>> stoppedAnimations;
   FIELDS(RichText, onHrefClick)
 };

@@ -17,6 +17,8 @@ void ScrollText::ModifyMesh(Mesh& mesh) {
   const size_t characters = vertices.size() / charVertexCount;
   if (characters == 0) return;
 
+  // The box is read as it is drawn, not kept from the waking: a row laid out after it woke would
+  // scroll by the width of the template it was made from.
   const Rect box = transform()->rect();
   const float width =
       vertices.last(charVertexCount)[kRightEdgeVertex].position.x - vertices[0].position.x;

@@ -200,10 +200,13 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect>
     glActiveTexture(GL_TEXTURE0);
   }
   if (state.texture) {
-    textures_.Bind(*state.texture);
-    if (TextureStore::CouldMipmap(*state.texture) &&
-        ShowsSmall(pass, batch, state.texture->size())) {
-      textures_.Mipmap(*state.texture);
+    Texture& texture = *state.texture;
+    const bool goesUpSmall =
+        TextureStore::GoesUpUnchanging(texture) && ShowsSmall(pass, batch, texture.size());
+    textures_.Bind(texture, goesUpSmall);
+    if (!goesUpSmall && TextureStore::CouldMipmap(texture) &&
+        ShowsSmall(pass, batch, texture.size())) {
+      textures_.Mipmap(texture);
     }
   }
   SetBlending(!state.opaque);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #ifdef __GLIBC__
@@ -44,6 +46,65 @@ void PremultiplyInPlace(std::span<uint8_t> pixels) {
   }
 }
 
+/// One level of a mipmap chain: `above` (four bytes a pixel, `from` in size) resampled to `to`.
+/// Each pixel is the filtered sample at its centre, as the device's own halving takes it: two
+/// texels either way, weighed in 256ths, each way rounded in turn. For even sides that is the
+/// two-by-two block above it.
+std::vector<uint8_t> HalvedLevel(std::span<const uint8_t> above, glm::ivec2 from, glm::ivec2 to) {
+  struct Tap {
+    int first = 0;
+    int second = 0;
+    int weight = 0;  ///< Of the second, in 256ths.
+  };
+  const auto taps = [](int source, int target) {
+    std::vector<Tap> line(target);
+    const float scale = float(source) / float(target);
+    for (int i = 0; i < target; ++i) {
+      const float at = std::max((float(i) + 0.5f) * scale - 0.5f, 0.f);
+      const int first = std::min(int(at), source - 1);
+      line[i] = {first, std::min(first + 1, source - 1),
+                 int(std::lround((at - float(first)) * 256))};
+    }
+    return line;
+  };
+  const auto mix = [](int a, int b, int weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+  };
+  const std::vector<Tap> across = taps(from.x, to.x);
+  const std::vector<Tap> down = taps(from.y, to.y);
+  std::vector<uint8_t> level(size_t(to.x) * to.y * 4);
+  uint8_t* out = level.data();
+  for (const Tap& row : down) {
+    const uint8_t* top = above.data() + size_t(row.first) * from.x * 4;
+    const uint8_t* bottom = above.data() + size_t(row.second) * from.x * 4;
+    for (const Tap& column : across) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int left = column.first * 4 + channel, right = column.second * 4 + channel;
+        const int upper = mix(top[left], top[right], column.weight);
+        const int lower = mix(bottom[left], bottom[right], column.weight);
+        *out++ = uint8_t(mix(upper, lower, row.weight));
+      }
+    }
+  }
+  return level;
+}
+
+/// Levels 1 and on of a colour picture, made here: the device makes them by drawing each level
+/// from the one above and waiting for it, which stalls a software driver's frame for milliseconds
+/// a picture, where this costs a fraction of one.
+void UploadSmallerLevels(const uint8_t* pixels, glm::ivec2 size) {
+  std::span<const uint8_t> above(pixels, size_t(size.x) * size.y * 4);
+  std::vector<uint8_t> level;
+  for (int index = 1; size != glm::ivec2(1); ++index) {
+    const glm::ivec2 smaller = glm::max(size / 2, glm::ivec2(1));
+    level = HalvedLevel(above, size, smaller);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, smaller.x, smaller.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.data());
+    above = level;
+    size = smaller;
+  }
+}
+
 }  // namespace
 
 TextureStore::~TextureStore() {
@@ -59,7 +120,7 @@ bool TextureStore::IsCurrent(const Texture& texture) {
   return texture.uploaded_ && texture.gpu_->name && texture.gpu_->repeat == texture.repeat;
 }
 
-void TextureStore::Bind(Texture& texture) {
+void TextureStore::Bind(Texture& texture, bool shownSmall) {
   if (!texture.gpu_ || !texture.gpu_->name) {
     texture.gpu_ = copies_.emplace_back(std::make_shared<GpuTexture>());
     texture.uploaded_ = false;
@@ -67,7 +128,7 @@ void TextureStore::Bind(Texture& texture) {
     glGenTextures(1, &texture.gpu_->name);
   }
   glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
-  if (!IsCurrent(texture)) Upload(texture);
+  if (!IsCurrent(texture)) Upload(texture, shownSmall);
 }
 
 unsigned TextureStore::FramebufferOf(RenderTexture& texture) {
@@ -111,7 +172,7 @@ void TextureStore::TrimAfterReleases() {
 #endif
 }
 
-void TextureStore::Upload(Texture& texture) {
+void TextureStore::Upload(Texture& texture, bool shownSmall) {
   const Bitmap& bitmap = texture.bitmap_;
   GpuTexture& copy = *texture.gpu_;
   const bool coverage = bitmap.format == PixelFormat::Alpha;
@@ -121,7 +182,7 @@ void TextureStore::Upload(Texture& texture) {
   // Pixels given up once they are on the device may be premultiplied where they are.
   const bool releasing =
       !coverage && !texture.onDeviceOnly_ && !texture.edited_ && !bitmap.pixels.empty();
-  if (!held) UploadPixels(texture.bitmap_, texture.changedRows_, copy, releasing);
+  if (!held) UploadPixels(texture.bitmap_, texture.changedRows_, copy, releasing, shownSmall);
   texture.changedRows_.reset();
   copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -136,7 +197,7 @@ void TextureStore::Upload(Texture& texture) {
 }
 
 void TextureStore::UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
-                                GpuTexture& copy, bool releasing) {
+                                GpuTexture& copy, bool releasing, bool withMipmaps) {
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const GLenum layout = coverage ? GL_RED : GL_RGBA;
   const glm::ivec2 size(bitmap.width, bitmap.height);
@@ -158,7 +219,8 @@ void TextureStore::UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> 
   }
   copy.size = size;
   copy.format = bitmap.format;
-  copy.mipmapped = false;
+  copy.mipmapped = withMipmaps && releasing && !coverage;
+  if (copy.mipmapped) UploadSmallerLevels(pixels, size);
 }
 
 void TextureStore::UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout) {
@@ -177,6 +239,11 @@ void TextureStore::UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsig
 bool TextureStore::CouldMipmap(const Texture& texture) {
   const GpuTexture& copy = *texture.gpu_;
   return copy.unchanging && !copy.mipmapped && copy.format != PixelFormat::Alpha;
+}
+
+bool TextureStore::GoesUpUnchanging(const Texture& texture) {
+  return !IsCurrent(texture) && texture.bitmap_.format != PixelFormat::Alpha && !texture.edited_ &&
+         !texture.onDeviceOnly_ && !texture.bitmap_.pixels.empty();
 }
 
 void TextureStore::Mipmap(Texture& texture) {

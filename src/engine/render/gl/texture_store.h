@@ -32,12 +32,16 @@ class TextureStore {
   TextureStore& operator=(const TextureStore&) = delete;
 
   static bool IsCurrent(const Texture& texture);
-  /// Binds it to the active unit, uploading what has changed.
-  void Bind(Texture& texture);
+  /// Binds it to the active unit, uploading what has changed. `shownSmall`: the picture is about
+  /// to be drawn smaller than it is, so one that goes up now goes up with its mipmaps.
+  void Bind(Texture& texture, bool shownSmall = false);
   /// For the bound texture, once it is shown smaller than it is: an unchanging colour picture then
   /// gets mipmaps, so that it stays smooth as a thumbnail. Making them costs a software driver
   /// much, so pictures never shown small go without.
   static bool CouldMipmap(const Texture& texture);
+  /// Whether binding it uploads all its pixels as an unchanging colour picture, which can then
+  /// take its mipmaps in the same upload.
+  static bool GoesUpUnchanging(const Texture& texture);
   void Mipmap(Texture& texture);
   unsigned FramebufferOf(RenderTexture& texture);
   /// Gives the bound framebuffer of `texture` a depth buffer of its size.
@@ -46,11 +50,12 @@ class TextureStore {
   void FreeUnused();
 
  private:
-  void Upload(Texture& texture);
+  void Upload(Texture& texture, bool shownSmall);
   /// Only `rows` when given, and the copy on the device has the bitmap's size and format.
   /// `releasing`: the pixels are given up afterwards, so they may be changed in place.
+  /// `withMipmaps`: a whole new upload of a releasing picture also takes its smaller levels.
   static void UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> rows, GpuTexture& copy,
-                           bool releasing);
+                           bool releasing, bool withMipmaps);
   static void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
   /// The pixels as the device takes them, in `scratch` when they had to be changed.
   static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
