@@ -13,7 +13,7 @@ readonly wide_width=1600 wide_height=900
 
 # What the first run taps, as the game names it in its reports of the screen.
 readonly game_start='/TitleView/Buttons/GameStart$' agree='Modal_TermsOfService/Card/Ok$'
-readonly english='Modal_Language/Card/Choices/English$'
+readonly english='Modal_Language[^/]*/Card/LanguageView/Languages/RowEn/English$'
 readonly name_field='/NameEdit/Card/NameField$' name_shown='/NameField/.*"Mika"$'
 readonly month='/NameEdit/Card/Month$' day='/NameEdit/Card/Day$' decide='/NameEdit/Card/Ok$'
 readonly list_item='/DropdownBackdrop/List/.*/Content/Item' sure='Modal_Common_S/Card/Buttons/Positive$'
