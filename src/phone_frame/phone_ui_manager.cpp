@@ -74,7 +74,6 @@ void PhoneUIManager::Awake() {
   UIBase::Awake();
   SetIsActiveUI(true);
   Frames& frames = Live();
-  std::erase_if(frames.all, [](const Ref<PhoneUIManager>& frame) { return !frame; });
   if (!frames.all.empty()) {
     gameObject()->SetActive(false);
   } else {
@@ -99,8 +98,7 @@ void PhoneUIManager::OnDestroy() {
   if (canvas) SceneManager::UnRegisterCanvas(canvas.get());
   Frames& frames = Live();
   const bool wasCurrent = frames.current.get() == this;
-  std::erase_if(frames.all,
-                [&](const Ref<PhoneUIManager>& frame) { return !frame || frame.get() == this; });
+  std::erase_if(frames.all, [&](const Ref<PhoneUIManager>& frame) { return frame.get() == this; });
   if (frames.all.empty()) {
     frames.current = nullptr;
   } else if (wasCurrent) {

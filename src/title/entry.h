@@ -16,7 +16,8 @@ ENUM(TextureType, NONE = -1, PHONE = 0, CHAT = 1, VESTAIRE = 2, MAIL = 3, SHOP =
 void ImagePosWorld(Vec3 position);
 /// Covers the screen for an app that opens: the splash grows from the tapped icon into the app's
 /// picture of `texType` (a `TextureType`; one without a picture, -1 included, covers with the
-/// loading overlay alone), then calls back. A transition asked for while one runs plays after it.
+/// loading overlay alone), then calls back. A transition asked for while one runs is dropped with
+/// its callback.
 void FadeInScreen(int texType, Action<> callback);
 /// Uncovers the screen once the app is up, then calls back.
 void FadeOutScreen(Action<> callback);

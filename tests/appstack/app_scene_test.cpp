@@ -191,7 +191,7 @@ TEST_F(AppSceneTest, TheHomeButtonClosesEveryAppTopDown) {
   EXPECT_THAT(TAVRO::BackButtonManager::backActions(), IsEmpty());
 }
 
-TEST_F(AppSceneTest, AClosedDestroyOnlyAppResumesNothingAndGivesBackTheToasts) {
+TEST_F(AppSceneTest, AClosedDestroyOnlyAppResumesNothingAndLeavesTheToastsOff) {
   Open(kA);
   Open(kB);
   TakeLog();
@@ -204,7 +204,7 @@ TEST_F(AppSceneTest, AClosedDestroyOnlyAppResumesNothingAndGivesBackTheToasts) {
   Settle();
   EXPECT_THAT(TakeLog(), ElementsAre("B.Release"));
   EXPECT_THAT(LiveApps(), ElementsAre("A"));
-  EXPECT_TRUE(TAVRO::NoticeWidManager::EnableNoticeToast());
+  EXPECT_FALSE(TAVRO::NoticeWidManager::EnableNoticeToast()) << "nothing below was resumed";
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -64,14 +64,18 @@ TEST_F(StoreTest, ATutorialsPagesComeInTheOrderThatItsMasterRowIsThenSortedIn) {
   using Tutorial::TutorialManager;
   SetMaster(R"({'master_tutorials':{'list':[{'type':4,'code':'job','step':[{'no':2,'text':[
       {'page':2,'message':'then'},{'page':1,'message':'first'}]}]}]}})");
-  const auto pages =
+  const auto found =
       TutorialManager::GetPages(Network::TutorialType::Job, Tutorial::TutorialStep{2});
+  ASSERT_TRUE(found);
+  const auto& pages = *found;
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].text, "first");
   EXPECT_THAT(pages[1].imagePath, testing::StartsWith("job_02_"));
   const auto job =
       Network::ResponseCache::Tables().GetTutorialsByTutorialType(Network::TutorialType::Job);
   EXPECT_EQ(job->step[0]->text[0]->page, 1);
+  EXPECT_FALSE(TutorialManager::GetPages(Network::TutorialType::Job, Tutorial::TutorialStep{1}))
+      << "a step without texts has no pages";
 }
 
 TEST_F(StoreTest, FeatureTutorialsWaitForThePrologue) {

@@ -227,6 +227,22 @@ TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
   EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
 }
 
+// A swipe to the left whose last step is slow, with the finger still on the toast, opens it.
+TEST_F(NoticeTest, ASwipeThatEndsSlowlyOnTheToastOpensIt) {
+  constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
+  ReachHome();
+  WaitForSilence();
+  WaitForTheAnnouncementToast();
+  Announce({Announcement(91, 1, 5, kGachaNews, 1)});
+  driver.WaitFor(ByText(kGachaNews));
+  const Vec2 at = driver.Locate(ByText(kGachaNews));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-200, 0), 2);
+  driver.Release();
+  driver.WaitUntilGone(ByText(kGachaNews));
+  EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
+}
+
 // An announcement's title is not shown: its bar bears the name of the app that it opens.
 TEST_F(NoticeTest, AnAnnouncementsBarIsNamedAfterTheAppItOpens) {
   ReachHome();

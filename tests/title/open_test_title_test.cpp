@@ -128,7 +128,7 @@ TEST_F(OpenTestTitleTest, AStatusCheckThatLostItsReplyIsSentAgain) {
 TEST_F(OpenTestTitleTest, TheLanguageButtonTurnsEveryScreenToThatLanguageAndEveryTextFits) {
   constexpr std::pair<TAVRO::Network::LanguageId, const char*> kButtons[] = {
       {TAVRO::Network::LanguageId::Japanese, "Japanese"},
-      {TAVRO::Network::LanguageId::ChineseTraditional, "ChineseTraditional"},
+      {TAVRO::Network::LanguageId::ChineseTraditional, "Chinese"},
       {TAVRO::Network::LanguageId::Korean, "Korean"},
       {TAVRO::Network::LanguageId::English, "English"}};
   AgreeOnce();

@@ -133,11 +133,15 @@ TEST_F(SignInTest, AnUnreadableDeviceFolderIsToldWithItsPathAndMakesNoNewSignIn)
   EXPECT_NE(NetworkManager::PlayerId(), 0);
 }
 
-TEST_F(SignInTest, AFullDiskSaysThereIsNoSpaceAndWhere) {
+// A sign-in that cannot be kept is said so, and the retry starts the game again from its root.
+TEST_F(SignInTest, ASignInThatCannotBeKeptIsToldAndRetriedFromTheStart) {
   SetWriteFault([stored = IdentityPath()](const Path& file) { return file == stored; });
-  WaitForDialog("TITLE_SIGNIN_DISK_FULL_TEXT");
-  EXPECT_TRUE(driver.IsVisible(ByText(IdentityPath().parent_path().string())));
-  Shot("sign_in_disk_full");
+  WaitForDialog("TITLE_AUTHCODE_SAVE_FAILED_TEXT");
+  Shot("sign_in_not_kept");
+  SetWriteFault(nullptr);
+  driver.Tap(ByText(LocalizeManager::Get("TITLE_AUTHCODE_SAVE_FAILED_BUTTON")));
+  driver.WaitUntil([] { return NetworkManager::PlayerId() != 0; }, "the sign-in after the restart");
+  WaitForTitle();
 }
 
 }  // namespace

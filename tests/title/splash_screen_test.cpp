@@ -41,7 +41,7 @@ TEST_F(SplashScreenTest, AppWithoutPictureCapturesTheScreenAndFadeOutAlwaysClear
   EXPECT_FALSE(LoadingManager::IsSplash());
 }
 
-TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndQueuesCallsMeanwhile) {
+TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndDropsCallsMeanwhile) {
   Run(WaitForManifest());
   const Ref<GameObject> icon =
       ShowXml(R"(<Panel name="Icon" pos="-700 -300" size="120 120" color="@rose" radius="30"/>)");
@@ -54,10 +54,13 @@ TEST_F(SplashScreenTest, GrowsForThreeTenthsThenShowsTheAppsPictureAndQueuesCall
   Shot("splash_growing");
   EXPECT_TRUE(SplashScreenManager::Manager()->IsPlaying());
   driver.WaitUntil([&] { return inDone; }, "the fade in");
-  EXPECT_FALSE(outDone) << "the uncover waits for the cover to end";
   EXPECT_TRUE(Find<RawImage>("App")->texture) << "the app's own picture came from its bundle";
   Shot("splash_gacha");
-  driver.WaitUntil([&] { return outDone; }, "the uncover asked for during the cover");
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(outDone) << "the uncover asked for during the cover is dropped";
+  EXPECT_TRUE(LoadingManager::IsViewSimple()) << "the overlay stays until an uncover is asked for";
+  SplashScreenManager::FadeOutScreen({kNoOwner, [&] { outDone = true; }});
+  driver.WaitUntil([&] { return outDone; }, "the uncover");
   EXPECT_FALSE(SplashScreenManager::Manager()->IsPlaying());
   EXPECT_FALSE(LoadingManager::IsViewSimple()) << "the overlay went with the splash";
 }

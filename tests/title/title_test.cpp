@@ -497,14 +497,20 @@ TEST_P(TitleLoginStatusTest, ShowsTheTitleWithoutLoadingAndTheTapOpensTheDialog)
   Shot(fmt::format("title_status_{}", -ToInt(c.status)));
 }
 
-TEST_F(TitleTest, MaintenanceOverByTheTapButAnUpdateDueOpensTheUpdate) {
+// The tap's login finds an update due: without a login the title stays, and the next tap opens the
+// update.
+TEST_F(TitleTest, MaintenanceOverByTheTapButAnUpdateDueOpensTheUpdateAtTheNextTap) {
   server.Fail("user/login", Fault::Status(AppStatus::Maintenance));
   server.Fail("user/login", Fault::Status(AppStatus::AppUpdate));  // The tap's login.
   ReachTitle(SampleAccount::Veteran());
   WaitForButtons();
   driver.Tap("GameStart");
-  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00012")));
+  WaitForNetwork();
   EXPECT_EQ(server.Count("user/login"), 2);
+  EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("NETWORK_00012"))));
+  driver.Tap("GameStart");
+  driver.WaitFor(ByText(LocalizeManager::Get("NETWORK_00012")));
+  EXPECT_EQ(server.Count("user/login"), 2) << "no third login";
 }
 
 INSTANTIATE_TEST_SUITE_P(

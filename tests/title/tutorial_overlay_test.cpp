@@ -165,4 +165,30 @@ TEST_F(TutorialOverlayTest, TheMessageStandsClearOfWhatTheLessonLightsUp) {
   EXPECT_FLOAT_EQ(engine::ScreenRect(*box).y, atTheAnchor.y) << "back at its anchor";
 }
 
+// A point of a rectangle's own space only places the arrow: what it was aimed at stays for the next
+// turn. Without a rectangle the arrow stands at the offsets.
+TEST_F(TutorialOverlayTest, AnArrowPlacedAtAPointKeepsWhatItWasAimedAt) {
+  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
+  const Ref<GameObject> a =
+      ShowXml(R"(<Panel name="A" pos="-300 0" size="300 120" color="@rose" radius="24"/>)");
+  const Ref<GameObject> b =
+      ShowXml(R"(<Panel name="B" pos="300 -200" size="300 120" color="@mint" radius="24"/>)");
+  const auto arrow = TutorialManager::CreateArrow();
+  const auto screenOf = [&] { return engine::ScreenRect(*arrow->transform()).center(); };
+  const auto pointOf = [](const Ref<GameObject>& panel, Vec2 anchor) {
+    const Rect rect = panel->transform()->rect();
+    const Vec3 local{rect.x + rect.width * anchor.x, rect.y + rect.height * anchor.y, 0};
+    return engine::WorldToScreenPoint(engine::CameraOf(*panel->transform()),
+                                      panel->transform()->TransformPoint(local));
+  };
+  arrow->SetTarget(a->transform(), 0, 0);
+  arrow->SetPos(b->transform(), 0, 0);
+  EXPECT_NEAR(glm::distance(screenOf(), pointOf(b, {0.5f, 0.5f})), 0, 1) << "at B's origin";
+  EXPECT_EQ(arrow->Target(), a->transform());
+  arrow->SetDir(ToInt(Arrow::ArrowDir::TopRight));
+  EXPECT_NEAR(glm::distance(screenOf(), pointOf(a, {0, 0})), 0, 1) << "at A's lower left corner";
+  arrow->SetPos(nullptr, 40, -20);
+  EXPECT_EQ(arrow->transform()->localPosition(), Vec3(40, -20, 0));
+}
+
 }  // namespace

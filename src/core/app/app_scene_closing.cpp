@@ -55,14 +55,12 @@ Step AppSceneManager::WatchProc() {
     co_await CloseTop(top, topId);
 
     if (top->IsDestroyOnly()) {
-      // Closing may already have unloaded it.
-      if (SceneManager::IsLoaded(topId)) SceneManager::UnloadAsync(topId);
+      SceneManager::UnloadAsync(topId);
       co_await NextFrame();
       co_await WhileScenesBusy();
       HideSimpleLoading();
-      // What lay below is not resumed, so nothing would set the toasts again: left off, no
-      // notice would pop up until another app came or went.
-      NoticeWidManager::SetEnableNoticeToast(enableNoticeToast);
+      // The toasts stay off: what lies below is not resumed, and whoever closed the app this way
+      // (a story under the shop) keeps its own say over them.
       SetIsLoading(false);
       InvokeEndAppScene();
       exeAppSceneProc = nullptr;

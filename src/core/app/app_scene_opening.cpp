@@ -62,7 +62,8 @@ void AppSceneManager::StartOpening(SceneId loadScene, int texType, bool useSplas
 Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useSplashScreen,
                                        Action<> appLoadedAction, LoadOption option,
                                        Action<> openSplashAction) {
-  // A close that is still running would otherwise drive the same flag and the same scenes.
+  // A close that is still running would otherwise unload apps while this loads one, over the same
+  // app list, and the first of the two to end would clear the flag while the other still runs.
   co_await While([] { return IsLoading(); });
   SetIsLoading(true);
   if (useSplashScreen &&

@@ -16,6 +16,9 @@ void BootStrap::AwakeChild() {
   Scenes::MakePersistent(gameObject());
 }
 
+// The rectangles that woke before the area was known kept their anchors (nothing is applied to an
+// empty area), so they are fitted now; cached only, they would wait for the next turn of the
+// device.
 void BootStrap::Start() {
   if (SafeAreaBounds::SetSafeAreaCache()) SafeAreaBounds::ApplyAllSafeArea();
 }

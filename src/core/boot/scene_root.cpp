@@ -28,7 +28,8 @@ void SceneRoot::SetFirstScene(std::string name) { Global<FirstScene>().name = st
 
 bool SceneRoot::StartsAt(std::string_view name) { return Global<FirstScene>().name == name; }
 
-// Multi-touch is off until a scene turns it on for itself (Input::SetMultiTouchEnabled).
+// Multi-touch is off: the engine keeps each scene's choice with that scene (a scene turns it on
+// for itself with Input::SetMultiTouchEnabled), so the new root scene starts with it off.
 void SceneRoot::Awake() { Util::Ad::Event::Manager::SetLowMemoryCallback(); }
 
 Step SceneRoot::Run() {
@@ -36,6 +37,7 @@ Step SceneRoot::Run() {
   // After a restart, the load of this very scene is still finishing.
   co_await While(&SceneManager::IsLoading);
   SceneManager::StopAllCoroutinesByInstance();
+  // No template is handed over: the desktop's analytics write files and need no object of theirs.
   co_await Util::Ad::Event::Manager::Init();
   ::UI::Fade::In(0);
   for (const StartupCheck* check : Registered<StartupCheck>()) co_await check->run();

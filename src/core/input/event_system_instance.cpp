@@ -17,7 +17,9 @@ COMPONENT(EventSystemInstance)
 
 void EventSystemInstance::Awake() {
   if (TouchSwitch()) {
-    SetActive(this, false);  // Its dispatcher must not act in the frame that is left to it.
+    // Off at once, not only at the end of the frame: while a feature has input off, the first
+    // dispatcher is disabled, and this copy's would take over for that frame and pass touches on.
+    SetActive(this, false);
     Destroy(gameObject());
     return;
   }

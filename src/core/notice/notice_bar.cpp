@@ -45,7 +45,7 @@ COMPONENT(NoticeBar)
 void NoticeMenuButton::ButtonAction(Action<> action) {
   pressAction = std::move(action);
   SetButtonListener(button, {this, [this] {
-                               if (!dragged && interactableButton && pressAction) pressAction();
+                               if (interactableButton && pressAction) pressAction();
                              }});
 }
 
@@ -63,7 +63,6 @@ Vec2 NoticeMenuButton::LocalStep(const PointerEventData& data) const {
 void NoticeMenuButton::OnPointerDown(const PointerEventData&) { SePlayer::PlaySE(SeId::Tap); }
 
 void NoticeMenuButton::OnBeginDrag(const PointerEventData& data) {
-  dragged = true;
   listScroll = GetComponentInParent<ScrollRect>();
   const Vec2 moved = data.position - data.pressPosition;
   const float fromVertical = glm::degrees(std::atan2(std::abs(moved.x), std::abs(moved.y)));
@@ -198,12 +197,7 @@ void NoticeBar::Update() {
   openMenu->SetAlpha(x > 0 ? std::min(1.0f, x / ChangeStateDragLen) : 0);
 }
 
-void NoticeBar::OnDragMenu(Vec2 step) {
-  const float before = noticeMenu->MenuPosition().x;
-  noticeMenu->MoveBy(step.x);
-  if (before < ChangeStateDragLen && noticeMenu->MenuPosition().x >= ChangeStateDragLen)
-    PlayOpenAppMenuAnim();
-}
+void NoticeBar::OnDragMenu(Vec2 step) { noticeMenu->MoveBy(step.x); }
 
 void NoticeBar::OnEndDragMenu(Vec2 step) {
   noticeMenu->MoveBy(step.x);
@@ -211,8 +205,6 @@ void NoticeBar::OnEndDragMenu(Vec2 step) {
   if (x >= ChangeStateDragLen) {
     OnClickNoticeButton();
   } else if (x <= -ChangeStateDragLen) {
-    if (!onDeleteSide) PlayDeleteInAnim();
-    onDeleteSide = true;
     noticeMenu->NoticeBtnInteractable(false);
   } else {
     ResetBarStatus();
@@ -220,8 +212,6 @@ void NoticeBar::OnEndDragMenu(Vec2 step) {
 }
 
 void NoticeBar::ResetBarStatus() {
-  if (onDeleteSide) PlayDeleteOutAnim();
-  onDeleteSide = false;
   noticeMenu->BackDefaultPosProc();
   noticeMenu->NoticeBtnInteractable(true);
 }

@@ -29,7 +29,6 @@ class NoticeMenuButton : public UIBase, public PointerDownHandler, public DragHa
   void ButtonAction(Action<> action);
 
   void OnPointerDown(const PointerEventData& data) override;
-  void OnInitializePotentialDrag(const PointerEventData&) override { dragged = false; }
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
@@ -45,8 +44,6 @@ class NoticeMenuButton : public UIBase, public PointerDownHandler, public DragHa
   /// The list the bar lies in, found when a drag begins.
   Ref<ScrollRect> listScroll;
   bool sideways = false;
-  /// A press that became a drag is no tap.
-  bool dragged = false;
   Action<> pressAction;
   FIELDS(NoticeMenuButton, button, rectTransform)
 };
@@ -142,10 +139,10 @@ class NoticeBar : public UIBase {
   bool IsPlayingAnim() const;
   void PlaySlideAnim() { Play("Notice_Bar_Slide"); }
   void PlayBarOutAnim() { Play("Notice_Bar_Out"); }
-  /// The delete button comes up as the bar settles on it, and goes as the bar leaves it.
+  // The delete button's and the open label's clips are there for the bar template's own use: the
+  // bar and the manager play only the slide and bar-out clips.
   void PlayDeleteInAnim() { Play("Delete_In"); }
   void PlayDeleteOutAnim() { Play("Delete_Out"); }
-  /// The open label answers once letting go would open the notice.
   void PlayOpenAppMenuAnim() { Play("Notice_Bar_Open"); }
   void ResetBarStatus();
   void OnClickDeleteButton();
@@ -164,8 +161,6 @@ class NoticeBar : public UIBase {
   Ref<DeleteMenu> deleteMenu;
   Ref<OpenMenu> openMenu;
   OptionalRef<Animation> animation;
-  /// Left slid open on the delete button.
-  bool onDeleteSide = false;
   ToastInfo noticeInfo;
   FIELDS(NoticeBar, noticeMenu, deleteMenu, openMenu, animation)
 };

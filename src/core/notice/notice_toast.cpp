@@ -68,7 +68,6 @@ void NoticeToastButton::OnPointerExit(const PointerEventData&) { isTap = false; 
 
 void NoticeToastButton::OnPointerUp(const PointerEventData&) {
   if (isTap && !isSwipeChecked && ToastInteractable && buttonAction) buttonAction();
-  isTap = false;
 }
 
 void NoticeToastButton::OnBeginDrag(const PointerEventData&) { isSwipeChecked = false; }
@@ -86,7 +85,6 @@ void NoticeToastButton::OnEndDrag(const PointerEventData&) {
   } else if (isTap && ToastInteractable && buttonAction) {
     buttonAction();
   }
-  isTap = false;
 }
 
 void NoticeToast::Awake() {

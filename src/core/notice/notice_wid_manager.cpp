@@ -582,8 +582,10 @@ void NoticeWidManager::OnDestroy() {
   if (!IsExistInstance()) Global<Held>().isCreate = false;
 }
 
-// The layout puts the area on the dialog layer and sorts its canvas on "Notice"; the canvas draws
-// over the screen with no camera of its own.
+// The layout puts the area on the dialog layer and sorts its canvas on "Notice", drawn over the
+// screen with no camera, so none is picked for it. Drawn by the dialog layer's camera, the list
+// would sink with that camera when its own blur opens (a blur lowers it under the blurred screen):
+// the list would be drawn blurred behind the home and take no taps.
 void NoticeWidManager::Start() {
   if (IsDestroy || !canvas) return;
   SceneManager::RegisterCanvas(canvas, true);

@@ -9,3 +9,9 @@ ENUM(SceneId, SceneRoot = 0, SceneRhythmGame, SceneRoomDateVideo, SceneGlintly, 
      SceneVestaire, SceneMission, SceneOption, ScenePhone, ScenePost, ScenePrologue, SceneShop,
      SceneTitle, SceneTouch, SceneHomeDate, room000_00, room000_01, SceneHomeNew, Test_SceneHomeApp,
      Test_AdvDebug, Max, Invalid = Max)
+
+/// Facts about the build; it holds none yet.
+class BuildInfo {
+ public:
+  BuildInfo() = default;
+};

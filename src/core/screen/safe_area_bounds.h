@@ -19,7 +19,8 @@ class SafeAreaBounds : public Component {
   void OnDisable() override;
 
  private:
-  // Clamping always starts from these, so that a rectangle grows back when the safe area does.
+  // Clamping always starts from these, so that a rectangle grows back when the safe area does;
+  // clamped from its last anchors, it would stay shrunk to the smallest area it ever met.
   Vec2 authoredMin{};
   Vec2 authoredMax{};
 };

@@ -1,5 +1,7 @@
 #include "core/screen/screen_manager.h"
 
+#include <algorithm>
+
 #include "core/screen/safe_area_bounds.h"
 
 namespace {
@@ -15,8 +17,10 @@ struct RotationHook {
 COMPONENT(ScreenManager)
 
 void ScreenManager::AddTargetCanvasScaler(const Ref<Canvas>& scaler) {
-  RemoveTargetCanvasScaler(scaler);
-  Instance()->m_canvasScalerList.push_back(scaler);
+  auto& scalers = Instance()->m_canvasScalerList;
+  if (std::ranges::none_of(scalers,
+                           [&](const Weak<Canvas>& listed) { return listed.Lock() == scaler; }))
+    scalers.push_back(scaler);
 }
 
 void ScreenManager::RemoveTargetCanvasScaler(const Ref<Canvas>& scaler) {

@@ -28,7 +28,9 @@ void GameTimer::SettingServerBaseTime(std::string_view base_time) {
         "[GameTimer.SettingServerBaseTime]DateTime Parse Failed. base_time={}", base_time)));
   } else if (wasReported && running >= reported && running < reported.AddSeconds(1)) {
     // The server reports whole seconds: a running clock within the reported second already
-    // agrees with it, and taking the truncated value would step every countdown back.
+    // agrees with it. Taking the truncated value would move the clock back by up to a second at
+    // every reply: countdowns would show a second again, and a period that had just ended would
+    // read as open once more.
     reported = running;
   }
   timer->serverBaseTime = reported;

@@ -13,16 +13,16 @@ void ButtonExtention::Initialize() {
 void ButtonExtention::OnPointerDown(const PointerEventData& data) {
   if (!IsInteractable()) return;
   Button::OnPointerDown(data);
-  // From nothing: a press whose pointer-up never came, as on a button locked under the finger,
-  // would otherwise hand its time to this one, and the long press would fire early.
-  Initialize();
+  isEnableLongPress = true;
   isPressing = true;
   onPress.Invoke();
   StartCoroutine(WatchRelease());
 }
 
 void ButtonExtention::OnPointerUp(const PointerEventData& data) {
-  // Even when the button stopped being interactable under the finger; else it would stay pressed.
+  // Even when the button stopped being interactable under the finger. Ignored, it would leave the
+  // press running: the button would keep its pressed tint, and once interactable again it would go
+  // on counting and fire its long press with no finger on it.
   if (Input::GetMouseButton()) {
     onPointerUpEventData = data;
     return;

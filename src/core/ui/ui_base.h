@@ -32,7 +32,8 @@ class UIBase : public BehaviourBase {
   static void SetRaycastTarget(const Ref<Graphic>& graphic, bool flag);
   static void SetText(const Ref<Text>& label, std::string text);
   /// A text that a player typed or that came from outside the game (a name, an introduction, a
-  /// message): drawn letter for letter as it stands, never read as markup. The label stays plain;
+  /// message): drawn letter for letter as it stands, never read as markup, so that tags in another
+  /// player's name cannot restyle, enlarge or hide what the screen shows. The label stays plain;
   /// with `plain` false it reads markup again, for a label that also shows the game's own texts.
   static void SetPlainText(const Ref<Text>& label, std::string text, bool plain = true);
   static void SetTexture(const Ref<RawImage>& rawImage, const Ref<Texture>& texture);

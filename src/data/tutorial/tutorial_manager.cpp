@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <optional>
 
 #include "core/scene/restart.h"
 #include "data/quests/quest_clear_data_manager.h"
@@ -70,17 +69,18 @@ void TutorialManager::SetTutorialStep(TutorialType type, TutorialStep step, bool
   request->Send(true);
 }
 
-std::vector<TutorialPage> TutorialManager::GetPages(TutorialType type, TutorialStep step) {
+std::optional<std::vector<TutorialPage>> TutorialManager::GetPages(TutorialType type,
+                                                                   TutorialStep step) {
   using MasterStep = Network::Response::MasterTutorials::List::Step;
   const auto tutorial = Network::ResponseCache::Tables().GetTutorialsByTutorialType(type);
   const auto master =
       tutorial ? Data::FindFirst(tutorial->step, &MasterStep::no, ToInt(step)) : nullptr;
-  std::vector<TutorialPage> pages;
-  if (!master) return pages;
+  if (!master || master->text.IsNull()) return std::nullopt;
   // The master row itself, which keeps the order of its pages.
   Network::Response::SortRows(master->text, &MasterStep::Text::page);
 
   const std::string language = EnumName(Data::SaveData::Instance().userData.LanguageId());
+  std::vector<TutorialPage> pages;
   for (const auto& text : Data::NonNullRows(master->text))
     pages.push_back(
         {fmt::format("{}_{:02}_{}.png", tutorial->code, text->page, language), text->message});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ class TutorialManager {
   /// steps are ignored once the player is past the name entry.
   static void SetTutorialStep(Network::TutorialType type, TutorialStep step, bool bRequest);
 
-  /// The pages that the master data holds for a step, in order; often none.
-  static std::vector<TutorialPage> GetPages(Network::TutorialType type, TutorialStep step);
+  /// The pages that the master data holds for a step, in order; none when the master data has no
+  /// texts for it.
+  static std::optional<std::vector<TutorialPage>> GetPages(Network::TutorialType type,
+                                                           TutorialStep step);
 
   // The overlays, one of each at most. A live one is given back as it is, wherever it lies; none
   // comes back when the built-in template is missing.
@@ -54,7 +57,7 @@ class TutorialManager {
   /// Shows the pages and ends once the dialog has closed.
   static Step OpenModal(std::vector<TutorialPage> datas, Ref<Transform> parent, bool isHelp,
                         bool isUseHelp);
-  /// The step's pages from the master data; ends at once when there are none.
+  /// The step's pages from the master data; ends at once when it has no texts for the step.
   static Step OpenModal(Network::TutorialType type, TutorialStep step, Ref<Transform> parent,
                         bool isHelp, bool isUseHelp);
   /// The lesson's filter while it lives and is shown; none otherwise.

@@ -75,6 +75,8 @@ StepOf<HomeCsvManager::Rows> LoadTable(int charaID, std::string asset) {
 
 }  // namespace
 
+// A cleared cache or new content restarts the game: kept, the reaction tables would be the old
+// content's.
 RESET_ON_RESTART(HomeSystem, [] { HomeCsvManager::Destroy(); })
 
 std::string HomeCsvManager::GetReactionKey(ReactionType type) {

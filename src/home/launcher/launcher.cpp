@@ -125,7 +125,10 @@ void Launcher::Awake() {
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
 
-// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera.
+// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera,
+// so none is picked for it. Drawn by the dialog layer's camera, the bar would sink with that camera
+// when its shade opens (a blur lowers it under the blurred app): the open bar would be drawn
+// blurred behind the app and take no taps.
 void Launcher::Start() {
   if (IsDestroy) return;
   if (canvas) {
@@ -195,6 +198,9 @@ Ref<Launcher::Icon> Launcher::GetEventMenuIcon() const {
   return nullptr;
 }
 
+// From the start of an open or close to its end, not only while a slide plays: a request taken in
+// the frame that a close waits before its slide would run both slides at once, and the frame's
+// type saved by an open in that frame would be the bar's own.
 bool Launcher::IsAnimating() const { return animating; }
 
 void Launcher::OnLauncherButton() {

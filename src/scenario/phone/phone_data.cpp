@@ -6,6 +6,7 @@
 
 namespace TAVRO::Phone {
 
+// The read marks of the calls belong to the account that was playing, which a takeover replaces.
 RESET_ON_RESTART(PhoneData, [] { PhoneData::Instance() = {}; })
 
 PhoneData& PhoneData::Instance() { return Global<PhoneData>(); }

@@ -4,23 +4,14 @@
 #include "core/input/back_button_manager.h"
 #include "data/save/save_data.h"
 #include "engine/ui/text/text_locale.h"
+#include "engine/ui/widgets/toggle.h"
+#include "options/system/language_view.h"
+#include "ui_common/tabs/setting_value.h"
 
 namespace TAVRO::SceneTitle {
 namespace {
 
 using Network::LanguageId;
-
-// The buttons' order, and each language's name in itself.
-struct LanguageChoice {
-  LanguageId id;
-  std::string_view name;
-};
-constexpr LanguageChoice kChoices[] = {
-    {LanguageId::Japanese, "日本語"},
-    {LanguageId::English, "English"},
-    {LanguageId::ChineseTraditional, "繁體中文"},
-    {LanguageId::Korean, "한국어"},
-};
 
 TextLanguage ToTextLanguage(LanguageId id) {
   switch (id) {
@@ -46,26 +37,37 @@ void ApplyTextLanguage() {
 Step ModalLanguage::Open(bool bSameSelectEnable, bool setBackAction) {
   bSetBackAction = setBackAction;
   co_await NextFrame();
-  SetText(textTitle, Localize::LocalizeManager::Get("TITLE_LANGUAGE_TITLE"));
-  const LanguageId saved = Data::SaveData::Instance().userData.LanguageId();
-  for (size_t i = 0; i < languageButtons.size() && i < std::size(kChoices); ++i) {
-    const LanguageChoice choice = kChoices[i];
-    languageButtons[i]->Init(std::string(choice.name),
-                             {this, [this, choice] { Changed(choice.id); }});
-    const bool chosen = choice.id == saved;
-    if (i < chosenMarks.size()) chosenMarks[i]->SetActive(chosen);
-    // The language in use may be kept from a second choice, but it looks chosen, not unavailable.
-    if (chosen && !bSameSelectEnable) {
-      languageButtons[i]->SetButtonInteractable(false);
-      languageButtons[i]->SetActiveDisable(false);
-    }
+  ShowEveryLanguage();
+  // Choosing the language in use again is tapping its toggle, which turns it off: the group must
+  // let it, or the tap would change nothing and the choice could not be made.
+  if (const Ref<ToggleGroup> group = view->GetComponentInChildren<ToggleGroup>())
+    group->allowSwitchOff = bSameSelectEnable;
+  view->Init(bSameSelectEnable);
+  for (const LanguageId id : {LanguageId::English, LanguageId::Japanese,
+                              LanguageId::ChineseTraditional, LanguageId::Korean}) {
+    view->SetToggleListener(id, {this, &ModalLanguage::Changed});
   }
   if (bSetBackAction) BackButtonManager::SetBackAction({this, &ModalLanguage::OnBackButton});
   co_await ModalBase::Open();
 }
 
+// The settings' view shows Japanese and English only. The title is the one place where a player
+// chooses Traditional Chinese or Korean: hidden here too, those two could be chosen nowhere, and a
+// player who left either for another language could never come back to it.
+void ModalLanguage::ShowEveryLanguage() {
+  using Common::SettingValue;
+  for (const auto& [id, offered] :
+       {std::pair{LanguageId::ChineseTraditional, SettingValue::IsLanguage_ChineseTraditional},
+        std::pair{LanguageId::Korean, SettingValue::IsLanguage_Korean}}) {
+    const Ref<Option::System::SystemToggle> toggle = view->ToggleOf(id);
+    if (offered && toggle && toggle->transform()->parent())
+      toggle->transform()->parent()->gameObject()->SetActive(true);
+  }
+}
+
+// With the choice of the language in use allowed, the group turns the old toggle off before the
+// new one on, and both tell: the last told, the one tapped, is the one kept.
 void ModalLanguage::Changed(LanguageId languageId) {
-  if (bClosing) return;
   auto& save = Data::SaveData::Instance();
   save.userData.SetLanguageId(languageId);
   save.Save();
@@ -81,7 +83,7 @@ void ModalLanguage::SetNoneCamera() {
 void ModalLanguage::OnBackButton() { Changed(Data::SaveData::Instance().userData.LanguageId()); }
 
 Step ModalLanguage::Close() {
-  bClosing = true;
+  if (std::exchange(bClosing, true)) co_return;
   if (bSetBackAction) BackButtonManager::DelBackAction({this, &ModalLanguage::OnBackButton});
   co_await ModalBase::Close();
   Destroy(gameObject());

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
 #include "net/enums/account.h"
 #include "ui_common/modal/modal_base.h"
+
+namespace TAVRO::Option::System {
+class LanguageView;
+}
 
 namespace TAVRO::SceneTitle {
 
@@ -28,12 +29,11 @@ class ModalLanguage : public Modal::ModalBase {
   using ModalBase::Open;
   void OnBackButton();
 
-  /// In the order of Japanese, English, Traditional Chinese and Korean.
-  std::vector<Ref<::UI::TextButton>> languageButtons;
-  /// The marks of the language in use, in the same order.
-  std::vector<Ref<GameObject>> chosenMarks;
-  OptionalRef<Text> textTitle;
-  FIELDS(ModalLanguage, languageButtons, chosenMarks, textTitle)
+  /// Every language's row, Traditional Chinese and Korean too.
+  void ShowEveryLanguage();
+
+  Ref<Option::System::LanguageView> view;
+  FIELDS(ModalLanguage, view)
 
   bool bSetBackAction = false;
   bool bClosing = false;

@@ -102,8 +102,6 @@ void ModalNotificationList::OpenNews(Ref<ScenePost::UI::InfoBar> bar) {
   const ScenePost::UI::InfoBar::Info& info = bar->GetInfo();
   if (!info) return;
   ReportViewed(info->id);
-  // The store learns it too, so that the post box, which lists the same notices, shows it read.
-  Data::InfoDataManager::ViewInfo(info->id);
   bar->SetIsRead(true);
   StartCoroutine(Modal::ModalManager::OpenNotification(info));
 }

@@ -51,7 +51,9 @@ void ModalPerformance::SetToggle(const Ref<Option::System::SystemToggle>& toggle
                             }};
 }
 
-// A level chosen here is applied at once, so OK keeps the rest and closes.
+// A level chosen here is applied at once. OK goes through the view's own OK before closing: the
+// still and effect switches are kept only there, and closing alone would drop what the player set
+// on them while the dialog showed it set.
 void ModalPerformance::OnOk() {
   if (bClosing) return;
   bClosing = true;

@@ -8,7 +8,6 @@
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
 #include "data/service/server_setting_manager.h"
-#include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "ui_common/modal/modal_manager.h"
 
@@ -108,16 +107,11 @@ void ModalTermsOfService::OpenDisagree(bool fromBackKey) {
       LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), stay, true, true, nullptr, fromBackKey);
 }
 
-// Without the open-test edition there is nowhere else to go: the game ends.
 void ModalTermsOfService::Leave() {
   EventSystemInstance::SetEnabled(false);
   ::UI::Fade::Out(kLeaveFadeSeconds, {kNoOwner, [] {
                                         EventSystemInstance::SetEnabled(true);
-                                        if (Scenes::Exists(kOpenTestTitle)) {
-                                          Scenes::Load(std::string(kOpenTestTitle));
-                                        } else {
-                                          Application::Quit();
-                                        }
+                                        Scenes::Load(std::string(kOpenTestTitle));
                                       }});
 }
 

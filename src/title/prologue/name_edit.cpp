@@ -2,7 +2,6 @@
 
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "engine/base/format.h"
 #include "net/api/system.h"
 #include "net/api/user.h"
 #include "title/scene/scene_title.h"
@@ -29,14 +28,6 @@ bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 /// How a request ended for the name: refused by the server, failed on the way, or fine.
 bool Succeeded(const Ref<Api::Base>& request) {
   return request->Status == Network::Status::Success;
-}
-
-/// The confirmation's sentence: what is to be stored, above the warning that the birthday stays.
-/// The key "BIRTHDAY_3" is March, whose text places the day.
-std::string ConfirmText(const std::string& name, int month, int day) {
-  const std::string birthday = Format(LocalizeManager::Get(fmt::format("BIRTHDAY_{}", month)), day);
-  return Format(LocalizeManager::Get("TITLE_NAME_CONFIRM_ENTRY"), name, birthday) + "\n\n" +
-         LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT");
 }
 
 }  // namespace
@@ -104,7 +95,6 @@ void NameEdit::OpenNotice(std::string_view textKey, std::string_view buttonKey) 
 
 void NameEdit::OnOk() {
   SePlayer::PlaySE(SeId::DecideSmall);
-  if (bSending) return;
   const std::string name = inputFieldName ? inputFieldName->text() : "";
   if (name.empty()) {
     OpenNotice("TITLE_NAME_NONAME_TEXT", "TITLE_NAME_NONAME_OK");
@@ -119,19 +109,14 @@ void NameEdit::OnOk() {
 }
 
 Step NameEdit::_OnOk() {
-  bSending = true;
   const auto cancelled = std::make_shared<bool>(false);
   const Ref<Component> confirm = Modal::ModalManager::Open2Button(
-      Modal::Size::S, "",
-      ConfirmText(inputFieldName->text(), dropdownMonth->value(), dropdownDays->value()),
+      Modal::Size::S, "", LocalizeManager::Get("TITLE_NAME_CONFIRM_TEXT"),
       LocalizeManager::Get("TITLE_NAME_CONFIRM_CANCEL"),
       {kNoOwner, [cancelled] { *cancelled = true; }}, LocalizeManager::Get("TITLE_NAME_CONFIRM_OK"),
       {});
   co_await While([&] { return static_cast<bool>(confirm); });
-  if (*cancelled) {
-    bSending = false;
-    co_return;
-  }
+  if (*cancelled) co_return;
   const std::string name = inputFieldName->text();
   TitleScene::SetIsSetNameNow(true);
   LoadingManager::SetProgressMax(kNameSteps);
@@ -140,13 +125,13 @@ Step NameEdit::_OnOk() {
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_NGWORDCHECK"));
 
   // A failed request is the network layer's to report; only a reply that says no is a refusal.
+  // Read from a reply that never came, the name would be called unfit when nothing was checked.
   const auto check = New<Api::SystemNgWordCheck>();
   check->post_data.word = name;
   co_await check->Send(false);
   if (!Succeeded(check) || check->response_data->ng_check->is_ok == 0) {
     LoadingManager::SetSimpleLoading(false, false, true, false);
     if (Succeeded(check)) OpenNotice("MODAL_NGWORD_TEXT", "MODAL_NGWORD_BUTTON");
-    bSending = false;
     co_return;
   }
 
@@ -157,13 +142,14 @@ Step NameEdit::_OnOk() {
   store->post_data.SetBirthday(DateTime(kBirthYear, dropdownMonth->value(), dropdownDays->value(),
                                         0, 0, 0, DateTimeKind::Local));
   co_await store->Send(false);
-  LoadingManager::SetSimpleLoading(false, false, true, false);
-  // A name the server has not stored is asked for again: the player must not go on without one.
+  // A name the server has not stored is asked for again: closed, the entry would pass the failure
+  // off as success, and the player would go on with no name and no birthday kept.
   if (!Succeeded(store)) {
-    bSending = false;
+    LoadingManager::SetSimpleLoading(false, false, true, false);
     co_return;
   }
   LoadingManager::AddProgressCount();
+  LoadingManager::SetSimpleLoading(false, false, true, false);
   TitleScene::SetIsSetNameNow(false);
   Destroy(gameObject());
 }

@@ -43,8 +43,6 @@ class NameEdit : public UIBase {
   OptionalRef<OrbisUtil::SoftwareKeyboard> keyboard;
   FIELDS(NameEdit, textMessage, textNameTitle, textMonthTitle, textDaysTitle, buttonOk,
          inputFieldName, dropdownMonth, dropdownDays, keyboard)
-
-  bool bSending = false;
 };
 
 }  // namespace TAVRO::ScenePrologue

@@ -111,8 +111,8 @@ Step ScenePrologue::FirstVisit() {
   StopSound();
   ::UI::Fade::In(kFadeInSeconds);
   if (!canvasUI) co_return;
-  // The title left input off for the movie viewer to lift; without a viewer it is lifted here.
-  EventSystemInstance::SetEnabled(true);
+  // The title blocked touches as it left, and nothing else lifts the block here: the player could
+  // neither skip the movie nor enter a name.
   LoadingManager::SetTouchBlock(false);
   if (moviePrefab) co_await PlayOpeningMovie();
   Report(TutorialType::Startup, TutorialStep::StartUp_Movie);

@@ -15,6 +15,7 @@
 #include "data/service/device_login.h"
 #include "data/service/user_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "debug/debug_log_view.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/host/application.h"
 #include "home/entry.h"
@@ -118,9 +119,7 @@ Step SceneTitle::ShowTitle() {
 
 bool SceneTitle::MayLoadBeforeTap() const {
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
-  // A reply without the login record is a login that failed: loading with no session would fail
-  // each of its requests, and the tap logs in again first.
-  if (!login || !login->login || login->login->id == 0) return false;
+  if (!login) return false;
   if (login->user_config->IsSent() && login->user_config->Get(ConfigTypeId::TermAgreeFlag) == 0)
     return false;
   return !isLastMaintance && !isLastAppUpdate;
@@ -156,6 +155,7 @@ Step SceneTitle::LeaveTitle() {
   }
   const bool toPrologue = TitleRoutes::GoesToPrologue();
   if (toPrologue && TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::Start)) {
+    DebugLogView::Enable(false);
     SceneManager::LoadAsync(SceneId::ScenePrologue);
     co_return;
   }
@@ -165,6 +165,7 @@ Step SceneTitle::LeaveTitle() {
   co_await LoadingManager::SetScreenCaptureLoading(true);
   co_await coProcessForGameStart();
   co_await ReloadIfChangeLanguage();
+  DebugLogView::Enable(false);
   if (toPrologue) {
     SceneManager::LoadAsync(SceneId::ScenePrologue);
   } else {
@@ -216,8 +217,9 @@ Step SceneTitle::ConnectPf() {
     co_await OpenFatalDialog("TITLE_ANDROIDERROR0_TEXT", "TITLE_ANDROIDERROR0_BUTTON");
   co_await CheckStoredIdentity();
   const auto request = DeviceLogin::NewConnectPf(androidId);
-  request->post_data.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   co_await request->Send(false);
+  // The server no longer knows the stored sign-in: the login would make a new account in the
+  // player's place, so the player chooses between a new game and their transfer code first.
   if (request->response_data->api_status.Is(AppStatus::UserRecreate)) {
     co_await ChooseAfterLostAccount("TITLE_ACCOUNT_UNKNOWN_TEXT");
     co_await ConnectPf();
@@ -235,12 +237,12 @@ Step SceneTitle::ConnectPf() {
 }
 
 Step SceneTitle::StoreIdentity(std::string authCode, std::string termId) {
-  if (const int code = DeviceLogin::StoreAuthCode(authCode); code != 0) {
-    co_await ExplainStoreFailure(code, "TITLE_AUTHCODE_SAVE_FAILED_TEXT",
+  if (DeviceLogin::StoreAuthCode(authCode) != 0) {
+    co_await ExplainStoreFailure("TITLE_AUTHCODE_SAVE_FAILED_TEXT",
                                  "TITLE_AUTHCODE_SAVE_FAILED_BUTTON");
   }
-  if (const int code = DeviceLogin::StoreTermId(termId); code != 0) {
-    co_await ExplainStoreFailure(code, "TITLE_TERMID_SAVE_FAILED_TEXT",
+  if (DeviceLogin::StoreTermId(termId) != 0) {
+    co_await ExplainStoreFailure("TITLE_TERMID_SAVE_FAILED_TEXT",
                                  "TITLE_TERMID_SAVE_FAILED_BUTTON");
   }
 }
@@ -255,12 +257,12 @@ void SceneTitle::ReadStatus(int apiStatus) {
 
 Step SceneTitle::Login() {
   const auto request = DeviceLogin::NewLogin();
-  request->post_data.udp_store_name = Util::Purchasing::PurchaseManager::StoreName();
   co_await request->Send(false);
   ReadStatus(request->response_data->api_status.api_status);
   const auto& login = request->response_data->login;
   if (login && login->is_created != 0) Ad::Manager::NewUser();
-  // After a failed login there is no session to report with; the tap logs in again.
+  // After a failed login there is no session: the server would refuse the step as an expired
+  // session, and that refusal restarts the game over the title. The tap logs in again.
   if (!isLastMaintance && !isLastAppUpdate && request->Status == Network::Status::Success) {
     TutorialManager::SetTutorialStep(TutorialType::Startup, TutorialStep::StartUp_Title, true);
   }

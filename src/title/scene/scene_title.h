@@ -65,7 +65,7 @@ class SceneTitle : public OrbisUtil::Scene::SceneBase {
   /// Until the player chooses a new game or a transfer code; the stored identity is then kept
   /// aside and the device signs in afresh.
   Step ChooseAfterLostAccount(std::string textKey);
-  Step ExplainStoreFailure(int code, std::string textKey, std::string buttonKey);
+  Step ExplainStoreFailure(std::string textKey, std::string buttonKey);
 
   Step ReloadIfChangeLanguage();
   void StartProcessForGameStart();

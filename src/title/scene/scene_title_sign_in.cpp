@@ -1,7 +1,5 @@
 // The title's answers to a sign-in that cannot be used or kept: each says what is wrong and where,
 // and none lets a new account quietly take the place of the player's.
-#include <cerrno>
-
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
 #include "platform/identity/kov_plugin.h"
@@ -66,16 +64,10 @@ Step SceneTitle::ChooseAfterLostAccount(std::string textKey) {
   LoadingManager::SetSimpleLoading(true, false, true, true);
 }
 
-Step SceneTitle::ExplainStoreFailure(int code, std::string textKey, std::string buttonKey) {
+Step SceneTitle::ExplainStoreFailure(std::string textKey, std::string buttonKey) {
   LoadingManager::SetSimpleLoading(false);
-  const std::string text =
-      code == ENOSPC
-          ? Format(LocalizeManager::Get("TITLE_SIGNIN_DISK_FULL_TEXT"), FolderOfIdentity())
-      : code == EISDIR ? Format(LocalizeManager::Get("TITLE_IDENTITY_NOTAFILE_TEXT"),
-                                KovPlugin::IdentityPath().string())
-                       : LocalizeManager::Get(textKey);
-  ModalManager::Open1ButtonM(
-      "", text, LocalizeManager::Get(buttonKey),
+  ModalManager::Open1Button(
+      Modal::Size::S, "", LocalizeManager::Get(textKey), LocalizeManager::Get(buttonKey),
       {kNoOwner, [] { OrbisUtil::Scene::SceneManager::Load(SceneId::SceneRoot); }});
   co_await Forever();
 }

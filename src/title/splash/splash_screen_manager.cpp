@@ -55,6 +55,8 @@ class Raised {
 }  // namespace
 
 COMPONENT(SplashScreenManager)
+// A restart while the splash covers an app's opening would leave the loading manager thinking it
+// shows: notice toasts wait for it to go, and none would pop up again.
 RESET_ON_RESTART(SplashScreen, [] {
   SplashScreenManager::DestroySingleton();
   LoadingManager::SetIsSplash(false);
@@ -117,12 +119,12 @@ void SplashScreenManager::FadeOutScreen(Action<> callback) {
   if (self) self->StartCoroutine(self->FadeOut(std::move(callback)));
 }
 
-// A transition asked for while another runs plays after it. Dropping it would leave its caller
-// waiting for a callback that never comes, and an uncover lost behind a cover would leave the
-// overlay up for good.
-Step SplashScreenManager::TakeTurn() {
-  co_await While([this] { return isPlaying; });
+// One transition at a time: the app-scene framework waits for each callback before it asks for the
+// next, so a call that comes while one runs is dropped with its callback.
+bool SplashScreenManager::TakeTurn() {
+  if (isPlaying) return false;
   isPlaying = true;
+  return true;
 }
 
 void SplashScreenManager::ShowProgressOverlay() {
@@ -135,7 +137,7 @@ Vec2 SplashScreenManager::CoverSize() const {
 }
 
 Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
-  co_await TakeTurn();
+  if (!TakeTurn()) co_return;
   const Raised shielded(shield);
   if (GetTextureName(texType).empty()) {
     LoadingManager::SetIsSplash(true);
@@ -171,7 +173,7 @@ Step SplashScreenManager::FadeIn(int texType, Action<> callback) {
 
 // The flag is cleared whatever showed the overlay: left set, it would keep the overlay up for good.
 Step SplashScreenManager::FadeOut(Action<> callback) {
-  co_await TakeTurn();
+  if (!TakeTurn()) co_return;
   LoadingManager::SetIsSplash(false);
   const bool captured = LoadingManager::IsScreenCapVisible();
   HideOverlay();

@@ -11,8 +11,8 @@ namespace TAVRO::SplashScreen {
 
 /// The passage into an app from the home: a picture grows out of the tapped icon, then the app's
 /// splash fades in over it; once the app is ready both go again. An app without a splash gets the
-/// loading overlay over a still of the screen. One transition runs at a time; a call during one
-/// waits for it to end, then plays and calls back.
+/// loading overlay over a still of the screen. One transition runs at a time; a call during one is
+/// dropped, callback and all.
 class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  public:
   using TextureType = SplashScreen::TextureType;
@@ -38,8 +38,8 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
  private:
   Step FadeIn(int texType, Action<> callback);
   Step FadeOut(Action<> callback);
-  /// Until no other transition runs; then this one does.
-  Step TakeTurn();
+  /// False while another transition runs; otherwise this one runs from now.
+  bool TakeTurn();
   Step LoadTexture(int type) { co_await LoadAssetBundle(GetTextureName(type)); }
   Step LoadAssetBundle(std::string fileName);
   /// A built-in picture below home/splash/; nothing asks for one yet.
@@ -53,8 +53,9 @@ class SplashScreenManager : public BehaviourSingleton<SplashScreenManager> {
   OptionalRef<Canvas> canvas;
   OptionalRef<RawImage> splashScreen;
   OptionalRef<RawImage> appScreen;
-  /// Takes every tap while a cover comes in: the pictures start small, and the overlay that
-  /// blocks taps comes only after them.
+  /// Takes every tap while a cover comes in. The pictures start small and the overlay that blocks
+  /// taps comes only after them: a tap let through on the home's header opened a second app
+  /// beside the one coming in, or a refill dialog under it.
   OptionalRef<GameObject> shield;
   float fadeTimeSplash = 0.3f;
   Vec2 ScreenSize{1750, 1000};

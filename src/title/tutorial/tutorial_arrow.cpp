@@ -50,6 +50,7 @@ constexpr std::string_view kAnimationNames[] = {"Tutorial_Arrow_Tap", "Tutorial_
 
 COMPONENT(Arrow)
 
+// A value outside the table keeps the direction too: placed by it, the arrow would have no corner.
 void Arrow::SetDir(int direction) {
   if (direction >= 0 && direction < static_cast<int>(std::size(kDirections))) {
     dir = static_cast<ArrowDir>(direction);
@@ -62,9 +63,8 @@ void Arrow::SetTarget(Ref<Transform> newTarget, float x, float y) {
   target = std::move(newTarget);
   offsetX = x;
   offsetY = y;
-  if (body) body->pivot = {1.0f, 0.5f};
   if (!target) {
-    transform()->anchoredPosition = {x, y};
+    transform()->SetLocalPosition({x, y, 0});
     return;
   }
   const Vec2 local = AnchorOf(dir) + Vec2{x, y};
@@ -79,8 +79,9 @@ Vec2 Arrow::AnchorOf(ArrowDir way) const {
 }
 
 // Once the lesson has placed the arrow, and perhaps moved it on from its target's corner or into
-// another camera's view: a target by the screen's edge may leave no room on the side the lesson
-// chose, and an arrow that ran off the screen would point at nothing a player can see.
+// another camera's view. A window here takes any shape, unlike a phone's screen that the lessons'
+// directions were chosen for: a target by its edge may leave no room on the side the lesson chose,
+// and an arrow that ran off the screen would point at nothing a player can see.
 void Arrow::LateUpdate() {
   if (!std::exchange(keepOnScreen, false) || !target || FitsTheScreen()) return;
   const Ref<Camera> targetCamera = engine::CameraOf(*target);
@@ -117,11 +118,15 @@ bool Arrow::FitsTheScreen() const {
   return true;
 }
 
-void Arrow::SetPos(Ref<Transform> newTarget, float x, float y) {
-  if (!newTarget) return;
-  PlaceAtWorld(newTarget->TransformPoint(Vec3(x, y, 0)));
+void Arrow::SetPos(Ref<Transform> at, float x, float y) {
+  if (!at) {
+    transform()->SetLocalPosition({x, y, 0});
+    return;
+  }
+  PlaceAtWorld(at->TransformPoint(Vec3(x, y, 0)));
 }
 
+// Where the world point lies in the parent's space: the arrow's own turn and scale do not move it.
 void Arrow::PlaceAtWorld(Vec3 world) {
   const Ref<Transform> parent = transform()->parent();
   const Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
@@ -129,7 +134,9 @@ void Arrow::PlaceAtWorld(Vec3 world) {
 }
 
 void Arrow::SetAnimation(ArrowAnimationKey key) {
-  if (anim) anim->Play(kAnimationNames[ToInt(key)]);
+  const int index = ToInt(key);
+  if (anim && index >= 0 && index < static_cast<int>(std::size(kAnimationNames)))
+    anim->Play(kAnimationNames[index]);
 }
 
 void Arrow::SetLongTapMode() {

@@ -15,15 +15,16 @@ class Arrow : public UIBase {
   /// Another value keeps the rotation and only places the arrow again.
   void SetDir(int direction);
   ArrowDir Dir() const { return dir; }
-  /// What SetTarget last aimed at; none after SetPos, which aims at a point.
+  /// What SetTarget last aimed at. SetPos only places the arrow and leaves it, and its offsets, as
+  /// they were, for a later SetDir.
   const Ref<Transform>& Target() const { return target; }
   /// At the target's corner or centre for the direction, plus the offsets; without a target, at
-  /// the offsets. The tip stands there, save for an arrow pointing up at a centre (below). An arrow
-  /// that runs off the screen there, where the lesson has left it by the frame's end, is mirrored
-  /// to a neighbouring corner that keeps it on screen; Dir still gives the direction asked for.
+  /// the offsets. The tip stands there. An arrow that runs off the screen there, where the lesson
+  /// has left it by the frame's end, is mirrored to a neighbouring corner that keeps it on screen;
+  /// Dir still gives the direction asked for.
   void SetTarget(Ref<Transform> target, float offsetX, float offsetY);
-  /// At the point of the target's own space, without a corner.
-  void SetPos(Ref<Transform> target, float offsetX, float offsetY);
+  /// At the point of `at`'s own space, without a corner; without it, at the offsets.
+  void SetPos(Ref<Transform> at, float offsetX, float offsetY);
   void SetAnimation(ArrowAnimationKey key);
   void SetLongTapMode();
   void SetSliderActive(bool flag);
@@ -42,8 +43,7 @@ class Arrow : public UIBase {
 
   OptionalRef<engine::Animation> anim;
   OptionalRef<Slider> slider;
-  /// The drawn arrow, pointing along its own x axis with its tip at the arrow's origin, or its tail
-  /// where it stands on its tail.
+  /// The drawn arrow, pointing along its own x axis with its tip at the arrow's origin.
   OptionalRef<Transform> body;
   FIELDS(Arrow, anim, slider, body)
 

@@ -34,8 +34,10 @@ void Message::Awake() {
 }
 
 // Each frame, since a hole follows its target wherever the screen moves it. The box is placed at
-// its anchor, then moved the least that clears what the lesson lights up: left at its anchor it
-// would hide the very part its words explain.
+// its anchor, then moved the least that clears what the lesson lights up. The anchors were chosen
+// for a phone's screen; in a window of another shape the anchor may lie over a hole, and the open
+// box, which takes touches, would hide the very control its words explain and keep the player
+// from pressing it.
 void Message::LateUpdate() {
   if (!bOpen || !transMessageRoot) return;
   transMessageRoot->anchoredPosition = placedAt;

@@ -89,9 +89,9 @@ Step TutorialManager::OpenModal(std::vector<TutorialPage> datas, Ref<Transform> 
 
 Step TutorialManager::OpenModal(Network::TutorialType type, TutorialStep step,
                                 Ref<Transform> parent, bool isHelp, bool isUseHelp) {
-  std::vector<TutorialPage> pages = GetPages(type, step);
-  if (pages.empty()) co_return;
-  co_await OpenModal(std::move(pages), std::move(parent), isHelp, isUseHelp);
+  std::optional<std::vector<TutorialPage>> pages = GetPages(type, step);
+  if (!pages) co_return;
+  co_await OpenModal(std::move(*pages), std::move(parent), isHelp, isUseHelp);
 }
 
 void TutorialManager::CloseModal() {

@@ -33,6 +33,9 @@ Step OpeningMovieManager::Download() {
   if (Exists() || IsDownloading()) co_return;
   Downloading() = true;
   const Path path = LocalPath();
+  // The movie cache counts a copy as current by the asset list's hash in its ".h" sidecar, which
+  // the movie player checks; a bundle transfer would mark the file its own way, and the player
+  // would fetch the movie again.
   const auto request = WebRequest::Get(Url() + "?_v=" + Network::ServerConfig::Version());
   request->Send();
   co_await Until([&] { return request->isDone(); });

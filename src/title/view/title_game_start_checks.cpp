@@ -26,10 +26,8 @@ namespace Api = Network::Api;
 constexpr float kStartPressSeconds = 1.0f;
 constexpr std::string_view kStartRestState = "Normal 0";
 
-bool HasLogin() {
-  const auto login = Network::ResponseCache::Get<Api::UserLogin>();
-  return login && login->login && login->login->id != 0;
-}
+/// Only a login that succeeded is kept.
+bool HasLogin() { return Network::ResponseCache::Get<Api::UserLogin>() != nullptr; }
 
 /// Frame times are summed, so a stalled frame counts for what it took.
 Step WaitUntilAtRest(Ref<Animator> animator) {
@@ -52,10 +50,6 @@ Step TitleViewController::GameStart() {
   // without it the game would take the player for a new one.
   if (scene && (scene->IsLastMaintance() || !HasLogin())) {
     co_await RetryLogin();
-    if (scene->IsLastAppUpdate()) {
-      co_await NetworkManager::OpenAppUpdateModal();
-      co_return;
-    }
     if (scene->IsLastMaintance()) {
       co_await NetworkManager::OpenMaintenanceModal();
       co_return;
@@ -69,6 +63,7 @@ Step TitleViewController::GameStart() {
     if (modalLanguagePrefab && (Common::SettingValue::IsLanguage_ChineseTraditional ||
                                 Common::SettingValue::IsLanguage_Korean)) {
       const auto language = Instantiate(modalLanguagePrefab)->GetComponent<ModalLanguage>();
+      // The loading may already run in the language that was: its master data must come again.
       language->OnChanged = {this, [this] {
                                ResetText();
                                IsChangeLangage = true;

@@ -34,7 +34,7 @@ bool MayConfirmTakeover() {
   const auto login = Network::ResponseCache::Get<Api::UserLogin>();
   if (!login) return false;
   const auto& config = login->user_config;
-  return !config || config->list.empty() || config->Get(ConfigTypeId::TermAgreeFlag) != 0;
+  return !config->IsSent() || config->Get(ConfigTypeId::TermAgreeFlag) != 0;
 }
 
 }  // namespace

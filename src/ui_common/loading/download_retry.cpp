@@ -27,7 +27,8 @@ bool IsListed(const std::string& bundle) {
 Step AskToRetryDownload(AssetBundleError error) {
   using Localize::LocalizeManager;
   // The network's own dialog: it can be answered whatever else holds the input, as a screen that
-  // is still loading does.
+  // is still loading does. After the title's tap input is off and the loading overlay blocks taps;
+  // a common dialog there could never be closed, and the loading would wait on it for good.
   co_await Network::NetworkManager::OpenModal(
       LocalizeManager::Get("NETWORK_00001"),
       LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"

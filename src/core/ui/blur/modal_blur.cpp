@@ -86,6 +86,8 @@ Ref<CameraBlur> SceneBlur() { return CameraBlur::Instance(); }
 }  // namespace
 
 COMPONENT(ModalBlur)
+// A restart destroys the dialogs without closing them one by one: kept, their count would never
+// come back to nothing, and the blur of the next dialog would stay after it had closed.
 RESET_ON_RESTART(Modal, &ModalBlur::ResetList)
 
 void ModalBlur::ResetList() {
