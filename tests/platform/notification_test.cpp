@@ -26,6 +26,7 @@ using TAVRO::Network::NetworkManager;
 using TAVRO::Network::Api::UserSetDeviceToken;
 using DeviceClockTest = EngineTest;
 
+constexpr int kAp = 1;
 constexpr int kIncoming = 3;
 constexpr int kChat = 4;
 constexpr int kNews = 5;
@@ -172,19 +173,51 @@ TEST_F(DeviceClockTest, ALimitedMissionIsToldOfAtItsNextStartAndThenDaily) {
   Lifecycle::NotifyPause(false);
 }
 
+// A home reply that came without the player's record tells of no AP, and the kinds after it are
+// still told of.
+TEST_F(DeviceClockTest, AHomeReplyWithoutThePlayerSkipsOnlyTheAPNotification) {
+  using TAVRO::Network::Api::InfoGetHomeData;
+  using TAVRO::Network::Api::InfoGetMissionTabList;
+  using TAVRO::Network::Response::MissionTab;
+  PushNotificationManager::Initialize();
+  const auto home = New<InfoGetHomeData>();
+  home->response_data->user = nullptr;
+  TAVRO::Network::ResponseCache::Set(home);
+  const auto tabs = New<InfoGetMissionTabList>();
+  tabs->response_data->mission_tab = MakeShared<MissionTab>();
+  tabs->response_data->mission_tab->time_limit.Add(
+      MakeShared<MissionTab::TimeLimit>({.start_time = GameTimer::Now().AddHours(3).ToString()}));
+  TAVRO::Network::ResponseCache::Set(tabs);
+
+  Lifecycle::NotifyPause(true);
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled.front().profile, "news");
+  Lifecycle::NotifyPause(false);
+}
+
 using PushTest = GameTest;
 
+// The server's own AP notifications are kept beside the game's: the scheduler replaces one of the
+// same id, and none of theirs may take the id of the game's.
 TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
   StartSession();
   Run(TAVRO::Data::MetaDataManager::Load(false, ""));
   OnServer([](devserver::Call& call) { devserver::Spend(call, devserver::kApItemId, 3); });
   Send<TAVRO::Network::Api::InfoGetHomeData>();
   PushNotificationManager::Initialize();
+  PushNotificationManager::Reserve(Pushes(kAp, {1, 2}));
 
   Lifecycle::NotifyPause(true);
-  const auto& scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
-  const auto ap = std::ranges::find_if(
-      scheduled, [](const LocalNotification& n) { return n.profile.starts_with("ap_full_"); });
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          scheduled, [](const LocalNotification& n) { return n.profile.starts_with("ap_full_"); }),
+      3)
+      << "the server's two and the game's";
+  const auto ap = std::ranges::find_if(scheduled, [](const LocalNotification& n) {
+    return n.profile.starts_with("ap_full_") && n.title != "Rin";
+  });
   ASSERT_NE(ap, scheduled.end()) << "AP is below its most";
   const std::string number = ap->profile.substr(ap->profile.size() - 3);
   EXPECT_EQ(ap->title, TAVRO::Localize::LocalizeManager::Get("PUSH_AP_RECOV_TITLE_" + number));

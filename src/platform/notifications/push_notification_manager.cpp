@@ -164,7 +164,7 @@ void PushNotificationManager::RegistFromServerData() {
 
 void PushNotificationManager::RegistRecoverAP() {
   const auto home = ResponseCache::Get<Network::Api::InfoGetHomeData>();
-  if (!home || home->user->list.empty()) return;
+  if (!home || !home->user || home->user->list.empty()) return;
   if (Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap) >=
       home->user->list[0]->max_ap)
     return;

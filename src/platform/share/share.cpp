@@ -40,10 +40,8 @@ Path SharedFolder() { return engine::DataDir() / "shared"; }
 
 /// A fetched movie is current while its sidecar holds this: the digest of its address and the
 /// content version it was fetched under.
-// Without the content server's address, as the movie cache names the file.
 std::string MovieVersionKey(const std::string& url) {
-  return Crypt::MD5::Hash(OrbisUtil::MoviePlayer::AssetListKeyOf(url) +
-                          TAVRO::Network::ServerConfig::Version());
+  return Crypt::MD5::Hash(url + TAVRO::Network::ServerConfig::Version());
 }
 
 Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }
@@ -208,7 +206,9 @@ Step Share::ShareMovie(std::string path, std::string text, Action<AssetBundleErr
     // Gone before the transfer starts, so that a cut one never leaves its file taken for current.
     std::error_code ignored;
     std::filesystem::remove(VersionSidecarOf(localPath), ignored);
-    // The invalid hash: the transfer always runs, and this share keeps its own sidecar.
+    // The content download takes its hash for the digest of the body: the version key handed to
+    // it would never match, and every fetched movie would be refused as damaged. So it gets the
+    // invalid hash, the transfer always runs, and this share keeps the version in its own sidecar.
     const Ref<AssetBundles::WWW> fetch = AssetBundles::WWW::Download(path, localPath, {});
     www = fetch;
     co_await fetch;
