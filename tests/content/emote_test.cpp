@@ -130,6 +130,8 @@ TEST_F(EmoteTest, ArmsSwitchFromThePatternShown) {
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_AtoC");
   EmotePlayerBase::PlayTimeLineByOrderType(player, TimelineType::CHANGED_ARM, "B");
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_CtoB");
+  EmotePlayerBase::PlayTimeLineByOrderType(player, TimelineType::CHANGED_ARM, "Invalid");
+  EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 3), "腕切替_CtoB");
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 0), "");
   EXPECT_EQ(EmotePlayerBase::GetMainTimeLineLabel(player, 4), "");
   EmotePlayerBase::RefleshTimelines(player);

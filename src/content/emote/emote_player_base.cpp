@@ -14,6 +14,9 @@ std::string ArmSwitch(std::string_view from, std::string_view to) {
   return Replace(Replace(EmotePlayerBase::FormatChangeArmMotion, "{0}", from), "{1}", to);
 }
 
+// Invalid is the enumeration's marker for no pattern, not an arm. Taken as one, it would put
+// "腕切替_AtoInvalid" in the arm slot: that label names no pattern, so the pattern shown would read
+// as none and no later arm switch would play until the default arm is set again.
 bool IsArmPattern(std::string_view name) {
   for (const auto pattern : EnumValues<EmotePlayerBase::ChangeArmPattern>()) {
     if (pattern != EmotePlayerBase::ChangeArmPattern::Invalid && EnumName(pattern) == name)

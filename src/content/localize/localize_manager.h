@@ -17,8 +17,8 @@ class LocalizeManager {
  public:
   static void LoadFromResources();
   static bool IsLoaded() { return static_cast<bool>(data()); }
-  /// Loads the downloaded table. The table is empty while it loads and stays empty when the load
-  /// fails: the caller then goes back to the built-in one. `done` is called in every case.
+  /// Loads the downloaded table. The one in use serves until the load ends and is then let go: on a
+  /// failure none is left, and the caller goes back to the built-in one. `done` is always called.
   static void Load(Action<> done = {});
   static void Unload();
 

@@ -27,7 +27,9 @@ class LocalConfig {
 /// without readiness, reports the player's events and plays it into a display.
 ///
 /// A cookie and the stream credential go only to the content server's own host, and only with the
-/// movie they were given for.
+/// movie they were given for. A movie's address comes from a server record; sent wherever it
+/// points, or kept on the player for the next movie, the built-in credential and the signed cookie
+/// would go to any host a record names.
 class MoviePlayer : public engine::Object {
  public:
   NESTED_ENUM(MovieStatus, None = 0, NowPreparing = 1, FinishPrepare = 2, ErrorVideo = 3,
@@ -64,7 +66,8 @@ class MoviePlayer : public engine::Object {
   static bool IsNeedDownload(const std::string& url, const std::string& file);
   static void WriteHash(const std::string& url, const std::string& file);
   /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
-  /// fetches it again, and says so in the crash log.
+  /// fetches it again, and says so in the crash log. Kept, a damaged copy whose sidecar still holds
+  /// the listed hash would count as current and fail on every later look.
   static void DropDamagedCopy(const std::string& file);
   /// The movie's path in the asset list: its URL without the content server's address. A URL of
   /// another host is its own key.
