@@ -6,7 +6,6 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/ui/blur/modal_blur.h"
-#include "debug/developer_scenes.h"
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/settings.h"
@@ -371,39 +370,15 @@ TEST_F(OpenTestTitleTest, AQuestionnaireThatCannotBePlacedOrReadSaysWhy) {
                                LocalizeManager::Get("OPENTEST_CAUSE_FOLDER"))));
 }
 
-#if TAVRO_DEVELOPER_SCENES
-TEST_F(OpenTestTitleTest, TheLKeyOpensTheQuestionnaireAndClosingItWritesTheSampleRecord) {
-  AgreeOnce();
-  ReachTheTitle();
-  driver.PressKey(Key::L);
-  driver.Tap(ByText("Just right"));
-  while (!driver.IsTappable("SendRow/Send")) driver.Drag("PageScroll", {0, 400});
-  driver.Tap("SendRow/Send");
-  const Path log = TAVRO::Modal::Modal_WebView_QN::ResultLogPath();
-  driver.WaitUntil([&] { return ReadFile(log).has_value(); }, "the answer in the log");
-  EXPECT_THAT(*ReadFile(log), ::testing::EndsWith("\tResultUI.InitializeResultParam\n"));
-  const Path record = DataDir() / SceneTop::kTestJsonFile;
-  EXPECT_FALSE(ReadFile(record)) << "written as the page closes";
-
-  driver.Tap("Modal_WebView_QN(Clone)/Card/Close");
-  driver.WaitUntilGone("Modal_WebView_QN(Clone)");
-  EXPECT_THAT(
-      ReadFile(record).value_or(""),
-      ::testing::MatchesRegex(R"(\{"m_Time":"[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} [-+0-9:]+",)"
-                              R"("m_Questionnaire":"",)"
-                              R"("m_ResultData":\{"m_Data1":10,"m_Data2":5,"m_Data3":"S"\}\})"
-                              "\n"));
-  driver.WaitUntil([this] { return driver.IsTappable(kStart); }, "the title to take taps again");
-}
-#else
-TEST_F(OpenTestTitleTest, TheLKeyDoesNothingInAShippedBuild) {
+// The developers' questionnaire check is kept for them to call; the title's frames do not.
+TEST_F(OpenTestTitleTest, TheLKeyOpensNoPage) {
   AgreeOnce();
   ReachTheTitle();
   driver.PressKey(Key::L);
   driver.Frames(2);
   EXPECT_FALSE(GameObject::Find("Modal_WebView_QN(Clone)"));
+  EXPECT_FALSE(ReadFile(DataDir() / SceneTop::kTestJsonFile));
 }
-#endif  // TAVRO_DEVELOPER_SCENES
 
 TEST_F(OpenTestTitleTest, ThreeFingersLeftThenOneHeldRightAsksTheStaffWhetherToLeaveThePlay) {
   AgreeOnce();

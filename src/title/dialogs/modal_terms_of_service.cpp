@@ -9,6 +9,8 @@
 #include "core/ui/canvas_extension.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
+#include "ui_common/modal/modal_common.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace TAVRO::SceneTitle {
@@ -101,10 +103,13 @@ void ModalTermsOfService::OpenDisagree(bool fromBackKey) {
               BackButtonManager::SetBackAction({this, &ModalTermsOfService::OnBack});
             }};
   }
-  Modal::ModalManager::Open2Button(
+  const Ref<Modal::ModalCommon> question = Modal::ModalManager::Open2Button(
       Modal::Size::M, "", LocalizeManager::Get("TITLE_MODAL_DISAGREE_TEXT"),
       LocalizeManager::Get("TITLE_MODAL_DISAGREE_BUTTON"), {this, &ModalTermsOfService::Leave},
       LocalizeManager::Get("TITLE_MODAL_DISAGREE_CANCEL"), stay, true, true, nullptr, fromBackKey);
+  // The leave label stays on one line, running past the button rather than breaking.
+  if (const Ref<Text> leave = question ? question->ButtonLabel(false) : nullptr)
+    leave->horizontalOverflow = HorizontalWrapMode::Overflow;
 }
 
 void ModalTermsOfService::Leave() {

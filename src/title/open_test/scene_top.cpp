@@ -4,7 +4,6 @@
 #include "content/sound/cue/cri_sound_manager.h"
 #include "core/fade/fade.h"
 #include "data/service/server_setting_manager.h"
-#include "debug/developer_scenes.h"
 #include "engine/anim/animation.h"
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
@@ -137,10 +136,6 @@ void SceneTop::OnClickLanguage() {
   language->OnChanged = {this, &SceneTop::SetButtonTexts};
   StartCoroutine(language->Open(true, false));
   language->SetNoneCamera();
-}
-
-void SceneTop::Update() {
-  if (TAVRO_DEVELOPER_SCENES) Tmp();
 }
 
 void SceneTop::Tmp() {

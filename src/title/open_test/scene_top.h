@@ -31,13 +31,13 @@ class SceneTop : public Component {
   void OnClickLanguage();
   /// Plays the clip by name, then runs `onEnd`; without a player, nothing at all.
   void AnimationPlay(const Ref<Animation>& anim, std::string name, Action<> onEnd);
-  /// The developers' check of the questionnaire: the L key opens the page, and closing it writes
-  /// a sample record to kTestJsonFile.
+  /// The developers' check of the questionnaire: when the L key went down this frame, opens the
+  /// page, and closing it writes a sample record to kTestJsonFile. Nothing calls it: the title's
+  /// frames leave the key alone.
   void Tmp();
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
   Step FadeInAndInit();

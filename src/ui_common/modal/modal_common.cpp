@@ -139,6 +139,11 @@ std::optional<std::string> ModalCommon::GetButtonText(bool bPositive) const {
   return button->Text()->text;
 }
 
+Ref<Text> ModalCommon::ButtonLabel(bool bPositive) const {
+  const Ref<Button> button = bPositive ? buttonPositive : buttonNegative;
+  return button ? button->Text() : nullptr;
+}
+
 bool ModalCommon::isPlayAnim() const { return anmInOut && anmInOut->IsPlaying(); }
 
 void ModalCommonImage::InitImage1Button(std::string title, std::string sentence,

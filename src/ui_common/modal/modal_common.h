@@ -35,6 +35,8 @@ class ModalCommon : public UIBase {
 
   /// Null when that button is missing.
   std::optional<std::string> GetButtonText(bool bPositive) const;
+  /// The button's label, or none when that button or its label is missing.
+  Ref<Text> ButtonLabel(bool bPositive) const;
   bool isPlayAnim() const;
   Ref<Canvas> Canvas() const { return canvas; }
   bool IsFinished() const { return bFinished; }
