@@ -122,6 +122,22 @@ class NoticeTest : public HomeTest {
     driver.Release();
     driver.Frames(2);
   }
+
+  /// Announces the lantern gacha's news, drags its toast left by `dx` over `seconds` and lets go
+  /// with the finger still on it; then waits for the toast to go.
+  void DragTheGachaToastLeft(float dx, float seconds) {
+    constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
+    ReachHome();
+    WaitForSilence();
+    WaitForTheAnnouncementToast();
+    Announce({Announcement(91, 1, 5, kGachaNews, 1)});
+    driver.WaitFor(ByText(kGachaNews));
+    const Vec2 at = driver.Locate(ByText(kGachaNews));
+    driver.Press(at);
+    driver.MoveTo(at + Vec2(-dx, 0), seconds);
+    driver.Release();
+    driver.WaitUntilGone(ByText(kGachaNews));
+  }
 };
 
 TEST_F(NoticeTest, TwoAnnouncedJobsMakeOneRegisteredToastAndOneBar) {
@@ -213,33 +229,13 @@ TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
 
 // A slide to the left shorter than a sixteenth of the screen is no swipe: it opens the notice.
 TEST_F(NoticeTest, ASlideTooShortForASwipeOpensTheToastAsATapWould) {
-  constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
-  ReachHome();
-  WaitForSilence();
-  WaitForTheAnnouncementToast();
-  Announce({Announcement(91, 1, 5, kGachaNews, 1)});
-  driver.WaitFor(ByText(kGachaNews));
-  const Vec2 at = driver.Locate(ByText(kGachaNews));
-  driver.Press(at);
-  driver.MoveTo(at + Vec2(-80, 0), 0.05f);
-  driver.Release();
-  driver.WaitUntilGone(ByText(kGachaNews));
+  DragTheGachaToastLeft(80, 0.05f);
   EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
 }
 
 // A swipe to the left whose last step is slow, with the finger still on the toast, opens it.
 TEST_F(NoticeTest, ASwipeThatEndsSlowlyOnTheToastOpensIt) {
-  constexpr const char* kGachaNews = "Ten pulls on the lantern gacha.";
-  ReachHome();
-  WaitForSilence();
-  WaitForTheAnnouncementToast();
-  Announce({Announcement(91, 1, 5, kGachaNews, 1)});
-  driver.WaitFor(ByText(kGachaNews));
-  const Vec2 at = driver.Locate(ByText(kGachaNews));
-  driver.Press(at);
-  driver.MoveTo(at + Vec2(-200, 0), 2);
-  driver.Release();
-  driver.WaitUntilGone(ByText(kGachaNews));
+  DragTheGachaToastLeft(200, 2);
   EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), 5);
 }
 

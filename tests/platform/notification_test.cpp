@@ -26,6 +26,7 @@ using TAVRO::Network::NetworkManager;
 using TAVRO::Network::Api::UserSetDeviceToken;
 using DeviceClockTest = EngineTest;
 
+constexpr int kAp = 1;
 constexpr int kIncoming = 3;
 constexpr int kChat = 4;
 constexpr int kNews = 5;
@@ -197,17 +198,26 @@ TEST_F(DeviceClockTest, AHomeReplyWithoutThePlayerSkipsOnlyTheAPNotification) {
 
 using PushTest = GameTest;
 
+// The server's own AP notifications are kept beside the game's: the scheduler replaces one of the
+// same id, and none of theirs may take the id of the game's.
 TEST_F(PushTest, AnAPNotificationSpeaksInTheHomeCharactersVoice) {
   StartSession();
   Run(TAVRO::Data::MetaDataManager::Load(false, ""));
   OnServer([](devserver::Call& call) { devserver::Spend(call, devserver::kApItemId, 3); });
   Send<TAVRO::Network::Api::InfoGetHomeData>();
   PushNotificationManager::Initialize();
+  PushNotificationManager::Reserve(Pushes(kAp, {1, 2}));
 
   Lifecycle::NotifyPause(true);
-  const auto& scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
-  const auto ap = std::ranges::find_if(
-      scheduled, [](const LocalNotification& n) { return n.profile.starts_with("ap_full_"); });
+  const auto scheduled = PushNotificationManager::Instance()->scheduler.scheduled();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          scheduled, [](const LocalNotification& n) { return n.profile.starts_with("ap_full_"); }),
+      3)
+      << "the server's two and the game's";
+  const auto ap = std::ranges::find_if(scheduled, [](const LocalNotification& n) {
+    return n.profile.starts_with("ap_full_") && n.title != "Rin";
+  });
   ASSERT_NE(ap, scheduled.end()) << "AP is below its most";
   const std::string number = ap->profile.substr(ap->profile.size() - 3);
   EXPECT_EQ(ap->title, TAVRO::Localize::LocalizeManager::Get("PUSH_AP_RECOV_TITLE_" + number));

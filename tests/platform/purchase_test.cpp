@@ -234,6 +234,32 @@ TEST_F(PurchaseTest, ASubscriptionIsBoughtOnlyAsOneAndComesBackAfterARestart) {
   TakeErrors();
 }
 
+// A subscription left open whose lineup the shop no longer lists is answered on the subscription's
+// own callback, which the shop waits on, and stays open for a later shop that lists it.
+TEST_F(PurchaseTest, AnOpenSubscriptionWithoutItsLineupAnswersItsOwnCallback) {
+  server.Fail("shop/subscriptionBuy", Fault::Status(AppStatus::Ignore));
+  int answer = 0;
+  const PurchaseManager::SubscriptionPaymentResult onSubscription{
+      kNoOwner, [&](int lineup, PurchaseManager::SubscriptionReply) { answer = lineup; }};
+  ASSERT_TRUE(PurchaseManager::StartSubscriptionPurchase(kPassLineupId, onSubscription));
+  BuyInStore();
+  driver.WaitUntil([&] { return answer != 0; }, "the refusal");
+
+  auto pack = MakeShared<PurchaseManager::Lineup>();
+  pack->id = kLineupId;
+  pack->product_id = kProduct;
+  PurchaseManager::Initialize({pack}, nullptr);
+  driver.WaitUntil([] { return PurchaseManager::IsInitialized(); }, "the store");
+  driver.WaitUntil([] { return !PurchaseManager::PendingSubscriptionProducts().empty(); },
+                   "the open subscription");
+  answer = 0;
+  ASSERT_TRUE(PurchaseManager::CloseTransactionSubscription(onSubscription));
+  driver.WaitUntil([&] { return answer != 0; }, "the subscription's answer");
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(PurchaseManager::PendingSubscriptionProducts().size(), 1u) << "still open";
+  TakeErrors();
+}
+
 std::vector<std::string> IdsOf(const std::vector<StoreProduct>& products) {
   std::vector<std::string> ids;
   for (const StoreProduct& product : products) ids.push_back(product.definition.id);

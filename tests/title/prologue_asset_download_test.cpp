@@ -38,17 +38,20 @@ TEST_F(PrologueAssetDownloadTest, FetchesTheFirstBattlesBundlesUnderTheBarAndRem
   EXPECT_EQ(server.Count("Android/still"), 0) << "only what the patterns name";
 }
 
-TEST_F(PrologueAssetDownloadTest, TheBarCountsTheBundlesInWhileTheFirstStalls) {
+// The downloads are waited for in order: while the first stalls the bar stays at its start, and it
+// moves on once that one is in.
+TEST_F(PrologueAssetDownloadTest, TheBarStepsAsEachDownloadEndsInOrder) {
   const std::vector<std::string> first = Manager::GetAssetNames("sound/bgm/bgm*");
   ASSERT_FALSE(first.empty());
   server.Fail("Android/" + first.front(), Fault::Stall(), TestServer::kAlways);
   const Coroutine download = Start(TAVRO::ScenePrologue::ScenePrologue::AssetDownload());
   driver.WaitUntil([] { return static_cast<bool>(LoadingManager::ProgressUI()); }, "the bar");
   const Ref<Slider> bar = LoadingManager::ProgressUI()->GetComponentInChildren<Slider>();
-  driver.WaitUntil([&] { return bar->value() > 0.5f; }, "the bar past half, the first stalled");
+  driver.Seconds(2);
   EXPECT_TRUE(Manager::IsNeedDownload(first.front()));
-  EXPECT_TRUE(download.IsRunning());
+  EXPECT_FLOAT_EQ(bar->value(), 0) << "the first is still on its way";
   server.Recover();
+  driver.WaitUntil([&] { return bar->value() > 0 || !download.IsRunning(); }, "the bar to move");
   driver.WaitUntil([&] { return !download.IsRunning(); }, "the downloads");
 }
 

@@ -28,6 +28,14 @@ class TutorialOverlayTest : public EngineTest {
       pages.push_back({fmt::format("t_{:02}_English.png", i), fmt::format("Page {}", i)});
     return pages;
   }
+
+  /// A room with two panels, A left of the middle and B lower right.
+  std::pair<Ref<GameObject>, Ref<GameObject>> ShowRoomWithTwoPanels() {
+    ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
+    return {
+        ShowXml(R"(<Panel name="A" pos="-300 0" size="300 120" color="@rose" radius="24"/>)"),
+        ShowXml(R"(<Panel name="B" pos="300 -200" size="300 120" color="@mint" radius="24"/>)")};
+  }
 };
 
 TEST_F(TutorialOverlayTest, PagesCloseOnlyOnceTheLastHasBeenSeen) {
@@ -96,11 +104,7 @@ TEST_F(TutorialOverlayTest, HelpClosesOnAPressBesideItThatWanderedAndCameBack) {
 }
 
 TEST_F(TutorialOverlayTest, OneOfEachOverlayAndHolesAreReplaced) {
-  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
-  const Ref<GameObject> a =
-      ShowXml(R"(<Panel name="A" pos="-300 0" size="300 120" color="@rose" radius="24"/>)");
-  const Ref<GameObject> b =
-      ShowXml(R"(<Panel name="B" pos="300 -200" size="300 120" color="@mint" radius="24"/>)");
+  const auto [a, b] = ShowRoomWithTwoPanels();
   const auto message = TutorialManager::CreateMessage(a->transform());
   EXPECT_EQ(TutorialManager::CreateMessage(b->transform()), message);
   EXPECT_EQ(message->transform()->parent(), a->transform());
@@ -168,11 +172,7 @@ TEST_F(TutorialOverlayTest, TheMessageStandsClearOfWhatTheLessonLightsUp) {
 // A point of a rectangle's own space only places the arrow: what it was aimed at stays for the next
 // turn. Without a rectangle the arrow stands at the offsets.
 TEST_F(TutorialOverlayTest, AnArrowPlacedAtAPointKeepsWhatItWasAimedAt) {
-  ShowXml(R"(<Panel name="Room" anchor="fill" color="@lilac"/>)");
-  const Ref<GameObject> a =
-      ShowXml(R"(<Panel name="A" pos="-300 0" size="300 120" color="@rose" radius="24"/>)");
-  const Ref<GameObject> b =
-      ShowXml(R"(<Panel name="B" pos="300 -200" size="300 120" color="@mint" radius="24"/>)");
+  const auto [a, b] = ShowRoomWithTwoPanels();
   const auto arrow = TutorialManager::CreateArrow();
   const auto screenOf = [&] { return engine::ScreenRect(*arrow->transform()).center(); };
   const auto pointOf = [](const Ref<GameObject>& panel, Vec2 anchor) {

@@ -31,6 +31,10 @@ struct Paint {
   bool additive = false;
   bool rounded = false;  ///< Whether `shape` applies.
   RoundedRect shape;
+  /// Empty texels that the texture keeps round each quad's UV box, which a read beyond it finds.
+  float clearTexels = 0;
+  /// Draws the quads whose u is shifted by kOutlineUvShift as an outline; see kGlyphOutline.
+  Vec2 outlineTexels{0};
 
   bool operator==(const Paint&) const = default;
 };

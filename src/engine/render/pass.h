@@ -27,7 +27,14 @@ enum ShaderFeature : unsigned {
   kGrayscale = 1 << 7,
   kBlind = 1 << 8,
   kAdditive = 1 << 9,
+  /// Alpha-textured quads whose u is shifted by kOutlineUvShift draw, in place of their picture,
+  /// the outline round it: its alpha read at eight points `glyphOutline` texels away, as eight
+  /// copies of the picture blended over each other would show it in the vertex colour.
+  kGlyphOutline = 1 << 10,
 };
+
+/// Marks an outline's quad within the triangles of its text: no u of a picture lies so far out.
+inline constexpr float kOutlineUvShift = 2;
 
 /// Dotted with a world position, `toX` and `toY` give pixels from the centre of a rounded box, or
 /// for a texture mask its UV.
@@ -52,6 +59,7 @@ struct BatchState {
   float outline = 0;
   Color outlineColor;
   Vec2 parameters{0};
+  Vec2 glyphOutline{0};  ///< Texels along each axis, for kGlyphOutline.
   int firstHole = 0;
   int holeCount = 0;
 

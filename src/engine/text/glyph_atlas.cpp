@@ -13,31 +13,37 @@ constexpr int kPageSize = 2048;
 // A page starts this tall and doubles as it fills, up to kPageSize: a screen of a few texts then
 // holds a quarter of a full page, in memory and on the device.
 constexpr int kFirstPageHeight = 512;
-constexpr int kGlyphMargin = 1;  // Empty pixels, which keep filtered edges smooth.
+// Empty pixels round the ink inside its UV box, which keep filtered edges smooth. A glyph may keep
+// more round that box, which a neighbour's own margin adds to.
+constexpr int kGlyphMargin = 1;
 constexpr float kSizeStepsPerPixel = 4;
 constexpr float kSmallestRaster = 4;
 constexpr float kLargestRaster = 320;  // Larger glyphs are stretched.
 
 }  // namespace
 
-const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, float pixelsPerEm) {
+const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, float pixelsPerEm, int clearPixels) {
   const float size = std::clamp(std::round(pixelsPerEm * kSizeStepsPerPixel) / kSizeStepsPerPixel,
                                 kSmallestRaster, kLargestRaster);
-  const std::tuple key{&font, glyph, size};
+  // Beyond the box lie the rest of this glyph's margin and at least kGlyphMargin of its
+  // neighbour's.
+  const int margin = std::max(kGlyphMargin, clearPixels);
+  const std::tuple key{&font, glyph, size, margin};
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  AtlasGlyph stored = Store(font.Rasterize(glyph, size), size);
+  AtlasGlyph stored = Store(font.Rasterize(glyph, size), size, margin);
   return glyphs_.emplace(key, std::move(stored)).first->second;
 }
 
-AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, float pixelsPerEm) {
+AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, float pixelsPerEm, int margin) {
   if (bitmap.coverage.empty()) return {};
-  const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * kGlyphMargin;
-  const glm::ivec2 corner = Reserve(size);
+  const glm::ivec2 ink(bitmap.width, bitmap.height);
+  const glm::ivec2 corner = Reserve(ink + 2 * margin) + (margin - kGlyphMargin);
   Bitmap& pixels = page_->EditRows(corner.y + kGlyphMargin, bitmap.height);
   for (int row = 0; row < bitmap.height; ++row) {
     std::copy_n(bitmap.coverage.begin() + ptrdiff_t{row} * bitmap.width, bitmap.width,
                 pixels.row(corner.y + kGlyphMargin + row) + corner.x + kGlyphMargin);
   }
+  const glm::ivec2 size = ink + 2 * kGlyphMargin;
   const int height = page_->height();
   const auto scaled = [size](Vec2 min, Vec2 unit) {
     return Rect::FromCorners(min / unit, (min + Vec2(size)) / unit);

@@ -24,16 +24,18 @@ struct AtlasGlyph {
 // an old page lives for as long as some mesh still holds it.
 class GlyphAtlas {
  public:
-  // The result is valid until the next call.
-  const AtlasGlyph& Get(Font& font, uint32_t glyph, float pixelsPerEm);
+  // The result is valid until the next call. Beyond the glyph's UV box its page holds at least
+  // `clearPixels` empty pixels, for effects that read there (at least one in any case); the UV box
+  // and the bounds are the same whatever that is.
+  const AtlasGlyph& Get(Font& font, uint32_t glyph, float pixelsPerEm, int clearPixels = 0);
 
  private:
-  AtlasGlyph Store(const GlyphBitmap& bitmap, float pixelsPerEm);
+  AtlasGlyph Store(const GlyphBitmap& bitmap, float pixelsPerEm, int margin);
   glm::ivec2 Reserve(glm::ivec2 size);
   // Replaces the page with a taller copy of at least `neededHeight` rows, if it may grow.
   void Grow(int neededHeight);
 
-  std::map<std::tuple<const Font*, uint32_t, float>, AtlasGlyph> glyphs_;
+  std::map<std::tuple<const Font*, uint32_t, float, int>, AtlasGlyph> glyphs_;
   Ref<Texture> page_;
   glm::ivec2 cursor_{0};
   int shelfHeight_ = 0;

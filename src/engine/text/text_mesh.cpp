@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
+// Pixels kept empty beyond a glyph's reach: for the filter, and for raster sizes rounded up.
+constexpr int kSpareClearPixels = 2;
 
 }  // namespace
 
@@ -19,6 +21,8 @@ Color CharacterColor(const ShapedCharacter& character, Color textColor) {
 void TextMesh::Build(const ShapedText& text, const TextLayout& layout, const Look& look) {
   mesh_.Clear();
   pages_.clear();
+  clearPixels_ =
+      look.reach > 0 ? int(std::ceil(look.reach * look.pixelsPerUnit)) + kSpareClearPixels : 0;
   for (const TextLine& line : std::span(layout.lines).first(layout.visibleLineCount)) {
     for (int i = line.start; i < line.end; ++i) {
       if (!text[i].hasQuad()) continue;
@@ -35,8 +39,8 @@ void TextMesh::AddCharacter(const ShapedCharacter& character, Vec2 pen, float fo
     mesh_.AddQuad({pen.x, pen.y, 0, 0}, {}, color);
     return;
   }
-  const AtlasGlyph& glyph =
-      Global<GlyphAtlas>().Get(*character.font, character.glyph, fontSize * look.pixelsPerUnit);
+  const AtlasGlyph& glyph = Global<GlyphAtlas>().Get(*character.font, character.glyph,
+                                                     fontSize * look.pixelsPerUnit, clearPixels_);
   UsePage(glyph.page);
   pen = glm::round((pen + character.offset * fontSize) * look.pixelsPerUnit) / look.pixelsPerUnit;
   mesh_.AddQuad(
@@ -51,7 +55,7 @@ void TextMesh::AddCharacter(const ShapedCharacter& character, Vec2 pen, float fo
 void TextMesh::UsePage(const Ref<Texture>& page) {
   if (!page || (!pages_.empty() && pages_.back() == page)) return;
   pages_.push_back(page);
-  mesh_.SetTexture(page.get());
+  mesh_.SetPaint({.texture = page.get(), .clearTexels = float(clearPixels_)});
 }
 
 }  // namespace engine

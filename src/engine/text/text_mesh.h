@@ -18,6 +18,9 @@ class TextMesh {
     Vec2 topLeft{0};
     Color color;
     float pixelsPerUnit = 1;
+    /// How far beyond its quad, in units, something reads a glyph's picture; the page keeps that
+    /// much empty round it (see GlyphAtlas::Get and Paint::clearTexels).
+    float reach = 0;
 
     bool operator==(const Look&) const = default;
   };
@@ -30,6 +33,7 @@ class TextMesh {
   void UsePage(const Ref<Texture>& page);
 
   Mesh mesh_;
+  int clearPixels_ = 0;
   std::vector<Ref<Texture>> pages_;
 };
 

@@ -42,13 +42,10 @@ Step ScenePrologue::AssetDownload() {
       since = Time::realtimeSinceStartup();
     }
   }
-  // Waited for in order, but the bar counts every bundle in, however long one of them stalls.
-  for (const Ref<AssetBundles::Operation>& download : downloads) {
-    while (download->KeepWaiting()) {
-      LoadingManager::SetProgress(AssetBundles::ArrivedShare(downloads));
-      co_await NextFrame();
-    }
-    LoadingManager::SetProgress(AssetBundles::ArrivedShare(downloads));
+  // Waited for in order; the bar steps as each of them ends.
+  for (size_t i = 0; i < downloads.size(); ++i) {
+    co_await downloads[i];
+    LoadingManager::SetProgress(static_cast<float>(i) / static_cast<float>(downloads.size()));
   }
   LoadingManager::SetProgress(1);
   co_await Seconds(kFullBarSeconds);

@@ -39,6 +39,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
   outline = find("outline");
   outlineColor = find("outlineColor");
   parameters = find("parameters");
+  glyphOutline = find("glyphOutline");
   holes = find("holes");
   holeCount = find("holeCount");
   weights = find("weights");

@@ -20,6 +20,7 @@ constexpr std::pair<ShaderFeature, const char*> kFeatureMacros[] = {
     {kGrayscale, "GRAYSCALE"},
     {kBlind, "BLIND"},
     {kAdditive, "ADDITIVE"},
+    {kGlyphOutline, "GLYPH_OUTLINE"},
 };
 
 constexpr char kMeshVertexShader[] = R"(
@@ -43,7 +44,7 @@ constexpr char kMeshFragmentShader[] = R"(
 uniform sampler2D picture, maskPicture;
 uniform vec4 shape[3], mask[3], outlineColor, holes[2 * MOST_HOLES];
 uniform float outline;
-uniform vec2 parameters;
+uniform vec2 parameters, glyphOutline;
 uniform int holeCount;
 in vec2 uv, inShape, inMask;
 in vec4 color;
@@ -51,6 +52,10 @@ out vec4 result;
 
 const float kSharperMipmap = -0.4;
 const float kSlats = 12.0;
+// The directions of an outline's eight copies, as Outline lays them out.
+const vec2 kAround[8] = vec2[](vec2(1, 0), vec2(0.70710678, 0.70710678), vec2(0, 1),
+    vec2(-0.70710678, 0.70710678), vec2(-1, 0), vec2(-0.70710678, -0.70710678), vec2(0, -1),
+    vec2(0.70710678, -0.70710678));
 
 float Distance(vec2 point, vec3 box) {
   vec2 q = abs(point) - box.xy + box.z;
@@ -64,7 +69,21 @@ void main() {
 #ifdef COLOR_TEXTURE
   result *= texture(picture, uv, kSharperMipmap);
 #endif
-#ifdef ALPHA_TEXTURE
+#if defined(GLYPH_OUTLINE)
+  // The branch is the same over each triangle, but the reads take their gradients from outside it.
+  vec2 across = dFdx(uv), up = dFdy(uv);
+  if (uv.x > OUTLINE_UV_SHIFT - 0.5) {
+    // Copies of one colour blended over each other leave 1 - (1 - a1)(1 - a2)... of it.
+    vec2 at = uv - vec2(OUTLINE_UV_SHIFT, 0), apart = glyphOutline / vec2(textureSize(picture, 0));
+    float through = 1.0;
+    for (int i = 0; i < 8; ++i) {
+      through *= 1.0 - color.a * textureGrad(picture, at + apart * kAround[i], across, up).a;
+    }
+    result = color.a > 0.0 ? color * ((1.0 - through) / color.a) : vec4(0);
+  } else {
+    result *= textureGrad(picture, uv, across, up).a;
+  }
+#elif defined(ALPHA_TEXTURE)
   result *= texture(picture, uv).a;
 #endif
 #ifdef ROUNDED
@@ -152,7 +171,8 @@ const char* PostBody(PostShader shader) {
 }  // namespace
 
 std::unique_ptr<Program> CompileMeshProgram(unsigned features) {
-  std::string macros = fmt::format("#define MOST_HOLES {}\n", kMostHoles);
+  std::string macros = fmt::format("#define MOST_HOLES {}\n#define OUTLINE_UV_SHIFT {:.1f}\n",
+                                   kMostHoles, kOutlineUvShift);
   for (const auto& [feature, macro] : kFeatureMacros) {
     if (features & feature) macros += fmt::format("#define {}\n", macro);
   }

@@ -5,14 +5,27 @@
 
 namespace engine {
 
-void Graphic::BuildMesh(Mesh& mesh, const MeshContext& context) {
-  FillMesh(mesh, context);
-  for (const Ref<Component>& component : gameObject()->components()) {
+namespace {
+
+template <typename Visit>
+void ForEachModifier(GameObject& object, const Visit& visit) {
+  for (const Ref<Component>& component : object.components()) {
     DrawComponent* part = DrawComponent::Of(component.get());
-    if (part && part->role() == Role::MeshModifier && part->enabled()) {
-      static_cast<MeshModifier*>(part)->ModifyMesh(mesh);
+    if (part && part->role() == DrawComponent::Role::MeshModifier && part->enabled()) {
+      visit(*static_cast<MeshModifier*>(part));
     }
   }
+}
+
+}  // namespace
+
+void Graphic::BuildMesh(Mesh& mesh, const MeshContext& context) {
+  MeshContext read = context;
+  ForEachModifier(*gameObject(), [&](MeshModifier& modifier) {
+    read.reach = std::max(read.reach, modifier.reach());
+  });
+  FillMesh(mesh, read);
+  ForEachModifier(*gameObject(), [&](MeshModifier& modifier) { modifier.ModifyMesh(mesh); });
 }
 
 Ref<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }

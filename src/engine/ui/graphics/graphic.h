@@ -11,6 +11,9 @@ class Canvas;
 struct MeshContext {
   Rect rect;                ///< The transform's rectangle.
   float pixelsPerUnit = 1;  ///< Target pixels covered by one of the graphic's own units.
+  /// How far beyond each quad, in the graphic's units, its mesh modifiers read its pictures. A
+  /// graphic that can keep them empty there does (a text, in its glyph page).
+  float reach = 0;
 };
 
 /// Where something is drawn among the rest of one camera's picture.
@@ -54,6 +57,8 @@ class MeshModifier : public DrawComponent {
   MeshModifier() : DrawComponent(Role::MeshModifier) {}
 
   virtual void ModifyMesh(Mesh& mesh) = 0;
+  /// See MeshContext::reach.
+  virtual float reach() const { return 0; }
 };
 
 }  // namespace engine

@@ -103,6 +103,10 @@ void ApplyPaint(const Paint& paint, const Mat4& matrix, float pixelsPerUnit, Col
     state.features |=
         state.texture->bitmap().format == PixelFormat::Alpha ? kAlphaTexture : kColorTexture;
   }
+  if (paint.outlineTexels != Vec2(0) && (state.features & kAlphaTexture)) {
+    state.features |= kGlyphOutline;
+    state.glyphOutline = paint.outlineTexels;
+  }
   if (paint.additive) state.features |= kAdditive;
   if (!paint.rounded) return;
   state.features |= kRounded;

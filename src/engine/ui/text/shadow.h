@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/ui/graphics/graphic.h"
 
@@ -9,23 +11,38 @@ namespace engine {
 // Draws a shifted copy of the text or picture on its object behind it.
 class Shadow : public MeshModifier {
  public:
-  void ModifyMesh(Mesh& mesh) override { AddCopies(mesh, {&effectDistance, 1}); }
+  void ModifyMesh(Mesh& mesh) override;
 
   Color effectColor{0, 0, 0, 0.5f};
   Vec2 effectDistance{2, -2};
   FIELDS(Shadow, effectColor, effectDistance)
 
  protected:
+  // Keeps the mesh as it came in `original_`, every vertex of it in a part.
+  void KeepOriginal(Mesh& mesh);
+  // Copies of the original's parts marked in `copied_`, shifted and in the effect's colour.
   void AddCopies(Mesh& mesh, std::span<const Vec2> offsets);
+  // The original on top, each part in its paint of `paints_`.
+  void AddOriginal(Mesh& mesh);
 
- private:
   Mesh original_;
+  // One for each part of the original. Kept, so that a frame's mesh allocates nothing.
+  std::vector<bool> copied_;
+  std::vector<Paint> paints_;
 };
 
-// Draws copies all round, `effectDistance` away.
+// Draws copies all round, `effectDistance` away. Where the graphic is quads of an alpha picture
+// that keeps room round each (a text's glyphs), one wider quad each draws all of them: the shader
+// reads the picture where each copy would have it.
 class Outline : public Shadow {
  public:
   void ModifyMesh(Mesh& mesh) override;
+  float reach() const override;
+
+ private:
+  // The outline's step in texels along each axis when the shader can draw it for `part`.
+  std::optional<Vec2> ShaderStep(size_t part) const;
+  void AddOutlineQuads(Mesh& mesh, size_t part, const Paint& paint) const;
 };
 
 }  // namespace engine

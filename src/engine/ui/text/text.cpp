@@ -140,8 +140,10 @@ float Text::RasterDensity(float pixelsPerUnit) {
 
 void Text::FillMesh(Mesh& mesh, const MeshContext& context) {
   const TextLayout& lines = LayoutIn(context.rect.size());
-  const TextMesh::Look look{
-      {context.rect.x, context.rect.max().y}, color, RasterDensity(context.pixelsPerUnit)};
+  const TextMesh::Look look{{context.rect.x, context.rect.max().y},
+                            color,
+                            RasterDensity(context.pixelsPerUnit),
+                            context.reach};
   if (meshLook_ != look) {
     mesh_.Build(shaped_, lines, look);
     meshLook_ = look;
