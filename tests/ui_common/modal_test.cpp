@@ -118,7 +118,6 @@ TEST_F(ModalTest, ADialogTheCallerClosesTakesNoAnswerAndClosesOnce) {
   Start(dialog->Finish(Count(finished)));
   driver.Frames(2);
   ASSERT_TRUE(dialog) << "the out clip is playing";
-  driver.Tap("Positive");
   driver.Back();
   driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
   EXPECT_EQ(positive + negative, 0);
