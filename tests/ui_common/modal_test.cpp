@@ -111,6 +111,20 @@ TEST_F(ModalTest, ACallerThatClearsAutoFinishClosesTheDialogItself) {
   EXPECT_FALSE(dialog);
 }
 
+TEST_F(ModalTest, ADialogTheCallerClosesTakesNoAnswerAndClosesOnce) {
+  const Ref<ModalCommon> dialog = AskTwice();
+  driver.Frames(30);
+  int finished = 0;
+  Start(dialog->Finish(Count(finished)));
+  driver.Frames(2);
+  ASSERT_TRUE(dialog) << "the out clip is playing";
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+  EXPECT_EQ(positive + negative, 0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(BackButtonManager::backActions().empty());
+}
+
 TEST_F(ModalTest, ADialogSuspendedAndResumedStillClosesByTheBackKey) {
   const Ref<ModalCommon> dialog = AskTwice();
   driver.Frames(2);

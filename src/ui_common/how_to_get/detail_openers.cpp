@@ -13,16 +13,20 @@ constexpr std::string_view kCollectionDetailPath = "Modal/Modal_Details_Item_2";
 
 Ref<ModalDetailItem> ModalManager::OpenCollectionDetail(
     Shared<Network::Response::MasterCollection::List> collection) {
-  const Ref<ModalDetailItem> dialog = OpenFeature<ModalDetailItem>(kCollectionDetailPath);
-  if (dialog) dialog->InitByCollection(std::move(collection));
+  const Ref<ModalDetailItem> dialog = CreateFeature<ModalDetailItem>(kCollectionDetailPath);
+  if (!dialog) return nullptr;
+  dialog->InitByCollection(std::move(collection));
+  Append(dialog->gameObject());
   return dialog;
 }
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetailByLineup(
     Shared<Network::Response::MasterShop::List::Lineup> lineup, bool bCollection) {
   const Ref<ModalDetailItem> dialog =
-      OpenFeature<ModalDetailItem>(bCollection ? kCollectionDetailPath : kDetailPath);
-  if (dialog) dialog->InitByLineup(std::move(lineup));
+      CreateFeature<ModalDetailItem>(bCollection ? kCollectionDetailPath : kDetailPath);
+  if (!dialog) return nullptr;
+  dialog->InitByLineup(std::move(lineup));
+  Append(dialog->gameObject());
   return dialog;
 }
 

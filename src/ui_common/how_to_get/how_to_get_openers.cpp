@@ -31,15 +31,11 @@ Step ModalManager::OpenHowToGetReward(int collectionId,
                                       int sortingOrder, int charaId, Action<> onMoveScene) {
   const auto collection = Network::ResponseCache::GetMasterCollection(collectionId);
   if (!collection) co_return;
-  const Ref<GameObject> dialog = CreateFromTemplate(kHowToGetRewardPath, parent);
   const Ref<ModalHowToGetReward> reward =
-      dialog ? dialog->GetComponent<ModalHowToGetReward>() : nullptr;
-  if (!reward) {
-    if (dialog) Destroy(dialog);
-    co_return;
-  }
+      CreateFeature<ModalHowToGetReward>(kHowToGetRewardPath, parent);
+  if (!reward) co_return;
   if (sortingOrder > 0) reward->SetSortingOrder(sortingOrder + 1);
-  Append(dialog);
+  Append(reward->gameObject());
   co_await reward->Open(collection, std::move(targetAccess), bDestroyBySelect, charaId,
                         std::move(onMoveScene));
 }
@@ -48,12 +44,9 @@ Step ModalManager::OpenHowToGetCard(int cardId,
                                     Shared<Network::Response::TargetAccess> targetAccess,
                                     Ref<Transform> parent, int sortingOrder, bool bDestroyBySelect,
                                     Action<> onMoveScene) {
-  const Ref<GameObject> dialog = CreateFromTemplate(kHowToGetCardPath, parent);
-  const Ref<ModalHowToGetCard> view = dialog ? dialog->GetComponent<ModalHowToGetCard>() : nullptr;
-  if (!view) {
-    if (dialog) Destroy(dialog);
-    co_return;
-  }
+  const Ref<ModalHowToGetCard> view = CreateFeature<ModalHowToGetCard>(kHowToGetCardPath, parent);
+  if (!view) co_return;
+  const Ref<GameObject> dialog = view->gameObject();
   const auto controller =
       std::make_shared<HowToGetCardController>(view, std::move(targetAccess), bDestroyBySelect);
   controller->OnMoveScene = DestroyThenForward(dialog, bDestroyBySelect, std::move(onMoveScene));
@@ -76,13 +69,10 @@ Ref<SceneContacts::ConfirmationFragmentModal> ModalManager::OpenHowToGetCardFrag
     row->item_id = master->item_id;
     fragment = MakeShared<Data::CardFragmentData>(row);
   }
-  const Ref<GameObject> dialog = CreateFromTemplate(kHowToGetCardPartsPath, parent);
   const auto modal =
-      dialog ? dialog->GetComponent<SceneContacts::ConfirmationFragmentModal>() : nullptr;
-  if (!modal) {
-    if (dialog) Destroy(dialog);
-    return nullptr;
-  }
+      CreateFeature<SceneContacts::ConfirmationFragmentModal>(kHowToGetCardPartsPath, parent);
+  if (!modal) return nullptr;
+  const Ref<GameObject> dialog = modal->gameObject();
   modal->Init(nullptr, sortingOrder, true);
   modal->Set(fragment, std::move(accessList));
   modal->OnMoveScene = DestroyThenForward(dialog, bDestroyBySelect, std::move(onMoveScene));

@@ -129,26 +129,24 @@ Step LoadingManager::SetScreenCaptureLoading(bool bProgress) {
   SetSimpleLoading(true, true, true, bProgress);
 }
 
-void LoadingManager::WriteProgressCount() {
+Ref<Slider> LoadingManager::WriteProgressCount() {
   const Ref<LoadingUI> overlay = ExistingOverlay();
-  if (!overlay) return;
+  if (!overlay) return nullptr;
   const LoadingState& state = State();
   UIBase::SetText(overlay->progressObj->textProgressNum,
                   fmt::format("{}/{}", state.currentProgress, state.maxProgress));
-  if (const Ref<Slider> slider = overlay->progressObj->sliderProgress) {
-    slider->maxValue = static_cast<float>(state.maxProgress);
-    slider->SetValueWithoutNotify(static_cast<float>(state.currentProgress));
-  }
+  return overlay->progressObj->sliderProgress.get();
 }
 
 void LoadingManager::SetProgressMax(int max) {
   State().maxProgress = max;
-  WriteProgressCount();
+  if (const Ref<Slider> slider = WriteProgressCount()) slider->maxValue = static_cast<float>(max);
 }
 
 void LoadingManager::SetProgressCurrent(int current) {
   State().currentProgress = current;
-  WriteProgressCount();
+  if (const Ref<Slider> slider = WriteProgressCount())
+    slider->SetValueWithoutNotify(static_cast<float>(current));
 }
 
 void LoadingManager::AddProgressCount() { SetProgressCurrent(State().currentProgress + 1); }

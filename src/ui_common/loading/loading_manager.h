@@ -5,8 +5,9 @@
 #include "core/behaviour/behaviour_singleton.h"
 
 namespace engine {
+class Slider;
 class Texture;
-}
+}  // namespace engine
 
 namespace TAVRO::Common::Loading {
 
@@ -70,7 +71,8 @@ class LoadingManager : public BehaviourSingleton<LoadingManager> {
  private:
   static Ref<LoadingUI> Overlay();
   static Ref<LoadingUI> ExistingOverlay();
-  static void WriteProgressCount();
+  /// Writes the count text; the count's slider, when there is one.
+  static Ref<engine::Slider> WriteProgressCount();
   static void ForgetCapture();
 
   OptionalRef<LoadingUI> loadingUI;

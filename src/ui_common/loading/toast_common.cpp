@@ -1,7 +1,7 @@
 #include "ui_common/loading/toast_common.h"
 
+#include "core/behaviour/game_object_extension.h"
 #include "data/save/save_data.h"
-#include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/object/weak.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -128,10 +128,8 @@ Ref<ToastCommon> ToastCommonManager::SetToastCommon(std::string text) {
   const Ref<GameObject> prefab = Resources::Require<GameObject>(kToastPath);
   if (!self->toastCommon) self->toastCommon = Instantiate<ToastCommon>(prefab, self->transform());
   const Ref<ToastCommon> view = self->toastCommon.get();
-  if (!Data::SaveData::Instance().userData.IsEffect()) {
-    for (const Ref<ParticleSystem>& effect : view->GetComponentsInChildren<ParticleSystem>(true))
-      Destroy(effect->gameObject());
-  }
+  if (!Data::SaveData::Instance().userData.IsEffect())
+    OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(view->gameObject());
   view->Set(std::move(text));
   return view;
 }

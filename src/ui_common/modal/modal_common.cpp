@@ -32,7 +32,10 @@ void ModalCommon::Start() {
 }
 
 // A scene that suspends itself deactivates its dialogs, which stops their steps and takes their
-// back action; both come back here, or the dialog could never close.
+// back action; both come back here when it resumes. Without the step a press would mark the
+// dialog finished and nothing would close it: it would cover the screen for good. Without the
+// back action a back press would reach the screen under the dialog and close it while the dialog,
+// which outlives scenes, still waits for an answer over whatever comes next.
 void ModalCommon::OnEnable() {
   if (!bStarted || bFinished) return;
   const auto& stack = BackButtonManager::backActions();
@@ -53,8 +56,10 @@ Step ModalCommon::WaitAndFinish() {
   co_await Finish();
 }
 
+// Closing ends the answers: a press during the out clip would answer a second time. The flag is
+// not bFinished, which would make the waiting step close the dialog once more.
 Step ModalCommon::Finish(Action<> onFinish) {
-  bFinished = true;
+  bClosing = true;
   if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   onFinish();
@@ -64,10 +69,12 @@ Step ModalCommon::Finish(Action<> onFinish) {
 // The back action goes at the answer, wherever it lies, not when the dialog is gone: a caller
 // that closes its own screen in the action takes that screen's back action off the top only, and
 // with this dialog's still above it the screen's would stay behind and a back press would do
-// nothing. The back key has popped it already; a button or the background have not.
+// nothing. The back key has popped it already; a button or the background have not. Once answered
+// the dialog takes no second answer: the back key after a button (or a button that is not
+// one-shot) would run another action, as a cancel after a confirmed purchase.
 Action<> ModalCommon::OnClick(Action<> action) {
   return {this, [this, action] {
-            if (bFinished) return;
+            if (bFinished || bClosing) return;
             BackButtonManager::DelItemBackAction(closeAction);
             action();
             bFinished = true;

@@ -28,7 +28,7 @@ class ModalCommon : public UIBase {
   /// A tap on the background runs the action and closes the dialog.
   void SetBgButtonListener(Action<> action, bool bOneShot = true);
   /// Takes the back action off the stack, runs the action, then marks the dialog finished. Once
-  /// finished it does nothing, so the out clip cannot run a second action.
+  /// finished or closing it does nothing, so no second answer can run.
   Action<> OnClick(Action<> action);
   /// Plays the out clip, runs `onFinish` and destroys the dialog.
   Step Finish(Action<> onFinish = nullptr);
@@ -66,6 +66,7 @@ class ModalCommon : public UIBase {
 
   Action<> closeAction;
   bool bFinished = false;
+  bool bClosing = false;  // Finish has begun.
   bool bStarted = false;
   Coroutine waiting;
   FIELDS(ModalCommon, canvas, blur, buttonBg, anmInOut, goTitle, textTitle, textSentence,

@@ -122,35 +122,36 @@ Ref<ModalCommon> ModalManager::Open2ButtonM(std::string title, std::string sente
 
 Ref<ModalCommon> ModalManager::OpenMovieSkipModal(int timeSec, Action<> actionNegative,
                                                   Action<> actionPositive) {
-  const Ref<GameObject> dialog = CreateFromTemplate("Modal/Modal_MovieSkip", nullptr);
-  const Ref<ModalMovieSkip> skip = dialog ? dialog->GetComponent<ModalMovieSkip>() : nullptr;
-  if (!skip) {
-    if (dialog) Destroy(dialog);
-    return nullptr;
-  }
-  Append(dialog);
+  const Ref<ModalMovieSkip> skip = CreateFeature<ModalMovieSkip>("Modal/Modal_MovieSkip");
+  if (!skip) return nullptr;
+  Append(skip->gameObject());
   skip->Open(timeSec, std::move(actionNegative), std::move(actionPositive));
   return skip;
 }
 
 Ref<ModalCardParts> ModalManager::OpenCardPartsDetail(Shared<Data::CardFragmentData> fragmentData,
                                                       Action<> onClose, bool isMovieStillMark) {
-  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
-  if (dialog) dialog->Init(std::move(fragmentData), std::move(onClose), isMovieStillMark);
+  const Ref<ModalCardParts> dialog = CreateFeature<ModalCardParts>(kCardPartsPath, nullptr, true);
+  if (!dialog) return nullptr;
+  dialog->Init(std::move(fragmentData), std::move(onClose), isMovieStillMark);
+  Append(dialog->gameObject());
   return dialog;
 }
 
 Ref<ModalCardParts> ModalManager::OpenCompositeCardPartsDetail(
     Shared<Data::CardFragmentData> fragmentData, Action<> onCancel, Action<> onComposite) {
-  const Ref<ModalCardParts> dialog = OpenFeature<ModalCardParts>(kCardPartsPath);
-  if (dialog)
-    dialog->Init(std::move(fragmentData), std::move(onCancel), std::move(onComposite), true);
+  const Ref<ModalCardParts> dialog = CreateFeature<ModalCardParts>(kCardPartsPath, nullptr, true);
+  if (!dialog) return nullptr;
+  dialog->Init(std::move(fragmentData), std::move(onCancel), std::move(onComposite), true);
+  Append(dialog->gameObject());
   return dialog;
 }
 
 Ref<ModalDetailItem> ModalManager::OpenItemDetail(Shared<Data::ItemData> itemData) {
-  const Ref<ModalDetailItem> dialog = OpenFeature<ModalDetailItem>("Modal/Modal_Details_Item");
-  if (dialog) dialog->Init(std::move(itemData));
+  const Ref<ModalDetailItem> dialog = CreateFeature<ModalDetailItem>("Modal/Modal_Details_Item");
+  if (!dialog) return nullptr;
+  dialog->Init(std::move(itemData));
+  Append(dialog->gameObject());
   return dialog;
 }
 
@@ -161,8 +162,10 @@ Ref<ModalDetailItem> ModalManager::OpenItemDetail(int itemId) {
 }
 
 Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
-  const Ref<ModalWebView> dialog = OpenFeature<ModalWebView>("Modal/Modal_WebView");
-  if (dialog) dialog->Init(std::move(url), bBgClose);
+  const Ref<ModalWebView> dialog = CreateFeature<ModalWebView>("Modal/Modal_WebView");
+  if (!dialog) return nullptr;
+  dialog->Init(std::move(url), bBgClose);
+  Append(dialog->gameObject());
   return dialog;
 }
 
@@ -174,15 +177,19 @@ Step ModalManager::OpenNotification(Shared<Network::Response::Info::List> info) 
 // Both open on the scene manager's host, so the step outlives whichever screen asked for it.
 Ref<Option::Modal::ModalHelp> ModalManager::OpenHelp() {
   const Ref<Option::Modal::ModalHelp> dialog =
-      OpenFeature<Option::Modal::ModalHelp>(Option::Modal::ModalHelp::kPrefabPath);
-  if (dialog) OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+      CreateFeature<Option::Modal::ModalHelp>(Option::Modal::ModalHelp::kPrefabPath);
+  if (!dialog) return nullptr;
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+  Append(dialog->gameObject());
   return dialog;
 }
 
 Ref<Option::Modal::ModalNoctaPoint> ModalManager::OpenViewNoctaPoints() {
   const auto dialog =
-      OpenFeature<Option::Modal::ModalNoctaPoint>(Option::Modal::ModalHelp::kNoctaPointPath);
-  if (dialog) OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+      CreateFeature<Option::Modal::ModalNoctaPoint>(Option::Modal::ModalHelp::kNoctaPointPath);
+  if (!dialog) return nullptr;
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(dialog->Open());
+  Append(dialog->gameObject());
   return dialog;
 }
 

@@ -71,10 +71,8 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// component `T` is missing. `parent` defaults to the service's object.
   template <class T>
   static Ref<T> OpenFeature(std::string_view path, const Ref<Transform>& parent = nullptr) {
-    const Ref<GameObject> dialog = CreateFromTemplate(path, parent);
-    const Ref<T> component = dialog ? dialog->GetComponent<T>() : nullptr;
-    if (dialog && !component) Destroy(dialog);
-    if (component) Append(dialog);
+    const Ref<T> component = CreateFeature<T>(path, parent);
+    if (component) Append(component->gameObject());
     return component;
   }
 
@@ -152,11 +150,14 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
   /// The VIP course, already filled by its Init.
   template <class T>
   static Ref<T> OpenVip() {
-    const Ref<T> dialog = OpenFeature<T>(kVipPath);
-    if (dialog) dialog->Init();
+    const Ref<T> dialog = CreateFeature<T>(kVipPath);
+    if (!dialog) return nullptr;
+    dialog->Init();
+    Append(dialog->gameObject());
     return dialog;
   }
   /// An event's final ranking; ends when the dialog has closed, at once without the template.
+  /// The list holds the dialog before its step runs, since a step starts only when awaited.
   template <class T, class ReleaseEvent, class Ranking>
   static Step OpenRanking(ReleaseEvent releaseEvent, Ranking ranking) {
     if (const Ref<T> dialog = OpenFeature<T>(kRankingPath))
@@ -193,6 +194,16 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
 
  private:
   static Ref<GameObject> CreateFromTemplate(std::string_view path, const Ref<Transform>& parent);
+  /// The dialog's component `T`, not yet in the list; null when the template or `T` is missing.
+  /// A copy without `T` stays where it was made unless `destroyLeftover` is set.
+  template <class T>
+  static Ref<T> CreateFeature(std::string_view path, const Ref<Transform>& parent = nullptr,
+                              bool destroyLeftover = false) {
+    const Ref<GameObject> dialog = CreateFromTemplate(path, parent);
+    const Ref<T> component = dialog ? dialog->GetComponent<T>() : nullptr;
+    if (dialog && !component && destroyLeftover) Destroy(dialog);
+    return component;
+  }
   static Ref<ModalCommon> CreateCommon(Size size);
   static void Append(const Ref<GameObject>& dialog) { ObjectList().push_back(dialog); }
 
