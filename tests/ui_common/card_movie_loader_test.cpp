@@ -23,8 +23,6 @@ using MovieStatus = CardMovieLoader::MovieStatus;
 struct Preparations {
   std::vector<std::string> paths;
   MovieStatus answer = MovieStatus::FinishPrepare;
-  /// How many preparations still find a file that will not play.
-  int damaged = 0;
 };
 Preparations& Prepared() {
   static Preparations preparations;
@@ -33,13 +31,13 @@ Preparations& Prepared() {
 Step PrepareForTest(std::string path, Action<MovieStatus> onPrepared) {
   Prepared().paths.push_back(path);
   co_await NextFrame();
-  const bool isDamaged = Prepared().damaged > 0;
-  if (isDamaged) --Prepared().damaged;
-  onPrepared(isDamaged ? MovieStatus::ErrorVideo : Prepared().answer);
+  onPrepared(Prepared().answer);
 }
 
 constexpr int kCardId = 1029;
 constexpr char kMovie[] = "movie/CardMovie_c029.mp4";
+constexpr int kOtherCardId = 1020;
+constexpr char kOtherMovie[] = "movie/CardMovie_c020.mp4";
 
 class CardMovieLoaderTest : public EngineTest {
  protected:
@@ -50,22 +48,27 @@ class CardMovieLoaderTest : public EngineTest {
     Run(OrbisUtil::AssetList::Load());
     auto master = New<TAVRO::Network::Api::MetaGetData>();
     *master->response_data = *FromJson<TAVRO::Network::Api::MetaGetData::ResponseData>(
-        R"({"master_chara_card":{"list":[{"card_id":1029,"card_code":"c029","chara_id":1,"rarity":5}]}})");
+        R"({"master_chara_card":{"list":[{"card_id":1029,"card_code":"c029","chara_id":1,"rarity":5},)"
+        R"({"card_id":1020,"card_code":"c020","chara_id":1,"rarity":4}]}})");
     TAVRO::Network::ResponseCache::Set(master);
     Prepared() = {};
   }
 
   // Runs Load on a host of its own; `done` tells when it has ended.
-  Ref<GameObject> StartLoad(bool bNoError = false) {
+  Ref<GameObject> StartLoad(bool bNoError = false, int cardId = kCardId) {
     const Ref<GameObject> host = GameObject::Create("Host", Stage());
     const Ref<UIBase> component = host->AddComponent<UIBase>();
     done = std::make_shared<bool>(false);
-    Start(Watch(component, done, bNoError));
+    Start(Watch(component, done, bNoError, cardId));
     return host;
   }
-  static Step Watch(Ref<BehaviourBase> host, std::shared_ptr<bool> ended, bool bNoError) {
-    co_await CardMovieLoader::Load(&PrepareForTest, kCardId, false, host, bNoError);
+  static Step Watch(Ref<BehaviourBase> host, std::shared_ptr<bool> ended, bool bNoError,
+                    int cardId) {
+    co_await CardMovieLoader::Load(&PrepareForTest, cardId, false, host, bNoError);
     *ended = true;
+  }
+  static std::string LocalOf(const std::string& url) {
+    return OrbisUtil::LocalConfig::GetLocalPath(url);
   }
   static std::string Sentence() { return Find<Text>("textSentence")->text; }
   void WaitForDialog() {
@@ -96,28 +99,19 @@ TEST_F(CardMovieLoaderTest, AMovieIsCachedWithItsHashOnceAndThenPlayedFromTheCac
   EXPECT_FALSE(OrbisUtil::MoviePlayer::IsNeedDownload(url, local));
 }
 
-TEST_F(CardMovieLoaderTest, ACachedCopyThatWillNotPlayIsFetchedAgainButAFreshOneIsReported) {
-  const std::string url = server.contentUrl() + kMovie;
+TEST_F(CardMovieLoaderTest, ANewerLoadCancelsTheDownloadInFlightEvenWhenItsOwnMovieIsCached) {
+  StartLoad(false, kOtherCardId);
+  driver.WaitUntil([&] { return *done; }, "the other movie");
+  server.Fail(kMovie, Fault::Stall());
   StartLoad();
-  driver.WaitUntil([&] { return *done; }, "the movie");
-  Prepared().damaged = 1;
-  StartLoad();
-  driver.WaitUntil([&] { return *done; }, "the movie again");
-  EXPECT_EQ(server.Count(kMovie), 2);
-  EXPECT_EQ(Prepared().paths.size(), 3u);
+  const std::shared_ptr<bool> first = done;
+  driver.WaitUntil([&] { return server.Count(kMovie) == 1; }, "the download to start");
+  StartLoad(false, kOtherCardId);
+  driver.WaitUntil([&] { return *first && *done; }, "both loads to end");
+  const std::string other = LocalOf(server.contentUrl() + kOtherMovie);
+  EXPECT_THAT(Prepared().paths, testing::ElementsAre(other, other));
   EXPECT_FALSE(TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalCommon>());
-  EXPECT_FALSE(
-      OrbisUtil::MoviePlayer::IsNeedDownload(url, OrbisUtil::LocalConfig::GetLocalPath(url)));
-
-  // What the server sends that will not play is not fetched again and again.
-  std::filesystem::remove(OrbisUtil::LocalConfig::GetLocalPath(url) + ".h");
-  Prepared().damaged = 1;
-  StartLoad();
-  WaitForDialog();
-  EXPECT_EQ(Sentence(), LocalizeManager::Get("MOVIE_ERROR_TEXT"));
-  EXPECT_EQ(server.Count(kMovie), 3);
-  driver.Tap("Negative");
-  driver.WaitUntil([&] { return *done; }, "the load to end");
+  server.Recover();
 }
 
 TEST_F(CardMovieLoaderTest, AFailedDownloadIsTriedAgainAfterAPauseUntilTheScreenCloses) {
@@ -149,18 +143,27 @@ TEST_F(CardMovieLoaderTest, WithoutErrorsAFailureEndsSilently) {
   EXPECT_TRUE(Prepared().paths.empty());
 }
 
-TEST_F(CardMovieLoaderTest, ATimeOutOffersRetryWhichPreparesAgainAndSkipWhichEnds) {
-  Prepared().answer = MovieStatus::TimeOut;
-  StartLoad();
-  WaitForDialog();
-  EXPECT_EQ(Sentence(), LocalizeManager::Get("MOVIE_TIMEOUT_TEXT"));
-  driver.Tap("Positive");
-  WaitForNoDialog();
-  WaitForDialog();
-  EXPECT_EQ(Prepared().paths.size(), 2u);
-  driver.Tap("Negative");
-  driver.WaitUntil([&] { return *done; }, "the load to end");
-  EXPECT_EQ(Prepared().paths.size(), 2u);
+TEST_F(CardMovieLoaderTest, AFailedPreparationOffersRetryWhichPreparesAgainAndSkipWhichEnds) {
+  struct Case {
+    MovieStatus answer;
+    const char* text;
+  };
+  for (const Case c : {Case{MovieStatus::TimeOut, "MOVIE_TIMEOUT_TEXT"},
+                       Case{MovieStatus::ErrorVideo, "MOVIE_ERROR_TEXT"}}) {
+    SCOPED_TRACE(c.text);
+    Prepared() = {.answer = c.answer};
+    StartLoad();
+    WaitForDialog();
+    EXPECT_EQ(Sentence(), LocalizeManager::Get(c.text));
+    driver.Tap("Positive");
+    WaitForNoDialog();
+    WaitForDialog();
+    EXPECT_EQ(Prepared().paths.size(), 2u);
+    driver.Tap("Negative");
+    driver.WaitUntil([&] { return *done; }, "the load to end");
+    EXPECT_EQ(Prepared().paths.size(), 2u);
+  }
+  EXPECT_EQ(server.Count(kMovie), 1) << "a retry checks the cache again and finds the movie there";
 }
 
 TEST_F(CardMovieLoaderTest, AnEmptyPathSaysTheMovieFailed) {

@@ -12,11 +12,11 @@ std::shared_ptr<const AssetBundleManifest> AssetBundleManifest::Load(std::string
     const std::string json = Crypt::TripleDES::Decrypt(passphrase, bytes);
     ManifestRecord record;
     engine::FromJsonOverwrite(json, record);
-    // Paired by place: names beyond the entries and entries beyond the names are dropped. A name
-    // that is not a text (null) has already failed the parse.
+    // Paired by place: names beyond the entries are dropped, while an entry beyond the names has
+    // no name and fails the build. A name that is not a text (null) has already failed the parse.
+    if (record.values.size() > record.keys.size()) return nullptr;
     auto manifest = std::make_shared<AssetBundleManifest>();
-    const size_t count = std::min(record.keys.size(), record.values.size());
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < record.values.size(); ++i) {
       const auto [at, isNew] = manifest->allAsets.try_emplace(record.keys[i], i);
       if (!isNew) return nullptr;
       manifest->names_.push_back(record.keys[i]);

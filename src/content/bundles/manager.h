@@ -23,6 +23,7 @@ namespace AssetBundles {
 class Manager : public BehaviourSingleton<Manager> {
  public:
   static constexpr int kDownloadCountMax = 3;
+  static constexpr std::string_view kObjectName = "AssetBundleManager";
 
   struct LoadedAssetData {
     std::string Tag;

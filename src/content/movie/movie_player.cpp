@@ -103,6 +103,7 @@ void MoviePlayer::Listen() {
                                          lastEventName = "ReadyToPlay";
                                          ready_ = true;
                                        }});
+  player.started.AddListener({this, [this] { lastEventName = "Started"; }});
   player.loopPointReached.AddListener({this, [this] {
                                          lastEventName = "FinishedPlaying";
                                          OnFinished();

@@ -20,8 +20,16 @@ class BehaviourSingleton : public BehaviourBase {
   static void CreateInstance() {
     if (Current()) return;
     const Ref<T> component =
-        GameObject::CreateIn(Scenes::Persistent(), TypeName(typeid(T)))->template AddComponent<T>();
+        GameObject::CreateIn(Scenes::Persistent(), ObjectName())->template AddComponent<T>();
     if (!component->IsDestroy) Current() = component;
+  }
+  /// The object's name: the `kObjectName` of T where it gives one, else T's type name.
+  static std::string ObjectName() {
+    if constexpr (requires { T::kObjectName; }) {
+      return std::string(T::kObjectName);
+    } else {
+      return TypeName(typeid(T));
+    }
   }
   static void DestroySingleton() {
     const Ref<T> instance = Current();

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
 #include "engine/base/strings.h"
+#include "engine/render/texture.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_l_ui.h"
 
@@ -30,13 +31,6 @@ std::string CollectionCardCode(int collectionId) {
 }  // namespace
 
 COMPONENT(CardLoader)
-
-// The host's steps end with it, and so does whatever load they were running: a flag left set would
-// hold every screen that waits on it for good.
-void CardLoader::OnDestroy() {
-  BehaviourSingleton<CardLoader>::OnDestroy();
-  isloading() = false;
-}
 
 bool& CardLoader::isloading() { return Global<LoaderState>().isloading; }
 
@@ -110,8 +104,7 @@ void CardLoader::Cancel(int cardId) {
   if (!code.empty()) AssetBundles::Manager::ClearQueue(BundleOf(code));
 }
 
-// The built-in pictures need no download; the wait of a frame keeps the caller's order of events
-// the same as for bundle pictures.
+// The built-in picture is decoded on a worker while the step waits a frame, and taken after it.
 Step CardLoader::SmallStep(std::string code, Ref<RawImage> rawImage,
                            Ref<GameObject> rawImageDefault, Action<Ref<Texture>> onFinished,
                            Action<> iconLoaded) {
@@ -119,6 +112,7 @@ Step CardLoader::SmallStep(std::string code, Ref<RawImage> rawImage,
   const bool intoImage = !onFinished;
   if (intoImage) BehaviourBase::SetActive(rawImageDefault, true);
   const std::string path = SmallIconPath(code);
+  if (!Resources::IsLoaded<Texture>(path)) Texture::Prefetch(path);
   co_await NextFrame();
   if (const Ref<Texture> texture = Resources::Load<Texture>(path)) {
     if (intoImage) {
@@ -150,7 +144,7 @@ Step CardLoader::BundleStep(std::string kind, std::string code, int imageId, Ref
     if (const Ref<Texture> texture = operation->GetAsset<Texture>()) {
       if (!forImage) {
         onFinished(texture);
-      } else if (rawImage) {
+      } else {
         UIBase::SetTexture(rawImage, texture);
         BehaviourBase::SetActive(rawImageDefault, false);
       }

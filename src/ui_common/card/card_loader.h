@@ -45,9 +45,6 @@ class CardLoader : public BehaviourSingleton<CardLoader> {
   /// True from the start of any picture load to the end of any: one flag, not a count.
   static bool& isloading();
 
- protected:
-  void OnDestroy() override;
-
  private:
   static Step SmallStep(std::string code, Ref<RawImage> rawImage, Ref<GameObject> rawImageDefault,
                         Action<Ref<Texture>> onFinished, Action<> iconLoaded);

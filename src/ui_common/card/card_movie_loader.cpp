@@ -27,7 +27,8 @@ class OverlayHidden {
     LoadingManager::SetSimpleLoading(false);
   }
   ~OverlayHidden() {
-    if (wasShown_) LoadingManager::SetSimpleLoading(true);
+    if (LoadingManager::IsViewSimpleLoading() != wasShown_)
+      LoadingManager::SetSimpleLoading(wasShown_);
   }
   OverlayHidden(const OverlayHidden&) = delete;
   OverlayHidden& operator=(const OverlayHidden&) = delete;
@@ -85,13 +86,11 @@ Step CardMovieLoader::ShowFailed() {
 
 Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
                                    OnRetry onRetry, bool bNoError) {
-  // A copy from an earlier download that will not play is damaged; one fetched now is the server's.
-  std::string cachedCopy;
   if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
+    if (www()) www()->Cancel();
+    www() = nullptr;
     const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
-    cachedCopy = local;
     if (OrbisUtil::MoviePlayer::IsNeedDownload(path, local)) {
-      cachedCopy.clear();
       const std::optional<AssetBundleError> error = co_await Download(path, local);
       if (!error || (*error != AssetBundleError::None && bNoError)) {
         onRetry(false, false);
@@ -113,11 +112,6 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
 
   MovieStatus status = MovieStatus::None;
   co_await prepareProc(path, {kNoOwner, [&status](MovieStatus result) { status = result; }});
-  if (status == MovieStatus::ErrorVideo && !cachedCopy.empty()) {
-    OrbisUtil::MoviePlayer::DropDamagedCopy(cachedCopy);
-    onRetry(true, false);
-    co_return;
-  }
   if (status == MovieStatus::FinishPrepare || bNoError) {
     onRetry(false, false);
     co_return;
@@ -134,7 +128,6 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
 
 StepOf<std::optional<AssetBundleError>> CardMovieLoader::Download(std::string url,
                                                                   std::string localPath) {
-  if (www()) www()->Cancel();
   const Ref<AssetBundles::WWW> mine = AssetBundles::WWW::Download(url, localPath, {});
   www() = mine;
   co_await mine;
