@@ -156,6 +156,17 @@ TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
   EXPECT_THAT(slots(7), ElementsAre(0, 2, 3));
 }
 
+TEST(RecommendedChainTest, ACardPushedDownGivesWayToAnEqualOneBelow) {
+  selectData chain;
+  chain.Init(3, 1);
+  for (const auto [card, power, chara] :
+       {std::tuple{1, 100, 1}, {2, 80, 2}, {3, 80, 3}, {4, 90, 4}}) {
+    chain.Set(card, power, chara, 0);
+  }
+  // Last place first: card 2, pushed down by card 4, meets card 3 of its own power and drops out.
+  EXPECT_THAT(chain.GetNoList(false), ElementsAre(3, 4, 1));
+}
+
 TEST_F(StoreTest, CardStoriesSortTheRecordsOwnRows) {
   const auto record = Parse<Response::CardStory>(
       "{'list':[{'card_id':1,'sort_no':2},{'card_id':2,'sort_no':1},{'card_id':3,'sort_no':3}]}");

@@ -1,6 +1,7 @@
 #include "core/app/settings.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/service/ad_data_manager.h"
 #include "engine/base/settings.h"
 #include "engine/host/application.h"
 #include "net/api/friend.h"
@@ -242,6 +243,20 @@ TEST_F(RequestTest, AReplyThatCannotBeTakenInIsToldOnceAndLeadsToTheTitle) {
   EXPECT_EQ(server.Count("shop/getList"), 1);
   EXPECT_FALSE(IsDialogShown(kUnreadableDialog.title));
   TakeErrors();
+}
+
+// The advert counts are the server's to keep: a reply that leaves one out is taken as it came, not
+// refused and sent back to the title.
+TEST_F(RequestTest, AChapterReplyThatLeavesOutAnAdvertCountIsTakenAsItCame) {
+  StartSession();
+  server.Fail("quest/getChapter",
+              Fault::Reply(R"({"api_status":{"api_status":1},"ad":{"battle_count":2}})"));
+  const auto request = Send<Api::QuestGetChapter>();
+  EXPECT_EQ(request->Status, Status::Success);
+  EXPECT_EQ(server.Count("quest/getChapter"), 1);
+  EXPECT_FALSE(IsDialogShown(kUnreadableDialog.title));
+  EXPECT_EQ(Data::AdDataManager::Get()->battle_count, 2);
+  EXPECT_EQ(Data::AdDataManager::Get()->count, 0);
 }
 
 TEST_F(RequestTest, AnUnreadableReplyNeverPassesForAnEarlierSuccess) {

@@ -145,8 +145,8 @@ TEST_F(MasterTest, ShopLineups) {
   EXPECT_EQ(master->master_shop.GetShopType(10), ShopType::Item);
   EXPECT_EQ(master->master_shop.GetShopType(12), ShopType::Special);
   EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, false).size(), 1);
-  // Lineup 11 holds two items: it is no trade for one, whatever the caller asks.
-  EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, true).size(), 1);
+  // Lineup 11 holds two items: a set, which only a caller that asks for sets is given.
+  EXPECT_EQ(master->GetTradeLineupsByItemType(ItemType::ApRecovery, true).size(), 2);
   for (auto [count, ending] : {std::pair(200, ""), {201, "_1"}, {1000, "_1"}, {1001, "_2"}}) {
     EXPECT_EQ(master->GetLineupMaster(10)->GetNoctaCardImagePath(count),
               std::string("IconItem/icon_item_gem") + ending);

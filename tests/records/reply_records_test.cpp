@@ -152,10 +152,6 @@ TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   constexpr std::type_identity<Character> kBond;
   EXPECT_TRUE(isSound(kBond, "{'list':[{'id':1,'lp':0,'ll':1}]}"));
   EXPECT_FALSE(isSound(kBond, "{'list':[{'id':1,'ll':1}]}"));
-
-  constexpr std::type_identity<Ad> kAd;
-  EXPECT_TRUE(isSound(kAd, "{'count':0,'battle_count':2}"));
-  EXPECT_FALSE(isSound(kAd, "{'battle_count':2}"));
 }
 
 /// The ids of the rows of `json` that are left when the unusable ones are left out.
@@ -217,12 +213,6 @@ TEST_F(RecordTest, RowsThatTheGameCannotUseAreLeftOutAndTheRestKept) {
       'card_result':{'card_id':1001,'card_type':1,'item':[{'id':3,'count':-5}]}}]})";
   EXPECT_THAT(Kept<GachaResult>(lots, &GachaResult::lot, &GachaResult::Lot::lot_no),
               ElementsAre(1, 4));
-}
-
-TEST_F(RecordTest, AReplyWithoutTheAdvertCountsKeepsTheKnownOnes) {
-  Parse<Ad>("{'count':2,'battle_count':1}").Cache();
-  Ad{}.Cache();
-  EXPECT_EQ(Data::AdDataManager::Get()->count, 2);
 }
 
 TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "data/post/info_data_manager.h"
 #include "data/save/save_data.h"
+#include "engine/reflect/json.h"
 #include "tests/support/engine_test.h"
 #include "title/dialogs/modal_android_permission.h"
+#include "title/dialogs/modal_notification_list.h"
 #include "title/dialogs/modal_performance.h"
+#include "title/dialogs/modal_support.h"
 
 namespace {
 
@@ -57,6 +61,39 @@ TEST_F(TitleDialogsTest, APerformanceLevelAppliesAtOnceAndOkKeepsTheOtherChoices
   TAVRO::Data::SaveData::Instance().Load();
   EXPECT_FALSE(TAVRO::Data::SaveData::Instance().userData.IsStillOn());
   EXPECT_EQ(TAVRO::Data::SaveData::Instance().userData.Performance(), Performance::High);
+}
+
+// A dialog whose layout lacks its row template still opens and closes: the news list says that it
+// has nothing, and the menu has only its close button.
+TEST_F(TitleDialogsTest, WithoutARowTemplateTheListsOpenEmpty) {
+  Stage();
+  TAVRO::Localize::LocalizeManager::LoadFromResources();
+  TAVRO::Data::InfoDataManager::Set(*FromJson<TAVRO::Network::Response::Info>(R"({
+      "list":[{"id":1,"title":"Spring","sent_time":"2024-03-05 09:00:00 +00:00","is_new":1}],
+      "url":[{"id":10,"title":"Site","url":"https://example.com","image":"site","sort_no":1}]})"));
+  const Ref<GameObject> news = ShowXml(R"(<Panel name="News" size="1000 700">
+      <ModalNotificationList textNone="#None" buttonClose="#Close"/>
+      <Text name="None" id="None" size="600 80"/>
+      <Include src="Widgets/SecondaryButton" name="Close" id="Close" anchor="bottom"/>
+    </Panel>)");
+  driver.WaitUntil([] { return GameObject::Find("None") != nullptr; }, "the empty list's line");
+  EXPECT_TRUE(driver.IsVisible("None"));
+  driver.Tap("Close");
+  driver.WaitUntil([&] { return !news; }, "the news list to go");
+
+  const auto menu = ShowXml(R"(<Panel name="Menu" size="1000 700">
+      <ModalSupport buttonOk="#Ok"/>
+      <Include src="Widgets/PrimaryButton" name="Ok" id="Ok"/>
+    </Panel>)")
+                        ->GetComponentInChildren<TAVRO::SceneTitle::ModalSupport>();
+  EXPECT_FALSE(menu->AddButton("TITLE_SUPPORT_PERFORMANCE", {}));
+  menu->AddSnsButton(TAVRO::Network::TakeoverType::Twitter, {});
+  bool closed = false;
+  menu->SetOk("TITLE_SUPPORT_CLOSE", {kNoOwner, [&] { closed = true; }});
+  driver.Frames();
+  EXPECT_TRUE(driver.IsTappable("Ok"));
+  driver.Tap("Ok");
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

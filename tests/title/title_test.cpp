@@ -138,7 +138,8 @@ TEST_F(TitleTest, TheTitleCharacterCallsOutInItsOwnVoiceBeforeTheMusic) {
   driver.WaitUntil([] { return Sound::Manager::isPlayVoice(); }, "the title call");
   const auto view = GameObject::Find("TitleView")->GetComponent<TitleViewController>();
   const int number = view->CharaId() + 1;
-  EXPECT_TRUE(Sound::Manager::IsPlayVoice(fmt::format("title_call_{:02}", number)));
+  EXPECT_TRUE(Sound::Manager::IsPlayVoice(fmt::format("TitleCall_{:02}", number)))
+      << "the voice plays under its clip's name";
   EXPECT_EQ(Sound::Manager::CurrentVoiceSource()->clip,
             Resources::Load<AudioClip>(fmt::format("Title/TitleCall_{:02}", number)))
       << "the voice is the character's whose animation plays";

@@ -27,7 +27,8 @@ struct MetaGetData : Request<MetaGetData> {
   void OnFinishSucceed();
 
  protected:
-  /// Its sender is the very load that a mismatch would wait for.
+  /// A mismatch would wait for the end of the master-data load that sent this very request, which
+  /// waits for this one: neither would ever end.
   bool WaitsForMasterData() const override { return false; }
 };
 

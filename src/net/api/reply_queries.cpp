@@ -8,7 +8,7 @@ using Response::Friend;
 using Response::Shop;
 
 Shared<Friend::List> UserGetFriendList::ResponseData::GetFriend(int id) const {
-  return Response::FindRow(friend_->list, &Friend::List::id, id);
+  return friend_ ? Response::FindRow(friend_->list, &Friend::List::id, id) : nullptr;
 }
 
 Shared<Friend::List> UserGetFriendList::ResponseData::GetMe() const {

@@ -1,29 +1,38 @@
 #include "net/master/battle_stage_data_manager.h"
 
-#include <unordered_map>
-
 #include "core/prelude.h"
+#include "net/records/row_search.h"
 
 namespace TAVRO::Data {
 
+using Network::Response::FindRow;
+using Stage = Network::Response::MasterBattleStage::List;
+
 namespace {
 
+/// In the order the stages first came.
 struct KnownBattleStages {
-  std::unordered_map<int, Shared<Network::Response::MasterBattleStage::List>> battleStages;
+  Array<Shared<Stage>> battleStages = Array<Shared<Stage>>::Empty();
 };
 
 }  // namespace
 
 void BattleStageDataManager::Set(const MasterBattleStage& battleStage) {
-  for (const auto& stage : battleStage.list) {
-    if (stage) Global<KnownBattleStages>().battleStages[stage->id] = stage;
+  Array<Shared<Stage>>& stages = Global<KnownBattleStages>().battleStages;
+  for (const Shared<Stage>& stage : battleStage.list) {
+    if (!stage) continue;
+    const int held =
+        stages.FindIndex([&](const Shared<Stage>& row) { return row && row->id == stage->id; });
+    if (held < 0) {
+      stages.Add(stage);
+    } else {
+      stages[held] = stage;
+    }
   }
 }
 
-Shared<BattleStageDataManager::MasterBattleStage::List> BattleStageDataManager::Get(int partID) {
-  const auto& stages = Global<KnownBattleStages>().battleStages;
-  const auto found = stages.find(partID);
-  return found == stages.end() ? nullptr : found->second;
+Shared<Stage> BattleStageDataManager::Get(int partID) {
+  return FindRow(Global<KnownBattleStages>().battleStages, &Stage::id, partID);
 }
 
 }  // namespace TAVRO::Data

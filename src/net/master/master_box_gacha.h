@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/master/row_index.h"
 #include "net/records/common_rows.h"
 #include "net/records/response_base.h"
 #include "net/records/row_search.h"
@@ -67,11 +66,8 @@ struct MasterBoxGacha : ResponseBase {
   FIELDS(MasterBoxGacha, list)
 
   Shared<List> GetBoxGacha(int boxGachaId) const {
-    return index_.Find(list, &List::box_gacha_id, boxGachaId);
+    return FindRow(list, &List::box_gacha_id, boxGachaId);
   }
-
- private:
-  RowIndex index_;
 };
 
 }  // namespace TAVRO::Network::Response

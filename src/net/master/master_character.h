@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/master/row_index.h"
 #include "net/records/response_base.h"
+#include "net/records/row_search.h"
 
 namespace TAVRO::Network::Response {
 
@@ -34,11 +34,8 @@ struct MasterCharacter : ResponseBase {
   Array<Shared<List>> list;
   FIELDS(MasterCharacter, list)
 
-  Shared<List> GetFromNo(int no) const { return index_.Find(list, &List::no, no); }
-  Shared<List> GetFromId(int id) const { return index_.Find(list, &List::character_id, id); }
-
- private:
-  RowIndex index_;
+  Shared<List> GetFromNo(int no) const { return FindRow(list, &List::no, no); }
+  Shared<List> GetFromId(int id) const { return FindRow(list, &List::character_id, id); }
 };
 
 }  // namespace TAVRO::Network::Response

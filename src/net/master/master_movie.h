@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/master/row_index.h"
 #include "net/records/response_base.h"
+#include "net/records/row_search.h"
 #include "net/records/server_date.h"
 
 namespace TAVRO::Network::Response {
@@ -64,10 +64,7 @@ struct MasterMovie : ResponseBase {
   Array<Shared<CategoryList>> category_list;
   FIELDS(MasterMovie, list, category_list)
 
-  Shared<List> GetById(int movieId) const { return index_.Find(list, &List::movie_id, movieId); }
-
- private:
-  RowIndex index_;
+  Shared<List> GetById(int movieId) const { return FindRow(list, &List::movie_id, movieId); }
 };
 
 }  // namespace TAVRO::Network::Response

@@ -1,7 +1,5 @@
 #include "net/master/master_suggestion_data_manager.h"
 
-#include <unordered_map>
-
 #include "core/prelude.h"
 #include "net/records/row_search.h"
 
@@ -19,7 +17,6 @@ using KnownSuggestion = MasterSuggestionDataManager::MasterSuggestionData;
 struct KnownSuggestions {
   Network::Response::MasterSuggestion mstSuggestion;
   MasterSuggestionDataManager::Datas datas;
-  std::unordered_map<int, Shared<KnownSuggestion>> byId;
 };
 
 }  // namespace
@@ -35,16 +32,15 @@ void MasterSuggestionDataManager::Set(const MasterSuggestion& set) {
   KnownSuggestions& known = Global<KnownSuggestions>();
   known.mstSuggestion = set;
   for (const auto& row : set.list) {
-    if (!row || known.byId.contains(row->suggestion_id)) continue;
+    if (!row || GetDataFromSuggestionID(row->suggestion_id)) continue;
     known.datas.Add(MakeShared<MasterSuggestionData>({row}));
-    known.byId[row->suggestion_id] = known.datas.back();
   }
 }
 
 Shared<KnownSuggestion> MasterSuggestionDataManager::GetDataFromSuggestionID(int suggestionID) {
-  const auto& byId = Global<KnownSuggestions>().byId;
-  const auto found = byId.find(suggestionID);
-  return found == byId.end() ? nullptr : found->second;
+  return FindRow(Global<KnownSuggestions>().datas, [&](const MasterSuggestionData& data) {
+    return data.SuggestionID() == suggestionID;
+  });
 }
 
 Shared<KnownSuggestion> MasterSuggestionDataManager::GetDataFromSuggestionCode(int code) {

@@ -34,11 +34,11 @@ Shared<MasterSnsRoom::List> MasterTables::GetSnsRoomByScenarioCode(
   return chat ? GetSnsRoom(chat->room_id) : nullptr;
 }
 
-Array<Shared<MasterShop::List::Lineup>> MasterTables::GetTradeLineupsByItemType(
-    ItemType itemType, bool /*isSet*/) const {
+Array<Shared<MasterShop::List::Lineup>> MasterTables::GetTradeLineupsByItemType(ItemType itemType,
+                                                                                bool isSet) const {
   MasterShop itemShops;
   itemShops.list = master_shop.GetByShopType(ShopType::Item);
-  return itemShops.GetLineupByItemType(itemType, false);
+  return itemShops.GetLineupByItemType(itemType, isSet);
 }
 
 Array<Shared<MasterFlickreel::List>> MasterTables::GetMasterFlickreelByTag(int tagId) const {
@@ -63,47 +63,47 @@ Shared<MasterCharacter::List> MasterTables::GetCharacterFromId(int charaId) cons
 }
 
 Shared<MasterPlayerLv::List> MasterTables::GetMasterPlayerLvFromLv(int level) const {
-  return index_.Find(master_player_lv.list, &MasterPlayerLv::List::lv, level);
+  return FindRow(master_player_lv.list, &MasterPlayerLv::List::lv, level);
 }
 
 Shared<MasterCardLv::List> MasterTables::GetMasterCardLvFromLv(int level) const {
-  return index_.Find(master_card_lv.list, &MasterCardLv::List::lv, level);
+  return FindRow(master_card_lv.list, &MasterCardLv::List::lv, level);
 }
 
 Shared<MasterCharaCard::List> MasterTables::GetCharaCard(int cardId) const {
-  return index_.Find(master_chara_card.list, &MasterCharaCard::List::card_id, cardId);
+  return FindRow(master_chara_card.list, &MasterCharaCard::List::card_id, cardId);
 }
 
 Shared<MasterMemoryCard::List> MasterTables::GetMemoryCard(int cardId) const {
-  return index_.Find(master_memory_card.list, &MasterMemoryCard::List::card_id, cardId);
+  return FindRow(master_memory_card.list, &MasterMemoryCard::List::card_id, cardId);
 }
 
 Shared<MasterCardStory::List> MasterTables::GetCardStory(int cardId) const {
-  return index_.Find(master_card_story.list, &MasterCardStory::List::card_id, cardId);
+  return FindRow(master_card_story.list, &MasterCardStory::List::card_id, cardId);
 }
 
 Shared<MasterPassiveSkill::List> MasterTables::GetPassiveSkill(int id) const {
-  return index_.Find(master_passive_skill.list, &MasterPassiveSkill::List::passive_skill_id, id);
+  return FindRow(master_passive_skill.list, &MasterPassiveSkill::List::passive_skill_id, id);
 }
 
 Shared<MasterBattleType::List> MasterTables::GetBattleType(int rank) const {
-  return index_.Find(master_battle_type.list, &MasterBattleType::List::sin_rank_id, rank);
+  return FindRow(master_battle_type.list, &MasterBattleType::List::sin_rank_id, rank);
 }
 
 Shared<MasterBattleStage::List> MasterTables::GetBattleStage(int partID) const {
-  return index_.Find(master_battle_stage.list, &MasterBattleStage::List::id, partID);
+  return FindRow(master_battle_stage.list, &MasterBattleStage::List::id, partID);
 }
 
 Shared<MasterMusic::List> MasterTables::GetMusic(int musicId) const {
-  return index_.Find(master_music.list, &MasterMusic::List::music_id, musicId);
+  return FindRow(master_music.list, &MasterMusic::List::music_id, musicId);
 }
 
 Shared<MasterMusicScore::List> MasterTables::GetMusicScore(int scoreId) const {
-  return index_.Find(master_music_score.list, &MasterMusicScore::List::music_score_id, scoreId);
+  return FindRow(master_music_score.list, &MasterMusicScore::List::music_score_id, scoreId);
 }
 
 Shared<MasterItem::List> MasterTables::GetItem(int itemId) const {
-  return index_.Find(master_item.list, &MasterItem::List::item_id, itemId);
+  return FindRow(master_item.list, &MasterItem::List::item_id, itemId);
 }
 
 Array<Shared<MasterItem::List>> MasterTables::GetItems(ItemType itemType) const {
@@ -111,7 +111,7 @@ Array<Shared<MasterItem::List>> MasterTables::GetItems(ItemType itemType) const 
 }
 
 Shared<MasterReactionItem::List> MasterTables::GetReactionItem(int id) const {
-  return index_.Find(master_reaction_item.list, &MasterReactionItem::List::item_id, id);
+  return FindRow(master_reaction_item.list, &MasterReactionItem::List::item_id, id);
 }
 
 Array<Shared<MasterReactionItem::List>> MasterTables::GetReactionItems(
@@ -120,15 +120,15 @@ Array<Shared<MasterReactionItem::List>> MasterTables::GetReactionItems(
 }
 
 Shared<MasterGachaItem::List> MasterTables::GetGachaItem(int itemId) const {
-  return index_.Find(master_gacha_item.list, &MasterGachaItem::List::item_id, itemId);
+  return FindRow(master_gacha_item.list, &MasterGachaItem::List::item_id, itemId);
 }
 
 Shared<MasterEventItem::List> MasterTables::GetMasterEventItem(int eventId) const {
-  return index_.Find(master_event_item.list, &MasterEventItem::List::event_id, eventId);
+  return FindRow(master_event_item.list, &MasterEventItem::List::event_id, eventId);
 }
 
 Shared<MasterCollection::List> MasterTables::GetCollection(int collectionId) const {
-  return index_.Find(master_collection.list, &MasterCollection::List::collection_id, collectionId);
+  return FindRow(master_collection.list, &MasterCollection::List::collection_id, collectionId);
 }
 
 Array<Shared<MasterCollection::List>> MasterTables::GetCollections(
@@ -137,66 +137,66 @@ Array<Shared<MasterCollection::List>> MasterTables::GetCollections(
 }
 
 Shared<MasterCostume::List> MasterTables::GetMasterCostume(int collectionId) const {
-  return index_.Find(master_costume.list, &MasterCostume::List::collection_id, collectionId);
+  return FindRow(master_costume.list, &MasterCostume::List::collection_id, collectionId);
 }
 
 Shared<MasterIcon::List> MasterTables::GetMasterIcon(int collectionId) const {
-  return index_.Find(master_icon.list, &MasterIcon::List::collection_id, collectionId);
+  return FindRow(master_icon.list, &MasterIcon::List::collection_id, collectionId);
 }
 
 Shared<MasterFrame::List> MasterTables::GetFrame(int collectionId) const {
-  return index_.Find(master_frame.list, &MasterFrame::List::collection_id, collectionId);
+  return FindRow(master_frame.list, &MasterFrame::List::collection_id, collectionId);
 }
 
 Shared<MasterHomeImage::List> MasterTables::GetMasterHomeImage(int collectionId) const {
-  return index_.Find(master_home_image.list, &MasterHomeImage::List::collection_id, collectionId);
+  return FindRow(master_home_image.list, &MasterHomeImage::List::collection_id, collectionId);
 }
 
 Shared<MasterStill::List> MasterTables::GetMasterStill(int collectionId) const {
-  return index_.Find(master_still.list, &MasterStill::List::collection_id, collectionId);
+  return FindRow(master_still.list, &MasterStill::List::collection_id, collectionId);
 }
 
 Shared<MasterQuest::List> MasterTables::GetQuest(int questId) const {
-  return index_.Find(master_quest.list, &MasterQuest::List::quest_id, questId);
+  return FindRow(master_quest.list, &MasterQuest::List::quest_id, questId);
 }
 
 Shared<MasterScenario::List> MasterTables::GetScenario(int scenarioId) const {
-  return index_.Find(master_scenario.list, &MasterScenario::List::scenario_id, scenarioId);
+  return FindRow(master_scenario.list, &MasterScenario::List::scenario_id, scenarioId);
 }
 
 Shared<MasterScenario::List> MasterTables::GetScenarioByScenarioCode(
     const std::string& scenarioCode) const {
-  return index_.Find(master_scenario.list, &MasterScenario::List::scenario_code, scenarioCode);
+  return FindRow(master_scenario.list, &MasterScenario::List::scenario_code, scenarioCode);
 }
 
 Shared<MasterChat::List> MasterTables::GetChat(int collectionId) const {
-  return index_.Find(master_chat.list, &MasterChat::List::collection_id, collectionId);
+  return FindRow(master_chat.list, &MasterChat::List::collection_id, collectionId);
 }
 
 Shared<MasterChat::List> MasterTables::GetChatByScenarioId(int scenarioId) const {
-  return index_.Find(master_chat.list, &MasterChat::List::scenario_id, scenarioId);
+  return FindRow(master_chat.list, &MasterChat::List::scenario_id, scenarioId);
 }
 
 Shared<MasterSnsRoom::List> MasterTables::GetSnsRoom(int roomId) const {
-  return index_.Find(master_sns_room.list, &MasterSnsRoom::List::room_id, roomId);
+  return FindRow(master_sns_room.list, &MasterSnsRoom::List::room_id, roomId);
 }
 
 Shared<MasterPhone::List> MasterTables::GetPhoneByCollectionId(int collectionId) const {
-  return index_.Find(master_phone.list, &MasterPhone::List::collection_id, collectionId);
+  return FindRow(master_phone.list, &MasterPhone::List::collection_id, collectionId);
 }
 
 Shared<MasterPhone::List> MasterTables::GetPhoneByScenarioId(int scenarioId) const {
-  return index_.Find(master_phone.list, &MasterPhone::List::scenario_id, scenarioId);
+  return FindRow(master_phone.list, &MasterPhone::List::scenario_id, scenarioId);
 }
 
 Shared<MasterTutorials::List> MasterTables::GetTutorialsByTutorialType(
     TutorialType tutorialType) const {
-  return index_.Find(master_tutorials.list, &MasterTutorials::List::type,
-                     static_cast<int>(tutorialType));
+  return FindRow(master_tutorials.list, &MasterTutorials::List::type,
+                 static_cast<int>(tutorialType));
 }
 
 Shared<MasterShop::List> MasterTables::GetShopMaster(int shopId) const {
-  return index_.Find(master_shop.list, &MasterShop::List::shop_id, shopId);
+  return FindRow(master_shop.list, &MasterShop::List::shop_id, shopId);
 }
 
 Array<Shared<MasterShop::List>> MasterTables::GetShopMasterByShopType(ShopType shopType) const {
@@ -204,25 +204,27 @@ Array<Shared<MasterShop::List>> MasterTables::GetShopMasterByShopType(ShopType s
 }
 
 Shared<MasterShop::List::Lineup> MasterTables::GetLineupMaster(int lineupId) const {
-  return index_.FindChild(master_shop.list, &MasterShop::List::lineup,
-                          &MasterShop::List::Lineup::lineup_id, lineupId);
+  return FindInRows(master_shop.list, [&](const MasterShop::List& shop) {
+    return FindRow(shop.lineup, &MasterShop::List::Lineup::lineup_id, lineupId);
+  });
 }
 
 Shared<MasterBanner::List> MasterTables::GetBanner(int bannerId) const {
-  return index_.Find(master_banner.list, &MasterBanner::List::bannar_id, bannerId);
+  return FindRow(master_banner.list, &MasterBanner::List::bannar_id, bannerId);
 }
 
 Shared<MasterSale::List> MasterTables::GetMasterSale(int saleId) const {
-  return index_.Find(master_sale.list, &MasterSale::List::sale_id, saleId);
+  return FindRow(master_sale.list, &MasterSale::List::sale_id, saleId);
 }
 
 Shared<MasterGacha::List> MasterTables::GetGacha(int gachaId) const {
-  return index_.Find(master_gacha.list, &MasterGacha::List::gacha_id, gachaId);
+  return FindRow(master_gacha.list, &MasterGacha::List::gacha_id, gachaId);
 }
 
 Shared<MasterGacha::List::Mode> MasterTables::GetGachaMode(int modeId) const {
-  return index_.FindChild(master_gacha.list, &MasterGacha::List::mode,
-                          &MasterGacha::List::Mode::mode_id, modeId);
+  return FindInRows(master_gacha.list, [&](const MasterGacha::List& gacha) {
+    return FindRow(gacha.mode, &MasterGacha::List::Mode::mode_id, modeId);
+  });
 }
 
 Shared<MasterBoxGacha::List> MasterTables::GetBoxGacha(int boxGachaId) const {
@@ -230,7 +232,7 @@ Shared<MasterBoxGacha::List> MasterTables::GetBoxGacha(int boxGachaId) const {
 }
 
 Shared<MasterEvent::List> MasterTables::GetMasterEvent(int eventId) const {
-  return index_.Find(master_event.list, &MasterEvent::List::id, eventId);
+  return FindRow(master_event.list, &MasterEvent::List::id, eventId);
 }
 
 Shared<MasterEvent::List> MasterTables::GetMasterEventFromId(int id) const {
@@ -238,35 +240,37 @@ Shared<MasterEvent::List> MasterTables::GetMasterEventFromId(int id) const {
 }
 
 Shared<MasterMission::Tab::Mission> MasterTables::GetMission(int missionId) const {
-  return index_.FindChild(master_mission.tab, &MasterMission::Tab::mission,
-                          &MasterMission::Tab::Mission::mission_id, missionId);
+  return FindInRows(master_mission.tab, [&](const MasterMission::Tab& tab) {
+    return FindRow(tab.mission, &MasterMission::Tab::Mission::mission_id, missionId);
+  });
 }
 
 Shared<MasterMission::Tab> MasterTables::GetMissionTab(int missionTabId) const {
-  return index_.Find(master_mission.tab, &MasterMission::Tab::id, missionTabId);
+  return FindRow(master_mission.tab, &MasterMission::Tab::id, missionTabId);
 }
 
 Shared<MasterMission::Tab> MasterTables::GetMissionTabByMissionId(int missionId) const {
-  return index_.FindParent(master_mission.tab, &MasterMission::Tab::mission,
-                           &MasterMission::Tab::Mission::mission_id, missionId);
+  return FindRow(master_mission.tab, [&](const MasterMission::Tab& tab) {
+    return HasRow(tab.mission, &MasterMission::Tab::Mission::mission_id, missionId);
+  });
 }
 
 Shared<MasterLocation::List> MasterTables::GetLocation(const std::string& locationCode) const {
-  return index_.Find(master_location.list, &MasterLocation::List::location_code, locationCode);
+  return FindRow(master_location.list, &MasterLocation::List::location_code, locationCode);
 }
 
 Shared<MasterOrder::List> MasterTables::GetOrder(int orderId) const {
-  return index_.Find(master_order.list, &MasterOrder::List::order_id, orderId);
+  return FindRow(master_order.list, &MasterOrder::List::order_id, orderId);
 }
 
 Shared<MasterJob::List> MasterTables::GetMasterJob(int id) const {
-  return index_.Find(master_job.list, &MasterJob::List::job_id, id);
+  return FindRow(master_job.list, &MasterJob::List::job_id, id);
 }
 
 Array<Shared<MasterJob::List>> MasterTables::GetMasterJobs() const { return master_job.list; }
 
 Shared<MasterJob::Columns> MasterTables::GetJobColumn(int no) const {
-  return index_.Find(master_job.columns, &MasterJob::Columns::no, no);
+  return FindRow(master_job.columns, &MasterJob::Columns::no, no);
 }
 
 Array<Shared<MasterJob::Columns>> MasterTables::GetJobColumns() const { return master_job.columns; }
@@ -276,7 +280,7 @@ Shared<MasterMovie::List> MasterTables::GetMovie(int movieId) const {
 }
 
 Shared<MasterFlickreel::List> MasterTables::GetMasterFlickreel(int flickreelId) const {
-  return index_.Find(master_flickreel.list, &MasterFlickreel::List::flickreel_id, flickreelId);
+  return FindRow(master_flickreel.list, &MasterFlickreel::List::flickreel_id, flickreelId);
 }
 
 }  // namespace TAVRO::Network::Response

@@ -26,14 +26,13 @@
 #include "net/master/master_suggestion.h"
 #include "net/master/master_tutorials.h"
 #include "net/master/master_week_quest.h"
-#include "net/master/row_index.h"
 
 namespace TAVRO::Network::Response {
 
 /// The game's fixed data, which travels as one reply. Readers share the rows and never edit them.
 ///
-/// A lookup gives the first row that matches, or null. One that gives an array gives every match in
-/// table order, and a null array when the reply had no such table.
+/// A lookup walks its table and gives the first row that matches, or null. One that gives an array
+/// gives every match in table order, and a null array when the reply had no such table.
 struct MasterTables {
   MasterActiveSkill master_active_skill;
   MasterActiveSkillText master_active_skill_text;
@@ -165,8 +164,8 @@ struct MasterTables {
   Shared<MasterShop::List> GetShopMaster(int shopId) const;
   Array<Shared<MasterShop::List>> GetShopMasterByShopType(ShopType shopType) const;
   Shared<MasterShop::List::Lineup> GetLineupMaster(int lineupId) const;
-  /// The item shops' lineups that give one item of that type; never null. `isSet` changes
-  /// nothing: these lists never offer sets.
+  /// The item shops' lineups that give an item of that type, sets among them with `isSet`; never
+  /// null.
   Array<Shared<MasterShop::List::Lineup>> GetTradeLineupsByItemType(ItemType itemType,
                                                                     bool isSet) const;
   Shared<MasterBanner::List> GetBanner(int bannerId) const;
@@ -192,9 +191,6 @@ struct MasterTables {
   Shared<MasterMovie::List> GetMovie(int movieId) const;
   Shared<MasterFlickreel::List> GetMasterFlickreel(int flickreelId) const;
   Array<Shared<MasterFlickreel::List>> GetMasterFlickreelByTag(int tagId) const;
-
- private:
-  RowIndex index_;
 };
 
 }  // namespace TAVRO::Network::Response

@@ -72,9 +72,7 @@ using SceneCardStory::Data::CardStoryNotice;
 
 void Tutorial::Cache() const { TAVRO::Tutorial::TutorialManager::Set(*this); }
 void ServerSetting::Cache() const { Data::ServerSettingManager::Set(*this); }
-void Ad::Cache() const {
-  if (IsSent()) Data::AdDataManager::Set(*this);
-}
+void Ad::Cache() const { Data::AdDataManager::Set(*this); }
 void Fragment::Cache() const { Data::CardDataManager::SetFragment(*this); }
 void Team::Cache() const { Data::TeamDataManager::SetTeam(*this); }
 void BattleResult::Cache() const { Data::EventDataManager::AddHuntPoint(*this); }

@@ -8,7 +8,6 @@
 #include "net/records/quest.h"
 #include "net/records/row_search.h"
 #include "net/records/shop.h"
-#include "net/records/system.h"
 
 namespace TAVRO::Network::Response {
 namespace {
@@ -78,7 +77,5 @@ bool Character::IsSound() const {
   return AllRows(list,
                  [](const List& bond) { return IsHeldCount(bond.lp) && IsHeldCount(bond.ll); });
 }
-
-bool Ad::IsSound() const { return IsHeldCount(count) && IsHeldCount(battle_count); }
 
 }  // namespace TAVRO::Network::Response

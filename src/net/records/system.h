@@ -114,12 +114,7 @@ struct Ad : ResponseBase {
   int battle_count = 0;
   FIELDS(Ad, count, battle_count)
 
-  void OnBeforeDeserialize() { count = battle_count = kUntoldCount; }
-
-  /// A reply without the record keeps the counts known: none is a count of no adverts watched.
   void Cache() const;
-  /// No count below zero, and none left out.
-  bool IsSound() const;
 };
 
 /// The time at which the game's day changes.

@@ -71,6 +71,7 @@ Step ModalNotificationList::Run() {
   using ScenePost::UI::BannerBar;
   using ScenePost::UI::InfoBar;
   for (const Shared<Data::InfoData>& info : Data::InfoDataManager::InfoDatas()) {
+    if (!mailBarPrefab) break;
     const Ref<InfoBar> row =
         Instantiate<InfoBar>(mailBarPrefab, mailBarPrefab->transform()->parent());
     row->gameObject()->SetActive(true);
@@ -79,6 +80,7 @@ Step ModalNotificationList::Run() {
     ++newsCount;
   }
   for (const auto& link : Data::InfoDataManager::UrlDatas()) {
+    if (!bannerBarPrefab) break;
     const Ref<BannerBar> row =
         Instantiate<BannerBar>(bannerBarPrefab, bannerBarPrefab->transform()->parent());
     row->gameObject()->SetActive(true);

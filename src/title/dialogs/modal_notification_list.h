@@ -24,8 +24,9 @@ class ModalNotificationList : public Modal::ModalBase {
   void SetUpTab(Common::Tab::TabToggle& tab, const char* key, bool news);
   void OnClose() { bClose = true; }
 
-  Ref<GameObject> mailBarPrefab;
-  Ref<GameObject> bannerBarPrefab;
+  /// Without a row template its list stays empty and says so.
+  OptionalRef<GameObject> mailBarPrefab;
+  OptionalRef<GameObject> bannerBarPrefab;
   OptionalRef<Text> textNone;
   OptionalRef<Common::Tab::TabToggle> toggleNews;
   OptionalRef<Common::Tab::TabToggle> toggleSite;

@@ -83,6 +83,7 @@ void ModalSupport::OnEnable() { BackButtonManager::BackStop(true); }
 void ModalSupport::OnDisable() { BackButtonManager::DelBackAction(closeAction); }
 
 Ref<SupportButton> ModalSupport::MakeRow() {
+  if (!buttonPrefab) return nullptr;
   const Ref<GameObject> row = Instantiate(buttonPrefab, buttonPrefab->transform()->parent());
   row->SetActive(true);
   return row->GetComponent<SupportButton>();
@@ -90,6 +91,7 @@ Ref<SupportButton> ModalSupport::MakeRow() {
 
 Ref<SupportButton> ModalSupport::AddButton(std::string key, Action<> action) {
   const Ref<SupportButton> row = MakeRow();
+  if (!row) return nullptr;
   row->InitText(LocalizeManager::Get(key), std::move(action));
   cachedTexts[row] = std::move(key);
   return row;
@@ -97,9 +99,9 @@ Ref<SupportButton> ModalSupport::AddButton(std::string key, Action<> action) {
 
 void ModalSupport::AddSnsButton(TakeoverType takeoverType, Action<> action) {
   const std::string_view key = SnsLabelKey(takeoverType);
-  if (key.empty()) return;
-  MakeRow()->Init(LocalizeManager::Get(key), std::move(action), takeoverType,
-                  IsLinked(takeoverType));
+  const Ref<SupportButton> row = key.empty() ? nullptr : MakeRow();
+  if (row)
+    row->Init(LocalizeManager::Get(key), std::move(action), takeoverType, IsLinked(takeoverType));
 }
 
 void ModalSupport::SetCancel(std::string text, Action<> action) {

@@ -38,6 +38,7 @@ class SupportButton : public UIBase {
 /// until SetOk gives the menu its close action.
 class ModalSupport : public Modal::ModalBase {
  public:
+  /// None without a row template.
   Ref<SupportButton> AddButton(std::string key, Action<> action);
   void AddSnsButton(Network::TakeoverType takeoverType, Action<> action);
   /// The text is shown as it stands.
@@ -58,9 +59,11 @@ class ModalSupport : public Modal::ModalBase {
   void OnDisable() override;
 
  private:
+  /// None without a row template.
   Ref<SupportButton> MakeRow();
 
-  Ref<GameObject> buttonPrefab;
+  /// Without it the menu shows no rows.
+  OptionalRef<GameObject> buttonPrefab;
   OptionalRef<::UI::TextButton> buttonCancel;
   OptionalRef<::UI::TextButton> buttonOk;
   OptionalRef<::UI::TextButton> buttonHelp;

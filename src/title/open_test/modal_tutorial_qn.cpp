@@ -228,6 +228,8 @@ void Modal_Tutorial_QN::OnClickStart() {
   TAVRO::RhythmGame::RhythmGameOption::SetOptionForOpenTest(Choice().m_CurrentDifficulty,
                                                             Choice().m_CurrentTapType);
   FadeManager::SetColor(Color::Black());
+  // A fade that already covers the screen refuses a second one and drops its end action: the game
+  // would then never start.
   if (!FadeManager::FadeOut(kStartFadeSeconds, {this, &Modal_Tutorial_QN::OnFinished}))
     OnFinished();
 }

@@ -87,6 +87,7 @@ void SplashScreenManager::Awake() {
   }
   if (splashScreen) {
     Transform& picture = *splashScreen->transform();
+    picture.SetOffsets({0, 0}, {0, 0});
     picture.anchoredPosition = {0, 0};
     SetActive(splashScreen->gameObject(), false);
   }

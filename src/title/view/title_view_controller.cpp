@@ -87,7 +87,8 @@ void TitleViewController::Init(Ref<AudioClip> bgmTitle, Ref<SceneTitle> owner) {
 
   if (charaId < static_cast<int>(titleCalls.size()) && titleCalls[charaId]) {
     const Ref<AudioClip> voice = titleCalls[charaId];
-    Sound::Manager::PlayVoice(fmt::format("title_call_{:02}", charaId + 1), voice, false);
+    // Under the clip's own name among the title's sounds.
+    Sound::Manager::PlayVoice(fmt::format("TitleCall_{:02}", charaId + 1), voice, false);
   }
 
   const std::string path = fmt::format("Title/Title_{:02}_Anim", charaId + 1);
