@@ -32,12 +32,12 @@ class SoundTest : public ContentTest {
     for (int frame = 0; frame < 600 && !condition(); ++frame) host.RunFrame();
     ASSERT_TRUE(condition());
   }
-  /// Leaves "bgm001" a third of the way into a fade-out towards "bgm002".
+  /// Leaves "bgm001" on its way out towards "bgm002", once that has loaded.
   void FadeOutBgm001() {
     Manager::PlayBGM("bgm001", BgmFadeType::CutInOut, 0);
     FramesUntil([] { return Track("bgm001") && Track("bgm001")->IsPlaying(); });
     Manager::PlayBGM("bgm002", BgmFadeType::FadeInOut, 2);
-    for (int frame = 0; frame < 20; ++frame) host.RunFrame();
+    FramesUntil([] { return Track("bgm001")->Volume() < 0.9f; });
   }
 };
 
@@ -113,7 +113,6 @@ TEST_F(SoundTest, ACancelledCrossFadeLeavesNoTrackBehind) {
 // for another track goes on down while that one loads.
 TEST_F(SoundTest, ATrackAskedForAgainDuringItsFadeOutComesBack) {
   FadeOutBgm001();
-  ASSERT_LT(Track("bgm001")->Volume(), 1);
   Manager::PlayBGM("bgm001", BgmFadeType::FadeInOut, 2);
   for (int frame = 0; frame < 120; ++frame) host.RunFrame();
   ASSERT_TRUE(Track("bgm001"));
