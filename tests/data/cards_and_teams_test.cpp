@@ -127,6 +127,25 @@ TEST_F(CardStoreTest, AnEnemyTeamHasTheStagesCardsAtTheirLevels) {
   EXPECT_THAT(enemy.param(), ElementsAre(810, 0, 0));
 }
 
+// The last widget to stop showing the card's animated still unloads it when the count is 0.
+TEST_F(CardStoreTest, TheMovieStillIsCountedForTheCardsCurrentImageOnly) {
+  CardData& card = *CardDataManager::GetCharaCardByCardID(1);  // Shows image 0.
+  const auto use = [&](int imageNo, bool isEnd) { card.UseMovieStill(imageNo, isEnd); };
+  use(0, false);
+  use(0, false);
+  use(0, true);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+  use(1, true);  // Another image's end changes nothing.
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+  EXPECT_EQ(card.GetUseMovieStillNum(1), 0);
+  use(0, true);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 0);
+  use(0, false);
+  use(1, false);  // A start for another image starts the count again, as does coming back.
+  use(0, false);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+}
+
 TEST_F(CardStoreTest, TheBattlesSinsScaleInSinglePrecision) {
   using enum Network::SinsType;
   auto& battle = TeamDataManager::battle();
@@ -154,6 +173,17 @@ TEST_F(CardStoreTest, TheRecommendedTeamTakesEachCharacterOnce) {
   EXPECT_THAT(slots(0), ElementsAre(2, 3, 0));
   EXPECT_THAT(slots(2), ElementsAre(3, 2, 0));
   EXPECT_THAT(slots(7), ElementsAre(0, 2, 3));
+}
+
+TEST(RecommendedChainTest, ACardPushedDownGivesWayToAnEqualOneBelow) {
+  selectData chain;
+  chain.Init(3, 1);
+  for (const auto [card, power, chara] :
+       {std::tuple{1, 100, 1}, {2, 80, 2}, {3, 80, 3}, {4, 90, 4}}) {
+    chain.Set(card, power, chara, 0);
+  }
+  // Last place first: card 2, pushed down by card 4, meets card 3 of its own power and drops out.
+  EXPECT_THAT(chain.GetNoList(false), ElementsAre(3, 4, 1));
 }
 
 TEST_F(StoreTest, CardStoriesSortTheRecordsOwnRows) {

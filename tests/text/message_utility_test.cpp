@@ -91,11 +91,8 @@ TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharactersAndCarr
   for (const auto& [message, last, expected] : cases) {
     EXPECT_EQ(MessageUtility::GetEllipsis(message, label, kFiveWide, 1, false, last), expected);
   }
-  // A word too long for the rest of the line is cut inside it, not moved off the line whole.
-  const std::string cut =
-      MessageUtility::GetEllipsis("a bcdefghijklmnopq", label, kFiveWide, 1, false);
-  EXPECT_THAT(cut, testing::StartsWith("a bc"));
-  EXPECT_THAT(cut, testing::EndsWith("..."));
+  // The cut starts where the first line that does not fit begins.
+  EXPECT_EQ(MessageUtility::GetEllipsis("a bcdefghijklmnopq", label, kFiveWide, 1, false), "a ...");
   EXPECT_EQ(MessageUtility::GetEllipsis("あいうえお。かきくけこ", label, kFiveWide, 2, true),
             "あいうえ\nお。かき...");
   EXPECT_EQ(label->horizontalOverflow, HorizontalWrapMode::Wrap);

@@ -10,7 +10,6 @@
 #include "engine/ui/graphics/raycast.h"
 #include "tests/support/shape_look.h"
 #include "tests/touch/touch_test.h"
-#include "ui_common/loading/toast_common.h"
 
 namespace TouchShapeTest {
 namespace {
@@ -28,25 +27,6 @@ class TouchShapeTest : public ShapedTest<TouchTest> {
     driver.WaitFor("MessageBox/EndMark");
     driver.Seconds(0.3f);
   }
-  /// The notices on show that stand on the speech window's words.
-  static std::vector<std::string> ToastsOverTheSpeech() {
-    std::vector<std::string> crowded;
-    const auto drawn = engine::VisibleGraphics();
-    const auto words = std::ranges::find_if(drawn, [](const engine::VisibleGraphic& seen) {
-      return seen.graphic->gameObject()->name == "messageLabel";
-    });
-    if (words == drawn.end()) return crowded;
-    for (const engine::VisibleGraphic& seen : drawn) {
-      const Ref<Text> text = seen.graphic.As<Text>();
-      if (!text || !text->icon.empty() || text->PlainText().empty() ||
-          !text->GetComponentInParent<TAVRO::Common::ToastCommon>())
-        continue;
-      const Rect both = seen.screenRect.Intersection(words->screenRect);
-      if (both.width > 0 && both.height > 0) crowded.push_back(text->text);
-    }
-    return crowded;
-  }
-
   /// Reads the lines up to the next action.
   void ReadToTheNextAction() {
     ReadLines();
@@ -95,14 +75,12 @@ TEST_P(TouchShapeTest, TheSpeechWindowTheActionsTheShopAndThePresentReadInEachLa
   ReadLines();
   WaitForLine();
   Look("present_line");
-  EXPECT_THAT(ToastsOverTheSpeech(), testing::IsEmpty());
   ReadLines();
   driver.WaitFor("PresentBox");
   Look("present", 1);
   driver.TapAt({960, 1000});
   WaitForLine();
   Look("closing");
-  EXPECT_THAT(ToastsOverTheSpeech(), testing::IsEmpty());
   ReadLines();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
 }

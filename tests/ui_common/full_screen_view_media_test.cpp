@@ -84,7 +84,9 @@ TEST_F(FullScreenViewMediaTest, APictureKeepsItsProportionsAndASquareOneIsAsTall
        {Case{"Stamp/sleepy", {1080, 1080}}, Case{"Banner/LastTram", {1080 * 960.0f / 300, 1080}}}) {
     opened = 0;
     Open(MediaType::Picture, c.path);
-    driver.WaitUntil([&] { return opened > 0; }, "the picture");
+    driver.WaitUntil([] { return static_cast<bool>(Find<RawImage>("imagePicture")->texture); },
+                     "the picture");
+    driver.WaitUntil([&] { return opened > 0; }, "the viewer to open");
     const Rect rect = Find<RawImage>("imagePicture")->transform()->rect();
     EXPECT_NEAR(rect.width, c.size.x, 0.5) << c.path;
     EXPECT_NEAR(rect.height, c.size.y, 0.5) << c.path;

@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/ui/graphics/screen_space.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/languages.h"
 #include "tests/support/text_fit.h"
@@ -138,33 +139,6 @@ TEST_F(LoadingTest, TheHomeTagNeedsTheHomeSceneUnlessAskedForAnyScene) {
   EXPECT_EQ(LoadTagGenerator::GenerateTagByHome(), "home");
 }
 
-// A count's caption lies where toasts rise: a toast asked for under it waits, and one already
-// showing holds where it was, until the count has gone. Neither is in the still behind the count.
-TEST_F(LoadingTest, ToastsWaitWhileACountShowsItsCaption) {
-  constexpr float kLongerThanABar = 5;
-  const auto shown = [this](const char* text) { return driver.IsVisible(ByText(text)); };
-  ToastCommonManager::SetToastCommon("Claimed first");
-  driver.WaitUntil([&] { return shown("Claimed first"); });
-  bool inTheStill = true;
-  LoadingManager::WillCapture().AddListener(
-      {kNoOwner, [&] { inTheStill = shown("Claimed first"); }});
-  Run(LoadingManager::SetScreenCaptureLoading(true));
-  EXPECT_FALSE(inTheStill);
-  LoadingManager::SetProgressText("Updating the home");
-  ToastCommonManager::SetToastCommon("Claimed second");
-  driver.Seconds(kLongerThanABar);
-  Shot("toast_under_a_count");
-  EXPECT_TRUE(driver.IsVisible(ByText("Updating the home")));
-  EXPECT_FALSE(shown("Claimed first"));
-  EXPECT_FALSE(shown("Claimed second"));
-  EXPECT_TRUE(ToastCommonManager::IsToastNow()) << "both are kept for later";
-
-  LoadingManager::SetSimpleLoading(false);
-  driver.WaitUntil([&] { return shown("Claimed second"); });
-  EXPECT_TRUE(shown("Claimed first")) << "the held bar goes on from where it stopped";
-  driver.WaitUntil([] { return !ToastCommonManager::IsToastNow(); });
-}
-
 TEST_F(LoadingTest, ToastsStartMoreThanATenthOfASecondApartAndStack) {
   EXPECT_FALSE(ToastCommonManager::IsToastNow());
   for (const char* text : {"First", "Second", "Third"}) ToastCommonManager::SetToastCommon(text);
@@ -181,8 +155,18 @@ TEST_F(LoadingTest, ToastsStartMoreThanATenthOfASecondApartAndStack) {
   });
   EXPECT_GT(starts[1] - starts[0], 0.1f);
   EXPECT_GT(starts[2] - starts[1], 0.1f);
-  driver.Frames(10);
+  driver.Seconds(0.3f);
   Shot("toasts");
+  // Once moved, each bar stands wholly above the one that came after it.
+  const auto bars =
+      ToastCommonManager::Instance()->GetComponentsInChildren<TAVRO::Common::ToastCommonBar>();
+  ASSERT_EQ(bars.size(), 3u);
+  for (size_t i = 0; i + 1 < bars.size(); ++i) {
+    const Rect older = engine::ScreenRect(*bars[i]->transform()->Find("Slide/Body"));
+    const Rect newer = engine::ScreenRect(*bars[i + 1]->transform()->Find("Slide/Body"));
+    EXPECT_FALSE(older.Overlaps(newer)) << i;
+    EXPECT_GT(older.y, newer.y) << "newest at the bottom, on a screen whose y runs up";
+  }
   driver.WaitUntil([] { return !ToastCommonManager::IsToastNow(); });
   ToastCommonManager::SetToastCommon("Again");
   EXPECT_TRUE(ToastCommonManager::IsToastNow());

@@ -11,6 +11,7 @@
 #include "tests/support/languages.h"
 #include "tests/support/text_fit.h"
 #include "ui_common/modal/modal_cache_clear.h"
+#include "ui_common/modal/modal_detail_item.h"
 #include "ui_common/modal/modal_manager.h"
 #include "ui_common/modal/modal_movie_skip.h"
 #include "ui_common/modal/modal_player_lv_up.h"
@@ -104,6 +105,22 @@ TEST_F(SmallDialogsTest, ALevelUpClosesOnceHoweverOftenItIsAskedTo) {
   EXPECT_FALSE(GameObject::Find("MaxUp"));
   driver.Back();
   driver.WaitUntil([&] { return !same; });
+}
+
+// Filled by id, the details show the sample item whatever the id: its picture, not the placeholder.
+TEST_F(SmallDialogsTest, TheItemDetailsFilledByAnIdShowTheSampleItem) {
+  const Ref<TAVRO::Modal::ModalDetailItem> dialog =
+      Instantiate(Resources::Require<GameObject>("Modal/Modal_Details_Item"))
+          ->GetComponent<TAVRO::Modal::ModalDetailItem>();
+  dialog->Initialize(12345);
+  driver.Frames(30);
+  EXPECT_TRUE(driver.IsVisible(ByText("テスト用報酬アイテム")));
+  EXPECT_TRUE(driver.IsVisible(ByText("報酬アイテムの説明文のテスト")));
+  EXPECT_TRUE(Find<RawImage>("imageItemIcon")->texture);
+  EXPECT_FALSE(driver.IsVisible("imageItemIconDefault"));
+  Shot("item_detail_sample");
+  driver.Back();
+  driver.WaitUntil([&] { return !dialog; });
 }
 
 // The burst's greeting stands on one line in every language, the dialog's texts in their boxes.

@@ -13,7 +13,8 @@ class UserManager {
  public:
   static void Set(const Response::User& user);
   /// Call at each login. When the account has changed, forgets what a restart would otherwise carry
-  /// over from the last one.
+  /// over from the last one: kept, the calls and chats released to the old account would be offered
+  /// to the new one as its own, and the old account's presents would be listed as the new one's.
   static void OnLogin(int playerId);
 
   static Shared<Response::User::List> Get(int player_id);

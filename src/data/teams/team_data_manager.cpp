@@ -45,8 +45,18 @@ float RateOf(int sinRank, int BattleTypeRow::*percent) {
   return row ? static_cast<float>((*row).*percent) * 0.01f : 1.0f;
 }
 
+/// A chain's cards lie last place first: slot k takes the k-th from the end, 0 past the start.
+std::vector<int> SlotsOf(const std::vector<int>& chain) {
+  std::vector<int> slots;
+  for (int k = 0; k < TeamData::kSlotCount; ++k) {
+    const auto at = std::ssize(chain) - 1 - k;
+    slots.push_back(at >= 0 ? chain[at] : 0);
+  }
+  return slots;
+}
+
 /// Looked up on each call: rows kept from an earlier call would be those of the old master data
-/// after a reload, and the battle would go on using the old table's rates.
+/// after a reload, and isNewLogic and BoostSin would go on judging by the old table's sin ranks.
 Rows<BattleTypeRow> BattleTypeList() {
   const int type = Teams().battle.battleType;
   return FilterRows(CurrentMaster().master_battle_type.list,
@@ -82,17 +92,20 @@ BattleContext& TeamDataManager::battle() { return Teams().battle; }
 
 Shared<TeamData> TeamDataManager::GetRecommended(int centerCharaId) {
   constexpr auto kByRarity = CardDataManager::CardSortType::rare;
-  SelectData charas(TeamData::kSlotCount, centerCharaId);
+  selectData charas;
+  charas.Init(TeamData::kSlotCount, 1);
   for (const auto& card : CardDataManager::GetCharaCardList(kByRarity, true, {}, {}, false)) {
     charas.Set(card->row().card_id, card->totalParam_useTeamDataSin(),
-               card->master_charaCard()->chara_id);
+               card->master_charaCard()->chara_id, centerCharaId);
   }
-  SelectData memories(TeamData::kSlotCount, 0);
+  selectData memories;
+  memories.Init(TeamData::kSlotCount, 1);
   for (const auto& card : CardDataManager::GetMemoryCardList(kByRarity, true, {}, {}, false)) {
-    memories.Set(card->row().card_id, card->totalParam_useTeamDataSin(), 0);
+    memories.Set(card->row().card_id, card->totalParam_useTeamDataSin(), 0, 0);
   }
   return saveRecommendedTeam() =
-             MakeTeam(RecommendedTeamNo, "", charas.GetNoList(), memories.GetNoList());
+             MakeTeam(RecommendedTeamNo, "", SlotsOf(charas.GetNoList(centerCharaId != 0)),
+                      SlotsOf(memories.GetNoList(false)));
 }
 
 void TeamDataManager::Clear() { Teams().teams.Clear(); }

@@ -109,9 +109,9 @@ std::string CurrencyBase::GetNumupClipName() const {
   if (!parent) return "";
   const std::vector<Ref<CurrencyBase>> counters =
       parent->gameObject()->GetComponentsInChildren<CurrencyBase>();
+  if (counters.empty()) return "";
   const auto found =
       std::ranges::find(counters, Ref<CurrencyBase>(const_cast<CurrencyBase*>(this)));
-  if (found == counters.end()) return "";
   switch (found - counters.begin()) {
     case 2:
       return "Num_Up_L";

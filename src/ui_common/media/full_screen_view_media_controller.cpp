@@ -98,7 +98,7 @@ Step FullScreenViewMediaController::Open(MediaType media, std::string path, std:
   Begin(media, startSec, endSec, bOpenModalSkip);
   bool skippedInPreparation = false;
   if (media == MediaType::Picture) {
-    co_await OpenPicture(std::move(path));
+    OpenPicture(std::move(path));
   } else if (media == MediaType::Movie) {
     skippedInPreparation =
         !co_await OpenMovie(std::move(path), std::move(thumbnail), bSkipModalByTap, bDestroyByTap,
@@ -113,6 +113,7 @@ void FullScreenViewMediaController::Begin(MediaType media, double start, double 
   endSec = end;
   bOpenModalSkip = modalSkip;
   isPlayFailed_ = false;
+  // A viewer its caller keeps and opens again would otherwise close at once, still finished.
   bFinished = false;
   inAnimation_ = nullptr;
   SetTexture(imagePicture, nullptr);
@@ -124,18 +125,13 @@ void FullScreenViewMediaController::StartInAnimation() {
   if (anmInOut && !inAnimation_) inAnimation_ = anmInOut->In();
 }
 
-Step FullScreenViewMediaController::OpenPicture(std::string path) {
+void FullScreenViewMediaController::OpenPicture(std::string path) {
   StartInAnimation();
   SetActive(goPauseRoot, true);
   SetActive(buttonPlay, false);
   SetActive(sliderProgress, false);
   SetActive(subtitlesUGUI, false);
-  bool arrived = false;
-  GeneralImageManager::Load(path, {this, [this, &arrived](Ref<Texture> texture) {
-                                     SizePicture(texture);
-                                     arrived = true;
-                                   }});
-  co_await Until([&] { return arrived || bFinished; });
+  GeneralImageManager::Load(path, {this, [this](Ref<Texture> texture) { SizePicture(texture); }});
 }
 
 void FullScreenViewMediaController::SizePicture(const Ref<Texture>& texture) {

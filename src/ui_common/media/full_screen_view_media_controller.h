@@ -87,7 +87,7 @@ class FullScreenViewMediaController : public UIBase {
   };
 
   void Begin(MediaType media, double startSec, double endSec, bool bOpenModalSkip);
-  Step OpenPicture(std::string path);
+  void OpenPicture(std::string path);
   /// False when the movie will not play and the viewer closes at once.
   StepOf<bool> OpenMovie(std::string path, std::string thumbnail, bool bSkipModalByTap,
                          bool bDestroyByTap, bool bStreaming, std::string cookie,

@@ -45,9 +45,7 @@ void SeekBar::OnChangeProgress() {
   if (sliderRegenerated) OnSeek(sliderRegenerated->value());
 }
 
-// Pointer-up and drag-end both end one drag: the second would seek again to the same place.
 void SeekBar::OnFinishedProgress() {
-  if (!bProgressDragging) return;
   bProgressDragging = false;
   if (!mediaPlayer || !sliderRegenerated) return;
   const double end = EndTime > 0 ? EndTime : mediaPlayer->length();
@@ -84,7 +82,7 @@ void SeekBar::UpdateVisibility(float deltaTime) {
   if (!asked) {
     if (!IsFullyShown()) return;
     visibleTime += deltaTime;
-    if (visibleTime > kAutoOutSeconds && !tween.IsRunning()) FadeTo(0);
+    if (visibleTime > kAutoOutSeconds) FadeTo(0);
     return;
   }
   if (!IsFullyShown() || OnRequest) {

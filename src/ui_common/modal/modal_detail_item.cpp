@@ -44,6 +44,14 @@ void ModalDetailItem::Init(Shared<Data::ItemData> itemData) {
                                                                 }});
 }
 
+void ModalDetailItem::Initialize(int /*itemId*/) {
+  SetText(textItemName, "テスト用報酬アイテム");
+  SetText(textSentence, "報酬アイテムの説明文のテスト");
+  SetTexture(imageItemIcon, testItemTexture.get());
+  SetActive(imageItemIcon, true);
+  SetActive(imageItemIconDefault, false);
+}
+
 void ModalDetailItem::InitByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineup) {
   if (!lineup) return;
   SetText(textItemName, lineup->lineup_title);

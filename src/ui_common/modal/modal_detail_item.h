@@ -17,8 +17,8 @@ namespace TAVRO::Modal {
 class ModalDetailItem : public UIBase {
  public:
   void Init(Shared<Data::ItemData> itemData);
-  /// The same for an item id.
-  void Initialize(int itemId) { Init(Data::ItemDataManager::Get(itemId)); }
+  /// Fills the dialog with a sample item, whatever the id, to try its layout.
+  void Initialize(int itemId);
   /// A shop lineup: its picture, or the icon of the collection it gives.
   void InitByLineup(Shared<Network::Response::MasterShop::List::Lineup> lineup);
   /// A collection reward, drawn by the item icon.
@@ -44,8 +44,9 @@ class ModalDetailItem : public UIBase {
   OptionalRef<Button> buttonBlackBase;
   OptionalRef<Common::Item::ItemSUI> itemS;
   bool bFinished = false;
+  OptionalRef<Texture> testItemTexture;
   FIELDS(ModalDetailItem, blur, canvas, anmInOut, textItemName, textSentence, imageItemIcon,
-         imageItemIconDefault, buttonClose, buttonBlackBase, itemS)
+         imageItemIconDefault, buttonClose, buttonBlackBase, itemS, testItemTexture)
 };
 
 }  // namespace TAVRO::Modal

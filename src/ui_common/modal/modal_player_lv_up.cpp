@@ -56,16 +56,15 @@ void ModalPlayerLvUp::Init(User prevUser, User afterUser, Action<> finished) {
 }
 
 void ModalPlayerLvUp::OnClick_Back() {
-  if (bClosing) return;
-  SePlayer::PlaySE(SeId::DecideSmall);
   CloseAction();
+  SePlayer::PlaySE(SeId::DecideSmall);
 }
 
-void ModalPlayerLvUp::CloseAction() {
-  if (!bClosing) StartCoroutine(Out());
-}
+void ModalPlayerLvUp::CloseAction() { StartCoroutine(Out()); }
 
 Step ModalPlayerLvUp::Out() {
+  // One closing only: the cover stays live while the first one plays out, and a second tap would
+  // run onFinished twice, so that the screen after the level-up opened twice.
   if (bClosing) co_return;
   bClosing = true;
   SePlayer::PlaySE(SeId::ShowPopup);

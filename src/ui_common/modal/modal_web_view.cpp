@@ -19,8 +19,9 @@ void ModalWebView::OnEnable() { BackButtonManager::SetBackAction(backAction); }
 
 void ModalWebView::OnDisable() { BackButtonManager::DelBackAction(backAction); }
 
-// The page is a part of the template that fills transWebviewArea, so it needs no margins of its
-// own; without one the dialog still opens and closes.
+// The page is drawn by the game itself as a part of the template that fills transWebviewArea, not
+// laid over the window by the system, so it is found rather than added and needs no margins.
+// Without one the dialog still opens and closes.
 void ModalWebView::Init(std::string address, bool bgClose) {
   url = std::move(address);
   bBgClose = bgClose;
@@ -38,7 +39,6 @@ Step ModalWebView::Run() {
   if (bBgClose && buttonBg) buttonBg->SetButtonListener({this, &ModalWebView::SetClose}, true);
   co_await Until([this] { return bFinished; });
 
-  BackButtonManager::DelItemBackAction(backAction);
   OnClose();
   if (WebView) WebView->SetVisibility(false);
   co_await Close();

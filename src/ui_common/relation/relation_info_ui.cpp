@@ -74,8 +74,6 @@ void RelationInfoUI::SetIsActiveView(bool active) {
   SetActive(iconBondsMark, active);
   SetEnable(iconBondsToast, active);
   SetActive(iconCharaDefault, active && !iconCharaLoaded);
-  // The frame and shadow of the toast go too, so that a capture holds none of it.
-  if (canvas) canvas->SetEnabled(active);
   if (relationLevelUpObj) relationLevelUpObj->SetActiveView(active);
 }
 
@@ -176,8 +174,8 @@ Step RelationInfoUI::GaugeUp(int gain) {
   }
   int remaining = gain;
   int step = std::min(NeedExp(relationLevelNum) - static_cast<int>(relationGauge->value()), gain);
-  SePlayer::PlaySE(SeId::ExpUp, true);
   while (true) {
+    SePlayer::PlaySE(SeId::ExpUp, true);
     float accumulated = 0;
     for (float elapsed = 0; elapsed < RelationGaugeInterval;) {
       co_await NextFrame();

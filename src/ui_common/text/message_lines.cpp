@@ -22,7 +22,9 @@ void FixStartIndex(std::vector<engine::TextLine>& lines, size_t currentIndex, si
   }
 }
 
-// Where the last character before `end` starts, skipping the tags that follow it.
+// Where the last character before `end` starts, skipping the tags that follow it: all of them,
+// and both units of a character of two, since stopping inside a run of tags or a character would
+// split a tag or the character over two lines.
 size_t TailStart(std::u16string_view text, size_t end) {
   while (end > 0 && text[end - 1] == u'>' && text.rfind(u'<', end - 1) != text.npos) {
     end = text.rfind(u'<', end - 1);
@@ -50,6 +52,8 @@ size_t ApplyLineStartRule(std::u16string_view text, size_t end) {
          text[moved - 1] != u'\n' && !text.substr(moved).starts_with(u"...")) {
     moved = TailStart(text, moved);
   }
+  // Gives way where the line before would be left empty: in a box too narrow for a character and
+  // the one that may not begin a line, moving the tail down would empty line after line for ever.
   return moved > 0 ? moved : end;
 }
 
@@ -84,6 +88,8 @@ std::u16string RevertFullText(const ParsedMessage& message, std::vector<engine::
     full += tag;
   };
   auto image = message.images.begin();
+  // The shake tags of a place before its picture: a picture goes on to the next place, so a shake
+  // that starts or ends where a picture stands would lose its tag if it came after.
   for (int i = 0;; ++i) {
     for (const ::UI::ShakeData& shake : message.shakes) {
       if (shake.startTextIndex == i) insertTag(EmojiMarkup::kShakeOpening, 0);

@@ -8,20 +8,6 @@
 namespace TAVRO::Common {
 namespace {
 
-/// Whether `candidate` takes at most `lineCount` lines, its last one counted unwrapped: a word cut
-/// short with "..." stays on the line that it fits.
-bool FitsLines(const std::string& candidate, const engine::TextSettings& settings, int lineCount) {
-  const std::u16string display = ParsedMessage(ToUtf16(candidate)).display;
-  const std::vector<engine::TextLine> lines = engine::LayOutText(display, settings).lines;
-  if (std::ssize(lines) <= lineCount) return true;
-  engine::TextSettings unwrapped = settings;
-  unwrapped.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  const auto last =
-      engine::LayOutText(std::u16string_view(display).substr(lines[lineCount - 1].start), unwrapped)
-          .lines;
-  return last.size() == 1 && last[0].width <= settings.boxSize.x;
-}
-
 using engine::HorizontalWrapMode;
 using engine::Ref;
 using engine::Text;
@@ -64,7 +50,9 @@ std::string BreakByRules(const std::string& message, const Ref<Text>& text, engi
   return joined;
 }
 
-// Drops the last character that can be seen, and the tags after it.
+// Drops the last character that can be seen, and the tags after it. Whole, not one unit of it:
+// a unit alone would cut a character of two units in half or leave a tag half written, and the
+// player would read a broken character or the markup itself.
 void DropLastCharacter(std::u16string& display, const engine::ShapedText& shaped) {
   while (!display.empty()) {
     display.pop_back();
@@ -99,15 +87,23 @@ std::vector<std::string> MessageUtility::GetNewPageMessage(const std::string& me
   text->horizontalOverflow = HorizontalWrapMode::Wrap;
   const std::vector<std::u16string> lines =
       SetTextLine(ToUtf16(message), text->GetSettings(textSize));
-  text->horizontalOverflow = HorizontalWrapMode::Overflow;
+  // At least one line a page: a page of none would leave the whole text for the next, for ever.
+  const size_t perPage = std::min<size_t>(std::max(lineCount, 1), lines.size());
 
   std::vector<std::string> pages(1);
-  for (int i = 0; i < ssize(lines); ++i) {
-    if (i > 0 && i % std::max(lineCount, 1) == 0) pages.push_back(OpeningTags(pages.back()));
-    pages.back() += ToUtf8(lines[i]);
-    if (!lines[i].ends_with(u'\n')) pages.back() += '\n';
+  for (size_t i = 0; i < perPage; ++i) {
+    pages[0] += ToUtf8(lines[i]);
+    if (!lines[i].ends_with(u'\n')) pages[0] += '\n';
   }
-  for (std::string& page : pages) page += ClosingTags(page);
+  const std::string opening = OpeningTags(pages[0]);
+  pages[0] += ClosingTags(pages[0]);
+  std::string rest;
+  for (size_t i = perPage; i < lines.size(); ++i) rest += ToUtf8(lines[i]);
+  if (!rest.empty()) {
+    std::ranges::move(GetNewPageMessage(opening + rest, text, textSize, lineCount),
+                      std::back_inserter(pages));
+  }
+  text->horizontalOverflow = HorizontalWrapMode::Overflow;
   return pages;
 }
 
@@ -126,29 +122,25 @@ std::string MessageUtility::GetEllipsis(std::string message, const Ref<Text>& te
                                         engine::Vec2 textSize, int lineCount, bool bProhibition,
                                         const std::string& lastString) {
   if (!text) return message + lastString;
-  lineCount = std::max(lineCount, 1);
   if (bProhibition) message = BreakByRules(message, text, textSize, lineCount + 1);
   const engine::TextSettings settings = text->GetSettings(textSize);
-  const auto linesOf = [&settings](const std::string& candidate) {
-    return engine::LayOutText(ParsedMessage(ToUtf16(candidate)).display, settings).lines;
-  };
-
-  std::string candidate = message + lastString;
-  std::vector<engine::TextLine> lines = linesOf(candidate);
-  if (std::ssize(lines) <= lineCount) return candidate;
 
   ParsedMessage kept(ToUtf16(message));
   const engine::ShapedText shaped = engine::ShapeText(kept.display, settings.style);
-  // From the end of the first line that does not fit, so that the last line is cut inside its
-  // word and keeps the room that the wrap before that word left empty.
-  kept.display = kept.display.substr(0, lines[lineCount].end + 1);
-  do {
+  std::string candidate = message + lastString;
+  for (bool first = true;; first = false) {
+    ParsedMessage parsed(ToUtf16(candidate));
+    std::vector<engine::TextLine> lines = engine::LayOutText(parsed.display, settings).lines;
+    if (std::ssize(lines) <= lineCount || kept.display.empty())
+      return ToUtf8(RevertFullText(parsed, lines));
+    // From the start of the first line that does not fit.
+    if (first && lineCount >= 0 && lineCount < std::ssize(lines)) {
+      kept.display.resize(std::min<size_t>(lines[lineCount].start + 1, kept.display.size()));
+    }
     DropLastCharacter(kept.display, shaped);
-    const std::string shortened = ToUtf8(RevertFullText(kept, lines));
-    // An open tag runs on over the "...", which takes the style of the run it cuts.
-    candidate = shortened + "..." + lastString;
-  } while (!kept.display.empty() && !FitsLines(candidate, settings, lineCount));
-  return candidate;
+    std::vector<engine::TextLine> noLines;
+    candidate = ToUtf8(RevertFullText(kept, noLines)) + "..." + lastString;
+  }
 }
 
 }  // namespace TAVRO::Common
