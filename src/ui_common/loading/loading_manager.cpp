@@ -197,8 +197,6 @@ bool LoadingManager::IsProgress() {
   return overlay && overlay->progressObj->gameObject()->activeSelf();
 }
 
-bool LoadingManager::IsViewProgress() { return IsViewSimpleLoading() && IsProgress(); }
-
 bool LoadingManager::IsSplash() { return State().isSplash; }
 void LoadingManager::SetIsSplash(bool splash) { State().isSplash = splash; }
 int LoadingManager::MaxProgress() { return State().maxProgress; }

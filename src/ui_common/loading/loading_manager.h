@@ -53,8 +53,6 @@ class LoadingManager : public BehaviourSingleton<LoadingManager> {
   static bool IsViewSimpleLoading();
   static bool IsScreenCapVisible();
   static bool IsProgress();
-  /// The count and its caption are on screen.
-  static bool IsViewProgress();
 
   /// While set, the overlay stays shown whatever callers ask.
   static bool IsSplash();
