@@ -6,6 +6,8 @@
 #include "net/api/meta.h"
 #include "net/response_cache.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/languages.h"
+#include "tests/support/text_fit.h"
 #include "ui_common/card/card_parts_l_ui.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/modal_card_parts.h"
@@ -75,6 +77,20 @@ TEST_F(CardPartsTest, TheIconShowsTheCardAndCountsEvenOfPartsNotHeld) {
   }
   driver.Frames(10);
   Shot("card_parts_icon");
+}
+
+// The shortage is told by its own text, coloured in the text itself, and fits the tile.
+TEST_F(CardPartsTest, AShortageReadsInEveryLanguage) {
+  const auto icon = Icon();
+  for (const GameLanguage& language : kGameLanguages) {
+    SCOPED_TRACE(EnumName(language.id));
+    PlayIn(language);
+    LocalizeManager::LoadFromResources();
+    icon->Init(kPartsOfCard, nullptr, nullptr, nullptr, 2, 3, 10, true);
+    driver.Frames(10);
+    Shot(fmt::format("card_parts_short_{}", EnumName(language.id)));
+    EXPECT_THAT(TextsOutOfTheirBoxes(), testing::IsEmpty());
+  }
 }
 
 TEST_F(CardPartsTest, ATapOpensTheDetailsWhichTheBackKeyCloses) {

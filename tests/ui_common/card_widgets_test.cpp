@@ -117,7 +117,6 @@ TEST_F(CardWidgetsTest, EveryRarityShowsItsMarksArtAndLevel) {
   // Known by its code alone, a card shows no level unless one is given.
   EXPECT_FALSE(Shown(icons[9], "lvText"));
   EXPECT_FALSE(Shown(icons[9], "statusText"));
-  EXPECT_FALSE(Shown(icons[9], "Shade")) << "no stars and no line to back";
 }
 
 TEST_F(CardWidgetsTest, StarsLightUpToTheRankWithATopRankLook) {
@@ -155,46 +154,6 @@ TEST_F(CardWidgetsTest, AUrPlusCardHasItsOwnMarkAndLoop) {
   EXPECT_EQ(rarity(), Resources::Load<Sprite>("Contacts/icon_rarity/icon_rarity_s_UR"));
   EXPECT_TRUE(anim->IsPlaying("Nomal_Loop"));
   EXPECT_TRUE(Shown(icon, "Glint"));
-}
-
-// The shade along the foot backs the stars and the status line, and goes with both, as in the
-// skill lists, whose icons show the art alone.
-TEST_F(CardWidgetsTest, TheShadeShowsOnlyUnderStarsOrAStatusLine) {
-  const auto icon = Icon();
-  icon->Init(Chara(1016));
-  struct Case {
-    const char* view;
-    std::function<void()> set;
-    bool shade;
-  };
-  const Case cases[] = {
-      {"stars and level", [&] { icon->ViewSetting(); }, true},
-      {"no marks", [&] { icon->ViewSetting(false, false, false, false, false); }, false},
-      {"stars alone", [&] { icon->ViewSetting(true, true, true, false, false); }, true},
-      {"level alone", [&] { icon->ViewSetting(true, true, false); }, true},
-      {"get date alone", [&] { icon->ViewSetting(true, true, false, false, false, false, true); },
-       true},
-      {"a level set later",
-       [&] {
-         icon->ViewSetting(false, false, false, false, false);
-         icon->SetLv(9);
-       },
-       true},
-      {"stars shown later",
-       [&] {
-         icon->ViewSetting(false, false, false, false, false);
-         icon->SetRankMark(true);
-       },
-       true},
-  };
-  for (const Case& each : cases) {
-    each.set();
-    EXPECT_EQ(Shown(icon, "Shade"), each.shade) << each.view;
-  }
-  icon->ViewSetting(false, false, false, false, false);
-  driver.WaitUntil([] { return !CardLoader::isloading(); });
-  driver.Frames(30);
-  Shot("card_icon_art_alone");
 }
 
 TEST_F(CardWidgetsTest, TheStatusLineShowsTheFirstThatApplies) {

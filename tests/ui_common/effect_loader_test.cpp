@@ -49,6 +49,15 @@ TEST_F(EffectLoaderTest, TheTextureGoesOnTheOwnMaterialAndOnEveryChildWithOne) {
   EXPECT_EQ(server.received("General_img/").at(0).name, "General_img/Effect/particle_heart.png");
 }
 
+TEST_F(EffectLoaderTest, AnEffectGoneBeforeItsTextureStillCallsBack) {
+  const Ref<GameObject> burst = Burst(true);
+  int called = 0;
+  EffectLoader::LoadTexture(burst, "particle_heart", {kNoOwner, [&called] { ++called; }});
+  Destroy(burst);
+  driver.WaitUntil([&] { return called > 0; }, "the callback");
+  EXPECT_EQ(called, 1);
+}
+
 TEST_F(EffectLoaderTest, TheTextureReachesOnlyTheCopyItWasLoadedFor) {
   const Ref<Material> shared = New<Material>();
   const Ref<GameObject> first = Burst(false);

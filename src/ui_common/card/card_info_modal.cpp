@@ -66,6 +66,8 @@ void CardInfoModal::OnDisable() {
   BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
 }
 
+// The full-size art lies outside the dialog, and its close action is the dialog's: left behind,
+// it could never be closed.
 void CardInfoModal::OnDestroy() {
   CardInfoUIBase::OnDestroy();
   BackButtonManager::DelItemBackAction({this, &CardInfoModal::Close});
@@ -124,12 +126,13 @@ void CardInfoModal::Init() {
   SetText(closeBtnText, LocalizeManager::Get("CONTACTS_CLOSE_BTN"));
   SetButtonListener(closeBtn, {this, &CardInfoModal::Close});
   SetButtonListener(buttonBg, {this, &CardInfoModal::Close});
+  // The in-clip plays as the dialog appears.
   if (anim) anim->In();
 }
 
 bool CardInfoModal::IsEndInAnim() const { return anim && anim->IsPlaying(); }
 
-// Once only: a second tap while it closes would run the close callback twice.
+// Once only: a tap and the back key in one frame would run the close callback twice.
 void CardInfoModal::Close() {
   if (isClosing) return;
   SePlayer::PlaySE(SeId::Cancel);
@@ -142,7 +145,8 @@ void CardInfoModal::CloseQuietly() {
   ModalManager::StartCoroutineByInstance(CloseProc());
 }
 
-// Runs on the dialog service, so that it ends even when the opener goes first.
+// Runs on the dialog service: on the dialog, a step ended by the opener going first would leave
+// input switched off for good.
 Step CardInfoModal::CloseProc() {
   const Ref<CardInfoModal> self = this;
   holdsBackKey = false;
@@ -150,7 +154,8 @@ Step CardInfoModal::CloseProc() {
   closeBeginEvent();
   EventSystemInstance::SetEnabled(false);
   if (blur) blur->Close();
-  // Hidden under the tree, the dialog has nothing to play out.
+  // Hidden under the tree (its way home), the dialog cannot play its out-clip, which would then
+  // never end and keep input off.
   if (anim && gameObject()->activeInHierarchy()) co_await anim->Out();
   if (self) closeEvent();
   // A dialog thrown away while it played out must not leave the screen deaf.
@@ -160,25 +165,26 @@ Step CardInfoModal::CloseProc() {
 }
 
 void CardInfoModal::BigImage(BigScaleData data) {
-  if (!bigScale) {
-    bigScale = ModalManager::OpenFeature<ContactsBigScaleCardModal>(kBigScaleTemplatePath);
-    if (!bigScale) return;
-    bigScale->Init({this, &CardInfoModal::CloseBigScale}, isRewardInfo);
-  }
-  // Shown once its art is in, so that it never opens on the placeholder.
-  bigScale->gameObject()->SetActive(false);
-  bigScale->Set(data);
-  StartCoroutine(ShowBigScale());
+  const Ref<ContactsBigScaleCardModal> viewer =
+      ModalManager::OpenFeature<ContactsBigScaleCardModal>(kBigScaleTemplatePath);
+  if (!viewer) return;
+  bigScale = viewer;
+  // Weak: the viewer holds its own end action, which must not keep it.
+  const Weak<ContactsBigScaleCardModal> own = viewer;
+  viewer->Init({this,
+                [own] {
+                  if (const Ref<ContactsBigScaleCardModal> open = own) Destroy(open->gameObject());
+                }},
+               isRewardInfo);
+  viewer->gameObject()->SetActive(false);
+  viewer->Set(data);
+  StartCoroutine(ShowBigScale(viewer));
 }
 
-Step CardInfoModal::ShowBigScale() {
+// Shown once its art is in, so that it never opens on the placeholder.
+Step CardInfoModal::ShowBigScale(Ref<ContactsBigScaleCardModal> viewer) {
   while (Common::Card::CardLUI::isloading()) co_await NextFrame();
-  if (bigScale) bigScale->gameObject()->SetActive(true);
-}
-
-void CardInfoModal::CloseBigScale() {
-  if (bigScale) Destroy(bigScale->gameObject());
-  bigScale = nullptr;
+  if (viewer) viewer->gameObject()->SetActive(true);
 }
 
 void CardInfoModal::GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) {

@@ -51,7 +51,7 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   Ref<Transform> Tutorial_Mask_SkillInfo_Rect() const { return tutorial_Mask_SkillInfo_Rect; }
   /// The in or out clip is playing.
   bool IsEndInAnim() const;
-  /// The full-size art while it is open.
+  /// The full-size art last opened, while it is open.
   Ref<SceneContacts::ContactsBigScaleCardModal> BigScale() const { return bigScale; }
 
  protected:
@@ -65,8 +65,7 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   bool Show(Shared<Card> data, Action<> closeEvent, Action<> closeBeginEvent, bool rewardInfo,
             bool useTeamDataSin, Action<> goTree, Ref<GameObject> reopenWaitOb, bool movieStillBtn);
   void HoldBackKey();
-  Step ShowBigScale();
-  void CloseBigScale();
+  Step ShowBigScale(Ref<SceneContacts::ContactsBigScaleCardModal> viewer);
   Step CloseProc();
   Step Reopen();
 

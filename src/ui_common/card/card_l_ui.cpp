@@ -195,7 +195,7 @@ Step CardLUI::LoadTexture(std::string code, int imageId, Ref<RawImage> rawImage,
   co_await operation;
   if (Succeeded(operation)) {
     co_await NextFrame();
-    if (const Ref<Texture> texture = operation->GetAsset<Texture>(); texture && rawImage) {
+    if (const Ref<Texture> texture = operation->GetAsset<Texture>()) {
       UIBase::SetTexture(rawImage, texture);
       BehaviourBase::SetActive(rawImageDefault, false);
       success = true;

@@ -98,6 +98,12 @@ void CardMUI::ChangeMode(int mode) {
 void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bool isLevel,
                           bool isParam, bool isName, bool useTeamDataSin, bool bMatchSin,
                           bool isMovieStillMark) {
+  if (!Shown() && cardId != 0) {
+    if (isChara)
+      charaCardData = WithMaster(CardDataManager::GetCharaCardByCardID(cardId));
+    else
+      memoryCardData = WithMaster(CardDataManager::GetMemoryCardByCardID(cardId));
+  }
   const Shared<Data::CardData> card = Shown();
   RarityAnimation::Restart(coRarityAnim, rarityAnm, RarityAnimation::CardSize::M, IsURPlus());
   const int attribute = card ? card->GoodSin() : 0;

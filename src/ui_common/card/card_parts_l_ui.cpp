@@ -30,32 +30,29 @@ void CardPartsLUI::Init(Shared<Data::CardFragmentData> _cardData, Ref<GameObject
                         bool isMovieStillMark) {
   cardData = std::move(_cardData);
   coRarityAnim.Stop();
-  std::string code;
-  int rarity = 0;
-  bool movieStill = false;
   const bool hasMaster = cardData && cardData->master_fragment();
-  if (const auto chara = hasMaster ? cardData->master_charaCard() : nullptr) {
-    code = chara->card_code;
-    rarity = chara->rarity;
-    movieStill = chara->is_movie_still == 1;
-  } else if (const auto memory = hasMaster ? cardData->master_memoryCard() : nullptr) {
-    code = memory->card_code;
-    rarity = memory->rarity;
-    movieStill = memory->is_movie_still == 1;
-  }
-  if (!code.empty())
+  std::string code;
+  const auto chara = hasMaster ? cardData->master_charaCard() : nullptr;
+  const auto memory = hasMaster ? cardData->master_memoryCard() : nullptr;
+  if (chara || memory) {
+    const Network::Response::MasterCard& card =
+        chara ? static_cast<const Network::Response::MasterCard&>(*chara) : *memory;
+    code = card.card_code;
     RarityAnimation::Restart(coRarityAnim, rarityAnm, RarityAnimation::CardSize::L, IsURPlus());
-  SetActive(movieStillMarkObj, isMovieStillMark && movieStill);
+    SetActive(movieStillMarkObj, isMovieStillMark && card.is_movie_still == 1);
+  }
   if (!code.empty()) {
     CardLoader::Instance()->StartCoroutine(
         CardLUI::LoadTexture(code, 0, image, std::move(rawImageDefault)));
   }
-  ShowStars(cardData ? rarity : 0);
-  const auto chara = hasMaster ? cardData->master_charaCard() : nullptr;
-  SetActive(charaNameText, static_cast<bool>(chara));
-  if (chara) {
-    SetText(charaNameText,
-            Localize::LocalizeManager::Get("CONTACTS_CHARA" + std::to_string(chara->chara_id)));
+  ShowStars(cardData ? cardData->rarity() : 0);
+  if (hasMaster) {
+    const bool isChara =
+        cardData->master_fragment()->card_type == ToInt(Network::CardType::Character);
+    SetActive(charaNameText, isChara);
+    if (chara)
+      SetText(charaNameText,
+              Localize::LocalizeManager::Get("CONTACTS_CHARA" + std::to_string(chara->chara_id)));
   }
 }
 

@@ -53,6 +53,9 @@ void CardPartsSUI::Init(int item_id, Action<> onClick, Action<> onLongPress, Act
   _cardData = CardDataManager::GetCardFragmentByItemId(item_id);
   const std::string code = PartsCodeOf(*_cardData);
   if (!code.empty() && bReuse) {
+    // The art of the parts a reused icon showed before is not cleared here: it would stay until
+    // this card's art arrives, and for good on the other parts when this card has none.
+    SetActive(image, false);
     CardLoader::LoadCardSTextureWithCallback(code, 0, {this, [this, item_id](Ref<Texture> art) {
                                                          if (itemId != item_id) return;
                                                          SetTexture(image, art);
@@ -132,14 +135,11 @@ void CardPartsSUI::SetHaveCount(int haveCount, int maxCount, bool shortageIsRed)
   SetText(numHaveText, Format(LocalizeManager::Get(shortage ? "CARDPARTS_HAVE_NEED_WARNING_TEXT"
                                                             : "CARDPARTS_HAVE_NEED_TEXT"),
                               haveCount, maxCount));
-  // The warning text carries no colour of its own.
-  SetColor(numHaveText, shortage ? shortageColor : Color::White());
 }
 
 void CardPartsSUI::SetHaveCount(int haveCount) {
   SetActive(numHaveObj, true);
   SetText(numHaveText, Format(LocalizeManager::Get("CARDPARTS_HAVE_TEXT"), haveCount));
-  SetColor(numHaveText, Color::White());
 }
 
 void CardPartsSUI::SetDetailViewEnabled(bool enable, Action<> onCompositeDetail) {

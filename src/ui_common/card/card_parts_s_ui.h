@@ -60,7 +60,6 @@ class CardPartsSUI : public UIBase {
   OptionalRef<Animation> animNumGet;
   OptionalRef<Animation> rarityAnm;
   OptionalRef<GameObject> movieStillMarkObj;
-  Color shortageColor = Color::FromBytes(0xE5, 0x48, 0x4D);
 
   int itemId = 0;
   bool enableViewCardPartsInfo = true;
@@ -68,7 +67,7 @@ class CardPartsSUI : public UIBase {
   Coroutine coRarityAnim;
   FIELDS(CardPartsSUI, image, imageDefault, button, attrImage, rareImage, statusText, dateObj,
          dateText, numHaveObj, numHaveText, countObj, numGetText, animNumGet, rarityAnm,
-         movieStillMarkObj, shortageColor)
+         movieStillMarkObj)
 };
 
 }  // namespace TAVRO::Common::Card

@@ -162,7 +162,8 @@ void CardSUI::Init(std::string code, int imageId, int lv, Action<> onClick,
       CardLoader::LoadCardSTexture(code, imageId, image, std::move(iconLoaded), imageDefault,
                                    std::move(tagName));
     } else {
-      // A reused widget would show the card it showed before until this one's art arrives.
+      // The art of the card a reused widget showed before is not cleared here: it would stay
+      // until this card's art arrives, and for good on the other card when this one has none.
       SetActive(image, false);
       CardLoader::LoadCardSTextureWithCallback(code, imageId,
                                                {this,
@@ -264,7 +265,6 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
   }
 
   SetActive(goMatchEffect, bMatchSin);
-  ShowShade();
 }
 
 void CardSUI::SetLv(int lv) {
@@ -276,28 +276,9 @@ void CardSUI::SetLv(int lv) {
     SetActive(statusText, true);
     SetText(statusText, Format(LocalizeManager::Get("BATTLE_RESULT_LV"), Format("{0:#,0}", lv)));
   }
-  ShowShade();
 }
 
-void CardSUI::SetRankMark(bool isRank) {
-  SetActive(starRoot, isRank);
-  ShowShade();
-}
-
-void CardSUI::ShowShade() {
-  const auto shown = [](const Ref<Component>& part) {
-    return part && part->gameObject()->activeSelf();
-  };
-  const bool status = shown(lvText) || shown(statusText) || shown(statusText_StageSin) ||
-                      (dateObj && dateObj->activeSelf());
-  // A card without a record shows the star root with no star in it.
-  const bool stars =
-      shown(starRoot) && std::ranges::any_of(starRoot->children(), [](const Ref<Transform>& star) {
-        return star->gameObject()->activeSelf();
-      });
-  // Without either, the shade would only darken the foot of the art.
-  SetActive(shade, status || stars);
-}
+void CardSUI::SetRankMark(bool isRank) { SetActive(starRoot, isRank); }
 
 void CardSUI::SetImage(std::string code, int imageId) {
   if (code.empty()) return;

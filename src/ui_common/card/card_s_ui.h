@@ -92,8 +92,6 @@ class CardSUI : public UIBase, private ShownCard {
                   Action<> iconLoaded, std::string tagName, int count, int loadingCardId);
   void LookUpRecord();
   void BindButton(Action<> onClick, Action<> onLongPressInit, Action<> onLongPress);
-  /// Shows the shade under the stars and the status line exactly while one of them shows.
-  void ShowShade();
 
   OptionalRef<RawImage> image;
   OptionalRef<GameObject> imageDefault;
@@ -116,7 +114,6 @@ class CardSUI : public UIBase, private ShownCard {
   OptionalRef<Animation> rarityAnm;
   OptionalRef<GameObject> goMatchEffect;
   OptionalRef<GameObject> glint;  // Laid over the rarity mark; the rarity loop flashes it.
-  OptionalRef<GameObject> shade;  // The dark backing of the stars and the status line.
 
   bool isNoUser = false;
   bool isURPlus = false;
@@ -125,7 +122,7 @@ class CardSUI : public UIBase, private ShownCard {
   Coroutine coRarityAnim;
   FIELDS(CardSUI, image, imageDefault, button, attrImage, skillImage1, skillImage2, rareImage,
          statusText, statusText_StageSin, lvText, starRoot, starObj, dateObj, dateText, countObj,
-         countNumText, newObj, movieStillMarkObj, rarityAnm, goMatchEffect, glint, shade)
+         countNumText, newObj, movieStillMarkObj, rarityAnm, goMatchEffect, glint)
 };
 
 }  // namespace TAVRO::Common::Card

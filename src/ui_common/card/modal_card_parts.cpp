@@ -33,6 +33,8 @@ void ModalCardParts::Awake() {
   SetActive(cardImageDefault, true);
 }
 
+// A dialog thrown away unanswered takes its back action with it: left on the stack, it would do
+// nothing and hold the back key.
 void ModalCardParts::OnDestroy() {
   UIBase::OnDestroy();
   BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});
@@ -102,6 +104,8 @@ void ModalCardParts::Init(Shared<Data::CardFragmentData> fragmentData, Action<> 
   BackButtonManager::SetBackAction({this, &ModalCardParts::OnClick_Close});
 }
 
+// Once only: the buttons act once, but the area behind the frame answers every tap, so a tap
+// there after a button (or a second one) would call the caller's action again while it closes.
 void ModalCardParts::OnClick_Close() {
   if (isFinished) return;
   BackButtonManager::DelItemBackAction({this, &ModalCardParts::OnClick_Close});

@@ -38,7 +38,6 @@ void ModalHowToGetCard::Awake() {
   SetText(textCardName, "");
   SetActive(buttonParts, false);
   CanvasExtension::SetCanvasCamera(canvas);
-  buttonHowToGetPrefab->SetActive(false);
 }
 
 // The back key presses the close button, sound and all.
@@ -124,6 +123,8 @@ void HowToGetCardController::UpdateView(TargetAccess _targetAccess) {
   SetRows();
 }
 
+// The none text follows the rows on every rebuild: one left from before would say "none" over the
+// rows a newer answer brought, or be missing under none.
 void HowToGetCardController::SetRows() {
   SetAccess(CardId, true);
   SetRoute(CardId);

@@ -90,7 +90,6 @@ void ModalHowToGetReward::Awake() {
     buttonOutSide->SetButtonListener({this, &ModalHowToGetReward::Close});
   }
   SetActive(textFragmentNum, false);
-  buttonHowToGetPrefab->SetActive(false);
 }
 
 // An app that suspends itself hides the dialogs over it; the back key must not close one unseen.

@@ -30,8 +30,8 @@ void EffectLoader::LoadTexture(Ref<GameObject> particle, std::string textureName
       std::string(kEffectDirectory) + textureName,
       {kNoOwner,
        [particle, own, callback = std::move(callback)](Ref<Texture> texture) {
-         if (!texture || !particle || !own) return;
-         PutOnParticles(particle, own, texture);
+         if (!texture) return;
+         if (particle && own) PutOnParticles(particle, own, texture);
          callback();
        }},
       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, LoadTagGenerator::TagNameHome,

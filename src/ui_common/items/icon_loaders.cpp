@@ -21,7 +21,7 @@ std::optional<std::string> CollectionCode(int collectionId) {
 
 Step LoadFromBundle(std::string bundle, std::string asset, Action<Ref<Texture>> callback) {
   const Ref<AssetBundles::Operation> operation =
-      AssetBundles::Manager::LoadAsset<Texture>(bundle, asset);
+      AssetBundles::Manager::LoadAsset(bundle, asset, nullptr, "");
   co_await operation;
   const bool failed = !operation || operation->Error() != AssetBundles::AssetBundleError::None;
   callback(failed ? nullptr : operation->GetAsset<Texture>());
@@ -223,21 +223,17 @@ Step CharaIconLoader::LoadStep(IconType iconType, Ref<RawImage> image, int chara
   Global<CharaIconState>().isLoading = true;
   BehaviourBase::SetActive(image, false);
   const auto arrived = MakeShared<bool>(false);
-  const std::string path = PathOf(iconType, chara_id);
-  // No picture has an empty name, so that answer needs no asking.
-  if (path.empty()) *arrived = true;
-  if (!path.empty())
-    OrbisUtil::GeneralImageManager::Load(path,
-                                         {kNoOwner,
-                                          [image, arrived](Ref<Texture> texture) {
-                                            if (texture) {
-                                              UIBase::SetTexture(image, texture);
-                                              BehaviourBase::SetActive(image, true);
-                                            }
-                                            *arrived = true;
-                                          }},
-                                         OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
-                                         Common::LoadTagGenerator::TagNameHome, true);
+  OrbisUtil::GeneralImageManager::Load(PathOf(iconType, chara_id),
+                                       {kNoOwner,
+                                        [image, arrived](Ref<Texture> texture) {
+                                          if (texture) {
+                                            UIBase::SetTexture(image, texture);
+                                            BehaviourBase::SetActive(image, true);
+                                          }
+                                          *arrived = true;
+                                        }},
+                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                       Common::LoadTagGenerator::TagNameHome, true);
   while (!*arrived) co_await NextFrame();
   callback();
   Global<CharaIconState>().isLoading = false;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "backgrounds/entry.h"
+#include "content/bundles/manager.h"
+#include "content/bundles/utility.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
@@ -60,19 +61,18 @@ void ItemSUI::ButtonLongPressTime(float seconds) {
 }
 
 void ItemSUI::Init(int itemId, int getCount, int haveCount, int maxCount, bool shortageIsRed,
-                   bool isBoost, int setVisibleLimit, std::string tagName) {
+                   bool isBoost, int setVisibleLimit, std::string tagName, bool /*bReuse*/) {
   Init(Data::ItemDataManager::Get(itemId), getCount, haveCount, maxCount, shortageIsRed, isBoost,
        nullptr, setVisibleLimit, std::move(tagName));
 }
 
 void ItemSUI::Init(ItemData _itemData, int getCount, int haveCount, int maxCount,
                    bool shortageIsRed, bool isBoost, Action<> iconLoadedAction, int setVisibleLimit,
-                   std::string tagName) {
+                   std::string tagName, bool /*bReuse*/) {
   itemData = std::move(_itemData);
   collectionData = nullptr;
   const auto master = itemData ? itemData->MasterData() : nullptr;
   if (!master) return;
-  currentItemID = master->item_id;
   InitGeneral(master->item_type, master->title, master->ItemIconPath(), getCount, haveCount,
               maxCount, shortageIsRed, master->item_type == ToInt(ItemType::NoctaCard), isBoost,
               std::move(iconLoadedAction), setVisibleLimit, std::move(tagName), false);
@@ -148,7 +148,8 @@ void ItemSUI::SetHaveCount(int haveCount) {
   SetColor(numHaveText, Color::White());
 }
 
-// The details show what this icon shows, not a placeholder.
+// The details show what this icon shows: its collection or its item record, and the id that only
+// Initialize sets without either (with that id alone every other icon would open item 0).
 Step ItemSUI::ViewItemInfo() {
   OnOpenViewItemInfoAction();
   const Ref<Modal::ModalDetailItem> detail =
@@ -174,7 +175,7 @@ void ItemSUI::Initialize(int itemId) {
 
 void ItemSUI::InitCollection(int collectionId) {
   collectionData = Network::ResponseCache::GetMasterCollection(collectionId);
-  SetActive(imageIconDefaultObj, !collectionData);
+  if (!collectionData) SetActive(imageIconDefaultObj, true);
   SetActive(numHaveObj, false);
   SetActive(iconChara, false);
   SetActive(buttonIconUser, false);
@@ -212,7 +213,8 @@ void ItemSUI::InitCollection(int collectionId) {
       }
       return;
     case CollectionType::Image: {
-      LoadWallStill(collectionData->collection_code);
+      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+          LoadWallStill(WallStillImage, WallStill, collectionData->collection_code));
       LoadImage(kImagePicture);
       const auto home = Network::ResponseCache::GetMasterHomeImage(collectionId);
       SetActive(goMarkMovie, home && home->IsMultiBg());
@@ -231,7 +233,8 @@ void ItemSUI::InitCollection(int collectionId) {
                             }});
       return;
     case CollectionType::Still:
-      LoadWallStill(collectionData->collection_code);
+      OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+          LoadWallStill(WallStillImage, WallStill, collectionData->collection_code));
       LoadImage(kStillPicture);
       if (iconChara) iconChara->SetChara(CollectionType::Still, character);
       return;
@@ -252,11 +255,17 @@ void ItemSUI::InitCollection(int collectionId) {
   }
 }
 
-// The wall picture outlives the widget's own steps: it runs on the scene manager's host.
-void ItemSUI::LoadWallStill(const std::string& collectionCode) {
-  const Ref<GameObject> wall = WallStill;
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(SceneVestaire::UI::LoadBackGroundIcon(
-      WallStillImage, collectionCode, {this, [wall] { SetActive(wall, true); }}));
+Step ItemSUI::LoadWallStill(Ref<RawImage> wallImage, Ref<GameObject> wall,
+                            std::string collectionCode) {
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
+      AssetBundle::Utility::GetVestaireBgAssetBundleName(collectionCode), collectionCode, nullptr,
+      "");
+  co_await operation;
+  if (!operation || operation->Error() != AssetBundles::AssetBundleError::None) co_return;
+  const Ref<Texture> texture = operation->GetAsset<Texture>();
+  if (!texture) co_return;
+  SetTexture(wallImage, texture);
+  SetActive(wall, true);
 }
 
 }  // namespace TAVRO::Common::Item

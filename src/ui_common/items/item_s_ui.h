@@ -15,12 +15,13 @@ class ItemSUI : public UIBase {
  public:
   using ItemData = Shared<Data::ItemData>;
 
+  /// `bReuse` is accepted for the callers' sake: an item's own picture is always applied.
   void Init(int itemId, int getCount = -1, int haveCount = -1, int maxCount = -1,
             bool shortageIsRed = false, bool isBoost = false, int setVisibleLimit = -1,
-            std::string tagName = "");
+            std::string tagName = "", bool bReuse = false);
   void Init(ItemData _itemData, int getCount = -1, int haveCount = -1, int maxCount = -1,
             bool shortageIsRed = false, bool isBoost = false, Action<> iconLoadedAction = nullptr,
-            int setVisibleLimit = -1, std::string tagName = "");
+            int setVisibleLimit = -1, std::string tagName = "", bool bReuse = false);
   /// The form for what is not in the store, such as a lineup's reward.
   void InitGeneral(int itemType, std::string name, std::string iconPath, int getCount = -1,
                    int haveCount = -1, int maxCount = -1, bool shortageIsRed = false,
@@ -68,7 +69,9 @@ class ItemSUI : public UIBase {
   void Awake() override;
 
  private:
-  void LoadWallStill(const std::string& collectionCode);
+  /// The picture of a picture or still collection, from its wall bundle; `wall` shows with it.
+  static Step LoadWallStill(Ref<RawImage> wallImage, Ref<GameObject> wall,
+                            std::string collectionCode);
 
   OptionalRef<Image> baseImage;
   OptionalRef<Transform> rectBase;
