@@ -19,8 +19,6 @@ namespace {
 
 using namespace Network;
 
-/// A game server that refused the master data is asked again after a pause, not in a tight loop.
-constexpr float kSecondsBetweenMetaRequests = 1;
 constexpr std::chrono::milliseconds kSaveCheckInterval{10};
 
 struct MasterLoader {
@@ -140,30 +138,29 @@ Step MetaDataManager::Request(LanguageId languageId, std::string version) {
 }
 
 Step MetaDataManager::RequestMeta(LanguageId languageId, std::string version) {
-  const auto request = New<Api::MetaGetData>();
-  request->post_data.language_id = ToInt(languageId);
-  co_await request->Send(QueueType::Less);
   // A reply that calls the version asked for out of date (MetaMismatch) ends the asking: sent
   // again for the same version, it would be answered the same way for ever, and the title would
   // never end its load.
-  while (request->Status != Status::Success) {
-    co_await RealSeconds(kSecondsBetweenMetaRequests);
+  for (;;) {
+    const auto request = New<Api::MetaGetData>();
+    request->post_data.language_id = ToInt(languageId);
     co_await request->Send(QueueType::Less);
+    if (request->Status != Status::Success) continue;
+    SaveFile(std::move(request->RawDatas), languageId, version);
+    co_return;
   }
-  SaveFile(std::move(request->RawDatas), languageId, version);
 }
 
 Step MetaDataManager::LoadFile(LanguageId languageId) {
-  auto& loader = Global<MasterLoader>();
-  const MasterFileCache files = loader.Files();
+  const MasterFileCache files = Global<MasterLoader>().Files();
   std::optional<std::string> rawDatas =
       co_await InBackground([files] { return files.ReadReply(); });
 
   const auto meta = New<Api::MetaGetData>();
   if (rawDatas) {
     NetworkManager::AddNetworkLog(fmt::format("metadata laoded. version local={} server={} len={}",
-                                              loader.localVersion, ServerConfig::Version(),
-                                              rawDatas->size()));
+                                              Global<MasterLoader>().localVersion,
+                                              ServerConfig::Version(), rawDatas->size()));
     co_await Wire::ReadReply(meta, std::move(*rawDatas));
   }
   // Only good replies are ever saved, so a file without a verdict is a damaged one.
