@@ -1,5 +1,12 @@
 #include "content/bundles/www.h"
 
+#include <fcntl.h>
+#include <fmt/chrono.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -60,7 +67,9 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
     }
   }
 
-  /// Drops an unfinished file, which then never replaces the one before it.
+  /// Drops an unfinished file, which then never replaces the one before it. Kept, a cut transfer
+  /// would leave a part of a file in the cache, and the opening movie, fetched only while its file
+  /// is missing, would stay broken for good.
   void Close() {
     const std::lock_guard lock(mutex);
     fs.reset();
@@ -250,19 +259,24 @@ void WWW::StartOpen() {
   state = 2;
 }
 
-// The file's creation time is left out: the library reads no birth time on every file system.
+// The birth time is read with statx: not every file system records one, and then the trace says
+// so in place of the line.
 void WWW::TraceCachedFile() const {
   if (!Manager::IsEnableCrashlyticsLog) return;
-  std::error_code failure;
-  const auto size = std::filesystem::file_size(savePath, failure);
-  if (failure) {
-    Trace(fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] {}", failure.message()));
+  struct statx status {};
+  if (statx(AT_FDCWD, savePath.c_str(), 0, STATX_BTIME | STATX_SIZE, &status) != 0) {
+    Trace(fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] {}", std::strerror(errno)));
     return;
   }
+  if (!(status.stx_mask & STATX_BTIME)) {
+    Trace("[AssetBundles.WWW.UpdateLoadOrDownload] the file system records no creation time");
+    return;
+  }
+  const std::tm created = fmt::gmtime(static_cast<std::time_t>(status.stx_btime.tv_sec));
   Trace(
       fmt::format("[AssetBundles.WWW.UpdateLoadOrDownload] nothing download file. hash={}, "
-                  "version={}, fileSize={}",
-                  hash.ToString(), ServerConfig::Version(), size));
+                  "version={}, CreationTimeUtc={:%Y-%m-%d %H:%M:%S}, fileSize={}",
+                  hash.ToString(), ServerConfig::Version(), created, status.stx_size));
 }
 
 bool WWW::IsNeedDownload(const Path& savePath, Hash128 hash) {

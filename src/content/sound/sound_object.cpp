@@ -1,6 +1,13 @@
 #include "content/sound/sound_object.h"
 
 namespace Sound {
+namespace {
+
+// Music is the last to give way.
+constexpr int kBgmPriority = 0;
+constexpr int kOtherPriority = 128;
+
+}  // namespace
 
 COMPONENT(SoundObject)
 
@@ -20,8 +27,8 @@ void SoundObject::SetUp(const Ref<AudioClip>& sound, bool loop, float volume, bo
   source->clip = sound;
   source->loop = loop;
   source->volume = volume;
+  source->priority = SoundType == Sound::SoundType::BGM ? kBgmPriority : kOtherPriority;
   source->mute = mute;
-  // No priority is set: the mixer has no voice limit, so every source is heard and none is dropped.
 }
 
 void SoundObject::Play(const Ref<AudioClip>& sound, bool loop, float volume, bool mute) {

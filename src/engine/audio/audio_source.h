@@ -16,6 +16,9 @@ class AudioSource : public SoundEmitter {
   float time() const { return playback_ ? static_cast<float>(playback_->seconds()) : 0; }
 
   OptionalRef<AudioClip> clip;
+  /// 0 the most important, 256 the least: which sources give way first where a mixer runs short of
+  /// voices. This mixer never does, so every source sounds whatever its priority.
+  int priority = 128;
 
  private:
   std::shared_ptr<Playback> playback_;
