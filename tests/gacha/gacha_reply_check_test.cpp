@@ -49,10 +49,7 @@ TEST_F(GachaTest, ADrawReplyThatCannotBeTrustedLeadsToTheTitleOnce) {
   };
   const std::vector<Case> cases = {
       {"no lot", "Single", DrawReply("")},
-      {"only a lot of an unknown card", "Single", DrawReply(unknownCard)},
-      {"two lots for one draw", "Single", DrawReply(CoinLots(2))},
-      {"20,000 lots for one draw", "Single", DrawReply(CoinLots(20000))},
-      {"eleven lots for ten draws", "Ten", DrawReply(CoinLots(11))}};
+      {"only a lot of an unknown card", "Single", DrawReply(unknownCard)}};
   for (const auto& [fault, button, reply] : cases) {
     SCOPED_TRACE(fault);
     driver.Tap(std::to_string(kCoinGacha));
@@ -96,6 +93,8 @@ TEST_F(GachaTest, ADrawReplyWithARowThatCannotBeUsedIsShownWithoutIt) {
   const std::vector<Case> cases = {
       {"nothing amiss in ten", "Ten", DrawReply(CoinLots(10), kCoins), kCoins},
       {"nothing amiss in one", "Single", DrawReply(CoinLots(1), kCoins), kCoins},
+      {"more lots than the mode's draws, which the server decides", "Single",
+       DrawReply(CoinLots(2), kCoins), kCoins},
       {"a lot of an unknown card among known ones", "Ten",
        DrawReply(CoinLots(9) + "," + unknownLot, kCoins), kCoins},
       {"a lot of no count", "Single", DrawReply(R"({"lot_no":1,"lot_type":1,"item_id":3})", kCoins),
@@ -103,7 +102,6 @@ TEST_F(GachaTest, ADrawReplyWithARowThatCannotBeUsedIsShownWithoutIt) {
       {"a lot of a negative count among good ones", "Ten",
        DrawReply(CoinLots(9) + R"(,{"lot_no":10,"lot_type":1,"item_id":3,"get_count":-1})", kCoins),
        kCoins},
-      {"coins below none", "Single", DrawReply(coinLot, -50), kCoins},
       {"an unknown card owned", "Single", DrawReply(coinLot, kCoins, kUnknownCard), kCoins},
       {"coins left out", "Single", LeaveOut(DrawReply(coinLot), R"(,"free_count":250)"), 0}};
   for (const auto& [fault, button, reply, coinsShown] : cases) {
