@@ -104,48 +104,12 @@ TEST_F(RecordTest, ItemTotalsDoNotWrap) {
   EXPECT_EQ((Item::List{.paid_count = INT_MAX, .free_count = 1}.TotalCount()), INT_MAX);
 }
 
-// A count that a reply leaves out is no count of 0: the reply is refused like one below zero.
+// A birthday or bond count that a reply leaves out is no count of 0: the reply is refused like one
+// below zero.
 TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
   const auto isSound = []<class Record>(std::type_identity<Record>, const char* json) {
     return Parse<Record>(json).IsSound();
   };
-  constexpr std::type_identity<Shop> kShop;
-  EXPECT_TRUE(isSound(kShop, "{'list':[]}")) << "a sum paid left out reads as none paid";
-  EXPECT_FALSE(isSound(kShop, "{'pay_sum':-1,'list':[]}"));
-
-  constexpr std::type_identity<Gacha> kGacha;
-  EXPECT_TRUE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1,'count':0}]}]}]}"));
-  EXPECT_FALSE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1}]}]}]}"));
-
-  constexpr std::type_identity<BoxGacha> kBox;
-  EXPECT_TRUE(isSound(kBox, R"({'point':5,'list':[{'point':5,'box':[
-      {'reward':[{'reward_id':1,'get_count':0}]}]}]})"));
-  EXPECT_FALSE(isSound(kBox, "{'list':[]}"));
-  EXPECT_FALSE(isSound(kBox, "{'point':5,'list':[{'box':[]}]}"));
-  EXPECT_FALSE(
-      isSound(kBox, "{'point':5,'list':[{'point':5,'box':[{'reward':[{'reward_id':1}]}]}]}"));
-
-  constexpr std::type_identity<Quest> kQuest;
-  const auto quest = [](const char* part) {
-    return fmt::format("{{'list':[{{'chapter':[{{'mode':[{{'part':[{}]}}]}}]}}]}}", part);
-  };
-  EXPECT_TRUE(isSound(kQuest, quest("{'id':1,'play_count':0,'add_play_count':0}").c_str()));
-  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'play_count':2}").c_str()));
-  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'add_play_count':1}").c_str()));
-  constexpr std::type_identity<PartResult> kPartResult;
-  EXPECT_TRUE(isSound(kPartResult, "{'part':{'id':1,'play_count':3,'add_play_count':0}}"));
-  EXPECT_FALSE(isSound(kPartResult, "{'part':{'id':1,'play_count':3}}"));
-  EXPECT_FALSE(isSound(kPartResult, "{}")) << "a result without its part";
-
-  constexpr std::type_identity<Fragment> kFragment;
-  EXPECT_TRUE(isSound(kFragment, "{'list':[{'item_id':71,'have_num':0}]}"));
-  EXPECT_FALSE(isSound(kFragment, "{'list':[{'item_id':71}]}"));
-
-  constexpr std::type_identity<ReleaseEvent> kEvent;
-  EXPECT_TRUE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'point':0}}]}"));
-  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'special_rate':150}}]}"));
-  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'box_gacha':{'list':[]}}]}"));
-
   constexpr std::type_identity<EventBirthDay> kBirthday;
   EXPECT_TRUE(isSound(kBirthday, "{'id':6,'gacha_count':0,'gacha_max':1}"));
   EXPECT_FALSE(isSound(kBirthday, "{'id':6,'gacha_max':1}"));
@@ -170,7 +134,7 @@ std::string Card(int id, int cardId, int level, int cap, int skill) {
 }
 
 // Where one row of a reply cannot be used, the rest is taken in without it; a count left out
-// reads as none.
+// reads as none, and one below none is the server's to send.
 TEST_F(RecordTest, RowsThatTheGameCannotUseAreLeftOutAndTheRestKept) {
   SetMaster(R"({'master_chara_card':{'list':[{'card_id':1001}]},
     'master_memory_card':{'list':[{'card_id':2001}]},
@@ -190,29 +154,23 @@ TEST_F(RecordTest, RowsThatTheGameCannotUseAreLeftOutAndTheRestKept) {
 
   const std::string items = R"({'list':[{'id':3,'paid_count':0,'free_count':7},{'id':6,
     'paid_count':2},{'id':99,'free_count':1},{'id':10,'paid_count':-1,'free_count':4}]})";
-  EXPECT_THAT(Kept<Item>(items, &Item::list, &Item::List::id), ElementsAre(3, 6));
+  EXPECT_THAT(Kept<Item>(items, &Item::list, &Item::List::id), ElementsAre(3, 6, 10));
   EXPECT_EQ(Parse<Item>(items).list[1]->TotalCount(), 2);
-
-  auto shop = Parse<Shop>(
-      "{'list':[{'lineup':[{'id':1,'buy_count':2},{'id':2},{'id':3,'buy_count':-1}]}]}");
-  shop.LeaveOutUnusableRows();
-  EXPECT_EQ(shop.list[0]->lineup.size(), 2);
-  EXPECT_EQ(shop.list[0]->lineup[1]->buy_count, 0);
 
   const std::string presents = R"({'list':[{'id':1,'reward_item':[{'item_id':6,'count':1}]},
     {'id':2,'reward_item':[{'item_id':6}]},{'id':3,'reward_item':[{'item_id':6,'count':-2}]},
     {'id':4,'card_id':9999,'card_type':1},{'id':5,'card_id':1001,'card_type':1},
     {'id':6,'card_result':{'card_id':9999,'card_type':2}}]})";
-  EXPECT_THAT(Kept<Present>(presents, &Present::list, &Present::List::id), ElementsAre(1, 2, 5));
+  EXPECT_THAT(Kept<Present>(presents, &Present::list, &Present::List::id), ElementsAre(1, 2, 3, 5));
   EXPECT_THAT(Kept<PresentResult>(presents, &PresentResult::list, &PresentResult::List::id),
-              ElementsAre(1, 2, 4, 5));
+              ElementsAre(1, 2, 3, 4, 5));
 
   const std::string lots = R"({'lot':[{'lot_no':1,'item_id':3,'get_count':1},
     {'lot_no':2,'card_id':9999,'card_type':1},{'lot_no':3,'item_id':3,'get_count':-1},
     {'lot_no':4,'item_id':3},{'lot_no':5,'card_id':1001,'card_type':1,
       'card_result':{'card_id':1001,'card_type':1,'item':[{'id':3,'count':-5}]}}]})";
   EXPECT_THAT(Kept<GachaResult>(lots, &GachaResult::lot, &GachaResult::Lot::lot_no),
-              ElementsAre(1, 4));
+              ElementsAre(1, 4, 5));
 }
 
 TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {

@@ -69,8 +69,6 @@ struct Fragment : ResponseBase {
     std::string get_datetime;
     FIELDS(List, item_id, have_num, get_no, get_datetime)
 
-    void OnBeforeDeserialize() { have_num = kUntoldCount; }
-
     DATE_PROPERTY(GetDatetime, get_datetime)
   };
 
@@ -78,8 +76,6 @@ struct Fragment : ResponseBase {
   FIELDS(Fragment, list)
 
   void Cache() const;
-  /// No count below zero, and none left out.
-  bool IsSound() const;
 };
 
 /// The card list comes in pages.

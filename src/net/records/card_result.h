@@ -19,7 +19,7 @@ struct CardResult : ResponseBase {
   Array<Shared<Item>> item;
   FIELDS(CardResult, card_id, card_type, card_lv, result_type, item)
 
-  /// No card, or one the master data know; and no item given fewer than none times.
+  /// No card, or one the master data know.
   bool IsUsable() const;
 };
 

@@ -64,8 +64,6 @@ struct ReleaseEvent : ResponseBase {
       FIELDS(Hunt, point, special_rate, reward_page, reward_end, is_loop, boost, reward,
              reward_card)
 
-      void OnBeforeDeserialize() { point = kUntoldCount; }
-
       DATE_PROPERTY(RewardEnd, reward_end)
     };
 
@@ -170,8 +168,6 @@ struct ReleaseEvent : ResponseBase {
   FIELDS(ReleaseEvent, list)
 
   void Cache() const;
-  /// No event points below zero, and none left out; each box gacha sound.
-  bool IsSound() const;
 };
 
 /// The event icons of the home screen and the launcher.

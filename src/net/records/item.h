@@ -20,7 +20,7 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
-  /// Items the master data do not know, or held fewer than none times.
+  /// Items the master data do not know.
   void LeaveOutUnusableRows();
 };
 

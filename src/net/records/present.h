@@ -44,7 +44,7 @@ struct Present : ResponseBase {
   FIELDS(Present, list)
 
   void Cache() const;
-  /// Presents of a card or an item that the game cannot give.
+  /// Presents of a card that the master data do not know.
   void LeaveOutUnusableRows();
 };
 
@@ -66,7 +66,7 @@ struct PresentResult : ResponseBase {
 
   Shared<List> getPresentByID(int id) const { return FindRow(list, &List::id, id); }
   void Cache() const;
-  /// Presents of a card or an item that the game cannot give.
+  /// Presents of a card that the master data do not know.
   void LeaveOutUnusableRows();
 };
 

@@ -1,6 +1,7 @@
 // The rows of a reply that the game cannot use: a card, item or level that the master data do not
-// have, or a count below none. Each is taken out and named in the logs, and the rest of the reply
-// is taken in, so that the player plays on without it rather than behind a refused reply.
+// have, which every screen that shows the row would stop at, looking its master row up; and a
+// draw's lot given fewer than none times. Each is taken out and named in the logs, and the rest of
+// the reply is taken in, so that the player plays on without it rather than behind a refused reply.
 #include "engine/reflect/json.h"
 #include "net/enums/card.h"
 #include "net/network_manager.h"
@@ -10,7 +11,6 @@
 #include "net/records/item.h"
 #include "net/records/present.h"
 #include "net/records/row_search.h"
-#include "net/records/shop.h"
 #include "net/response_cache.h"
 #include "platform/analytics/event_manager.h"
 
@@ -62,15 +62,13 @@ void LeaveOutUnusableCards(Array<Shared<List>>& list, CardType type) {
   });
 }
 
-/// A present's card and items, as it lies in the post box or as it was received.
+/// A present's card, as it lies in the post box or as it was received.
 template <class Row>
 bool IsPresentUsable(const Row& present) {
   if constexpr (requires { present.card_id; }) {
     if (present.card_id != 0 && !IsKnownCard(present.card_id, present.card_type)) return false;
   }
-  return !HasRow(present.reward_item, [](const ItemCount& item) {
-    return !IsCountHeld(item.count);
-  }) && (!present.card_result || present.card_result->IsUsable());
+  return !present.card_result || present.card_result->IsUsable();
 }
 
 bool IsGivenWell(int cardId, int cardType, const Shared<CardResult>& result, int count) {
@@ -98,8 +96,7 @@ bool IsKnownCard(int cardId, int cardType) {
 
 bool CardResult::IsUsable() const {
   // A lot of an item carries an empty result: no card.
-  return (card_id == 0 || IsKnownCard(card_id, card_type)) &&
-         !HasRow(item, [](const Item& row) { return !IsCountHeld(row.count); });
+  return card_id == 0 || IsKnownCard(card_id, card_type);
 }
 
 void CharaCard::LeaveOutUnusableRows() { LeaveOutUnusableCards(list, CardType::Character); }
@@ -107,16 +104,7 @@ void CharaCard::LeaveOutUnusableRows() { LeaveOutUnusableCards(list, CardType::C
 void MemoryCard::LeaveOutUnusableRows() { LeaveOutUnusableCards(list, CardType::Memory); }
 
 void Item::LeaveOutUnusableRows() {
-  LeaveOut(list, "an item", [](const List& row) {
-    return IsKnownItem(row.id) && IsCountHeld(row.paid_count) && IsCountHeld(row.free_count);
-  });
-}
-
-void Shop::LeaveOutUnusableRows() {
-  for (List& shop : EachRow(list)) {
-    LeaveOut(shop.lineup, "a lineup",
-             [](const List::Lineup& lineup) { return IsCountHeld(lineup.buy_count); });
-  }
+  LeaveOut(list, "an item", [](const List& row) { return IsKnownItem(row.id); });
 }
 
 void Present::LeaveOutUnusableRows() { LeaveOut(list, "a present", IsPresentUsable<List>); }
