@@ -46,9 +46,8 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   static std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product);
 
   static std::vector<StoreProduct> Products();
-  static bool HasProduct(std::string_view productId) {
-    return IsExistInstance() && GetProduct(std::string(productId)).has_value();
-  }
+  /// Whether the store lists the product. Asking is no failure: nothing is reported.
+  static bool HasProduct(std::string_view productId);
   static bool IsInitialized() { return IsExistInstance() && Instance()->m_bInit; }
   static const std::vector<StoreProduct>& PendingProducts() { return Instance()->m_vPendingList; }
   static const std::vector<StoreProduct>& PendingSubscriptionProducts() {
