@@ -18,6 +18,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "engine/driver/screen_survey.h"
+#include "engine/scene/scenes.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
@@ -180,6 +181,18 @@ void OpenPreparation(GameSession& game) {
   game.WaitUntil([&] { return game.driver.IsTappable("Start"); }, "the start button");
 }
 
+/// The rhythm game's main component, looked for among its scene's top-level objects alone: a
+/// search of every object by name, once a frame, cost the rhythm game's thousands of objects
+/// about a fifth of the wait it measured.
+Ref<TAVRO::RhythmGame::Main> RhythmGame() {
+  const Ref<Scene> scene = Scenes::Find("SceneRhythmGame");
+  if (!scene) return nullptr;
+  for (const Ref<GameObject>& root : scene->GetRootGameObjects()) {
+    if (const auto game = root->GetComponent<TAVRO::RhythmGame::Main>()) return game;
+  }
+  return nullptr;
+}
+
 /// From the start button to the battle's first frame with nothing over it.
 double StartBattle(GameSession& game) {
   OpenPreparation(game);
@@ -188,8 +201,7 @@ double StartBattle(GameSession& game) {
   game.driver.TapAt(start);
   game.WaitUntil(
       [] {
-        const Ref<GameObject> scene = GameObject::Find("SceneRhythmGame");
-        const auto game = scene ? scene->GetComponent<TAVRO::RhythmGame::Main>() : nullptr;
+        const auto game = RhythmGame();
         return game && game->currentState() == TAVRO::RhythmGame::Main::State::GameMain &&
                !LoadingManager::IsViewSimple() && !FadeManager::IsExec();
       },

@@ -30,6 +30,13 @@ struct MovieViews {
   FIELDS(MovieViews, list)
 };
 
+/// The movie that the last one watched to the end leads to, which the home announces.
+struct NextMovie {
+  static constexpr std::string_view kDocument = "next_movie";
+  int movie_id = 0;
+  FIELDS(NextMovie, movie_id)
+};
+
 const std::vector<AppMovie>& AppMovies(Call& call) {
   return call.Table<AppMovie>("umbracast_movies");
 }
@@ -98,15 +105,43 @@ void BreakMovie(CallOf<Api::InfoBreakMovie>& call) {
 }
 REGISTER(Operation, Serve<BreakMovie>())
 
+/// The first of a movie's next ones that the app lists, or 0.
+int NextAppMovie(Call& call, int movieId) {
+  const auto master = call.master().master_movie.GetById(movieId);
+  if (!master) return 0;
+  for (const auto& next : master->next)
+    if (FindAppMovie(call, next->movie_id)) return next->movie_id;
+  return 0;
+}
+
 void EndMovie(CallOf<Api::InfoEndMovie>& call) {
   auto& view = ViewOf(call, call.body.movie_id);
   view.status = ToInt(MovieStatus::Played);
   view.progress = Percent(call.body.progress);
   view.update_datetime = call.now.ToString();
+  if (const int next = NextAppMovie(call, call.body.movie_id))
+    call.Get<NextMovie>().movie_id = next;
 }
 REGISTER(Operation, Serve<EndMovie>())
 
 REGISTER(Operation, ServeRecords<Api::InfoGetMovieList>())
+
+/// The next movie while the player has not begun it: new once it shows, else when it will.
+void FillMovieSave(Call& call, Response::MovieSave& record) {
+  const int next = call.Get<NextMovie>().movie_id;
+  const auto master = call.master().master_movie.GetById(next);
+  if (!master) return;
+  const bool begun = call.Get<MovieViews>().list.Find([&](auto& view) {
+    return view->movie_id == next && view->Status() != MovieStatus::Unplayed;
+  }) != nullptr;
+  if (begun) return;
+  record.next_movie_id = next;
+  if (ReadTime(master->start) <= call.now)
+    record.is_new = 1;
+  else
+    record.release_datetime = master->start;
+}
+REGISTER(RecordSource, Supply<FillMovieSave>())
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "debug/rhythm_debug_menu_ui.h"
 
-#include <cmath>
-
 #include "core/fade/fade_manager.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/scenes.h"
@@ -12,7 +10,6 @@
 #include "engine/ui/widgets/toggle.h"
 
 #if TAVRO_DEVELOPER_SCENES
-COMPONENT(DebugSliderOptionItem)
 COMPONENT(DebugMenuUI)
 #endif
 
@@ -27,8 +24,6 @@ struct DebugStartRequest {
   bool requested = false;
 };
 
-float RoundToHundredths(float value) { return std::round(value * 100.0f) / 100.0f; }
-
 /// A dropdown's kept index, clamped to 0..the option count; the dropdown itself holds its value
 /// to one of its options.
 int StoredIndex(const char* key, int fallback, const Ref<Dropdown>& dropdown) {
@@ -37,32 +32,6 @@ int StoredIndex(const char* key, int fallback, const Ref<Dropdown>& dropdown) {
 }
 
 }  // namespace
-
-void DebugSliderOptionItem::Initialize(float min, float max, std::string desc, bool wholeNumber,
-                                       bool roundValue, Action<float> onValueChanged) {
-  descBase = std::move(desc);
-  bRound = roundValue;
-  slider->minValue = min;
-  slider->maxValue = max;
-  slider->wholeNumbers = wholeNumber;
-  slider->onValueChanged.RemoveAllListeners();
-  slider->onValueChanged.AddListener({this, [this, onValueChanged](float value) {
-                                        const float shown =
-                                            bRound ? RoundToHundredths(value) : value;
-                                        UpdateDescriptionText(shown);
-                                        if (onValueChanged) onValueChanged(shown);
-                                      }});
-  slider->SetValue(min);
-  UpdateDescriptionText(min);
-}
-
-void DebugSliderOptionItem::SetCurrentValue(float value) { slider->SetValue(value); }
-
-float DebugSliderOptionItem::CurrentValue() const { return slider->value(); }
-
-void DebugSliderOptionItem::UpdateDescriptionText(float value) {
-  textDescription->text = fmt::format("{}:{}", descBase, value);
-}
 
 void DebugMenuUI::RequestDebugStart() { Global<DebugStartRequest>().requested = true; }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/debug_slider_option_item.h"
 #include "core/ui/ui_base.h"
 #include "debug/developer_scenes.h"
 
@@ -16,25 +17,6 @@ class Slider;
 class Text;
 class Toggle;
 }  // namespace engine
-
-/// A labelled slider: "label:value" beside it.
-class DebugSliderOptionItem : public UIBase {
- public:
-  /// With `roundValue` a new value is rounded to two decimals before it is shown and reported.
-  void Initialize(float min, float max, std::string desc, bool wholeNumber, bool roundValue,
-                  Action<float> onValueChanged);
-  void SetCurrentValue(float value);
-  float CurrentValue() const;
-  void UpdateDescriptionText(float value);
-
- private:
-  Ref<Text> textDescription;
-  Ref<Slider> slider;
-  FIELDS(DebugSliderOptionItem, textDescription, slider)
-
-  std::string descBase;
-  bool bRound = false;
-};
 
 class DebugMenuUI : public UIBase {
  public:

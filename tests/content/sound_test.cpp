@@ -32,6 +32,13 @@ class SoundTest : public ContentTest {
     for (int frame = 0; frame < 600 && !condition(); ++frame) host.RunFrame();
     ASSERT_TRUE(condition());
   }
+  /// Leaves "bgm001" on its way out towards "bgm002", once that has loaded.
+  void FadeOutBgm001() {
+    Manager::PlayBGM("bgm001", BgmFadeType::CutInOut, 0);
+    FramesUntil([] { return Track("bgm001") && Track("bgm001")->IsPlaying(); });
+    Manager::PlayBGM("bgm002", BgmFadeType::FadeInOut, 2);
+    FramesUntil([] { return Track("bgm001")->Volume() < 0.9f; });
+  }
 };
 
 TEST_F(SoundTest, ATapSoundsInTheSameFrameWithoutADownload) {
@@ -100,6 +107,32 @@ TEST_F(SoundTest, ACancelledCrossFadeLeavesNoTrackBehind) {
   FramesUntil([] { return Tracks().size() == 1 && Track("bgm003"); });
   for (int frame = 0; frame < 60; ++frame) host.RunFrame();
   EXPECT_EQ(Tracks().size(), 1u);
+}
+
+// A fade-out cut short by a request for the same track brings it back; one cut short by a request
+// for another track goes on down while that one loads.
+TEST_F(SoundTest, ATrackAskedForAgainDuringItsFadeOutComesBack) {
+  FadeOutBgm001();
+  Manager::PlayBGM("bgm001", BgmFadeType::FadeInOut, 2);
+  for (int frame = 0; frame < 120; ++frame) host.RunFrame();
+  ASSERT_TRUE(Track("bgm001"));
+  EXPECT_TRUE(Track("bgm001")->IsPlaying());
+  EXPECT_FLOAT_EQ(Track("bgm001")->Volume(), Manager::VolumeBGM());
+}
+
+TEST_F(SoundTest, AnotherTrackAskedForDuringAFadeOutLetsItFadeOn) {
+  FadeOutBgm001();
+  const Ref<SoundObject> track = Track("bgm001");
+  float loudest = track->Volume();
+  Manager::PlayBGM("bgm003", BgmFadeType::FadeInOut, 2);
+  int frames = 0;
+  for (; frames < 600 && track && track->Id != "bgm003"; ++frames) {
+    host.RunFrame();
+    EXPECT_LE(track->Volume(), loudest) << "frame " << frames;
+    loudest = track->Volume();
+  }
+  EXPECT_GT(frames, 1);
+  FramesUntil([] { return Track("bgm003") && Track("bgm003")->IsPlaying(); });
 }
 
 TEST_F(SoundTest, AVoiceLoadsByIdAndCountsAsPlayingWhileItLoads) {

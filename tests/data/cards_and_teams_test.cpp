@@ -127,6 +127,25 @@ TEST_F(CardStoreTest, AnEnemyTeamHasTheStagesCardsAtTheirLevels) {
   EXPECT_THAT(enemy.param(), ElementsAre(810, 0, 0));
 }
 
+// The last widget to stop showing the card's animated still unloads it when the count is 0.
+TEST_F(CardStoreTest, TheMovieStillIsCountedForTheCardsCurrentImageOnly) {
+  CardData& card = *CardDataManager::GetCharaCardByCardID(1);  // Shows image 0.
+  const auto use = [&](int imageNo, bool isEnd) { card.UseMovieStill(imageNo, isEnd); };
+  use(0, false);
+  use(0, false);
+  use(0, true);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+  use(1, true);  // Another image's end changes nothing.
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+  EXPECT_EQ(card.GetUseMovieStillNum(1), 0);
+  use(0, true);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 0);
+  use(0, false);
+  use(1, false);  // A start for another image starts the count again, as does coming back.
+  use(0, false);
+  EXPECT_EQ(card.GetUseMovieStillNum(0), 1);
+}
+
 TEST_F(CardStoreTest, TheBattlesSinsScaleInSinglePrecision) {
   using enum Network::SinsType;
   auto& battle = TeamDataManager::battle();

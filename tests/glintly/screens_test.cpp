@@ -158,8 +158,19 @@ TEST_F(ScreensTest, SearchListsTagsInPickupAndCharactersThroughRecycledThumbnail
   }
   expectShownInPlace();
   EXPECT_TRUE(ShownByNumber(row).contains(0));
+  // A drag more upward than sideways on a strip scrolls the list of tags.
+  const std::string head = fmt::format("{}/Head", row->gameObject()->name);
+  const float headY = driver.Locate(head).y;
+  const Vec2 strip = driver.Locate(fmt::format("{}/Strip", row->gameObject()->name));
+  driver.Press(strip);
+  driver.MoveTo(strip + Vec2(20, 150), 0.3f);
+  EXPECT_GT(driver.Locate(head).y, headY + 80) << "the list follows the finger up";
+  driver.MoveTo(strip, 0.3f);
+  driver.Seconds(0.2f);
+  driver.Release();
+  driver.Seconds(0.5f);
 
-  driver.Tap(fmt::format("{}/Head", row->gameObject()->name));
+  driver.Tap(head);
   driver.Seconds(0.5f);
   ASSERT_EQ(Manager()->CurrentWindow(), Glintly::EWindowKind::eHashtag);
   const auto window = GameObject::Find("HashtagWindow")->GetComponent<Glintly::HashtagWindow>();

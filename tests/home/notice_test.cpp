@@ -203,6 +203,23 @@ TEST_F(NoticeTest, ADeletedBarIsReportedAndTheServerForgetsIt) {
   EXPECT_EQ(BarCount(), 0) << "deleted notices stay deleted";
 }
 
+// The lift of a quick slide brings the finger's last move with it; that move counts once.
+TEST_F(NoticeTest, ABarLetGoShortOfOpeningSpringsBackThoughTheFingerStillMoved) {
+  ReachHome();
+  WaitForSilence();
+  WaitForTheAnnouncementToast();
+  OpenList();
+  const Vec2 from = driver.Locate(ByText(kFestival));
+  driver.Press(from);
+  driver.MoveTo(from + Vec2(30, 0), 0.05f);
+  driver.MoveTo(from + Vec2(70, 0), 0.2f);
+  driver.ReleaseAt(from + Vec2(125, 0));
+  driver.Seconds(1);
+  EXPECT_EQ(BarCount(), 1) << "the bar was not slid far enough to open";
+  EXPECT_EQ(server.Count("info/viewToast"), 0);
+  EXPECT_NEAR(driver.Locate(ByText(kFestival)).x, from.x, 1) << "back at rest";
+}
+
 TEST_F(NoticeTest, AnAnnouncementPopsUpOnceAndIsRegisteredWhenItsBarIsAdded) {
   ReachTitle();
   driver.Tap("GameStart");

@@ -5,6 +5,8 @@
 #include "core/ui/text/scroll_text.h"
 #include "core/ui/text/text_button.h"
 #include "core/ui/ui_base.h"
+#include "engine/render/renderer.h"
+#include "engine/step/frame_demand.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "engine/ui/text/text_locale.h"
 #include "tests/support/engine_test.h"
@@ -109,6 +111,17 @@ TEST_F(TextWidgetsTest, OnlyTheShakeRangeTrembles) {
   for (size_t i = 0; i < still.size(); ++i) {
     EXPECT_EQ(still[i].position != shaken[i].position, i / 6 == 1) << i;
   }
+  // Drawn, they keep the frames coming, so that a host never rests on them.
+  const auto busyAfterAFrame = [&] {
+    Renderer::DrawFrame();
+    driver.Frames(1);
+    return FrameDemand::IsBusy();
+  };
+  EXPECT_TRUE(busyAfterAFrame());
+  EXPECT_TRUE(busyAfterAFrame());
+  text->text = "b c";
+  busyAfterAFrame();
+  EXPECT_FALSE(busyAfterAFrame()) << "still words";
 }
 
 TEST_F(TextWidgetsTest, WrappedLinkTakesClicksOnBothLinesOnly) {

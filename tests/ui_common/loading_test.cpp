@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/languages.h"
@@ -56,6 +57,26 @@ TEST_F(LoadingTest, TheSplashKeepsTheOverlayAndItsPicture) {
   Run(LoadingManager::SetScreenCaptureLoading());
   EXPECT_EQ(captures, 0);
   EXPECT_FALSE(LoadingManager::IsViewSimpleLoading());
+  LoadingManager::SetSimpleLoading(false);
+  EXPECT_FALSE(LoadingManager::IsScreenCapVisible());
+}
+
+// The scene may go behind the still: it must be the screen as it was, pixel for pixel.
+TEST_F(LoadingTest, TheStillUnderTheOverlayIsTheScreenAsItWas) {
+  const Ref<GameObject> screen = ShowXml(R"(<Panel anchor="fill" color="@paper">
+      <Panel pos="-300 120" size="420 260" color="@rose"/>
+      <Panel pos="-120 220" size="120 120" color="@ink/0.5" radius="60"/>
+      <Text style="body" pos="320 -260" size="600 80" text="Behind the still"/>
+    </Panel>)");
+  const Bitmap before = Renderer::Capture();
+  Run(LoadingManager::SetScreenCaptureLoading());
+  Destroy(screen);
+  // Only the still is looked at: its dark filter and its spinner stay out of the picture.
+  const auto overlay = Find<TAVRO::Common::Loading::LoadingUI>("Loading_UI");
+  overlay->goBlackFilter->SetActive(false);
+  overlay->goUiRoot->SetActive(false);
+  driver.Frames(1);
+  EXPECT_TRUE(Renderer::Capture().pixels == before.pixels);
   LoadingManager::SetSimpleLoading(false);
   EXPECT_FALSE(LoadingManager::IsScreenCapVisible());
 }

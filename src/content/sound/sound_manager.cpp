@@ -56,7 +56,7 @@ COMPONENT(Manager::TweenAudioVolume)
 
 void Manager::Initialize() {
   Manager& self = *Instance();
-  self.CancelPlayBgm();
+  self.CancelPlayBgm({});
   Discard(self.currentBgm);
   StopAllSE();
 }
@@ -75,7 +75,7 @@ Ref<SoundObject> Manager::CreatePassingSound(std::string name, SoundType type, s
 void Manager::PlayBGM(std::string id, BgmFadeType fadeType, float fadeTime, bool bLoop,
                       std::string assetTag) {
   Manager& self = *Instance();
-  self.CancelPlayBgm();
+  self.CancelPlayBgm(id);
   self.coPlayBgm = self.StartCoroutine(
       self.LoadAndSwitchBgm({std::move(id), fadeType, fadeTime, bLoop}, std::move(assetTag)));
 }
@@ -83,14 +83,17 @@ void Manager::PlayBGM(std::string id, BgmFadeType fadeType, float fadeTime, bool
 void Manager::PlayBGM(std::string id, Ref<AudioClip> clip, BgmFadeType fadeType, float fadeTime,
                       bool bLoop) {
   Manager& self = *Instance();
-  self.CancelPlayBgm();
+  self.CancelPlayBgm(id);
   self.coPlayBgm = self.StartCoroutine(
       self.SwitchBgm({std::move(id), fadeType, fadeTime, bLoop}, std::move(clip)));
 }
 
-void Manager::CancelPlayBgm() {
-  // A track that was on its way out when its switch is cancelled would stay silent for good.
-  if (coPlayBgm.IsRunning() && !coStopBgm.IsRunning() && currentBgm) {
+void Manager::CancelPlayBgm(std::string_view nextId) {
+  // A switch cancelled by a request for the very track it was fading out would leave that track
+  // silent for good: the new request finds it playing and ends at once. A request for any other
+  // track takes the one fading out over itself, so it fades on.
+  if (coPlayBgm.IsRunning() && !coStopBgm.IsRunning() && currentBgm && !nextId.empty() &&
+      currentBgm->Id == nextId && currentBgm->IsPlaying()) {
     const Ref<TweenAudioVolume> tween = currentBgm->GetComponent<TweenAudioVolume>();
     if (tween && tween->enabled()) TweenAudioVolume::Begin(currentBgm, tween->duration, fBgmVolume);
   }

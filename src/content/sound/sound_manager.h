@@ -76,7 +76,7 @@ class Manager : public BehaviourSingleton<Manager> {
 
   Ref<SoundObject> CreateSound(std::string name);
   Ref<SoundObject> CreatePassingSound(std::string name, SoundType type, std::string id);
-  void CancelPlayBgm();
+  void CancelPlayBgm(std::string_view nextId);
   bool KeepIfPlaying(const std::string& id);
   Step LoadAndSwitchBgm(BgmRequest request, std::string assetTag);
   Step SwitchBgm(BgmRequest request, Ref<AudioClip> clip);

@@ -14,9 +14,14 @@ class BehaviourSingleton : public BehaviourBase {
   }
   static bool IsExistInstance() { return static_cast<bool>(Current()); }
 
+  /// The new component's wake step registers it; it is stored again here, so that one whose own
+  /// wake step does not reach this class's is the instance too. One that let itself go as it woke
+  /// (DestroySingleton) is not: stored, it would pass for the instance until the end of the frame.
   static void CreateInstance() {
-    if (!Current())
-      GameObject::CreateIn(Scenes::Persistent(), ObjectName())->template AddComponent<T>();
+    if (Current()) return;
+    const Ref<T> component =
+        GameObject::CreateIn(Scenes::Persistent(), ObjectName())->template AddComponent<T>();
+    if (!component->IsDestroy) Current() = component;
   }
   /// The object's name: the `kObjectName` of T where it gives one, else T's type name.
   static std::string ObjectName() {

@@ -141,6 +141,7 @@ std::string NoticeMenu::AgeText(DateTime noticeTime, DateTime now) {
 }
 
 void NoticeMenu::Initialize(const ToastInfo& info, Action<> pressBtnAction) {
+  iconType = info.tex_type;
   AppName(Home::AppNameText(info.app_type, info.optionId));
   SetText(textNoticeTime, AgeText(info.noticeTime, TAVRO::App::GameTimer::Now()));
   // One letter's width is kept free at the end of the lines.
@@ -199,8 +200,9 @@ void NoticeBar::Update() {
 
 void NoticeBar::OnDragMenu(Vec2 step) { noticeMenu->MoveBy(step.x); }
 
-void NoticeBar::OnEndDragMenu(Vec2 step) {
-  noticeMenu->MoveBy(step.x);
+// The engine hands the lift's own move to the drag before it ends it: the bar has made its last
+// step already.
+void NoticeBar::OnEndDragMenu(Vec2) {
   const float x = noticeMenu->MenuPosition().x;
   if (x >= ChangeStateDragLen) {
     OnClickNoticeButton();

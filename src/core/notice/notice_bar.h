@@ -104,6 +104,8 @@ class NoticeMenu : public UIBase {
   void BackDefaultPosProc();
   void StopBackDefaultPosProc() { backDefaultPos.Stop(); }
   Ref<NoticeMenuButton> Button() const { return btnNotice; }
+  /// The picture of the notice's kind.
+  ToastInfo::TexType IconType() const { return iconType; }
 
   /// Sunday is 0; any other value gives the empty text.
   static std::string GetWeekStr(int dayOfWeek);
@@ -120,6 +122,7 @@ class NoticeMenu : public UIBase {
   Ref<Text> appGlyph;
   Ref<Text> textNoticeTime;
   Coroutine backDefaultPos;
+  ToastInfo::TexType iconType = ToastInfo::TexType::INVALID;
   FIELDS(NoticeMenu, btnNotice, textAppName, textNotice, appIcon, appGlyph, textNoticeTime)
 };
 

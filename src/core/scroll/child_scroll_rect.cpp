@@ -3,11 +3,6 @@
 COMPONENT(ChildScrollRect)
 
 void ChildScrollRect::OnInitializePotentialDrag(const PointerEventData& data) {
-  // A row made from a template cannot name the list it is put in, and nothing else gives it one:
-  // without a parent, the gestures meant for the list would be lost wherever the strip lies.
-  if (!parentScrollRect && transform()->parent()) {
-    parentScrollRect = transform()->parent()->GetComponentInParent<ScrollRect>();
-  }
   startPos = data.position;
   ScrollRect::OnInitializePotentialDrag(data);
 }

@@ -6,7 +6,7 @@
 /// A scroll view inside another, to which it hands gestures that are more vertical than horizontal.
 class ChildScrollRect : public ScrollRect {
  public:
-  /// Without one, the nearest scroll view above is used.
+  /// The scroll view that takes the gestures more vertical than horizontal.
   void SetParent(const Ref<ScrollRect>& parent) { parentScrollRect = parent; }
 
   void OnInitializePotentialDrag(const PointerEventData& data) override;

@@ -101,8 +101,10 @@ void Driver::MoveAll(const std::map<int, Vec2>& positions, float seconds) {
   }
 }
 
-void Driver::Release(int pointer) {
-  InputFeed::Release(pointer, pointers_[pointer]);
+void Driver::Release(int pointer) { ReleaseAt(pointers_[pointer], pointer); }
+
+void Driver::ReleaseAt(Vec2 position, int pointer) {
+  InputFeed::Release(pointer, position);
   pointers_.erase(pointer);
   RunFrame();
 }

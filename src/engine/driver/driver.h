@@ -75,6 +75,8 @@ class Driver {
   /// Moves several held pointers together, each to its own place.
   void MoveAll(const std::map<int, Vec2>& positions, float seconds = kDragSeconds);
   void Release(int pointer = 0);
+  /// Lifts the finger at `position`: its last move comes with the lift, as a quick flick's does.
+  void ReleaseAt(Vec2 position, int pointer = 0);
 
   /// Turns the wheel over the target; positive notches scroll up.
   void Wheel(const Target& target, float notches) { WheelAt(Locate(target), notches); }

@@ -21,6 +21,7 @@ class Renderer {
 
   /// The screen as it looks now.
   static Bitmap Capture();
+  /// The same as a picture, opaque, that stays on the device until the device goes.
   static Ref<Texture> CaptureTexture();
   static void SaveScreenshot(const std::filesystem::path& pngFile);
 

@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
+#include "core/behaviour/game_object_extension.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -116,26 +117,27 @@ void Launcher::Awake() {
   iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
                      activeMarkRoot5};
   for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
-  blur->SetActive(false);
   animInOut->gameObject()->SetActive(false);
   buttonLauncher->gameObject()->SetActive(false);
-  UIBase::SetButtonListener(buttonLauncher, {this, &Launcher::OnLauncherButton});
-  UIBase::SetButtonListener(buttonClose, {this, &Launcher::OnCloseButton});
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
 
-// The layout puts the bar on the dialog layer, and its canvas draws over the screen with no camera,
-// so none is picked for it. Drawn by the dialog layer's camera, the bar would sink with that camera
-// when its shade opens (a blur lowers it under the blurred app): the open bar would be drawn
-// blurred behind the app and take no taps.
+// The canvas draws over the screen, which keeps the bar clear of the camera it is given here and
+// after every load: drawn by the dialog layer's camera, the open bar would sink with that camera
+// under the blurred app when its shade opens, and take no taps.
 void Launcher::Start() {
   if (IsDestroy) return;
+  blur->SetActive(false);
+  OrbisUtil::GameObjectExtension::SetLayer(gameObject(), OrbisUtil::Layer::Modal);
+  OrbisUtil::Scene::SceneManager::SetCanvasCamera(gameObject(), true);
   if (canvas) {
     canvas->sortingLayerName = std::string(CanvasSortingLayer);
     canvas->sortingOrder = 0;
     OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, true);
   }
+  UIBase::SetButtonListener(buttonLauncher, {this, &Launcher::OnLauncherButton});
+  UIBase::SetButtonListener(buttonClose, {this, &Launcher::OnCloseButton});
   StartCoroutine(_Initialize());
 }
 

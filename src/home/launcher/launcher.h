@@ -26,7 +26,9 @@ namespace TAVRO::Launcher {
 /// closes them all.
 ///
 /// It is placed with the home scene and outlives it. Features show or hide its button with
-/// SetEnable; every static member does nothing, or answers false, while there is none.
+/// SetEnable; every static member does nothing, or answers false, while there is none. None of
+/// them makes one: a bar made on first use would have none of its parts, fail as it wakes, and
+/// stay the instance, so that the home's own bar would take itself for a copy and go.
 class Launcher : public BehaviourSingleton<Launcher> {
  public:
   using Icon = SceneHome::UI::MenuIcon::MenuIconBase;

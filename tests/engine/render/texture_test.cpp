@@ -1,5 +1,5 @@
 // Pictures on the device: kept there alone once drawn, given back when the device goes, and
-// smoothed by mipmaps only once they are shown small.
+// smoothed by mipmaps only once they are shown small; the screen's capture among them.
 #include "engine/render/texture.h"
 
 #include "engine/render/camera.h"
@@ -93,6 +93,32 @@ TEST_F(TextureTest, ASeeThroughPictureShowsEachColourTimesItsAlphaRoundedToTheNe
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(TextureTest, TheScreensCaptureShowsTheScreenAsItWasAndOutlivesTheDevice) {
+  // A see-through background under a see-through picture whose rows differ: the capture must be as
+  // opaque as the picture read from the screen, and the right way up.
+  Stage();
+  GameObject::Find("StageCamera")->GetComponent<Camera>()->backgroundColor =
+      Color::FromBytes(40, 90, 160, 120);
+  Bitmap picture(300, 200);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x)
+      picture.SetPixel(x, y, Color::FromBytes(x % 256, y, (x * y) % 256, (x + y) % 255 + 1));
+  }
+  const Ref<RawImage> shown = ShowPicture(std::move(picture), 300);
+  const Bitmap screen = Renderer::Capture();
+  const Ref<Texture> still = Renderer::CaptureTexture();
+  EXPECT_EQ(still->size(), Vec2(screen.width, screen.height));
+
+  Destroy(shown->gameObject());
+  const Ref<RawImage> over = GameObject::Create("Still", Stage())->AddComponent<RawImage>();
+  over->texture = still;
+  over->transform()->SetSize(still->size());
+  host.RunFrame();
+  EXPECT_TRUE(Renderer::Capture().pixels == screen.pixels);
+  Renderer::ReleaseDevice();
+  EXPECT_TRUE(still->bitmap().pixels == screen.pixels);
 }
 
 TEST_F(TextureTest, APictureShownSmallIsSmoothedAndOneShownWholeStaysSharp) {

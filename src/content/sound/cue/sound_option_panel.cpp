@@ -22,38 +22,44 @@ void SoundOptionPanel::Start() {
   button->onLongPress.AddListener({this, &SoundOptionPanel::ToggleLayouts});
   toggleTransparentMenuButton->onValueChanged.AddListener(
       {this, &SoundOptionPanel::SetButtonTransparent});
-  for (const Ref<Slider>& slider :
-       {debugOptionBgmVolume, debugOptionSeVolume, debugOptionVoiceVolume}) {
-    slider->onValueChanged.AddListener({this, [this](float) { ApplyVolumes(false); }});
-  }
+  SetButtonTransparent(isTransparentDebugMenuButton);
   SetButtonAnchor(btnAncher);
 }
 
-void SoundOptionPanel::Bind(const SoundVolumes& volumes, VolumesChanged changed) {
+void SoundOptionPanel::Bind(const SoundVolumes& shown, VolumesChanged changed) {
+  // Nothing is sent while the rows are set up: starting at the volumes changes none of them.
+  volumesChanged = nullptr;
+  const auto row = [this](const Ref<DebugSliderOptionItem>& item, const char* label,
+                          float SoundVolumes::*volume) {
+    item->Initialize(SoundVolumeMin, SoundVolumeMax, label, true, false,
+                     {this, [this, volume](float value) {
+                        volumes.*volume = value / SoundVolumeMax;
+                        SendVolumes(false);
+                      }});
+  };
+  row(debugOptionBgmVolume, "BGMのボリューム", &SoundVolumes::bgm);
+  row(debugOptionSeVolume, "SEのボリューム", &SoundVolumes::se);
+  row(debugOptionVoiceVolume, "VOICEのボリューム", &SoundVolumes::voice);
+  volumes = shown;
+  debugOptionBgmVolume->SetCurrentValue(shown.bgm * SoundVolumeMax);
+  debugOptionSeVolume->SetCurrentValue(shown.se * SoundVolumeMax);
+  debugOptionVoiceVolume->SetCurrentValue(shown.voice * SoundVolumeMax);
   volumesChanged = std::move(changed);
-  for (const auto& [slider, volume] :
-       {std::pair(debugOptionBgmVolume, volumes.bgm), std::pair(debugOptionSeVolume, volumes.se),
-        std::pair(debugOptionVoiceVolume, volumes.voice)}) {
-    slider->minValue = SoundVolumeMin;
-    slider->maxValue = SoundVolumeMax;
-    slider->SetValueWithoutNotify(volume * SoundVolumeMax);
-  }
 }
 
 void SoundOptionPanel::ToggleLayouts() {
   const bool closing = debugMenuLayouts->activeSelf();
   debugMenuLayouts->SetActive(!closing);
-  if (closing) ApplyVolumes(true);
+  if (closing) SendVolumes(true);
 }
 
-void SoundOptionPanel::ApplyVolumes(bool save) {
-  if (!volumesChanged) return;
-  volumesChanged({debugOptionBgmVolume->normalizedValue(), debugOptionSeVolume->normalizedValue(),
-                  debugOptionVoiceVolume->normalizedValue()},
-                 save);
+void SoundOptionPanel::SendVolumes(bool save) {
+  if (volumesChanged) volumesChanged(volumes, save);
 }
 
 void SoundOptionPanel::SetButtonTransparent(bool transparent) {
+  isTransparentDebugMenuButton = transparent;
+  toggleTransparentMenuButton->SetIsOnWithoutNotify(transparent);
   buttonOpenDebugMenu->color.a = transparent ? 0 : DefaultDebugButtonAlpha;
   textOpenDebugMenu->SetActive(!transparent);
 }

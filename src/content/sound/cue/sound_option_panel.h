@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/behaviour/behaviour_base.h"
+#include "core/ui/debug_slider_option_item.h"
 #include "engine/ui/graphics/graphic.h"
-#include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 
 ENUM(DebugButtonAnchorType, LeftTop, CenterTop, RightTop, LeftMiddle, CenterMiddle, RightMiddle,
@@ -27,8 +27,8 @@ class SoundOptionPanel : public BehaviourBase {
   static constexpr int SoundVolumeMax = 100;
   static constexpr float DefaultDebugButtonAlpha = 0.2f;
 
-  /// Shows `volumes` on the sliders and sends each change to `changed`.
-  void Bind(const SoundVolumes& volumes, VolumesChanged changed);
+  /// Shows `volumes` on the sliders, in hundredths, and sends each later change to `changed`.
+  void Bind(const SoundVolumes& shown, VolumesChanged changed);
   void SetButtonTransparent(bool transparent);
   void SetButtonAnchor(DebugButtonAnchorType type);
   void SetButtonPosition(Vec2 position);
@@ -36,20 +36,22 @@ class SoundOptionPanel : public BehaviourBase {
  private:
   void Start() override;
   void ToggleLayouts();
-  void ApplyVolumes(bool save);
+  void SendVolumes(bool save);
 
   Ref<GameObject> debugMenuLayouts;
   Ref<Transform> rectDebugMenuButton;
   Ref<Graphic> buttonOpenDebugMenu;
   Ref<GameObject> textOpenDebugMenu;
-  Ref<Slider> debugOptionBgmVolume;
-  Ref<Slider> debugOptionSeVolume;
-  Ref<Slider> debugOptionVoiceVolume;
+  Ref<DebugSliderOptionItem> debugOptionBgmVolume;
+  Ref<DebugSliderOptionItem> debugOptionSeVolume;
+  Ref<DebugSliderOptionItem> debugOptionVoiceVolume;
   Ref<Toggle> toggleTransparentMenuButton;
   DebugButtonAnchorType btnAncher = DebugButtonAnchorType::Custom;
   Vec2 customBtnAnchorPos{250, -670};
+  bool isTransparentDebugMenuButton = false;
+  SoundVolumes volumes;
   VolumesChanged volumesChanged;
   FIELDS(SoundOptionPanel, debugMenuLayouts, rectDebugMenuButton, buttonOpenDebugMenu,
          textOpenDebugMenu, debugOptionBgmVolume, debugOptionSeVolume, debugOptionVoiceVolume,
-         toggleTransparentMenuButton, btnAncher, customBtnAnchorPos)
+         toggleTransparentMenuButton, btnAncher, customBtnAnchorPos, isTransparentDebugMenuButton)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
+#include "engine/step/frame_demand.h"
 
 namespace UI {
 namespace {
@@ -37,6 +38,9 @@ int EmojiText::GetNoVertsCount(int index) {
 
 void EmojiText::LateUpdate() {
   displayedText();
+  // Trembling words move in every frame, so a text on screen that has them keeps the frames
+  // coming; on a still screen the host would rest and the words stand.
+  if (!shakes.empty() && drawnFrame + 1 >= Time::frameCount()) FrameDemand::Continue();
   for (Vec2& offset : shakeOffsets) {
     offset = {Random::Range(-kShakeReach, kShakeReach), Random::Range(-kShakeReach, kShakeReach)};
   }
@@ -70,6 +74,7 @@ void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages
 }
 
 void EmojiText::FillMesh(Mesh& mesh, const MeshContext& context) {
+  drawnFrame = Time::frameCount();
   Text::FillMesh(mesh, context);
   ModifyMesh(mesh);
 }

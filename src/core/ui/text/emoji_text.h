@@ -41,6 +41,7 @@ class EmojiText : public PictureText, public EmojiMarkup {
   std::vector<ImageData> images;
   std::vector<ShakeData> shakes;
   std::vector<Vec2> shakeOffsets;  // This frame's, one for each range.
+  int64_t drawnFrame = -2;         // The last frame that drew the text.
   bool isAutoStartBuildImage = true;
 };
 

@@ -44,6 +44,8 @@ class Device {
   void Run(const PostStep& step);
   /// With alpha premultiplied.
   Bitmap Read(RenderTexture& texture);
+  /// What `texture` holds now as an opaque picture kept on the device.
+  Ref<Texture> CopyOpaque(RenderTexture& texture) { return textures_.CopyOpaque(texture); }
   /// Stretches the picture over `area` of the window, with black around it.
   void Present(RenderTexture& picture, const Rect& area, Vec2 windowSize);
 

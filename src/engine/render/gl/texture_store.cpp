@@ -142,6 +142,35 @@ unsigned TextureStore::FramebufferOf(RenderTexture& texture) {
   return copy.framebuffer;
 }
 
+Ref<Texture> TextureStore::CopyOpaque(RenderTexture& source) {
+  const glm::ivec2 size(source.width(), source.height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
+  Bitmap shape;
+  shape.width = size.x;
+  shape.height = size.y;
+  shape.format = PixelFormat::Opaque;
+  const Ref<Texture> copy = New<Texture>(std::move(shape));
+  GpuTexture& held = *(copy->gpu_ = copies_.emplace_back(std::make_shared<GpuTexture>()));
+  glGenTextures(1, &held.name);
+  glBindTexture(GL_TEXTURE_2D, held.name);
+  // Without alpha of its own the copy samples as opaque where the source is see-through, as a
+  // picture read back and made opaque does.
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 0, 0, size.x, size.y, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  held.size = size;
+  held.format = PixelFormat::Opaque;
+  // Never given mipmaps: it is drawn at the size it was taken at.
+  held.unchanging = false;
+  copy->uploaded_ = true;
+  copy->onDeviceOnly_ = true;
+  std::erase_if(deviceOnly_, [](const Weak<Texture>& texture) { return !texture; });
+  deviceOnly_.emplace_back(copy.get());
+  return copy;
+}
+
 void TextureStore::AttachDepth(RenderTexture& texture) {
   GpuTexture& copy = *texture.gpu_;
   if (copy.depth && copy.depthSize == copy.size) return;

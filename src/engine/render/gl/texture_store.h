@@ -44,6 +44,10 @@ class TextureStore {
   static bool GoesUpUnchanging(const Texture& texture);
   void Mipmap(Texture& texture);
   unsigned FramebufferOf(RenderTexture& texture);
+  /// An opaque picture of what `source` holds now, on the device alone: the device copies it
+  /// where it is, which costs a software driver a fraction of reading the pixels back and sending
+  /// them up again.
+  Ref<Texture> CopyOpaque(RenderTexture& source);
   /// Gives the bound framebuffer of `texture` a depth buffer of its size.
   void AttachDepth(RenderTexture& texture);
   /// Deletes the copies that no texture holds, and gives back what released pictures left.
