@@ -62,7 +62,8 @@ void MakeCurrent(const Ref<Api::MetaGetData>& meta) {
 /// Stores that remember master rows look them up again.
 void ForgetOldRows() {
   MovieDataManager::Reset();
-  if (const auto boxes = ResponseCache::Get<Api::GachaGetBoxList>()) boxes->box_gacha->Reset();
+  const auto boxes = ResponseCache::Get<Api::GachaGetBoxList>();
+  if (boxes && boxes->box_gacha) boxes->box_gacha->Reset();
   DressupCollectionManager::CheckMaster();
 }
 
@@ -137,8 +138,9 @@ Step MetaDataManager::Request(LanguageId languageId, std::string version) {
 }
 
 Step MetaDataManager::RequestMeta(LanguageId languageId, std::string version) {
-  // A refusal for old master data is taken as it came: asking again for the same version would
-  // only be refused again, and the title would wait for good.
+  // A reply that calls the version asked for out of date (MetaMismatch) ends the asking: sent
+  // again for the same version, it would be answered the same way for ever, and the title would
+  // never end its load.
   for (;;) {
     const auto request = New<Api::MetaGetData>();
     request->post_data.language_id = ToInt(languageId);

@@ -5,7 +5,6 @@
 #include "engine/base/settings.h"
 #include "engine/host/application.h"
 #include "net/api/friend.h"
-#include "net/api/gacha.h"
 #include "net/api/quest.h"
 #include "net/api/shop.h"
 #include "net/api/system.h"
@@ -236,12 +235,12 @@ TEST_F(RequestTest, AReplyThatCannotBeTakenInIsToldOnceAndLeadsToTheTitle) {
   }
   // A sender that handles its failures itself hears of it at once.
   StartSession();
-  server.Fail("gacha/getList", Fault::Reply(R"({"api_status":{"api_status":1},)"
-                                            R"("event_birth_day":{"id":6,"gacha_count":-1}})"));
-  const auto quiet = New<Api::GachaGetList>();
+  server.Fail("shop/getList",
+              Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":"one"}})"));
+  const auto quiet = New<Api::ShopGetList>();
   quiet->IsDisplayModalIfFailed = false;
   EXPECT_EQ(Send(quiet)->Status, Status::NullResponse);
-  EXPECT_EQ(server.Count("gacha/getList"), 1);
+  EXPECT_EQ(server.Count("shop/getList"), 1);
   EXPECT_FALSE(IsDialogShown(kUnreadableDialog.title));
   TakeErrors();
 }

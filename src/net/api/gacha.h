@@ -20,9 +20,7 @@ struct GachaGetList : ListRequest<GachaGetList> {
     Shared<Response::MetaFile> meta_file;
     RECORDS(item, gacha, event_birth_day, meta_file)
 
-    Shared<Response::Gacha::List::TypeGacha> Get(int gachaId) const {
-      return gacha ? gacha->Get(gachaId) : nullptr;
-    }
+    auto Get(int gachaId) const { return gacha ? gacha->Get(gachaId) : nullptr; }
   };
   OPERATION("gacha/getList")
 };
@@ -42,11 +40,6 @@ struct GachaBuy : Request<GachaBuy> {
     Shared<Response::GuerillaSale> guerilla_sale;
     Shared<Response::Collection> collection;
     RECORDS(item, gacha, gacha_result, chara_card, memory_card, fragment, guerilla_sale, collection)
-
-    /// A draw that comes back without a single lot has taken its price and would play a reveal
-    /// of nothing as though it had given something: a failure shown as success. A reply without a
-    /// result shows no reveal and is taken as it came.
-    bool IsSound() const { return !gacha_result || !gacha_result->lot.empty(); }
   };
   OPERATION("gacha/buy")
 

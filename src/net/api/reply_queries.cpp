@@ -28,7 +28,7 @@ Shared<Shop::List::Lineup> ShopGetList::ResponseData::GetLineup(int lineupId,
                                                                 bool bCheckDisplay) const {
   if (!shop) return nullptr;
   for (const auto& row : shop->list) {
-    const auto lineup = row->Get(lineupId);
+    const auto lineup = row ? row->Get(lineupId) : nullptr;
     if (lineup && (!bCheckDisplay || (lineup->IsDisplay() && !lineup->IsCloseTimeOver())))
       return lineup;
   }

@@ -164,12 +164,6 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
   switch (status) {
     case AppStatus::Success:
-      // Judged as it came, and again without the rows the game cannot use: a draw whose only lot
-      // is such a row has nothing left to show.
-      if (!api->IsReplySound() || (api->LeaveOutUnusableRows(), !api->IsReplySound())) {
-        Trace("UnsoundResponse api=" + q->Label());
-        co_return co_await RefuseReply(q, responseCode);
-      }
       KeepLogin(*api);
       [[fallthrough]];
     case AppStatus::MetaMismatch:

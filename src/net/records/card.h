@@ -45,8 +45,6 @@ struct CharaCard : ResponseBase {
   FIELDS(CharaCard, list)
 
   void Cache() const;
-  /// Cards the master data do not know, or at levels outside their tables.
-  void LeaveOutUnusableRows();
 };
 
 struct MemoryCard : ResponseBase {
@@ -56,8 +54,6 @@ struct MemoryCard : ResponseBase {
   FIELDS(MemoryCard, list)
 
   void Cache() const;
-  /// Cards the master data do not know, or at levels outside their tables.
-  void LeaveOutUnusableRows();
 };
 
 /// The card fragments the player holds.

@@ -209,13 +209,9 @@ struct EventBirthDay : ResponseBase {
   std::string close;
   FIELDS(EventBirthDay, id, is_view, gacha_id, gacha_count, gacha_max, close)
 
-  void OnBeforeDeserialize() { gacha_count = gacha_max = kUntoldCount; }
-
   DATE_PROPERTY(Close, close)
 
   void Cache() const;
-  /// No draw count below zero, and none left out: a draw count of none offers a draw again.
-  bool IsSound() const;
 };
 
 struct HuntEventRewardResult : ResponseBase {

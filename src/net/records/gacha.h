@@ -159,9 +159,6 @@ struct GachaResult : ResponseBase {
   Array<Shared<Lot>> lot;
   Array<Shared<CountReward>> count_reward;
   FIELDS(GachaResult, lot, count_reward)
-
-  /// Lots and rewards of cards the master data do not know, or given fewer than none times.
-  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

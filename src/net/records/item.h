@@ -20,8 +20,6 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
-  /// Items the master data do not know.
-  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

@@ -93,12 +93,6 @@ class Base : public Object {
   void ResponseFromJson(std::string_view json) { SetResponse(Reader()(json)); }
   /// Hands the reply's records to their stores.
   virtual void CacheResponse() = 0;
-  /// Takes out of a successful reply the rows that the game cannot use, such as a card that the
-  /// master data do not know, so that the rest is taken in without them.
-  virtual void LeaveOutUnusableRows() = 0;
-  /// Whether a successful reply makes sense as a whole and in each record; one that does not is
-  /// refused before any store takes it in.
-  virtual bool IsReplySound() const = 0;
 
   // The rest is for the queues.
   virtual ReplyReader Reader() const = 0;

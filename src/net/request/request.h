@@ -59,24 +59,6 @@ class Request : public Base {
     });
   }
 
-  void LeaveOutUnusableRows() override {
-    auto& reply = *self().response_data;
-    if constexpr (requires { reply.LeaveOutUnusableRows(); }) reply.LeaveOutUnusableRows();
-    reply.ForEachRecord([](auto& record) {
-      if constexpr (requires { record->LeaveOutUnusableRows(); }) record->LeaveOutUnusableRows();
-    });
-  }
-
-  bool IsReplySound() const override {
-    const auto& reply = *self().response_data;
-    bool isSound = true;
-    if constexpr (requires { reply.IsSound(); }) isSound = reply.IsSound();
-    self().response_data->ForEachRecord([&](const auto& record) {
-      if constexpr (requires { record->IsSound(); }) isSound = isSound && record->IsSound();
-    });
-    return isSound;
-  }
-
   ReplyReader Reader() const override {
     return [](std::string_view json) -> Shared<ApiResponseBase> {
       return FromJson<typename Self::ResponseData>(json);

@@ -196,11 +196,6 @@ std::optional<StoreProduct> PurchaseManager::GetProduct(const std::string& produ
   return std::nullopt;
 }
 
-bool PurchaseManager::HasProduct(std::string_view productId) {
-  return IsExistInstance() && !productId.empty() &&
-         Instance()->ListedProduct(std::string(productId)) != nullptr;
-}
-
 std::optional<SubscriptionInfo> PurchaseManager::GetSubscriptionInfo(const StoreProduct& product) {
   if (!product.IsSubscription() ||
       !StoreReceipt(product.receipt).IsAvailableForSubscriptionManager())
