@@ -66,8 +66,7 @@ void SetCharacter(CallOf<Api::CharacterSetCharacter>& call) {
   constexpr CollectionType kOrder[] = {CollectionType::Costume, CollectionType::Bgm,
                                        CollectionType::Image};
   const int characterId = call.body.character_id;
-  Require(call.body.collection.has_value(), "costume, music, picture and still are needed");
-  const auto& ids = *call.body.collection;
+  const auto& ids = call.body.collection;
   Require(ids.size() == 4, "costume, music, picture and still are needed");
   Collections::Look look = RequireLook(call, characterId);
   for (size_t i = 0; i < std::size(kOrder); ++i) {

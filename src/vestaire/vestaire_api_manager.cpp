@@ -8,10 +8,9 @@ namespace {
 
 namespace Api = Network::Api;
 
-/// One row an id, in order; none for no ids, which the server reads as naming nothing.
+/// One row an id, in order.
 template <class Row>
-std::optional<std::vector<Row>> RowsOf(const std::vector<int>& ids) {
-  if (ids.empty()) return std::nullopt;
+std::vector<Row> RowsOf(const std::vector<int>& ids) {
   std::vector<Row> rows;
   for (const int id : ids) rows.push_back({id});
   return rows;

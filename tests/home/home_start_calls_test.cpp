@@ -60,7 +60,7 @@ class HomeStartCallsTest : public HomeTest {
     std::vector<int> ids;
     for (const TestServer::Received& sent : server.received("character/selectCollection")) {
       const auto body = FromJson<CharacterSelectCollection::PostData>(sent.json);
-      EXPECT_FALSE(body->collection) << "null: none by list";
+      EXPECT_TRUE(Contains(sent.json, R"("collection":[])")) << sent.json;
       ids.push_back(body->collection_id);
     }
     return ids;
@@ -78,8 +78,7 @@ TEST_F(HomeStartCallsTest, FromTheTitleThreeCallsAreTakenInOneRequestWithOneNoti
   const auto body = server.LastBody<CharacterSelectCollection>();
   EXPECT_EQ(body.collection_id, 0);
   std::vector<int> ids;
-  ASSERT_TRUE(body.collection);
-  for (const auto& entry : *body.collection) ids.push_back(entry.id);
+  for (const auto& entry : body.collection) ids.push_back(entry.id);
   EXPECT_EQ(ids, kCalls);
   EXPECT_EQ(PhoneNoticesRaised(), 1);
   EXPECT_FALSE(driver.IsVisible(ByText("Incoming call")));

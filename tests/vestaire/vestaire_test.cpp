@@ -216,8 +216,7 @@ TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
   const auto* system = VestaireSystem::Instance().get();
   EXPECT_EQ(body.character_id, kCorvash);
   std::vector<int> sent;
-  ASSERT_TRUE(body.collection);
-  for (const auto& row : *body.collection) sent.push_back(row.id);
+  for (const auto& row : body.collection) sent.push_back(row.id);
   EXPECT_THAT(sent,
               ElementsAre(system->costumeType, system->bgmType, kRooftop, system->movieStillType))
       << "costume, music, picture, still";

@@ -89,8 +89,7 @@ struct CharacterSelectCollection : Request<CharacterSelectCollection> {
   using Collection = Response::IdRow;
   struct PostData : PostBase {
     int collection_id = 0;
-    /// Null when none is named: the server reads null, not an empty list, as "none".
-    std::optional<std::vector<Collection>> collection;
+    std::vector<Collection> collection;
     FIELDS(PostData, collection_id, collection)
   };
   OPERATION("character/selectCollection")
@@ -101,8 +100,7 @@ struct CharacterSetCharacter : Request<CharacterSetCharacter> {
   using Collection = Response::IdRow;
   struct PostData : PostBase {
     int character_id = 0;
-    /// Null when none is named, as in "character/selectCollection".
-    std::optional<std::vector<Collection>> collection;
+    std::vector<Collection> collection;
     FIELDS(PostData, character_id, collection)
   };
   OPERATION("character/setCharacter")
