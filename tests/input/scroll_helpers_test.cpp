@@ -1,3 +1,4 @@
+#include "core/scroll/child_scroll_rect.h"
 #include "core/scroll/lazy_scroll_controller.h"
 #include "core/scroll/scroll_bar_auto_hide.h"
 #include "core/scroll/scroll_rect_extension.h"
@@ -94,7 +95,8 @@ TEST_F(ScrollHelpersTest, AChildViewHandsVerticalGesturesToItsParent) {
       </Panel>
     </ScrollRect>)");
   const auto outer = Find<ScrollRect>("Outer");
-  const auto inner = Find<ScrollRect>("Inner");
+  const auto inner = Find<ChildScrollRect>("Inner");
+  inner->SetParent(outer);
   driver.Drag("Inner", {-200, 50});
   const float across = inner->horizontalNormalizedPosition();
   EXPECT_GT(across, 0.1f);
