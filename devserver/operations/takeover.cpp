@@ -35,7 +35,10 @@ Account* FindTakeoverOwner(Call& call, const auto& body) {
 
 Response::LoginDates LoginDatesOf(Account& account) {
   const auto& session = account.Get<Session>();
-  return {.last = session.lastLogin, .first = session.firstLogin};
+  Response::LoginDates dates;
+  dates.last = session.lastLogin;
+  dates.first = session.firstLogin;
+  return dates;
 }
 
 void LookUpCode(CallOf<Api::UserGetTakeoverCodeOther>& call) {

@@ -257,6 +257,19 @@ TEST_F(TitleTest, TermsCancelledStayOnTheTitleAndDeclinedLeadToTheOpenTest) {
   EXPECT_EQ(server.Count("user/viewTerm"), 0);
 }
 
+TEST_F(TitleTest, WithoutTheTermsTemplateTheTapGoesOnToTheLanguage) {
+  ReachTitle(SampleAccount::New());
+  const Ref<GameObject> terms = Resources::Require<GameObject>("Modal/Modal_TermsOfService");
+  Resources::Unload(terms);
+  Destroy(terms);
+  driver.Tap("GameStart");
+  driver.WaitFor("Modal_Language/English");
+  EXPECT_FALSE(driver.IsVisible("Modal_TermsOfService"));
+  driver.Tap("Modal_Language/English");
+  driver.WaitFor("NameEdit/NameField");
+  EXPECT_EQ(server.Count("user/viewTerm"), 1);
+}
+
 TEST_F(TitleTest, TheBackKeyAsksBeforeLeavingTheGame) {
   ReachTitle(SampleAccount::Veteran());
   WaitForButtons();
@@ -612,6 +625,20 @@ TEST_F(TakeoverTest, ATransferReplyWithoutItsStatusEndsQuietly) {
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible(ByText(LocalizeManager::Get("TITLE_INHERIT_INHERITFAILED_TEXT"))));
   EXPECT_TRUE(driver.IsVisible("Modal_Code/Ok")) << "the entry stays for another try";
+}
+
+TEST_F(TakeoverTest, AReplyWithOnlyTheCodesAccountOffersThatOneAlone) {
+  ReachTitle(SampleAccount::Veteran());
+  WaitForButtons();
+  server.Fail("user/getTakeoverCodeOther", Fault::Reply(R"({"api_status":{"api_status":1},
+      "takeover_status":{"status":2,"other_login":{"first":"2026-03-04 09:00:00 +00:00",
+      "last":"2026-05-06 09:00:00 +00:00"}}})"));
+  EnterCode("ABCD2345", kPassword);
+  const std::string backup = LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_BACKUP_BUTTON");
+  driver.WaitUntil([&] { return driver.IsTappable(ByText(backup)); }, "the code's account");
+  EXPECT_FALSE(
+      driver.IsVisible(ByText(LocalizeManager::Get("TITLE_INHERIT_MISSMATCH_CURRENT_BUTTON"))))
+      << "no row for an account whose dates the reply left out";
 }
 
 TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {

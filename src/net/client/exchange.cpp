@@ -125,11 +125,13 @@ Step NetworkManager::Request(Entry q) {
   }
 
   const int64_t requestTime = stopwatch.Lap();
-  const Wire::Reading reading = co_await Wire::ReadReply(api, web->TakeData());
+  std::string bytes = web->TakeData();
+  const size_t length = bytes.size();
+  const Wire::Reading reading = co_await Wire::ReadReply(api, std::move(bytes));
   if (api->IsNeedCancel) co_return;
   std::string timing =
       fmt::format("{} time request={}ms. response={}ms.", label, requestTime, stopwatch.Lap());
-  if (api->IsCdn()) timing += fmt::format(" len={} url={}", api->RawDatas.size(), web->url());
+  if (api->IsCdn()) timing += fmt::format(" len={} url={}", length, web->url());
   AddNetworkLog(timing);
 
   switch (reading) {

@@ -96,7 +96,8 @@ struct Takeover : ResponseBase {
   void SetCode(TakeoverType type, std::string code);
 };
 
-struct LoginDates {
+/// One account's first and last login. A reply may leave it out, which IsSent tells.
+struct LoginDates : ResponseBase {
   std::string last;
   std::string first;
   FIELDS(LoginDates, last, first)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ class Base : public Object {
   virtual PostBase& Post() = 0;
   virtual Shared<ApiResponseBase> Response() const = 0;
   virtual std::string PostToJson() const = 0;
+  /// Writes the body as it stands now, later and on any thread.
+  virtual std::function<std::string()> PostWriter() const = 0;
   virtual void PostFromJson(std::string_view json) = 0;
   void ResponseFromJson(std::string_view json) { SetResponse(Reader()(json)); }
   /// Hands the reply's records to their stores.

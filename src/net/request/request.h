@@ -45,6 +45,10 @@ class Request : public Base {
   PostBase& Post() override { return self().post_data; }
   Shared<ApiResponseBase> Response() const override { return self().response_data; }
   std::string PostToJson() const override { return ToJson(self().post_data); }
+  // A copy: a reset may stop the step that waits for the writer while the writer is still at work.
+  std::function<std::string()> PostWriter() const override {
+    return [post = self().post_data] { return ToJson(post); };
+  }
   void PostFromJson(std::string_view json) override {
     self().post_data = *FromJson<typename Self::PostData>(json);
   }

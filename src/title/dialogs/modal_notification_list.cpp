@@ -54,15 +54,12 @@ void ModalNotificationList::SetUpTab(Common::Tab::TabToggle& tab, const char* ke
                         }};
 }
 
-// The tab shown cannot be tapped again.
 void ModalNotificationList::ShowTab(bool news) {
   SetActive(newsList, news);
   SetActive(siteList, !news);
   for (const auto& [tab, on] :
        {std::pair{toggleNews.get(), news}, std::pair{toggleSite.get(), !news}}) {
-    if (!tab) continue;
-    tab->SetOn(on, true);
-    tab->SetIsInteractable(!on);
+    if (tab) tab->SetOn(on, true);
   }
   SetActive(textNone, (news ? newsCount : siteCount) == 0);
 }

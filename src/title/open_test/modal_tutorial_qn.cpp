@@ -195,7 +195,9 @@ Step Modal_Tutorial_QN::OnClickWindow(E_WindowButton d_Type) {
   }
   switch (d_Type) {
     case E_WindowButton::Questionnaire:
-      // A deployment without an outside questionnaire asks its players on the game's own page.
+      // The address is a setting of the deployment and ships empty: the device id alone is no
+      // address, the browser would show nothing and the answers would be lost. Without one the
+      // game's own page asks instead.
       if (const std::string address = URL(); !address.empty()) {
         Application::OpenUrl(address + OrbisUtil::Pf::KovPlugin::UUID());
       } else {

@@ -22,6 +22,9 @@ std::string LoginDateText(std::string_view key, DateTime moment) {
   return Format(LocalizeManager::Get(key), local.Year(), local.Month(), local.Day());
 }
 
+/// A reply that leaves an account's dates out has no row for that account.
+bool IsSent(const Shared<Network::Response::LoginDates>& dates) { return dates && dates->IsSent(); }
+
 }  // namespace
 
 COMPONENT(TakeoverItem)
@@ -55,11 +58,11 @@ void ModalTakeover::OnDisable() {
 
 void ModalTakeover::Init(const Network::Response::TakeoverStatus& takeoverStatus,
                          Network::TakeoverType takeoverType, std::string code, std::string pass) {
-  if (takeoverStatus.my_login) {
+  if (IsSent(takeoverStatus.my_login)) {
     MakeItem("TITLE_INHERIT_MISSMATCH_CURRENT_TITLE", "TITLE_INHERIT_MISSMATCH_CURRENT_BUTTON",
              *takeoverStatus.my_login, {this, &ModalTakeover::StartClose});
   }
-  if (takeoverStatus.other_login) {
+  if (IsSent(takeoverStatus.other_login)) {
     MakeItem(
         "TITLE_INHERIT_MISSMATCH_BACKUP_TITLE", "TITLE_INHERIT_MISSMATCH_BACKUP_BUTTON",
         *takeoverStatus.other_login,

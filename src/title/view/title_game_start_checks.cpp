@@ -57,9 +57,11 @@ Step TitleViewController::GameStart() {
     if (!HasLogin()) co_return;
   }
   if (Data::UserManager::IsTermView()) {
-    if (!modalTermsOfServicePrefab) co_return;
-    const auto terms = Instantiate(modalTermsOfServicePrefab)->GetComponent<ModalTermsOfService>();
-    if (const bool cancelled = co_await terms->Open(); cancelled) co_return;
+    if (modalTermsOfServicePrefab) {
+      const auto terms =
+          Instantiate(modalTermsOfServicePrefab)->GetComponent<ModalTermsOfService>();
+      if (const bool cancelled = co_await terms->Open(); cancelled) co_return;
+    }
     if (modalLanguagePrefab && (Common::SettingValue::IsLanguage_ChineseTraditional ||
                                 Common::SettingValue::IsLanguage_Korean)) {
       const auto language = Instantiate(modalLanguagePrefab)->GetComponent<ModalLanguage>();
