@@ -11,6 +11,8 @@ Ref<ClipOperation> AnimationBase::Play(std::string_view name, Action<> action, b
 }
 
 Step AnimationBase::WaitSkip(std::string name) {
+  // Callers run this on a persistent object: one whose clip went away before it was ever shown
+  // would otherwise be polled for as long as the game runs.
   co_await Until([this] { return isActiveAndEnabled() || IsDestroyed(); });
   Skip(name);
 }

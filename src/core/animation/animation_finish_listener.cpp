@@ -41,6 +41,9 @@ bool AnimationFinishListener::ShowLastFrame(std::string_view name) {
   state->time = state->length();
   state->enabled = true;
   cachedAnm->Sample();
+  // An enabled state counts as playing here: left on at its end, the clip would be seen playing
+  // for one more frame and its finish raised for whichever operation waits next. The pose stays
+  // until something plays; a looping clip plays on.
   state->enabled = state->loop;
   state->time = 0;
   return true;

@@ -35,7 +35,8 @@ class AnimationFinishListener : public BehaviourBase {
   OptionalRef<engine::Animation> cachedAnm;
 
  protected:
-  void Awake() override { FindAnimation(); }
+  void Awake() override { bPlay = false; }
+  void Start() override { FindAnimation(); }
   void Update() override;
   void OnDestroy() override;
 

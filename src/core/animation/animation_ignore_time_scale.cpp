@@ -5,11 +5,14 @@ namespace OrbisUtil::Animation {
 COMPONENT(AnimationIgnoreTimeScale)
 
 void AnimationIgnoreTimeScale::Start() {
-  for (const Ref<engine::Animation>& animation : GetComponentsInChildren<engine::Animation>()) {
+  cachedAnims = GetComponentsInChildren<engine::Animation>();
+  const double now = Time::realtimeSinceStartup();
+  for (const Ref<engine::Animation>& animation : cachedAnims) {
     AnimData& data = anims.emplace_back(animation);
     for (const Ref<AnimationState>& state : animation->states())
-      data.animName.push_back({state->name});
+      data.animName.push_back({.animName = state->name, .lastTime = now});
   }
+  isReady = true;
 }
 
 void AnimationIgnoreTimeScale::Update() {

@@ -26,7 +26,11 @@ class AnimationIgnoreTimeScale : public Component {
 
   static void Drive(const Ref<engine::Animation>& animation, AnimNameData& clip);
 
+  /// Those of the object and of its children that were active when it started.
+  std::vector<Ref<engine::Animation>> cachedAnims;
   std::vector<AnimData> anims;
+  /// Its clips are recorded.
+  bool isReady = false;
 };
 
 }  // namespace OrbisUtil::Animation

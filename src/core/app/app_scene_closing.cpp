@@ -73,7 +73,8 @@ Step AppSceneManager::WatchProc() {
 
     top = LatestScene();
     if (!top) {
-      // The home has no quick-launch bar: the last app's button would stay on it, and lead nowhere.
+      // The home shows no quick-launch button: it hides it as it shows, and a return by the back
+      // key does not show the home anew, so the last app's button would stay on it.
       Home::SetLauncherEnable(false);
       SceneManager::SetCurrentScene(SceneId::SceneHomeNew);
       SceneManager::SetCamera();

@@ -89,6 +89,8 @@ class BehaviourBase : public ObjectSetBase {
     std::vector<std::pair<std::string, Weak<Component>>> entries;
   };
 
+  /// A lookup after the destroy step builds the type's map again rather than failing on the
+  /// dropped cache.
   template <class T>
   const ComponentsByKey& Cached() {
     const std::string type = TypeName(typeid(T));

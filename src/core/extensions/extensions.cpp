@@ -26,7 +26,10 @@ void Extensions::SetLayerRecursively(const Ref<GameObject>& obj, int layer) {
 void Extensions::Sample(const Ref<Animation>& anim, std::string_view animName, float time) {
   const Ref<AnimationState> state = anim->State(animName);
   const bool wasEnabled = state->enabled;
-  if (!wasEnabled) anim->Stop();
+  if (!wasEnabled) {
+    anim->Play();
+    anim->Stop();
+  }
   state->SetNormalizedTime(time);
   state->enabled = true;
   anim->Sample();

@@ -19,9 +19,17 @@ Ref<Image> UIImageAlphaMask::MaskImage() {
   return m_MaskImage;
 }
 
+Ref<Transform> UIImageAlphaMask::SelfRect() const {
+  if (!m_RectTransform) m_RectTransform = transform();
+  return m_RectTransform.Lock();
+}
+
 Ref<Canvas> UIImageAlphaMask::RootCanvas() const {
-  const Ref<Canvas> nearest = GetComponentInParent<Canvas>(true);
-  return nearest ? nearest->rootCanvas() : nullptr;
+  if (!m_Canvas) {
+    const Ref<Canvas> nearest = GetComponentInParent<Canvas>(true);
+    if (nearest) m_Canvas = nearest->rootCanvas();
+  }
+  return m_Canvas.Lock();
 }
 
 bool UIImageAlphaMask::IsValid() {

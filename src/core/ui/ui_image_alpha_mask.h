@@ -14,7 +14,7 @@ class UIImageAlphaMask : public Component {
 
   Ref<engine::Material> Material();
   Ref<Image> MaskImage();
-  Ref<Transform> SelfRect() const { return transform(); }
+  Ref<Transform> SelfRect() const;
   Ref<Canvas> RootCanvas() const;
   Ref<Camera> GetCamera() const { return RootCanvas()->drawingCamera(); }
 
@@ -31,6 +31,9 @@ class UIImageAlphaMask : public Component {
 
  private:
   OptionalRef<Image> m_MaskImage;
+  // Found on first use.
+  mutable Weak<Canvas> m_Canvas;
+  mutable Weak<Transform> m_RectTransform;
   std::vector<Ref<Image>> m_TargetImageList;
   Ref<engine::Material> m_Material;
   FIELDS(UIImageAlphaMask, m_MaskImage, m_TargetImageList)
