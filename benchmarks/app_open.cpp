@@ -130,10 +130,12 @@ double OpenApp(GameSession& game, const HomeApp& app) {
       std::string(app.icon));
   const auto tapped = Clock::now();
   game.driver.TapAt(*icon);
+  // The screen is surveyed last, once nothing is in the way: surveyed every frame of the opening,
+  // it cost up to a fifth of the wait it measured.
   game.WaitUntil(
       [&] {
-        return SceneManager::IsLoaded(app.scene) &&
-               game.driver.IsVisible(std::string(app.screen)) && NothingInTheWay();
+        return SceneManager::IsLoaded(app.scene) && NothingInTheWay() &&
+               game.driver.IsVisible(std::string(app.screen));
       },
       std::string(app.name));
   return MillisecondsSince(tapped);

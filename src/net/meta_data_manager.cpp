@@ -19,8 +19,6 @@ namespace {
 
 using namespace Network;
 
-/// A game server that refused the master data is asked again after a pause, not in a tight loop.
-constexpr float kSecondsBetweenMetaRequests = 1;
 constexpr std::chrono::milliseconds kSaveCheckInterval{10};
 
 struct MasterLoader {
@@ -64,7 +62,8 @@ void MakeCurrent(const Ref<Api::MetaGetData>& meta) {
 /// Stores that remember master rows look them up again.
 void ForgetOldRows() {
   MovieDataManager::Reset();
-  if (const auto boxes = ResponseCache::Get<Api::GachaGetBoxList>()) boxes->box_gacha->Reset();
+  const auto boxes = ResponseCache::Get<Api::GachaGetBoxList>();
+  if (boxes && boxes->box_gacha) boxes->box_gacha->Reset();
   DressupCollectionManager::CheckMaster();
 }
 
@@ -86,7 +85,7 @@ Step MetaDataManager::Load(bool bForceRequest, std::string overwriteVersion) {
     co_await Request(language, version);
   } else {
     loader.cdnVersion = loader.localVersion;
-    co_await LoadFile(language, version);
+    co_await LoadFile(language);
   }
   Guarded(ForgetOldRows);
   loader.isLoadNow = false;
@@ -139,19 +138,20 @@ Step MetaDataManager::Request(LanguageId languageId, std::string version) {
 }
 
 Step MetaDataManager::RequestMeta(LanguageId languageId, std::string version) {
-  const auto request = New<Api::MetaGetData>();
-  request->post_data.language_id = ToInt(languageId);
-  co_await request->Send(QueueType::Less);
-  // A refusal for old master data is taken as it came: asking again for the same version would
-  // only be refused again, and the title would wait for good.
-  while (request->Status != Status::Success) {
-    co_await RealSeconds(kSecondsBetweenMetaRequests);
+  // A reply that calls the version asked for out of date (MetaMismatch) ends the asking: sent
+  // again for the same version, it would be answered the same way for ever, and the title would
+  // never end its load.
+  for (;;) {
+    const auto request = New<Api::MetaGetData>();
+    request->post_data.language_id = ToInt(languageId);
     co_await request->Send(QueueType::Less);
+    if (request->Status != Status::Success) continue;
+    SaveFile(std::move(request->RawDatas), languageId, version);
+    co_return;
   }
-  SaveFile(std::move(request->RawDatas), languageId, version);
 }
 
-Step MetaDataManager::LoadFile(LanguageId languageId, std::string version) {
+Step MetaDataManager::LoadFile(LanguageId languageId) {
   const MasterFileCache files = Global<MasterLoader>().Files();
   std::optional<std::string> rawDatas =
       co_await InBackground([files] { return files.ReadReply(); });
@@ -159,7 +159,8 @@ Step MetaDataManager::LoadFile(LanguageId languageId, std::string version) {
   const auto meta = New<Api::MetaGetData>();
   if (rawDatas) {
     NetworkManager::AddNetworkLog(fmt::format("metadata laoded. version local={} server={} len={}",
-                                              version, ServerConfig::Version(), rawDatas->size()));
+                                              Global<MasterLoader>().localVersion,
+                                              ServerConfig::Version(), rawDatas->size()));
     co_await Wire::ReadReply(meta, std::move(*rawDatas));
   }
   // Only good replies are ever saved, so a file without a verdict is a damaged one.

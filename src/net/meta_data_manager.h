@@ -24,7 +24,7 @@ class MetaDataManager {
  private:
   static Step Request(Network::LanguageId languageId, std::string version);
   static Step RequestMeta(Network::LanguageId languageId, std::string version);
-  static Step LoadFile(Network::LanguageId languageId, std::string version);
+  static Step LoadFile(Network::LanguageId languageId);
   /// Returns at once; the files are written in the background.
   static void SaveFile(std::string rawData, Network::LanguageId languageId, std::string version);
 };

@@ -48,11 +48,11 @@ void NetworkManager::Reset() {
 
 void NetworkManager::AddQueue(Ref<Api::Base> api, QueueType queueType) {
   const auto self = Instance();
-  const int index = self->ChooseQueue(queueType);
-  auto& queue = self->queueList.at(index);
   api->Post().request_counter = ++self->requestCount;
+  const Entry q = MakeShared<ApiQueue>({.order = ++order, .api = api});
+  const int index = self->ChooseQueue(queueType);
   self->CancelSameApi(*api);
-  queue.push_back(MakeShared<ApiQueue>({.api = api}));
+  self->queueList.at(index).push_back(q);
   Reporter::CrashlyticsLog(
       fmt::format("[NetworkManager.AddQueue] api={} queue index={}", api->ApiPath(), index));
 }
@@ -136,6 +136,10 @@ Step NetworkManager::Loop(int index) {
   for (;;) {
     while (queueList[index].empty()) co_await NextFrame();
     const Entry q = queueList[index].front();
+    if (!q->api) {
+      Remove(q);
+      continue;
+    }
     Reporter::CrashlyticsSetCustomKey(reportKey, std::string(q->api->ApiPath()));
     q->isBeingSent = true;
     co_await SendOnce(q);
@@ -153,7 +157,10 @@ Step NetworkManager::SendOnce(Entry q) {
   // A request cancelled before its turn is not sent at all: its body would take the pending log
   // lines along, and they would be lost with it.
   if (api->IsNeedCancel) co_return;
-  api->SetResponse(nullptr);  // An earlier reply must never pass for this attempt's.
+  // Each attempt starts from an empty reply. Left with the last one, a request sent again after it
+  // succeeded would finish as a success, its old records cached again, when the new reply cannot
+  // be read.
+  api->SetResponse(nullptr);
 
   if (InternetReachability() == NetworkReachability::NotReachable) {
     if (api->IsDisplayModalIfFailed) {
@@ -168,7 +175,9 @@ Step NetworkManager::SendOnce(Entry q) {
   FillCommonFields(*q);
   if (!api->IsCdn()) {
     if (currentPlayerId != 0) q->SetLogText(logList);
-    q->data = co_await Wire::CreatePostData(api);
+    Wire::Body body = co_await Wire::CreatePostData(api);
+    q->postJson = std::move(body.postJson);
+    q->data = std::move(body.data);
     if (q->data.empty()) co_return Finish(q, Status::NetworkError, 0);
   }
   co_await Request(q);
@@ -203,7 +212,7 @@ void NetworkManager::SaveNetworkLog() const {
   for (const Entry& q : queueList | std::views::join) {
     for (const NetworkLog& line : q->savedLogs) undelivered.Add(line);
   }
-  if (!undelivered.SaveTo(LogPath())) Reporter::CrashlyticsLog("The network log was not saved.");
+  undelivered.SaveTo(LogPath());
 }
 
 }  // namespace TAVRO::Network

@@ -82,6 +82,9 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
   void LoadNetworkLog();
   void SaveNetworkLog() const;
 
+  /// Requests queued in the run, never reset.
+  static inline int64_t order = 0;
+
   std::array<std::vector<Entry>, kQueueCount> queueList;
   int requestCount = 0;
   int attemptCount = 0;

@@ -1,10 +1,8 @@
-#include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "tests/gacha/gacha_test.h"
 
 namespace {
 
-using TAVRO::Data::CardDataManager;
 using TAVRO::Data::ItemDataManager;
 
 constexpr int kUnknownCard = 999999;
@@ -29,56 +27,9 @@ std::string CoinLots(int count) {
   return lots;
 }
 
-std::string LeaveOut(std::string reply, std::string_view part) {
-  return reply.erase(reply.find(part), part.size());
-}
-
-// A draw that cannot be trusted is told once and never sent again: the server would give the same
-// answer. The player goes back to the title, and the next login shows what the server holds.
-TEST_F(GachaTest, ADrawReplyThatCannotBeTrustedLeadsToTheTitleOnce) {
-  constexpr int kCoins = 1000;
-  OpenGacha([this] { SetServerCount(devserver::kCoinItemId, kCoins); });
-  const std::string unknownCard =
-      fmt::format(R"({{"lot_no":1,"lot_type":2,"card_id":{0},"card_type":1,)"
-                  R"("card_result":{{"card_id":{0},"card_type":1,"result_type":1}}}})",
-                  kUnknownCard);
-  struct Case {
-    const char* fault;
-    const char* button;
-    std::string reply;
-  };
-  const std::vector<Case> cases = {
-      {"no lot", "Single", DrawReply("")},
-      {"only a lot of an unknown card", "Single", DrawReply(unknownCard)},
-      {"two lots for one draw", "Single", DrawReply(CoinLots(2))},
-      {"20,000 lots for one draw", "Single", DrawReply(CoinLots(20000))},
-      {"eleven lots for ten draws", "Ten", DrawReply(CoinLots(11))}};
-  for (const auto& [fault, button, reply] : cases) {
-    SCOPED_TRACE(fault);
-    driver.Tap(std::to_string(kCoinGacha));
-    driver.Seconds(1);
-    server.Fail("gacha/buy", Fault::Reply(reply));
-    const int sent = server.Count("gacha/buy");
-    driver.Tap(button);
-    driver.Tap("Layout1/Currency");
-    driver.WaitFor(Message("NETWORK_00030"));
-    EXPECT_FALSE(driver.IsVisible("Board"));
-    EXPECT_FALSE(CardDataManager::GetCharaCardByCardID(kUnknownCard));
-    driver.Tap(Message("NETWORK_00031"));
-    WaitForTitle();
-    EXPECT_EQ(server.Count("gacha/buy"), sent + 1) << "never resent";
-    driver.Tap("GameStart");
-    WaitForHome();
-    EXPECT_EQ(ItemDataManager::TotalCountByItemId(devserver::kCoinItemId), kCoins);
-    driver.Tap("Icon_Gacha");
-    WaitForTop();
-  }
-  EXPECT_EQ(ServerCount(devserver::kCoinItemId), kCoins) << "no reply above came from the server";
-}
-
-// A row that cannot be used is left out and the draw shown without it; a count left out reads as
-// none.
-TEST_F(GachaTest, ADrawReplyWithARowThatCannotBeUsedIsShownWithoutIt) {
+// The server grants the draw, so its reply is shown as it came: more lots than the mode gives, a
+// card the master data do not know, and counts left out or below none are no reason to refuse it.
+TEST_F(GachaTest, ADrawReplyIsShownAsItCame) {
   constexpr int kCoins = 1000;
   OpenGacha([this] { SetServerCount(devserver::kCoinItemId, kCoins); });
   driver.Tap(std::to_string(kCoinGacha));
@@ -87,37 +38,34 @@ TEST_F(GachaTest, ADrawReplyWithARowThatCannotBeUsedIsShownWithoutIt) {
   const std::string unknownLot =
       fmt::format(R"({{"lot_no":10,"lot_type":2,"card_id":{},"card_type":1}})", kUnknownCard);
   struct Case {
-    const char* fault;
+    const char* reply_holds;
     const char* button;
     std::string reply;
     int coinsShown;
   };
-  // Each reply leaves the coins as they were, so that every draw can be paid for, but the last.
+  // Each reply but the last leaves the coins as they were, so that every draw can be paid for.
   const std::vector<Case> cases = {
-      {"nothing amiss in ten", "Ten", DrawReply(CoinLots(10), kCoins), kCoins},
-      {"nothing amiss in one", "Single", DrawReply(CoinLots(1), kCoins), kCoins},
-      {"a lot of an unknown card among known ones", "Ten",
-       DrawReply(CoinLots(9) + "," + unknownLot, kCoins), kCoins},
+      {"ten lots", "Ten", DrawReply(CoinLots(10), kCoins), kCoins},
+      {"two lots for one draw", "Single", DrawReply(CoinLots(2), kCoins), kCoins},
+      {"eleven lots for ten draws", "Ten", DrawReply(CoinLots(11), kCoins), kCoins},
+      {"a lot of an unknown card", "Ten", DrawReply(CoinLots(9) + "," + unknownLot, kCoins),
+       kCoins},
       {"a lot of no count", "Single", DrawReply(R"({"lot_no":1,"lot_type":1,"item_id":3})", kCoins),
        kCoins},
-      {"a lot of a negative count among good ones", "Ten",
+      {"a lot of a negative count", "Ten",
        DrawReply(CoinLots(9) + R"(,{"lot_no":10,"lot_type":1,"item_id":3,"get_count":-1})", kCoins),
        kCoins},
-      {"coins below none", "Single", DrawReply(coinLot, -50), kCoins},
-      {"an unknown card owned", "Single", DrawReply(coinLot, kCoins, kUnknownCard), kCoins},
-      {"coins left out", "Single", LeaveOut(DrawReply(coinLot), R"(,"free_count":250)"), 0}};
-  for (const auto& [fault, button, reply, coinsShown] : cases) {
-    SCOPED_TRACE(fault);
+      {"coins below none", "Single", DrawReply(coinLot, -50), -50}};
+  for (const auto& [holds, button, reply, coinsShown] : cases) {
+    SCOPED_TRACE(holds);
     server.Fail("gacha/buy", Fault::Reply(reply));
     const int sent = server.Count("gacha/buy");
     driver.Tap(button);
     driver.Tap("Layout1/Currency");
     TapThroughReveal();
-    EXPECT_EQ(server.Count("gacha/buy"), sent + 1);
+    EXPECT_EQ(server.Count("gacha/buy"), sent + 1) << "sent once";
     EXPECT_EQ(ItemDataManager::TotalCountByItemId(devserver::kCoinItemId), coinsShown);
-    EXPECT_FALSE(CardDataManager::GetCharaCardByCardID(kUnknownCard));
   }
-  EXPECT_EQ(ServerCount(devserver::kCoinItemId), kCoins) << "no reply above came from the server";
 }
 
 }  // namespace

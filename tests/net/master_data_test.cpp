@@ -89,10 +89,10 @@ TEST_F(MasterDataTest, TablesFromEitherServerOrTheFileAreMadeReadyAlike) {
   EXPECT_THAT(levels(), ElementsAre(1, 2, 3));
 }
 
-TEST_F(MasterDataTest, TheGameServerIsAskedAgainAfterAPauseUntilItAnswers) {
+TEST_F(MasterDataTest, TheGameServerIsAskedAgainUntilItAnswers) {
   StartSession();
   server.Fail("cdn/getData", Fault::Http500());
-  // A refusal ends the request at once; the loader asks again a second later.
+  // A refusal ends the request at once, and the loader asks again.
   server.Fail("meta/getData", Fault::Status(AppStatus::Ignore), 2);
   const Coroutine load = Start(MetaDataManager::Load(false, ""));
   driver.WaitUntil([&] { return HasTables(); }, "the tables");

@@ -236,7 +236,7 @@ TEST_F(RequestTest, AReplyThatCannotBeTakenInIsToldOnceAndLeadsToTheTitle) {
   // A sender that handles its failures itself hears of it at once.
   StartSession();
   server.Fail("shop/getList",
-              Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":-1}})"));
+              Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":"one"}})"));
   const auto quiet = New<Api::ShopGetList>();
   quiet->IsDisplayModalIfFailed = false;
   EXPECT_EQ(Send(quiet)->Status, Status::NullResponse);

@@ -4,7 +4,9 @@
 #include "net/api/gacha.h"
 #include "net/api/present.h"
 #include "net/records/account.h"
+#include "net/records/appeal_card.h"
 #include "net/records/box_gacha.h"
+#include "net/records/card_story.h"
 #include "net/records/character.h"
 #include "net/records/chat.h"
 #include "net/records/event.h"
@@ -104,115 +106,51 @@ TEST_F(RecordTest, ItemTotalsDoNotWrap) {
   EXPECT_EQ((Item::List{.paid_count = INT_MAX, .free_count = 1}.TotalCount()), INT_MAX);
 }
 
-// A count that a reply leaves out is no count of 0: the reply is refused like one below zero.
-TEST_F(RecordTest, ARecordThatLeavesOutACountOrABalanceIsUnsound) {
-  const auto isSound = []<class Record>(std::type_identity<Record>, const char* json) {
-    return Parse<Record>(json).IsSound();
+// A count that a reply leaves out reads as 0, and one below zero is taken as it came: neither
+// makes the reply unfit to take in.
+TEST_F(RecordTest, CountsLeftOutReadAsNoneAndNegativeOnesAsTheyCame) {
+  EXPECT_EQ(Parse<Shop>("{'list':[{'lineup':[{'id':2}]}]}").list[0]->lineup[0]->buy_count, 0);
+  EXPECT_EQ(Parse<Shop>("{'pay_sum':-1,'list':[]}").pay_sum, -1);
+  EXPECT_EQ(Parse<Gacha>("{'list':[{'type_gacha':[{'mode':[{'id':1}]}]}]}")
+                .list[0]
+                ->type_gacha[0]
+                ->mode[0]
+                ->count,
+            0);
+  EXPECT_EQ(Parse<BoxGacha>("{'list':[{'box':[{'reward':[{'reward_id':1}]}]}]}")
+                .list[0]
+                ->box[0]
+                ->reward[0]
+                ->get_count,
+            0);
+  EXPECT_EQ(Parse<BoxGacha>("{'list':[]}").point, 0);
+  EXPECT_EQ(Parse<PartResult>("{'part':{'id':1,'play_count':3}}").part->add_play_count, 0);
+  EXPECT_EQ(Parse<Fragment>("{'list':[{'item_id':71}]}").list[0]->have_num, 0);
+  EXPECT_EQ(Parse<EventBirthDay>("{'id':6,'gacha_max':1}").gacha_count, 0);
+  EXPECT_EQ(Parse<Character>("{'list':[{'id':1,'ll':1}]}").list[0]->lp, 0);
+  const auto items = Parse<Item>("{'list':[{'id':6,'paid_count':2},{'id':10,'paid_count':-1}]}");
+  EXPECT_EQ(items.list[0]->TotalCount(), 2);
+  EXPECT_EQ(items.list.size(), 2) << "every row is kept";
+}
+
+TEST_F(RecordTest, FourObtainedStoriesCompleteACardAndAnAppealCountsTheCardsInTheirPeriod) {
+  const auto stories = [](const char* got) {
+    std::string rows;
+    for (const char* at = got; *at; ++at) {
+      rows += fmt::format("{}{{'id':{},'is_get':{}}}", rows.empty() ? "" : ",", at - got, *at);
+    }
+    return Parse<CardStory>(fmt::format("{{'list':[{{'card_id':1,'story':[{}]}}]}}", rows));
   };
-  constexpr std::type_identity<Shop> kShop;
-  EXPECT_TRUE(isSound(kShop, "{'list':[]}")) << "a sum paid left out reads as none paid";
-  EXPECT_FALSE(isSound(kShop, "{'pay_sum':-1,'list':[]}"));
+  EXPECT_FALSE(stories("111").list[0]->IsComplete()) << "three are never a full set";
+  EXPECT_TRUE(stories("1111").list[0]->IsComplete());
+  EXPECT_FALSE(stories("11101").list[0]->IsComplete());
+  EXPECT_FALSE(Parse<CardStory>("{'list':[{'card_id':1}]}").list[0]->IsComplete());
 
-  constexpr std::type_identity<Gacha> kGacha;
-  EXPECT_TRUE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1,'count':0}]}]}]}"));
-  EXPECT_FALSE(isSound(kGacha, "{'list':[{'type_gacha':[{'mode':[{'id':1}]}]}]}"));
-
-  constexpr std::type_identity<BoxGacha> kBox;
-  EXPECT_TRUE(isSound(kBox, R"({'point':5,'list':[{'point':5,'box':[
-      {'reward':[{'reward_id':1,'get_count':0}]}]}]})"));
-  EXPECT_FALSE(isSound(kBox, "{'list':[]}"));
-  EXPECT_FALSE(isSound(kBox, "{'point':5,'list':[{'box':[]}]}"));
-  EXPECT_FALSE(
-      isSound(kBox, "{'point':5,'list':[{'point':5,'box':[{'reward':[{'reward_id':1}]}]}]}"));
-
-  constexpr std::type_identity<Quest> kQuest;
-  const auto quest = [](const char* part) {
-    return fmt::format("{{'list':[{{'chapter':[{{'mode':[{{'part':[{}]}}]}}]}}]}}", part);
-  };
-  EXPECT_TRUE(isSound(kQuest, quest("{'id':1,'play_count':0,'add_play_count':0}").c_str()));
-  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'play_count':2}").c_str()));
-  EXPECT_FALSE(isSound(kQuest, quest("{'id':1,'add_play_count':1}").c_str()));
-  constexpr std::type_identity<PartResult> kPartResult;
-  EXPECT_TRUE(isSound(kPartResult, "{'part':{'id':1,'play_count':3,'add_play_count':0}}"));
-  EXPECT_FALSE(isSound(kPartResult, "{'part':{'id':1,'play_count':3}}"));
-  EXPECT_FALSE(isSound(kPartResult, "{}")) << "a result without its part";
-
-  constexpr std::type_identity<Fragment> kFragment;
-  EXPECT_TRUE(isSound(kFragment, "{'list':[{'item_id':71,'have_num':0}]}"));
-  EXPECT_FALSE(isSound(kFragment, "{'list':[{'item_id':71}]}"));
-
-  constexpr std::type_identity<ReleaseEvent> kEvent;
-  EXPECT_TRUE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'point':0}}]}"));
-  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'hunt':{'special_rate':150}}]}"));
-  EXPECT_FALSE(isSound(kEvent, "{'list':[{'id':1,'box_gacha':{'list':[]}}]}"));
-
-  constexpr std::type_identity<EventBirthDay> kBirthday;
-  EXPECT_TRUE(isSound(kBirthday, "{'id':6,'gacha_count':0,'gacha_max':1}"));
-  EXPECT_FALSE(isSound(kBirthday, "{'id':6,'gacha_max':1}"));
-  constexpr std::type_identity<Character> kBond;
-  EXPECT_TRUE(isSound(kBond, "{'list':[{'id':1,'lp':0,'ll':1}]}"));
-  EXPECT_FALSE(isSound(kBond, "{'list':[{'id':1,'ll':1}]}"));
-}
-
-/// The ids of the rows of `json` that are left when the unusable ones are left out.
-template <class Record, class Rows, class Id>
-std::vector<int> Kept(const std::string& json, Rows rows, Id id) {
-  auto record = Data::StoreTest::Parse<Record>(json);
-  record.LeaveOutUnusableRows();
-  std::vector<int> ids;
-  for (const auto& row : record.*rows) ids.push_back((*row).*id);
-  return ids;
-}
-
-std::string Card(int id, int cardId, int level, int cap, int skill) {
-  return fmt::format("{{'id':{},'card_id':{},'level':{},'max_level':{},'skill_level':{}}}", id,
-                     cardId, level, cap, skill);
-}
-
-// Where one row of a reply cannot be used, the rest is taken in without it; a count left out
-// reads as none.
-TEST_F(RecordTest, RowsThatTheGameCannotUseAreLeftOutAndTheRestKept) {
-  SetMaster(R"({'master_chara_card':{'list':[{'card_id':1001}]},
-    'master_memory_card':{'list':[{'card_id':2001}]},
-    'master_item':{'list':[{'item_id':3},{'item_id':6},{'item_id':10}]},
-    'master_card_lv':{'list':[{'lv':1},{'lv':20},{'lv':30}]}})");
-  const std::string cards =
-      fmt::format("{{'list':[{}]}}",
-                  fmt::join(std::vector{Card(1, 1001, 10, 20, 1), Card(2, 9999, 10, 20, 1),
-                                        Card(3, 1001, 10, 20, 0), Card(4, 1001, 10, 20, 11),
-                                        Card(5, 1001, 10, 20, -1), Card(6, 1001, -5, 20, 1),
-                                        Card(7, 1001, 99999, 99999, 1), Card(8, 1001, 25, 20, 1),
-                                        Card(9, 1001, 1, 25, 1), Card(10, 1001, 20, 20, 10),
-                                        Card(11, 2001, 1, 20, 1)},
-                            ","));
-  EXPECT_THAT(Kept<CharaCard>(cards, &CharaCard::list, &CharaCard::List::id), ElementsAre(1, 10));
-  EXPECT_THAT(Kept<MemoryCard>(cards, &MemoryCard::list, &MemoryCard::List::id), ElementsAre(11));
-
-  const std::string items = R"({'list':[{'id':3,'paid_count':0,'free_count':7},{'id':6,
-    'paid_count':2},{'id':99,'free_count':1},{'id':10,'paid_count':-1,'free_count':4}]})";
-  EXPECT_THAT(Kept<Item>(items, &Item::list, &Item::List::id), ElementsAre(3, 6));
-  EXPECT_EQ(Parse<Item>(items).list[1]->TotalCount(), 2);
-
-  auto shop = Parse<Shop>(
-      "{'list':[{'lineup':[{'id':1,'buy_count':2},{'id':2},{'id':3,'buy_count':-1}]}]}");
-  shop.LeaveOutUnusableRows();
-  EXPECT_EQ(shop.list[0]->lineup.size(), 2);
-  EXPECT_EQ(shop.list[0]->lineup[1]->buy_count, 0);
-
-  const std::string presents = R"({'list':[{'id':1,'reward_item':[{'item_id':6,'count':1}]},
-    {'id':2,'reward_item':[{'item_id':6}]},{'id':3,'reward_item':[{'item_id':6,'count':-2}]},
-    {'id':4,'card_id':9999,'card_type':1},{'id':5,'card_id':1001,'card_type':1},
-    {'id':6,'card_result':{'card_id':9999,'card_type':2}}]})";
-  EXPECT_THAT(Kept<Present>(presents, &Present::list, &Present::List::id), ElementsAre(1, 2, 5));
-  EXPECT_THAT(Kept<PresentResult>(presents, &PresentResult::list, &PresentResult::List::id),
-              ElementsAre(1, 2, 4, 5));
-
-  const std::string lots = R"({'lot':[{'lot_no':1,'item_id':3,'get_count':1},
-    {'lot_no':2,'card_id':9999,'card_type':1},{'lot_no':3,'item_id':3,'get_count':-1},
-    {'lot_no':4,'item_id':3},{'lot_no':5,'card_id':1001,'card_type':1,
-      'card_result':{'card_id':1001,'card_type':1,'item':[{'id':3,'count':-5}]}}]})";
-  EXPECT_THAT(Kept<GachaResult>(lots, &GachaResult::lot, &GachaResult::Lot::lot_no),
-              ElementsAre(1, 4));
+  // The clock stands at 12:00.
+  const auto appeal = Parse<AppealCard>(R"({'list':[{'id':1},{'id':2,'close':@12:00},
+    {'id':3,'release':@12:30},{'id':4,'release':@11:00,'close':@12:01}]})");
+  EXPECT_EQ(appeal.CardCount(), 2) << "the first and the last";
+  EXPECT_EQ(AppealCard{}.CardCount(), 0);
 }
 
 TEST_F(RecordTest, ATimelineWalksItsChatsInOrderAndStopsAtTheLast) {

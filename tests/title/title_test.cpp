@@ -91,29 +91,16 @@ Fault WithCards(std::string rows) {
   });
 }
 
-// A card that the game cannot use is left out of the login, which goes home with the rest; cards
-// that cannot be read at all take the player back to the title once, never behind a Retry.
-TEST_F(TitleTest, ALoginGoesHomeWithoutTheCardsThatItCannotUse) {
+// Cards that cannot be read at all take the player back to the title once, never behind a Retry.
+TEST_F(TitleTest, ALoginWhoseCardsCannotBeReadGoesBackToTheTitleOnce) {
   const auto card = [](int id, int cardId, int level, int cap, std::string_view skill) {
     return fmt::format(R"({{"id":{},"card_id":{},"level":{},"max_level":{},"skill_level":{}}})", id,
                        cardId, level, cap, skill);
   };
-  const std::pair<int, std::string> unusable[] = {
-      {900001, card(900001, 999999, 1, 20, "1")}, {900002, card(900002, 1001, -5, 20, "1")},
-      {900003, card(900003, 1001, 1, 20, "0")},   {900004, card(900004, 1001, 1, 20, "11")},
-      {900005, card(900005, 1001, 1, 20, "-1")},  {900006, card(900006, 1001, 99999, 99999, "1")}};
-  std::string rows;
-  for (const auto& [id, row] : unusable) rows += (rows.empty() ? "" : ",") + row;
-  // The title loads the cards while it stands.
-  server.Fail("card/get", WithCards(rows));
   ReachTitle(SampleAccount::Veteran());
   driver.Tap("GameStart");
   WaitForHomeRequest();
   ForgiveMissingHome();
-  for (const auto& [id, row] : unusable) {
-    EXPECT_FALSE(TAVRO::Data::CardDataManager::GetCharaCardByID(id)) << row;
-  }
-  EXPECT_TRUE(TAVRO::Data::CardDataManager::GetCharaCardByCardID(1001)) << "the rest is kept";
 
   server.Fail("card/get", WithCards(card(900007, 1001, 1, 20, R"("abc")")));
   const int sent = server.Count("card/get");

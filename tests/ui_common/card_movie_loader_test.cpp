@@ -11,6 +11,7 @@
 #include "net/server_config.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
+#include "ui_common/loading/loading_manager.h"
 #include "ui_common/modal/modal_manager.h"
 
 namespace {
@@ -132,6 +133,35 @@ TEST_F(CardMovieLoaderTest, AFailedDownloadIsTriedAgainAfterAPauseUntilTheScreen
   EXPECT_TRUE(*done);
   EXPECT_EQ(server.Count(kMovie), 2) << "closing the screen ended the retries";
   EXPECT_TRUE(Prepared().paths.empty());
+  server.Recover();
+}
+
+// The overlay steps aside for the dialog and comes back once the dialog is answered; a screen
+// closed meanwhile takes the step with it, and nothing brings back an overlay no one would hide.
+TEST_F(CardMovieLoaderTest, TheOverlayHiddenForADialogComesBackOnlyWhenTheDialogIsAnswered) {
+  using TAVRO::Common::Loading::LoadingManager;
+  server.Fail(kMovie, Fault::Http500(), TestServer::kAlways);
+  for (const bool closeScreen : {false, true}) {
+    SCOPED_TRACE(closeScreen ? "screen closed" : "answered");
+    LoadingManager::SetSimpleLoading(true);
+    const Ref<GameObject> host = StartLoad();
+    WaitForDialog();
+    EXPECT_FALSE(LoadingManager::IsViewSimple());
+    if (closeScreen) Destroy(host);
+    driver.Frames(2);
+    EXPECT_FALSE(LoadingManager::IsViewSimple());
+    driver.Tap("Positive");
+    WaitForNoDialog();
+    if (closeScreen) {
+      driver.Frames(2);
+      EXPECT_FALSE(LoadingManager::IsViewSimple());
+    } else {
+      driver.WaitUntil([] { return LoadingManager::IsViewSimpleLoading(); }, "the overlay back");
+      Destroy(host);
+    }
+    LoadingManager::SetSimpleLoading(false);
+    driver.Frames(2);
+  }
   server.Recover();
 }
 

@@ -85,7 +85,7 @@ Step EventTopModalUI::CheckEventEndDate() {
   }
   LoadingManager::SetSimpleLoading(true, false, true);
   const auto request = New<Network::Api::QuestGetChapter>();
-  co_await request->Send(true);
+  co_await request->Send(Network::QueueType::Less);
   LoadingManager::SetSimpleLoading(false);
   if (TakeRecordAnew()) SetRankingInfo();
   SetEventEndAction();

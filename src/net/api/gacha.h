@@ -20,7 +20,7 @@ struct GachaGetList : ListRequest<GachaGetList> {
     Shared<Response::MetaFile> meta_file;
     RECORDS(item, gacha, event_birth_day, meta_file)
 
-    auto Get(int gachaId) const { return gacha->Get(gachaId); }
+    auto Get(int gachaId) const { return gacha ? gacha->Get(gachaId) : nullptr; }
   };
   OPERATION("gacha/getList")
 };
@@ -40,15 +40,9 @@ struct GachaBuy : Request<GachaBuy> {
     Shared<Response::GuerillaSale> guerilla_sale;
     Shared<Response::Collection> collection;
     RECORDS(item, gacha, gacha_result, chara_card, memory_card, fragment, guerilla_sale, collection)
-
-    /// A draw gives something.
-    bool IsSound() const { return gacha_result && !gacha_result->lot.empty(); }
   };
   OPERATION("gacha/buy")
 
-  /// Also refuses a reply that holds more lots than the mode asked for gives, which would show
-  /// and grant a pile of prizes for the price of one draw.
-  bool IsReplySound() const override;
   /// Reports each card drawn to analytics.
   void OnFinish(Network::Status status, int64_t responseCode) override;
 };

@@ -17,17 +17,18 @@ Shared<Friend::List> UserGetFriendList::ResponseData::GetMe() const {
 }
 
 Shared<Shop::List> ShopGetList::ResponseData::GetShop(int shopId) const {
-  return shop->Get(shopId);
+  return shop ? shop->Get(shopId) : nullptr;
 }
 
 Array<Shared<Shop::List>> ShopGetList::ResponseData::GetShopByShopType(ShopType shopType) const {
-  return shop->list.IsNull() ? nullptr : shop->GetByShopType(shopType);
+  return !shop || shop->list.IsNull() ? nullptr : shop->GetByShopType(shopType);
 }
 
 Shared<Shop::List::Lineup> ShopGetList::ResponseData::GetLineup(int lineupId,
                                                                 bool bCheckDisplay) const {
+  if (!shop) return nullptr;
   for (const auto& row : shop->list) {
-    const auto lineup = row->Get(lineupId);
+    const auto lineup = row ? row->Get(lineupId) : nullptr;
     if (lineup && (!bCheckDisplay || (lineup->IsDisplay() && !lineup->IsCloseTimeOver())))
       return lineup;
   }

@@ -11,6 +11,8 @@ namespace TAVRO::Network {
 
 /// One request's place in a queue.
 struct ApiQueue {
+  /// When it was queued, counted over all requests of the run.
+  int64_t order = 0;
   Ref<Api::Base> api;
   int retryCount = 0;
   bool bFirstRequest = true;
@@ -18,7 +20,8 @@ struct ApiQueue {
   bool isBeingSent = false;
   /// The number of the current attempt, counted over all requests.
   int id = 0;
-  /// The enciphered body of the current attempt.
+  /// The body of the current attempt, and as it is sent: enciphered.
+  std::string postJson;
   std::string data;
   /// The log lines that the current attempt carries.
   std::vector<NetworkLog> savedLogs;

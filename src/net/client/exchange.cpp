@@ -125,11 +125,13 @@ Step NetworkManager::Request(Entry q) {
   }
 
   const int64_t requestTime = stopwatch.Lap();
-  const Wire::Reading reading = co_await Wire::ReadReply(api, web->TakeData());
+  std::string bytes = web->TakeData();
+  const size_t length = bytes.size();
+  const Wire::Reading reading = co_await Wire::ReadReply(api, std::move(bytes));
   if (api->IsNeedCancel) co_return;
   std::string timing =
       fmt::format("{} time request={}ms. response={}ms.", label, requestTime, stopwatch.Lap());
-  if (api->IsCdn()) timing += fmt::format(" len={} url={}", api->RawDatas.size(), web->url());
+  if (api->IsCdn()) timing += fmt::format(" len={} url={}", length, web->url());
   AddNetworkLog(timing);
 
   switch (reading) {
@@ -162,12 +164,6 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
   if (ToInt(status) == 0) co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
   switch (status) {
     case AppStatus::Success:
-      // Judged as it came, and again without the rows the game cannot use: a draw whose only lot
-      // is such a row has nothing left to show.
-      if (!api->IsReplySound() || (api->LeaveOutUnusableRows(), !api->IsReplySound())) {
-        Trace("UnsoundResponse api=" + q->Label());
-        co_return co_await RefuseReply(q, responseCode);
-      }
       KeepLogin(*api);
       [[fallthrough]];
     case AppStatus::MetaMismatch:

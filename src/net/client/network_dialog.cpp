@@ -66,7 +66,8 @@ Step NetworkManager::OpenMaintenanceModal() { return ShowDialogAndRestart(kMaint
 
 Step NetworkManager::OpenAppUpdateModal() {
   co_await ShowDialog(kAppUpdateDialog);
-  Application::OpenUrl(Data::ServerSettingManager::StoreUrl());  // Opens web addresses only.
+  const std::string storeUrl = Data::ServerSettingManager::StoreUrl();
+  if (!storeUrl.empty()) Application::OpenUrl(storeUrl);  // Opens web addresses only.
   RestartGame();
 }
 

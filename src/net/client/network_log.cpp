@@ -36,12 +36,10 @@ NetworkLogList NetworkLogList::LoadFrom(const Path& file) {
   }
 }
 
-bool NetworkLogList::SaveTo(const Path& file) const {
+void NetworkLogList::SaveTo(const Path& file) const {
   try {
     WriteFile(file, Crypt::TripleDES::Encrypt(LogPassphrase(), ToJson(*this)));
-    return true;
   } catch (const FileError&) {
-    return false;
   }
 }
 

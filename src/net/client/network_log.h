@@ -29,8 +29,8 @@ struct NetworkLogList {
 
   /// A bad or missing file gives no lines. The file stays until the next save replaces it.
   static NetworkLogList LoadFrom(const engine::Path& file);
-  /// False when the file could not be written.
-  bool SaveTo(const engine::Path& file) const;
+  /// A file that cannot be written is left as it was.
+  void SaveTo(const engine::Path& file) const;
 
  private:
   void DropExcess();

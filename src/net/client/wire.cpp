@@ -48,17 +48,19 @@ void ReportFailure(std::string_view worker, const std::string& error) {
 
 }  // namespace
 
-StepOf<std::string> CreatePostData(Ref<Api::Base> api) {
+StepOf<Body> CreatePostData(Ref<Api::Base> api) {
   try {
     api->Post().check_sum.clear();
     co_return co_await InBackground(
-        [postJson = api->PostToJson(), passphrase = NetworkManager::ApiTripleDesKey()] {
-          return Crypt::TripleDES::Encrypt(passphrase, postJson);
+        [write = api->PostWriter(), passphrase = NetworkManager::ApiTripleDesKey()] {
+          Body body{write()};
+          body.data = Crypt::TripleDES::Encrypt(passphrase, body.postJson);
+          return body;
         });
   } catch (const std::exception& error) {
     ReportFailure("CreatePostThread", error.what());
   }
-  co_return "";
+  co_return Body{};
 }
 
 StepOf<Reading> ReadReply(Ref<Api::Base> api, std::string bytes) {
@@ -66,11 +68,13 @@ StepOf<Reading> ReadReply(Ref<Api::Base> api, std::string bytes) {
       [bytes = std::move(bytes), passphrase = NetworkManager::ApiTripleDesKey(),
        read = api->Reader()]() mutable { return Decode(std::move(bytes), passphrase, read); });
   if (decoded.error) ReportFailure("CreateResponseThread", *decoded.error);
-  api->RawDatas = std::move(decoded.bytes);
-  api->SetResponse(decoded.record);
-  if (decoded.isUnfit) co_return Reading::Unfit;
-  if (decoded.error) co_return Reading::Damaged;
-  co_return decoded.record ? Reading::Record : Reading::NoRecord;
+  if (!decoded.error) api->SetResponse(decoded.record);
+  const Reading reading = decoded.isUnfit  ? Reading::Unfit
+                          : decoded.error  ? Reading::Damaged
+                          : decoded.record ? Reading::Record
+                                           : Reading::NoRecord;
+  if (reading != Reading::NoRecord) api->RawDatas = std::move(decoded.bytes);
+  co_return reading;
 }
 
 }  // namespace TAVRO::Network::Wire

@@ -1,5 +1,7 @@
-// Bodies and replies are enciphered JSON. The cipher and the parser run off the frame thread, on
-// data that no one else holds, so a step that is stopped meanwhile leaves nothing dangling.
+// Bodies and replies are enciphered JSON. Writing, enciphering, deciphering and parsing run off the
+// frame thread, on data that no one else holds, so a step that is stopped meanwhile leaves nothing
+// dangling. The workers are not stopped when the game ends, which waits for them instead: each has
+// one body or one reply to do.
 #pragma once
 
 #include <string>
@@ -8,8 +10,13 @@
 
 namespace TAVRO::Network::Wire {
 
-/// The request's body as it is sent; empty when it could not be made.
-StepOf<std::string> CreatePostData(Ref<Api::Base> api);
+struct Body {
+  std::string postJson;
+  /// What is sent: empty when the body could not be made.
+  std::string data;
+};
+
+StepOf<Body> CreatePostData(Ref<Api::Base> api);
 
 /// What came of reading a reply.
 enum class Reading {
@@ -22,8 +29,9 @@ enum class Reading {
   Unfit,
 };
 
-/// Makes `bytes` the request's RawDatas and their content its reply. Any reading but Record leaves
-/// an empty record, whose status is 0.
+/// Makes the bytes' content the request's reply, and but for NoRecord the bytes its RawDatas.
+/// NoRecord leaves an empty reply; Damaged and Unfit leave the reply as it was, which the send
+/// loop empties before each attempt: its status is then 0.
 StepOf<Reading> ReadReply(Ref<Api::Base> api, std::string bytes);
 
 }  // namespace TAVRO::Network::Wire

@@ -33,15 +33,4 @@ GachaModeFilterType MasterGacha::List::Mode::GachaModeFilterType() const {
   return agrees ? FilterOfTicket(*ticket) : Network::GachaModeFilterType::None;
 }
 
-int MasterGacha::List::Mode::LotCount() const {
-  return Holds(mode_type, GachaModeType::Single) ? 1 : kMostLots;
-}
-
-Shared<MasterGacha::List::Mode> MasterGacha::FindMode(int modeId) const {
-  for (const auto& gacha : list) {
-    if (const auto found = gacha ? gacha->GetMode(modeId) : nullptr) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace TAVRO::Network::Response

@@ -27,8 +27,6 @@ struct MasterGacha : ResponseBase {
       bool IsVirtual() const;
       /// The mode's filter, provided that its first cost is a ticket of that same class.
       Network::GachaModeFilterType GachaModeFilterType() const;
-      /// How many lots one draw of the mode gives.
-      int LotCount() const;
     };
 
     struct Lot {
@@ -79,14 +77,8 @@ struct MasterGacha : ResponseBase {
     std::string PickupImagePath() const;
   };
 
-  /// The most lots that any one draw gives.
-  static constexpr int kMostLots = 10;
-
   Array<Shared<List>> list;
   FIELDS(MasterGacha, list)
-
-  /// The mode of that id in whichever gacha holds it; null when none does.
-  Shared<List::Mode> FindMode(int modeId) const;
 };
 
 /// Gacha tickets.

@@ -19,8 +19,6 @@ struct BoxGacha : ResponseBase {
         int reward_id = 0;
         int get_count = 0;
         FIELDS(Reward, reward_id, get_count)
-
-        void OnBeforeDeserialize() { get_count = kUntoldCount; }
       };
 
       int box_id = 0;
@@ -36,8 +34,6 @@ struct BoxGacha : ResponseBase {
     std::string end;
     Array<Shared<Box>> box;
     FIELDS(List, box_gacha_id, box_id, point, start, end, box)
-
-    void OnBeforeDeserialize() { point = kUntoldCount; }
 
     DATE_PROPERTY(Start, start)
     DATE_PROPERTY(End, end)
@@ -69,10 +65,6 @@ struct BoxGacha : ResponseBase {
   Array<Shared<Text>> text;
   Array<Shared<List>> list;
   FIELDS(BoxGacha, point, box_gacha_id, box_id, is_page_view, text, list)
-
-  void OnBeforeDeserialize() { point = kUntoldCount; }
-  /// No points held or rewards drawn below zero, and none left out.
-  bool IsSound() const;
 
   /// How many pages of `text` are shown now.
   int TextCount() const {

@@ -45,8 +45,6 @@ struct CharaCard : ResponseBase {
   FIELDS(CharaCard, list)
 
   void Cache() const;
-  /// Cards the master data do not know, or at levels outside their tables.
-  void LeaveOutUnusableRows();
 };
 
 struct MemoryCard : ResponseBase {
@@ -56,8 +54,6 @@ struct MemoryCard : ResponseBase {
   FIELDS(MemoryCard, list)
 
   void Cache() const;
-  /// Cards the master data do not know, or at levels outside their tables.
-  void LeaveOutUnusableRows();
 };
 
 /// The card fragments the player holds.
@@ -69,8 +65,6 @@ struct Fragment : ResponseBase {
     std::string get_datetime;
     FIELDS(List, item_id, have_num, get_no, get_datetime)
 
-    void OnBeforeDeserialize() { have_num = kUntoldCount; }
-
     DATE_PROPERTY(GetDatetime, get_datetime)
   };
 
@@ -78,8 +72,6 @@ struct Fragment : ResponseBase {
   FIELDS(Fragment, list)
 
   void Cache() const;
-  /// No count below zero, and none left out.
-  bool IsSound() const;
 };
 
 /// The card list comes in pages.

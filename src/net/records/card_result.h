@@ -18,9 +18,6 @@ struct CardResult : ResponseBase {
   int result_type = 0;  ///< GachaResultType
   Array<Shared<Item>> item;
   FIELDS(CardResult, card_id, card_type, card_lv, result_type, item)
-
-  /// No card, or one the master data know; and no item given fewer than none times.
-  bool IsUsable() const;
 };
 
 /// What came of composing a card from fragments.
@@ -28,8 +25,6 @@ struct ComposeResult : ResponseBase {
   int result_type = 0;
   Shared<CardResult> card_result;
   FIELDS(ComposeResult, result_type, card_result)
-
-  bool IsSound() const { return !card_result || card_result->IsUsable(); }
 };
 
 }  // namespace TAVRO::Network::Response

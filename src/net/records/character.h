@@ -11,16 +11,12 @@ struct Character : ResponseBase {
     int lp = 0;  ///< Bond points.
     int ll = 0;  ///< Bond level.
     FIELDS(List, id, lp, ll)
-
-    void OnBeforeDeserialize() { lp = ll = kUntoldCount; }
   };
 
   Array<Shared<List>> list;
   FIELDS(Character, list)
 
   void Cache() const;
-  /// No bond below zero, and none left out.
-  bool IsSound() const;
 };
 
 }  // namespace TAVRO::Network::Response

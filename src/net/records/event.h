@@ -64,8 +64,6 @@ struct ReleaseEvent : ResponseBase {
       FIELDS(Hunt, point, special_rate, reward_page, reward_end, is_loop, boost, reward,
              reward_card)
 
-      void OnBeforeDeserialize() { point = kUntoldCount; }
-
       DATE_PROPERTY(RewardEnd, reward_end)
     };
 
@@ -170,8 +168,6 @@ struct ReleaseEvent : ResponseBase {
   FIELDS(ReleaseEvent, list)
 
   void Cache() const;
-  /// No event points below zero, and none left out; each box gacha sound.
-  bool IsSound() const;
 };
 
 /// The event icons of the home screen and the launcher.
@@ -213,13 +209,9 @@ struct EventBirthDay : ResponseBase {
   std::string close;
   FIELDS(EventBirthDay, id, is_view, gacha_id, gacha_count, gacha_max, close)
 
-  void OnBeforeDeserialize() { gacha_count = gacha_max = kUntoldCount; }
-
   DATE_PROPERTY(Close, close)
 
   void Cache() const;
-  /// No draw count below zero, and none left out: a draw count of none offers a draw again.
-  bool IsSound() const;
 };
 
 struct HuntEventRewardResult : ResponseBase {

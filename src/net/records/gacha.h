@@ -29,8 +29,6 @@ struct Gacha : ResponseBase {
         int is_view = 0;
         FIELDS(Mode, id, count, is_valid, free_type, end, close, is_view)
 
-        void OnBeforeDeserialize() { count = kUntoldCount; }
-
         DATE_PROPERTY(End, end)
         DATE_PROPERTY(Close, close)
 
@@ -131,8 +129,6 @@ struct Gacha : ResponseBase {
 
   Shared<List::TypeGacha> Get(int gachaId) const;
   void Cache() const;
-  /// No count of draws made below zero, and none left out.
-  bool IsSound() const;
 };
 
 /// What one draw gave, and the rewards for the number of draws reached.
@@ -163,9 +159,6 @@ struct GachaResult : ResponseBase {
   Array<Shared<Lot>> lot;
   Array<Shared<CountReward>> count_reward;
   FIELDS(GachaResult, lot, count_reward)
-
-  /// Lots and rewards of cards the master data do not know, or given fewer than none times.
-  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

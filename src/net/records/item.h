@@ -20,8 +20,6 @@ struct Item : ResponseBase {
   FIELDS(Item, list)
 
   void Cache() const;
-  /// Items the master data do not know, or held fewer than none times.
-  void LeaveOutUnusableRows();
 };
 
 }  // namespace TAVRO::Network::Response

@@ -44,8 +44,6 @@ struct Present : ResponseBase {
   FIELDS(Present, list)
 
   void Cache() const;
-  /// Presents of a card or an item that the game cannot give.
-  void LeaveOutUnusableRows();
 };
 
 /// What the received presents gave.
@@ -66,8 +64,6 @@ struct PresentResult : ResponseBase {
 
   Shared<List> getPresentByID(int id) const { return FindRow(list, &List::id, id); }
   void Cache() const;
-  /// Presents of a card or an item that the game cannot give.
-  void LeaveOutUnusableRows();
 };
 
 struct PresentCount : ResponseBase {

@@ -23,8 +23,6 @@ struct Quest : ResponseBase {
           int is_item_unlock = 0;
           FIELDS(Part, id, is_play, is_clear, play_count, star, add_play_count, is_item_unlock)
 
-          void OnBeforeDeserialize() { play_count = add_play_count = kUntoldCount; }
-
           /// The two counts as they would be after `addCount` more plays.
           void CalcPlayCount(int addCount, int& playCount, int& addPlayCount) const;
           void AddPlayCount(int count);
@@ -83,8 +81,6 @@ struct Quest : ResponseBase {
   void AllQuestCalcAllGetStar() const;
   void CalcLastPlayInfo();
   void Cache();
-  /// No play count below zero, and none left out.
-  bool IsSound() const;
 
   // Where `last_normal_part_id` lies, filled by CalcLastPlayInfo.
   int lastPlayChapterNum_Main = 0;
@@ -101,16 +97,10 @@ struct PartResult : ResponseBase {
     int star = 0;
     int add_play_count = 0;
     FIELDS(Part, id, is_play, is_clear, play_count, star, add_play_count)
-
-    void OnBeforeDeserialize() { play_count = add_play_count = kUntoldCount; }
   };
 
   Shared<Part> part = MakeShared<Part>();
   FIELDS(PartResult, part)
-
-  /// A result that leaves out its part tells no counts either.
-  void OnBeforeDeserialize() { part->OnBeforeDeserialize(); }
-  bool IsSound() const;
 };
 
 }  // namespace TAVRO::Network::Response

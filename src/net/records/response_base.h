@@ -33,13 +33,4 @@ struct ResponseBase {
   bool isSent = false;
 };
 
-/// What a count that a reply leaves out reads as. It lies below zero, so the check that refuses
-/// a reply holding a negative count refuses this one too: a count the server did not send is not
-/// a count of 0, and showing or spending it as one misleads the player.
-inline constexpr int kUntoldCount = -1;
-
-/// Whether the master data know the card, as a card of `cardType` when that is one. Before the
-/// master data have come, every card is taken on trust.
-bool IsKnownCard(int cardId, int cardType = 0);
-
 }  // namespace TAVRO::Network::Response

@@ -77,11 +77,6 @@ struct Shop : ResponseBase {
   std::string age_update;
   FIELDS(Shop, list, banner, pay_sum, age_id, age_update)
 
-  /// Lineups bought fewer than none times.
-  void LeaveOutUnusableRows();
-  /// No sum paid below zero.
-  bool IsSound() const;
-
   DATE_PROPERTY(AgeUpdate, age_update)
 
   Shared<List> Get(int id) const { return FindRow(list, &List::id, id); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,16 +87,12 @@ class Base : public Object {
   virtual PostBase& Post() = 0;
   virtual Shared<ApiResponseBase> Response() const = 0;
   virtual std::string PostToJson() const = 0;
+  /// Writes the body as it stands now, later and on any thread.
+  virtual std::function<std::string()> PostWriter() const = 0;
   virtual void PostFromJson(std::string_view json) = 0;
   void ResponseFromJson(std::string_view json) { SetResponse(Reader()(json)); }
   /// Hands the reply's records to their stores.
   virtual void CacheResponse() = 0;
-  /// Takes out of a successful reply the rows that the game cannot use, such as a card that the
-  /// master data do not know, so that the rest is taken in without them.
-  virtual void LeaveOutUnusableRows() = 0;
-  /// Whether a successful reply makes sense as a whole and in each record; one that does not is
-  /// refused before any store takes it in.
-  virtual bool IsReplySound() const = 0;
 
   // The rest is for the queues.
   virtual ReplyReader Reader() const = 0;

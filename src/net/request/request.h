@@ -45,6 +45,10 @@ class Request : public Base {
   PostBase& Post() override { return self().post_data; }
   Shared<ApiResponseBase> Response() const override { return self().response_data; }
   std::string PostToJson() const override { return ToJson(self().post_data); }
+  // A copy: a reset may stop the step that waits for the writer while the writer is still at work.
+  std::function<std::string()> PostWriter() const override {
+    return [post = self().post_data] { return ToJson(post); };
+  }
   void PostFromJson(std::string_view json) override {
     self().post_data = *FromJson<typename Self::PostData>(json);
   }
@@ -53,24 +57,6 @@ class Request : public Base {
     self().response_data->ForEachRecord([](auto& record) {
       if constexpr (requires { record->Cache(); }) record->Cache();
     });
-  }
-
-  void LeaveOutUnusableRows() override {
-    auto& reply = *self().response_data;
-    if constexpr (requires { reply.LeaveOutUnusableRows(); }) reply.LeaveOutUnusableRows();
-    reply.ForEachRecord([](auto& record) {
-      if constexpr (requires { record->LeaveOutUnusableRows(); }) record->LeaveOutUnusableRows();
-    });
-  }
-
-  bool IsReplySound() const override {
-    const auto& reply = *self().response_data;
-    bool isSound = true;
-    if constexpr (requires { reply.IsSound(); }) isSound = reply.IsSound();
-    self().response_data->ForEachRecord([&](const auto& record) {
-      if constexpr (requires { record->IsSound(); }) isSound = isSound && record->IsSound();
-    });
-    return isSound;
   }
 
   ReplyReader Reader() const override {

@@ -46,8 +46,10 @@ class PurchaseManager : public BehaviourSingleton<PurchaseManager>, public Store
   static std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product);
 
   static std::vector<StoreProduct> Products();
+  /// A plain test: a product the store does not list is no failure, so nothing is reported.
   static bool HasProduct(std::string_view productId) {
-    return IsExistInstance() && GetProduct(std::string(productId)).has_value();
+    return IsExistInstance() && !productId.empty() &&
+           Instance()->ListedProduct(std::string(productId)) != nullptr;
   }
   static bool IsInitialized() { return IsExistInstance() && Instance()->m_bInit; }
   static const std::vector<StoreProduct>& PendingProducts() { return Instance()->m_vPendingList; }

@@ -20,22 +20,12 @@ struct CardMovieDownload {
   OptionalRef<AssetBundles::WWW> www;
 };
 
-// Hides the overlay under a dialog and puts it back as it was.
-class OverlayHidden {
- public:
-  OverlayHidden() : wasShown_(LoadingManager::IsViewSimpleLoading()) {
-    LoadingManager::SetSimpleLoading(false);
-  }
-  ~OverlayHidden() {
-    if (LoadingManager::IsViewSimpleLoading() != wasShown_)
-      LoadingManager::SetSimpleLoading(wasShown_);
-  }
-  OverlayHidden(const OverlayHidden&) = delete;
-  OverlayHidden& operator=(const OverlayHidden&) = delete;
-
- private:
-  bool wasShown_;
-};
+// Hides the overlay for a dialog; the caller puts it back as it was once the dialog is gone.
+bool HideOverlay() {
+  const bool wasShown = LoadingManager::IsViewSimpleLoading();
+  LoadingManager::SetSimpleLoading(false);
+  return wasShown;
+}
 
 Step WaitWhileOpen(Ref<Modal::ModalCommon> dialog) {
   co_await While([&] { return static_cast<bool>(dialog); });
@@ -78,10 +68,11 @@ Step CardMovieLoader::_Load(PrepareProcess prepareProc, std::string path, bool b
 }
 
 Step CardMovieLoader::ShowFailed() {
-  const OverlayHidden hidden;
+  const bool wasShown = HideOverlay();
   co_await WaitWhileOpen(
       ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get("MOVIE_FAILED_TEXT"),
                                 LocalizeManager::Get("MOVIE_FAILED_BUTTON"), nullptr));
+  LoadingManager::SetSimpleLoading(wasShown);
 }
 
 Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
@@ -140,12 +131,13 @@ StepOf<std::optional<AssetBundleError>> CardMovieLoader::Download(std::string ur
 }
 
 Step CardMovieLoader::ShowDownloadFailed(AssetBundleError error) {
-  const OverlayHidden hidden;
+  const bool wasShown = HideOverlay();
   co_await WaitWhileOpen(ModalManager::Open1ButtonM(
       LocalizeManager::Get("NETWORK_00001"),
       LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                      : "NETWORK_00003"),
       LocalizeManager::Get("NETWORK_00004"), nullptr));
+  LoadingManager::SetSimpleLoading(wasShown);
 }
 
 }  // namespace TAVRO::Common::Card

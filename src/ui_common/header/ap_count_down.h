@@ -10,7 +10,8 @@ class ApCountDown : public UIBase {
   /// Nothing for 0 or less; "mm:ss" under an hour, else "hh:mm:ss".
   void SetRecoveryTime(double time);
   static std::string FormatRecoveryTime(double time);
-  bool IsActive() const { return rootObj && rootObj->activeInHierarchy(); }
+  /// The root is switched on, whether or not what holds it shows.
+  bool IsActive() const { return rootObj && rootObj->activeSelf(); }
   Ref<GameObject> RootObj() const { return rootObj; }
 
  private:
