@@ -37,7 +37,7 @@ class TutorialManager {
   static bool IsFinishedQuestTutorial();
 
   /// Pass false for `bRequest` when the step travels in another request, or is only local. Startup
-  /// steps are ignored once the player is past the name entry.
+  /// steps are ignored once the first opening story has ended.
   static void SetTutorialStep(Network::TutorialType type, TutorialStep step, bool bRequest);
 
   /// The pages that the master data holds for a step, in order; none when the master data has no

@@ -25,7 +25,7 @@ constexpr int kNameSteps = 2;
 
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
-/// How a request ended for the name: refused by the server, failed on the way, or fine.
+/// Whether the request brought a reply; a failure on the way is the network layer's to report.
 bool Succeeded(const Ref<Api::Base>& request) {
   return request->Status == Network::Status::Success;
 }

@@ -23,7 +23,7 @@ class SceneTitle : public OrbisUtil::Scene::SceneBase {
   bool IsLastAppUpdate() const { return isLastAppUpdate; }
   bool IsFinishedProcessForGameStart() const { return isFinishedProcessForGameStart; }
 
-  /// Also run again by the title's tap after a login that hit maintenance.
+  /// Also run again by the title's tap after a login that hit maintenance or failed.
   Step ProcsForLogin();
 
   /// The loading, and how far it has come. The handle stays set once the loading has ended.

@@ -28,7 +28,8 @@ class TitleViewController : public UIBase {
 
   Action<> OnStart;
   bool IsEnableButtons = false;
-  /// The language changed in the support menu; master data must be loaded again.
+  /// The language changed on the title, in the support menu or at the first choice; master data
+  /// must be loaded again.
   bool IsChangeLangage = false;
 
   int CharaId() const { return charaId; }
