@@ -91,7 +91,9 @@ bool IsCardOwned(int cardId) {
          Data::CardDataManager::GetMemoryCardByCardID(cardId);
 }
 
-/// The fragment dialog again, with the count held now and the places the server names now.
+/// The fragment dialog again, with the count held now and the places the server names now. The
+/// dialog's own refresh keeps the fragment row it was opened with, and the store replaces that row
+/// when fragments arrive: it would go on showing the count from before the player went to get them.
 void RefreshFragmentDialog(const Ref<SceneContacts::ConfirmationFragmentModal>& dialog,
                            const Shared<Network::Response::TargetAccess>& access) {
   const auto shown = dialog->Fragment();

@@ -64,7 +64,11 @@ class QuestEventTest : public QuestMapTest {
   }
 };
 
-TEST(QuestEventTimeTest, TheTimeLeftCountsWholeDaysFromTwoDaysAndHoursBelow) {
+/// The built-in texts are a loaded resource: an engine of its own ends it with the test, so that
+/// no later test starts with it still alive.
+class QuestEventTimeTest : public EngineTest {};
+
+TEST_F(QuestEventTimeTest, TheTimeLeftCountsWholeDaysFromTwoDaysAndHoursBelow) {
   LocalizeManager::LoadFromResources();
   const struct {
     TimeSpan left;

@@ -285,9 +285,10 @@ bool WWW::IsNeedDownload(const Path& savePath, Hash128 hash) {
   if (!hash.isValid() || !std::filesystem::exists(SidecarOf(savePath), failure)) return true;
   const std::optional<std::string> text = ReadFile(SidecarOf(savePath));
   const std::optional<Hash128> saved = text ? Hash128::Parse(Trim(*text)) : std::nullopt;
+  if (!saved) return true;
   Trace(fmt::format("[AssetBundles.WWW.IsNeedDownload] hash={} savedHash={} version={}",
-                    hash.ToString(), saved ? saved->ToString() : "", ServerConfig::Version()));
-  return !saved || *saved != hash;
+                    hash.ToString(), saved->ToString(), ServerConfig::Version()));
+  return *saved != hash;
 }
 
 bool WWW::IsNeedDownload(const Path& savePath, const std::string& hash) {

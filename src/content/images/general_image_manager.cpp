@@ -50,18 +50,13 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
 }
 
 // The file's deciphered bytes; nothing for a missing file, an empty text for one that does not
-// decipher. Only the reading holds the lock: the loads that run together decipher side by side.
+// decipher.
 std::optional<std::string> ReadAndDecipher(const Path& file) {
-  std::optional<std::string> bytes;
-  std::string passphrase;
-  {
-    const std::lock_guard lock(Locker());
-    bytes = ReadFile(file);
-    passphrase = Passphrase();
-  }
+  const std::lock_guard lock(Locker());
+  const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) return std::nullopt;
   try {
-    return Crypt::TripleDES::Decrypt(passphrase, *bytes);
+    return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
   } catch (const Crypt::CipherError&) {
     return std::string();
   }

@@ -15,7 +15,8 @@ namespace TAVRO::SceneJOBS::UI::OutSideShop {
 /// a face scrolls the map back to his job.
 class OutSideShopInfo : public UIBase {
  public:
-  /// False when no face could be made for him (no template, or he holds no work slot).
+  /// Whether a face could be made for him (false without the template or the row it goes in);
+  /// one made for a character who holds no work slot is taken away again at once.
   bool Add(int chara_id);
   Ref<MemberList::MemberIcon> CreateIcon(int chara_id);
   void SetWorking(int chara_id, bool is_working);

@@ -133,7 +133,6 @@ void SelectCharacterModal::OnBackKey() {
 
 void SelectCharacterModal::Open(Ref<Component> host, OptionSelectCharacter option) {
   if (!host) return;
-  isClosing = false;
   host->StartCoroutine(OpenProc(host, std::move(option)));
 }
 
@@ -174,11 +173,7 @@ void SelectCharacterModal::ReleaseIcon() {
 
 // The icons go at the end of the frame (the engine defers destruction), so the icon whose tap
 // closes the dialog finishes its handler whole.
-void SelectCharacterModal::Close() {
-  if (isClosing || !gameObject()->activeSelf()) return;
-  isClosing = true;
-  StartCoroutine(CloseProc());
-}
+void SelectCharacterModal::Close() { StartCoroutine(CloseProc()); }
 
 Step SelectCharacterModal::CloseProc() {
   EventSystemInstance::SetEnabled(false);
@@ -189,7 +184,6 @@ Step SelectCharacterModal::CloseProc() {
     co_await While([anim] { return anim && anim->IsPlaying("Wid_Out"); });
   }
   EventSystemInstance::SetEnabled(true);
-  isClosing = false;
   gameObject()->SetActive(false);
 }
 

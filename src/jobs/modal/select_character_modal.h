@@ -112,7 +112,6 @@ class SelectCharacterModal : public JobsDialog {
          colorTextCharaNameKestle, colorTextCharaNameLunmar, colorTextCharaNameMorwick)
 
   std::vector<Ref<SelectCharaIcon>> iconList;
-  bool isClosing = false;
 };
 
 }  // namespace TAVRO::SceneJOBS::UI::Modal::CharacterSelect

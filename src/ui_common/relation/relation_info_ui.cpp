@@ -165,7 +165,7 @@ Step RelationInfoUI::RunExtraSteps() {
   }
 }
 
-// One pass per level the gain crosses, each RelationGaugeInterval long.
+// One pass per level the gain crosses, each RelationGaugeInterval long, under one ExpUp loop.
 Step RelationInfoUI::GaugeUp(int gain) {
   if (!relationGauge) co_return;
   if (gain < 1 || NeedExp(prevRelationLevel) < 1) {
@@ -174,8 +174,8 @@ Step RelationInfoUI::GaugeUp(int gain) {
   }
   int remaining = gain;
   int step = std::min(NeedExp(relationLevelNum) - static_cast<int>(relationGauge->value()), gain);
+  SePlayer::PlaySE(SeId::ExpUp, true);
   while (true) {
-    SePlayer::PlaySE(SeId::ExpUp, true);
     float accumulated = 0;
     for (float elapsed = 0; elapsed < RelationGaugeInterval;) {
       co_await NextFrame();

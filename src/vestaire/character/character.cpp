@@ -252,11 +252,7 @@ Step Character::_LoadMovieStill() {
       UnloadMovieStill(std::exchange(preCardCode, std::nullopt), movieStillImageNo));
   if (movieStillId > 0) {
     const auto collection = Network::ResponseCache::GetMasterCollection(movieStillId);
-    if (!collection) {
-      // The start-up sequence waits for the load to end: left set, it would wait for ever.
-      bLoading = false;
-      co_return;
-    }
+    if (!collection) co_return;
     const std::string cardCode = collection->GetCardCode();
     const StillUtil::MovieStillPlan plan =
         StillUtil::PlanOf(static_cast<MovieStillType>(MovieStillTypeOf(movieStillId)));

@@ -84,6 +84,8 @@ void ProfileModal::LoadViewIllustIcons() {
 void ProfileModal::Set(Shared<Network::Response::MasterCharacter::List> charaParams) {
   if (!charaParams) return;
   gameObject()->SetActive(true);
+  // The out clip of the last closing left the page at its hidden end: shown again as it is, the
+  // dialog would stand invisible over the screen.
   if (animInOut) animInOut->In();
   isViewBody = false;
   UpdateViewCharaIllust();
