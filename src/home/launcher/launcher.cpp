@@ -147,9 +147,8 @@ Step Launcher::_Initialize() {
     isInitialized = true;
   }
   RemoveEventIcon();
-  const bool pastTutorials = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
-                                                                   Tutorial::TutorialStep::End) &&
-                             Tutorial::TutorialManager::IsFinishedQuestTutorial();
+  const bool pastTutorials = Home::AppMenuManager::IsFinishedCompulsoryTutorial() &&
+                             Home::AppMenuManager::IsFinishedQuestTutorial();
   const auto events =
       pastTutorials ? GetEventIcons(true, false, true) : Data::Rows<EventIconData>();
   const bool hasEvent = !events.empty() && events.front();
