@@ -117,6 +117,8 @@ void Launcher::Awake() {
   iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
                      activeMarkRoot5};
   for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
+  // The closed bar is hidden, here and after each slide-out: the slide only fades it and lowers
+  // it a little, and left shown it would go on taking taps on its icons and buttons over the app.
   animInOut->gameObject()->SetActive(false);
   buttonLauncher->gameObject()->SetActive(false);
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
