@@ -29,9 +29,15 @@ Component* BehaviourBase::ComponentsByKey::Find(std::string_view key) const {
   return found == entries.end() ? nullptr : static_cast<Component*>(found->second.object());
 }
 
+BehaviourBase::Caches& BehaviourBase::Cache() {
+  if (!cachedObjects) ThrowNullReference(typeid(Caches*));
+  return *cachedObjects;
+}
+
 std::string BehaviourBase::ToString() const {
   std::string text;
-  for (const auto& [type, components] : cachedObjects) {
+  if (!cachedObjects) return text;
+  for (const auto& [type, components] : *cachedObjects) {
     text += fmt::format("TYPE:{}\n", type);
     for (const auto& entry : components.entries) text += fmt::format("    {}\n", entry.first);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ class BehaviourBase : public ObjectSetBase {
   }
   template <class T>
   void UpdateObjects() {
-    ComponentsByKey& cache = cachedObjects[TypeName(typeid(T))] = {};
+    ComponentsByKey& cache = Cache()[TypeName(typeid(T))] = {};
     for (const Ref<T>& component : GetComponentsInChildren<T>(true)) cache.Add(component);
   }
   /// The cache's contents, for debugging.
@@ -78,7 +79,8 @@ class BehaviourBase : public ObjectSetBase {
   static void FitToFar(const Ref<Transform>& transform, int srcW, int srcH, int destW, int destH);
 
  protected:
-  void OnDestroy() override { cachedObjects.clear(); }
+  /// Drops the cache: a lookup after this fails.
+  void OnDestroy() override { cachedObjects.reset(); }
 
  private:
   struct ComponentsByKey {
@@ -89,14 +91,15 @@ class BehaviourBase : public ObjectSetBase {
     std::vector<std::pair<std::string, Weak<Component>>> entries;
   };
 
-  /// A lookup after the destroy step builds the type's map again rather than failing on the
-  /// dropped cache.
+  using Caches = std::map<std::string, ComponentsByKey>;
+
   template <class T>
   const ComponentsByKey& Cached() {
     const std::string type = TypeName(typeid(T));
-    if (!cachedObjects.contains(type)) UpdateObjects<T>();
-    return cachedObjects[type];
+    if (!Cache().contains(type)) UpdateObjects<T>();
+    return Cache()[type];
   }
+  Caches& Cache();
 
-  std::map<std::string, ComponentsByKey> cachedObjects;
+  std::optional<Caches> cachedObjects{std::in_place};
 };

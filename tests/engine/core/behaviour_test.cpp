@@ -10,6 +10,20 @@ namespace {
 
 class Owner : public BehaviourBase {};
 
+/// Looks a part up once more as it goes, after its cache has been dropped.
+class LateLooker : public BehaviourBase {
+ protected:
+  void OnDestroy() override {
+    BehaviourBase::OnDestroy();
+    try {
+      Get<Probe>("Part");
+    } catch (const NullReferenceError&) {
+      ProbeLog::Add("lookup failed");
+    }
+  }
+};
+COMPONENT(LateLooker)
+
 class Solo : public BehaviourSingleton<Solo> {};
 COMPONENT(Solo)
 
@@ -45,6 +59,15 @@ TEST_F(BehaviourTest, FindsPartsByNameOrParentAndName) {
   owner->UpdateObjects<Probe>();
   EXPECT_EQ(owner->Get<Probe>("Late"), late);
   EXPECT_THAT(owner->ToString(), testing::HasSubstr("    Owner/Late\n"));
+}
+
+TEST_F(BehaviourTest, ALookupAfterTheDestroyStepFails) {
+  const Ref<LateLooker> looker = GameObject::Create("Looker")->AddComponent<LateLooker>();
+  Probe::Create("Part", looker->transform());
+  EXPECT_TRUE(looker->Get<Probe>("Part"));
+  Destroy(looker->gameObject());
+  driver.Frames(1);
+  EXPECT_THAT(ProbeLog::Take(), testing::HasSubstr("lookup failed"));
 }
 
 TEST_F(BehaviourTest, ACopyLosesCloneAndKeepsItsLocalScale) {
