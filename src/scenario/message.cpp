@@ -171,13 +171,7 @@ std::string Message::ReplaceName(std::string text) {
 std::string Message::ReplaceCallName(int charaNo, std::string text) {
   const std::string callName = Data::CallName::GetByNo(charaNo);
   if (callName.empty()) return text;
-  // A name written in one language only still names the player in the others: the token would
-  // otherwise vanish from the line.
-  std::string name = Trim(Common::MessageUtility::SplitByLanguage(callName));
-  if (name.empty()) {
-    name = Trim(Common::MessageUtility::SplitByLanguage(callName, Network::LanguageId::Japanese));
-  }
-  return Replace(text, kNameToken, name);
+  return Replace(text, kNameToken, Common::MessageUtility::SplitByLanguage(callName));
 }
 
 std::string Message::ChangePsychological(std::string text, FrameType& frameType) {
