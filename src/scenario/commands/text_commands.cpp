@@ -37,8 +37,8 @@ class TextBase : public Base {
   /// Shows one line: its voice, its speakers and its window pages.
   using LineStep = Step (TextBase::*)(std::string line, int index, int count);
 
-  /// `lineOnHost`: each line runs on the play's step host, so that a line the runner stops still
-  /// finishes bringing its character on.
+  /// `lineOnHost`: each line runs on the play's step host. A command that the runner stops leaves
+  /// its line to end at the line's own next abort test, not halfway between two of its steps.
   Step PlayLines(std::vector<std::string> lines, std::string speaker, LineStep lineStep,
                  bool lineOnHost) {
     for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
