@@ -27,6 +27,8 @@ constexpr AppEntry kApps[] = {
     {HomeIcon::RoomDate, SceneId::SceneHomeDate, "", "favorite", "RoomDate"},
     {HomeIcon::Flickreel, SceneId::SceneGlintly, "", "movie", "Flickreel"},
     {HomeIcon::Sns, std::nullopt, "", "tag", "SNS"},
+    // The list of events, opened as a folder on the home, not as an app.
+    {HomeIcon::Eventlist, std::nullopt, "HOME_APP_EVENTLIST", "apps"},
 };
 
 }  // namespace
