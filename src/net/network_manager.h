@@ -75,7 +75,7 @@ class NetworkManager : public BehaviourSingleton<NetworkManager> {
   Step HandleStatus(Entry q, int64_t responseCode);
   /// A hopeless failure is not resent unasked: the player is asked at once.
   Step RequestError(Entry q, Status error, int64_t responseCode, bool isHopeless = false);
-  /// For a reply that cannot be taken in: never resent, since the same would come.
+  /// For a reply that cannot be taken in: never resent after a dialog, since the same would come.
   Step RefuseReply(Entry q, int64_t responseCode);
   void KeepLogin(const Api::Base& api);
 

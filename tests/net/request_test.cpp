@@ -233,15 +233,28 @@ TEST_F(RequestTest, AReplyThatCannotBeTakenInIsToldOnceAndLeadsToTheTitle) {
     EXPECT_EQ(SceneManager::CurrentSceneId(), SceneId::SceneRoot);
     WaitForNetwork();
   }
-  // A sender that handles its failures itself hears of it at once.
+  TakeErrors();
+}
+
+// A sender that takes its failures itself fails as on any reply without a verdict: after its
+// attempts run out, with no dialog and no restart.
+TEST_F(RequestTest, AReplyThatCannotBeTakenInFailsAQuietSenderAfterItsAttempts) {
+  const auto badShop = Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":"one"}})");
   StartSession();
-  server.Fail("shop/getList",
-              Fault::Reply(R"({"api_status":{"api_status":1},"shop":{"pay_sum":"one"}})"));
+  server.Fail("shop/getList", badShop, NetworkManager::RetryCountMax + 1);
   const auto quiet = New<Api::ShopGetList>();
   quiet->IsDisplayModalIfFailed = false;
-  EXPECT_EQ(Send(quiet)->Status, Status::NullResponse);
-  EXPECT_EQ(server.Count("shop/getList"), 1);
+  EXPECT_EQ(Send(quiet)->Status, Status::ZeroStatus);
+  EXPECT_EQ(server.Count("shop/getList"), NetworkManager::RetryCountMax + 1);
+
+  const int sent = server.Count("shop/getList");
+  server.Fail("shop/getList", badShop);
+  const auto once = New<Api::ShopGetList>();
+  once->IsNoRetry = true;
+  EXPECT_EQ(Send(once)->Status, Status::ZeroStatus);
+  EXPECT_EQ(server.Count("shop/getList"), sent + 1);
   EXPECT_FALSE(IsDialogShown(kUnreadableDialog.title));
+  EXPECT_NE(NetworkManager::PlayerId(), 0) << "no restart";
   TakeErrors();
 }
 

@@ -58,8 +58,8 @@ class MoviePlayer : public engine::Object {
   const OptionalRef<engine::VideoPlayer>& MediaPlayer() const { return mediaPlayer; }
 
   static bool IsCaptured() { return false; }
-  /// Blocks screen capture where the platform can; the desktop cannot.
-  static void SetSecure(bool flag) { secure_ = flag; }
+  /// Blocks screen capture where the platform can; the desktop cannot, so the flag goes nowhere.
+  static void SetSecure(bool /*flag*/) {}
   static Step CheckTimeOut(Action<bool> callback);
   /// Calls back once the signed cookie's policy has expired; never for a cookie it cannot read.
   static Step CheckExpire(std::string cookie, Action<> callback);
@@ -94,7 +94,6 @@ class MoviePlayer : public engine::Object {
   bool timedOut_ = false;
   static inline std::string keepOriginUrl;
   static inline int staticErrorCount = 0;
-  static inline bool secure_ = false;
 };
 
 }  // namespace OrbisUtil

@@ -199,16 +199,18 @@ Step NetworkManager::HandleStatus(Entry q, int64_t responseCode) {
 }
 
 // The server keeps its answer to each request and gives it again to a resend: a reply the game
-// cannot take in would only come back, so the player is taken to the title, whose login shows
-// what the server holds. A sender that handles its failures itself is told of it instead.
+// cannot take in would only come back, and the failure dialog after every eleventh attempt would
+// hold the player for ever, so the player is taken to the title, whose login shows what the server
+// holds. A sender that takes its failures itself has a bounded number of attempts: it fails as it
+// would on any reply without a verdict.
 Step NetworkManager::RefuseReply(Entry q, int64_t responseCode) {
+  if (q->api->IsNoRetry || !q->api->IsDisplayModalIfFailed) {
+    co_return co_await RequestError(q, Status::ZeroStatus, responseCode);
+  }
   q->RevertLogs(logList);
   Reporter::CrashlyticsLogException(std::runtime_error(
       fmt::format("[NetworkManager.Request] unreadable reply api={} status={}", q->api->ApiPath(),
                   q->api->Response()->api_status.api_status)));
-  if (q->api->IsNoRetry || !q->api->IsDisplayModalIfFailed) {
-    co_return Finish(q, Status::NullResponse, responseCode);
-  }
   ShowOverlay(false);
   co_await ShowDialogAndRestart(kUnreadableDialog);
 }

@@ -33,6 +33,8 @@ void Base::Supersede(Ref<Base> earlier) {
   superseded_.push_back(std::move(earlier));
 }
 
+// Left unfinished, as a request that leaves its queue unanswered (cancelled, or cleared with its
+// queue) would be, its sender would wait for good, its loading overlay blocking every tap.
 void Base::OnDropped() {
   if (isSuperseded_ || IsFinished) return;
   Status = Status::None;
