@@ -68,8 +68,7 @@ void RelationInfoUI::OnDestroy() {
 
 void RelationInfoUI::SetIsActiveView(bool active) {
   isActiveView = active;
-  // An icon without its picture would draw as a blank square.
-  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(iconChara_M, active);
   SetActive(relationGauge, active);
   SetActive(iconBondsMark, active);
   SetEnable(iconBondsToast, active);
@@ -200,8 +199,7 @@ Step RelationInfoUI::GaugeUp(int gain) {
 
 void RelationLevelUpUI::SetActiveView(bool active) {
   SetActive(iconBackGround, active);
-  // A picture not yet loaded would draw as a blank square over the placeholder.
-  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(iconChara_M, active);
   SetActive(particle, active);
   SetActive(rootLevelText, active);
   SetActive(charaNameText, active);
