@@ -150,11 +150,11 @@ TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   ASSERT_GE(AppMenuManager::PageCount(), 3) << "the sample world fills three pages";
   EXPECT_TRUE(driver.IsTappable("AppPage1/Icon_Quest"));
   EXPECT_FALSE(driver.IsTappable("AppPage2/Icon_Vestaire"));
-  // A drag of less than half a page that rests before it lets go springs back.
+  // A drag of less than half a page whose last step is short springs back.
   const Vec2 from = driver.Locate("AppScroll");
   driver.Press(from);
   driver.MoveTo(from + Vec2(-200, 0), 0.5f);
-  driver.Seconds(0.2f);
+  driver.MoveTo(from + Vec2(-200.3f, 0), 0.05f);
   driver.Release();
   driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to settle");
   EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 0);
