@@ -4,7 +4,7 @@
 
 namespace TAVRO::SceneRoot {
 
-/// Marks the root scene's place for developers' notes; it does nothing by itself.
+/// An empty interface part of the root scene: it holds nothing and does nothing.
 class DebugInfo : public UIBase {};
 
 }  // namespace TAVRO::SceneRoot

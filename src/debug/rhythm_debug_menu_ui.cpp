@@ -56,7 +56,8 @@ void DebugMenuUI::SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::str
   if (onSelected) dropdown->onValueChanged.AddListener(std::move(onSelected));
 }
 
-// A scene without a fade of its own goes back at once.
+// The rhythm game's scene has no fade of its own, and a fade that does not start never calls
+// back: waiting on it would leave the button doing nothing, so the panel goes back at once.
 Step DebugMenuUI::ReturnAsync() {
   bool faded = false;
   if (FadeManager::FadeOut(kDebugFadeSeconds, {this, [&faded] { faded = true; }}))

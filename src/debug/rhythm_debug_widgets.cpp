@@ -65,14 +65,14 @@ void DebugDropdown::Set(std::string name, std::vector<std::string> list, Action<
                         int SelectID) {
   text->text = std::move(name);
   drop->options = std::move(list);
-  drop->SetValueWithoutNotify(SelectID);
+  drop->SetValue(SelectID);
   if (action) drop->onValueChanged.AddListener(std::move(action));
 }
 
 void DebugToggle::Set(std::string text, Action<bool> action, bool initialValue) {
   label->text = std::move(text);
   if (!toggle) return;
-  toggle->SetIsOnWithoutNotify(initialValue);
+  toggle->SetIsOn(initialValue);
   if (action) toggle->onValueChanged.AddListener(std::move(action));
 }
 

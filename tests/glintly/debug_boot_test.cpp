@@ -103,12 +103,14 @@ TEST_F(DebugBootTest, TheQuestTargetFetchesTheHomesDataAndAReturnSkipsTheChain) 
   EXPECT_EQ(server.Count("info/getHomeData"), 1);
 }
 
-TEST_F(DebugBootTest, TheShortVideoTestSceneLeavesForTheDebugBootInLandscape) {
+// The developers' list opens the short-video test scene in portrait, as the short videos run.
+TEST_F(DebugBootTest, TheShortVideoTestSceneOpensInPortraitAndLeavesForTheDebugBootInLandscape) {
   ReachHome();
   WaitForSilence();
-  ScreenManager::ChangeRotate(true, false);
-  Scenes::Load("FlickreelScene", LoadSceneMode::Single);
+  OpenDebugBoot();
+  driver.Tap("DebugBoot/Scenes/FlickreelScene");
   driver.WaitFor("FlickreelScene/Exit");
+  EXPECT_TRUE(ScreenManager::IsPoartrait());
   driver.Seconds(0.6f);
   Shot("debug_flickreel_scene");
   driver.Tap("FlickreelScene/Exit");

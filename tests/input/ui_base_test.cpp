@@ -81,6 +81,26 @@ TEST_F(UiBaseTest, APressedTransitionLetsGoOfEveryRelease) {
   }
 }
 
+// The parent hides itself skipped (3) as it is enabled, and so its child, which shrinks to half
+// size (Scale, 2) as it hides (state Hide, 4). The child steps before its parent in each frame.
+TEST_F(UiBaseTest, AParentsActionOnEnableReachesItsChildrenInTheSameFrame) {
+  using Dervane::Coffee::Transition::UITransition;
+  const auto parentObject = GameObject::Create("Parent", GameObject::Find("Gallery")->transform());
+  const auto parent = parentObject->AddComponent<UITransition>();
+  const auto childObject = GameObject::Create("Child", parentObject->transform());
+  const auto child = childObject->AddComponent<UITransition>();
+  engine::FromJsonOverwrite(R"({"m_TransitionData":{"m_AnimationDatas":[{"m_State":4,
+      "m_TweenDatas":[{"propertyType":2,"movement":{"x":-0.5,"y":-0.5,"z":0}}]}]}})",
+                            *child);
+  driver.Frames(1);
+  parent->SetEnabled(false);
+  driver.Frames(1);
+  engine::FromJsonOverwrite(R"({"m_StateOnEnable":3})", *parent);
+  parent->SetEnabled(true);
+  driver.Frames(1);
+  EXPECT_FLOAT_EQ(childObject->transform()->localScale.x, 0.5f);
+}
+
 TEST_F(UiBaseTest, ASilentToggleStillShowsItsObjectsAtOnce) {
   const auto toggle = Find<Toggle>("Voice");
   UIBase::SetToggleListener(toggle, {kNoOwner, [this](bool) { heard.push_back("changed"); }});

@@ -34,6 +34,9 @@ TEST_F(MessageUtilityTest, PicksThePlayersLanguageOrEnglish) {
       {LanguageId::Korean, "ja@en@zh@ ", "en"},
       {LanguageId::Korean, "ja", ""},
       {LanguageId::ChineseTraditional, "ja@en@<i>a</i>b<i>c</i>", "<i>a</i>\u00A0b<i>c</i>"},
+      // Every white space of Unicode goes from both ends: em, thin and ideographic spaces too.
+      {LanguageId::English, "ja@\u2003en\u2009\u3000", "en"},
+      {LanguageId::Japanese, "\u202Fja\u205F\u2028@en", "ja"},
   };
   for (const auto& [player, text, expected] : cases) {
     Speak(player);

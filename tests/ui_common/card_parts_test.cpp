@@ -79,6 +79,16 @@ TEST_F(CardPartsTest, TheIconShowsTheCardAndCountsEvenOfPartsNotHeld) {
   Shot("card_parts_icon");
 }
 
+// Turned off, the icon's button stops taking taps without greying the tile.
+TEST_F(CardPartsTest, AnIconWhoseButtonIsOffKeepsItsOwnColour) {
+  const auto icon = Icon();
+  icon->Init(kPartsOfCard);
+  icon->ButtonEnabled(false);
+  driver.Frames(10);
+  EXPECT_FALSE(icon->GetComponent<ButtonExtention>()->enabled());
+  EXPECT_EQ(icon->GetComponent<Graphic>()->tint, Color::White());
+}
+
 // The shortage is told by its own text, coloured in the text itself, and fits the tile.
 TEST_F(CardPartsTest, AShortageReadsInEveryLanguage) {
   const auto icon = Icon();

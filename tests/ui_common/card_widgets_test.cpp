@@ -174,7 +174,10 @@ TEST_F(CardWidgetsTest, TheButtonTakesOnlyTheActionsGiven) {
   const auto icon = Icon();
   int taps = 0;
   icon->Init(Chara(1001));
-  EXPECT_FALSE(icon->GetComponent<ButtonExtention>()->interactable);
+  driver.Frames(10);
+  // Without an action the button is off, and the tile keeps its own colour, not a greyed one.
+  EXPECT_FALSE(icon->GetComponent<ButtonExtention>()->enabled());
+  EXPECT_EQ(icon->GetComponent<Graphic>()->tint, Color::White());
   icon->Init(Chara(1001), -1, {kNoOwner, [&taps] { ++taps; }});
   driver.Tap("CardS");
   EXPECT_EQ(taps, 1);

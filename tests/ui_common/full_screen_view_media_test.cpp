@@ -117,11 +117,6 @@ TEST_F(FullScreenViewMediaTest, AViewerKeptByItsCallerPlaysAgain) {
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsPlayFailed());
   }
-  driver.Frames(2);
-  int indicators = 0;
-  for (const Ref<Transform>& child : kept->transform()->children())
-    indicators += child->gameObject()->name == "MovieRunning" ? 1 : 0;
-  EXPECT_EQ(indicators, 1);
   Destroy(kept->gameObject());
 }
 

@@ -21,6 +21,8 @@ using TAVRO::Common::Loading::LoadingManager;
 
 class LoadingTest : public EngineTest {
  protected:
+  // As at the game's start, whose reset makes the overlay before anything can show it.
+  LoadingTest() { LoadingManager::Reset(); }
   void TearDown() override {
     LoadingManager::SetIsSplash(false);
     EngineTest::TearDown();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/localize/localize_manager.h"
+#include "content/sound/se_player.h"
+#include "content/sound/sound_manager.h"
 #include "data/characters/character_manager.h"
 #include "net/api/meta.h"
 #include "net/response_cache.h"
@@ -12,6 +14,8 @@ namespace {
 
 using TAVRO::Common::Loading::LoadingManager;
 using TAVRO::Relation::RelationInfoUI;
+using TAVRO::Util::Sound::SeId;
+using TAVRO::Util::Sound::SePlayer;
 namespace Api = TAVRO::Network::Api;
 
 class RelationInfoTest : public EngineTest {
@@ -29,6 +33,16 @@ class RelationInfoTest : public EngineTest {
     TAVRO::Data::CharacterManager::Set(*FromJson<TAVRO::Network::Response::Character>(
         R"({"list":[{"id":11,"lp":100,"ll":4},{"id":12,"lp":15,"ll":2}]})"));
   }
+
+  // The voices of an effect now sounding.
+  static int Playing(SeId id) {
+    int playing = 0;
+    for (const auto& sound :
+         ::Sound::Manager::Instance()->GetComponentsInChildren<::Sound::SoundObject>()) {
+      if (sound->Id == SePlayer::Data(id)->soundId && sound->IsPlaying()) ++playing;
+    }
+    return playing;
+  }
 };
 
 TEST_F(RelationInfoTest, AGainFillsTheGaugeLevelByLevelAndGainsShowInTurn) {
@@ -39,7 +53,11 @@ TEST_F(RelationInfoTest, AGainFillsTheGaugeLevelByLevelAndGainsShowInTurn) {
   ASSERT_TRUE(popup);
   driver.WaitUntil([&] { return popup->ShownLevel() == 4; }, "the level to rise");
   const auto gauge = Find<Slider>("relationGauge");
+  // The fill sound runs on through the next level's pass as one voice.
+  driver.Frames(5);
+  EXPECT_EQ(Playing(SeId::ExpUp), 1);
   driver.Seconds(0.6f);
+  EXPECT_EQ(Playing(SeId::ExpUp), 0);
   EXPECT_FLOAT_EQ(gauge->maxValue, 40);
   EXPECT_NEAR(gauge->value(), 30, 0.2);
   Shot("bond_gain");

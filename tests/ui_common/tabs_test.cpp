@@ -137,14 +137,16 @@ TEST(SwipeTest, ASweepGoesSidewaysOrUprightByItsOwnDistance) {
   }
 }
 
-// A window resized while the game runs judges a swipe against its new size, not the first one.
-TEST(SettingValueTest, TheSwipeDistancesFollowTheWindowAsItIsResized) {
-  for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {960, 540}}) {
-    engine::Screen::SetWindowSize(width, height);
-    EXPECT_FLOAT_EQ(SettingValue::swipeJudgmentDistance(), width / 16.0f) << width;
-    EXPECT_FLOAT_EQ(SettingValue::swipeVerticalJudgmentDistanceVertical(), height / 16.0f);
-  }
+// The distances are a sixteenth of the screen as it was when a swipe was first judged.
+TEST(SettingValueTest, TheSwipeDistancesAreTakenFromTheScreenAtTheFirstAsk) {
+  engine::TearDownGlobals();
+  engine::Screen::SetWindowSize(1280, 720);
+  EXPECT_FLOAT_EQ(SettingValue::swipeJudgmentDistance(), 80);
+  EXPECT_FLOAT_EQ(SettingValue::swipeVerticalJudgmentDistanceVertical(), 45);
   engine::Screen::SetWindowSize(1920, 1080);
+  EXPECT_FLOAT_EQ(SettingValue::swipeJudgmentDistance(), 80);
+  EXPECT_FLOAT_EQ(SettingValue::swipeVerticalJudgmentDistanceVertical(), 45);
+  engine::TearDownGlobals();
 }
 
 TEST(SettingValueTest, NamesMayHoldNoTagsAndNoTypedLineBreak) {

@@ -27,7 +27,7 @@ void TapEffectManager::Update() {
     mainCamera = OrbisUtil::Scene::SceneManager::GetCurrentCamera(gameObject()->layer);
   if (!mainCamera || !tapEffPrefab) return;
   const Ref<GameObject> effect = Instantiate(tapEffPrefab, transform());
-  MoveToTouch(*effect);
+  effect->transform()->SetPosition(mainCamera->ScreenToWorldPoint(Vec3(Input::mousePosition(), 0)));
   StartCoroutine(Follow(effect));
 }
 

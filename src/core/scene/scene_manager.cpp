@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input/event_system_instance.h"
-#include "engine/host/application.h"
 #include "engine/ui/graphics/canvas.h"
 #include "platform/analytics/event_manager.h"
 
@@ -168,7 +167,7 @@ void SceneManager::SetCamera(const Cameras& cams) {
 
 void SceneManager::quitAppli() {
   const std::vector<const QuitDialog*>& dialogs = Registered<QuitDialog>();
-  dialogs.empty() ? Application::Quit() : dialogs.front()->open();
+  if (!dialogs.empty()) dialogs.front()->open();
 }
 
 Ref<Camera> SceneManager::GetCurrentCamera(int layer) {

@@ -57,8 +57,7 @@ class SceneManager : public BehaviourSingleton<SceneManager> {
   static Ref<Camera> GetCurrentCamera(int layer);
   static Cameras CurrentSceneCameras();
 
-  /// Asks whether to quit: the back action of the outermost screens. Without a QuitDialog it
-  /// quits at once.
+  /// Asks whether to quit: the back action of the outermost screens.
   static void quitAppli();
 
  protected:

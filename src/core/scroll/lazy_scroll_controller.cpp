@@ -18,9 +18,8 @@ void LazyScrollController::Dispose() {
 }
 
 void LazyScrollController::OnScrollValueChanged(Vec2 /*pos*/) {
-  if (!scrollRect || !scrollRect->content || items.IsNull()) return;
-  // Layouts leave the viewport out where it is the scroll view's own rectangle.
-  const float viewHeight = scrollRect->viewRect()->rect().height;
+  if (!scrollRect || !scrollRect->content || !scrollRect->viewport || items.IsNull()) return;
+  const float viewHeight = scrollRect->viewport->rect().height;
   const float offset = (scrollRect->content->rect().height - viewHeight) *
                        (1 - scrollRect->verticalNormalizedPosition());
   const float bottom = -offset - viewHeight - paddingBottom;

@@ -29,6 +29,20 @@ float ChildOrderKey(const Transform& child, SortChildrenBy method) {
 
 PlayMode SkipOrReplay(PlayMode mode) { return mode == PlayMode::Skip ? mode : PlayMode::Replay; }
 
+/// Transitions enabled without a parent, waiting for their on-enable action. Whichever transition
+/// steps first in a frame serves them all.
+struct OnEnableQueue {
+  std::vector<Weak<UITransition>> m_DoOnNextUpdate;
+};
+
+std::vector<Weak<UITransition>>& Queue() { return Global<OnEnableQueue>().m_DoOnNextUpdate; }
+
+void Unqueue(const UITransition* transition) {
+  std::erase_if(Queue(), [&](const Weak<UITransition>& queued) {
+    return !queued || queued.object() == transition;
+  });
+}
+
 }  // namespace
 
 COMPONENT(UITransition)
@@ -87,7 +101,7 @@ void UITransition::PlayPrepare(State nextState, Action<> callback) {
   state = nextState;
   helper.onFinished.AddListener(std::move(callback));
   isPlaying = true;
-  awaitsOnEnableAction = false;
+  Unqueue(this);
 }
 
 std::vector<Ref<UITransition>> UITransition::GetSortedChildren(SortChildrenBy method) const {
@@ -104,8 +118,10 @@ void UITransition::Awake() {
 }
 
 void UITransition::OnEnable() {
-  awaitsOnEnableAction = !parent() && m_StateOnEnable != StateOnEnable::None;
+  if (!parent() && m_StateOnEnable != StateOnEnable::None) Queue().emplace_back(this);
 }
+
+void UITransition::OnDisable() { Unqueue(this); }
 
 void UITransition::OnDestroy() {
   // The helper is no field, so its listeners, which hold this object, are not dropped with it.
@@ -132,8 +148,14 @@ void UITransition::RunOnEnableAction() {
   }
 }
 
+void UITransition::DoOnNextUpdate() {
+  for (const Weak<UITransition>& queued : std::exchange(Queue(), {})) {
+    if (queued) queued->RunOnEnableAction();
+  }
+}
+
 void UITransition::LateUpdate() {
-  if (std::exchange(awaitsOnEnableAction, false)) RunOnEnableAction();
+  DoOnNextUpdate();
   if (!isPlaying) return;
   const auto& animations = m_TransitionData.animationDatas();
   const auto animation = std::ranges::find(animations, state, &UIAnimationData::m_State);

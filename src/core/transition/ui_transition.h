@@ -47,7 +47,7 @@ class UITransition : public Relatable<UITransition>,
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override { awaitsOnEnableAction = false; }
+  void OnDisable() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -62,6 +62,8 @@ class UITransition : public Relatable<UITransition>,
   void Cascade(void (UITransition::*change)(PlayMode, float, Action<>),
                StateOption UITransition::*option, PlayMode mode);
   void RunOnEnableAction();
+  /// Serves every transition queued by its enabling, in the order they were enabled.
+  static void DoOnNextUpdate();
   void ReleaseUnlessClicked(const PointerEventData& data);
 
   UITransitionData m_TransitionData;
@@ -69,7 +71,6 @@ class UITransition : public Relatable<UITransition>,
   StateOnEnable m_StateOnEnable = StateOnEnable::None;
   StateOption m_ShowStateOption;
   StateOption m_HideStateOption;
-  bool awaitsOnEnableAction = false;
   Weak<Component> m_Selectable;
   FIELDS(UITransition, m_TransitionData, m_StateOnEnable, m_ShowStateOption, m_HideStateOption)
 };

@@ -11,7 +11,8 @@ bool ProbabilityCalc::DetectFromPercent(float percent) {
   // the range of the draw overflow an int.
   constexpr size_t kMostPlaces = 7;
   if (!(percent > 0 && percent < 100)) return percent >= 100;
-  // The general form with at most 7 significant digits: 12.5 has one place, 30 none.
+  // The general form with at most 7 significant digits: 12.5 has one place, 30 none. It is always
+  // written with a point: in the device's own format a comma would cut 12.5 to 12.
   const size_t places =
       StringExtension::GetSplitString(fmt::format("{:.7g}", percent), '.', 1).size();
   const int scale =

@@ -64,6 +64,12 @@ bool& LoginDone() { return Global<BootState>().m_isLogined; }
 
 /// The developers' scenes that are apps: they open over the home, as the phone's apps do.
 constexpr SceneId kDeveloperApps[] = {SceneId::Test_SceneHomeApp};
+/// The developers' scenes that run in portrait: they are entered turned, as the short videos are.
+constexpr std::string_view kPortraitScenes[] = {"FlickreelScene"};
+
+bool IsPortraitScene(std::string_view name) {
+  return std::ranges::find(kPortraitScenes, name) != std::end(kPortraitScenes);
+}
 
 std::optional<SceneId> DeveloperAppNamed(std::string_view name) {
   const std::optional<SceneId> id = ParseEnum<SceneId>(name);
@@ -141,10 +147,7 @@ void DebugBootScene::OnRhythmGame() {
 }
 
 void DebugBootScene::OnFlickreel() {
-  FadeTo("SceneGlintly", Color(1, 1, 1, 1), {this, [this] {
-                                               ScreenManager::ChangeRotate(true, false);
-                                               StartCoroutine(LoadScene());
-                                             }});
+  FadeTo("SceneGlintly", Color(1, 1, 1, 1), {this, &DebugBootScene::OnFinishedInPortrait});
 }
 
 void DebugBootScene::OnSceneRoomDateMap() {
@@ -160,10 +163,18 @@ void DebugBootScene::OnRhythmGameDebug() {
 }
 
 void DebugBootScene::OnDeveloperScene(std::string scene) {
-  FadeTo(std::move(scene), Color(0, 0, 0, 1), {this, &DebugBootScene::OnFinished});
+  const bool isPortrait = IsPortraitScene(scene);
+  FadeTo(std::move(scene), Color(0, 0, 0, 1),
+         isPortrait ? Action<>{this, &DebugBootScene::OnFinishedInPortrait}
+                    : Action<>{this, &DebugBootScene::OnFinished});
 }
 
 void DebugBootScene::OnFinished() { StartCoroutine(LoadScene()); }
+
+void DebugBootScene::OnFinishedInPortrait() {
+  ScreenManager::ChangeRotate(true, false);
+  StartCoroutine(LoadScene());
+}
 
 Step DebugBootScene::LoadScene() {
   if (!LoginDone()) {

@@ -34,6 +34,8 @@ class DebugBootScene : public BehaviourBase {
  private:
   void FadeTo(std::string scene, Color color, Action<> onFinished);
   void OnFinished();
+  /// The screen turned to portrait, then the load step.
+  void OnFinishedInPortrait();
   Step LoadScene();
   Step GetURL();
   Step ConnectPf();

@@ -17,6 +17,7 @@ void FacialSample::Awake() {
     if (name.ends_with(kFaceSuffix)) m_face = mesh;
     if (name.ends_with(kEyeSuffix)) m_eye = mesh;
   }
+  // Without a face there are no shapes to list, and the keys then leave the face alone.
   if (!m_face) return;
   for (const std::string_view name : m_blendShapeName) {
     const int index = m_face->GetBlendShapeIndex(name);
@@ -31,6 +32,7 @@ void FacialSample::Update() {
 
 void FacialSample::MoveBy(int step) {
   const int count = static_cast<int>(m_blendShapeIndexList.size());
+  // A face without these shapes has no place to move to: wrapping would divide by zero.
   if (count == 0) return;
   ChangeTo(((m_blendShapeIndex + step) % count + count) % count);
 }

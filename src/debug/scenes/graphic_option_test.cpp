@@ -81,15 +81,14 @@ Step GraphicOptionTest::Run() {
     m_qualitySlider->onValueChanged.AddListener({this, &GraphicOptionTest::OnChangeQuality});
   }
   if (m_lipSync) {
-    m_lipSync->SetIsOnWithoutNotify(!RoomDateCharacterController::isLipForceOff());
+    m_lipSync->SetIsOn(!RoomDateCharacterController::isLipForceOff());
     m_lipSync->onValueChanged.AddListener({this, &GraphicOptionTest::OnChangeLipSync});
   }
   const float ratio = ScreenManager::BaseResolutionRatio();
   std::string_view label = kOtherRatioLabel;
   for (size_t step = 0; step < kRatios.size(); ++step) {
     if (ratio != kRatios[step]) continue;
-    if (m_allResolutionSlider)
-      m_allResolutionSlider->SetValueWithoutNotify(static_cast<float>(step));
+    if (m_allResolutionSlider) m_allResolutionSlider->SetValue(static_cast<float>(step));
     label = kRatioLabels[step];
   }
   UIBase::SetText(m_allResolutionText, ResolutionAllText(label));

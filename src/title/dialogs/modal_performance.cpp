@@ -79,7 +79,6 @@ Step ModalPerformance::ChangeResolution() {
 }
 
 Step ModalPerformance::Close() {
-  BackButtonManager::DelItemBackAction(backAction);
   LoadingManager::SetTouchBlock(true);
   if (blur) blur->Close();
   if (anmInOut) co_await anmInOut->Out();

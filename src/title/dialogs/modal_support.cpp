@@ -57,11 +57,6 @@ void SupportButton::Init(std::string buttonText, Action<> action, TakeoverType t
   SetActive(goCooperation, bSet);
 }
 
-void SupportButton::SetInteractable(bool flag) {
-  button->SetButtonInteractable(flag);
-  UIBase::SetButtonInteractable(button->Button(), flag);
-}
-
 void SupportButton::SetLabel(std::string text) { button->SetText(std::move(text)); }
 
 std::string SupportButton::Text() const {

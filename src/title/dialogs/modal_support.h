@@ -19,8 +19,6 @@ class SupportButton : public UIBase {
   void InitText(std::string buttonText, Action<> action);
   void SetLabel(std::string text);
   std::string Text() const;
-  /// Out of reach, the row shows the disabled look and takes no tap.
-  void SetInteractable(bool flag);
 
  protected:
   void Awake() override;

@@ -112,6 +112,8 @@ void ModalTermsOfService::OpenDisagree(bool fromBackKey) {
     leave->horizontalOverflow = HorizontalWrapMode::Overflow;
 }
 
+// The fade that outlives scenes: the main title holds no scene fade of its own, and one asked of
+// it there would refuse and never run its end, leaving input off on a title that never leaves.
 void ModalTermsOfService::Leave() {
   EventSystemInstance::SetEnabled(false);
   ::UI::Fade::Out(kLeaveFadeSeconds, {kNoOwner, [] {

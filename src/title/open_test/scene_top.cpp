@@ -46,7 +46,8 @@ void SceneTop::Start() {
   StartCoroutine(FadeInAndInit());
 }
 
-// The fade that outlives scenes: the main title's leave covered the screen with it.
+// The fade that outlives scenes: the main title's leave covered the screen with it, and this
+// scene's own fade, already clear, would leave the title hidden under that cover for good.
 Step SceneTop::FadeInAndInit() {
   ::UI::Fade::SetColor(Color::Black());
   co_await ::UI::Fade::In(kFadeInSeconds);

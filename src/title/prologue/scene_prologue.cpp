@@ -111,9 +111,6 @@ Step ScenePrologue::FirstVisit() {
   StopSound();
   ::UI::Fade::In(kFadeInSeconds);
   if (!canvasUI) co_return;
-  // The title blocked touches as it left, and nothing else lifts the block here: the player could
-  // neither skip the movie nor enter a name.
-  LoadingManager::SetTouchBlock(false);
   if (moviePrefab) co_await PlayOpeningMovie();
   Report(TutorialType::Startup, TutorialStep::StartUp_Movie);
   BackButtonManager::SetBackAction(&SceneManager::quitAppli);

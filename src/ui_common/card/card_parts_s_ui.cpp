@@ -148,7 +148,7 @@ void CardPartsSUI::SetDetailViewEnabled(bool enable, Action<> onCompositeDetail)
 }
 
 void CardPartsSUI::ButtonEnabled(bool enabled) {
-  SetButtonInteractable(button, enabled);
+  SetEnable(button, enabled);
   SetRaycastTarget(image, enabled);
 }
 

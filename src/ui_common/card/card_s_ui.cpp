@@ -186,7 +186,7 @@ void CardSUI::BindButton(Action<> onClick, Action<> onLongPressInit, Action<> on
   if (onClick) SetButtonListener(button, std::move(onClick));
   if (onLongPressInit) SetButtonOnPressInitListener(button, std::move(onLongPressInit));
   if (onLongPress) SetButtonOnLongPressListener(button, std::move(onLongPress));
-  SetButtonInteractable(button, any);
+  SetEnable(button, any);
 }
 
 void CardSUI::LookUpRecord() {

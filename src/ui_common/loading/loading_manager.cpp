@@ -122,9 +122,6 @@ void LoadingManager::SetVisibleImage() {
 Step LoadingManager::SetScreenCaptureLoading(bool bProgress) {
   if (IsViewSimple()) co_return;
   co_await CaptureScreen();
-  // The overlay is made first: on the first capture of a run there is none yet to lay the
-  // picture on, and the picture would be lost.
-  Overlay();
   SetVisibleImage();
   SetSimpleLoading(true, true, true, bProgress);
 }

@@ -95,7 +95,7 @@ Step FullScreenViewMediaController::Open(MediaType media, std::string path, std:
                                          bool bOpenModalSkip, double startSec, double endSec,
                                          std::string cookie,
                                          std::optional<SideloadSubtitle> sideloadSubtitlePath) {
-  Begin(media, startSec, endSec, bOpenModalSkip);
+  Begin(startSec, endSec, bOpenModalSkip);
   bool skippedInPreparation = false;
   if (media == MediaType::Picture) {
     OpenPicture(std::move(path));
@@ -107,8 +107,7 @@ Step FullScreenViewMediaController::Open(MediaType media, std::string path, std:
   co_await Finish(media, bSkipModalByTap, skippedInPreparation);
 }
 
-void FullScreenViewMediaController::Begin(MediaType media, double start, double end,
-                                          bool modalSkip) {
+void FullScreenViewMediaController::Begin(double start, double end, bool modalSkip) {
   startSec = start;
   endSec = end;
   bOpenModalSkip = modalSkip;
@@ -117,8 +116,6 @@ void FullScreenViewMediaController::Begin(MediaType media, double start, double 
   bFinished = false;
   inAnimation_ = nullptr;
   SetTexture(imagePicture, nullptr);
-  // A viewer opened again for a picture would still show the last frame of its movie.
-  if (media != MediaType::Movie) SetActive(displayUGUI, false);
 }
 
 void FullScreenViewMediaController::StartInAnimation() {
@@ -323,10 +320,7 @@ Step FullScreenViewMediaController::StartPlaying(bool bSkipModalByTap, bool bDes
     if (bSkipModalByTap && bOpenModalSkip && !bDestroyByTap) SetActive(seekBar, true);
   }
   if (runningUiPrefab) {
-    // A viewer that is opened again makes its indicator afresh. It goes under the viewer: without a
-    // parent it would be on no canvas and never drawn.
-    if (goRunningUI) Destroy(goRunningUI);
-    goRunningUI = Instantiate(runningUiPrefab, transform());
+    goRunningUI = Instantiate(runningUiPrefab);
     goRunningUI->SetActive(false);
     for (const Ref<Graphic>& graphic : goRunningUI->GetComponentsInChildren<Graphic>(true))
       graphic->raycastTarget = false;

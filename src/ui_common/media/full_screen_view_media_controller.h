@@ -86,7 +86,7 @@ class FullScreenViewMediaController : public UIBase {
     bool skip = false;
   };
 
-  void Begin(MediaType media, double startSec, double endSec, bool bOpenModalSkip);
+  void Begin(double startSec, double endSec, bool bOpenModalSkip);
   void OpenPicture(std::string path);
   /// False when the movie will not play and the viewer closes at once.
   StepOf<bool> OpenMovie(std::string path, std::string thumbnail, bool bSkipModalByTap,

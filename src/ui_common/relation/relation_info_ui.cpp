@@ -68,8 +68,7 @@ void RelationInfoUI::OnDestroy() {
 
 void RelationInfoUI::SetIsActiveView(bool active) {
   isActiveView = active;
-  // An icon without its picture would draw as a blank square.
-  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(iconChara_M, active);
   SetActive(relationGauge, active);
   SetActive(iconBondsMark, active);
   SetEnable(iconBondsToast, active);
@@ -165,7 +164,7 @@ Step RelationInfoUI::RunExtraSteps() {
   }
 }
 
-// One pass per level the gain crosses, each RelationGaugeInterval long.
+// One pass per level the gain crosses, each RelationGaugeInterval long, under one ExpUp loop.
 Step RelationInfoUI::GaugeUp(int gain) {
   if (!relationGauge) co_return;
   if (gain < 1 || NeedExp(prevRelationLevel) < 1) {
@@ -174,8 +173,8 @@ Step RelationInfoUI::GaugeUp(int gain) {
   }
   int remaining = gain;
   int step = std::min(NeedExp(relationLevelNum) - static_cast<int>(relationGauge->value()), gain);
+  SePlayer::PlaySE(SeId::ExpUp, true);
   while (true) {
-    SePlayer::PlaySE(SeId::ExpUp, true);
     float accumulated = 0;
     for (float elapsed = 0; elapsed < RelationGaugeInterval;) {
       co_await NextFrame();
@@ -200,8 +199,7 @@ Step RelationInfoUI::GaugeUp(int gain) {
 
 void RelationLevelUpUI::SetActiveView(bool active) {
   SetActive(iconBackGround, active);
-  // A picture not yet loaded would draw as a blank square over the placeholder.
-  SetActive(iconChara_M, active && iconChara_M && iconChara_M->texture);
+  SetActive(iconChara_M, active);
   SetActive(particle, active);
   SetActive(rootLevelText, active);
   SetActive(charaNameText, active);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/prelude.h"
 #include "engine/render/screen.h"
 
 namespace TAVRO::Common {
@@ -9,16 +10,25 @@ namespace {
 
 constexpr float kSwipeShare = 0.0625f;
 
+struct SwipeDistances {
+  float horizontal = 0;
+  float vertical = 0;
+};
+
+// Taken from the screen at the first ask, and again for as long as that gave none.
+float ShareOfScreen(float& distance, int pixels) {
+  if (distance == 0) distance = static_cast<float>(pixels) * kSwipeShare;
+  return distance;
+}
+
 }  // namespace
 
-// Read from the screen at each ask rather than once: a window can be resized while the game runs,
-// and a swipe is judged against the screen the finger is on now.
 float SettingValue::swipeJudgmentDistance() {
-  return static_cast<float>(engine::Screen::width()) * kSwipeShare;
+  return ShareOfScreen(Global<SwipeDistances>().horizontal, engine::Screen::width());
 }
 
 float SettingValue::swipeVerticalJudgmentDistanceVertical() {
-  return static_cast<float>(engine::Screen::height()) * kSwipeShare;
+  return ShareOfScreen(Global<SwipeDistances>().vertical, engine::Screen::height());
 }
 
 bool SettingValue::IsNgWord(std::string_view text) {

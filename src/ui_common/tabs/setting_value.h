@@ -7,7 +7,7 @@ namespace TAVRO::Common {
 /// Constants that many screens share.
 class SettingValue {
  public:
-  /// A sixteenth of the screen's width or height in pixels, as the screen is now.
+  /// A sixteenth of the screen's width or height in pixels, as it was at the first ask.
   static float swipeJudgmentDistance();
   static float swipeVerticalJudgmentDistanceVertical();
 

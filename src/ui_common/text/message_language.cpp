@@ -1,3 +1,5 @@
+#include <unicode/uchar.h>
+
 #include <algorithm>
 
 #include "data/save/save_data.h"
@@ -10,6 +12,16 @@ namespace {
 using Network::LanguageId;
 
 LanguageId PlayerLanguage() { return Data::SaveData::Instance().userData.LanguageId(); }
+
+// Drops white space as Unicode has it, the no-break space included, from both ends. Every such
+// character lies in the basic plane, so each is one UTF-16 unit.
+std::string TrimWhiteSpace(std::string_view text) {
+  const std::u16string units = engine::ToUtf16(text);
+  const auto blank = [](char16_t unit) { return u_isUWhiteSpace(unit) != 0; };
+  const auto first = std::ranges::find_if_not(units, blank);
+  const auto last = std::find_if_not(units.rbegin(), units.rend(), blank).base();
+  return first < last ? engine::ToUtf8(std::u16string_view(first, last)) : std::string();
+}
 
 }  // namespace
 
@@ -27,7 +39,7 @@ std::string MessageUtility::SplitByLanguage(std::string_view text, LanguageId la
   std::string_view rest = part;
   if (rest.starts_with(kEscapedLineFeed)) rest.remove_prefix(kEscapedLineFeed.size());
   if (rest.ends_with(kEscapedLineFeed)) rest.remove_suffix(kEscapedLineFeed.size());
-  return engine::Trim(rest);
+  return TrimWhiteSpace(rest);
 }
 
 LanguageId MessageUtility::GetLanguageInText(std::string_view text) {

@@ -65,6 +65,8 @@ void EmojiText::BuildImage(std::optional<std::vector<ImageData>> overwriteImages
     // A given picture may stand past the end of the text: it and those after it get none.
     if (data.textIndex < 0 || data.textIndex >= ssize(characters)) break;
     const size_t i = count;
+    // Each picture whose placeholder the box cuts off is hidden, those after the first one too:
+    // left as they were, they would stand where an earlier text had put them.
     const Ref<Image> picture = ShowPicture(i, data.textIndex, static_cast<float>(fontSize),
                                            FindSprite(data.generalImageId));
     picture->transform()->anchoredPosition += ShakeOffsetAt(data.textIndex);
