@@ -1,8 +1,8 @@
 #include "phone_frame/phone_ui_manager.h"
 
-#include "core/behaviour/layer.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "engine/object/layer_mask.h"
 
 namespace TAVRO::SceneHome::UI {
 namespace {
@@ -24,9 +24,8 @@ struct Sorting {
 /// By canvas type: behind the notices and dialogs, or in front of the lock screen.
 constexpr Sorting kSortings[] = {{"", 3}, {"Modal_Home", 5}};
 
-/// By render type.
-constexpr OrbisUtil::Layer kLayers[] = {OrbisUtil::Layer::Modal, OrbisUtil::Layer::UI,
-                                        OrbisUtil::Layer::UmbracastHeader};
+/// By render type: the names of the layers, looked up in the layer table as the frame moves.
+constexpr std::string_view kLayerNames[] = {"Modal", "UI", "UmbracastHeader"};
 
 }  // namespace
 
@@ -40,8 +39,10 @@ void PhoneUIManager::SetCurrentRenderType(RenderType type) {
   if (type == currentRenderType) return;
   currentRenderType = type;
   const int index = ToInt(type);
-  if (index < 0 || index >= static_cast<int>(std::size(kLayers))) return;
-  SetLayerChildrens(gameObject(), ToInt(kLayers[index]));
+  if (index < 0 || index >= static_cast<int>(std::size(kLayerNames))) return;
+  const int layer = LayerMask::NameToLayer(kLayerNames[index]);
+  if (layer < 0) return;
+  SetLayerChildrens(gameObject(), layer);
   if (canvas) CanvasExtension::SetCanvasCamera(canvas.get());
 }
 

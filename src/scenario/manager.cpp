@@ -56,6 +56,13 @@ std::string CodeOf(int scenarioId) {
   return row ? row->scenario_code : "";
 }
 
+/// The parameters of the last start reply that succeeded: after a refusal, or for a scenario
+/// without an id, the play starts from what the server last gave.
+Shared<Network::Response::Parameter> LastStartParameter() {
+  const auto last = ResponseCache::Get<Network::Api::ScenarioStart>();
+  return last ? last->parameter : nullptr;
+}
+
 int IdOf(const std::string& scenarioCode) {
   const auto row = ResponseCache::Tables().GetScenarioByScenarioCode(scenarioCode);
   return row ? row->scenario_id : 0;
@@ -125,7 +132,8 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   LoadingManager::AddProgressCount();
   loader->StartDownloadLoop(main->script, main->subScripts);
   co_await main->PlayScript(true);
-  // A story that did not load leaves no overlay behind it.
+  // A story that did not load never reaches the rows that take the overlay down: left up, its tap
+  // blocker would hold every tap of the scene that comes next, or of the chat it played in.
   if (!main->script) LoadingManager::SetSimpleLoading(false);
   if (!setting->IsChat && setting->menuManager)
     setting->menuManager->gameObject()->SetActive(false);
@@ -172,7 +180,7 @@ Step Manager::ScenarioStartApi(std::string scenarioCode,
                                std::string prevChatScenarioCode) {
   const int scenarioId = IdOf(scenarioCode);
   if (scenarioId == 0) {
-    callback(nullptr);
+    callback(LastStartParameter());
     co_return;
   }
   auto request = New<Network::Api::ScenarioStart>();
@@ -182,13 +190,10 @@ Step Manager::ScenarioStartApi(std::string scenarioCode,
   }
   co_await request->Send(bAsync);
   const auto& reply = request->response_data;
-  const bool succeeded = request->Status == Network::Status::Success;
-  if (succeeded && reply->scenario_save && !reply->scenario_save->list.empty()) {
+  if (reply->scenario_save && !reply->scenario_save->list.empty()) {
     TAVRO::Data::ScenarioSaveDataManager::Set(*reply->scenario_save);
   }
-  // Refused, the play still starts from the parameters the server last gave.
-  const auto last = ResponseCache::Get<Network::Api::ScenarioStart>();
-  callback(last ? last->parameter : nullptr);
+  callback(LastStartParameter());
 }
 
 Step Manager::ScenarioEndApi(std::string scenarioCode, Network::Api::ScenarioEnd::PostData body) {

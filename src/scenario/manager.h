@@ -37,7 +37,7 @@ class Manager {
 
   /// Reports the start; `callback` runs when the reply is in, whatever it says, with the
   /// parameters of the last "scenario/start" reply that succeeded: this one's, or after a failure
-  /// an earlier one's (none when there was none, or for a scenario without an id).
+  /// or for a scenario without an id an earlier one's (none when there was none).
   static Step ScenarioStartApi(std::string scenarioCode,
                                Action<Shared<Network::Response::Parameter>> callback, bool bAsync,
                                std::string prevChatScenarioCode);

@@ -7,6 +7,7 @@
 #include "scenario/data/call_name.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/script_runner.h"
+#include "scenario/stage/adv_coroutine_manager.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv {
@@ -109,7 +110,14 @@ Step Message::_PlayMessage(std::string name, std::string page, int index,
   messageBox->DrawMessage(page);
   if (menu) menu->IsClick = false;
   if (onMessageStart) onMessageStart(index);
-  co_await messageBox->DrawMessageProc(false, {}, !bNextSelect, true);
+  // On the play's host: a page whose command is stopped still ends its typing, and the box is
+  // not left half drawn.
+  Step typing = messageBox->DrawMessageProc(false, {}, !bNextSelect, true);
+  if (const Ref<Main> runner = main; runner && runner->host) {
+    co_await runner->host->StartCoroutine(std::move(typing));
+  } else {
+    co_await std::move(typing);
+  }
   if (onMessageFinish) onMessageFinish();
   co_await WaitForReader(bWaitVoice);
   if (bPlayTapSe) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Tap);
@@ -171,13 +179,7 @@ std::string Message::ReplaceName(std::string text) {
 std::string Message::ReplaceCallName(int charaNo, std::string text) {
   const std::string callName = Data::CallName::GetByNo(charaNo);
   if (callName.empty()) return text;
-  // A name written in one language only still names the player in the others: the token would
-  // otherwise vanish from the line.
-  std::string name = Trim(Common::MessageUtility::SplitByLanguage(callName));
-  if (name.empty()) {
-    name = Trim(Common::MessageUtility::SplitByLanguage(callName, Network::LanguageId::Japanese));
-  }
-  return Replace(text, kNameToken, name);
+  return Replace(text, kNameToken, Common::MessageUtility::SplitByLanguage(callName));
 }
 
 std::string Message::ChangePsychological(std::string text, FrameType& frameType) {

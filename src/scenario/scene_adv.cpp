@@ -41,9 +41,13 @@ void SceneAdv::closeAction() {
 
 void SceneAdv::OnEnable() { BackButtonManager::SetBackAction({this, &SceneAdv::closeAction}); }
 
-void SceneAdv::OnDisable() { BackButtonManager::DelItemBackAction({this, &SceneAdv::closeAction}); }
+void SceneAdv::OnDisable() {
+  BackButtonManager::DelBackAction({this, &SceneAdv::closeAction});
+  BackButtonManager::DelItemBackAction({this, &SceneAdv::closeAction});
+}
 
-// Only its own: the next play's setting is already waiting while this scene is unloaded.
+// Only its own: a story started from this scene sets its setting before this scene is unloaded,
+// and clearing that one would leave the next story scene with nothing to play.
 void SceneAdv::OnDestroy() {
   if (Setting() == played) Setting() = nullptr;
 }
@@ -63,6 +67,8 @@ Step SceneAdv::Run() {
   // Nothing of the game is garbage-collected: releasing what nothing uses is all there is to do.
   co_await Resources::UnloadUnusedAssets();
   const Ref<PlaySetting> setting = Setting();
+  // Loaded with no story to play, the scene stops here: a play of no setting would throw at its
+  // first field.
   if (!setting) co_return;
   played = setting;
   static_cast<AdvStage&>(*setting) = *this;
@@ -71,7 +77,8 @@ Step SceneAdv::Run() {
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
   } else {
-    // No scene comes to take the closing cover away: the story's own screen is uncovered.
+    // No scene comes to take the closing cover away: left, the wipe, the overlay and the input
+    // switched off would hold the player on a covered screen for good.
     Common::Loading::LoadingManager::SetSimpleLoading(false);
     EventSystemInstance::SetEnabled(true);
     if (const Ref<Transform> wipe = transUIRoot->Find("BgSwitch")) Destroy(wipe->gameObject());

@@ -172,8 +172,8 @@ Step Main::PlayScript(bool bMainScript) {
   if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
   // Only download pacing would take the overlay down again: left up, it would block every tap of
-  // a script that downloads nothing.
-  LoadingManager::SetSimpleLoading(false);
+  // a script that downloads nothing. A restored chat keeps it until its room has drawn the log.
+  if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 
   co_await RunRows(bMainScript);
 
@@ -244,8 +244,8 @@ Step Main::StopForFailedQuestStart() {
       Localize::LocalizeManager::Get("ADV_NETWORK_BUTTON00"),
       {kNoOwner, [] { LoadingManager::SetTouchBlock(true); }});
   while (dialog) co_await NextFrame();
-  // Left on, the back key would act under every later loading overlay of the run, a scene
-  // load's among them.
+  // Answered by a tap, the dialog leaves the pass standing: the back key would then act under the
+  // next loading overlay, the quest scene's load among them, on a screen that is coming or going.
   BackButtonManager::LoadIgnore(false);
   LoadingManager::SetTouchBlock(false);
   EventSystemInstance::SetEnabled(false);
@@ -302,6 +302,8 @@ Step Main::PlaySubscript(std::string code) {
   sub->DirectionManager = DirectionManager;
   sub->CharaAura = CharaAura;
   sub->Message = Message;
+  // A sub-script with no line of its own keeps the play's language: it would otherwise show the
+  // names of its rooms and calls in Japanese to every player.
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
   sub->itemWindows = itemWindows;

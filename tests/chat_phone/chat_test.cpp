@@ -6,6 +6,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/ui/text/text_locale.h"
+#include "scenario/data/call_name.h"
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneHome::App::AppSceneManager;
@@ -23,6 +24,8 @@ void ChatTest::TearDown() {
 
 void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
   PrepareApps();
+  // The title loads the call names once, before any chat.
+  Run(TAVRO::Adv::Data::CallName::Load());
   using TAVRO::Network::TutorialType;
   using TAVRO::Tutorial::TutorialStep;
   TAVRO::Tutorial::TutorialManager::SetTutorialStep(TutorialType::Prologue, prologue, false);

@@ -79,7 +79,7 @@ TEST_F(BondTest, ARefusedGrantCanBeClaimedOnTheNextReading) {
 }
 
 TEST_F(BondTest, TheNameTokenBecomesTheCallNameOfTheBondReached) {
-  CallName::Read("1\t0\tA\t100\tB\n3\t200\tLate\n3\t0\tEarly\\n\n");
+  CallName::Read("1\t0\tエー@A\t100\tビー@B\n3\t200\tLate\n3\t0\tEarly\\n\n");
   const auto setLp = [](int lp) {
     Response::Character record;
     record.list.Add(MakeShared<Response::Character::List>({kAurend, lp, 1}));

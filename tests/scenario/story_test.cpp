@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text_locale.h"
+#include "scenario/data/call_name.h"
 #include "tests/support/builtin_texts.h"
 
 void StoryTest::SetUp() {
@@ -18,6 +19,8 @@ void StoryTest::SetUp() {
   LogIn();
   WaitForManifest();
   Run(OrbisUtil::AssetList::Load());
+  // The title loads the call names once, before any story.
+  Run(TAVRO::Adv::Data::CallName::Load());
 }
 
 void StoryTest::TearDown() {

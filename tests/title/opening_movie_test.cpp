@@ -4,7 +4,6 @@
 
 #include "content/bundles/asset_list.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "platform/analytics/log_file.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -46,9 +45,9 @@ TEST_F(OpeningMovieTest, TheOpeningIsFetchedOnceWithItsHashAndPlaysFromTheMenuUn
 
 namespace {
 
-// A cached copy whose sidecar still matches but that no longer plays is dropped, said in the crash
-// log and fetched again for this very showing, as a damaged cached picture is.
-TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedLoggedAndFetchedAgain) {
+// A cached copy whose sidecar still matches but that no longer plays is dropped and fetched again
+// for this very showing, as a damaged cached picture is.
+TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedAndFetchedAgain) {
   ReachTitleButtons();
   Run(OpeningMovieManager::Download());
   const Path cached = OpeningMovieManager::LocalPath();
@@ -61,8 +60,6 @@ TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedLoggedAndFetchedAgain) {
   driver.WaitUntil([&] { return server.Count("movie/Opening_English.mp4") == 2; }, "a fetch again");
   driver.WaitFor("FullScreenViewMedia/Backdrop");
   EXPECT_EQ(ReadFile(cached), whole);
-  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or(""),
-              ::testing::HasSubstr(cached.string() + " would not play"));
   driver.TapAt({960, 540});
   driver.WaitUntilGone("FullScreenViewMedia");
 }

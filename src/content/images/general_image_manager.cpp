@@ -13,7 +13,6 @@
 #include "engine/step/background.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "net/server_config.h"
-#include "platform/analytics/event_manager.h"
 
 namespace OrbisUtil {
 namespace {
@@ -62,19 +61,10 @@ std::optional<std::string> ReadAndDecipher(const Path& file) {
   }
 }
 
-// Nothing for a file that is missing, or that does not decipher or decode. A damaged file loses its
-// sidecar, so that the next load fetches it again: kept, it would count as current and show nothing
-// for good. The decoding needs no file and so no lock.
-std::optional<Bitmap> ReadCacheFile(const Path& file, const Path& sidecar) {
-  const std::optional<std::string> bytes = ReadAndDecipher(file);
-  if (!bytes) return std::nullopt;
-  std::optional<Bitmap> bitmap = Bitmap::Decode(*bytes);
-  if (!bitmap) {
-    const std::lock_guard lock(Locker());
-    std::error_code ignored;
-    std::filesystem::remove(sidecar, ignored);
-  }
-  return bitmap;
+void RemoveSidecar(const Path& sidecar) {
+  const std::lock_guard lock(Locker());
+  std::error_code ignored;
+  std::filesystem::remove(sidecar, ignored);
 }
 
 /// Names come from the server (an event's code, a page's name): a backslash, which another file
@@ -251,18 +241,15 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
     co_return nullptr;
   }
   const std::string bytes = www->TakeData();
-  const bool wantsPicture = entry->loadType != LoadType::DownloadOnly;
-  std::optional<Bitmap> bitmap = co_await InBackground(
-      [bytes, wantsPicture] { return wantsPicture ? Bitmap::Decode(bytes) : std::nullopt; });
-  if (wantsPicture && !bitmap) {
-    // Not stored: a body that is no picture, written with its sidecar, would count as current and
-    // show nothing on every later look.
-    OnError(entry, AssetBundleError::DownloadFailed);
-    co_return nullptr;
-  }
   Ref<Texture> texture;
-  if (bitmap) {
-    texture = New<Texture>(std::move(*bitmap));
+  if (entry->loadType != LoadType::DownloadOnly) {
+    texture = Texture::Decode(bytes);
+    if (!texture) {
+      // Not stored: a body that is no picture, written with its sidecar, would count as current
+      // and show nothing on every later look.
+      OnError(entry, AssetBundleError::DownloadFailed);
+      co_return nullptr;
+    }
     Remember(entry, texture);
   }
   const bool written = co_await InBackground(
@@ -275,12 +262,16 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
 }
 
 StepOf<Ref<Texture>> GeneralImageManager::ReadPicture(Entry entry) {
-  std::optional<Bitmap> bitmap = co_await InBackground(
-      [file = CacheFileOf(entry->filePath), sidecar = SidecarOf(entry->filePath)] {
-        return ReadCacheFile(file, sidecar);
-      });
-  if (!bitmap) co_return nullptr;
-  const Ref<Texture> texture = New<Texture>(std::move(*bitmap));
+  const std::optional<std::string> bytes = co_await InBackground(
+      [file = CacheFileOf(entry->filePath)] { return ReadAndDecipher(file); });
+  if (!bytes) co_return nullptr;
+  const Ref<Texture> texture = Texture::Decode(*bytes);
+  if (!texture) {
+    // A damaged file loses its sidecar, so that the next load fetches it again: kept, it would
+    // count as current and show nothing for good.
+    co_await InBackground([sidecar = SidecarOf(entry->filePath)] { RemoveSidecar(sidecar); });
+    co_return nullptr;
+  }
   Remember(entry, texture);
   co_return texture;
 }

@@ -80,8 +80,6 @@ void MoviePlayer::WriteHash(const std::string& url, const std::string& file) {
 }
 
 void MoviePlayer::DropDamagedCopy(const std::string& file) {
-  Crashlytics::CrashlyticsLog(fmt::format(
-      "[OrbisUtil.MoviePlayer] the cached movie {} would not play: fetched again", file));
   std::error_code ignored;
   std::filesystem::remove(file + ".h", ignored);
   std::filesystem::remove(file, ignored);

@@ -66,7 +66,7 @@ class MoviePlayer : public engine::Object {
   static bool IsNeedDownload(const std::string& url, const std::string& file);
   static void WriteHash(const std::string& url, const std::string& file);
   /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
-  /// fetches it again, and says so in the crash log. Kept, a damaged copy whose sidecar still holds
+  /// fetches it again. Kept, a damaged copy whose sidecar still holds
   /// the listed hash would count as current and fail on every later look.
   static void DropDamagedCopy(const std::string& file);
   /// The movie's path in the asset list: its URL without the content server's address. A URL of

@@ -5,7 +5,22 @@
 
 namespace TAVRO::Util::Sound {
 
-std::optional<SePlayer::SeData> SePlayer::Data(SeId id) { return SoundOf(id); }
+const std::map<SeId, SePlayer::SeData>& SePlayer::datas() {
+  static const auto* table = [] {
+    auto* rows = new std::map<SeId, SeData>;
+    for (const SeId id : EnumValues<SeId>()) {
+      if (const std::optional<SeData> data = SoundOf(id)) rows->emplace(id, *data);
+    }
+    return rows;
+  }();
+  return *table;
+}
+
+std::optional<SePlayer::SeData> SePlayer::Data(SeId id) {
+  const auto found = datas().find(id);
+  if (found == datas().end()) return std::nullopt;
+  return found->second;
+}
 
 void SePlayer::PlaySE(SeId id, bool bLoop) {
   const std::optional<SeData> data = Data(id);

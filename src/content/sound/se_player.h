@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ class SePlayer {
   static bool IsPlaying(SeId id);
 
   static std::optional<SeData> Data(SeId id);
+
+ private:
+  /// Every effect's sound, made once on first use.
+  static const std::map<SeId, SeData>& datas();
 };
 
 }  // namespace TAVRO::Util::Sound

@@ -22,10 +22,7 @@ CSVLoader::Rows Columns(const CSVLoader::Rows& rows) {
 
 }  // namespace
 
-CSVLoader::Rows& CSVLoader::loadedStrings() {
-  static Rows* rows = new Rows;
-  return *rows;
-}
+COMPONENT(CSVLoader)
 
 std::vector<std::string> CSVLoader::GetSplitString(std::string_view text, char separator) {
   return Split(text, separator);
@@ -51,21 +48,21 @@ bool CSVLoader::Load_CSVFile(const std::string& fileName, const std::string& res
   const Ref<TextAsset> text = Resources::Load<TextAsset>(resourcesPath + fileName);
   if (!text) return false;
   options.priorityRows = true;
-  loadedStrings() = Parse(text->text, options);
+  Instance()->loadedStrings = Parse(text->text, options);
   return true;
 }
 
 StepOf<CSVLoader::Rows> CSVLoader::LoadCsvFromAssetBundle(std::string bundle, std::string assetName,
                                                           std::string tag, Options options) {
-  loadedStrings().clear();
+  Instance()->loadedStrings.clear();
   const Ref<AssetBundles::Operation> operation =
       AssetBundles::Manager::LoadAsset(bundle, assetName, nullptr, std::move(tag));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return Rows();
   const Ref<TextAsset> text = operation->GetAsset<TextAsset>();
   if (!text) co_return Rows();
-  loadedStrings() = Parse(text->text, options);
-  co_return loadedStrings();
+  Instance()->loadedStrings = Parse(text->text, options);
+  co_return Instance()->loadedStrings;
 }
 
 }  // namespace TAVRO::Loader

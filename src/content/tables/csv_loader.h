@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/prelude.h"
+#include "core/behaviour/behaviour_singleton.h"
 
 namespace TAVRO::Loader {
 
 /// Reads tab-separated tables: one row a line, cells split at every tab, no quoting. A table comes
 /// from a bundle or from the built-in resources; each load gives its own rows, and the last ones
-/// are also kept in LoadedStrings.
-class CSVLoader {
+/// are also kept in LoadedStrings, on the one persistent loader.
+class CSVLoader : public BehaviourSingleton<CSVLoader> {
  public:
   using Rows = std::vector<std::vector<std::string>>;
   NESTED_ENUM(ChangeStringType, UPPER = 0, LOWER = 1)
@@ -22,7 +22,7 @@ class CSVLoader {
     bool priorityRows = true;  // Otherwise the file's columns become the rows.
   };
 
-  static const Rows& LoadedStrings() { return loadedStrings(); }
+  static const Rows& LoadedStrings() { return Instance()->loadedStrings; }
 
   /// False, with the buffer untouched, when there is no such resource.
   static bool Load_CSVFile(const std::string& fileName, const std::string& resourcesPath,
@@ -36,7 +36,7 @@ class CSVLoader {
   static Rows Parse(std::string_view text, Options options);
 
  private:
-  static Rows& loadedStrings();
+  Rows loadedStrings;
 };
 
 }  // namespace TAVRO::Loader

@@ -125,8 +125,9 @@ Step AppSceneManager::LoadAppSceneProc(SceneId loadScene, int texType, bool useS
     co_await Splash(false, -1);
     co_await RunAppStep(app, app->Intro());
   } else {
-    // The scene held no app, or a full-screen scene replaced the apps as this one prepared: the
-    // splash must not stay up, and the home has no quick-launch bar.
+    // The scene held no app, or a full-screen scene replaced the apps as this one prepared. Left
+    // up, the splash would cover the screen for good. And with no app left, the quick-launch
+    // button given back above would stay on the home, which hides it only as it comes up.
     co_await Splash(false, -1);
     if (!LatestScene()) Home::SetLauncherEnable(false);
   }

@@ -4,6 +4,7 @@
 #include "core/fade/fade.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "engine/input/input.h"
 #include "platform/analytics/event_manager.h"
 
 namespace TAVRO::SceneRoot {
@@ -28,9 +29,11 @@ void SceneRoot::SetFirstScene(std::string name) { Global<FirstScene>().name = st
 
 bool SceneRoot::StartsAt(std::string_view name) { return Global<FirstScene>().name == name; }
 
-// Multi-touch is off: the engine keeps each scene's choice with that scene (a scene turns it on
-// for itself with Input::SetMultiTouchEnabled), so the new root scene starts with it off.
-void SceneRoot::Awake() { Util::Ad::Event::Manager::SetLowMemoryCallback(); }
+// One touch is tracked; a scene that wants more turns multi-touch on for itself.
+void SceneRoot::Awake() {
+  Input::SetMultiTouchEnabled(gameObject()->scene(), false);
+  Util::Ad::Event::Manager::SetLowMemoryCallback();
+}
 
 Step SceneRoot::Run() {
   RunRestartResets();

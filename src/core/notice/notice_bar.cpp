@@ -7,6 +7,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/notice/notice_toast.h"
+#include "core/notice/notice_wid_manager.h"
 #include "core/time/game_timer.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "home/entry.h"
@@ -71,7 +72,7 @@ void NoticeMenuButton::OnBeginDrag(const PointerEventData& data) {
     if (listScroll) listScroll->OnBeginDrag(data);
     return;
   }
-  if (listScroll) listScroll->SetEnabled(false);
+  NoticeWidManager::EnableScrollView(false);
 }
 
 void NoticeMenuButton::OnDrag(const PointerEventData& data) {
@@ -88,8 +89,8 @@ void NoticeMenuButton::OnEndDrag(const PointerEventData& data) {
     return;
   }
   sideways = false;
-  if (listScroll) listScroll->SetEnabled(true);
   if (endDragAction) endDragAction(LocalStep(data));
+  NoticeWidManager::EnableScrollView(true);
 }
 
 void DeleteMenu::Awake() {

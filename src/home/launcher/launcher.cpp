@@ -117,6 +117,8 @@ void Launcher::Awake() {
   iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
                      activeMarkRoot5};
   for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
+  // The closed bar is hidden, here and after each slide-out: the slide only fades it and lowers
+  // it a little, and left shown it would go on taking taps on its icons and buttons over the app.
   animInOut->gameObject()->SetActive(false);
   buttonLauncher->gameObject()->SetActive(false);
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
@@ -147,9 +149,8 @@ Step Launcher::_Initialize() {
     isInitialized = true;
   }
   RemoveEventIcon();
-  const bool pastTutorials = Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
-                                                                   Tutorial::TutorialStep::End) &&
-                             Tutorial::TutorialManager::IsFinishedQuestTutorial();
+  const bool pastTutorials = Home::AppMenuManager::IsFinishedCompulsoryTutorial() &&
+                             Home::AppMenuManager::IsFinishedQuestTutorial();
   const auto events =
       pastTutorials ? GetEventIcons(true, false, true) : Data::Rows<EventIconData>();
   const bool hasEvent = !events.empty() && events.front();

@@ -38,8 +38,7 @@ std::string CharacterController::BattleImageName(int battleImageNo) {
 }
 
 void CharacterController::Init(Shared<ICardData> cardData, bool bCostume, bool bBattleImage) {
-  // The puppet's texture has no sorting order of its own here: it draws where it sits in the
-  // dialog, which places it over the view's backdrop already.
+  // The puppet draws inside the panel's canvas, in its order: it has no sorting order of its own.
   if (animationEvent) {
     animationEvent->OnChangeCriticalTexture = {this, [this] {
                                                  bGreatTexture = true;

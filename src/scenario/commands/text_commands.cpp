@@ -37,10 +37,18 @@ class TextBase : public Base {
   /// Shows one line: its voice, its speakers and its window pages.
   using LineStep = Step (TextBase::*)(std::string line, int index, int count);
 
-  Step PlayLines(std::vector<std::string> lines, std::string speaker, LineStep lineStep) {
+  /// `lineOnHost`: each line runs on the play's step host. A command that the runner stops leaves
+  /// its line to end at the line's own next abort test, not halfway between two of its steps.
+  Step PlayLines(std::vector<std::string> lines, std::string speaker, LineStep lineStep,
+                 bool lineOnHost) {
     for (size_t i = 0; i < lines.size() && !lines[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, speaker, lines[i], false);
-      co_await (this->*lineStep)(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
+      Step line = (this->*lineStep)(lines[i], static_cast<int>(i), static_cast<int>(lines.size()));
+      if (lineOnHost) {
+        co_await OnHost(std::move(line));
+      } else {
+        co_await std::move(line);
+      }
       if (main->IsCommandAbort()) co_return;
     }
     ::Sound::Manager::StopVoice();
@@ -75,10 +83,11 @@ class SpokenLine : public TextBase {
     voiceId = ArgNext(cmd);
   }
   /// `speakerNo` is the character whose way of calling the player the text takes; 0 for none.
-  Step PlaySpoken(int speakerNo) {
+  Step PlaySpoken(int speakerNo, bool lineOnHost) {
     PreparedText prepared = Prepare(*main, name, text, frameType, speakerNo);
     name = prepared.name;
-    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&SpokenLine::ExecAdvText));
+    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&SpokenLine::ExecAdvText),
+                       lineOnHost);
   }
   virtual Step ExecAdvText(std::string line, int index, int count) = 0;
 
@@ -101,8 +110,8 @@ class MessageCommand : public TextBase {
     name = prepared.name;
     const ScriptData* script = Script();
     bCloseWindow = !script || !script->IsSameChara("message", nameOrig);
-    co_await PlayLines(prepared.lines, name,
-                       static_cast<LineStep>(&MessageCommand::ExecAdvMessage));
+    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&MessageCommand::ExecAdvMessage),
+                       true);
   }
 
  private:
@@ -141,7 +150,7 @@ class TextCommand : public SpokenLine {
   Step Exec() override {
     const ScriptData* script = Script();
     bCloseWindow = !script || !script->IsSameChara("text", id);
-    co_await PlaySpoken(charaData ? charaData->charaNo : 0);
+    co_await PlaySpoken(charaData ? charaData->charaNo : 0, true);
   }
 
  private:
@@ -151,17 +160,19 @@ class TextCommand : public SpokenLine {
     if (index == 0 && WantsVoice() && main->host) {
       voiceLoad = main->host->StartCoroutine(LoadVoiceIntoField());
     }
-    if (charaData && characterManager && !main->IsCommandAbort()) {
+    if (charaData && characterManager) {
       co_await OnHost(characterManager->Load(id, charaData));
-      if (!main->IsCommandAbort()) {
-        if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
-        characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
-                                     charaData->postureMotionName, charaData->arm);
-        co_await OnHost(characterManager->On(id, charaData));
-      }
+      if (main->IsCommandAbort()) co_return;
+      if (!faceMotionId.empty()) charaData->faceMotionName = faceMotionId;
+      characterManager->PlayMotion(id, charaData->faceMotionName, charaData->gestureMotionName,
+                                   charaData->postureMotionName, charaData->arm);
+      co_await OnHost(characterManager->On(id, charaData));
+      if (main->IsCommandAbort()) co_return;
     }
-    if (voiceLoad) co_await voiceLoad;
-    if (main->IsCommandAbort()) co_return;
+    if (voiceLoad) {
+      co_await voiceLoad;
+      if (main->IsCommandAbort()) co_return;
+    }
     if (charaData) main->Message->SetFrameType(frameType, charaData->displayPos);
     if (index == 0) co_await RunFollowingEffect();
     const bool bNextSelect = IsBeforeChoice(index, count);
@@ -207,11 +218,13 @@ class Text2character : public SpokenLine {
     if (!chapterData) return;
     charaDatas = {chapterData->character.Get(charaId1), chapterData->character.Get(charaId2)};
   }
-  Step Exec() override { co_await PlaySpoken(charaDatas[0] ? charaDatas[0]->charaNo : 0); }
+  Step Exec() override { co_await PlaySpoken(charaDatas[0] ? charaDatas[0]->charaNo : 0, false); }
 
  private:
   Step ExecAdvText(std::string line, int index, int count) override {
-    if (WantsVoice()) voice = co_await LoadVoice();
+    // The voice loads while the characters do.
+    Coroutine voiceLoad;
+    if (WantsVoice() && main->host) voiceLoad = main->host->StartCoroutine(LoadVoiceIntoField());
     if (characterManager) {
       const std::array ids{charaId1, charaId2};
       for (size_t i = 0; i < ids.size(); ++i) {
@@ -221,6 +234,7 @@ class Text2character : public SpokenLine {
       if (charaDatas[0]) main->host->StartCoroutine(characterManager->On(ids[0], charaDatas[0]));
       if (charaDatas[1]) co_await OnHost(characterManager->On(ids[1], charaDatas[1]));
     }
+    if (voiceLoad) co_await voiceLoad;
     main->Message->SetFrameType(frameType, Message::SpriteKind::Multi);
     const bool bNextSelect = IsBeforeChoice(index, count);
     co_await main->Message->PlayMessage(name, line,

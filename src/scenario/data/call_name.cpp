@@ -8,7 +8,6 @@
 #include "data/characters/character_manager.h"
 #include "engine/base/strings.h"
 #include "engine/bundle/text_asset.h"
-#include "scenario/manager.h"
 #include "scenario/script/script_args.h"
 
 namespace TAVRO::Adv::Data {
@@ -26,8 +25,7 @@ std::map<int, CallName::Table>& Tables() {
 engine::Step CallName::Load() {
   if (IsLoaded()) co_return;
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
-      TAVRO::AssetBundle::Utility::GetAdvCsvAssetBundleName(kAssetName), std::string(kAssetName),
-      nullptr, std::string(Adv::Manager::AssetTag));
+      TAVRO::AssetBundle::Utility::GetAdvCsvAssetBundleName(kAssetName), std::string(kAssetName));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
   if (const auto text = operation->GetAsset<engine::TextAsset>()) Read(text->text);

@@ -22,8 +22,8 @@ class CallName {
   /// Reads the text of the "call_name" table: a character number, then pairs of a threshold and
   /// the name from that threshold on, separated by tabs.
   static void Read(std::string_view text);
-  /// Loads the table from the story tables' bundle while it is empty. A table that cannot be
-  /// loaded stays empty, and the next story's loading tries again.
+  /// Loads the table from the story tables' bundle while it is empty; the title loads it once. A
+  /// table that cannot be loaded stays empty, and every lookup gives "".
   static engine::Step Load();
   static void Clear();
   static bool IsLoaded();

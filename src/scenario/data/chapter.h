@@ -59,7 +59,7 @@ struct Bg {
 struct Sound {
   std::string currentBgm;
   bool bBgmLoop = true;
-  /// Sound effects by id, and whether each loops.
+  /// Looping sound effects by id: true while one should be playing, false once stopped.
   std::map<std::string, bool> loopSes;
   FIELDS(Sound, currentBgm, bBgmLoop, loopSes)
 };

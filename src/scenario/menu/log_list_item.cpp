@@ -10,8 +10,9 @@ COMPONENT(Adv::Menu::LogListItem)
 void LogListItemContent::Init(const std::string& name, const std::string& line) {
   SetActive(goNameRoot, !name.empty());
   SetText(textName, name);
-  // The row's layout group gives the line its margins and wraps it at the row's width, so it
-  // needs no breaks of its own. One trailing break would leave an empty line at the bottom.
+  // The row's layout group gives the line its margins and wraps it at the row's width. Broken
+  // into lines here, before that layout has given the label any width, the line would break at
+  // a width it does not have. One trailing break would leave an empty line at the bottom.
   SetText(text, line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
 }
 

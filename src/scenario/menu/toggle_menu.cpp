@@ -34,6 +34,8 @@ void ToggleMenu::OnEnable() {
   Bind(buttonShare, &ToggleMenu::OnShare);
 }
 
+// A menu hidden while open takes its back action with it: left, it would take the next back
+// press from the screen behind.
 void ToggleMenu::OnDisable() {
   BackButtonManager::DelItemBackAction({this, &ToggleMenu::closeAction});
 }
@@ -55,7 +57,6 @@ void ToggleMenu::Init() {
   Show(buttonLog, true);
   Show(buttonSkip, true);
   Show(buttonUiDisplay, true);
-  Show(buttonVolume, true);
   SelectClips("Menu_ADV_In", "Menu_ADV_Out");
 }
 

@@ -154,6 +154,7 @@ bool ScriptData::IsApiWaitCommand(const Command* cmd) {
 
 void ScriptData::AddParameterCodes(std::vector<std::string>& codes) const {
   for (const Command& cmd : commands) {
+    // An empty name holds no code: cutting its leading character would throw.
     if (cmd.commandName != "set_parameter" || cmd.Arg(0).empty()) continue;
     std::string code = cmd.Arg(0).substr(1);
     if (std::ranges::find(codes, code) == codes.end()) codes.push_back(std::move(code));

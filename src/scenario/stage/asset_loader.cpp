@@ -12,7 +12,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "platform/analytics/event_manager.h"
-#include "scenario/data/call_name.h"
 #include "scenario/manager.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/adv_coroutine_manager.h"
@@ -25,7 +24,8 @@ using AssetBundles::AssetBundleError;
 
 /// Failures of one item that pass silently, a frame apart, before the player is told.
 constexpr int kSilentRetries = 10;
-/// An `exec_script` row inside a sub-script is walked no deeper than this.
+/// An `exec_script` row inside a sub-script is counted no deeper than this: a script that names
+/// itself would otherwise be counted without end.
 constexpr int kMaxScriptDepth = 2;
 /// The failure dialog sits over the progress of a download the story waits for, whose tap blocker
 /// would otherwise keep the player from answering it.
@@ -144,7 +144,8 @@ Step AssetLoader::Loop() {
     }
     const QueueData head = queue.front();
     if (!IsListed(*head.asset)) {
-      // Asking again cannot bring what the server does not have; its command will do without.
+      // Asking again cannot bring what the server does not have: the story would wait under the
+      // failure dialog for good. Its command does without it.
       Log(fmt::format("[アセットロード] not in the manifest: name = {}", head.asset->name));
       queue.pop_front();
       continue;
@@ -152,6 +153,8 @@ Step AssetLoader::Loop() {
     bDownloading = true;
     const bool present = head.bCheckVersion && !IsNeedUpdate(*head.asset);
     const std::string error = present ? "" : co_await Download(*head.asset);
+    // Cleared after every try, not only once it succeeds: the end of a story switches input off,
+    // and a finish that waited through a failure dialog no one can answer would never end.
     bDownloading = false;
     if (error.empty()) {
       queue.pop_front();
@@ -164,7 +167,8 @@ Step AssetLoader::Loop() {
                       error));
       retryCount = 0;
       co_await ShowNetworkDialog(saveFailed ? "NETWORK_00002" : "NETWORK_00003");
-      // A play that is being left gives the item up instead of asking again for ever.
+      // A play that is being left gives the item up: its end switches input off, and the next
+      // round's dialog could not be answered.
       if (IsOwnerAborting() && !queue.empty() && queue.front().asset == head.asset) {
         queue.pop_front();
       }
@@ -307,15 +311,13 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
       bundle, scenarioCode, nullptr, std::string(Manager::AssetTag));
   co_await operation;
   AssetBundles::Manager::IsEnableCrashlyticsLog = false;
-  AssetBundleError error = operation->Error();
-  const Ref<TextAsset> text =
-      error == AssetBundleError::None ? operation->GetAsset<TextAsset>() : nullptr;
-  // A bundle that holds no script has loaded without error, yet nothing can be played from it.
-  if (!text && error == AssetBundleError::None) error = AssetBundleError::LoadFailed;
-  if (!text) {
+  const AssetBundleError error = operation->Error();
+  if (error != AssetBundleError::None) {
     Log(fmt::format("Script load failed. code={} error={}", scenarioCode, EnumName(error)));
     co_return nullptr;
   }
+  const Ref<TextAsset> text = operation->GetAsset<TextAsset>();
+  if (!text) co_return nullptr;
   auto loaded = MakeShared<ScriptData>();
   FromJsonOverwrite(text->text, *loaded);
   if (loaded->name.empty()) loaded->name = scenarioCode;
@@ -323,7 +325,6 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
 }
 
 Step AssetLoader::LoadAssets(Ref<Main> owner) {
-  co_await Data::CallName::Load();
   owner->script = co_await LoadScript(owner->scenarioCode);
   if (!owner->script) co_return;
   for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;

@@ -21,6 +21,7 @@ void FontChanger::Start() {
 }
 
 void FontChanger::Change(Network::LanguageId language) {
+  // Icons keep their icon face: in the plain one their code points would show as letters.
   for (const Ref<Text>& text : GetComponentsInChildren<Text>(true)) {
     if (std::ranges::find(excludeTexts, text) != excludeTexts.end() || !text->icon.empty())
       continue;

@@ -1,5 +1,6 @@
 #include "touch/reaction/all_csv_load.h"
 
+#include "content/bundles/utility.h"
 #include "engine/base/strings.h"
 #include "net/response_cache.h"
 #include "touch/scene/scene_touch.h"
@@ -41,8 +42,8 @@ std::map<int, std::string> AllCSVLoad::ReadSuggestionNames(const Rows& rows) {
 
 StepOf<std::optional<AllCSVLoad::Rows>> AllCSVLoad::LoadTable(std::string assetName,
                                                               bool keepHeader) {
-  Rows rows = co_await CSVLoader::LoadCsvFromAssetBundle(std::string(kBundle), assetName,
-                                                         std::string(kTag), {});
+  Rows rows = co_await CSVLoader::LoadCsvFromAssetBundle(
+      AssetBundle::Utility::GetTouchCsvAssetBundleName(), assetName, std::string(kTag), {});
   if (rows.empty()) co_return std::nullopt;
   if (!keepHeader) rows.erase(rows.begin());
   co_return rows;

@@ -21,8 +21,6 @@ class AllCSVLoad : public BehaviourSingleton<AllCSVLoad> {
   NESTED_ENUM(InSuggestionCSVType, INPUT = 0, ITEM = 1, HIGH_TOUCH = 2, SPECIAL_ITEM = 3,
               END_REACTION = 4)
 
-  static constexpr std::string_view kBundle = "csv/touch";
-
   /// Loads every table of the visit, one after the other. A table that does not load is left out.
   static Step Load();
 
