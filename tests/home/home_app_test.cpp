@@ -59,7 +59,18 @@ TEST_F(HomeAppTest, OpeningAndClosingAnAppRefreshesTheHomeAndWelcomesThePlayerBa
   Shot("home_returned");
 }
 
-// The list hides as soon as it closes for the app, before its closing clip can run.
+TEST_F(HomeAppTest, TheDocksListSinksBackBeforeItIsPutAway) {
+  ReachHome();
+  WaitForSilence();
+  driver.Tap("DockToggle");
+  driver.WaitFor("DockList/DockListScroll");
+  driver.Seconds(0.5f);
+  driver.Tap("DockToggle");
+  EXPECT_TRUE(driver.IsVisible("DockList/DockListScroll")) << "its closing clip shows";
+  driver.WaitUntilGone("DockList/DockListScroll");
+}
+
+// The list closes for the app while the home goes under it: no closing clip can run there.
 TEST_F(HomeAppTest, AnAppOpenedFromTheDocksListComesBackToAHomeThatTakesTaps) {
   ReachHome();
   WaitForSilence();

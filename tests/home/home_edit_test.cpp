@@ -150,23 +150,28 @@ TEST_F(HomeEditTest, ASwipeTurnsOnePageAndTheHomeComesBackOnIt) {
   ASSERT_GE(AppMenuManager::PageCount(), 3) << "the sample world fills three pages";
   EXPECT_TRUE(driver.IsTappable("AppPage1/Icon_Quest"));
   EXPECT_FALSE(driver.IsTappable("AppPage2/Icon_Vestaire"));
-  // A drag of less than half a page that rests before it lets go springs back.
+  // A drag of less than half a page whose last step is short springs back.
   const Vec2 from = driver.Locate("AppScroll");
+  driver.Press(from);
+  driver.MoveTo(from + Vec2(-200, 0), 0.5f);
+  driver.MoveTo(from + Vec2(-200.4f, 0), 0);
+  driver.Release();
+  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to settle");
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 0);
+  // The last step alone decides: a drag that rested after a long one turns a page.
   driver.Press(from);
   driver.MoveTo(from + Vec2(-200, 0), 0.5f);
   driver.Seconds(0.2f);
   driver.Release();
-  driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to settle");
-  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 0);
-  // A flick turns one page, however short.
-  driver.Drag("AppScroll", Vec2(-120, 0), 0.1f);
   driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
   EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 1);
   EXPECT_TRUE(driver.IsTappable("AppPage2/Icon_Vestaire"));
   EXPECT_FALSE(driver.IsVisible("AppPage1/Icon_Quest")) << "only the page shown stays active";
   Shot("home_page_two");
+  // A flick turns one page, however short.
   driver.Drag("AppScroll", Vec2(-120, 0), 0.1f);
   driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to turn");
+  EXPECT_EQ(AppMenuManager::CurrentPageIndex(), 2);
   driver.Drag("AppScroll", Vec2(-120, 0), 0.1f);
   driver.WaitUntil([] { return AppMenuManager::IsPageMoveFinished(); }, "the page to stay");
   EXPECT_EQ(AppMenuManager::CurrentPageIndex(), AppMenuManager::PageCount() - 1)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/localize/localize_manager.h"
 #include "data/communication/phone_data_manager.h"
 #include "data/shop/shop_data_manager.h"
 #include "home/icons/app_icon_creator.h"
@@ -31,24 +32,30 @@ TEST_F(MenuIconKindTest, EachAppHasAKindWithItsSceneSplashAndBadgeStyle) {
     SceneId scene;
     int splash;
     bool counts;
+    std::string label;
   };
+  const auto Get = [](const char* key) { return Localize::LocalizeManager::Get(key); };
   const Case cases[] = {
-      {HomeIcon::Shop, SceneId::SceneShop, ToInt(Splash::SHOP), false},
-      {HomeIcon::Chat, SceneId::SceneChat, -1, true},
-      {HomeIcon::Card, SceneId::SceneContacts, ToInt(Splash::CARD), true},
-      {HomeIcon::Cardstory, SceneId::SceneCardStory, ToInt(Splash::CARD_STORY), false},
-      {HomeIcon::Gacha, SceneId::SceneGacha, ToInt(Splash::GACHA), true},
-      {HomeIcon::Jobs, SceneId::SceneJOBS, ToInt(Splash::JOBS), true},
-      {HomeIcon::Mail, SceneId::ScenePost, -1, false},
-      {HomeIcon::Vestaire, SceneId::SceneVestaire, ToInt(Splash::VESTAIRE), false},
-      {HomeIcon::Phone, SceneId::ScenePhone, -1, true},
-      {HomeIcon::Quest, SceneId::SceneQuest, ToInt(Splash::QUEST), true},
-      {HomeIcon::Todo, SceneId::SceneMission, -1, true},
-      {HomeIcon::Umbracast, SceneId::SceneUmbracast, ToInt(Splash::UMBRACAST), false},
-      {HomeIcon::Weekquest, SceneId::SceneDailyQuest, ToInt(Splash::WEEKQUEST), false},
-      {HomeIcon::RoomDate, SceneId::SceneHomeDate, -1, true},
-      {HomeIcon::Flickreel, SceneId::SceneGlintly, -1, true},
-      {HomeIcon::Sns, SceneId::Max, -1, true},
+      {HomeIcon::Shop, SceneId::SceneShop, ToInt(Splash::SHOP), false, Get("HOME_APP_SHOP")},
+      {HomeIcon::Chat, SceneId::SceneChat, -1, true, Get("HOME_APP_CHAT")},
+      {HomeIcon::Card, SceneId::SceneContacts, ToInt(Splash::CARD), true, Get("HOME_APP_CARD")},
+      {HomeIcon::Cardstory, SceneId::SceneCardStory, ToInt(Splash::CARD_STORY), false,
+       Get("HOME_APP_CARDSTORY")},
+      {HomeIcon::Gacha, SceneId::SceneGacha, ToInt(Splash::GACHA), true, Get("HOME_APP_GACHA")},
+      {HomeIcon::Jobs, SceneId::SceneJOBS, ToInt(Splash::JOBS), true, Get("HOME_APP_PARTTIME")},
+      {HomeIcon::Mail, SceneId::ScenePost, -1, false, Get("HOME_APP_POST")},
+      {HomeIcon::Vestaire, SceneId::SceneVestaire, ToInt(Splash::VESTAIRE), false,
+       Get("HOME_APP_VESTAIRE")},
+      {HomeIcon::Phone, SceneId::ScenePhone, -1, true, Get("HOME_APP_PHONE")},
+      {HomeIcon::Quest, SceneId::SceneQuest, ToInt(Splash::QUEST), true, Get("HOME_APP_QUEST")},
+      {HomeIcon::Todo, SceneId::SceneMission, -1, true, Get("HOME_APP_MISSION")},
+      {HomeIcon::Umbracast, SceneId::SceneUmbracast, ToInt(Splash::UMBRACAST), false,
+       Get("HOME_APP_UMBRACAST")},
+      {HomeIcon::Weekquest, SceneId::SceneDailyQuest, ToInt(Splash::WEEKQUEST), false,
+       Get("HOME_APP_WEEKQUEST")},
+      {HomeIcon::RoomDate, SceneId::SceneHomeDate, -1, true, "RoomDate"},
+      {HomeIcon::Flickreel, SceneId::SceneGlintly, -1, true, "Flickreel"},
+      {HomeIcon::Sns, SceneId::Max, -1, true, "SNS"},
   };
   for (const Case& c : cases) {
     const auto icon = Make(c.app);
@@ -58,7 +65,11 @@ TEST_F(MenuIconKindTest, EachAppHasAKindWithItsSceneSplashAndBadgeStyle) {
     EXPECT_EQ(icon->SplashTexture(), c.splash) << EnumName(c.app);
     EXPECT_EQ(icon->IsDrawNumber(), c.counts) << EnumName(c.app) << ": a number, or \"!\"";
     EXPECT_EQ(icon->gameObject()->name, "Icon_" + EnumName(c.app));
+    EXPECT_EQ(AppIconCreator::GetAppNameText(c.app, 0), c.label) << EnumName(c.app);
   }
+  EXPECT_EQ(AppIconCreator::GetAppNameText(HomeIcon::Revivalgacha, 0), "")
+      << "the re-run gacha icon shows its own row's title";
+  EXPECT_EQ(AppIconCreator::GetAppNameText(HomeIcon::Eventlist, 0), Get("HOME_APP_EVENTLIST"));
   EXPECT_EQ(Make(HomeIcon::Eventlist)->AppType(), HomeIcon::Eventlist) << "a folder";
   EXPECT_FALSE(Make(HomeIcon{})) << "no app";
   EXPECT_FALSE(Make(HomeIcon::Event)) << "an event slot without its event";

@@ -22,14 +22,10 @@ void DragFlick::Begin(int page) {
   startPage = page;
 }
 
-void DragFlick::Step(const PointerEventData& data) {
-  delta = data.delta;
-  frame = Time::frameCount();
-}
+void DragFlick::Step(const PointerEventData& data) { delta = data.delta; }
 
 int DragFlick::TurnFrom(int page, int pageMax) const {
-  const bool moving = Time::frameCount() - frame <= 1;
-  if (!moving || std::abs(delta.x) < kFlickDistance || pageMax <= 0) return page;
+  if (std::abs(delta.x) < kFlickDistance || pageMax <= 0) return page;
   const int turned = std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
   return std::abs(turned - startPage) > 1 ? page : turned;
 }

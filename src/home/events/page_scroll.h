@@ -5,8 +5,7 @@
 
 namespace TAVRO::SceneHome::UI::EventList {
 
-/// The pointer's last step in a drag of pages: a flick when it moved far enough in the frame
-/// before the finger lifted. A finger that rested before lifting made no flick.
+/// The pointer's last step in a drag of pages: a flick when it moved far enough.
 class DragFlick {
  public:
   /// How far the last step must move.
@@ -16,15 +15,13 @@ class DragFlick {
   void Begin(int page);
   void Step(const PointerEventData& data);
   /// The page to turn to from `page`: one on against a flick to the left, one back against one
-  /// to the right, within 0 .. pageMax - 1. The last step is the pointer's movement in the frame
-  /// before it lifted, none when it rested. Never more than one page from where the drag began: a
+  /// to the right, within 0 .. pageMax - 1. Never more than one page from where the drag began: a
   /// quick swipe past half a page has turned one already, and its flick would turn a second, so
   /// that one swipe skipped a page the player never saw.
   int TurnFrom(int page, int pageMax) const;
 
  private:
   Vec2 delta{0};
-  int64_t frame = 0;
   int startPage = 0;
 };
 

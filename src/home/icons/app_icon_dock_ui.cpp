@@ -8,10 +8,16 @@ namespace TAVRO::Home {
 
 COMPONENT(AppIconDockUI)
 
+namespace {
+
+constexpr char kListOpen[] = "Dock_Open_02";
+constexpr char kListClose[] = "Dock_Close_02";
+
+}  // namespace
+
 void AppIconDockUI::Start() {
   dockArea->gameObject()->tag =
       std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
-  AddToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
   dockGridAppList->gameObject()->SetActive(toggleOpenAppList->isOn());
 }
 
@@ -22,6 +28,10 @@ void AppIconDockUI::Initilaize(const Ref<AppMenuManager>& appMenuManager,
   dockGridAppList->SetPosType(AppCreatePosType::Dock);
   dockGridApp->Init(appMenuManager, layoutMng.LayoutDockAppList());
   dockGridAppList->Init(appMenuManager, layoutMng.LayoutAppList(), revivalEvents);
+  // Once for every build: the home screen's set-up, which runs before, left the toggle its own
+  // listener alone.
+  RemoveToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
+  AddToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
 }
 
 void AppIconDockUI::ClearIcons() {
@@ -29,9 +39,34 @@ void AppIconDockUI::ClearIcons() {
   dockGridAppList->Clear();
 }
 
+void AppIconDockUI::OnDisable() {
+  // The closing step ends with the dock, which goes away under an app: the list is put away here.
+  if (!toggleOpenAppList->isOn()) dockGridAppList->gameObject()->SetActive(false);
+  UIBase::OnDisable();
+}
+
 void AppIconDockUI::OnToggle(bool on) {
-  dockGridAppList->gameObject()->SetActive(on);
-  if (animationDockList) animationDockList->Play(on ? "Dock_Open_02" : "Dock_Close_02");
+  closing.Stop();
+  if (!on && !gameObject()->activeInHierarchy()) {
+    dockGridAppList->gameObject()->SetActive(false);
+    return;
+  }
+  if (!on) {
+    closing = StartCoroutine(CloseList());
+    return;
+  }
+  dockGridAppList->gameObject()->SetActive(true);
+  if (animationDockList) animationDockList->Play(kListOpen);
+}
+
+Step AppIconDockUI::CloseList() {
+  if (animationDockList) {
+    animationDockList->Play(kListClose);
+    co_await While(
+        [this] { return animationDockList && animationDockList->IsPlaying(kListClose); });
+  }
+  // Faded out, the list would still lie over the home and take its taps.
+  dockGridAppList->gameObject()->SetActive(false);
 }
 
 void AppIconDockUI::OpenDockMenu() { SetToggleValue(toggleOpenAppList, true); }

@@ -33,9 +33,12 @@ class AppIconDockUI : public UIBase {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   void OnToggle(bool on);
+  /// The list sinks back, then is put away.
+  Step CloseList();
 
   Ref<Transform> dockArea;
   Ref<AppGridUI> dockGridApp;
@@ -45,6 +48,7 @@ class AppIconDockUI : public UIBase {
   OptionalRef<Animation> animationDockList;
   /// The masks of the dock's list; an icon carried while editing is not cut off by them.
   std::vector<Ref<RectMask>> rectMasks;
+  Coroutine closing;
   FIELDS(AppIconDockUI, dockArea, dockGridApp, rootLine, dockGridAppList, toggleOpenAppList,
          animationDockList, rectMasks)
 };

@@ -241,7 +241,7 @@ void AppMenuManager::CreateAppMenus() {
   appIconDockUI->ClearIcons();
   uninstalledIconInfo = nullptr;
   menuCreateDate = App::GameTimer::Now();
-  if (Data::CurrentMaster().master_home_icon.list.empty()) return;
+  if (Data::CurrentMaster().master_home_icon.list.IsNull()) return;
   IsEnableScroll(true);
   RebuildGrids(GetAppIconLayouts(true));
 }
@@ -470,7 +470,8 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
 
 void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
   const auto self = Instance();
-  // One app at a time waits to come back.
+  // One app at a time waits to come back: a second uninstall would stop the first one's step,
+  // and the first icon would stay hidden until the next rebuild.
   if (!self || !uninstall_icon || self->IsUninstalling()) return;
   const Ref<AppGridUI> grid = self->GridOf(uninstall_icon);
   if (!grid) return;
@@ -487,12 +488,13 @@ void AppMenuManager::UnInstallAppIcon(const Ref<Icon>& uninstall_icon) {
 Step AppMenuManager::ReinstallApp(bool skipAnim) {
   const auto self = Instance();
   if (!self) co_return;
-  const Ref<Icon> icon = std::exchange(self->uninstalledIconInfo, nullptr);
+  const Ref<Icon> icon = self->uninstalledIconInfo;
   if (!icon) co_return;
   icon->ShowIcon();
   icon->SetEnableButton(false);
   if (!skipAnim) co_await icon->PlayInstallAnim();
   if (icon) icon->SetEnableButton(true);
+  if (self && self->uninstalledIconInfo == icon) self->uninstalledIconInfo = nullptr;
 }
 
 bool AppMenuManager::IsOverUninstallZone(Vec2 point) {

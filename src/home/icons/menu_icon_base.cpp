@@ -435,13 +435,13 @@ void MenuIconBase::SetLauncher() {
 bool MenuIconBase::LoadScene() {
   using OrbisUtil::Scene::SceneManager;
   if (loadSceneId == SceneId::Max || SceneManager::CurrentSceneId() == loadSceneId) return false;
-  // The app's splash grows from the tapped icon.
-  if (button) SplashScreen::ImagePosWorld(button->transform()->position());
   OpenAppScene();
   return true;
 }
 
 void MenuIconBase::OpenAppScene() {
+  // The app's splash grows from the tapped icon.
+  if (button) SplashScreen::ImagePosWorld(button->transform()->position());
   App::AppSceneManager::LoadAppScene(
       loadSceneId, splashTexType, nullptr,
       isRemoveAppLoad ? App::LoadOption::RemoveAppScene : App::LoadOption::None, nullptr);

@@ -156,7 +156,7 @@ class MenuIconBase : public UIBase {
   void Update() override;
   /// Recounts the badge from the app's source.
   virtual void _UpdatePlayableInfo() = 0;
-  /// The base's opening of `loadSceneId`, also when it is the scene on screen.
+  /// The base's opening of `loadSceneId` with its splash, also when it is the scene on screen.
   void OpenAppScene();
   /// Sets the badge to a count, or to 1 or 0 for a yes or no.
   void SetBadgeMark(bool shown) { SetBadgeCount(shown ? 1 : 0); }

@@ -38,6 +38,7 @@ std::string CharacterController::BattleImageName(int battleImageNo) {
 }
 
 void CharacterController::Init(Shared<ICardData> cardData, bool bCostume, bool bBattleImage) {
+  // The puppet draws inside the panel's canvas, in its order: it has no sorting order of its own.
   if (animationEvent) {
     animationEvent->OnChangeCriticalTexture = {this, [this] {
                                                  bGreatTexture = true;

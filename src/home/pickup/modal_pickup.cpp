@@ -71,7 +71,6 @@ Step ModalPickup::Open(Shared<AppealCard> appealCard, From openedFrom, bool revi
   bRevival = revival;
   const auto label = headerLabels().find(from);
   if (titleBase) {
-    titleBase->SetTitle(Localize::LocalizeManager::Get("PICKUP_TITLE"));
     titleBase->SetBackAppMode(
         label == headerLabels().end() ? "" : Localize::LocalizeManager::Get(label->second),
         {this, &ModalPickup::closeAction}, true);
@@ -143,11 +142,7 @@ Step ModalPickup::UpdateView(Shared<ICardData> cardData, bool revival) {
   if (layout < static_cast<int>(rewardLists.size()) && rewardLists[layout])
     rewardLists[layout]->Init(cardData, isCostume, isBattleImage);
   eventInfo->Init(cardData, revival);
-  if (isAnime) {
-    moviePlayer->LoadAndPlay(cardData->CardId());
-  } else {
-    moviePlayer->Cancel();
-  }
+  if (isAnime) moviePlayer->LoadAndPlay(cardData->CardId());
   if (layout < static_cast<int>(characterControllers.size()) && characterControllers[layout])
     characterControllers[layout]->Init(cardData, isCostume, isBattleImage);
   co_await Open(isAnime, isCostume || isBattleImage);
@@ -175,13 +170,12 @@ Step ModalPickup::Unloadstill(int cardid, int image_no) {
 }
 
 void ModalPickup::closeAction() {
+  // Once: a second press during the out-clip would call the opener back twice.
   if (!bClosing) StartCoroutine(Close());
 }
 
 Step ModalPickup::Close() {
   bClosing = true;
-  BackButtonManager::DelBackAction(backAction);
-  moviePlayer->Cancel();
   co_await ModalBase::Close();
   NoticeWidManager::SetEnableNoticeToastImmediate(bPrevNotice, from == From::Event);
   if (OnClose) OnClose();
@@ -189,6 +183,7 @@ Step ModalPickup::Close() {
 }
 
 void ModalPickup::ChangeSortingLayer() {
+  // The puppets draw inside these canvases and move with them.
   for (const auto& childCanvas : GetComponentsInChildren<engine::Canvas>(true))
     childCanvas->sortingLayerName = kSplashSortingLayer;
 }

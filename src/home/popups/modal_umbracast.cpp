@@ -258,6 +258,7 @@ void ModalUmbracast::OnDestroy() {
   SendClosePopup();
   // A dialog that goes with its scene, never closed, would leave the music paused for good.
   ResumeMusic();
+  // Nor may its back action stay: the next press of the key would go to a dialog that is gone.
   BackButtonManager::DelItemBackAction(backAction);
   ModalBase::OnDestroy();
 }

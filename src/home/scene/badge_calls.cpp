@@ -39,12 +39,9 @@ Step RequestCardStory() {
 
 RESET_ON_RESTART(BadgeUpdates, &BadgeCalls::StopCallApiBadgeUpdates)
 
-void BadgeCalls::StopCallApiBadgeUpdates() {
-  BadgeState& state = State();
-  state.badgeApis.clear();
-  std::exchange(state.CallApiBadgeUpdates, nullptr).Stop();
-  for (Coroutine& worker : std::exchange(state.CallApiBadgeUpdatesLoops, {})) worker.Stop();
-}
+// The restart stops the badge step and its workers with every step on the scene manager's object,
+// and the next start empties the stack: nothing is left here to do.
+void BadgeCalls::StopCallApiBadgeUpdates() {}
 
 void BadgeCalls::Start(bool from_title_flg) {
   State().CallApiBadgeUpdates =

@@ -24,7 +24,7 @@ class BadgeCalls {
   /// Queues the calls (two more from the title) and starts the workers on the scene manager's
   /// object. Workers still running from an earlier start help drain the new stack.
   static void Start(bool from_title_flg);
-  /// Drops the calls not yet taken and stops the badge step and its workers, as a restart does.
+  /// Called as the game restarts; does nothing (see its body).
   static void StopCallApiBadgeUpdates();
 
  private:

@@ -89,7 +89,6 @@ void HomeSystem::PrepareNotCharaSituation() {
     homeUI->OpenCharaNoneUI();
   }
   option.IsNotCharaSituation = away;
-  _UpdatePhoneWaves();
 }
 
 void HomeSystem::_UpdatePhoneWaves() {
@@ -108,6 +107,8 @@ void HomeSystem::_HomeStartSetup() {
 }
 
 void HomeSystem::_PlayStartReactions() {
+  // The main chain runs again after a rebuild of the icons: two start reactions would take the
+  // same released calls from the server twice and greet the player twice.
   startReactionProc.Stop();
   startReactionProc = StartCoroutine(StartReactionProc());
 }

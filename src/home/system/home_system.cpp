@@ -41,6 +41,8 @@ SystemStatics& Statics() { return Global<SystemStatics>(); }
 }  // namespace
 
 COMPONENT(HomeSystem)
+// All of them, not only the entry count: the anniversary to show again and the touch-visit action
+// of the run before would otherwise reach the next player's home.
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
 
 Ref<HomeSystem> HomeSystem::Instance() { return Statics().instance.Lock(); }

@@ -11,6 +11,7 @@
 #include "data/post/present_data_manager.h"
 #include "data/service/user_manager.h"
 #include "home/chara/character_manager.h"
+#include "home/icons/app_menu_manager.h"
 #include "home/icons/app_uninstall_zone.h"
 #include "home/launcher/launcher.h"
 #include "home/popups/app_opener.h"
@@ -34,6 +35,8 @@ using Util::Sound::SePlayer;
 
 /// Above this the badge shows this and a plus.
 constexpr int kBadgeMax = 99;
+/// The default swipe area's place among the home's canvases.
+constexpr int kSwipeOrder = 2;
 /// The lock screen's sorting layer over the home.
 constexpr std::string_view kLockScreenLayer = "LockScreen";
 
@@ -124,17 +127,14 @@ void HomeUI::_Initialize() {
 }
 
 void HomeUI::Initialize_Durne() {
-  if (toggleDockOpen) {
-    // The dock's own list follows the same switch; this side adds the dimming and the blur.
-    RemoveToggleListener(toggleDockOpen, {this, &HomeUI::OnToggleDock});
-    AddToggleListener(toggleDockOpen, {this, &HomeUI::OnToggleDock});
-  }
+  SetToggleListener(toggleDockOpen, {this, &HomeUI::OnToggleDock});
   SetButtonListener(buttonDockBG, {this, [this] {
                                      if (toggleDockOpen && toggleDockOpen->isOn())
                                        SetToggleValue(toggleDockOpen, false);
                                    }});
   SetActive(buttonDockBG, false);
   swipeEventDefault->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
+  if (const auto canvas = canvasSwipe->GetComponent<Canvas>()) canvas->sortingOrder = kSwipeOrder;
   for (const auto& swipe : pageSwipeEvents) swipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   SetButtonListener(buttonPageLeft, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageLeft2, {this, [this] { ScrollPage(false); }});
@@ -205,7 +205,7 @@ void HomeUI::SetAvtiveUI(UINumber ui, bool active) {
       if (dateTimeUI) dateTimeUI->gameObject()->SetActive(active);
       break;
     case UINumber::APPMENU:
-      canvasPage3->SetActive(active);
+      if (appMenuManager) appMenuManager->gameObject()->SetActive(active);
       break;
     case UINumber::SUGGESTION:
       if (skinshipIconUI) skinshipIconUI->gameObject()->SetActive(active);

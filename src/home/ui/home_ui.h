@@ -181,9 +181,7 @@ class HomeUI : public UIBase {
   /// The list of every app above the dock, which dims and softens the home behind it.
   void OpenDock();
   void CloseDock();
-  /// The back key's answers while a side page or the dock's list is open: the home page again,
-  /// and the list shut, before the key may ask to quit.
-  void BackToHomePage();
+  /// Shuts the dock's list when it is open.
   void CloseDockList();
   /// Puts the app list in editing, with the uninstall zone out and the phone's frame away.
   void ChangeEditAppListMode();

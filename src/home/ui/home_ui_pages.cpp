@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/input/back_button_manager.h"
 #include "core/notice/notice_wid_manager.h"
 #include "data/save/save_data.h"
 #include "home/icons/app_menu_manager.h"
@@ -28,16 +27,9 @@ void HomeUI::MoveToLayer(const Ref<GameObject>& object, OrbisUtil::Layer layer) 
 
 void HomeUI::SetState(State state) {
   const State from = currentState;
-  // The widgets belong to the home page.
-  if (from == State::Page2 && state != State::Page2) SetToggleValue(toggleWidget, false);
   if (from == State::Page3 && state != State::Page3) CloseAppList();
   if (from == State::Page1 && state != State::Page1) CloseMission();
   currentState = state;
-  if (state == State::Page2) {
-    BackButtonManager::DelItemBackAction({this, &HomeUI::BackToHomePage});
-  } else if (from == State::Page2) {
-    BackButtonManager::SetBackAction({this, &HomeUI::BackToHomePage});
-  }
   if (state == State::Page3 && from != State::Page3) OpenAppList();
   if (state == State::Page2) UpdateViewPresentIcon();
   if (state == State::Page1 && from != State::Page1) OpenMission();
@@ -121,8 +113,6 @@ void HomeUI::CloseAppList() {
   SetActive(buttonEditFix, false);
 }
 
-void HomeUI::BackToHomePage() { SetState(State::Page2); }
-
 void HomeUI::CloseDockList() {
   if (toggleDockOpen && toggleDockOpen->isOn()) SetToggleValue(toggleDockOpen, false);
 }
@@ -175,7 +165,6 @@ void HomeUI::CloseWidget() {
 }
 
 void HomeUI::OpenDock() {
-  BackButtonManager::SetBackAction({this, &HomeUI::CloseDockList});
   PlayIfAny(animationDockAppList, "Dock_Open_02");
   SetActive(buttonDockBG, true);
   StartCoroutine(Scene::PlayCameraBlurIn());
@@ -185,7 +174,6 @@ void HomeUI::OpenDock() {
 }
 
 void HomeUI::CloseDock() {
-  BackButtonManager::DelItemBackAction({this, &HomeUI::CloseDockList});
   PlayIfAny(animationDockAppList, "Dock_Close_02");
   SetActive(buttonDockBG, false);
   // The side pages keep the home softened behind them.
@@ -223,10 +211,8 @@ void HomeUI::EndEditAppList() {
 bool HomeUI::IsPlayingUIAnimation() const {
   return std::ranges::any_of(
       std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
-                                            animationDock, animationEmote, animationDockAppList,
-                                            animationWidget},
-      // A clip started on a hidden object waits there unseen, as the dock's list's closing clip
-      // does, for the list hides as it starts: nothing on screen is left to wait for.
+                                            animationDock, animationDockAppList, animationWidget},
+      // A clip on a hidden object does not run on: waited for, it would hold the home for good.
       [](const Ref<Animation>& animation) {
         return animation && animation->gameObject()->activeInHierarchy() && animation->isPlaying();
       });

@@ -56,9 +56,6 @@ constexpr std::pair<Modal_Tutorial_QN::E_TextDetail, const char*> kTextKeys[] = 
 
 }  // namespace
 
-int Modal_Tutorial_QN::CurrentDifficulty() { return Choice().m_CurrentDifficulty; }
-int Modal_Tutorial_QN::CurrentTapType() { return Choice().m_CurrentTapType; }
-
 void Modal_Tutorial_QN::OnEnable() {
   tempMultiTap = Input::multiTouchEnabled();
   Input::SetMultiTouchEnabled(false);

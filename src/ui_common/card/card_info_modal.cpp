@@ -125,7 +125,7 @@ void CardInfoModal::Init() {
   PhoneFrame::SetFrameActive(false);
   SetText(closeBtnText, LocalizeManager::Get("CONTACTS_CLOSE_BTN"));
   SetButtonListener(closeBtn, {this, &CardInfoModal::Close});
-  SetButtonListener(buttonBg, {this, &CardInfoModal::Close});
+  SetButtonListener(backGroundButton, {this, &CardInfoModal::Close});
   // The in-clip plays as the dialog appears.
   if (anim) anim->In();
 }
@@ -166,7 +166,8 @@ Step CardInfoModal::CloseProc() {
 
 void CardInfoModal::BigImage(BigScaleData data) {
   const Ref<ContactsBigScaleCardModal> viewer =
-      ModalManager::OpenFeature<ContactsBigScaleCardModal>(kBigScaleTemplatePath);
+      scal ? Instantiate(Ref<GameObject>(scal))->GetComponent<ContactsBigScaleCardModal>()
+           : nullptr;
   if (!viewer) return;
   bigScale = viewer;
   // Weak: the viewer holds its own end action, which must not keep it.

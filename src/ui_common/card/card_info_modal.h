@@ -16,7 +16,6 @@ namespace TAVRO::Modal {
 class CardInfoModal : public SceneContacts::CardInfoUIBase {
  public:
   static constexpr std::string_view kTemplatePath = "Card/Modal_CardInfo";
-  static constexpr std::string_view kBigScaleTemplatePath = "Card/Modal_CardBigScale";
 
   /// Made from its template under `parent` (the dialog service by default); null without it.
   static Ref<CardInfoModal> Open(Ref<Transform> parent = nullptr);
@@ -73,8 +72,9 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
   OptionalRef<::Common::Modal::ModalBlur> blur;
   OptionalRef<Button> closeBtn;
-  OptionalRef<Button> buttonBg;
+  OptionalRef<Button> backGroundButton;
   OptionalRef<Text> closeBtnText;
+  OptionalRef<GameObject> scal;
   OptionalRef<Transform> closeBtn_Rect;
   OptionalRef<Transform> tutorial_Mask_SkillInfo_Rect;
   Ref<SceneContacts::ContactsBigScaleCardModal> bigScale;
@@ -84,8 +84,8 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   Ref<GameObject> reopenWaitObj;
   bool holdsBackKey = false;
   bool isClosing = false;
-  FIELDS(CardInfoModal, canvas, anim, blur, closeBtn, buttonBg, closeBtnText, closeBtn_Rect,
-         tutorial_Mask_SkillInfo_Rect)
+  FIELDS(CardInfoModal, canvas, anim, blur, closeBtn, backGroundButton, closeBtnText, scal,
+         closeBtn_Rect, tutorial_Mask_SkillInfo_Rect)
 };
 
 }  // namespace TAVRO::Modal

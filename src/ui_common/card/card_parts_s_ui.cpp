@@ -53,8 +53,9 @@ void CardPartsSUI::Init(int item_id, Action<> onClick, Action<> onLongPress, Act
   _cardData = CardDataManager::GetCardFragmentByItemId(item_id);
   const std::string code = PartsCodeOf(*_cardData);
   if (!code.empty() && bReuse) {
-    // The art of the parts a reused icon showed before is not cleared here: it would stay until
-    // this card's art arrives, and for good on the other parts when this card has none.
+    // A reused icon hides the art of the parts it showed before: left up, that art would stay
+    // until this card's arrives, and for good when this card has none, as a failed load calls
+    // nothing back.
     SetActive(image, false);
     CardLoader::LoadCardSTextureWithCallback(code, 0, {this, [this, item_id](Ref<Texture> art) {
                                                          if (itemId != item_id) return;
@@ -68,7 +69,6 @@ void CardPartsSUI::Init(int item_id, Action<> onClick, Action<> onLongPress, Act
   }
   ViewSetting(true, true, false, false, getCount, haveCount, maxCount, shortageIsRed, isBoost,
               isMovieStillMark);
-  if (!button) return;
   SetButtonListener(button,
                     onClick ? std::move(onClick) : Action<>{this, &CardPartsSUI::OnDefaultClick});
   if (onLongPress) SetButtonOnLongPressListener(button, std::move(onLongPress));
@@ -76,9 +76,9 @@ void CardPartsSUI::Init(int item_id, Action<> onClick, Action<> onLongPress, Act
 }
 
 void CardPartsSUI::OnDefaultClick() {
+  if (enableViewCardPartsInfo)
+    StartCoroutine(OnComposite ? ViewCompositeCardPartsInfo() : ViewCardPartsInfo());
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  if (!enableViewCardPartsInfo) return;
-  StartCoroutine(OnComposite ? ViewCompositeCardPartsInfo() : ViewCardPartsInfo());
 }
 
 void CardPartsSUI::ViewSetting(bool isSin, bool isRare, bool isParam, bool isGetTime, int getCount,

@@ -83,9 +83,7 @@ void CardRewardUI::AddItem(RewardIconType rewardIconType) {
 
 void CardRewardUI::RemoveAll() {
   for (const Ref<RawImage>& icon : icons) {
-    if (!icon) continue;
-    icon->gameObject()->SetActive(false);
-    Destroy(icon->gameObject());
+    if (icon) Destroy(icon->gameObject());
   }
   icons.clear();
 }

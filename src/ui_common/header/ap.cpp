@@ -90,27 +90,27 @@ void AP::StartNumUp() {
   StartCoroutine(NumUpProc(start, total, 1.0f, 0.5f));
 }
 
-Step AP::Count(int oldCount, int nextCount, float changeInterval, bool withGauge) {
+Step AP::Count(int oldCount, int nextCount, float changeInterval) {
   for (float t = 0; t < changeInterval;) {
     t += Time::deltaTime();
     const float v = Lerp(static_cast<float>(oldCount), static_cast<float>(nextCount),
                          std::clamp(t / changeInterval, 0.0f, 1.0f));
     SetHaveNum(static_cast<int>(v));
-    if (withGauge) SetupApGauge(v);
+    SetupApGauge(v);
     co_await NextFrame();
   }
 }
 
 Step AP::NumUpProc(int oldCount, int nextCount, float changeInterval, float waitTime) {
   if (waitTime > 0) co_await Seconds(waitTime);
-  co_await Count(oldCount, nextCount, changeInterval, true);
+  co_await Count(oldCount, nextCount, changeInterval);
   SetupApGauge(static_cast<float>(nextCount));
   SetHaveNum(nextCount);
 }
 
 Step AP::NumDownProc(int oldCount, int nextCount, float changeInterval, float waitTime) {
   co_await Seconds(waitTime);
-  co_await Count(oldCount, nextCount, changeInterval, true);
+  co_await Count(oldCount, nextCount, changeInterval);
   SetHaveNum(nextCount);
 }
 

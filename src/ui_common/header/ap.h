@@ -31,7 +31,7 @@ class AP : public CurrencyBase {
 
  private:
   void ShowCountdown();
-  Step Count(int oldCount, int nextCount, float changeInterval, bool withGauge);
+  Step Count(int oldCount, int nextCount, float changeInterval);
 
   OptionalRef<Slider> sliderAp;
   OptionalRef<ApCountDown> apCountdown;

@@ -47,7 +47,7 @@ void ItemSUI::Awake() {
                              }});
   SetButtonOnPressInitListener(button, {this, [this] { ButtonPressInitAction(); }});
   SetButtonOnLongPressListener(button, {this, [this] { ButtonLongPressAction(); }});
-  SetButtonInteractable(buttonIconUser, false);
+  SetEnable(buttonIconUser, false);
 }
 
 void ItemSUI::SetImageByTexture(const Ref<Texture>& texture) {
@@ -205,9 +205,9 @@ void ItemSUI::InitCollection(int collectionId) {
       return;
     case CollectionType::Costume:
       if (CostumePrefab) {
-        const Ref<GameObject> costume = Instantiate(Ref<GameObject>(CostumePrefab), transform());
-        costume->SetActive(true);
-        costume->GetComponent<ItemCostumesUI>()->Init(collectionId);
+        Instantiate(Ref<GameObject>(CostumePrefab), transform())
+            ->GetComponent<ItemCostumesUI>()
+            ->Init(collectionId);
       } else {
         Shop::Utility::LoadCostumeImage(collectionId, image, imageIconDefaultObj);
       }

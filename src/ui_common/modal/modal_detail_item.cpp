@@ -22,7 +22,7 @@ void ModalDetailItem::Awake() {
   if (buttonBlackBase) buttonBlackBase->SetButtonListener({this, &ModalDetailItem::Close});
   SetText(textItemName, "");
   SetText(textSentence, "");
-  SetActive(imageItemIcon, false);
+  SetTexture(imageItemIcon, nullptr);
 }
 
 void ModalDetailItem::OnEnable() {
@@ -38,7 +38,6 @@ void ModalDetailItem::Init(Shared<Data::ItemData> itemData) {
   OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {this, [this](Ref<Texture> icon) {
                                                                   if (!icon) return;
                                                                   SetTexture(imageItemIcon, icon);
-                                                                  SetActive(imageItemIcon, true);
                                                                   SetActive(imageItemIconDefault,
                                                                             false);
                                                                 }});
@@ -48,7 +47,6 @@ void ModalDetailItem::Initialize(int /*itemId*/) {
   SetText(textItemName, "テスト用報酬アイテム");
   SetText(textSentence, "報酬アイテムの説明文のテスト");
   SetTexture(imageItemIcon, testItemTexture.get());
-  SetActive(imageItemIcon, true);
   SetActive(imageItemIconDefault, false);
 }
 
@@ -66,7 +64,6 @@ void ModalDetailItem::InitByLineup(Shared<Network::Response::MasterShop::List::L
   OrbisUtil::GeneralImageManager::Load(lineup->GetProductImagePath(),
                                        {this, [this](Ref<Texture> icon) {
                                           SetTexture(imageItemIcon, icon);
-                                          SetActive(imageItemIcon, true);
                                           SetActive(imageItemIconDefault, false);
                                         }});
 }

@@ -19,13 +19,12 @@ void ModalWebView::OnEnable() { BackButtonManager::SetBackAction(backAction); }
 
 void ModalWebView::OnDisable() { BackButtonManager::DelBackAction(backAction); }
 
-// The page is drawn by the game itself as a part of the template that fills transWebviewArea, not
-// laid over the window by the system, so it is found rather than added and needs no margins.
-// Without one the dialog still opens and closes.
+// A desktop has no system web view to lay over the window: the page is drawn by the game itself,
+// as the part of the template that fills transWebviewArea, so nothing is added here and the page
+// needs no margins. Without one the dialog still opens and closes.
 void ModalWebView::Init(std::string address, bool bgClose) {
   url = std::move(address);
   bBgClose = bgClose;
-  if (!WebView) WebView = GetComponentInChildren<Modal::WebView>(true);
 }
 
 Step ModalWebView::Run() {

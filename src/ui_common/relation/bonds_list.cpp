@@ -13,7 +13,6 @@ COMPONENT(BondsList)
 void BondsViewController::Set(const Shared<Data::CharaData>& data) {
   if (!data) return;
   SetText(textLevel, Format("{0:#,0}", data->Ll()));
-  if (slider) slider->interactable = false;
   if (data->NeedExp() < 1) {
     // The top level: the points inside it, and a full gauge.
     SetText(textExp, Format("{0:#,0}", data->RelativeLp()));
