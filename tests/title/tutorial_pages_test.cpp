@@ -71,6 +71,18 @@ TEST_F(TutorialPagesTest, TheBackKeyWaitsForTheLastPageAndThenClosesOnlyThePages
   EXPECT_EQ(below, 1) << "the screen below has the key again";
 }
 
+// A single page is its own last page: its close and the back key work at once, the key bound once.
+TEST_F(TutorialPagesTest, ASinglePageClosesAtOnce) {
+  const Coroutine shown =
+      Start(TutorialManager::OpenModal({{"t_01_English.png", "Page 1"}}, Stage(), false, false));
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("Close"));
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), 1u);
+  driver.Back();
+  driver.WaitUntil([&] { return !shown.IsRunning(); }, "the page to close");
+  EXPECT_TRUE(TAVRO::BackButtonManager::backActions().empty());
+}
+
 TEST_F(TutorialPagesTest, ThePhoneFrameStaysBehindThePagesAndComesBackAfter) {
   Show("PhoneFrame/PhoneFrame");
   const Ref<PhoneUIManager> frame = PhoneUIManager::Instance();

@@ -181,7 +181,7 @@ TEST_F(CollectionIconsTest, EachKindOfRewardShowsItsPictureAndItsMarks) {
   driver.WaitUntil([] { return !GameObject::Find("Modal_Details_Item_2"); }, "the close");
 
   // The player icon over a player-icon reward takes no tap of its own: the tile's tap goes through.
-  driver.Tap("Reward70003");
+  driver.Tap("Reward70003/UserIcon");
   driver.WaitUntil([] { return GameObject::Find("Modal_Details_Item_2") != nullptr; }, "details");
   driver.Back();
   driver.WaitUntil([] { return !GameObject::Find("Modal_Details_Item_2"); }, "the close");

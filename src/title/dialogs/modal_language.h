@@ -36,6 +36,7 @@ class ModalLanguage : public Modal::ModalBase {
   FIELDS(ModalLanguage, view)
 
   bool bSetBackAction = false;
+  /// One tap tells both toggles of the group, and each choice closes the dialog: it closes once.
   bool bClosing = false;
 };
 

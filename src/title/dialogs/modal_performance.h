@@ -33,6 +33,8 @@ class ModalPerformance : public Option::System::PerformanceViewController {
   FIELDS(ModalPerformance, canvas, blur, buttonBg, anmInOut)
 
   Action<> backAction;
+  /// OK and the back key both decide; one pressed during the closing clip would save and close a
+  /// second time.
   bool bClosing = false;
 };
 

@@ -56,9 +56,6 @@ constexpr std::pair<Modal_Tutorial_QN::E_TextDetail, const char*> kTextKeys[] = 
 
 }  // namespace
 
-int Modal_Tutorial_QN::CurrentDifficulty() { return Choice().m_CurrentDifficulty; }
-int Modal_Tutorial_QN::CurrentTapType() { return Choice().m_CurrentTapType; }
-
 void Modal_Tutorial_QN::OnEnable() {
   tempMultiTap = Input::multiTouchEnabled();
   Input::SetMultiTouchEnabled(false);
@@ -162,6 +159,8 @@ Step Modal_Tutorial_QN::OnClickReturn() {
   CRISoundManager::SE()->Play(kPageCue);
   if (m_CurrentDisplay == E_Display::DifficultySelect) {
     if (m_ResultData.empty()) {
+      // The rules become the panel in force: left at the settings, every later Return would only
+      // show the rules again, and the player could neither page back nor leave the dialog.
       ShowPanel(E_Display::Tutorial, m_CurrentPage);
     } else {
       InitTabDisplay(E_Display::WindowSelect);

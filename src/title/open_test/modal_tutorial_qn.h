@@ -49,8 +49,6 @@ class Modal_Tutorial_QN : public Component {
 
   E_Display CurrentDisplay() const { return m_CurrentDisplay; }
   int CurrentPage() const { return m_CurrentPage; }
-  static int CurrentDifficulty();
-  static int CurrentTapType();
   const std::string& ResultData() const { return m_ResultData; }
 
  protected:

@@ -53,6 +53,8 @@ class ModalTakeover : public ModalBase {
   OptionalRef<::UI::TextButton> buttonCancel;
   FIELDS(ModalTakeover, selectBarPrefab, textTitle, buttonCancel)
 
+  /// The back action stays on the stack until the dialog is gone: a press after the cancel button
+  /// or a row would close it a second time over its closing clip.
   bool bClosing = false;
 };
 

@@ -40,14 +40,12 @@ Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
   isHelp = help;
   isUseHelp = useHelp;
   isViewLastPage = false;
+  Init(std::move(pageDatas));
   bFinished = false;
-  // The close action is made before the pages: the last page pushes it, and a single page is the
-  // last one, which would otherwise push an empty action that no back press could close with.
   closeAct = {this, &Modal::Finish};
   if (buttonClose) {
     buttonClose->Init(Localize::LocalizeManager::Get("TUTORIAL_MODAL_CLOSE"), closeAct, true);
   }
-  Init(std::move(pageDatas));
   if (isHelp || datas.size() == 1) PushClose();
   if (anmInOut) co_await anmInOut->In();
   co_await Until([this] { return bFinished; });
@@ -56,9 +54,10 @@ Step Modal::Open(std::vector<TutorialPage> pageDatas, bool help, bool useHelp) {
 }
 
 // Pushed once. Pushed again at each return to the last page, the copies would stay on the back-key
-// stack after the dialog had gone, and each would swallow a later back press.
+// stack after the dialog had gone, and each would swallow a later back press. The first page is
+// shown before the close action is made; it is pushed once it exists.
 void Modal::PushClose() {
-  if (bClosePushed) return;
+  if (bClosePushed || !closeAct) return;
   bClosePushed = true;
   BackButtonManager::SetBackAction(closeAct);
 }

@@ -26,7 +26,6 @@ class Modal : public UIBase {
   int CurrentPage() const { return currentPage; }
   /// The page marks, one a page when there are several.
   const std::vector<Ref<SceneQuest::UI::UnitPageUI>>& Pages() const { return pages; }
-  bool IsViewLastPage() const { return isViewLastPage; }
 
  protected:
   void Awake() override;
