@@ -186,6 +186,5 @@ int DebugMenuUI::GetSelectCharacter(int type) const {
   const int index = type - 1;
   if (index < 0 || index >= optionPlayerCharacters.size()) return 0;
   const int option = optionPlayerCharacters[index]->value();
-  if (option < 0 || option >= static_cast<int>(characterSelectOptionValues.size())) return 0;
-  return characterSelectOptionValues[static_cast<size_t>(option)].second;
+  return characterSelectOptionValues.at(static_cast<size_t>(option)).second;
 }

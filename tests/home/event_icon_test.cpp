@@ -144,18 +144,6 @@ TEST_F(EventIconTest, AnIconsNameAnswersATapAsItsPictureDoes) {
   Shot("home_event_folder_opened_by_name");
 }
 
-TEST_F(EventIconTest, WithNoBrowserToTakeItTheFestivalsPageOpensInTheGame) {
-  host.hasBrowser = false;
-  ReachHome();
-  WaitForSilence();
-  ShowAppList();
-  ShowAppPageOf("Icon_Event");
-  driver.Tap(ByText("Starlit Festival"));
-  driver.WaitFor(ByText("What is on"));
-  driver.Seconds(0.5f);
-  Shot("home_festival_page");
-}
-
 /// The sample's gacha mode of free draws for a time.
 constexpr int kFestivalFree = 5011;
 

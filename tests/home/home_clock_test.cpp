@@ -49,13 +49,20 @@ TEST_F(HomeClockTest, TheClockWritesTheTwentyFourHourTimeAndTheHalfOfTheDay) {
   }
 }
 
-TEST_F(HomeClockTest, TheStatusBarShowsTheTimeWithoutAHalfOfTheDayMark) {
-  Show("Home/StatusBar");
-  SetLocalTime("2026-03-07 15:47:00");
-  driver.Frames(2);
-  EXPECT_EQ(TextOf("StatusTime"), "15:47");
-  EXPECT_FALSE(driver.IsVisible(engine::ByText("PM")))
-      << "a 24-hour time reads whole without AM or PM";
+TEST_F(HomeClockTest, TheHomesClocksShowTheHalfOfTheDayBesideTheTime) {
+  struct Clock {
+    const char* layout;
+    const char* time;
+    const char* amPm;
+  };
+  for (const Clock clock : {Clock{"Home/StatusBar", "StatusTime", "StatusAmPm"},
+                            Clock{"Home/WidgetPanel", "WidgetTime", "WidgetAmPm"}}) {
+    Show(clock.layout);
+    SetLocalTime("2026-03-07 15:47:00");
+    driver.Frames(2);
+    EXPECT_EQ(TextOf(clock.time), "15:47") << clock.layout;
+    EXPECT_EQ(TextOf(clock.amPm), "PM") << clock.layout;
+  }
 }
 
 TEST_F(HomeClockTest, TheDateHasTwoDigitsAndTheClockRedrawsOnlyWhenTheMinuteTurns) {

@@ -19,35 +19,39 @@ class HomeCsvLoadTest : public GameTest {
   }
 };
 
-TEST_F(HomeCsvLoadTest, AReactionTableThatCouldNotBeReadIsReadAgainOnTheNextLoad) {
+TEST_F(HomeCsvLoadTest, ATableThatCouldNotBeReadCountsAsLoadedUntilAnotherCharacterLoads) {
   constexpr int kAurend = 1;
+  constexpr int kCorvash = 2;
+  const std::string aurendBundle = "Android/" + HomeCsvManager::BundleNameOf(kAurend);
   LogIn();
   PrepareApps();
-  server.Fail("Android/" + HomeCsvManager::BundleNameOf(kAurend), Fault::Http500(),
-              TestServer::kAlways);
+  server.Fail(aurendBundle, Fault::Http500(), TestServer::kAlways);
   Run(HomeCsvManager::LoadCharacterCsv(kAurend));
   EXPECT_FALSE(HasTapLines());
   server.Recover();
+  const int asked = server.Count(aurendBundle);
   Run(HomeCsvManager::LoadCharacterCsv(kAurend));
-  EXPECT_TRUE(HasTapLines()) << "the same character is not taken as loaded";
+  EXPECT_EQ(server.Count(aurendBundle), asked) << "he stays silent, and his table is not asked for";
+  EXPECT_FALSE(HasTapLines());
+  Run(HomeCsvManager::LoadCharacterCsv(kCorvash));
+  Run(HomeCsvManager::LoadCharacterCsv(kAurend));
+  EXPECT_TRUE(HasTapLines()) << "after another character his table is read again";
 }
 
-TEST_F(HomeCsvLoadTest, AFailedLoadOfAnotherCharacterKeepsTheRowsLoadedBefore) {
+TEST_F(HomeCsvLoadTest, AFailedLoadOfAnotherCharacterEmptiesTheRowsLoadedBefore) {
   constexpr int kAurend = 1;
   constexpr int kCorvash = 2;
   LogIn();
   PrepareApps();
   Run(HomeCsvManager::LoadCharacterCsv(kAurend));
-  const HomeCsvManager::Rows aurendRows = HomeCsvManager::GetCharaCsv();
-  ASSERT_FALSE(aurendRows.empty());
+  ASSERT_FALSE(HomeCsvManager::GetCharaCsv().empty());
   server.Fail("Android/" + HomeCsvManager::BundleNameOf(kCorvash), Fault::Http500(),
               TestServer::kAlways);
   Run(HomeCsvManager::LoadCharacterCsv(kCorvash));
-  EXPECT_FALSE(HasTapLines()) << "the records of the character before are emptied";
-  EXPECT_EQ(HomeCsvManager::GetCharaCsv(), aurendRows);
-  // Back to the character before: his table is read again rather than taken as still loaded.
+  EXPECT_FALSE(HasTapLines()) << "no line of the character before";
+  EXPECT_TRUE(HomeCsvManager::GetCharaCsv().empty());
   Run(HomeCsvManager::LoadCharacterCsv(kAurend));
-  EXPECT_TRUE(HasTapLines()) << "the character before speaks again";
+  EXPECT_TRUE(HasTapLines()) << "the character before is read again";
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(MenuIconKindTest, ThePhoneCountsUnansweredCallsAndBesideThemFriendRequest
     {'id':1,'status':0},{'id':2,'status':1},{'id':3,'status':0},{'id':4,'status':0}]})"));
   Network::Response::FriendStatus{.can_get_ap = 0, .request_count = 2}.Cache();
   const auto phone = Make(HomeIcon::Phone);
+  phone->UpdatePlayableInfo();
   EXPECT_EQ(phone->BadgeCount(), 3);
   EXPECT_EQ(phone->BadgeFriendCount(), 2);
   Network::Response::FriendStatus{.can_get_ap = 5, .request_count = 2}.Cache();

@@ -58,7 +58,7 @@ TEST_F(DebugPanelTest, ANewDeviceOpensOnTheDefaultsAndStartPlaysTheChosenChartAn
        {"ノーツの移動速度(秒):1.25", "背景の黒フィルター濃度:0", "プレイヤーの最大体力:50",
         "ジャンプの空中待機時間:0.3", "急襲ノーツの速度の倍率:2", "フィーバーゲージの最大値:200",
         "ボスノーツの連打失敗後の移動速度(秒):0.3", "ノーツ判定タイミングの表示：無効",
-        "無敵モード:無効"})
+        "無敵モード:無効", "リズムゲーム：デバッグ開始", "文字の縁取り", "戻る", "開始"})
     EXPECT_THAT(shown, HasSubstr(value));
   // Each id is labelled with the name of the game's character of that id.
   EXPECT_EQ(panel->CharacterSelectOptionValues()[0].first, "ch001:Aurend");
@@ -123,6 +123,23 @@ TEST_F(DebugPanelTest, ValuesSetOnThePanelAreThereAfterTheGameIsStartedAgain) {
   ASSERT_TRUE(Game()->LoadedMusicScore());
   EXPECT_EQ(Game()->LoadedMusicScore()->name, "20220518_HARD中ボス");
   EXPECT_EQ(Game()->InitPlayerHP(), 70);
+}
+
+TEST_F(DebugPanelTest, ThePlayShowsItsClocksMenuWhichTheButtonOpensAndCloses) {
+  OpenPanel();
+  driver.Tap("Start");
+  driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
+  driver.WaitFor(ByText("デバッグメニュー表示"));
+  EXPECT_FALSE(driver.IsVisible("InGameDebugMenu/Menu"));
+  driver.Tap("InGameDebugMenu/MenuButton");
+  driver.WaitFor(ByText("デバッグメニュー非表示"));
+  driver.Frames(2);
+  Shot("rhythm_clocks_menu");
+  EXPECT_THAT(driver.Dump(), HasSubstr("マネージャ側の経過時間:"));
+  EXPECT_THAT(driver.Dump(), HasSubstr("デバッグメニューの背景表示"));
+  driver.Tap("InGameDebugMenu/MenuButton");
+  driver.WaitFor(ByText("デバッグメニュー表示"));
+  EXPECT_FALSE(driver.IsVisible("InGameDebugMenu/Menu"));
 }
 
 TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {

@@ -160,6 +160,9 @@ TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfect
   EXPECT_EQ(gauge->GetScore(), 500);
 }
 
+/// The developers' clocks button over the play reads in fixed Japanese in every language.
+constexpr std::string_view kClocksMenuTexts[] = {"デバッグメニュー表示"};
+
 class ResultShapeTest : public ShapedTest<ResultScreenTest> {
  protected:
   ResultShapeTest() : ShapedTest("rhythm_result_shape") {}
@@ -182,7 +185,7 @@ TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
     }
     driver.WaitUntil([&] { return screen->state() == ResultUI::State::Wait; }, "the count");
     driver.Seconds(1);
-    Look(what);
+    Look(what, 0, kClocksMenuTexts);
     // A practice chart names no music of the master data: its title is one of the game's texts.
     const bool japanese = GetParam().language == TAVRO::Network::LanguageId::Japanese;
     EXPECT_EQ(HasCjkText(Part<Text>(screen, "Card/Header/Titles/Music")->text), japanese);

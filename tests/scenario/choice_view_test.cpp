@@ -54,11 +54,11 @@ class ChoiceViewTest : public EngineTest {
     while (driver.IsTappable(fmt::format("Choice{}", count + 1))) ++count;
     return count;
   }
-  /// Skip ends the showing as any abort does, and clears the buttons away.
+  /// Skip ends the showing at once as any abort does: the buttons do not slide away first.
   void Abort() {
     setting->menuManager->IsSkip = true;
     driver.WaitUntil([&] { return !shown.IsRunning(); }, "the block to end");
-    EXPECT_FALSE(GameObject::Find("Choice1"));
+    EXPECT_TRUE(GameObject::Find("Choice1"));
   }
 
   Ref<PlaySetting> setting = New<PlaySetting>();

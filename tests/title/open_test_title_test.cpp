@@ -209,6 +209,9 @@ TEST_F(OpenTestTitleTest, TheRulesLeadToTheSettingsAndBackToTheLastPageOrAfterAP
   driver.Tap("Return");
   EXPECT_EQ(rules->CurrentDisplay(), Display::Tutorial);
   EXPECT_EQ(rules->CurrentPage(), 3) << "back on the last page";
+  driver.Tap("Return");
+  EXPECT_EQ(rules->CurrentPage(), 2) << "the rules page back from there";
+  driver.Tap("Next");
 
   // A dialog that holds a play's log returns to the window instead.
   rules->SetResultData("the play's log");

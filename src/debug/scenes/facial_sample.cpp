@@ -17,8 +17,6 @@ void FacialSample::Awake() {
     if (name.ends_with(kFaceSuffix)) m_face = mesh;
     if (name.ends_with(kEyeSuffix)) m_eye = mesh;
   }
-  // Without a face there are no shapes to list, and the keys then leave the face alone.
-  if (!m_face) return;
   for (const std::string_view name : m_blendShapeName) {
     const int index = m_face->GetBlendShapeIndex(name);
     if (index >= 0) m_blendShapeIndexList.push_back(index);

@@ -152,8 +152,7 @@ void GraphicOptionTest::OnChangeResolution() {
 }
 
 void GraphicOptionTest::OnChangeQuality(float value) {
-  const int level =
-      std::clamp(static_cast<int>(std::ceil(value)), 0, static_cast<int>(qualityName.size()) - 1);
+  const int level = static_cast<int>(std::ceil(value));
   UIBase::SetText(m_qualityText, QualityText(level));
   QualitySettings::SetQualityLevel(level);
   m_qualityLevel = level;

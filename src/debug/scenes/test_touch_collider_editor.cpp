@@ -16,15 +16,9 @@ Weak<Test_TouchColliderEditor>& Instance() { return Global<EditorInstance>().ins
 
 COMPONENT(Test_TouchColliderEditor)
 
-int Test_TouchColliderEditor::ColliderType() {
-  const Ref<Test_TouchColliderEditor> editor = Instance();
-  return editor ? editor->colliderType : 0;
-}
+int Test_TouchColliderEditor::ColliderType() { return Instance()->colliderType; }
 
-int Test_TouchColliderEditor::BodyType() {
-  const Ref<Test_TouchColliderEditor> editor = Instance();
-  return editor ? editor->bodyType : 0;
-}
+int Test_TouchColliderEditor::BodyType() { return Instance()->bodyType; }
 
 void Test_TouchColliderEditor::Start() {
   Instance() = this;

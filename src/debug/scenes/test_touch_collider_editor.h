@@ -12,7 +12,7 @@ class TouchLoader;
 /// the kinds of body and collider being looked at are read by other tools through the statics.
 class Test_TouchColliderEditor : public BehaviourBase {
  public:
-  /// 0 while no editor is in a scene: there is then no instance to read the kind from.
+  /// The kinds of the editor in the scene.
   static int ColliderType();
   static int BodyType();
 

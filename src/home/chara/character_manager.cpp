@@ -145,6 +145,8 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
   moveStillObj->gameObject()->SetActive(false);
   ImageStillObj->gameObject()->SetActive(false);
   EmotePlayerBase::RefleshTimelines(player);
+  // The title starts the voice and motion tables in the background and may hand over before
+  // they are in: his first line would find nothing to say.
   co_await Voice::VoicePathManager::Load();
   co_await Voice::MotionPathManager::Load();
   const auto set = Data::DressupSetManager::GetData(charaId);
@@ -160,7 +162,6 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
   co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
   emoteLipsynch = EmotePlayerBase::SetLipSynchInfo(player, nullptr, nullptr);
   characterId = charaId;
-  ShowName();
   if (bActive) _ActiveCharacter(true);
 }
 
@@ -173,10 +174,10 @@ Step CharacterManager::_SetStill(int charaId) {
   ImageStillObj->gameObject()->SetActive(false);
   isStill = true;
   characterId = charaId;
+  // As for the puppet: the still's lines need the voice table.
   co_await Voice::VoicePathManager::Load();
   co_await CSV::HomeCsvManager::LoadCharacterCsv(charaId);
   UnloadCharacter();
-  ShowName();
 }
 
 Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stillType, int charaId,
@@ -200,7 +201,6 @@ Step CharacterManager::_LoadCharaStill(std::string cardCode, MovieStillType stil
   lipLoop = StartCoroutine(StillLip());
   preStillCardCode = cardCode;
   UnloadCharacter();
-  ShowName();
   animationLoop = StartOnModalHost(MovieStillAnim(moveStillObj->StillChara(), plan.animes));
 }
 

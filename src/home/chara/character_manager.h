@@ -92,8 +92,6 @@ class CharacterManager : public UIBase {
   /// Each frame, the moving still's lips follow the voice while no action plays.
   Step StillLip();
 
-  /// The home is left: no more lines.
-  void Leave();
   /// The voice source the puppet's mouth follows; none before his first line.
   OptionalRef<AudioSource> LipSyncSource() const;
   /// Key of the last line said: its voice id, for a moving still its row id and voice id; "" once
@@ -140,8 +138,6 @@ class CharacterManager : public UIBase {
   void PlayVoice(const std::string& voiceId);
   /// The line in a fresh message box, paged to fit.
   void ShowLine(const std::string& line);
-  /// His name over the home's message boxes.
-  void ShowName() const;
   Step SetLipSync();
 
   Ref<Transform> characterPos;

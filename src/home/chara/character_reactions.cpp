@@ -194,10 +194,6 @@ void CharacterManager::ShowLine(const std::string& line) {
   ui->DrawMessage(true);
 }
 
-void CharacterManager::ShowName() const {
-  if (const auto ui = Home::HomeUI::Instance()) ui->SetMessageBoxName(CharacterName());
-}
-
 Step CharacterManager::SetLipSync() {
   if (!emoteLipsynch) co_return;
   // The voice's source exists once its sound has loaded.
@@ -214,13 +210,6 @@ void CharacterManager::OnTap() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Tap);
   PlayTouchedCharaAnimation(true);
   if (buttonSubAction) buttonSubAction();
-}
-
-void CharacterManager::Leave() {
-  std::exchange(lipSyncProc, {}).Stop();
-  if (emoteLipsynch) emoteLipsynch->audioSource = nullptr;
-  if (const auto ui = Home::HomeUI::Instance())
-    ui->SetAvtiveUI(Home::HomeUI::UINumber::MESSAGEBOX, false);
 }
 
 }  // namespace TAVRO::SceneHome::Character

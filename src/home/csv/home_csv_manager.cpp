@@ -144,25 +144,21 @@ Step HomeCsvManager::_LoadCharacterCsv(int charaID) {
   auto& state = State();
   if (state.currectCharaID == charaID) co_return;
   state.isLoading = true;
+  state.charaCsvData.clear();
   state.characterConditions.clear();
   state.conditions.clear();
   state.conditionsOfKey.clear();
-  // Until a table has been read no character counts as loaded: one that cannot be read is read
-  // again at the next load, and so is the character's before, whose records are gone as well.
-  // Keeping that one's id would leave him silent for good.
-  state.currectCharaID = -1;
-  // Without the character's master row there is no table to name.
-  if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID)) {
-    Rows rows = co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
-    if (!rows.empty()) {
-      state.charaCsvData = std::move(rows);
-      auto records = CreateReactionData(state.charaCsvData);
-      state.characterConditions = state.charaCsvData;
-      state.conditions = std::move(records.byIndex);
-      state.conditionsOfKey = std::move(records.byKey);
-      state.currectCharaID = charaID;
-    }
-  }
+  // Without the character's master row there is no table to name: he has an empty one, as when
+  // his table cannot be read.
+  Rows rows;
+  if (const auto master = Network::ResponseCache::GetMasterCharacterFromId(charaID))
+    rows = co_await LoadTable(charaID, fmt::format("m_{}_conditions", master->english_title));
+  state.charaCsvData = std::move(rows);
+  auto records = CreateReactionData(state.charaCsvData);
+  state.characterConditions = state.charaCsvData;
+  state.conditions = std::move(records.byIndex);
+  state.conditionsOfKey = std::move(records.byKey);
+  state.currectCharaID = charaID;
   state.isLoading = false;
 }
 
@@ -172,20 +168,15 @@ Step HomeCsvManager::_LoadCharacterMovieStillCsv(int charaID, std::string collec
     co_return;
   }
   state.isLoading = true;
+  state.charaCsvData.clear();
   state.movieStillConditions.clear();
   state.MovieStillconditionsOfKey.clear();
-  // As for the character table: nothing counts as loaded until a table has been read.
-  state.currectCollectionCharaID = -1;
-  state.currectCollectionCode = std::nullopt;
-  Rows rows = co_await LoadTable(charaID, "st_" + collectionCode);
-  if (!rows.empty()) {
-    state.charaCsvData = std::move(rows);
-    auto records = CreateMovieStillReactionData(state.charaCsvData);
-    state.movieStillConditions = std::move(records.byIndex);
-    state.MovieStillconditionsOfKey = std::move(records.byKey);
-    state.currectCollectionCharaID = charaID;
-    state.currectCollectionCode = std::move(collectionCode);
-  }
+  state.charaCsvData = co_await LoadTable(charaID, "st_" + collectionCode);
+  auto records = CreateMovieStillReactionData(state.charaCsvData);
+  state.movieStillConditions = std::move(records.byIndex);
+  state.MovieStillconditionsOfKey = std::move(records.byKey);
+  state.currectCollectionCharaID = charaID;
+  state.currectCollectionCode = std::move(collectionCode);
   state.isLoading = false;
 }
 

@@ -64,6 +64,8 @@ void PageScroll::UpdatePageIndex() {
 void PageScroll::ResetScrollPos() {
   content->anchoredPosition.x = 0;
   targetPostion.x = 0;
+  // The list opens on its first page: the page last shown, kept, would count a flick from the
+  // first page as a jump of several, which the flick refuses.
   prevPageIndex = 0;
 }
 
@@ -82,13 +84,9 @@ void PageScroll::OnDrag(const PointerEventData& data) {
 void PageScroll::OnEndDrag(const PointerEventData& data) {
   ScrollRect::OnEndDrag(data);
   UpdatePageIndex();
-  // Wherever the drag left the content, it goes back to a whole page; a flick turns one.
+  // A flick turns one page.
   const int index = flick.TurnFrom(prevPageIndex, pageMax);
-  if (index != prevPageIndex) {
-    TurnTo(index);
-  } else {
-    targetPostion = Vec2(-pageWidth * static_cast<float>(index), content->anchoredPosition.y);
-  }
+  if (index != prevPageIndex) TurnTo(index);
   horizontal = true;
   isDragging = false;
 }

@@ -60,6 +60,7 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   // and the edits move them.
   LayoutRebuilder::ForceRebuildLayoutImmediate(content);
   if (const auto group = content->GetComponent<LayoutGroup>()) group->SetEnabled(false);
+  SetPageActive(currentPageIndex);
   settingUp = false;
 }
 

@@ -28,7 +28,6 @@ void EventFolderMenuUI::CreateInFolderIcon(Data::Rows<Data::EventIconData> event
   for (size_t index = 0; index < icons.size() && index < IconMaxNum; ++index)
     AddEventIcon(icons[index]->EventID());
   SetAppNameText();
-  UpdatePlayableInfo();
 }
 
 void EventFolderMenuUI::AddEventIcon(int event_id) {

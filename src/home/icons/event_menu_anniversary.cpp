@@ -24,8 +24,6 @@ bool InFuture(DateTime time) { return time > App::GameTimer::Now(); }
 
 void EventMenuUI::Grey() {
   if (animButton) animButton->SetEnabled(false);
-  // An offer that can no longer be taken does not glow.
-  if (particleL) particleL->SetActive(false);
   if (buttonImage) buttonImage->color = kGreyed;
 }
 

@@ -93,7 +93,8 @@ Shared<Network::Response::Mission::List> EventMenuUI::GetMission(int mission_id,
 }
 
 int EventMenuUI::GetBadgeCount(int id) {
-  // The two icons the home makes itself have no row of the server's.
+  // The two icons the home makes itself have no row of the server's: looked up there, they would
+  // always count 0 and their "!" would never show.
   if (id == EventIconManager::WanderlingEventId) return WanderlingBadge();
   if (id == EventIconManager::RivivalGachaEventId) return RevivalGachaBadge();
   const auto icon = EventIconManager::GetIconData(id);

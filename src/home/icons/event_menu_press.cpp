@@ -118,11 +118,10 @@ bool EventMenuUI::LoadScene() {
       OpenAnniversaryModal();
       return true;
     case ToInt(EventIconType::Url): {
-      // Only a web address goes to the system's opener: a row could name a file or a program.
-      // A machine with no browser to take it gets the page in the game's own web view, rather
-      // than an icon that does nothing.
+      // Only a web address goes to the system's opener: a row could name a file or a program,
+      // which the opener would open or run.
       const std::string url = iconData->IconUrl();
-      if (IsWebAddress(url) && !Application::OpenUrl(url)) Modal::ModalManager::OpenWebView(url);
+      if (IsWebAddress(url)) Application::OpenUrl(url);
       return false;
     }
     case static_cast<int>(Extend::Wanderling):

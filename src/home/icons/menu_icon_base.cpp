@@ -142,7 +142,6 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
   }
   SetAppNameText();
   ResetInitPos();
-  UpdatePlayableInfo();
 }
 
 std::string MenuIconBase::AppName() const {

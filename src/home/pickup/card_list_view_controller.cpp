@@ -98,18 +98,15 @@ void CardListViewController::RepositionScrollView(const Ref<CardListItem>& item)
   tween->easeType = EaseType::easeOutQuad;
 }
 
-void CardListViewController::OnBeginDrag(const PointerEventData& eventData) {
+void CardListViewController::OnBeginDrag(const PointerEventData& /*eventData*/) {
   swipeDir = SwipeScrollRect::SwipeDir::None;
-  scrollRect->OnBeginDrag(eventData);
 }
 
 void CardListViewController::OnDrag(const PointerEventData& eventData) {
   swipeDir = SwipeScrollRect::SwipeProc(eventData);
-  scrollRect->OnDrag(eventData);
 }
 
-void CardListViewController::OnEndDrag(const PointerEventData& eventData) {
-  scrollRect->OnEndDrag(eventData);
+void CardListViewController::OnEndDrag(const PointerEventData& /*eventData*/) {
   if (swipeDir == SwipeScrollRect::SwipeDir::Right) OnPage(-1);
   if (swipeDir == SwipeScrollRect::SwipeDir::Left) OnPage(1);
 }

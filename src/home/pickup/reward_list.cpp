@@ -134,7 +134,6 @@ void RewardList::Init(const Shared<ICardData>& cardData, bool isCostume, bool is
     for (const TreeReward& reward : cardData->GetTreeRewards(treeType)) ids.push_back(reward.id);
     if (!ids.empty()) AddItem(iconType, cardData, ids);
   }
-  SetActive(goRewardNone, items.empty());
 }
 
 void RewardList::RemoveAll() {

@@ -68,11 +68,9 @@ class RewardList : public UIBase {
   OptionalRef<Toggle> toggleChangeDisplay;
   OptionalRef<engine::UIToggleObjects> toggleObjectChangeDisplay;
   OptionalRef<Text> textRewardTitle;
-  /// Says so when the card brings no reward.
-  OptionalRef<GameObject> goRewardNone;
   std::vector<Ref<RewardItem>> items;
   FIELDS(RewardList, rewardBarPrefab, rewardMovie, toggleChangeDisplay, toggleObjectChangeDisplay,
-         textRewardTitle, goRewardNone)
+         textRewardTitle)
 };
 
 }  // namespace TAVRO::Modal::Pickup

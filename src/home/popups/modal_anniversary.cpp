@@ -15,6 +15,7 @@
 #include "home/launcher/launcher.h"
 #include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
+#include "home/ui/home_ui.h"
 #include "net/response_cache.h"
 #include "ui_common/items/effect_loader.h"
 #include "ui_common/loading/loading_manager.h"
@@ -56,8 +57,8 @@ void ModalAnniversary::OnDisable() {
 }
 
 void ModalAnniversary::OnDestroy() {
-  // A route that takes the dialog down early must not leave the notices switched off.
-  RestoreNotices();
+  if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
+    Home::HomeUI::AgainSetBackGroundEffectTexture();
   ModalBase::OnDestroy();
 }
 
@@ -69,8 +70,6 @@ void ModalAnniversary::Finish() {
 }
 
 void ModalAnniversary::RestoreNotices() {
-  if (bNoticesRestored) return;
-  bNoticesRestored = true;
   if (bSetNotice) {
     NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
     NoticeWidManager::SetEnable(true);
@@ -80,7 +79,9 @@ void ModalAnniversary::RestoreNotices() {
 }
 
 Step ModalAnniversary::Open(int eventId, bool setNotice) {
-  SetEffect(0, "");
+  for (const Ref<ParticleSystem>& effect : GetComponentsInChildren<ParticleSystem>(true))
+    Destroy(effect->gameObject());
+  particle = nullptr;
   bFinished = false;
   bSetNotice = setNotice;
   buttonClose->Init(LocalizeManager::Get("ANNIVERSARY_BUTTON_CLOSE"),
@@ -112,7 +113,6 @@ Step ModalAnniversary::Open(int eventId, bool setNotice) {
     SetEffect(eventData->MasterData()->effect_type, eventData->MasterData()->texture);
 
   bPrevNoticeToast = NoticeWidManager::EnableNoticeToast();
-  bNoticesRestored = false;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   // For the app opened from here, which outlives the dialog: leaving it through the launcher
   // does not bring the anniversary back.
@@ -180,12 +180,10 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
     const bool eventTop =
         groupIcon && groupIcon->IconType() == ToInt(Network::EventIconType::EventTop);
     // Leaving for a grouped event takes the dialog down at once; the home brings it back
-    // afterwards. The event's hub has the toasts; any other app gets them as they were.
+    // afterwards. The event's hub has the toasts on.
     icon->RegistPressAction({{this, [this, eventTop, inHome, eventId] {
-                                if (eventTop) {
+                                if (eventTop)
                                   NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
-                                  bNoticesRestored = true;
-                                }
                                 if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
                                 Destroy(gameObject());
                               }}});
@@ -232,7 +230,7 @@ void ModalAnniversary::SetPeriod(int eventId, const Shared<Data::EventData>& eve
 }
 
 void ModalAnniversary::SetEffect(int effectType, const std::string& texName) {
-  if (effectType != 0 && !Data::SaveData::Instance().userData.IsEffect()) return;
+  if (!Data::SaveData::Instance().userData.IsEffect()) return;
   if (particle) Destroy(particle);
   particle = nullptr;
   if (effectPrefabs.empty() || !goFxRoot || effectType <= 0) return;

@@ -57,7 +57,6 @@ class ModalAnniversary : public ModalBase {
   bool bFinished = false;
   bool bSetNotice = false;
   bool bPrevNoticeToast = false;
-  bool bNoticesRestored = true;
   Action<> backAction;
   Action<> reopenAction;
   FIELDS(ModalAnniversary, goFxRoot, buttonClose, transButtonRoot, textPeriod, imageStarAs,

@@ -54,6 +54,8 @@ class ModalBanner : public ModalBase {
   OptionalRef<HideFilter> hideFilter;
   bool bInitialized = false;
   bool bFinished = false;
+  /// A close tapped while a scene button's finish runs would report the hidden popup twice and
+  /// close the dialog a second time.
   bool bFinishing = false;
   Action<> onMoveScene;
   Action<> backAction;

@@ -19,7 +19,6 @@
 #include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/post_effect.h"
-#include "home/csv/home_csv_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/popups/modal_anniversary.h"
 #include "home/scene/badge_calls.h"
@@ -133,8 +132,6 @@ void SceneHome::Start() {
 void SceneHome::OnDestroy() {
   StopCallPhoneLoop();
   BackButtonManager::DelBackAction(&SceneManager::quitAppli);
-  // The reaction tables belong to the home character of this scene.
-  CSV::HomeCsvManager::Destroy();
   if (Instance() == this) Statics().instance = {};
   // The states run on the scene manager's object: they must not outlive their scene.
   seqMng = nullptr;
@@ -311,7 +308,8 @@ Step SceneHome::BlurProc(bool blurIn) {
   SetCameraBlur(true);
   camera2dBlurAnim->Play(clip);
   co_await While([&] { return camera2dBlurAnim && camera2dBlurAnim->IsPlaying(clip); });
-  // A blur-in that cut this fade short keeps the blur: the pages turn on while it fades.
+  // A blur-in that cut this fade short is still playing: switching the blur off now would take
+  // away the blur it is fading in.
   if (!blurIn && camera2dBlurAnim && !camera2dBlurAnim->IsPlaying(kBlurIn)) SetCameraBlur(false);
 }
 

@@ -29,9 +29,6 @@ Step AppScreenSequence::Execute() {
   ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   system->UI()->ClosePlayerLevelUI();
-  // An app chosen from the dock's list closes it: the apps take the home's blur away, and the
-  // list left open would come back over a home no longer blurred behind it.
-  system->UI()->CloseDockList();
 
   co_await While([] {
     return (AppSceneManager::NumExecuteAppScenes(true) > 0 || AppSceneManager::IsLoading()) &&
@@ -48,6 +45,7 @@ Step AppScreenSequence::Execute() {
   AssetBundles::Manager::UnloadAssetByTagWithout("home");
   co_await Resources::UnloadUnusedAssets();
   ShowHomeUnderApps(true);
+  LoadingManager::SetVisibleImage();
   LoadingManager::SetProgressMax(kReturnHomeUnits);
   LoadingManager::SetProgressCurrent(0);
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_GETHOMEDATA"));
@@ -61,12 +59,13 @@ Step AppScreenSequence::Execute() {
   CameraBlurEffect::SetAllEnabled(false);
   co_await system->UpdateHomeInfo();
   LoadingManager::AddProgressCount();
-  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  NoticeWidManager::SetEnableNoticeToast(false);
   AppSceneManager::StopBgmAndVoice(
       AppSceneManager::IsStopBgm(Data::DressupSetManager::GetBgmPathByHomeChara()), true);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   SetTouchEnable(false);
-  // A pending anniversary dialog, which the refresh opened, lifts the blur when it goes.
+  // The refresh opens a pending anniversary dialog and clears its id; an id still set here, with
+  // no event top over the home, leaves the blur to lift now.
   if (!Home::HomeSystem::ViewEventTopView() && Home::HomeSystem::AnniversaryEventId() != 0) {
     co_await SceneHome::PlayCameraBlurOut();
   }

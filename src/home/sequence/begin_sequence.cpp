@@ -73,7 +73,8 @@ bool IsSuggestionInterrupted(const Shared<Network::Response::SuggestionSave>& sa
 /// Waits for one of the dialog's two buttons; true for the positive one.
 StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string negative,
                            std::string positive) {
-  // The offer is made over the home, not behind the loading picture.
+  // The start's loading overlay lies over the dialogs and takes their taps: left up, the offer
+  // could never be answered.
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto choice = MakeShared<std::optional<bool>>();
   BackButtonManager::LoadIgnore(true);
@@ -121,7 +122,7 @@ Step BeginSequence::Execute() {
     ::UI::Fade::Out(0);
     co_await NextFrame();
   }
-  NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
+  NoticeWidManager::SetEnableNoticeToast(false);
   LoadingManager::AddProgressCount();
   const bool bOpenFromTitle = SceneHome::IsOpenFromTitle();
   co_await SceneHome::CallApiByStartHome(false);
@@ -140,7 +141,8 @@ Step BeginSequence::Execute() {
     });
   }
   // Either start hands the game to the quest, whose scene change ends the home and this wait
-  // with it; when it cannot start, the home starts as usual.
+  // with it. One that cannot start goes on to the home: ended here, the step would leave the
+  // player on the start's cover for good.
   if (isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
     co_await Forever();
   }
@@ -157,7 +159,7 @@ Step BeginSequence::StartHome() {
   const Ref<HomeUI> ui = system->UI();
   ui->Initialize();
   co_await system->Initialize();
-  // Whatever comes next shows the home, which the cover of the start hid.
+  // Nothing later lifts the start's cover: without this the home would stay black.
   ::UI::Fade::In(0);
   if (isRestartSuggestion) {
     CreateHomeBackGround();
@@ -239,6 +241,7 @@ Step BeginSequence::CheckSaveData(SaveDataActs acts) {
 }
 
 Step BeginSequence::AskResumeTutorial() {
+  // As for the two-button offers: the loading overlay would take the button's taps.
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto pressed = MakeShared<bool>(false);
   const auto modal = Modal::ModalManager::Open1Button(

@@ -104,7 +104,9 @@ void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool report
     TutorialManager::SetTutorialStep(TutorialType::Prologue, TutorialStep::Quest1, true);
 }
 
-/// An icon of the app list is pointed at on its own page; the dock shows on every page.
+/// An icon of the app list sits on the side page: pointed at from the home page it would be off
+/// screen while the filter takes every other touch, and the player could not go on. The dock
+/// shows on every page.
 Step ShowPageOf(Ref<Home::AppMenuManager::Icon> icon) {
   const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
   if (!ui || icon->Position() != Home::AppCreatePosType::List) co_return;

@@ -70,13 +70,13 @@ Step HomeSystem::OpenEventTopModalProc(Shared<Data::EventData> event, Action<> c
        }},
       {this,
        [inHome] {
-         EventTopModalSetting::UpdateBadgeInfo();
          if (!inHome) return;
          if (const auto list = EventListUI::Instance()) list->UpdateView();
          AppMenuManager::UpdateView({});
        }},
       {this, &HomeSystem::ExecuteLauncherApp}, false, isFromAnniversary);
-  // Until the event screens are built nothing opens, and the home goes on as before.
+  // A hub that could not be built opens nothing: marked as shown, it would keep the notice
+  // widget off and the character silent until the home is left.
   if (!EventTopModalSetting::IsOpenEventTopModal()) {
     if (inHome) {
       _ViewEventOptionSetting(false);

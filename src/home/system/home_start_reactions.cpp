@@ -41,10 +41,7 @@ std::vector<int> IdsOf(const Data::Rows<Data::CallCollectionData>& calls) {
   return ids;
 }
 
-Step GetPhone() {
-  co_await New<Api::CharacterGetPhone>()->Send(QueueType::Sync);
-  HomeSystem::UpdateAppIconBadge(Network::HomeIcon::Phone);
-}
+Step GetPhone() { co_await New<Api::CharacterGetPhone>()->Send(QueueType::Sync); }
 
 }  // namespace
 
@@ -136,7 +133,6 @@ Step HomeSystem::StartReactionProc() {
   }
   SetIsOpenFromTitle(false);
   EventSystemInstance::SetEnabled(true);
-  PlayHomeBgm();
   if (!ViewEventTopView()) {
     StartLeavePlayReactionProc();
     CharacterManager::EnableButton(true);
@@ -162,6 +158,8 @@ Step HomeSystem::ComeBack() {
   co_await Seconds(notCharaSituationWaitTime);
   co_await homeUI->_CloseCharaNoneUI();
   co_await CharacterManager::PlayAppearCharacterProc(notCharaSituationFadeTime);
+  // The signal widget and the touch-visit icon were set for him being out: left so, they would
+  // say he is still away, and hide a waiting visit, until the next refresh.
   option.IsNotCharaSituation = false;
   _UpdatePhoneWaves();
   UpdateSuggestionIcon();
@@ -177,7 +175,10 @@ Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) 
     for (const int id : IdsOf(events)) rows.push_back({id});
     co_await select->Send(QueueType::Sync);
     for (const auto& call : events) Data::CallCollectionManager::Unlock(call->CollectionID());
-    if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
+    if (IsNeedGetPhone(IdsOf(events))) {
+      co_await GetPhone();
+      UpdateAppIconBadge(Network::HomeIcon::Phone);
+    }
     LoadingManager::SetSimpleLoading(false, false, true, false);
     NoticeWidManager::AddNotice(Network::ToastType::Phone, 0, 0);
     co_return;

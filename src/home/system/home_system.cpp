@@ -168,7 +168,8 @@ Step HomeSystem::_UpdateHomeInfo() {
   co_await ShowEventViews();
   HomeUI::ChangeCurrentState(HomeUI::State::Page2);
   co_await While([this] { return homeUI && homeUI->IsPlayingUIAnimation(); });
-  // The refresh hid the touch-visit icon; it comes back when a visit waits.
+  // Step one hid the touch-visit icon, and the home data's own call to show it ran before this
+  // refresh on a start from the title: left hidden, a waiting visit could not be reached.
   UpdateSuggestionIcon();
 }
 
@@ -194,7 +195,9 @@ void HomeSystem::SetCameraModalDepth(int depth) {
 }
 
 Step HomeSystem::CreateBackGround(int imageId) {
-  // The home screen has started building the set's background as it initialised.
+  // The home screen has started building the set's background as it initialised. Made again
+  // while that first making still loads, the first would go on building into the object the
+  // second destroyed.
   if (!IsInitialize()) homeUI->CreateBackGroundObject(imageId);
   co_await While([] { return !HomeUI::IsBgLoaded(); });
   co_await NextFrame();
@@ -260,9 +263,7 @@ Step HomeSystem::_LeaveSceneHome() {
   }
   StopLeavePlayReactionProc();
   StopStartReactionProc();
-  if (const auto home = SceneHome::SceneHome::Instance()) home->StopCallPhoneLoop();
   SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
-  character->Leave();
 }
 
 Step HomeSystem::ShowEventViews() {
@@ -281,6 +282,7 @@ void HomeSystem::OpenAnniversary(int eventId) {
 Step HomeSystem::ShowCharacter() {
   co_await LoadCharacterProc();
   CharacterManager::ActiveCharacter(true);
+  homeUI->SetMessageBoxName(CharacterManager::CharacterName());
   PrepareNotCharaSituation();
 }
 

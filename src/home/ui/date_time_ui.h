@@ -5,8 +5,7 @@
 namespace TAVRO::SceneHome::UI {
 
 /// The phone's clock: weekday, month, day, the 24-hour time and the half of the day, by the
-/// server's clock in the device's time zone. It redraws only when the minute has turned. The home's
-/// clocks leave the half of the day out: beside a 24-hour time it only repeats what the hour says.
+/// server's clock in the device's time zone. It redraws only when the minute has turned.
 class DateTimeUI : public UIBase {
  public:
   Ref<Text> LabelHour() const { return labelHour; }

@@ -48,7 +48,9 @@ class MutedMusic {
 
 }  // namespace
 
-Step HomeUI::PlayLockScreenAnimation() { co_await lockScreenUI->PlayUnlockAnimation(); }
+Step HomeUI::PlayLockScreenAnimation() {
+  if (lockScreenUI) co_await lockScreenUI->PlayUnlockAnimation();
+}
 
 Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
   co_await _PlayHomeAnimation(num, std::move(callback));
@@ -142,7 +144,8 @@ Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
     LoadingManager::SetSimpleLoading(false);
     co_return;
   }
-  // Kept until its outcome is read.
+  // Kept until its outcome is read: gone at the movie's end, it could not say whether the movie
+  // played, and no view would ever be reported.
   viewer->IsAutoDestroy = false;
   {
     const MutedMusic muted;

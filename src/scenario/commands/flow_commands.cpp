@@ -57,10 +57,8 @@ class WaitTap : public Base {
   }
 
  private:
-  /// The auto timer has run out, or a skip ends the wait as it ends every waiting command.
-  bool IsContinuable() const {
-    return (menu && menu->IsMessageContinuable) || main->IsCommandAbort();
-  }
+  /// The auto timer has run out.
+  bool IsContinuable() const { return menu && menu->IsMessageContinuable; }
 };
 ADV_COMMAND("wait_tap", WaitTap)
 

@@ -60,11 +60,9 @@ Step Manager::ExecuteSelect(Ref<Main> runner) {
 void Manager::SetShown(const std::vector<Data>& shown) { currentSelect.SetShown(shown); }
 
 Step Manager::ExecuteSelectForChatLog(Ref<Main> runner, Shared<ChatData::Data> chatData) {
-  const auto first = std::ranges::find_if(
-      currentSelect.Datas, [](const Data& data) { return static_cast<bool>(data.cmd); });
-  if (first == currentSelect.Datas.end()) co_return;
+  if (currentSelect.Datas.empty()) co_return;
   main = runner;
-  const Data answer = *first;
+  const Data answer = currentSelect.Datas.front();
   co_await LogAnswer(runner, currentSelect.Type, answer, chatData);
   if (runner->script) runner->script->JumpByLabel(answer.cmd->Label(), "sel_label", 0);
 }
@@ -121,10 +119,12 @@ StepOf<bool> Manager::OnSelect(Data data) {
     const int owned = TAVRO::Data::ItemDataManager::NoctaCardTotalCount();
     if (owned < data.PurchaseCost()) {
       LoadingManager::SetTouchBlock(false);
-      const bool cancelled =
-          co_await Shop::ShopShortageController::ShortageProc(data.PurchaseCost() - owned);
+      const auto cancelled = std::make_shared<bool>(false);
+      co_await Shop::ShopShortageController::ShortageProc(
+          data.PurchaseCost() - owned, Network::ItemType::NoctaCard, nullptr,
+          {kNoOwner, [cancelled] { *cancelled = true; }}, nullptr, false, nullptr);
       LoadingManager::SetTouchBlock(true);
-      if (cancelled || TAVRO::Data::ItemDataManager::NoctaCardTotalCount() < data.PurchaseCost()) {
+      if (*cancelled || TAVRO::Data::ItemDataManager::NoctaCardTotalCount() < data.PurchaseCost()) {
         co_return false;
       }
     }

@@ -39,9 +39,7 @@ StepOf<Ref<GameObject>> BgSwitch::Cover(Ref<GameObject> prefab, Ref<Transform> p
   if (const auto relay = wipe->GetComponentInChildren<OrbisUtil::Animation::AnimationEventFunc>()) {
     relay->OnEvent = {wipe, [covered](int) { *covered = true; }};
   }
-  // A wipe without its event would never cover: its animation's end stands in.
-  const Ref<Animation> animation = wipe->GetComponentInChildren<Animation>();
-  while (wipe && !*covered && animation && animation->isPlaying()) co_await NextFrame();
+  while (wipe && !*covered) co_await NextFrame();
   if (wipe) SetMoving(wipe, false);
   co_return wipe;
 }

@@ -159,6 +159,8 @@ Step Modal_Tutorial_QN::OnClickReturn() {
   CRISoundManager::SE()->Play(kPageCue);
   if (m_CurrentDisplay == E_Display::DifficultySelect) {
     if (m_ResultData.empty()) {
+      // The rules become the panel in force: left at the settings, every later Return would only
+      // show the rules again, and the player could neither page back nor leave the dialog.
       ShowPanel(E_Display::Tutorial, m_CurrentPage);
     } else {
       InitTabDisplay(E_Display::WindowSelect);

@@ -140,7 +140,7 @@ Step ReplyController::PostAnswer(Data data) {
   }
   if (!setting || !setting->chatData) co_return;
   // A resumed chat goes on from the branch that was taken.
-  const Shared<ScriptData> script = manager->currentScript ? manager->currentScript : main->script;
+  const Shared<ScriptData>& script = manager->currentScript;
   if (const Command* row = script ? script->CurrentCommand() : nullptr) {
     setting->chatData->executeCommandId = row->id;
   }
@@ -153,7 +153,7 @@ Step ExecuteInChat(Ref<Manager> manager, Ref<Main> main) {
   if (type != Info::SelectType::Text && type != Info::SelectType::Stamp) co_return;
   const Ref<TalkViewController> talk = main->CurrentSnsTalkVC;
   // A reader who scrolled up first comes back to the newest entry.
-  while (talk && talk->IsWaitSelect() && !main->IsCommandAbort()) co_await NextFrame();
+  while (talk && talk->IsWaitSelect()) co_await NextFrame();
   if (!talk || !talk->InputForm()) co_return;
   const Info& info = manager->CurrentSelect();
   if (type == Info::SelectType::Stamp) {

@@ -50,15 +50,12 @@ Step Controller::Execute(Info info) {
   EventSystemInstance::SetEnabled(false);
   co_await InOut(true);
   EventSystemInstance::SetEnabled(true);
-  // Without buttons no pick can come: the story would stand still until it was skipped.
-  while (!buttons.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
+  while (!bFinished && !main->IsCommandAbort()) co_await NextFrame();
   EventSystemInstance::SetEnabled(false);
-  // An aborted block takes its buttons away at once: left there, the answers of a block that has
-  // ended would still stand, and the next block's would be laid out beside them.
-  if (!main->IsCommandAbort()) {
-    co_await Seconds(kHoldAfterPick);
-    co_await InOut(false);
-  }
+  // An aborted block ends the play, which takes the screen with its buttons.
+  if (main->IsCommandAbort()) co_return;
+  co_await Seconds(kHoldAfterPick);
+  co_await InOut(false);
   for (const Ref<Button>& button : buttons) {
     if (button) Destroy(button->gameObject());
   }
