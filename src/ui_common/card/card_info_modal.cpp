@@ -191,8 +191,7 @@ Step CardInfoModal::ShowBigScale(Ref<ContactsBigScaleCardModal> viewer) {
 void CardInfoModal::GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) {
   if (goTree) {
     EnhanceTreeOption::collectionId = collectionId;
-    const Shared<Data::CardData> card = Card();
-    EnhanceTreeOption::cardData.SetDataByCardId(card ? card->row().card_id : cardId, isChara);
+    EnhanceTreeOption::cardData.SetDataByCardId(Card()->row().card_id, isChara);
     EnhanceTreeOption::preModal().push_back(gameObject());
     goTree();
     return;
