@@ -87,8 +87,6 @@ bool CardInfoModal::Show(Shared<Card> data, Action<> onClosed, Action<> onCloseB
                          bool rewardInfo, bool useTeamDataSin, Action<> tree,
                          Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
   if (!IsShowable(data)) {
-    isClosing = true;
-    gameObject()->SetActive(false);
     Destroy(gameObject());
     onClosed();
     return false;
