@@ -53,8 +53,9 @@ class AppMenuManager : public BehaviourBase {
   static Ref<AppMenuManager> Instance();
 
   /// Brings the saved layout up to date with the master table and the running events, saves it
-  /// and makes the icons anew. Without the master's home icons the home stays without icons.
-  void CreateAppMenus();
+  /// and makes the icons anew; ends once they rest where the layouts put them. Without the master's
+  /// home icons the home stays without icons.
+  Step CreateAppMenus();
   /// The layout brought up to date, with the re-run gachas and re-run events taken out of the
   /// running event icons.
   static AppIconLayouts GetAppIconLayouts(bool bSaveLayout);
@@ -73,8 +74,9 @@ class AppMenuManager : public BehaviourBase {
   /// Redraws the badges of that app's icons and of every event icon, or of all for HomeIcon{}.
   void UpdatePlayableInfo(Network::HomeIcon app);
   static void UpdateView(Network::HomeIcon homeIcon);
+  /// Clears the badges of the app pages' icons.
   static void ResetBadge();
-  /// The icon of that app on the app pages, else on the dock's row; empty when there is none.
+  /// The first icon of that app on the app pages; empty when there is none.
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
   /// Every icon of the pages and the dock's row, pages first.
   std::vector<Ref<Icon>> Icons() const;

@@ -286,6 +286,8 @@ void MenuIconBase::SetPartsActive(bool active) {
 void MenuIconBase::HideIcon() {
   hidden = true;
   if (const auto pill = LimitPill()) bVisibleTimeLimit = pill->activeSelf();
+  // Every part goes, not only the picture, the name and the badge: a state mark, the friend
+  // badge or a glow left on would float over the empty place while the app is away.
   SetPartsActive(false);
   SetButtonInteractable(button, false);
   SetActiveReproduce(false);
