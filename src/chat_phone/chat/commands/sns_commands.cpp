@@ -204,8 +204,8 @@ class SnsStart : public SnsBase {
   static constexpr float kShopReturnFadeSeconds = 0.5f;
 
   /// A story that chats makes its room from the scene's template among the stage's directions,
-  /// under the story's menu. It goes behind the effects already there: a fade that covers the
-  /// stage before the chat opens would otherwise leave the room showing over it.
+  /// under the story's menu. It goes first there, behind the screen filter: last, it would stand
+  /// over every fade and flash of the chat, which could then no longer cover it.
   static void OpenRoomOverStory(PlaySetting& setting) {
     const Ref<GameObject> made = Instantiate(setting.snsRoomPrefab, setting.transDirectionRoot);
     made->transform()->SetAsFirstSibling();
