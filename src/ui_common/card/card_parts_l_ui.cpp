@@ -59,8 +59,7 @@ void CardPartsLUI::Init(Shared<Data::CardFragmentData> _cardData, Ref<GameObject
 void CardPartsLUI::ShowStars(int rarity) {
   SetActive(starObj, false);
   CardMarks::ClearStars(starRootObj, starObj);
-  for (int i = 0; starObj && starRootObj && i < rarity; ++i)
-    Instantiate(Ref<GameObject>(starObj), Ref<Transform>(starRootObj))->SetActive(true);
+  for (int i = 0; i < rarity; ++i) Instantiate(starObj, starRootObj)->SetActive(true);
 }
 
 }  // namespace TAVRO::Common::Card

@@ -24,8 +24,8 @@ class CardPartsLUI : public UIBase {
 
   OptionalRef<RawImage> image;
   OptionalRef<Text> charaNameText;
-  OptionalRef<Transform> starRootObj;
-  OptionalRef<GameObject> starObj;
+  Ref<Transform> starRootObj;
+  Ref<GameObject> starObj;
   OptionalRef<Animation> rarityAnm;
   OptionalRef<GameObject> movieStillMarkObj;
 

@@ -23,10 +23,8 @@ int HeldOf(const Data::CardFragmentData& parts) {
 COMPONENT(ModalCardParts)
 
 void ModalCardParts::Awake() {
-  if (canvas) {
-    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
   SetText(textNameCardParts, "");
   SetText(textSentence, "");
   SetText(textProgress, "");
@@ -45,26 +43,22 @@ void ModalCardParts::OnDestroy() {
 bool ModalCardParts::SetContent(const Shared<Data::CardFragmentData>& parts,
                                 bool isMovieStillMark) {
   if (!parts || !parts->master_fragment()) return false;
-  if (cardImage) cardImage->Init(parts, cardImageDefault, isMovieStillMark);
+  cardImage->Init(parts, cardImageDefault, isMovieStillMark);
   const auto item = Data::ItemDataManager::Get(parts->master_fragment()->item_id);
   if (const auto master = item ? item->MasterData() : nullptr) {
     SetText(textNameCardParts, master->title);
     SetText(textSentence, master->detail);
   }
   const int need = parts->master_fragment()->need_num;
-  if (slider) {
-    slider->maxValue = static_cast<float>(need);
-    slider->SetValueWithoutNotify(static_cast<float>(HeldOf(*parts)));
-  }
+  slider->maxValue = static_cast<float>(need);
+  slider->SetValueWithoutNotify(static_cast<float>(HeldOf(*parts)));
   SetText(textProgress,
           Format(LocalizeManager::Get("GACHA_MODAL_CARDPARTS_PROGRESS"), HeldOf(*parts), need));
-  if (eventTriggerBack) {
-    SetEventTriggerOnClick(eventTriggerBack,
-                           {this, [this] {
-                              Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-                              OnClick_Close();
-                            }});
-  }
+  SetEventTriggerOnClick(eventTriggerBack,
+                         {this, [this] {
+                            Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
+                            OnClick_Close();
+                          }});
   return true;
 }
 
@@ -74,10 +68,8 @@ void ModalCardParts::Init(Shared<Data::CardFragmentData> fragmentData, Action<> 
   SetActive(cancelButton, false);
   SetActive(compositeButton, false);
   SetContent(fragmentData, isMovieStillMark);
-  if (closeButton) {
-    closeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CLOSE"),
-                      {this, &ModalCardParts::OnClick_Close});
-  }
+  closeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CLOSE"),
+                    {this, &ModalCardParts::OnClick_Close});
   onClose = std::move(close);
   BackButtonManager::SetBackAction({this, &ModalCardParts::OnClick_Close});
 }
@@ -88,15 +80,11 @@ void ModalCardParts::Init(Shared<Data::CardFragmentData> fragmentData, Action<> 
   SetActive(cancelButton, true);
   SetActive(compositeButton, true);
   const bool known = SetContent(fragmentData, isMovieStillMark);
-  if (cancelButton) {
-    cancelButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CANCEL"),
-                       {this, &ModalCardParts::OnClick_Close});
-  }
+  cancelButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_CANCEL"),
+                     {this, &ModalCardParts::OnClick_Close});
   const int itemId = known ? fragmentData->master_fragment()->item_id : -1;
-  if (compositeButton) {
-    compositeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_COMPOSITE"),
-                          {this, [this, itemId] { OnClick_Composite(itemId); }});
-  }
+  compositeButton->Init(LocalizeManager::Get("CARDPARTS_DETAIL_COMPOSITE"),
+                        {this, [this, itemId] { OnClick_Composite(itemId); }});
   SetActive(compositeButton,
             known && HeldOf(*fragmentData) >= fragmentData->master_fragment()->need_num);
   onClose = std::move(close);

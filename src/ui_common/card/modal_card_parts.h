@@ -37,18 +37,18 @@ class ModalCardParts : public UIBase {
   bool SetContent(const Shared<Data::CardFragmentData>& fragmentData, bool isMovieStillMark);
   Step Run();
 
-  OptionalRef<engine::Canvas> canvas;
+  Ref<engine::Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
   OptionalRef<Text> textNameCardParts;
   OptionalRef<Text> textSentence;
-  OptionalRef<Slider> slider;
+  Ref<Slider> slider;
   OptionalRef<Text> textProgress;
-  OptionalRef<Common::Card::CardPartsLUI> cardImage;
+  Ref<Common::Card::CardPartsLUI> cardImage;
   OptionalRef<GameObject> cardImageDefault;
-  OptionalRef<Button> closeButton;
-  OptionalRef<Button> cancelButton;
-  OptionalRef<Button> compositeButton;
-  OptionalRef<engine::EventTrigger> eventTriggerBack;
+  Ref<Button> closeButton;
+  Ref<Button> cancelButton;
+  Ref<Button> compositeButton;
+  Ref<engine::EventTrigger> eventTriggerBack;
   bool isFinished = false;
   Action<> onClose;
   Action<> onComposite;

@@ -47,12 +47,12 @@ COMPONENT(APRecoveryManager)
 
 int APRecoveryManager::Ap() {
   const auto item = ApItem();
-  return item && item->Data ? item->Data->TotalCount() : 0;
+  return item ? item->Data->TotalCount() : 0;
 }
 
 void APRecoveryManager::SetAp(int value) {
   const auto item = ApItem();
-  if (item && item->Data) item->Data->free_count = value - item->Data->paid_count;
+  if (item) item->Data->free_count = value - item->Data->paid_count;
 }
 
 bool APRecoveryManager::IsRecoverying() {

@@ -82,7 +82,6 @@ void HeaderCommon::UpdateHeaderInfo() {
 // The refills run on the persistent host, so that they outlive the screen; their end re-arms the
 // one-shot plus button, if the counter is still there.
 void HeaderCommon::OnClick_Ap() {
-  if (!apSupplyController) return;
   SceneManager::StartCoroutineByInstance(
       apSupplyController->Supply({this, [this] {
                                     if (ap)
@@ -93,7 +92,6 @@ void HeaderCommon::OnClick_Ap() {
 
 void HeaderCommon::OnClick_Virtual() {
   OnVirtualPlusButton();
-  if (!virtualSupplyController) return;
   SceneManager::StartCoroutineByInstance(virtualSupplyController->Supply(
       {this,
        [this] {

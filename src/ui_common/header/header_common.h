@@ -42,9 +42,9 @@ class HeaderCommon : public UIBase {
   OptionalRef<Button> buttonHome;
   OptionalRef<Billing> billingCurrency;
   OptionalRef<Virtual> virtualCurrency;
-  OptionalRef<Shop::ShopSupplyVirtualController> virtualSupplyController;
+  Ref<Shop::ShopSupplyVirtualController> virtualSupplyController;
   OptionalRef<AP> ap;
-  OptionalRef<Shop::ShopSupplyApController> apSupplyController;
+  Ref<Shop::ShopSupplyApController> apSupplyController;
   FIELDS(HeaderCommon, buttonHome, billingCurrency, virtualCurrency, virtualSupplyController, ap,
          apSupplyController, OnApSupplyFinished, OnVirtualSupplyFinished, OnVirtualPlusButton,
          OnBillingPlusButton, isEventTop)

@@ -41,9 +41,7 @@ void ModalHowToGetCard::Awake() {
 }
 
 // The back key presses the close button, sound and all.
-void ModalHowToGetCard::ClickClose() {
-  if (buttonClose) buttonClose->EngineButton()->onClick.Invoke();
-}
+void ModalHowToGetCard::ClickClose() { buttonClose->EngineButton()->onClick.Invoke(); }
 
 void ModalHowToGetCard::OnEnable() {
   BackButtonManager::SetBackAction({this, &ModalHowToGetCard::ClickClose});
@@ -62,7 +60,7 @@ Step ModalHowToGetCard::Open() {
 }
 
 Step ModalHowToGetCard::Close() {
-  if (modalBlur) modalBlur->Close();
+  modalBlur->Close();
   if (anmInOut) co_await anmInOut->Out();
 }
 
@@ -85,28 +83,23 @@ Step HowToGetCardController::Open(int cardId) {
   const Action<> finish{dialog, [weak] {
                           if (const auto controller = weak.lock()) controller->Finish();
                         }};
-  if (dialog->buttonClose)
-    dialog->buttonClose->Init(LocalizeManager::Get("HOWTOGET_CARD_CLOSE"), finish);
-  if (dialog->buttonBg) {
-    dialog->buttonBg->seId = Util::Sound::SeId::Cancel;
-    dialog->buttonBg->SetButtonListener(finish);
-  }
+  dialog->buttonClose->Init(LocalizeManager::Get("HOWTOGET_CARD_CLOSE"), finish);
+  dialog->buttonBg->seId = Util::Sound::SeId::Cancel;
+  dialog->buttonBg->SetButtonListener(finish);
   dialog->gameObject()->SetActive(true);
 
   const auto& tables = Network::ResponseCache::Tables();
   const auto chara = tables.GetCharaCard(cardId);
   const auto memory = chara ? nullptr : tables.GetMemoryCard(cardId);
   const std::string name = chara ? chara->card_name : memory ? memory->card_name : "";
-  if (const Ref<Text> label = dialog->textCardName) {
-    UIBase::SetText(label, Common::MessageUtility::GetEllipsis(
-                               name, label, label->transform()->rect().size(), 1, false));
-  }
+  const Ref<Text> label = dialog->textCardName;
+  UIBase::SetText(label, Common::MessageUtility::GetEllipsis(
+                             name, label, label->transform()->rect().size(), 1, false));
   const Ref<GameObject> card = Instantiate(dialog->cardLSPrefab, dialog->transCardRoot);
-  if (const auto cardUi = card->GetComponent<Common::Card::CardLUI>()) {
-    cardUi->Init(memory ? Common::Card::CardLUI::Type::MemoryNoUser
-                        : Common::Card::CardLUI::Type::CharacterNoUser,
-                 cardId, -1, {}, -1, false, true);
-  }
+  card->GetComponent<Common::Card::CardLUI>()->Init(
+      memory ? Common::Card::CardLUI::Type::MemoryNoUser
+             : Common::Card::CardLUI::Type::CharacterNoUser,
+      cardId, -1, {}, -1, false, true);
   SetRows();
   return RunCardDialog(self);
 }

@@ -39,16 +39,16 @@ class ModalHowToGetCard : public UIBase {
 
   Ref<GameObject> buttonHowToGetPrefab;
   Ref<GameObject> cardLSPrefab;
-  OptionalRef<::Common::Modal::ModalBlur> modalBlur;
+  Ref<::Common::Modal::ModalBlur> modalBlur;
   OptionalRef<Canvas> canvas;
-  OptionalRef<Button> buttonBg;
+  Ref<Button> buttonBg;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<Text> textTitle;
   OptionalRef<Text> textMessage;
-  OptionalRef<Text> textCardName;
+  Ref<Text> textCardName;
   Ref<Transform> transButtonRoot;
   Ref<Transform> transCardRoot;
-  OptionalRef<Button> buttonClose;
+  Ref<Button> buttonClose;
   OptionalRef<Text> textNone;
   OptionalRef<GameObject> buttonParts;
   OptionalRef<Image> partsIcon;

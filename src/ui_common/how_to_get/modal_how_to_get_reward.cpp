@@ -81,14 +81,10 @@ void ModalHowToGetReward::Awake() {
   CanvasExtension::SetCanvasCamera(canvas);
   SetText(textTitle, LocalizeManager::Get("HOWTOGET_REWARD_TITLE"));
   SetText(textMessage, LocalizeManager::Get("HOWTOGET_REWARD_MESSAGE"));
-  if (buttonClose) {
-    buttonClose->Init(LocalizeManager::Get("HOWTOGET_REWARD_CLOSE"),
-                      {this, &ModalHowToGetReward::Close});
-  }
-  if (buttonOutSide) {
-    buttonOutSide->seId = Util::Sound::SeId::Cancel;
-    buttonOutSide->SetButtonListener({this, &ModalHowToGetReward::Close});
-  }
+  buttonClose->Init(LocalizeManager::Get("HOWTOGET_REWARD_CLOSE"),
+                    {this, &ModalHowToGetReward::Close});
+  buttonOutSide->seId = Util::Sound::SeId::Cancel;
+  buttonOutSide->SetButtonListener({this, &ModalHowToGetReward::Close});
   SetActive(textFragmentNum, false);
 }
 
@@ -125,7 +121,7 @@ Step ModalHowToGetReward::Open(Collection _collection, TargetAccess _targetAcces
   while (self && !bFinished) co_await NextFrame();
   if (!self) co_return;
   BackButtonManager::DelBackAction({this, &ModalHowToGetReward::Close});
-  if (blur) blur->Close();
+  blur->Close();
   if (anmInOut) co_await anmInOut->Out();
   if (self) Destroy(gameObject());
 }
@@ -209,7 +205,8 @@ void ModalHowToGetReward::DrawIcon(int charaId) {
       SetActive(goFrameDefault, true);
       SetActive(imageFrame, false);
       SetActive(goRareEffect, false);
-      const bool rare = tables.GetFrame(id) && tables.GetFrame(id)->IsEffect();
+      const auto frame = tables.GetFrame(id);
+      const bool rare = frame && frame->IsEffect();
       Common::UserIconFrameLoader::Load(Common::UserIconFrameLoader::IconType::Large, id,
                                         {this, [this, rare](Ref<Texture> texture) {
                                            if (!texture) return;
@@ -297,8 +294,7 @@ void ModalHowToGetReward::SetCardRoutes(int cardId) {
          }});
   }
   const auto fragment = Data::CardDataManager::GetCardFragmentByCardIdIncludeNoHave(cardId);
-  const auto master = fragment ? fragment->master_fragment() : nullptr;
-  if (!master) return;
+  if (!fragment) return;
   const auto target =
       targetAccess->GetTypeAndId(Network::TaTargetType::Item, fragment->fragment->item_id);
   if (!target) return;
@@ -310,8 +306,9 @@ void ModalHowToGetReward::SetCardRoutes(int cardId) {
                                        bDestroyBySelect, {this, &ModalHowToGetReward::AfterJump});
                                  }});
   SetActive(textFragmentNum, true);
-  SetText(textFragmentNum, Format(LocalizeManager::Get("HOWTOGET_REWARD_FRAGMENT"),
-                                  fragment->fragment->have_num, master->need_num));
+  SetText(textFragmentNum,
+          Format(LocalizeManager::Get("HOWTOGET_REWARD_FRAGMENT"), fragment->fragment->have_num,
+                 fragment->master_fragment()->need_num));
 }
 
 void ModalHowToGetReward::SetItemTargetAccess() {

@@ -59,13 +59,13 @@ class ModalHowToGetReward : public UIBase {
 
   std::vector<OptionalRef<Sprite>> iconTextures;  // By collection type; empty where none.
   Ref<GameObject> buttonHowToGetPrefab;
-  OptionalRef<::Common::Modal::ModalBlur> blur;
+  Ref<::Common::Modal::ModalBlur> blur;
   OptionalRef<Canvas> canvas;
-  OptionalRef<Button> buttonOutSide;
+  Ref<Button> buttonOutSide;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<Text> textTitle;
   OptionalRef<Text> textMessage;
-  OptionalRef<Button> buttonClose;
+  Ref<Button> buttonClose;
   OptionalRef<Image> iconReward;
   OptionalRef<GameObject> rectCostume;
   OptionalRef<RawImage> iconCostume;

@@ -59,7 +59,7 @@ void TabViewController::Select(int index, bool flag) {
   if (index != selectOld) {
     selectOld = index;
     const bool hasLine = index >= 0 && index < static_cast<int>(transLines.size());
-    if (hasLine && transLines[index] && imageTabLine) {
+    if (hasLine && transLines[index]) {
       const Vec2 from = imageTabLine->transform()->anchoredPosition;
       const Vec2 to = transLines[index]->anchoredPosition;
       TweenPosition::Begin(imageTabLine->gameObject(), Vec3(from.x, from.y, 0), Vec3(to.x, to.y, 0),
