@@ -4,6 +4,7 @@
 
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
+#include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Select::Text {
@@ -24,7 +25,9 @@ void Button::Init(Data shown, Color colorSelected) {
     anmInOut->Out(nullptr, true);
   }
   const std::string original = data.cmd->Text();
-  const std::string text = MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(original));
+  // The player's name stands in for its token here too: the button would show the token itself.
+  const std::string text =
+      Message::ReplaceName(MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(original)));
   SetText(textSelect, text);
   if (text.empty()) {
     Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
