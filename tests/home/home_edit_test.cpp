@@ -210,6 +210,36 @@ TEST_F(HomeEditTest, DockIconsChangePlacesAmongThemselvesAndAPageIconRestingOnOn
   EXPECT_THAT(SavedPage(), ::testing::Not(::testing::Contains(HomeIcon::Phone)));
 }
 
+TEST_F(HomeEditTest, AnIconJoinsTheDockWhileItTouchesItAndNotOnceItHasLeft) {
+  ReachEditingHome();
+  const engine::Rect dock = engine::ScreenRect(*GameObject::Find("DockBar")->transform());
+  // Carried over the dock and back to its place, it stays on its page.
+  const Vec2 chat = driver.Locate("AppPage1/Icon_Chat/Button");
+  driver.Press(chat);
+  driver.Seconds(0.4f);
+  driver.MoveTo(chat + Vec2(0, -40));
+  driver.MoveTo(dock.center());
+  driver.Frames(3);
+  driver.MoveTo(chat);
+  driver.Frames(3);
+  driver.Release();
+  driver.Frames(2);
+  EXPECT_THAT(SavedDock(), ElementsAre(HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card));
+
+  // Let go above the dock, the icon the finger carries still lying over it: it joins.
+  driver.Seconds(0.3f);
+  const Vec2 phone = driver.Locate("AppPage1/Icon_Phone/Button");
+  driver.Press(phone);
+  driver.Seconds(0.4f);
+  driver.MoveTo(phone + Vec2(0, -40));
+  driver.MoveTo(Vec2(dock.center().x, dock.max().y + 40));
+  driver.Frames(3);
+  driver.Release();
+  driver.Frames(2);
+  EXPECT_THAT(SavedDock(),
+              ElementsAre(HomeIcon::Quest, HomeIcon::Gacha, HomeIcon::Card, HomeIcon::Phone));
+}
+
 TEST_F(HomeEditTest, AnIconLiftsAfterAThirdOfASecondAndLetGoWhereItIsSettlesBack) {
   ReachEditingHome();
   const auto chat = AppMenuManager::Instance()->GetIcon(HomeIcon::Chat);

@@ -501,14 +501,4 @@ Step AppMenuManager::ReinstallApp(bool skipAnim) {
   if (self && self->uninstalledIconInfo == icon) self->uninstalledIconInfo = nullptr;
 }
 
-bool AppMenuManager::IsOverUninstallZone(Vec2 point) {
-  const auto self = Instance();
-  return self && self->uninstallZone->Contains(point);
-}
-
-bool AppMenuManager::IsOverDock(Vec2 point) {
-  const auto self = Instance();
-  return self && self->appIconDockUI->Contains(point);
-}
-
 }  // namespace TAVRO::Home

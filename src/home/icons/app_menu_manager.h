@@ -107,10 +107,9 @@ class AppMenuManager : public BehaviourBase {
   /// The app the player last opened from the home, for the character's reactions.
   static Network::HomeIcon ExeAppType();
 
-  // Edits. An icon held over another of its grid for a moment takes its place; held over the
-  // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
-  // character has had his word
-  // (HomeSystem::UnInstallAppProc).
+  // Edits. An icon held on another of its grid for a moment takes its place; let go on the dock
+  // it joins the dock; let go on the uninstall zone its app is uninstalled until the character
+  // has had his word (HomeSystem::UnInstallAppProc). The icons' trigger areas tell what they touch.
   static void ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon);
   static void MoveAppIconToDock(const Ref<Icon>& icon);
   static void UnInstallAppIcon(const Ref<Icon>& uninstall_icon);
@@ -118,9 +117,6 @@ class AppMenuManager : public BehaviourBase {
   static Step ReinstallApp(bool skipAnim);
   /// An uninstalled app waits to come back.
   bool IsUninstalling() const { return static_cast<bool>(uninstalledIconInfo); }
-  /// The uninstall zone or the dock's row lies under the screen point.
-  static bool IsOverUninstallZone(Vec2 point);
-  static bool IsOverDock(Vec2 point);
 
  protected:
   void Awake() override;

@@ -130,7 +130,7 @@ void CardSUI::InitRecord(const Shared<Row>& row, bool chara, int lv, Action<> on
   memoryCardData = nullptr;
   LookUpRecord();
   std::string code;
-  if (const auto shown = Shown(); shown && WithMaster(shown)) code = shown->master().card_code;
+  if (const auto shown = Shown()) code = shown->master().card_code;
   Init(std::move(code), row ? row->image_no : 0, lv, std::move(onClick), std::move(onLongPressInit),
        std::move(onLongPress), std::move(iconLoaded), std::move(tagName), count_, loadingCardId);
 }
