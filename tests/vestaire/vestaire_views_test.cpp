@@ -146,7 +146,7 @@ TEST_F(VestaireViewsTest, AFullBodyViewThatCannotLoadItsPuppetGoesBackToTheNorma
 
 TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
   ReachWardrobe();
-  driver.Tap("ProfileButton");
+  driver.Tap(ByText("Profile"));
   driver.WaitFor(ByText("Polished brass"));
   driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
   driver.Seconds(1);
@@ -199,6 +199,8 @@ TEST_F(VestaireViewsTest, TheItemRoutesTreeButtonLeadsToTheCardsTreeOnlyWhenTheC
   dialog->Set(notHeld);
   const Coroutine opening = Start(dialog->In());
   driver.WaitUntil([&] { return !opening.IsRunning(); }, "the dialog");
+  EXPECT_TRUE(driver.IsVisible(ByText("How to Get")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Grow the card to earn it.")));
   Shot("vestaire_item_how_to_get");
   driver.Tap("HowToGetItemModal/Sheet/Tree");
   driver.Frames(10);

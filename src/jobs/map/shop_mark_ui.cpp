@@ -59,7 +59,6 @@ void ShopMarkUI::Initialize(Shared<MasterJob> row) {
   if (!row) return;
   jobData = row;
   gameObject()->name = fmt::format("Shop{}", row->job_id);
-  ShopIconGenerator::GenerateIcon(iconShop, row->job_code);
   UpdateInfo(false);
 }
 

@@ -87,8 +87,6 @@ bool CardInfoModal::Show(Shared<Card> data, Action<> onClosed, Action<> onCloseB
                          bool rewardInfo, bool useTeamDataSin, Action<> tree,
                          Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
   if (!IsShowable(data)) {
-    isClosing = true;
-    gameObject()->SetActive(false);
     Destroy(gameObject());
     onClosed();
     return false;
@@ -168,9 +166,7 @@ Step CardInfoModal::CloseProc() {
 
 void CardInfoModal::BigImage(BigScaleData data) {
   const Ref<ContactsBigScaleCardModal> viewer =
-      scal ? Instantiate(Ref<GameObject>(scal))->GetComponent<ContactsBigScaleCardModal>()
-           : nullptr;
-  if (!viewer) return;
+      Instantiate(scal)->GetComponent<ContactsBigScaleCardModal>();
   bigScale = viewer;
   // Weak: the viewer holds its own end action, which must not keep it.
   const Weak<ContactsBigScaleCardModal> own = viewer;

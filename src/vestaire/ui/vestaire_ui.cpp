@@ -66,7 +66,6 @@ void VestaireUI::Initialize(std::string title, Action<> prev_scene_action,
 void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> back_home_action) {
   if (dressupMenuMng) dressupMenuMng->Initialize();
   if (profileButtonUI) profileButtonUI->Initialize();
-  if (modalMng) modalMng->Initialize();
   if (messageBox) {
     messageBox->Initialize();
     messageBox->gameObject()->SetActive(false);
@@ -246,17 +245,13 @@ Step SetUpSettingsUI::PlayButtonProc() {
   LoadingManager::SetSimpleLoading(false);
 }
 
-void ProfileButtonUI::Initialize() {
-  SetButtonListener(button, {this, &ProfileButtonUI::OnClick});
-  SetText(text, LocalizeManager::Get("VESTAIRE_BUTTON_PROFILE"));
-}
+void ProfileButtonUI::Initialize() { SetButtonListener(button, {this, &ProfileButtonUI::OnClick}); }
 
 void ProfileButtonUI::OnClick() {
   SePlayer::PlaySE(SeId::DecideSmall);
   if (const auto modals = VestaireModalManager::Instance()) modals->OpenProfileModal();
 }
 
-// Nothing to ready: a dialog of the screen is readied by whatever opens it.
 void VestaireModalManager::Initialize() {}
 
 void VestaireModalManager::OpenBigScaleIllustration(Ref<Texture> illustration) {

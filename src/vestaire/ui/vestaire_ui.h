@@ -72,7 +72,7 @@ class ProfileButtonUI : public UIBase {
 class VestaireModalManager : public UIBase {
  public:
   static Ref<VestaireModalManager> Instance();
-  /// Readies the screen's own dialogs, which close on this manager.
+  /// Does nothing: each dialog of the screen is readied by whatever opens it.
   void Initialize();
   /// Fills the profile with the shown character's row; nothing without the dialog.
   void OpenProfileModal();
