@@ -34,6 +34,11 @@ class Graphic : public DrawComponent {
   virtual void FillMesh(Mesh& mesh, const MeshContext& context) = 0;
   /// FillMesh, then the enabled mesh modifiers of the same object in their order.
   void BuildMesh(Mesh& mesh, const MeshContext& context);
+  /// As FillMesh and BuildMesh, but the mesh is given where the graphic or a modifier keeps it, so
+  /// that an unchanged one is not copied; otherwise `scratch` holds it. It holds until the graphic
+  /// or its modifiers change or are drawn again.
+  virtual const Mesh& FilledMesh(Mesh& scratch, const MeshContext& context);
+  const Mesh& BuiltMesh(Mesh& scratch, const MeshContext& context);
 
   /// The size that the content asks of a layout group.
   virtual Vec2 PreferredSize() { return Vec2(0); }
@@ -57,6 +62,9 @@ class MeshModifier : public DrawComponent {
   MeshModifier() : DrawComponent(Role::MeshModifier) {}
 
   virtual void ModifyMesh(Mesh& mesh) = 0;
+  /// As ModifyMesh, leaving `mesh` as it is: the result is `scratch` or one the modifier keeps.
+  /// `mesh` may be `scratch`.
+  virtual const Mesh& ModifiedMesh(const Mesh& mesh, Mesh& scratch);
   /// See MeshContext::reach.
   virtual float reach() const { return 0; }
 };

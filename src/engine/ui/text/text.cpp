@@ -138,7 +138,7 @@ float Text::RasterDensity(float pixelsPerUnit) {
   return density_;
 }
 
-void Text::FillMesh(Mesh& mesh, const MeshContext& context) {
+const Mesh& Text::KeptMesh(const MeshContext& context) {
   const TextLayout& lines = LayoutIn(context.rect.size());
   const TextMesh::Look look{{context.rect.x, context.rect.max().y},
                             color,
@@ -148,7 +148,7 @@ void Text::FillMesh(Mesh& mesh, const MeshContext& context) {
     mesh_.Build(shaped_, lines, look);
     meshLook_ = look;
   }
-  mesh = mesh_.mesh();
+  return mesh_.mesh();
 }
 
 }  // namespace engine
