@@ -30,7 +30,7 @@ class EmojiText : public PictureText, public EmojiMarkup {
 
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
   // The shakes move the text's own mesh each frame, so it is copied.
-  const Mesh& FilledMesh(Mesh& scratch, const MeshContext& context) override {
+  KeptMesh FilledMesh(Mesh& scratch, const MeshContext& context) override {
     return Graphic::FilledMesh(scratch, context);
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/graphics/draw_component.h"
@@ -15,6 +17,17 @@ struct MeshContext {
   /// graphic that can keep them empty there does (a text, in its glyph page).
   float reach = 0;
 };
+
+/// A mesh where a graphic or a modifier keeps it, and a number that is new whenever it is made
+/// anew: what is made from it need be made again only when the number changes. 0 stands for a mesh
+/// that no one keeps, which must be compared whole.
+struct KeptMesh {
+  const Mesh& mesh;
+  uint64_t version = 0;
+};
+
+/// A number no kept mesh had before.
+uint64_t NewMeshVersion();
 
 /// Where something is drawn among the rest of one camera's picture.
 struct SortKey {
@@ -37,8 +50,8 @@ class Graphic : public DrawComponent {
   /// As FillMesh and BuildMesh, but the mesh is given where the graphic or a modifier keeps it, so
   /// that an unchanged one is not copied; otherwise `scratch` holds it. It holds until the graphic
   /// or its modifiers change or are drawn again.
-  virtual const Mesh& FilledMesh(Mesh& scratch, const MeshContext& context);
-  const Mesh& BuiltMesh(Mesh& scratch, const MeshContext& context);
+  virtual KeptMesh FilledMesh(Mesh& scratch, const MeshContext& context);
+  KeptMesh BuiltMesh(Mesh& scratch, const MeshContext& context);
 
   /// The size that the content asks of a layout group.
   virtual Vec2 PreferredSize() { return Vec2(0); }
@@ -64,7 +77,7 @@ class MeshModifier : public DrawComponent {
   virtual void ModifyMesh(Mesh& mesh) = 0;
   /// As ModifyMesh, leaving `mesh` as it is: the result is `scratch` or one the modifier keeps.
   /// `mesh` may be `scratch`.
-  virtual const Mesh& ModifiedMesh(const Mesh& mesh, Mesh& scratch);
+  virtual KeptMesh ModifiedMesh(KeptMesh mesh, Mesh& scratch);
   /// See MeshContext::reach.
   virtual float reach() const { return 0; }
 };

@@ -188,8 +188,8 @@ void PassBuilder::AddItem(const DrawOrder::Item& item, const BatchState& inherit
   if (!(pixelsPerUnit > 0) || std::isinf(pixelsPerUnit)) return;
   const MeshContext context{item.placement.rect, pixelsPerUnit};
   // Read where the graphic keeps it: most graphics are unchanged from the frame before.
-  const Mesh& mesh = item.modified ? item.graphic->BuiltMesh(mesh_, context)
-                                   : item.graphic->FilledMesh(mesh_, context);
+  const Mesh& mesh = item.modified ? item.graphic->BuiltMesh(mesh_, context).mesh
+                                   : item.graphic->FilledMesh(mesh_, context).mesh;
   const Color tint = item.graphic->tint.WithAlpha(item.graphic->tint.a * item.scope.alpha);
   const auto add = [&](size_t begin, size_t end, const Paint& paint) {
     if (begin >= end) return;

@@ -91,22 +91,25 @@ std::optional<Quad> ReadQuad(std::span<const Vertex> v) {
 COMPONENT(Shadow)
 COMPONENT(Outline)
 
-void Shadow::ModifyMesh(Mesh& mesh) { mesh = ModifiedMesh(mesh, mesh); }
+void Shadow::ModifyMesh(Mesh& mesh) { mesh = ModifiedMesh({mesh}, mesh).mesh; }
 
-const Mesh& Shadow::ModifiedMesh(const Mesh& mesh, Mesh&) {
+KeptMesh Shadow::ModifiedMesh(KeptMesh mesh, Mesh&) {
   if (!IsMadeOf(mesh)) {
-    KeepOriginal(mesh);
+    KeepOriginal(mesh.mesh);
+    originalVersion_ = mesh.version;
     made_.Clear();
     AddEffect(made_);
     madeWith_ = std::pair(effectColor, effectDistance);
+    madeVersion_ = NewMeshVersion();
   }
-  return made_;
+  return {made_, madeVersion_};
 }
 
-bool Shadow::IsMadeOf(const Mesh& mesh) const {
-  return madeWith_ == std::pair(effectColor, effectDistance) &&
-         SameVertices(mesh.vertices, original_.vertices) &&
-         SameParts(mesh.parts, std::span(original_.parts).subspan(addedPart_ ? 1 : 0));
+bool Shadow::IsMadeOf(KeptMesh mesh) const {
+  if (madeWith_ != std::pair(effectColor, effectDistance)) return false;
+  if (mesh.version != 0) return mesh.version == originalVersion_;
+  return SameVertices(mesh.mesh.vertices, original_.vertices) &&
+         SameParts(mesh.mesh.parts, std::span(original_.parts).subspan(addedPart_ ? 1 : 0));
 }
 
 void Shadow::AddEffect(Mesh& mesh) {

@@ -15,7 +15,7 @@ class Shadow : public MeshModifier {
   // The mesh made last, made again only when `mesh` or the settings differ from what it was made
   // of. Most graphics do not change from one frame to the next, and making the copies anew cost a
   // busy screen of outlined words most of its frame.
-  const Mesh& ModifiedMesh(const Mesh& mesh, Mesh& scratch) override;
+  KeptMesh ModifiedMesh(KeptMesh mesh, Mesh& scratch) override;
 
   Color effectColor{0, 0, 0, 0.5f};
   Vec2 effectDistance{2, -2};
@@ -37,11 +37,14 @@ class Shadow : public MeshModifier {
   std::vector<Paint> paints_;
 
  private:
-  bool IsMadeOf(const Mesh& mesh) const;
+  bool IsMadeOf(KeptMesh mesh) const;
 
   // Whether KeepOriginal put a part in front of the original's own.
   bool addedPart_ = false;
+  // The version of the original, when it was a kept mesh.
+  uint64_t originalVersion_ = 0;
   Mesh made_;
+  uint64_t madeVersion_ = 0;
   std::optional<std::pair<Color, Vec2>> madeWith_;
 };
 
