@@ -113,7 +113,14 @@ void SampleWorldDownload(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     const auto manifest = Manager::DownloadManifest();
-    double longest = LongestFrame([&] { return !manifest->KeepWaiting(); });
+    // The title awaits the manifest inside its frame, where the reply is read.
+    bool manifestOver = false;
+    const double manifestFrame = LongestFrame([&] { return manifestOver; },
+                                              [&] {
+                                                engine::RunFrame(HeadlessHost::kFrameSeconds);
+                                                manifestOver = !manifest->KeepWaiting();
+                                              });
+    double longest = manifestFrame;
     std::vector<Ref<Operation>> loads;
     for (const auto& entry : Manager::Manifest()->GetAllAssetDatas()) {
       loads.push_back(Manager::LoadAsset(entry.assetbundleName, ""));
@@ -122,9 +129,9 @@ void SampleWorldDownload(benchmark::State& state) {
                          return std::ranges::none_of(
                              loads, [](const auto& load) { return load->KeepWaiting(); });
                        }));
-    bool listed = false;
     Coroutine list = Manager::Instance()->StartCoroutine(OrbisUtil::AssetList::Load());
-    longest = std::max(longest, LongestFrame([&] { return !(listed = !list.IsRunning()); }));
+    const double listFrame = LongestFrame([&] { return !list.IsRunning(); });
+    longest = std::max(longest, listFrame);
     int pictures = 0;
     for (const std::string path : {"Banner/Lamplight", "Banner/MaskedWaltz", "Banner/LastTram"}) {
       OrbisUtil::GeneralImageManager::Load(
@@ -132,6 +139,8 @@ void SampleWorldDownload(benchmark::State& state) {
     }
     longest = std::max(longest, LongestFrame([&] { return pictures == 3; }));
     state.counters["frame_ms"] = longest;
+    state.counters["manifest_frame_ms"] = manifestFrame;
+    state.counters["list_frame_ms"] = listFrame;
     state.counters["bundles"] = static_cast<double>(loads.size());
     Manager::UnloadAssetAll(true);
   }

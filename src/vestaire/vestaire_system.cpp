@@ -35,8 +35,8 @@ Ref<VestaireSystem> Live() {
   return VestaireSystem::IsExistInstance() ? VestaireSystem::Instance() : nullptr;
 }
 
-/// The line in the player's language, else in English; an empty text counts as none, which would
-/// otherwise open the box on an empty line.
+/// The line in the player's language, else in English. The voice table writes a language it has
+/// no line in as an empty column, so an empty text is no text.
 std::string LineOf(const Voice::VoicePathData& voice) {
   const auto in = [&](LanguageId language) {
     const auto found = voice.texts.find(language);
@@ -246,8 +246,9 @@ Step VestaireSystem::SetHomeCharacterProc() {
 
 void VestaireSystem::PlayReaction(ReactionType type) { StartCoroutine(PlayReactionProc(type)); }
 
-// The reaction table is the one loaded last, which the home below may have loaded for its own
-// character: the shown character's is made sure of first.
+// The reaction table is the one loaded last, and the shown character's is loaded only after his
+// puppet: until then it is the home's character's (when the app opens on another) or the one shown
+// before (after a change of character), whose line he would speak. His own is made sure of first.
 Step VestaireSystem::PlayReactionProc(ReactionType type) {
   co_await HomeCsvManager::LoadCharacterCsv(characterType);
   const auto* rows = HomeCsvManager::GetConditionsByType(type);

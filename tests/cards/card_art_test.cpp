@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "cards/modal/contacts_modal_ui.h"
-#include "content/bundles/www.h"
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/api/card.h"
+#include "net/network_manager.h"
 #include "platform/share/share.h"
 #include "tests/cards/cards_test.h"
 #include "ui_common/card/card_l_ui.h"
@@ -189,7 +189,7 @@ TEST_F(CardArtTest, AMovieShareThatNeverArrivesEndsInADialogOverTheFullView) {
   server.Fail("movie/", Fault::Stall(), TestServer::kAlways);
   driver.Tap(ByText(LocalizeManager::Get("MOVIE_STILL_SHARE_SELECT_MOVIE")));
   driver.WaitUntil([] { return LoadingManager::IsViewSimple(); }, "the loading overlay");
-  driver.Seconds(AssetBundles::WWW::kTimeoutSeconds - 5);
+  driver.Seconds(TAVRO::Network::NetworkManager::TimeoutSec - 5);
   EXPECT_TRUE(LoadingManager::IsViewSimple()) << "the download may still come";
   const auto failed = ByText(LocalizeManager::Get("NETWORK_00003"));
   driver.WaitFor(failed);

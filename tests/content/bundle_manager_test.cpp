@@ -4,6 +4,7 @@
 
 #include "content/bundles/utility.h"
 #include "engine/audio/audio_clip.h"
+#include "net/network_manager.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
 #include "platform/analytics/log_file.h"
@@ -141,7 +142,8 @@ TEST_F(BundleManagerTest, ADownloadThatMakesNoProgressForFiveMinutesFails) {
   server.Fail("Android/sound/", Fault::Stall(), TestServer::kAlways);
   const Ref<Operation> operation = Manager::LoadAsset(bundle, "");
   constexpr int kFramesPerSecond = 60;
-  const int justBefore = static_cast<int>(WWW::kTimeoutSeconds) * kFramesPerSecond - 10;
+  const int justBefore =
+      static_cast<int>(TAVRO::Network::NetworkManager::TimeoutSec) * kFramesPerSecond - 10;
   for (int frame = 0; frame < justBefore; ++frame) host.RunFrame();
   EXPECT_TRUE(operation->KeepWaiting());
   RunUntilOver({operation}, kFramesPerSecond);

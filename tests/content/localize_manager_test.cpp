@@ -42,10 +42,10 @@ TEST(LocalizeDataTest, LanguagesPairWithTheirTextsByPlaceAndANameTwiceIsMalforme
   EXPECT_EQ(extra.Get("K", "Korean"), "en");
   EXPECT_THROW(LocalizeTable(R"({"keys": ["K"], "_dicKeys": ["English", "English"],
                                  "_dicValues": [{"data": ["a"]}, {"data": ["b"]}]})"),
-               engine::JsonError);
+               std::invalid_argument);
   EXPECT_THROW(LocalizeTable(R"({"keys": ["K"], "_dicPluralKeys": ["coin", "coin"],
                                  "_dicPluralValues": ["coins", "coinz"]})"),
-               engine::JsonError);
+               std::invalid_argument);
 }
 
 class LocalizeManagerTest : public ContentTest {

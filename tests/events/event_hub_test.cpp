@@ -125,7 +125,7 @@ class HomeEventHubTest : public EventHubTest {
       slot->eventId = kHuntEvent;
       break;
     }
-    TAVRO::Home::AppMenuManager::Instance()->CreateAppMenus();
+    Run(TAVRO::Home::AppMenuManager::Instance()->CreateAppMenus());
     WaitForSilence();
     ShowAppList();
     for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {

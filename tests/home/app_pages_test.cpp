@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/save/save_data.h"
 #include "engine/text/text_layout.h"
 #include "home/icons/app_menu_manager.h"
@@ -46,7 +48,7 @@ TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAn
   ShowAppList();
   for (const LanguageId language : {LanguageId::English, LanguageId::Japanese}) {
     TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
-    HomeSystem::Instance()->RebuildAppMenus();
+    Run(HomeSystem::Instance()->RebuildAppMenus());
     driver.Frames(3);
     // A count past the badge's limit reads 99 with a plus.
     const auto chat = AppMenuManager::Instance()->GetIcon(HomeIcon::Chat);
@@ -66,6 +68,28 @@ TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAn
   // The feed has no picture of its own, so nothing is asked for it: the bare folder's name once
   // went to the server, which has no such file.
   EXPECT_EQ(server.Count("General_img/AppIcon/."), 0);
+}
+
+TEST_F(AppPagesTest, ARebuildEndsWithEveryIconRestingWhereItsPageLaidItOut) {
+  ReachHome();
+  ShowAppList();
+  Run(HomeSystem::Instance()->RebuildAppMenus());
+  std::set<std::pair<float, float>> places;
+  for (const auto& icon : AppMenuManager::Instance()->Icons()) {
+    if (AppMenuManager::Instance()->PageOf(icon) != 0) continue;
+    EXPECT_EQ(icon->InitPos(), icon->transform()->anchoredPosition) << icon->gameObject()->name;
+    places.insert({icon->InitPos().x, icon->InitPos().y});
+  }
+  EXPECT_GT(places.size(), 1u) << "each icon rests in a place of its own";
+}
+
+TEST_F(AppPagesTest, ThePastEventsSavedSlotKeepsNoEventOfItsOwn) {
+  ReachHome();
+  const auto& list = TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList();
+  const auto wanderling = std::ranges::find_if(
+      list, [](const auto& slot) { return slot->appType == HomeIcon::Wanderling; });
+  ASSERT_NE(wanderling, list.end());
+  EXPECT_EQ((*wanderling)->eventId, 0) << "the save holds no event for it";
 }
 
 TEST_F(AppPagesTest, TheListSlidesAwayBeneathTheCountersAndThePageArrows) {

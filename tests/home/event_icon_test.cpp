@@ -25,7 +25,7 @@ TEST(EventMenuUITest, OnlyWebAddressesGoToTheSystemsOpener) {
   }
 }
 
-TEST(AppIconCreatorTest, ARowsPictureIsItsEventsThenItsOwnThenItsApps) {
+TEST(AppIconCreatorTest, ARowsPictureIsItsOwnThenItsEventsThenItsApps) {
   using TAVRO::Home::AppIconCreator;
   using TAVRO::Network::HomeIcon;
   const struct {
@@ -37,6 +37,9 @@ TEST(AppIconCreatorTest, ARowsPictureIsItsEventsThenItsOwnThenItsApps) {
        "AppIcon/icon_app_Gacha"},
       {{.appType = HomeIcon::Wanderling,
         .iconTexPath = "AppIcon/icon_app_Quest",
+        .eventId = TAVRO::Data::EventIconManager::WanderlingEventId},
+       "AppIcon/icon_app_Quest"},
+      {{.appType = HomeIcon::Wanderling,
         .eventId = TAVRO::Data::EventIconManager::WanderlingEventId},
        "AppIcon/icon_app_WN"},
       {{.appType = HomeIcon::Sns}, "AppIcon/"},
@@ -99,7 +102,7 @@ TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToIts
   const auto festival = TAVRO::Data::EventIconManager::GetIconData(101);
   festival->Data->icon = "icon_app_Event_ev207";
   festival->Data->title = "The Starlit Festival of the Lantern Theatre";
-  HomeSystem::Instance()->RebuildAppMenus();
+  Run(HomeSystem::Instance()->RebuildAppMenus());
   driver.WaitUntil([&] { return GeneralImageManager::IsInMemory(served); }, "the served picture");
   const auto icon =
       TAVRO::Home::AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Event);

@@ -290,7 +290,7 @@ TEST_F(HomePopupTest, AMovieThatFailsWhilePlayingLoadsAgainAndOneBackFromTheBack
   CloseMoviePopup();
 }
 
-TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenItDoes) {
+TEST_F(HomePopupTest, TheMovieWaitsForMusicOnItsWayAndPausesItBeforePlaying) {
   ReachTitleWithChapterOneCleared();
   server.Fail("Android/sound/bgm/", Fault::Stall(), TestServer::kAlways);
   driver.Tap("GameStart");
@@ -301,14 +301,14 @@ TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenI
   Sound::Manager::PlayBGM("bgm002");
   driver.WaitFor("Modal_Umbracasv");
   const auto movie = Find<TAVRO::Modal::ModalUmbracast>("Modal_Umbracasv");
-  driver.WaitUntil([&] { return static_cast<bool>(movie->DisplayTexture()); }, "the movie");
-  ASSERT_TRUE(Sound::Manager::IsBgmLoading()) << "the home's music is still on its way";
+  driver.Seconds(3);
+  EXPECT_EQ(server.Count("info/getMovieInfo"), 0) << "no movie before the music has come";
 
   server.Recover();
-  driver.WaitUntil([] { return !Sound::Manager::IsBgmLoading(); }, "the music");
-  driver.Seconds(1);
+  driver.WaitUntil([&] { return static_cast<bool>(movie->DisplayTexture()); }, "the movie");
   const Ref<AudioSource> music = Sound::Manager::CurrentBgmSource();
   ASSERT_TRUE(music);
+  driver.Seconds(1);
   EXPECT_FALSE(music->isPlaying()) << "it keeps quiet under the movie";
   driver.Back();
   driver.WaitUntilGone("Modal_Umbracasv");
@@ -316,16 +316,13 @@ TEST_F(HomePopupTest, TheMovieStartsWithoutMusicThatIsSlowToComeAndPausesItWhenI
   EXPECT_TRUE(music->isPlaying()) << "and plays once the movie has gone";
 }
 
-TEST_F(HomePopupTest, AMovieWaitingForItsMusicStaysHiddenUntilItsInClipAndThenCloses) {
+TEST_F(HomePopupTest, AMovieWaitingForItsMusicCanBeClosed) {
   ReachTitleWithChapterOneCleared();
   server.Fail("Android/sound/bgm/", Fault::Stall(), TestServer::kAlways);
   driver.Tap("GameStart");
   driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Modal_Umbracasv")); },
                    "the announcement");
-  // Shown during the wait, a close tapped as the wait ended met the in clip's touch block.
-  constexpr float kJustBeforeItGivesUp = 0.1f;
-  driver.Seconds(TAVRO::Modal::ModalUmbracast::kBgmLoadPatienceSeconds - kJustBeforeItGivesUp);
-  EXPECT_FALSE(driver.IsVisible("Modal_Umbracasv/Card/Close"));
+  driver.Seconds(1);
   driver.Tap("Modal_Umbracasv/Card/Close");
   driver.WaitUntilGone("Modal_Umbracasv");
   server.Recover();

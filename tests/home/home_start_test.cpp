@@ -11,6 +11,7 @@
 #include "devserver/player/tutorials.h"
 #include "engine/step/time.h"
 #include "home/chara/character_manager.h"
+#include "home/csv/home_csv_manager.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_icon_dock_ui.h"
 #include "home/icons/app_menu_manager.h"
@@ -77,6 +78,16 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
 }
 
 // Each of the three is held unanswered, so all three arrive only if none waits for another.
+TEST_F(HomeStartTest, TheCharactersReactionTableGoesWithTheHomeScene) {
+  using TAVRO::SceneHome::CSV::HomeCsvManager;
+  ReachHome();
+  ASSERT_FALSE(HomeCsvManager::GetCharaCsv().empty());
+  SceneManager::Load(SceneId::SceneTitle);
+  driver.WaitUntil([] { return static_cast<bool>(SceneTitle::Current()); }, "the title");
+  EXPECT_TRUE(HomeCsvManager::GetCharaCsv().empty()) << "the next home reads his table again";
+  ForgiveSoundSetUp();
+}
+
 TEST_F(HomeStartTest, TheHomeDataAndTheGachaAndWidgetListsAreAskedForTogether) {
   const char* const together[] = {"info/getHomeData", "gacha/getList", "widget/getList"};
   for (const char* name : together) server.Fail(name, Fault::Stall());

@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/communication/phone_data_manager.h"
+#include "data/home/event_icon_manager.h"
 #include "data/shop/shop_data_manager.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
@@ -71,8 +72,14 @@ TEST_F(MenuIconKindTest, EachAppHasAKindWithItsSceneSplashAndBadgeStyle) {
       << "the re-run gacha icon shows its own row's title";
   EXPECT_EQ(AppIconCreator::GetAppNameText(HomeIcon::Eventlist, 0), Get("HOME_APP_EVENTLIST"));
   EXPECT_EQ(Make(HomeIcon::Eventlist)->AppType(), HomeIcon::Eventlist) << "a folder";
+  EXPECT_EQ(AppIconCreator::GetAppNameText(HomeIcon::Revivalgacha,
+                                           Data::EventIconManager::RivivalGachaEventId),
+            "")
+      << "nor by its row's own id";
+  const int before = Stage()->childCount();
   EXPECT_FALSE(Make(HomeIcon{})) << "no app";
-  EXPECT_FALSE(Make(HomeIcon::Event)) << "an event slot without its event";
+  EXPECT_EQ(Stage()->childCount(), before + 1) << "its bare template stays in its place";
+  EXPECT_TRUE(Make(HomeIcon::Event)) << "an event slot without its event is an event icon still";
 }
 
 TEST_F(MenuIconKindTest, ThePhoneCountsUnansweredCallsAndBesideThemFriendRequestsWithoutGifts) {

@@ -413,6 +413,49 @@ TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOp
   EXPECT_THAT(ViewedIds(2), UnorderedElementsAre(94)) << "a bar opened stands for itself";
 }
 
+// An announcement that the client cannot open is passed over on its own: the rest of its group
+// is still thinned and announced as if it had not been listed.
+TEST_F(NoticeTest, AnAnnouncementThatOpensNothingTakesNoneOfItsGroupWithIt) {
+  using TAVRO::Network::Response::Toast;
+  constexpr int kUnknownTarget = 8;
+  constexpr int kQuestTarget = 2;
+  constexpr const char* kLater = "Lantern night moves to the river.";
+  ReachHome();
+  WaitForSilence();
+  WaitForTheAnnouncementToast();
+  const size_t registered = Raised(ToastType::Cms).size();
+  Toast listed;
+  listed.list.Add(
+      MakeShared<Toast::List>({.type = ToInt(ToastType::Cms), .id = 95, .is_valid = 1}));
+  TAVRO::Data::ToastDataManager::SetToast(listed);
+  Announce({Announcement(95, kUnknownTarget, 0, "An announcement of a later version.", 2, 5),
+            Announcement(96, kQuestTarget, 0, kLater, 1, 5)});
+  driver.WaitFor(ByText(kLater));
+  driver.WaitUntil([&] { return Raised(ToastType::Cms).size() == registered + 1; },
+                   "the registration");
+  EXPECT_EQ(Raised(ToastType::Cms).back().toast_id, 96);
+}
+
+// A toast that is being put away stays until its clip ends when a scene switches the toasts on.
+TEST_F(NoticeTest, AToastSlidingAwayStaysWhileTheToastsAreSwitchedOn) {
+  constexpr const char* kNews = "The lantern boats are lit.";
+  ReachHome();
+  WaitForSilence();
+  WaitForTheAnnouncementToast();
+  Announce({Announcement(97, 2, 0, kNews, 1)});
+  driver.WaitFor(ByText(kNews));
+  driver.Seconds(0.4f);
+  const Vec2 at = driver.Locate(ByText(kNews));
+  driver.Press(at);
+  driver.MoveTo(at + Vec2(-300, 0), 0.1f);
+  driver.Release();
+  driver.Frames(1);
+  ASSERT_TRUE(driver.IsVisible(ByText(kNews))) << "still sliding away";
+  NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
+  EXPECT_TRUE(driver.IsVisible(ByText(kNews)));
+  driver.WaitUntilGone(ByText(kNews));
+}
+
 TEST_F(NoticeTest, TheFirstRunLessonKeepsTheNoticesOffUntilTheTeamIsEdited) {
   using TAVRO::Tutorial::TutorialManager;
   using TAVRO::Tutorial::TutorialStep;

@@ -1,6 +1,7 @@
 // The jobs app by taps: the street, the details, sending characters out, and what can go wrong.
 #include "content/sound/se_player.h"
 #include "tests/jobs/jobs_test.h"
+#include "ui_common/header/title_base.h"
 
 namespace JobsTest {
 namespace {
@@ -27,6 +28,12 @@ TEST_F(JobsTest, TheJobsIconOpensTheStreetWithItsLessonOnceAndNoSecondJobList) {
   EXPECT_FALSE(TutorialManager::IsTutorial(TutorialType::Job, TutorialStep::Start));
   EXPECT_GE(server.Count("system/stepTutorial"), 1);
   EXPECT_EQ(server.Count("info/getJobList"), 0) << "the home fetched the list at the title";
+  const Ref<TAVRO::Common::Header::TitleBase> title =
+      GameObject::Find("Jobs")
+          ->transform()
+          ->Find("Header/TitleBar")
+          ->GetComponent<TAVRO::Common::Header::TitleBase>();
+  EXPECT_EQ(title->TextTitle()->text, "Jobs") << "the title bar names the app";
 
   for (const int job : {kLamps, kBoxOffice, kRehearsal}) ASSERT_TRUE(Mark(job)) << job;
   EXPECT_TRUE(Mark(kLamps)->IsOpen());

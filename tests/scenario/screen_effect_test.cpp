@@ -210,6 +210,55 @@ TEST_F(ScreenEffectTest, FadesAndBlindsTakeTheirTimeWithoutAFilter) {
   }
 }
 
+// A fade-in covers the screen on its row's frame and uncovers it over a second; a flash lasts its
+// time, and the two-colour one ends clear.
+TEST_F(ScreenEffectTest, FadesAndFlashesCoverTheScreenForTheirTimes) {
+  struct Case {
+    DirectionId id;
+    float time;
+    float seconds;
+  };
+  for (const auto& [id, time, seconds] :
+       {Case{DirectionId::FadeIn, -1, 1}, Case{DirectionId::Flash_White, 0, 0.1f},
+        Case{DirectionId::Flash_White, 0.3f, 0.3f}, Case{DirectionId::Flash_Red_White, -1, 0.5f}}) {
+    SCOPED_TRACE(fmt::format("{} for {}", EnumName(id), time));
+    effects->Start(runner, {.id = id, .time = time});
+    EXPECT_TRUE(filter->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(filter->Alpha(), id == DirectionId::FadeIn ? 1 : 0);
+    driver.Seconds(seconds * 0.6f);
+    EXPECT_TRUE(effects->IsExecute(id));
+    EXPECT_GT(filter->Alpha(), 0);
+    driver.Seconds(seconds * 0.6f);
+    driver.Frames(3);
+    EXPECT_FALSE(effects->IsExecute(id));
+    EXPECT_FALSE(filter->gameObject()->activeSelf());
+    if (id == DirectionId::Flash_Red_White) EXPECT_FLOAT_EQ(filter->Alpha(), 0);
+  }
+}
+
+// A still is held by its name even on a stage without its animated view, and let go once no later
+// row brings it back.
+TEST_F(ScreenEffectTest, AStillIsLetGoOnlyWhenNoLaterRowBringsItBack) {
+  runner->loader = New<TAVRO::Adv::AssetLoader>();
+  auto script = MakeShared<TAVRO::Adv::ScriptData>();
+  for (const std::string keyword : {"still_on", "still_off", "still_on", "still_off"}) {
+    TAVRO::Adv::Command row{.id = script->CommandCount() + 1, .commandName = keyword};
+    if (keyword == "still_on") row.args[0] = "c001_1";
+    script->commands.push_back(row);
+  }
+  runner->script = script;
+  const std::string& held = runner->PlaySetting->currentStillCardCode;
+  for (const auto& [at, expected] :
+       {std::pair{0, "c001_1"}, {1, "c001_1"}, {2, "c001_1"}, {3, ""}}) {
+    script->Progress = at;
+    const auto row = TAVRO::Adv::CommandList::CreateInstance(script->commands[at].commandName);
+    row->Init(runner);
+    row->SetCommand(script->commands[at]);
+    Run(row->Exec());
+    EXPECT_EQ(held, expected) << "after row " << at;
+  }
+}
+
 // "end_direction" with a number that names no effect ends none of those that run; 0 ends all.
 TEST_F(ScreenEffectTest, EndingANumberWithoutAnEffectLeavesTheOthersRunning) {
   runner->DirectionManager = effects;
@@ -242,7 +291,7 @@ TEST_F(ScreenEffectTest, ABlindClosesOverTheStageAndLeavesNoSlatsToTheOverlayAft
   Shot("effect_blind_half");
   driver.WaitUntil([&] { return !effects->IsExecute(DirectionId::BlindOut); }, "the blind");
   EXPECT_TRUE(filter->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(filter->material->GetFloat("_Range"), 1);
+  EXPECT_FLOAT_EQ(filter->material->GetFloat("_Range"), 0);
 
   effects->Start(runner, {.id = DirectionId::Overlay, .color = Color(1, 0, 0, 1)});
   driver.Frames(2);
@@ -368,7 +417,7 @@ TEST_F(ScreenEffectTest, PictureWindowsTakeTheirPlacesAndGiveThemUp) {
   // Only the frame is drawn: the window spans the screen for its anchors and covers nothing.
   EXPECT_FALSE(big->GetComponent<Graphic>());
   Shot("item_window_big_right");
-  // A picture that cannot be had leaves its frame with the mark of a missing picture.
+  // A picture that cannot be had leaves its frame open without it.
   const auto missing = open("Item/NoSuchPicture", WindowStillSize::Small, WindowStillPos::Center);
   EXPECT_TRUE(missing->IsOn());
   EXPECT_FALSE(missing->GetComponentInChildren<RawImage>()->enabled());

@@ -83,6 +83,7 @@ TEST_F(MessageUtilityTest, EllipsisShortensWithoutCuttingTagsOrCharactersAndCarr
     std::string message, last, expected;
   } cases[] = {
       {"あ<img id=a><shake>い</shake>", "", "あ<img id=a><shake>い</shake>"},
+      {"<shake>あい</shake><shake>う</shake>", "", "<shake>あい</shake><shake>う</shake>"},
       {"あいうえおか", "", "あいうえ..."},
       {"あいうえおか", "続", "あいう...続"},
       {"あ<color=red>いうえおか</color>", "", "あ<color=red>いうえ..."},

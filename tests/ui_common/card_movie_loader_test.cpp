@@ -173,18 +173,24 @@ TEST_F(CardMovieLoaderTest, WithoutErrorsAFailureEndsSilently) {
   EXPECT_TRUE(Prepared().paths.empty());
 }
 
+// The battle prepares its cut-in movies under the loading overlay, which lies above every dialog:
+// the question must still take a finger, and the overlay is back once it is answered.
 TEST_F(CardMovieLoaderTest, AFailedPreparationOffersRetryWhichPreparesAgainAndSkipWhichEnds) {
+  using TAVRO::Common::Loading::LoadingManager;
   struct Case {
     MovieStatus answer;
     const char* text;
+    bool underOverlay;
   };
-  for (const Case c : {Case{MovieStatus::TimeOut, "MOVIE_TIMEOUT_TEXT"},
-                       Case{MovieStatus::ErrorVideo, "MOVIE_ERROR_TEXT"}}) {
+  for (const Case c : {Case{MovieStatus::TimeOut, "MOVIE_TIMEOUT_TEXT", false},
+                       Case{MovieStatus::ErrorVideo, "MOVIE_ERROR_TEXT", true}}) {
     SCOPED_TRACE(c.text);
     Prepared() = {.answer = c.answer};
+    LoadingManager::SetSimpleLoading(c.underOverlay, false, true, /*bProgress=*/true);
     StartLoad();
     WaitForDialog();
     EXPECT_EQ(Sentence(), LocalizeManager::Get(c.text));
+    if (c.underOverlay) Shot("card_movie_question_over_loading");
     driver.Tap("Positive");
     WaitForNoDialog();
     WaitForDialog();
@@ -192,6 +198,9 @@ TEST_F(CardMovieLoaderTest, AFailedPreparationOffersRetryWhichPreparesAgainAndSk
     driver.Tap("Negative");
     driver.WaitUntil([&] { return *done; }, "the load to end");
     EXPECT_EQ(Prepared().paths.size(), 2u);
+    EXPECT_EQ(LoadingManager::IsViewSimpleLoading(), c.underOverlay);
+    if (c.underOverlay) EXPECT_TRUE(LoadingManager::IsProgress()) << "the count comes back";
+    LoadingManager::SetSimpleLoading(false);
   }
   EXPECT_EQ(server.Count(kMovie), 1) << "a retry checks the cache again and finds the movie there";
 }

@@ -1,7 +1,7 @@
 // The dress-up app as a new player meets it, at each window shape and in each language it is looked
-// at in: the first visit's lesson, each of its tabs, the character choice, a locked outfit's way to
-// get it, the profile and its large portrait, the full screen and the full figure. Every text stays
-// inside its box, and the English game shows no Japanese.
+// at in: the first visit's lesson, each of its tabs, the character choice and his move to the home,
+// a locked outfit's way to get it, the profile and its large portrait, the full screen and the full
+// figure. Every text stays inside its box, and the English game shows no Japanese.
 #include <gmock/gmock.h>
 
 #include "engine/ui/graphics/screen_space.h"
@@ -88,6 +88,9 @@ TEST_P(VestaireShapeTest, TheLessonTheTabsTheProfileAndTheFullViewsFitInEachLang
   Look("characters", 0.6f);
   driver.Tap(fmt::format("Chara{}/Face", kCorvash));
   Look("another_character", 0.6f);
+  driver.Tap("SetHomeButton");
+  driver.WaitFor("SetHomeEffect");
+  Look("set_home", 0.6f);
 
   driver.Tap("ProfileButton");
   driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");

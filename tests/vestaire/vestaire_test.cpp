@@ -222,6 +222,11 @@ TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
       << "costume, music, picture, still";
   EXPECT_EQ(DressupSetManager::HomeSettingCharaID(), kCorvash);
   EXPECT_FALSE(VestaireUI::Instance()->SettingsButton()->ButtonInteractable());
+  driver.WaitFor("SetHomeEffect");
+  const Ref<engine::Animation> effect =
+      GameObject::Find("SetHomeEffect")->GetComponent<engine::Animation>();
+  ASSERT_TRUE(effect) << "the effect of his move home has its clip";
+  EXPECT_TRUE(effect->IsPlaying("Vestaire_SetHome"));
   driver.WaitUntil([&] { return !SpokenLine().empty(); }, "his line");
   EXPECT_EQ(SpokenLine(), "Finders keepers. I found you.") << "his own collection_setting line";
   OnServer([](devserver::Call& call) {

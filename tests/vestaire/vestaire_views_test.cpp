@@ -146,7 +146,7 @@ TEST_F(VestaireViewsTest, AFullBodyViewThatCannotLoadItsPuppetGoesBackToTheNorma
 
 TEST_F(VestaireViewsTest, TheProfileShowsHisRegisterPageAndTheBackKeyClosesIt) {
   ReachWardrobe();
-  driver.Tap("ProfileButton");
+  driver.Tap(ByText("Profile"));
   driver.WaitFor(ByText("Polished brass"));
   driver.WaitUntil([] { return ProfileModal::Instance()->isActiveAndEnabled(); }, "the profile");
   driver.Seconds(1);

@@ -1,7 +1,7 @@
 # The tutorial chat: Hesket writes on the first night, half asleep.
 sns_start Hesket | 0
   name.ja: ヘスケット
-sns_add_user 7
+sns_add_user 7 | CharaIcon/icon_chara_ch007
 sns_read_speed 7 | 1
 sns_separator
   en: Tonight

@@ -49,7 +49,7 @@ message
   ja: ポケットでスマホが震えた。もう誰かが番号を見つけたらしい。
 sns_start Galdor | 0
   name.ja: ガルドー
-sns_add_user 6
+sns_add_user 6 | CharaIcon/icon_chara_ch006
 sns_read_speed 6 | 1
 sns_text 6 | | Galdor | Aurend told you the lamp story, didn't he. He tells it to everyone he likes.
   name.ja: ガルドー

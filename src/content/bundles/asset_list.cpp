@@ -35,9 +35,8 @@ Step AssetList::Load() {
   const std::string body = *request->bytes();
   request->Dispose();
   try {
-    const std::string json = co_await InBackground([body] {
-      return Crypt::TripleDES::Decrypt(engine::Settings::Get(kAssetListPassphrase), body);
-    });
+    const std::string json =
+        Crypt::TripleDES::Decrypt(engine::Settings::Get(kAssetListPassphrase), body);
     AssetListRecord record{Instance().datas};
     engine::FromJsonOverwrite(json, record);
     Instance().datas = std::move(record.datas);

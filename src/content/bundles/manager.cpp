@@ -5,6 +5,7 @@
 #include "content/bundles/utility.h"
 #include "core/crypt/md5.h"
 #include "core/scene/restart.h"
+#include "engine/step/background.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
 
@@ -27,8 +28,11 @@ void Manager::Trace(std::string_view text) {
 }
 
 std::string Manager::AssetSavePath() {
-  // Joined on each call, since a test may move the data folder.
-  return (engine::DataDir() / Crypt::MD5::Hash("assetbundle")).string() + "/";
+  if (_assetSavePath.empty()) {
+    CreateInstance();  // Which forgets the folder when it goes.
+    _assetSavePath = (engine::DataDir() / Crypt::MD5::Hash("assetbundle")).string() + "/";
+  }
+  return _assetSavePath;
 }
 
 std::string Manager::ServerUrl() {
@@ -37,10 +41,12 @@ std::string Manager::ServerUrl() {
 
 void Manager::OnDestroy() {
   sharedManifest_ = nullptr;
+  _assetSavePath.clear();
   BehaviourSingleton::OnDestroy();
 }
 
 void Manager::SetManifest(std::shared_ptr<const AssetBundleManifest> manifest) {
+  AssetSavePath();  // Workers read it once there is a manifest, so it is made here first.
   sharedManifest_ = manifest;
   Instance()->assetBundleManifest = std::move(manifest);
 }
@@ -136,22 +142,23 @@ Ref<LoadManifestOperation> Manager::DownloadManifest() {
 }
 
 Ref<Operation> Manager::DownloadAsset(const std::string& assetbundleName) {
-  std::set<std::string> visited;
-  return Instance()->DownloadTree(assetbundleName, visited);
+  std::set<std::string> ancestors;
+  return Instance()->DownloadTree(assetbundleName, ancestors);
 }
 
-Ref<Operation> Manager::DownloadTree(const std::string& name, std::set<std::string>& visited) {
+Ref<Operation> Manager::DownloadTree(const std::string& name, std::set<std::string>& ancestors) {
   if (!assetBundleManifest) {
     Trace("[AssetBundles.Manager.DownloadAsset] assetBundleManifest==null");
     return New<LoadOperationError>(AssetBundleError::ManifestNotFound);
   }
   if (!IsSafeName(name)) return New<LoadOperationError>(AssetBundleError::LoadFailed);
   StartLoop();
-  // A cycle of dependencies would recurse for ever.
-  visited.insert(name);
+  // A cycle of dependencies would recurse for ever: a bundle already on the way here is skipped.
+  ancestors.insert(name);
   for (const std::string& dependency : assetBundleManifest->GetAllDependencies(name)) {
-    if (!visited.contains(dependency)) (void)DownloadTree(dependency, visited);
+    if (!ancestors.contains(dependency)) (void)DownloadTree(dependency, ancestors);
   }
+  ancestors.erase(name);
   Trace(fmt::format("[AssetBundles.Manager.DownloadAsset] download name={}", name));
   if (DownloadData* queued = FindQueued(name)) return New<DownloadOperation>(queued->www);
   const Ref<WWW> www = WWW::Download(ServerUrl() + name, CacheFileOf(name),
@@ -183,27 +190,29 @@ bool Manager::IsNeedDownload(const std::string& assetbundleName) {
   Manager& self = *Instance();
   if (!self.assetBundleManifest) return false;
   self.StartLoop();
-  std::set<std::string> visited;
-  return NeedsDownload(*self.assetBundleManifest, assetbundleName, false, visited);
+  std::set<std::string> ancestors;
+  return NeedsDownload(*self.assetBundleManifest, assetbundleName, false, ancestors);
 }
 
 bool Manager::IsNeedDownloadThreadSafe(const std::string& assetbundleName) {
   // Instance() would make an object, which only the main thread may do; the caller made it.
   const auto manifest = sharedManifest_;
   if (!manifest) return false;
-  std::set<std::string> visited;
-  return NeedsDownload(*manifest, assetbundleName, true, visited);
+  std::set<std::string> ancestors;
+  return NeedsDownload(*manifest, assetbundleName, true, ancestors);
 }
 
 bool Manager::NeedsDownload(const AssetBundleManifest& manifest, const std::string& name,
-                            bool threadSafe, std::set<std::string>& visited) {
+                            bool threadSafe, std::set<std::string>& ancestors) {
   if (!IsSafeName(name)) return false;
-  visited.insert(name);
+  ancestors.insert(name);  // As in DownloadTree, a cycle ends.
   for (const std::string& dependency : manifest.GetAllDependencies(name)) {
-    if (!visited.contains(dependency) && NeedsDownload(manifest, dependency, threadSafe, visited)) {
+    if (!ancestors.contains(dependency) &&
+        NeedsDownload(manifest, dependency, threadSafe, ancestors)) {
       return true;
     }
   }
+  ancestors.erase(name);
   if (threadSafe) {
     return WWW::IsNeedDownload(CacheFileOf(name), manifest.GetAssetBundleHashString(name));
   }
@@ -274,6 +283,8 @@ Step Manager::DeleteCache(std::optional<std::vector<std::string>> excludes) {
   const Ref<Manager> keep = Instance();
   co_await InBackground(
       [args = ThreadArgs{AssetSavePath(), std::move(excludes)}] { DeleteFiles(args); });
+  // Cleared in the first frame that sees the worker done, not by the worker: a worker may touch
+  // no engine object, and the manager is one.
   keep->bAssetDeleting = false;
 }
 

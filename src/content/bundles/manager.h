@@ -108,15 +108,18 @@ class Manager : public BehaviourSingleton<Manager> {
   Step DownloadStep(DownloadData entry);
   DownloadData* FindQueued(const std::string& name);
   bool IsRunning(const Ref<WWW>& www) const;
-  Ref<Operation> DownloadTree(const std::string& name, std::set<std::string>& visited);
+  Ref<Operation> DownloadTree(const std::string& name, std::set<std::string>& ancestors);
   static bool NeedsDownload(const AssetBundleManifest& manifest, const std::string& name,
-                            bool threadSafe, std::set<std::string>& visited);
+                            bool threadSafe, std::set<std::string>& ancestors);
   static void DeleteFiles(const ThreadArgs& args);
 
   std::shared_ptr<const AssetBundleManifest> assetBundleManifest;
   // The same, for workers, which may not make the instance. Replaced only on the main thread and
   // never while a worker asks.
   static inline std::shared_ptr<const AssetBundleManifest> sharedManifest_;
+  // Made on first use and forgotten with the instance, so that one made anew over another data
+  // folder does not look in the old one.
+  static inline std::string _assetSavePath;
   std::map<std::string, LoadedAssetData> loadedAssetBundles;
   std::vector<DownloadData> downloadQueue;
   std::vector<Ref<WWW>> running_;

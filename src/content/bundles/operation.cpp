@@ -87,24 +87,16 @@ AssetBundleError LoadManifestOperation::Error() const {
 
 bool LoadManifestOperation::Update() {
   if (isOver_) return false;
-  if (parsing_) {
-    if (!parsing_->IsOver()) return true;
-    const Parsed manifest = parsing_->Take();
-    Manager::SetManifest(manifest);
-    // Without this the title would go on with no manifest and every load would fail.
-    if (!manifest) error_ = AssetBundleError::LoadFailed;
-    isOver_ = true;
-    return false;
-  }
   if (www->KeepWaiting()) return true;
-  if (www->Error() != AssetBundleError::None) {
-    isOver_ = true;
-    return false;
-  }
-  // Deciphered on a worker, as every enciphered body is: the frame would stall on it.
-  parsing_.emplace([bytes = *www->bytes()] { return AssetBundleManifest::Load(bytes); });
+  isOver_ = true;
+  if (www->Error() != AssetBundleError::None) return false;
+  const std::shared_ptr<const AssetBundleManifest> manifest =
+      AssetBundleManifest::Load(*www->bytes());
+  Manager::SetManifest(manifest);
+  // Without this the title would go on with no manifest and every load would fail.
+  if (!manifest) error_ = AssetBundleError::LoadFailed;
   www->Dispose();
-  return true;
+  return false;
 }
 
 float ArrivedShare(const std::vector<Ref<Operation>>& operations) {

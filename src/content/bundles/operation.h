@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/bundles/asset_bundle_manifest.h"
 #include "content/bundles/www.h"
-#include "engine/step/background.h"
 
 namespace AssetBundles {
 
@@ -81,10 +79,8 @@ class LoadManifestOperation final : public Operation {
   AssetBundleError Error() const override;
 
  private:
-  using Parsed = std::shared_ptr<const AssetBundleManifest>;
   bool Update() override;
 
-  std::optional<engine::BackgroundTask<Parsed>> parsing_;
   bool isOver_ = false;
   AssetBundleError error_ = AssetBundleError::None;
 };

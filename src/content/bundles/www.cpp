@@ -12,11 +12,13 @@
 #include <mutex>
 
 #include "content/bundles/manager.h"
+#include "net/network_manager.h"
 #include "net/server_config.h"
 #include "platform/analytics/event_manager.h"
 
 namespace AssetBundles {
 
+using TAVRO::Network::NetworkManager;
 using TAVRO::Network::ServerConfig;
 
 /// Streams a reply body into a cache file through a buffer, on the network thread, and marks the
@@ -196,7 +198,8 @@ bool WWW::UpdateDownload() {
     prevProgress = progress;
     time = 0;
   }
-  if (time > kTimeoutSeconds) {
+  // The same no-progress limit as every other exchange with the servers.
+  if (time > NetworkManager::TimeoutSec) {
     Trace(fmt::format("[AssetBundles.WWW.UpdateDownload] timeout url={} progress={}", _url,
                       prevProgress));
     error = AssetBundleError::DownloadFailed;

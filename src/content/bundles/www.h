@@ -25,8 +25,6 @@ class WWW : public Waitable {
   NESTED_ENUM(WWWType, DownloadOnly = 0, LoadOrDownload = 1, DownloadAndSaveFileOnly = 2,
               LoadOnly = 3)
 
-  /// A transfer that makes no progress for this long has failed.
-  static constexpr float kTimeoutSeconds = 300;
   /// The receive buffer of a transfer into the cache.
   static constexpr size_t kReceiveBufferSize = 131072;
 

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/prelude.h"
+#include "core/save/json_utility.h"
 #include "engine/bundle/asset_kind.h"
 #include "engine/reflect/json.h"
 
@@ -23,18 +24,22 @@ AssetMaker DecodeTable(const AssetSource& source) {
   return [table] { return New<LocalizeData>(*table); };
 }
 
-// By place, keys beyond the values and values beyond the keys dropped; a key twice is malformed.
+// A map in the table's own order, which the lookups follow, filled as any stored map is. There are
+// a handful of languages and plurals, so a walk finds one.
 template <class Value>
-std::vector<std::pair<std::string, Value>> Paired(std::vector<std::string> keys,
-                                                  std::vector<Value> values) {
-  std::vector<std::pair<std::string, Value>> pairs;
-  for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
-    if (std::ranges::find(pairs, keys[i], &std::pair<std::string, Value>::first) != pairs.end()) {
-      throw engine::JsonError(fmt::format("names \"{}\" twice", keys[i]));
-    }
-    pairs.emplace_back(std::move(keys[i]), std::move(values[i]));
+struct StoredOrder : std::vector<std::pair<std::string, Value>> {
+  auto emplace(const std::string& key, const Value& value) {
+    const auto found = std::ranges::find(*this, key, &std::pair<std::string, Value>::first);
+    if (found != this->end()) return std::pair(found, false);
+    this->emplace_back(key, value);
+    return std::pair(std::prev(this->end()), true);
   }
-  return pairs;
+};
+
+template <class Value>
+std::vector<std::pair<std::string, Value>> Paired(const std::vector<std::string>& keys,
+                                                  const std::vector<Value>& values) {
+  return Json::Utility::ListToDictionary<StoredOrder<Value>>(keys, values);
 }
 
 }  // namespace
@@ -43,8 +48,8 @@ LocalizeTable::LocalizeTable(std::string_view json) {
   LocalizeRecord record;
   engine::FromJsonOverwrite(json, record);
   keys_ = std::move(record.keys);
-  values = Paired(std::move(record._dicKeys), std::move(record._dicValues));
-  plurals = Paired(std::move(record._dicPluralKeys), std::move(record._dicPluralValues));
+  values = Paired(record._dicKeys, record._dicValues);
+  plurals = Paired(record._dicPluralKeys, record._dicPluralValues);
 }
 
 const LocalizeTable::LangData* LocalizeTable::Language(std::string_view name) const {

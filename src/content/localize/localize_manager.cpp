@@ -14,13 +14,8 @@ Network::LanguageId PlayerLanguage() { return Data::SaveData::Instance().userDat
 
 }  // namespace
 
-std::shared_ptr<const LocalizeTable>& LocalizeManager::data() {
-  static auto* table = new std::shared_ptr<const LocalizeTable>;
-  return *table;
-}
-
 void LocalizeManager::Install(std::shared_ptr<const LocalizeTable> table) {
-  data() = std::move(table);
+  Instance().data = std::move(table);
   TextLocale::SetResolver([](const std::string& key) { return Get(key); });
 }
 
@@ -44,6 +39,8 @@ Step LocalizeManager::LoadFromBundle(Action<> done) {
   if (operation->Error() == AssetBundles::AssetBundleError::None) {
     const Ref<LocalizeData> downloaded = operation->GetAsset<LocalizeData>();
     Install(downloaded ? downloaded->table : nullptr);
+    // The table outlives its asset, which goes at once: a bundle closed without its objects
+    // leaves them to their holder, so kept, each title start would keep one more table for good.
     Destroy(downloaded);
     // The table stays usable once its file is closed.
     AssetBundles::Manager::UnloadAsset(bundle, false);
@@ -52,7 +49,7 @@ Step LocalizeManager::LoadFromBundle(Action<> done) {
 }
 
 std::string LocalizeManager::Get(std::string_view key, bool bPlural) {
-  const std::shared_ptr<const LocalizeTable>& table = data();
+  const std::shared_ptr<const LocalizeTable>& table = Instance().data;
   if (!table) return "";
   const Network::LanguageId language = PlayerLanguage();
   std::string text = table->Get(key, EnumName(language));
@@ -64,17 +61,19 @@ std::string LocalizeManager::FormatPlural(std::string_view key, int count) {
 }
 
 std::string LocalizeManager::ReplacePlural(std::string_view text, Network::LanguageId languageId) {
-  if (languageId == Network::LanguageId::Japanese || !data()) return std::string(text);
+  const std::shared_ptr<const LocalizeTable>& table = Instance().data;
+  if (languageId == Network::LanguageId::Japanese || !table) return std::string(text);
   const size_t brace = text.rfind('}');
   const size_t split = brace == text.npos ? 0 : brace + 1;
   const std::string_view tail = text.substr(split);
-  const auto plural = data()->FindPlural(tail);
+  const auto plural = table->FindPlural(tail);
   if (!plural) return std::string(text);
   return std::string(text.substr(0, split)) + Replace(tail, plural->first, plural->second);
 }
 
 std::vector<std::string> LocalizeManager::GetKeys(const std::string& pattern) {
-  return data() ? data()->GetKeys(pattern) : std::vector<std::string>();
+  const std::shared_ptr<const LocalizeTable>& table = Instance().data;
+  return table ? table->GetKeys(pattern) : std::vector<std::string>();
 }
 
 RESET_ON_RESTART(Localize, LocalizeManager::LoadFromResources)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/localize/localize_data.h"
+#include "core/behaviour/singleton.h"
 #include "core/prelude.h"
 #include "net/enums/account.h"
 
@@ -13,10 +14,10 @@ namespace TAVRO::Localize {
 /// Resolves every visible text by key, in the player's language. The built-in table serves from
 /// the start; the downloaded one replaces it once the title has the manifest. Every Text with a
 /// `key` resolves through here.
-class LocalizeManager {
+class LocalizeManager : public Singleton<LocalizeManager> {
  public:
   static void LoadFromResources();
-  static bool IsLoaded() { return static_cast<bool>(data()); }
+  static bool IsLoaded() { return static_cast<bool>(Instance().data); }
   /// Loads the downloaded table. The one in use serves until the load ends and is then let go: on a
   /// failure none is left, and the caller goes back to the built-in one. `done` is always called.
   static void Load(Action<> done = {});
@@ -35,9 +36,10 @@ class LocalizeManager {
   static constexpr std::string_view kAssetName = "localize";
 
  private:
-  static std::shared_ptr<const LocalizeTable>& data();
   static void Install(std::shared_ptr<const LocalizeTable> table);
   static Step LoadFromBundle(Action<> done);
+
+  std::shared_ptr<const LocalizeTable> data;  // The table in use.
 };
 
 }  // namespace TAVRO::Localize

@@ -114,8 +114,8 @@ std::string AppSceneManager::PrevSceneNameToLocalized(SceneId sceneId) {
   if (previous == SceneId::SceneHomeNew) return Localize::LocalizeManager::Get(HomeSceneLabel);
   const auto label = AppSceneLabels().find(previous);
   if (label != AppSceneLabels().end()) return Localize::LocalizeManager::Get(label->second);
-  // An app the table leaves out still names itself on the back button that returns to it, so
-  // that the button never stands empty: the room-date map behind a room is the one players meet.
+  // The table names no room-date map, yet it is the one unlisted app that players find behind
+  // another (a room): its back button would stand empty. Other unlisted apps give no text.
   static const std::map<SceneId, std::string_view> unlisted{
       {SceneId::SceneHomeDate, "HOME_APP_ROOMDATE"},
   };

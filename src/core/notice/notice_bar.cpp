@@ -179,7 +179,7 @@ void NoticeBar::Awake() {
   UIBase::Awake();
   noticeMenu->Button()->dragAction = {this, &NoticeBar::OnDragMenu};
   noticeMenu->Button()->endDragAction = {this, &NoticeBar::OnEndDragMenu};
-  deleteMenu->buttonAction = {this, &NoticeBar::OnClickDeleteButton};
+  if (deleteMenu) deleteMenu->buttonAction = {this, &NoticeBar::OnClickDeleteButton};
 }
 
 void NoticeBar::Initialize(ToastInfo info) {
@@ -195,8 +195,8 @@ void NoticeBar::Play(std::string_view clip) {
 
 void NoticeBar::Update() {
   const float x = noticeMenu->MenuPosition().x;
-  deleteMenu->SetAlpha(x < 0 ? std::min(1.0f, -x / ChangeStateDragLen) : 0);
-  openMenu->SetAlpha(x > 0 ? std::min(1.0f, x / ChangeStateDragLen) : 0);
+  if (deleteMenu) deleteMenu->SetAlpha(x < 0 ? std::min(1.0f, -x / ChangeStateDragLen) : 0);
+  if (openMenu) openMenu->SetAlpha(x > 0 ? std::min(1.0f, x / ChangeStateDragLen) : 0);
 }
 
 void NoticeBar::OnDragMenu(Vec2 step) { noticeMenu->MoveBy(step.x); }

@@ -161,8 +161,9 @@ class NoticeBar : public UIBase {
   void OnEndDragMenu(Vec2 step);
 
   Ref<NoticeMenu> noticeMenu;
-  Ref<DeleteMenu> deleteMenu;
-  Ref<OpenMenu> openMenu;
+  /// Without them a drag shows nothing behind the bar.
+  OptionalRef<DeleteMenu> deleteMenu;
+  OptionalRef<OpenMenu> openMenu;
   OptionalRef<Animation> animation;
   ToastInfo noticeInfo;
   FIELDS(NoticeBar, noticeMenu, deleteMenu, openMenu, animation)

@@ -119,13 +119,15 @@ void NoticeToast::SetEnableNoticeButton(bool value) {
 
 void NoticeToast::EnableToastWid(bool flag, bool fromEventTop) {
   const bool overHome = OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew;
+  // A toast that is being put away still shows until its clip ends.
+  const bool toastShown = flag && animation && animation->isPlaying();
   if (overHome && !fromEventTop) {
     SetEnableNoticeButton(flag);
     buttonNoticeWid->gameObject()->SetActive(flag);
   } else {
-    buttonNoticeWid->gameObject()->SetActive(flag && IsToastPlaying());
+    buttonNoticeWid->gameObject()->SetActive(toastShown);
   }
-  toastInfo->SetActive(flag && IsToastPlaying());
+  toastInfo->SetActive(toastShown);
 }
 
 Step NoticeToast::PlayOpenToast(ToastInfo info) {

@@ -208,7 +208,9 @@ void NoticeWidManager::UpdateNotice() {
       const auto schedule =
           Data::FindFirst(schedules, [&](const auto& s) { return s.id == toast->id; });
       if (!schedule) continue;
-      if (auto info = ToastInfo::CreateInCmsNoticeInfo(*schedule, false)) self->AddNoticeBar(*info);
+      const auto info = ToastInfo::CreateInCmsNoticeInfo(*schedule, false);
+      if (!info) continue;
+      self->AddNoticeBar(*info);
       std::erase_if(schedules, [&](const auto& s) {
         return s->id == schedule->id ||
                (schedule->grouping_no != 0 && s->grouping_no == schedule->grouping_no &&
@@ -295,10 +297,10 @@ void NoticeWidManager::OnOpenBar(const Ref<NoticeBar>& bar) {
   const ToastInfo info = bar->NoticeInfo();
   const Vec3 origin = bar->Rect()->position();
   BackButtonManager::DelBackAction({this, &NoticeWidManager::OnCloseButton});
+  PlayAppScene(origin, info);
   AddViewToastCalls(info.toast_type, info.toast_id, kViewOpened, 0);
   RemoveFromQueue(info);
   RemoveNoticeBar(bar);
-  PlayAppScene(origin, info);
 }
 
 void NoticeWidManager::OnDeleteBar(const Ref<NoticeBar>& bar) {
@@ -449,9 +451,9 @@ Step NoticeWidManager::OpenList() {
     input->pixelDragThreshold = static_cast<int>(barDragThreshold);
   if (!noticeWidAnimation || noticeWidAnimation->isPlaying() || isOpen) co_return;
   for (const Action<>& action : widOpenActions) action();
+  if (modalBlur) modalBlur->SetEnabled(true);
   isOpen = true;
   if (noticeWidPanel) noticeWidPanel->SetActive(true);
-  if (modalBlur) modalBlur->SetEnabled(true);
   noticeWidAnimation->Play(AnimationName_OpenWid);
   while (noticeWidAnimation->isPlaying()) co_await NextFrame();
   BackButtonManager::SetBackAction({this, &NoticeWidManager::OnCloseButton});

@@ -25,7 +25,7 @@ void ScreenManager::AddTargetCanvasScaler(const Ref<Canvas>& scaler) {
 
 void ScreenManager::RemoveTargetCanvasScaler(const Ref<Canvas>& scaler) {
   std::erase_if(Instance()->m_canvasScalerList,
-                [&](const Weak<Canvas>& listed) { return !listed || listed.Lock() == scaler; });
+                [&](const Weak<Canvas>& listed) { return listed.Lock() == scaler; });
 }
 
 // By scale rather than by size, because the window may have been resized since the start.

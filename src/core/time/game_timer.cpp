@@ -4,8 +4,19 @@
 #include "platform/analytics/event_manager.h"
 
 namespace TAVRO::App {
+namespace {
+
+struct PauseState {
+  bool isResetTimer = false;
+};
+
+bool& Paused() { return Global<PauseState>().isResetTimer; }
+
+}  // namespace
 
 COMPONENT(GameTimer)
+
+bool GameTimer::isResetTimer() { return Paused(); }
 
 DateTime GameTimer::Now() {
   const Ref<GameTimer> timer = Instance();
@@ -39,7 +50,7 @@ void GameTimer::SettingServerBaseTime(std::string_view base_time) {
 
 void GameTimer::OnApplicationPause(bool paused) {
   if (paused) {
-    isPaused = true;
+    Paused() = true;
   } else {
     StartCoroutine(ProcessResumeSleep());
   }
@@ -47,7 +58,7 @@ void GameTimer::OnApplicationPause(bool paused) {
 
 Step GameTimer::ProcessResumeSleep() {
   if (bProcessResumeSleep) co_return;
-  isPaused = false;
+  Paused() = false;
 }
 
 }  // namespace TAVRO::App

@@ -18,8 +18,9 @@ class GameTimer : public BehaviourSingleton<GameTimer> {
   /// Takes the `base_time` of a reply.
   static void SettingServerBaseTime(std::string_view base_time);
 
-  /// The game is in the background; AP does not regenerate meanwhile.
-  static bool isResetTimer() { return Instance()->isPaused; }
+  /// The game is in the background; AP does not regenerate meanwhile. One for the game, whichever
+  /// clock object reported it.
+  static bool isResetTimer();
 
   /// A resume handling is running: a resume meanwhile leaves the game paused.
   bool bProcessResumeSleep = false;
@@ -35,7 +36,6 @@ class GameTimer : public BehaviourSingleton<GameTimer> {
   /// The last time read from the server's clock, for whoever inspects the clock.
   DateTime currentTime = DateTime::Now();
   double startupSettingElapsedTime = Time::realtimeSinceStartup();
-  bool isPaused = false;
 };
 
 }  // namespace TAVRO::App

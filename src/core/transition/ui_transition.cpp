@@ -38,9 +38,8 @@ struct OnEnableQueue {
 std::vector<Weak<UITransition>>& Queue() { return Global<OnEnableQueue>().m_DoOnNextUpdate; }
 
 void Unqueue(const UITransition* transition) {
-  std::erase_if(Queue(), [&](const Weak<UITransition>& queued) {
-    return !queued || queued.object() == transition;
-  });
+  std::erase_if(Queue(),
+                [&](const Weak<UITransition>& queued) { return queued.object() == transition; });
 }
 
 }  // namespace

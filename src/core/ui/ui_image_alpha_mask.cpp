@@ -53,6 +53,8 @@ Mat4 UIImageAlphaMask::CalculateMatrix(const Ref<Camera>& camera) const {
   return bias * projection * camera->worldToCameraMatrix();
 }
 
+// Read in the camera's own space. For the orthographic camera of a canvas that a camera draws,
+// this is the rectangle that the screen points of the corners give, scaled to the camera's size.
 Rect UIImageAlphaMask::CalcurateViewportRect(const Ref<Camera>& camera) const {
   const std::array<Vec3, 4> corners = SelfRect()->GetWorldCorners();
   const Mat4 toCamera = camera->worldToCameraMatrix();

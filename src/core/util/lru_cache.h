@@ -22,9 +22,8 @@ class LRUCache {
       return;
     }
     if (std::ssize(cache) >= capacity) {
-      const T oldest = cache.back();
+      OnRemoveCache(cache.back());
       cache.pop_back();
-      OnRemoveCache(oldest);
     }
     cache.insert(cache.begin(), entry);
   }

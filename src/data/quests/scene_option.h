@@ -19,7 +19,8 @@ class TeamData;
 namespace TAVRO::SceneQuest {
 
 /// What other scenes hand to the quest map: what to show when it boots, and the part being played,
-/// which it carries through the story and the battle and back. A restart leaves it as it is.
+/// which it carries through the story and the battle and back. A restart of the game clears it
+/// (see quest_restart_reset.cpp).
 struct SceneOption {
   using PartBootStatus = Network::Response::PartSave::PartBootStatus;
   using GuerillaSales = engine::Array<engine::Shared<Network::Response::GuerillaSale::List>>;

@@ -11,7 +11,7 @@ namespace engine {
 
 /// Additive   adds its light to what is behind.
 /// Grayscale  drains the colour; "_EffectAmount" (default 1) says how far.
-/// Blind      shows horizontal slats that close as "_Range" goes from 0 to 1, at opacity "_Cutoff".
+/// Blind      shows horizontal slats that open as "_Range" goes from 0 to 1, at opacity "_Cutoff".
 /// AlphaMask  multiplies by the alpha of "_MaskTex"; "_MaskMatrix" maps world positions to its UVs.
 /// Unlit      for meshes: the texture times the colour.
 /// Lit        for meshes: the same, lit by the enabled lights.

@@ -6,6 +6,7 @@
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
+#include "data/characters/character_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
@@ -89,7 +90,8 @@ void CharacterManager::ButtonSubAction(Action<> action) {
 
 std::string CharacterManager::CharacterName() {
   const auto self = Instance();
-  if (!self) return "";
+  // Named only once the character store knows him.
+  if (!self || !Data::CharacterManager::GetById(self->characterId)) return "";
   const auto master = Network::ResponseCache::GetMasterCharacterFromId(self->characterId);
   return master ? master->title : "";
 }

@@ -58,7 +58,8 @@ class CharacterManager : public UIBase {
   /// Runs first on each tap on him, before he decides whether to answer; the home uses it to turn
   /// a message's page.
   static void ButtonSubAction(Action<> action);
-  /// His name in the player's language; "" before he is loaded.
+  /// His name in the player's language; "" before he is loaded or while the character store
+  /// does not know him.
   static std::string CharacterName();
   static int CharacterId();
 

@@ -45,8 +45,8 @@ class HomeCsvManager {
   static const std::vector<MovieStillConditionData>* GetMovieStillConditionsByKey(
       const std::string& key);
 
-  /// Nothing when that character's table is loaded already. A table that cannot be read leaves
-  /// no table loaded, so that the next load reads one again.
+  /// Nothing when that character's table is loaded already. A table that cannot be read counts as
+  /// his empty table: it is read again only after another character's.
   static Step LoadCharacterCsv(int charaID);
   static Step LoadCharacterMovieStillCsv(int charaID, std::string collectionCode);
 

@@ -17,17 +17,13 @@ constexpr float kNoDeceleration = 0.0001f;
 
 COMPONENT(PageScroll)
 
-void DragFlick::Begin(int page) {
-  delta = Vec2(0);
-  startPage = page;
-}
+void DragFlick::Begin() { delta = Vec2(0); }
 
 void DragFlick::Step(const PointerEventData& data) { delta = data.delta; }
 
 int DragFlick::TurnFrom(int page, int pageMax) const {
   if (std::abs(delta.x) < kFlickDistance || pageMax <= 0) return page;
-  const int turned = std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
-  return std::abs(turned - startPage) > 1 ? page : turned;
+  return std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
 }
 
 void PageScroll::OnEnable() {
@@ -72,7 +68,7 @@ void PageScroll::ResetScrollPos() {
 void PageScroll::OnBeginDrag(const PointerEventData& data) {
   ScrollRect::OnBeginDrag(data);
   isDragging = true;
-  flick.Begin(prevPageIndex);
+  flick.Begin();
 }
 
 void PageScroll::OnDrag(const PointerEventData& data) {

@@ -11,18 +11,15 @@ class DragFlick {
   /// How far the last step must move.
   static constexpr float kFlickDistance = 0.5f;
 
-  /// A drag begins on `page`.
-  void Begin(int page);
+  /// A drag begins.
+  void Begin();
   void Step(const PointerEventData& data);
-  /// The page to turn to from `page`: one on against a flick to the left, one back against one
-  /// to the right, within 0 .. pageMax - 1. Never more than one page from where the drag began: a
-  /// quick swipe past half a page has turned one already, and its flick would turn a second, so
-  /// that one swipe skipped a page the player never saw.
+  /// The page to turn to from `page`, the one the drag has reached: one on against a flick to the
+  /// left, one back against one to the right, within 0 .. pageMax - 1.
   int TurnFrom(int page, int pageMax) const;
 
  private:
   Vec2 delta{0};
-  int startPage = 0;
 };
 
 /// A horizontal scroll view that snaps to whole pages: a drag of less than half a page springs

@@ -22,16 +22,27 @@ constexpr size_t kMinFolderEvents = 2;
 
 COMPONENT(AppGridUI)
 
-void AppGridUI::Init(const Ref<AppMenuManager>& appMenuManager, Data::Rows<Slot> layouts,
-                     const EventIcons& revivalEvents) {
-  if (!appMenuManager) return;
+size_t AppGridUI::Init(const Ref<AppMenuManager>& appMenuManager, Data::Rows<Slot> layouts,
+                       const EventIcons& revivalEvents) {
+  if (!appMenuManager) return 0;
   Clear();
   std::ranges::stable_sort(layouts, {}, [](const auto& row) { return row->layoutNumber; });
-  for (const Shared<Slot>& row : layouts) {
-    const Ref<Transform> parent = NextPlace();
-    if (!parent) break;
-    CreateIcon(row, parent, AppIconCreator::IconType::ICON_SIZE_S, revivalEvents);
+  size_t placed = 0;
+  const auto place = [&](const Ref<Transform>& parent) {
+    CreateIcon(layouts[placed++], parent, AppIconCreator::IconType::ICON_SIZE_S, revivalEvents);
+  };
+  if (!rootOrderAppIcons.empty()) {
+    // A row that makes no icon keeps its slot, where its bare template stays.
+    for (const Ref<Transform>& slot : rootOrderAppIcons) {
+      if (placed == layouts.size()) break;
+      if (slot) place(slot);
+    }
+    return placed;
   }
+  const Ref<Transform> root = rootAppIcons ? Ref<Transform>(rootAppIcons) : transform();
+  while (placed < layouts.size() && (capacity == 0 || static_cast<int>(placed) < capacity))
+    place(root);
+  return placed;
 }
 
 Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Transform>& parent,
@@ -40,12 +51,13 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
   if (!parent || !row) return nullptr;
   const HomeIcon appType = row->appType;
   const bool isFolder = appType == HomeIcon::Wanderling && revivalEvents.size() >= kMinFolderEvents;
-  // The two icons that the home makes itself show their own rows; their ids never change.
+  // The two icons that the home makes itself show their own rows.
+  int eventId = row->eventId;
   if (appType == HomeIcon::Wanderling && !isFolder)
-    row->eventId = Data::EventIconManager::WanderlingEventId;
-  if (appType == HomeIcon::Revivalgacha) row->eventId = Data::EventIconManager::RivivalGachaEventId;
+    eventId = Data::EventIconManager::WanderlingEventId;
+  if (appType == HomeIcon::Revivalgacha) eventId = Data::EventIconManager::RivivalGachaEventId;
   const Ref<Icon> icon = AppIconCreator::CreateAppIcon(
-      parent, isFolder ? AppIconCreator::IconType::ICON_FOLDER : size, row, posType);
+      parent, isFolder ? AppIconCreator::IconType::ICON_FOLDER : size, row, eventId, posType);
   if (!icon) return nullptr;
   icon->gameObject()->tag = std::string(AppMenuManager::AppMenuTagNames(posType));
   // The character has a word on the app the player opens.

@@ -30,10 +30,11 @@ class AppGridUI : public UIBase {
   static constexpr float kMoveSeconds = 0.1f;
 
   /// Makes an icon for each of `layouts` in the order of their numbers, into the fixed slots in
-  /// order or, without slots, under the root. Rows past the last slot or past `capacity` get no
-  /// icon and stay in the save. The re-run events fill the folder of past events.
-  void Init(const Ref<AppMenuManager>& appMenuManager, Data::Rows<Slot> layouts,
-            const EventIcons& revivalEvents = {});
+  /// order or, without slots, under the root, and tells how many rows took a place. Rows past the
+  /// last slot or past `capacity` get no icon and stay in the save. The re-run events fill the
+  /// folder of past events.
+  size_t Init(const Ref<AppMenuManager>& appMenuManager, Data::Rows<Slot> layouts,
+              const EventIcons& revivalEvents = {});
   /// Makes one icon of this grid for the row under `parent`, tagged with the grid's position.
   /// The past events' row becomes their folder when `revivalEvents` holds one besides its own.
   Ref<Icon> CreateIcon(const Shared<Slot>& row, const Ref<Transform>& parent,

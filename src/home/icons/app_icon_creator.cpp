@@ -53,28 +53,26 @@ Ref<GameObject> MakeFromTemplate(AppIconCreator::IconType iconType, const Ref<Tr
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
                                                         IconType iconType, const Shared<Slot>& row,
-                                                        AppCreatePosType position,
+                                                        int eventId, AppCreatePosType position,
                                                         bool fromAnniversary) {
   if (!parent || !row || iconType == IconType::ICON_FOLDER_IN) return nullptr;
   const bool isFolder = iconType == IconType::ICON_FOLDER || row->appType == HomeIcon::Eventlist;
   const HomeIcon appType = isFolder ? HomeIcon::Eventlist : row->appType;
-  // An app type without a kind, and an event slot with no event, make no icon.
-  const auto* kind = SceneHome::UI::MenuIcon::MenuIconKind::Of(appType);
-  if (!kind) return nullptr;
-  if (appType == HomeIcon::Event && !IsEventId(row->eventId)) return nullptr;
   const Ref<GameObject> made =
       MakeFromTemplate(isFolder ? IconType::ICON_FOLDER : iconType, parent);
   if (!made) return nullptr;
+  // An app type without a kind leaves the bare template in its place and makes no icon.
+  const auto* kind = SceneHome::UI::MenuIcon::MenuIconKind::Of(appType);
+  if (!kind) return nullptr;
   const Ref<Icon> icon = kind->add(*made);
   if (const auto event = made->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
-    event->SetEvent(row->eventId, fromAnniversary);
+    event->SetEvent(eventId, fromAnniversary);
   icon->Initialize(row, position);
   LoadTexture(icon->ButtonImage(), PicturePathOf(*row));
   return icon;
 }
 
 std::string AppIconCreator::PicturePathOf(const Slot& row) {
-  if (IsEventId(row.eventId)) return CreateEventIconTexPath(row.eventId);
   if (!row.iconTexPath.empty()) return row.iconTexPath;
   const bool eventApp = row.appType == HomeIcon::Event || row.appType == HomeIcon::Wanderling ||
                         row.appType == HomeIcon::Revivalgacha;
@@ -90,7 +88,7 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
       IsEventId(eventId) ? CreateEventIconTexPath(eventId) : AppIconPaths::GetTexPath(texType, "");
   return CreateAppIcon(
       parent, iconType,
-      MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}),
+      MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}), eventId,
       AppCreatePosType::Invalid, fromAnniversary);
 }
 
@@ -133,11 +131,6 @@ void AppIconCreator::SetTexture(const Ref<Image>& image, int eventId, Action<boo
 }
 
 std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
-  // The two icons that the home makes itself name themselves.
-  if (eventId == EventIconManager::WanderlingEventId)
-    return Localize::LocalizeManager::Get("HOME_APP_WANDERLING");
-  if (eventId == EventIconManager::RivivalGachaEventId)
-    return Localize::LocalizeManager::Get("HOME_APP_REPRODUCTIONGACHA");
   if (type == HomeIcon::Event) {
     if (const auto event = Data::EventDataManager::GetByEventID(eventId); event && event->Data)
       return event->Data->title;

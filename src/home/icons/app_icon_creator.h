@@ -27,9 +27,11 @@ class AppIconCreator {
   enum class IconType { ICON_SIZE_S = 0, ICON_SIZE_L = 1, ICON_FOLDER = 2, ICON_FOLDER_IN = 3 };
 
   /// An icon of `iconType` for the row under `parent`; null for a size that makes no icon or an
-  /// app without a kind. A folder is made for the app type Eventlist.
+  /// app without a kind, whose bare template stays under `parent`. A folder is made for the app
+  /// type Eventlist.
+  /// An event icon shows `eventId`, which for the home's own two rows is not their saved one.
   static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
-                                 const Shared<Slot>& row,
+                                 const Shared<Slot>& row, int eventId,
                                  AppCreatePosType position = AppCreatePosType::Invalid,
                                  bool fromAnniversary = false);
   /// An icon outside the saved layout. Its picture follows the event for an id above 0 or at
@@ -58,7 +60,8 @@ class AppIconCreator {
   /// The picture of an event's icon: the re-run gacha's and the past events' own for their two
   /// ids, else by the kind of the event's icon row, else from the event's master row.
   static std::string CreateEventIconTexPath(int eventId);
-  /// The picture of a layout row: its event's, else the row's own path, else the app's.
+  /// The picture of a layout row: its own path, else its event's for an event icon, else the
+  /// app's.
   static std::string PicturePathOf(const Slot& row);
 };
 

@@ -1,6 +1,5 @@
 #include "home/icons/app_icon_dock_ui.h"
 
-#include "engine/ui/graphics/screen_space.h"
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_menu_manager.h"
 
@@ -82,10 +81,6 @@ void AppIconDockUI::SetEnableEditMode(bool enable) {
   SetButtonInteractable(toggleOpenAppList, !enable);
   rootLine->SetActive(!enable);
   for (const Ref<RectMask>& mask : rectMasks) mask->SetEnabled(!enable);
-}
-
-bool AppIconDockUI::Contains(Vec2 screenPoint) const {
-  return ContainsScreenPoint(*dockArea, screenPoint);
 }
 
 }  // namespace TAVRO::Home

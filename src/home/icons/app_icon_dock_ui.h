@@ -28,8 +28,6 @@ class AppIconDockUI : public UIBase {
 
   Ref<AppGridUI> GridDock() const { return dockGridApp; }
   Ref<AppGridUI> GridList() const { return dockGridAppList; }
-  /// The screen point lies on the dock's row.
-  bool Contains(Vec2 screenPoint) const;
 
  protected:
   void Start() override;

@@ -1,8 +1,6 @@
 #include "home/icons/app_icon_drag.h"
 
-#include "engine/step/time.h"
 #include "engine/ui/graphics/screen_space.h"
-#include "home/icons/app_menu_manager.h"
 #include "home/icons/menu_icon_base.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
@@ -18,7 +16,6 @@ Ref<GameObject> AppIconDrag::Outer() const {
 
 void AppIconDrag::Hold(Vec2 finger) {
   holding = true;
-  pointer = finger;
   const Ref<MenuIconBase> icon = Icon();
   const Transform& parent = *icon->transform()->parent();
   grabOffset = ScreenToLocalPoint(parent, finger) - icon->transform()->anchoredPosition;
@@ -28,17 +25,12 @@ void AppIconDrag::Hold(Vec2 finger) {
 
 void AppIconDrag::Follow(Vec2 finger) {
   if (!holding) return;
-  pointer = finger;
   const Ref<MenuIconBase> icon = Icon();
   const Transform& parent = *icon->transform()->parent();
   icon->transform()->anchoredPosition = ScreenToLocalPoint(parent, finger) - grabOffset;
 }
 
-void AppIconDrag::Release() {
-  holding = false;
-  restingOn = nullptr;
-  restingSeconds = 0;
-}
+void AppIconDrag::Release() { holding = false; }
 
 void AppIconDrag::OnInitializePotentialDrag(const PointerEventData& data) {
   SendEvent(Outer(), &DragHandler::OnInitializePotentialDrag, data);
@@ -55,40 +47,6 @@ void AppIconDrag::OnDrag(const PointerEventData& data) {
 
 void AppIconDrag::OnEndDrag(const PointerEventData& data) {
   if (std::exchange(forwarded, false)) SendEvent(Outer(), &DragHandler::OnEndDrag, data);
-}
-
-void AppIconDrag::TrackContacts() {
-  const Ref<MenuIconBase> icon = Icon();
-  const auto menu = Home::AppMenuManager::Instance();
-  icon->collideIcons.clear();
-  if (!menu) return;
-  const engine::Rect held = ScreenRect(*icon->Rect());
-  for (const Ref<MenuIconBase>& other : menu->Icons()) {
-    if (other == icon || other->IsHidden() || !other->gameObject()->activeInHierarchy()) continue;
-    if (held.Overlaps(ScreenRect(*other->Rect()))) icon->collideIcons.push_back(other);
-  }
-  if (!holding) return;
-  const Ref<MenuIconBase> under = IconUnder(pointer);
-  if (under != restingOn) {
-    restingOn = under;
-    restingSeconds = 0;
-    return;
-  }
-  if (!restingOn) return;
-  restingSeconds += Time::deltaTime();
-  if (restingSeconds <= iconCollideTime) return;
-  Home::AppMenuManager::ReOrderAppIcon(icon, restingOn);
-  // Timed afresh: the icon now rests where the other was.
-  restingOn = nullptr;
-  restingSeconds = 0;
-}
-
-Ref<MenuIconBase> AppIconDrag::IconUnder(Vec2 point) const {
-  const Ref<MenuIconBase> icon = Icon();
-  for (const Ref<MenuIconBase>& other : icon->collideIcons) {
-    if (!other->IsMoving() && ContainsScreenPoint(*other->Rect(), point)) return other;
-  }
-  return nullptr;
 }
 
 }  // namespace TAVRO::SceneHome::UI::MenuIcon

@@ -236,14 +236,17 @@ AppMenuManager::AppIconLayouts AppMenuManager::GetAppIconLayouts(bool bSaveLayou
   return result;
 }
 
-void AppMenuManager::CreateAppMenus() {
+Step AppMenuManager::CreateAppMenus() {
   for (const Ref<AppGridUI>& grid : AllGrids()) grid->Clear();
   appIconDockUI->ClearIcons();
+  // It went with the others: brought back, it would be an icon that no longer exists.
   uninstalledIconInfo = nullptr;
+  co_await NextFrame();
   menuCreateDate = App::GameTimer::Now();
-  if (Data::CurrentMaster().master_home_icon.list.IsNull()) return;
+  if (Data::CurrentMaster().master_home_icon.list.IsNull()) co_return;
   IsEnableScroll(true);
   RebuildGrids(GetAppIconLayouts(true));
+  co_await While([this] { return settling.IsRunning(); });
 }
 
 void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
@@ -262,11 +265,12 @@ void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
     const auto grid = page->GetComponent<AppGridUI>();
     grid->SetPosType(AppCreatePosType::List);
     grid->SetPageNo(static_cast<int>(gridRightObjs.size()));
-    grid->Init(this, {rows.begin() + static_cast<std::ptrdiff_t>(placed), rows.end()},
-               layouts.revivalEvent);
-    placed += grid->Icons().size();
+    const size_t taken =
+        grid->Init(this, {rows.begin() + static_cast<std::ptrdiff_t>(placed), rows.end()},
+                   layouts.revivalEvent);
+    placed += taken;
     gridRightObjs.push_back(grid);
-    if (grid->Icons().empty()) break;
+    if (taken == 0) break;
   } while (placed < rows.size());
   settling.Stop();
   settling = StartCoroutine(SettleIcons());
@@ -298,7 +302,7 @@ void AppMenuManager::UpdateView(HomeIcon homeIcon) {
 
 void AppMenuManager::ResetBadge() {
   if (const auto self = Instance()) {
-    for (const Ref<AppGridUI>& grid : self->AllGrids()) grid->ResetBadge();
+    for (const Ref<AppGridUI>& grid : self->gridRightObjs) grid->ResetBadge();
   }
 }
 
@@ -306,7 +310,7 @@ Ref<AppMenuManager::Icon> AppMenuManager::GetIcon(HomeIcon app) const {
   for (const Ref<AppGridUI>& grid : gridRightObjs) {
     if (const auto icon = grid->GetIcon(app)) return icon;
   }
-  return appIconDockUI->GridDock()->GetIcon(app);
+  return nullptr;
 }
 
 std::vector<Ref<AppMenuManager::Icon>> AppMenuManager::Icons() const {
@@ -495,16 +499,6 @@ Step AppMenuManager::ReinstallApp(bool skipAnim) {
   if (!skipAnim) co_await icon->PlayInstallAnim();
   if (icon) icon->SetEnableButton(true);
   if (self && self->uninstalledIconInfo == icon) self->uninstalledIconInfo = nullptr;
-}
-
-bool AppMenuManager::IsOverUninstallZone(Vec2 point) {
-  const auto self = Instance();
-  return self && self->uninstallZone->Contains(point);
-}
-
-bool AppMenuManager::IsOverDock(Vec2 point) {
-  const auto self = Instance();
-  return self && self->appIconDockUI->Contains(point);
 }
 
 }  // namespace TAVRO::Home

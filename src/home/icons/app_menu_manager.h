@@ -53,8 +53,9 @@ class AppMenuManager : public BehaviourBase {
   static Ref<AppMenuManager> Instance();
 
   /// Brings the saved layout up to date with the master table and the running events, saves it
-  /// and makes the icons anew. Without the master's home icons the home stays without icons.
-  void CreateAppMenus();
+  /// and makes the icons anew; ends once they rest where the layouts put them. Without the master's
+  /// home icons the home stays without icons.
+  Step CreateAppMenus();
   /// The layout brought up to date, with the re-run gachas and re-run events taken out of the
   /// running event icons.
   static AppIconLayouts GetAppIconLayouts(bool bSaveLayout);
@@ -73,8 +74,9 @@ class AppMenuManager : public BehaviourBase {
   /// Redraws the badges of that app's icons and of every event icon, or of all for HomeIcon{}.
   void UpdatePlayableInfo(Network::HomeIcon app);
   static void UpdateView(Network::HomeIcon homeIcon);
+  /// Clears the badges of the app pages' icons.
   static void ResetBadge();
-  /// The icon of that app on the app pages, else on the dock's row; empty when there is none.
+  /// The first icon of that app on the app pages; empty when there is none.
   Ref<Icon> GetIcon(Network::HomeIcon app) const;
   /// Every icon of the pages and the dock's row, pages first.
   std::vector<Ref<Icon>> Icons() const;
@@ -105,10 +107,9 @@ class AppMenuManager : public BehaviourBase {
   /// The app the player last opened from the home, for the character's reactions.
   static Network::HomeIcon ExeAppType();
 
-  // Edits. An icon held over another of its grid for a moment takes its place; held over the
-  // dock's row it joins the dock; let go over the uninstall zone its app is uninstalled until the
-  // character has had his word
-  // (HomeSystem::UnInstallAppProc).
+  // Edits. An icon held on another of its grid for a moment takes its place; let go on the dock
+  // it joins the dock; let go on the uninstall zone its app is uninstalled until the character
+  // has had his word (HomeSystem::UnInstallAppProc). The icons' trigger areas tell what they touch.
   static void ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>& changedIcon);
   static void MoveAppIconToDock(const Ref<Icon>& icon);
   static void UnInstallAppIcon(const Ref<Icon>& uninstall_icon);
@@ -116,9 +117,6 @@ class AppMenuManager : public BehaviourBase {
   static Step ReinstallApp(bool skipAnim);
   /// An uninstalled app waits to come back.
   bool IsUninstalling() const { return static_cast<bool>(uninstalledIconInfo); }
-  /// The uninstall zone or the dock's row lies under the screen point.
-  static bool IsOverUninstallZone(Vec2 point);
-  static bool IsOverDock(Vec2 point);
 
  protected:
   void Awake() override;

@@ -126,7 +126,7 @@ void AppScrollRect::OnBeginDrag(const PointerEventData& data) {
   if (!horizontal) return;
   ScrollRect::OnBeginDrag(data);
   dragging = true;
-  flick.Begin(currentPageIndex);
+  flick.Begin();
   SetMaskEnabled(true);
   SetAllPageActive();
 }

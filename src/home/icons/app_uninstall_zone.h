@@ -8,9 +8,6 @@ namespace TAVRO::Home {
 class AppUninstallZone : public UIBase {
  public:
   void Enable(bool enable);
-  bool IsEnabled() const;
-  /// The screen point lies on the zone while it shows.
-  bool Contains(Vec2 screenPoint) const;
 
  private:
   Ref<GameObject> zone;

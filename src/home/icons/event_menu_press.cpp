@@ -168,7 +168,7 @@ Step EventMenuUI::OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _g
   // A sold-out offer leaves the home: its icon goes.
   const auto master = saleData->MasterData();
   if (master && master->IsAllPurchased()) {
-    if (const auto menus = Home::AppMenuManager::Instance()) menus->CreateAppMenus();
+    if (const auto menus = Home::AppMenuManager::Instance()) co_await menus->CreateAppMenus();
   }
 }
 

@@ -93,6 +93,7 @@ void MenuIconBase::FindAllComponents() {
   isSettingComponents = true;
   const Ref<Transform> root = transform();
   if (!animation) animation = GetComponent<Animation>();
+  if (!collider) collider = GetComponent<Collider2D>();
   Bind(rect, root, "Button");
   Bind(button, root, "Button");
   Bind(animButton, root, "Button");
@@ -181,6 +182,13 @@ void MenuIconBase::OnDisable() {
   if (buttonImage) buttonImage->color = Color(1, 1, 1, 1);
 }
 
+void MenuIconBase::OnDestroy() {
+  // Two icons that touched would otherwise keep each other alive.
+  collideIcons.clear();
+  iconCollideTime.clear();
+  UIBase::OnDestroy();
+}
+
 void MenuIconBase::Update() {
   if (!IsEnableAutoUpdatePlayable() || !isAutoUpdatePlayableInfo || !isRender || isLauncher) return;
   const DateTime now = TAVRO::App::GameTimer::Now();
@@ -219,16 +227,9 @@ Step MenuIconBase::_LongPressProc() {
   co_await NextFrame();
   while (finger && IsTouchHeld(MultiInputSystem::GetTouchInfo())) {
     finger->Follow(TouchPosition());
-    TrackDropTargets(finger->Pointer());
-    finger->TrackContacts();
     co_await NextFrame();
   }
-  // Where the finger lifted decides, even when that was since the last frame.
-  if (finger) {
-    finger->Follow(TouchPosition());
-    TrackDropTargets(finger->Pointer());
-    finger->Release();
-  }
+  if (finger) finger->Release();
   EndLongPress();
   const Ref<MenuIconBase> self = this;
   if (exeUninstall) {
@@ -243,9 +244,49 @@ Step MenuIconBase::_LongPressProc() {
   co_await MoveDefaultPos();
 }
 
-void MenuIconBase::TrackDropTargets(Vec2 pointer) {
-  exeUninstall = Home::AppMenuManager::IsOverUninstallZone(pointer);
-  exeMoveDockApp = Home::AppMenuManager::IsOverDock(pointer);
+void MenuIconBase::OnTriggerEnter2D(const Ref<Collider2D>& other) {
+  if (!other) return;
+  const Ref<GameObject> object = other->gameObject();
+  if (IsDragging()) {
+    if (object->tag == kUninstallTag) exeUninstall = true;
+    if (object->tag == kDockTag) exeMoveDockApp = true;
+  }
+  const auto icon = object->GetComponent<MenuIconBase>();
+  if (icon && std::ranges::find(collideIcons, icon) == collideIcons.end())
+    collideIcons.push_back(icon);
+}
+
+void MenuIconBase::OnTriggerStay2D(const Ref<Collider2D>& other) {
+  if (!other || !IsDragging()) return;
+  const Ref<GameObject> object = other->gameObject();
+  if (glm::distance(transform()->position(), object->transform()->position()) >= kReorderDistance)
+    return;
+  // One icon is timed at a time: resting on another starts its time afresh.
+  const auto timed = iconCollideTime.find(object);
+  if (timed == iconCollideTime.end()) {
+    iconCollideTime = {{object, 0.0f}};
+    return;
+  }
+  timed->second += Time::deltaTime();
+  if (timed->second <= kReorderRestSeconds) return;
+  const auto icon = object->GetComponent<MenuIconBase>();
+  if (!icon) return;
+  iconCollideTime.clear();
+  Home::AppMenuManager::ReOrderAppIcon(this, icon);
+}
+
+void MenuIconBase::OnTriggerExit2D(const Ref<Collider2D>& other) {
+  // A collider destroyed meanwhile has left every contact it had.
+  std::erase_if(iconCollideTime, [&](const auto& entry) {
+    return !entry.first || (other && entry.first == other->gameObject());
+  });
+  std::erase_if(collideIcons, [&](const Ref<MenuIconBase>& icon) {
+    return !icon || (other && icon->gameObject() == other->gameObject());
+  });
+  if (!other) return;
+  const std::string& tag = other->gameObject()->tag;
+  if (tag == kUninstallTag) exeUninstall = false;
+  if (tag == kDockTag) exeMoveDockApp = false;
 }
 
 void MenuIconBase::EndLongPress() {
@@ -286,8 +327,11 @@ void MenuIconBase::SetPartsActive(bool active) {
 void MenuIconBase::HideIcon() {
   hidden = true;
   if (const auto pill = LimitPill()) bVisibleTimeLimit = pill->activeSelf();
+  // Every part goes, not only the picture, the name and the badge: a state mark, the friend
+  // badge or a glow left on would float over the empty place while the app is away.
   SetPartsActive(false);
   SetButtonInteractable(button, false);
+  SetColliderEnabled(false);
   SetActiveReproduce(false);
 }
 
@@ -296,6 +340,7 @@ void MenuIconBase::ShowIcon() {
   SetPartsActive(true);
   ShowButtonAtRest();
   SetButtonInteractable(button, true);
+  SetColliderEnabled(true);
   // The parts that follow the stores come back only where they still hold.
   if (const auto pill = LimitPill()) pill->SetActive(bVisibleTimeLimit);
   for (const auto& mark :
@@ -324,6 +369,17 @@ Step MenuIconBase::PlayInstallAnim() {
 
 void MenuIconBase::SetEnableButton(bool enable) { SetButtonInteractable(button, enable); }
 
+void MenuIconBase::SetEnableLongPress(bool enable) {
+  enableLongPress = enable;
+  if (collider) collider->SetEnabled(enable);
+}
+
+void MenuIconBase::SetColliderEnabled(bool enabled) {
+  if (!collider) return;
+  collider->SetEnabled(enabled);
+  collider->simulated = enabled;
+}
+
 Ref<Transform> MenuIconBase::Rect() const { return rect ? Ref<Transform>(rect) : transform(); }
 
 void MenuIconBase::ResetInitPos() { initPos = transform()->anchoredPosition; }
@@ -331,10 +387,12 @@ void MenuIconBase::ResetInitPos() { initPos = transform()->anchoredPosition; }
 void MenuIconBase::MovePosition(Vec2 target, float time, Action<> onMoveEnd) {
   moving.Stop();
   isMoving = true;
+  if (collider) collider->SetEnabled(false);
   SetButtonInteractable(button, false);
   if (time <= 0) {
     transform()->anchoredPosition = target;
     isMoving = false;
+    if (collider) collider->SetEnabled(true);
     SetButtonInteractable(button, !hidden);
     if (onMoveEnd) onMoveEnd();
     return;
@@ -350,6 +408,7 @@ Step MenuIconBase::MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveE
     transform()->anchoredPosition = glm::mix(from, target, std::min(elapsed / time, 1.0f));
   }
   isMoving = false;
+  if (collider) collider->SetEnabled(true);
   SetButtonInteractable(button, !hidden);
   if (onMoveEnd) onMoveEnd();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/scene/scene_id.h"
@@ -8,6 +9,7 @@
 #include "data/home/app_create_pos_type.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "net/enums/home.h"
@@ -26,7 +28,7 @@ class BadgeNumIcon;
 /// home, or says in a toast that this version has no such app yet. Each app has a kind of its
 /// own (`QuestMenuUI`, `GachaMenuUI`, ...) that names the app, its scene, its splash picture and
 /// what its badge counts; the icon's template carries the parts, which the kind finds by name.
-class MenuIconBase : public UIBase {
+class MenuIconBase : public UIBase, public engine::TriggerListener {
  public:
   static constexpr double InitAutoUpdateTimeInterval = 3;
   /// The periodic badge refresh of all icons: on once the home's badge requests have answered.
@@ -38,6 +40,12 @@ class MenuIconBase : public UIBase {
   static constexpr float longPressTime = 0.3f;
   /// How long a held icon takes to lift or settle, and to glide back to its place.
   static constexpr float kMoveSeconds = 0.1f;
+  /// A held icon resting this long, this near (in world units) another, takes its place.
+  static constexpr float kReorderRestSeconds = 0.25f;
+  static constexpr float kReorderDistance = 1;
+  /// The object tags of the drop targets: the uninstall zone, and the dock with its icons.
+  static constexpr std::string_view kUninstallTag = "AppUnInstall";
+  static constexpr std::string_view kDockTag = "AppDockMenu";
   /// The clip of the button's animation that shows it at rest.
   static constexpr std::string_view kButtonNormalClip = "Normal";
 
@@ -67,8 +75,8 @@ class MenuIconBase : public UIBase {
   bool IsHidden() const { return hidden; }
   /// Plays the install clip and ends when it has stopped; at once without one.
   Step PlayInstallAnim();
-  /// Lets the icon be held and dragged, or not.
-  void SetEnableLongPress(bool enable) { enableLongPress = enable; }
+  /// Lets the icon be held and dragged, or not; its trigger area goes with it.
+  void SetEnableLongPress(bool enable);
   bool EnableLongPress() const { return enableLongPress; }
   void SetEnableButton(bool enable);
   /// Whether a press runs the app and the press actions at all.
@@ -106,7 +114,8 @@ class MenuIconBase : public UIBase {
   void LongPress();
   /// The icon is held and follows the finger.
   bool IsDragging() const { return longPressProc.IsRunning(); }
-  /// While held: the finger is over the uninstall zone, over the dock's row, over other icons.
+  /// While held: the icon touches the uninstall zone, the dock or a dock icon; the icons it
+  /// touches.
   bool exeUninstall = false;
   bool exeMoveDockApp = false;
   std::vector<Ref<MenuIconBase>> collideIcons;
@@ -153,7 +162,11 @@ class MenuIconBase : public UIBase {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
+  void OnTriggerEnter2D(const Ref<Collider2D>& other) override;
+  void OnTriggerStay2D(const Ref<Collider2D>& other) override;
+  void OnTriggerExit2D(const Ref<Collider2D>& other) override;
   /// Recounts the badge from the app's source.
   virtual void _UpdatePlayableInfo() = 0;
   /// The base's opening of `loadSceneId` with its splash, also when it is the scene on screen.
@@ -211,8 +224,8 @@ class MenuIconBase : public UIBase {
   void OnPressAction();
   void PlayRegistButtonAction(bool isPlayedLoadScene);
   Step _LongPressProc();
-  void TrackDropTargets(Vec2 pointer);
   void EndLongPress();
+  void SetColliderEnabled(bool enabled);
   /// The button as it rests: its animation's rest pose, full size, its picture untinted.
   void ShowButtonAtRest();
   void ResetButtonPress();
@@ -223,6 +236,10 @@ class MenuIconBase : public UIBase {
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
   OptionalRef<Home::AppScrollRect> appScroll;
   OptionalRef<AppIconDrag> drag;
+  /// The icon's trigger area, on its own object.
+  OptionalRef<Collider2D> collider;
+  /// How long the held icon has rested on the one icon it is timed against.
+  std::map<Ref<GameObject>, float> iconCollideTime;
   Vec2 initPos{0};
   bool isMoving = false;
   bool enableLongPress = true;

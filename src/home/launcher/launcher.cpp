@@ -6,6 +6,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/save/home_app_layout_manager.h"
@@ -117,9 +118,9 @@ void Launcher::Awake() {
   iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
                      activeMarkRoot5};
   for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
-  // The closed bar is hidden, here and after each slide-out: the slide only fades it and lowers
-  // it a little, and left shown it would go on taking taps on its icons and buttons over the app.
-  animInOut->gameObject()->SetActive(false);
+  // The closed panel is hidden, here and after each slide-out: the slide only fades it and lowers
+  // it a little, and left shown its shade, icons and buttons would go on taking taps over the app.
+  if (animInOut) animInOut->gameObject()->SetActive(false);
   buttonLauncher->gameObject()->SetActive(false);
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
@@ -130,7 +131,7 @@ void Launcher::Awake() {
 // under the blurred app when its shade opens, and take no taps.
 void Launcher::Start() {
   if (IsDestroy) return;
-  blur->SetActive(false);
+  modalBlur->SetEnabled(false);
   OrbisUtil::GameObjectExtension::SetLayer(gameObject(), OrbisUtil::Layer::Modal);
   OrbisUtil::Scene::SceneManager::SetCanvasCamera(gameObject(), true);
   if (canvas) {
@@ -207,13 +208,13 @@ Ref<Launcher::Icon> Launcher::GetEventMenuIcon() const {
 bool Launcher::IsAnimating() const { return animating; }
 
 void Launcher::OnLauncherButton() {
-  if (!canvas->gameObject()->activeInHierarchy()) return;
+  if (!canvas || !canvas->gameObject()->activeInHierarchy()) return;
   SePlayer::PlaySE(SeId::DecideSmall);
   StartCoroutine(OpenProc());
 }
 
 void Launcher::OnCloseButton() {
-  if (!canvas->gameObject()->activeInHierarchy()) return;
+  if (!canvas || !canvas->gameObject()->activeInHierarchy()) return;
   SePlayer::PlaySE(SeId::Cancel);
   StartCoroutine(CloseProc(true));
 }
@@ -249,11 +250,11 @@ void Launcher::CloseAction() {
 
 Step Launcher::OpenProc() {
   // Opened twice, the bar would keep the frame's raised type as the one to give back.
-  if (IsAnimating() || isOpenLauncher) co_return;
+  if (!animInOut || IsAnimating() || isOpenLauncher) co_return;
   animating = true;
   LoadingManager::SetTouchBlock(true);
   isOpenLauncher = true;
-  blur->SetActive(true);
+  modalBlur->SetEnabled(true);
   if (onOpenLauncher) onOpenLauncher();
   // The phone's frame goes behind the bar while it is open.
   if (const auto frame = PhoneUIManager::Instance()) {
@@ -270,11 +271,11 @@ Step Launcher::OpenProc() {
 Step Launcher::CloseProc(bool enable_tap_block) {
   BackButtonManager::DelBackAction({this, &Launcher::CloseAction});
   // Closed already, there is no frame type to give back and no bar to slide away.
-  if (IsAnimating() || !isOpenLauncher) co_return;
+  if (!animInOut || IsAnimating() || !isOpenLauncher) co_return;
   animating = true;
   if (enable_tap_block) LoadingManager::SetTouchBlock(true);
   co_await NextFrame();
-  blur->SetActive(false);
+  modalBlur->SetEnabled(false);
   if (onCloseLauncher) onCloseLauncher();
   if (const auto frame = PhoneUIManager::Instance())
     frame->SetCurrentRenderType(prevPhoneRenderType);

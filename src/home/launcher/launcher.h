@@ -18,6 +18,10 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 class MenuIconBase;
 }
 
+namespace Common::Modal {
+class ModalBlur;
+}
+
 namespace TAVRO::Launcher {
 
 /// The quick-launch bar: a small button on the apps' screens that slides in a panel with the
@@ -82,10 +86,12 @@ class Launcher : public BehaviourSingleton<Launcher> {
   Step CloseProc(bool enable_tap_block);
   bool IsAnimating() const;
 
-  Ref<Canvas> canvas;
-  Ref<GameObject> blur;
+  // Without the canvas the buttons do nothing and nothing is sorted; without the slide the panel
+  // never opens.
+  OptionalRef<Canvas> canvas;
+  Ref<::Common::Modal::ModalBlur> modalBlur;
   OptionalRef<Transform> launcherRoot;
-  Ref<OrbisUtil::Animation::AnimationInOut> animInOut;
+  OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
   Ref<Button> buttonLauncher;
   Ref<Button> buttonClose;
   Ref<Button> buttonHome;
@@ -113,9 +119,10 @@ class Launcher : public BehaviourSingleton<Launcher> {
   /// The phone frame's render type from before the bar opened.
   SceneHome::UI::PhoneUIManager::RenderType prevPhoneRenderType =
       SceneHome::UI::PhoneUIManager::RenderType::Invalid;
-  FIELDS(Launcher, canvas, blur, launcherRoot, animInOut, buttonLauncher, buttonClose, buttonHome,
-         buttonHelp, textEventIconNone, iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05,
-         activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4, activeMarkRoot5)
+  FIELDS(Launcher, canvas, modalBlur, launcherRoot, animInOut, buttonLauncher, buttonClose,
+         buttonHome, buttonHelp, textEventIconNone, iconRoot01, iconRoot02, iconRoot03, iconRoot04,
+         iconRoot05, activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
+         activeMarkRoot5)
 };
 
 }  // namespace TAVRO::Launcher

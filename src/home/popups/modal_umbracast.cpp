@@ -78,12 +78,10 @@ Step ModalUmbracast::Run() {
     UI::Fade::Canvas()->sortingLayerName = kLoadingSortingLayer;
   }
   if (animInOutUI) animInOutUI->Out(nullptr, true);
-  // Hidden while it waits for the music, so the in clip below is the first the player sees and
-  // no tap lands on a dialog that is about to block taps for its clip.
-  if (anmInOut) anmInOut->Out(nullptr, true);
   moviePlayer = New<OrbisUtil::MoviePlayer>();
   moviePlayer->Init();
-  co_await WaitForBgmLoad();
+  // The music is paused under the movie: a track on its way would otherwise start over it.
+  co_await While([] { return Sound::Manager::IsBgmLoading(); });
   Sound::Manager::PauseBGM(MovieTweenDuration);
   bMusicPaused = true;
   StartCoroutine(LoadMovie());
@@ -91,21 +89,6 @@ Step ModalUmbracast::Run() {
   co_await Open();
   backAction = {this, &ModalUmbracast::_Close};
   BackButtonManager::SetBackAction(backAction);
-}
-
-// The music is paused under the movie, and a track on its way would start over it: it is given a
-// moment to arrive, and one that is later than that is paused when it comes. Waited for without
-// end, a track that never arrives would keep the dialog, and every announcement after it, from
-// ever showing.
-Step ModalUmbracast::WaitForBgmLoad() {
-  const float giveUpAt = Time::unscaledTime() + kBgmLoadPatienceSeconds;
-  co_await While([&] { return Sound::Manager::IsBgmLoading() && Time::unscaledTime() < giveUpAt; });
-  if (Sound::Manager::IsBgmLoading()) StartCoroutine(PauseLateBgm());
-}
-
-Step ModalUmbracast::PauseLateBgm() {
-  co_await While([] { return Sound::Manager::IsBgmLoading(); });
-  Sound::Manager::PauseBGM(MovieTweenDuration);
 }
 
 Step ModalUmbracast::LoadMovie() {

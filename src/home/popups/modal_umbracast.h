@@ -18,8 +18,6 @@ class ModalUmbracast : public ModalBase {
   /// A movie that will not load is asked for again after a pause that doubles up to the longest.
   static constexpr double kFirstRetrySeconds = 1;
   static constexpr double kLongestRetrySeconds = 8;
-  /// Music still loading after this long is not waited for: the movie starts without it.
-  static constexpr float kBgmLoadPatienceSeconds = 3;
 
   /// Fills the dialog; it then starts by itself.
   void Init(Shared<Data::PopupData> data, Action<> onMoveScene, bool bViewHideBar);
@@ -36,8 +34,6 @@ class ModalUmbracast : public ModalBase {
 
  private:
   Step Run();
-  Step WaitForBgmLoad();
-  Step PauseLateBgm();
   Step LoadMovie();
   Step Loop();
   void ReloadAfterError();

@@ -19,6 +19,7 @@
 #include "data/service/server_setting_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/render/post_effect.h"
+#include "home/csv/home_csv_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/popups/modal_anniversary.h"
 #include "home/scene/badge_calls.h"
@@ -131,6 +132,7 @@ void SceneHome::Start() {
 
 void SceneHome::OnDestroy() {
   StopCallPhoneLoop();
+  CSV::HomeCsvManager::Destroy();
   BackButtonManager::DelBackAction(&SceneManager::quitAppli);
   if (Instance() == this) Statics().instance = {};
   // The states run on the scene manager's object: they must not outlive their scene.
@@ -213,7 +215,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
       LocalizeManager::Get("HOME_UPDATEICON_OK"), nullptr);
   co_await While([&] { return static_cast<bool>(dialog); });
   co_await LoadingManager::SetScreenCaptureLoading(false);
-  if (const auto system = Home::HomeSystem::Instance()) system->RebuildAppMenus();
+  if (const auto system = Home::HomeSystem::Instance()) co_await system->RebuildAppMenus();
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (const auto home = Instance()) {
     Sequence::HomeSequenceBase::SetTouchEnable(false);

@@ -136,7 +136,6 @@ Step ShowMessages(Ref<Tutorial::Message> message, std::string pattern) {
 Step TutorialHomeExtension() {
   using Home::HomeUI;
   const Ref<HomeUI> ui = HomeUI::Instance();
-  if (!ui) co_return;
   const auto filter = TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
   co_await ShowMessages(message, "TUTORIAL_MESSAGE_25_0_*");
@@ -305,8 +304,7 @@ Step MainSequence::PlayTimeSale(Action<> on_shop) {
     // A sale bought out takes its icon off the pages.
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(false);
-    Home::HomeSystem::Instance()->RebuildAppMenus();
-    co_await NextFrame();
+    co_await Home::HomeSystem::Instance()->RebuildAppMenus();
     SetTouchEnable(input);
   }
   Launcher::SetEnable(launcher);

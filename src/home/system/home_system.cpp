@@ -68,9 +68,7 @@ void HomeSystem::PlayHomeBgm() {
 }
 
 void HomeSystem::_PlayBgm(const std::string& bgmPath) {
-  // A set without music keeps what plays.
-  if (!bgmPath.empty())
-    Sound::Manager::PlayBGM(bgmPath, Sound::BgmFadeType::CrossFade, 0, true, "home");
+  Sound::Manager::PlayBGM(bgmPath, Sound::BgmFadeType::CrossFade, 0, true, "home");
 }
 
 void HomeSystem::UpdateSuggestionIcon() {
@@ -157,7 +155,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   homeUI->UpdateVirtualCurrency();
   homeUI->UpdateBillingCurrency();
   if (IsInitialize() || IsChangeVestaire()) co_await CreateBackGround(set->ImageID());
-  if (IsInitialize()) appMenu->CreateAppMenus();
+  if (IsInitialize()) co_await appMenu->CreateAppMenus();
   HoldPhoneBadgeInTutorial();
   AppMenuManager::ResetBadge();
   UpdateAppIconBadge({});
@@ -286,6 +284,6 @@ Step HomeSystem::ShowCharacter() {
   PrepareNotCharaSituation();
 }
 
-void HomeSystem::RebuildAppMenus() { appMenu->CreateAppMenus(); }
+Step HomeSystem::RebuildAppMenus() { co_await appMenu->CreateAppMenus(); }
 
 }  // namespace TAVRO::Home

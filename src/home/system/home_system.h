@@ -45,7 +45,7 @@ class HomeSystem : public BehaviourBase {
 
   using CharacterManager = SceneHome::Character::CharacterManager;
 
-  /// The music of the home character's dress-up set; nothing when the set has none.
+  /// The music of the home character's dress-up set, played by its code.
   static void PlayHomeBgm();
   void _PlayBgm(const std::string& bgmPath);
   /// Redraws the badge of that app's icons; HomeIcon{} redraws them all.
@@ -115,7 +115,8 @@ class HomeSystem : public BehaviourBase {
   static Step LeaveSceneHome();
   /// Builds the home or refreshes it after an app.
   static Step UpdateHomeInfo();
-  void RebuildAppMenus();
+  /// The icons made anew; ends once they rest in their places.
+  Step RebuildAppMenus();
   /// The home is ready to be used: the phone frame goes behind the notices and the dialogs, and
   /// the start reactions begin; the step does not wait for them.
   static Step HomeStartSetup();

@@ -6,31 +6,29 @@
 #include "jobs/live_instance.h"
 #include "jobs/scene_jobs.h"
 
-namespace TAVRO {
-namespace {
+COMPONENT(DirEventOccurrence)
 
-using Util::Sound::SeId;
-using Util::Sound::SePlayer;
+void DirEventOccurrence::Awake() {
+  UIBase::Awake();
+  SetText(textEventOccurrence,
+          TAVRO::Localize::LocalizeManager::Get("JOBS_MODAL_EVENT_OCCURRENCE"));
+}
 
-/// Plays the animation's default clip to its end.
-Step PlayToEnd(Ref<Animation> anim) {
+// Plays the notice's default clip to its end; it makes no sound.
+Step DirEventOccurrence::Play() {
+  const Ref<Animation> anim = animOccurrence;
   if (!anim) co_return;
   anim->Play();
   co_await While([anim] { return anim && anim->isPlaying(); });
 }
 
+namespace TAVRO::SceneJOBS::UI::Dir {
+namespace {
+
+using Util::Sound::SeId;
+using Util::Sound::SePlayer;
+
 }  // namespace
-
-COMPONENT(DirEventOccurrence)
-
-void DirEventOccurrence::Awake() {
-  UIBase::Awake();
-  SetText(textEventOccurrence, Localize::LocalizeManager::Get("JOBS_MODAL_EVENT_OCCURRENCE"));
-}
-
-Step DirEventOccurrence::Play() { co_await PlayToEnd(animOccurrence); }
-
-namespace SceneJOBS::UI::Dir {
 
 COMPONENT(DirStart)
 COMPONENT(DirFinish)
@@ -118,5 +116,4 @@ Step DirManager::OpenDirEvent() {
   co_await dirEvent->Play();
 }
 
-}  // namespace SceneJOBS::UI::Dir
-}  // namespace TAVRO
+}  // namespace TAVRO::SceneJOBS::UI::Dir

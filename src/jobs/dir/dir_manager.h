@@ -27,8 +27,6 @@ class DirFinish : public UIBase {
 
 }  // namespace TAVRO::SceneJOBS::UI::Dir
 
-namespace TAVRO {
-
 /// The notice that a collected job brings a story, which plays right after.
 class DirEventOccurrence : public UIBase {
  public:
@@ -42,8 +40,6 @@ class DirEventOccurrence : public UIBase {
   OptionalRef<Text> textEventOccurrence;
   FIELDS(DirEventOccurrence, animOccurrence, textEventOccurrence)
 };
-
-}  // namespace TAVRO
 
 namespace TAVRO::SceneJOBS::UI::Dir {
 

@@ -123,8 +123,7 @@ Step MapViewManager::UnlockShopProc(Ref<ShopMarkUI> mark, float duration) {
   // Measuring leaves the map at its left end; it goes back to where it was, or it would flash
   // there for a frame before the tween's first step.
   scroll->SetNormalizedPosition({start, scroll->normalizedPosition().y});
-  const Ref<TweenValue> tween =
-      TweenValue::Begin(gameObject(), start, target, std::max(0.0f, duration));
+  const Ref<TweenValue> tween = TweenValue::Begin(gameObject(), start, target, duration);
   tween->onUpdate = {this, [this](float value) {
                        if (scroll)
                          scroll->SetNormalizedPosition({value, scroll->normalizedPosition().y});

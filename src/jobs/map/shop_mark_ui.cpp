@@ -59,7 +59,6 @@ void ShopMarkUI::Initialize(Shared<MasterJob> row) {
   if (!row) return;
   jobData = row;
   gameObject()->name = fmt::format("Shop{}", row->job_id);
-  ShopIconGenerator::GenerateIcon(iconShop, row->job_code);
   UpdateInfo(false);
 }
 
@@ -120,8 +119,9 @@ void ShopMarkUI::OpenLockInfoModal() {
              Data::MasterQuestDataManager::GetPartName(accesses.front()->id)));
 }
 
-// The toast area is hidden for the collection and shown again on every way out, also when the
-// reply brings no result or there is no presentation to run.
+// The toast area is hidden for the collection and shown again on every way out but a story's,
+// also when the reply brings no result or there is no presentation to run: after a story the
+// app opens again and shows the result, and the toast area with it.
 Step ShopMarkUI::EndJobsProc() {
   const Ref<ShopMarkUI> self = this;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);

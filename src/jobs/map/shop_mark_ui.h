@@ -53,11 +53,8 @@ class ShopMarkUI : public UIBase {
   OptionalRef<GameObject> rootUnLock;
   OptionalRef<Button> buttonLock;
   OptionalRef<Graphic> iconLock;
-  /// The shop's own picture on the map, which the job's code names as it does in the dialogs.
-  OptionalRef<RawImage> iconShop;
   OptionalRef<ShopInfoUI> shopInfo;
-  FIELDS(ShopMarkUI, rect, animUnLock, rootLock, rootUnLock, buttonLock, iconLock, iconShop,
-         shopInfo)
+  FIELDS(ShopMarkUI, rect, animUnLock, rootLock, rootUnLock, buttonLock, iconLock, shopInfo)
 
   Shared<MasterJob> jobData;
   bool isOpen = false;

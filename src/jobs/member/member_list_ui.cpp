@@ -92,7 +92,6 @@ Ref<MemberListUI> MemberListUI::Instance() { return LiveInstance<MemberListUI>::
 void MemberListUI::Awake() {
   UIBase::Awake();
   LiveInstance<MemberListUI>::Claim(this);
-  if (iconTemplate) SetActive(iconTemplate->gameObject(), false);
 }
 
 void MemberListUI::OnDestroy() {

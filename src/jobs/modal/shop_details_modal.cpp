@@ -96,7 +96,6 @@ void ShopDetailsModal::Awake() {
                                     SePlayer::PlaySE(SeId::Cancel);
                                     Close(true, true);
                                   }});
-  if (placeTemplate) SetActive(placeTemplate->gameObject(), false);
 }
 
 void ShopDetailsModal::OnDestroy() {

@@ -1,6 +1,5 @@
 #include "jobs/ui/header_view_manager.h"
 
-#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "ui_common/header/header_common.h"
 #include "ui_common/header/title_base.h"
@@ -24,9 +23,6 @@ void HeaderViewManager::Initialize() {
     headerCommon->SetHomeButton({this, [this] { OnPressHomeButton(); }}, true);
   }
   if (titleBase) {
-    // The shared title bar comes without a title: the app's name is put on it here, or it would
-    // stand empty.
-    titleBase->SetTitle(Localize::LocalizeManager::Get("HOME_APP_PARTTIME"));
     titleBase->SetBackAppMode(
         SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneJOBS),
         {this, [this] { OnPressBackAppButton(); }}, true);

@@ -65,31 +65,16 @@ std::string BootQuestCode() {
 
 }  // namespace
 
-namespace {
-
-/// Only a camera that draws: over the home the scene's own are off.
-Ref<Camera> Drawing(const OptionalRef<Camera>& camera) {
-  return camera && camera->enabled() ? camera.get() : nullptr;
-}
-
-}  // namespace
-
 Ref<Camera> QuestSystem::Camera2D() {
-  return IsExistInstance() ? Drawing(Instance()->camera2D) : nullptr;
+  return IsExistInstance() ? Instance()->camera2D.get() : nullptr;
 }
 Ref<Camera> QuestSystem::Camera3D() {
-  return IsExistInstance() ? Drawing(Instance()->camera3D) : nullptr;
+  return IsExistInstance() ? Instance()->camera3D.get() : nullptr;
 }
 Ref<Camera> QuestSystem::CameraModal() {
-  return IsExistInstance() ? Drawing(Instance()->cameraModal) : nullptr;
+  return IsExistInstance() ? Instance()->cameraModal.get() : nullptr;
 }
 
-void QuestSystem::Awake() {
-  BehaviourSingleton::Awake();
-  if (IsDestroy || !SceneManager::IsLoaded(SceneId::SceneHomeNew)) return;
-  for (const auto& camera : {camera2D, camera3D, cameraModal})
-    if (camera) camera->SetEnabled(false);
-}
 Ref<ScrollRect> QuestSystem::MapScrollRect() {
   return IsExistInstance() ? Instance()->mapScrollRect.get() : nullptr;
 }
@@ -215,11 +200,12 @@ Step QuestSystem::SmoothScroll(float focusWorldX) {
   const float to = NormalizedPositionFor(scroll, focusWorldX);
   scroll->SetHorizontalNormalizedPosition(from);
   if (to == from) co_return;
-  for (float t = 0; t < 1;) {
+  for (float t = 0;;) {
+    t = std::min(1.0f, t + Time::deltaTime() / AutoScrollSpeed);
+    scroll->SetHorizontalNormalizedPosition(t < 1 ? from + (to - from) * t : to);
+    if (t >= 1) co_return;
     co_await NextFrame();
     if (!scroll) co_return;
-    t = std::min(1.0f, t + Time::deltaTime() / AutoScrollSpeed);
-    scroll->SetHorizontalNormalizedPosition(from + (to - from) * t);
   }
 }
 

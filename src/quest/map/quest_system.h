@@ -89,8 +89,6 @@ class QuestSystem : public BehaviourSingleton<QuestSystem> {
   static Step QuestMapChangeSequenceEnter();
 
  protected:
-  /// Over the home, the home's cameras draw the map.
-  void Awake() override;
   void OnEnable() override;
 
  private:

@@ -60,7 +60,8 @@ Step QuestBeginSequence::Enter() {
   SceneOption& option = Option();
   if (option.isNowAdvBattle) {
     // A part resumed from the home was started in an earlier run, so no start status is known
-    // here: only a start that failed ends the part.
+    // here: only a start that failed ends the part. Ending it on an unknown status too would bring
+    // a resumed part back from its opening story to the map, and its battle would never come.
     const Network::Status status = ApiManager::LastQuestStartStatus();
     if (status != Network::Status::Success && status != Network::Status::None) {
       option.isNowAdvBattle = false;

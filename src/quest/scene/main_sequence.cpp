@@ -63,7 +63,7 @@ QuestMainSequence::PartLesson QuestMainSequence::Lesson23_15() {
   return {.messageKeys = {"TUTORIAL_MESSAGE_23_15_0", "TUTORIAL_MESSAGE_23_15_1",
                           "TUTORIAL_MESSAGE_23_15_2", "TUTORIAL_MESSAGE_23_15_3",
                           "TUTORIAL_MESSAGE_23_15_4"},
-          .holdsToasts = true,
+          .turnsToastsOn = true,
           .target = &Coma::ComaDataManager::GetPartTransform_Tutorial23_15,
           .partId = &MasterQuestDataManager::GetPartID_Tutorial23_15,
           .type = TutorialType::Prologue,
@@ -109,7 +109,7 @@ Step QuestMainSequence::Update() {
 }
 
 Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
-  if (lesson.holdsToasts) NoticeWidManager::SetEnableNoticeToast(false);
+  NoticeWidManager::SetEnableNoticeToast(false);
   SetMapScroll(false);
   const Ref<Tutorial::Filter> filter = TutorialManager::CreateFilter();
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
@@ -132,7 +132,9 @@ Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
     if (panel && panel->childCount() > 0) arrow->SetTarget(panel->GetChild(0), 0, 0);
   }
   if (filter && panel) filter->SetUnmask({panel});
-  // The arrow and the hole follow their targets until the end of this frame.
+  // The arrow and the hole take their targets' places only at the end of this frame: moved
+  // between the cameras before then, they would be moved from where they were made, and point at
+  // and light the wrong place.
   co_await EndOfFrame();
   SetArrowAndMaskInfo(QuestSystem::Camera3D(), QuestSystem::CameraModal(), arrow, filter);
   Coma::ComaDataManager::SetPartTapEvent_Tutorial(
@@ -140,7 +142,7 @@ Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
                           TutorialManager::RemoveAll();
                           SetMapScroll(true);
                           TutorialManager::SetTutorialStep(lesson.type, lesson.nextStep, true);
-                          if (lesson.holdsToasts) NoticeWidManager::SetEnableNoticeToast(true);
+                          if (lesson.turnsToastsOn) NoticeWidManager::SetEnableNoticeToast(true);
                         }});
 }
 

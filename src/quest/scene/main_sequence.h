@@ -18,7 +18,8 @@ class QuestMainSequence : public IBaseSceneQuestSequence {
   struct PartLesson {
     std::vector<std::string> messageKeys;
     bool messageAtCenter = false;
-    bool holdsToasts = false;
+    /// The tap on the part lets the toasts show again; the quest lesson leaves them off.
+    bool turnsToastsOn = false;
     Ref<Transform> (*target)();
     int (*partId)();
     Network::TutorialType type;

@@ -37,7 +37,7 @@ void QuestApp::ChooseMusic() {
   MapType type = MapType::NORMAL;
   if (option.questBootInfo.isBootInfo) {
     code = option.questBootInfo.bootQuestCode;
-    type = ClampedMapType(option.questBootInfo.bootModeType);
+    type = static_cast<MapType>(option.questBootInfo.bootModeType);
   } else if (option.isFromHomeOrLauncher) {
     const int mode = Data::QuestClearDataManager::LastPlayModeType_Main();
     type = mode >= 1 ? ClampedMapType(mode) : MapType::NORMAL;

@@ -206,10 +206,6 @@ void QuestPartSaveSystem::RecordPlayedBattle() {
   option.toLoadScene =
       hasStories ? SceneOption::ToLoadScene::Adv_Battle : SceneOption::ToLoadScene::Battle;
   option.nowPlayPartID = resume.partID;
-  option.oldGetStar = 0;
-  option.isClearNowPlayPart = false;
-  option.isClearNowPlayChapter = false;
-  option.oldStar = 0;
   if (const auto mode = QuestClearDataManager::GetModeClearInfo(resume.partCode)) {
     option.oldGetStar = mode->allGetStar;
     if (const auto part = mode->part.Find([&](auto& row) { return row->id == resume.partID; })) {
@@ -219,6 +215,11 @@ void QuestPartSaveSystem::RecordPlayedBattle() {
                                                 Quest::PartCode::Chapter(resume.partCode), 1);
       option.oldStar = part->star;
     }
+  } else {
+    option.oldGetStar = 0;
+    option.isClearNowPlayPart = false;
+    option.isClearNowPlayChapter = false;
+    option.oldStar = 0;
   }
   option.useTeamNo = TeamDataManager::battle().useTeamNo;
 }

@@ -89,10 +89,9 @@ Step QuestToAdvSequence::Update() {
   if (!isFailedToAdv) co_return;
   Coma::ComaDataManager::SetIsPushScenarioStartButton(false);
   Option().InitPlayScenaroInfo();
-  // No story came to take the screen: without this the screen capture would stay over the map and
-  // input would stay off until the main state turns it on.
+  // No story came to take the screen: without this the screen capture and its tap blocker would
+  // stay over the map for good.
   LoadingManager::SetSimpleLoading(false);
-  EventSystemInstance::SetEnabled(true);
   mainScene->NextSequence(QuestState::MAIN);
 }
 
@@ -136,10 +135,7 @@ Step QuestToAdvBattleSecuence::BootBattle() {
   SaveLastPlayMap(partCode);
   SetSceneBattleInfo();
   NoticeWidManager::SetEnableNoticeToast(false);
-  if (!SceneBattle::LoadBattleScene()) {
-    isFailedToAdvBattle = true;
-    co_return;
-  }
+  SceneBattle::LoadBattleScene();
   co_await While([] { return SceneManager::IsLoading(); });
   LoadingManager::SetSimpleLoading(false);
 }
@@ -228,7 +224,6 @@ Step QuestToAdvBattleSecuence::BootScenario() {
 
 Step QuestToAdvBattleSecuence::Update() {
   if (!isFailedToAdvBattle) co_return;
-  isFailedToAdvBattle = false;
   Option().InitPlayAdvBattleInfo();
   // The boot's overlay and tap blocker would otherwise stay over the map that comes next.
   LoadingManager::SetSimpleLoading(false);

@@ -62,6 +62,9 @@ void Main::Start() {
   interactionCutIn->gameObject()->SetActive(false);
   // No flow of the play offers a revival.
   modalBattleRevival->gameObject()->SetActive(false);
+  // The clocks menu is a developers' aid: shown in a player's build, every play would carry a
+  // Japanese-only developer button in its lower left.
+  if (!TAVRO_DEVELOPER_SCENES && inGameDebugMenu) inGameDebugMenu->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiOut);
   // Only the developers' start asks for the option panel; no step of a play reaches it.
   SwitchState(TAVRO_DEVELOPER_SCENES && DebugMenuUI::TakeDebugStartRequest() ? State::DebugMenu

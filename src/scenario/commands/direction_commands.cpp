@@ -30,10 +30,15 @@ class DirectionCommand : public Base {
     if (!manager) co_return;
     manager->Start(main, parameters);
     if (!bWait || !Direction::Manager::IsOneShot(parameters.id)) co_return;
-    while (manager->IsExecute(parameters.id)) co_await NextFrame();
+    co_await OnHost(WhileRunning(manager, parameters.id));
   }
 
  private:
+  /// Even through an abort: the effect ends by itself.
+  static Step WhileRunning(Ref<Direction::Manager> manager, DirectionId id) {
+    while (manager && manager->IsExecute(id)) co_await NextFrame();
+  }
+
   Direction::Parameters parameters;
   bool bWait = true;
 };

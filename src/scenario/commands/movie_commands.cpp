@@ -25,7 +25,8 @@ class MoviePlay : public Base {
     co_await movie->Open(Common::MediaType::Movie,
                          Network::ServerConfig::AssetUrl() + "movie/" + file, "", skippable);
     if (movie) movie->gameObject()->SetActive(false);
-    // The viewer lets the screen sleep again when it closes; a story on auto keeps it awake.
+    // The viewer lets the screen sleep again when it closes: a story on auto, which nobody
+    // touches, would otherwise go dark halfway through.
     if (menu && menu->CurrentAutoPlayType != AutoPlayType::Off) Screen::SetNeverSleep(true);
   }
 

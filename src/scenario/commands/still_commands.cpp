@@ -20,7 +20,8 @@ using Util::Still::StillSkeleton;
 using Util::Still::StillUtil;
 using Kind = StillUtil::AnimationKind;
 
-constexpr std::string_view kStillTag = "adv";
+/// The animation argument of "still_on" that asks for the idle alone.
+constexpr std::string_view kNoAnimation = "0";
 
 /// "c017_1" is the first still of card c017: the parts before the first and second "_". The number
 /// is 0 when it is no whole number, and a name without "_" names no card.
@@ -32,13 +33,10 @@ std::pair<std::string, int> SplitAssetName(const std::string& assetName) {
   return {assetName.substr(0, underscore), ParseInt(number).value_or(0)};
 }
 
-/// A named action on the action track, which gives way to the looping idle when it is done.
+/// A named action on the action track, which gives way to the looping idle when it is done. An
+/// action the still lacks leaves the idle queued behind what plays.
 void PlayAction(const Ref<StillSkeleton>& chara, const std::string& name, bool loop) {
   if (!chara) return;
-  if (name.empty() || name == "0") {
-    StillUtil::SetAnimation(chara, Kind::Wait, true);
-    return;
-  }
   if (!StillUtil::SetAnimation(chara, static_cast<int>(StillUtil::SpineTrack::Anim), name, loop)) {
     StillUtil::AddAnimation(chara, Kind::Wait, true);
     return;
@@ -55,8 +53,7 @@ class StillOn : public Base {
   }
   Step Exec() override {
     const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting || !setting->moveStill) co_return;
-    const Ref<StillObjL> still = setting->moveStill;
+    if (!setting) co_return;
     co_await main->ViewStillOff();
     const std::string& held = setting->currentStillCardCode;
     if (!held.empty() && held != assetName) {
@@ -66,10 +63,14 @@ class StillOn : public Base {
     }
     setting->currentStillCardCode = assetName;
     const auto [card, number] = SplitAssetName(assetName);
-    co_await StillUtil::LoadStillDataCharaAndBGL(card, still, setting->imageStill, number,
-                                                 std::string(kStillTag), false, false, true);
-    if (!still) co_return;
-    PlayAction(still->chara, animName, bLoop);
+    co_await main->loader->LoadStill(card, number, setting->moveStill, setting->imageStill);
+    if (const Ref<StillObjL> still = setting->moveStill) {
+      if (animName.empty() || animName == kNoAnimation) {
+        StillUtil::SetAnimation(still->chara, Kind::Wait, true);
+      } else {
+        PlayAction(still->chara, animName, bLoop);
+      }
+    }
     co_await main->ViewStillOn();
   }
 
@@ -85,7 +86,7 @@ class StillOff : public Base {
   void SetCommand(const Command& /*cmd*/) override {}
   Step Exec() override {
     const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting || !setting->moveStill) co_return;
+    if (!setting) co_return;
     co_await main->ViewStillOff();
     // A still that comes back later in the script stays loaded.
     ScriptData* script = Script();
@@ -160,7 +161,7 @@ class StillText : public Base {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, name, pages[i], false);
       if (i == 0 && HasVoice() && (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
         const Ref<Object> loaded = co_await main->loader->LoadVoice(voiceId);
-        if (main->IsCommandAbort()) break;
+        if (main->IsCommandAbort()) co_return;
         clip = loaded.As<AudioClip>();
       }
       const Command* next = script ? script->NextCommand() : nullptr;
@@ -170,7 +171,7 @@ class StillText : public Base {
       co_await OnHost(main->Message->PlayMessage(name, pages[i], {this, &StillText::OnPageStart},
                                                  {this, &StillText::OnPageFinish}, false,
                                                  bNextSelect, true, !bNextSelect && bCloseWindow));
-      if (main->IsCommandAbort()) break;
+      if (main->IsCommandAbort()) co_return;
     }
     ::Sound::Manager::StopVoice();
   }
@@ -189,7 +190,7 @@ class StillText : public Base {
     const Ref<StillSkeleton> chara = Skeleton();
     if (!bLip || !chara) return;
     StillUtil::SetAnimation(chara, Kind::Lip, true);
-    main->StartStillLipCheck(chara, HasVoice() ? voiceId : "");
+    main->StartStillLipCheck(chara, voiceId);
   }
   void OnPageFinish() {
     if (bLip && Skeleton()) main->SetStillTextFinish();

@@ -1,22 +1,12 @@
 #include <cstdlib>
 
 #include "data/scenario/sns.h"
-#include "net/response_cache.h"
 #include "scenario/script/script_args.h"
 #include "scenario/script/script_data.h"
 
 // The room's members as a chat script declares them: the script's commands are the scenario's own,
 // so this part of the room lives with the scenario player.
 namespace TAVRO::Adv::Data {
-namespace {
-
-/// The chat icon of a character, when the script names none.
-std::string DefaultIcon(int charaId) {
-  const auto character = Network::ResponseCache::GetMasterCharacterFromId(charaId);
-  return character ? character->SnsIconPath() : "";
-}
-
-}  // namespace
 
 void Sns::SetUsersFromScript(const ScriptData& script) {
   users.clear();
@@ -26,8 +16,7 @@ void Sns::SetUsersFromScript(const ScriptData& script) {
     }
     if (row.commandName != "sns_add_user") continue;
     const int charaId = ParseInt(row.Arg(0)).value_or(0);
-    SetUser(charaId, row.Arg(1).empty() ? DefaultIcon(charaId) : row.Arg(1),
-            ReadSpeedOf(ParseInt(row.Arg(2)).value_or(0)));
+    SetUser(charaId, row.Arg(1), ReadSpeedOf(ParseInt(row.Arg(2)).value_or(0)));
   }
 }
 

@@ -70,6 +70,8 @@ void Base::OnFinish() {
   if (OnFinished) OnFinished(parameters.id);
 }
 
+// Its share of the cameras' post-processing goes with it however it ends: kept, it would hold a
+// camera's look on for good after every effect that wanted it was gone.
 void Base::OnDestroy() {
   EndPostProcessing();
   UIBase::OnDestroy();
@@ -154,6 +156,8 @@ void Manager::OnFinished(DirectionId id) {
   if (!effect) return;
   const Ref<Main> runner = main;
   const Ref<AdvCoroutineManager> host = runner ? runner->host : nullptr;
+  // A play that has ended has no host to finish on: the effect goes at once rather than standing
+  // on the screen for good.
   if (!host) {
     Destroy(effect->gameObject());
     return;

@@ -59,7 +59,8 @@ class Base : public UIBase {
 
  protected:
   void Start() override;
-  /// The effect's own work; a one-shot effect reports its end when it returns.
+  /// The effect's own step, from its first frame; a one-shot effect reports its end through
+  /// OnFinish.
   virtual Step Run();
   void OnFinish();
   void OnDestroy() override;

@@ -8,20 +8,26 @@
 namespace TAVRO::Adv::Direction {
 namespace {
 
+using OrbisUtil::Tween::TweenFunc;
+
 constexpr float kFadeSeconds = 1;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kFlash2Seconds = 0.5f;
 constexpr float kOverlayAlpha = 0.5f;
 constexpr float kBlindSeconds = 2;
+constexpr std::string_view kRangeName = "_Range";
+constexpr std::string_view kCutOffName = "_Cutoff";
 
-/// Paints the filter plainly: a blind before may have left its slats on it.
+/// The filter in its plain look, shown in `color` at `alpha`.
 void Paint(const Ref<ScreenFilter>& filter, Color color, float alpha) {
   filter->SetDefaultMaterial();
   filter->color = Color(color.r, color.g, color.b, alpha);
   filter->gameObject()->SetActive(true);
 }
 
-/// After a covering effect: the window closes and the stage empties at once.
+/// After a covering effect: the window closes and the stage empties at once. The window's hide
+/// step runs on the play's host, not on the effect: the effect's object is destroyed as soon as
+/// this ends, which would stop the window's fade halfway and leave it standing half seen.
 Step ClearStage(Ref<Main> runner) {
   if (!runner) co_return;
   if (runner->Message) runner->host->StartCoroutine(runner->Message->Out());
@@ -44,15 +50,29 @@ COMPONENT(Adv::Direction::Slash)
 COMPONENT(Adv::Direction::Scenery)
 
 // Without a filter nothing shows, yet the fade takes its time: a row that waits for it still waits.
-Step Fade::Run() {
-  for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += Time::deltaTime()) {
-    if (const Ref<ScreenFilter> filter = screenFilter) {
-      Paint(filter, parameters.color, AlphaAt(elapsed / kFadeSeconds));
-    }
-    co_await NextFrame();
+void Fade::Init(const Parameters& given, Ref<Main> runner) {
+  Base::Init(given, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->SetDefaultMaterial();
+    filter->gameObject()->SetActive(true);
   }
-  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, parameters.color, AlphaAt(1));
+  tween = TweenFunc::Begin(gameObject(), kFadeSeconds, {this, &Fade::OnUpdate});
+}
+
+Step Fade::Run() {
+  while (tween && tween->enabled()) co_await NextFrame();
   OnFinish();
+}
+
+void FadeIn::Init(const Parameters& given, Ref<Main> runner) {
+  Fade::Init(given, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->color = Color(parameters.color.r, parameters.color.g, parameters.color.b, 1);
+  }
+}
+
+void FadeIn::OnUpdate(float factor) {
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->SetAlpha(1 - factor);
 }
 
 Step FadeIn::Finish() {
@@ -60,72 +80,123 @@ Step FadeIn::Finish() {
   co_return;
 }
 
+void FadeOut::Init(const Parameters& given, Ref<Main> runner) {
+  Fade::Init(given, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->color = Color(parameters.color.r, parameters.color.g, parameters.color.b, 0);
+  }
+}
+
+void FadeOut::OnUpdate(float factor) {
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->SetAlpha(factor);
+}
+
 Step FadeOut::Finish() { co_await ClearStage(main); }
+
+void Flash::Init(const Parameters& given, Ref<Main> runner) {
+  Base::Init(given, std::move(runner));
+  if (parameters.time <= 0) parameters.time = kFlashSeconds;
+  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, color, 0);
+}
 
 Step Flash::Run() {
   const Ref<ScreenFilter> filter = screenFilter;
-  const float seconds = parameters.time > 0 ? parameters.time : kFlashSeconds;
-  if (filter) {
-    Paint(filter, color, 0);
-    co_await NextFrame();
-    Paint(filter, color, 1);
-    co_await Seconds(seconds);
-    filter->gameObject()->SetActive(false);
+  if (!filter) {
+    OnFinish();
+    co_return;
   }
+  co_await NextFrame();
+  filter->SetAlpha(1);
+  co_await Seconds(parameters.time);
+  filter->gameObject()->SetActive(false);
   OnFinish();
+}
+
+void Flash2::Init(const Parameters& given, Ref<Main> runner) {
+  Base::Init(given, std::move(runner));
+  if (parameters.time <= 0) parameters.time = kFlash2Seconds;
+  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, color1, 0);
 }
 
 Step Flash2::Run() {
   const Ref<ScreenFilter> filter = screenFilter;
-  const float half = (parameters.time > 0 ? parameters.time : kFlash2Seconds) / 2;
-  if (filter) {
-    Paint(filter, color1, 0);
-    co_await NextFrame();
-    Paint(filter, color1, 1);
-    co_await Seconds(half);
-    for (float elapsed = 0; elapsed < half; elapsed += Time::deltaTime()) {
-      const float t = elapsed / half;
-      Paint(filter,
-            Color(color1.r + (color2.r - color1.r) * t, color1.g + (color2.g - color1.g) * t,
-                  color1.b + (color2.b - color1.b) * t, 1),
-            1);
-      co_await NextFrame();
-    }
-    filter->gameObject()->SetActive(false);
+  if (!filter) {
+    OnFinish();
+    co_return;
   }
+  co_await NextFrame();
+  filter->SetAlpha(1);
+  const float half = parameters.time * 0.5f;
+  co_await Seconds(half);
+  const Ref<TweenFunc> blend = TweenFunc::Begin(gameObject(), half, {this, &Flash2::Blend});
+  while (blend && blend->enabled()) co_await NextFrame();
+  filter->SetAlpha(0);
+  filter->gameObject()->SetActive(false);
   OnFinish();
 }
 
-void Transition::OnUpdate(float factor) {
-  rangeValue = CoverAt(factor);
+void Flash2::Blend(float factor) {
   if (const Ref<ScreenFilter> filter = screenFilter) {
-    filter->SetFloat("_Range", rangeValue);
-    filter->SetFloat("_Cutoff", cutOffValue);
+    filter->color =
+        Color(color1.r + (color2.r - color1.r) * factor, color1.g + (color2.g - color1.g) * factor,
+              color1.b + (color2.b - color1.b) * factor, 1);
   }
 }
 
 // As a fade, a blind without a filter still takes its time.
-Step Transition::Run() {
+void Transition::Init(const Parameters& given, Ref<Main> runner) {
+  Base::Init(given, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) {
-    Paint(filter, parameters.color, parameters.color.a);
-    // Its own copy, so that another filter effect later starts from the plain look.
-    filter->material = material->Clone();
+    filter->material = material;
+    filter->gameObject()->SetActive(true);
   }
-  for (float elapsed = 0; elapsed < kBlindSeconds; elapsed += Time::deltaTime()) {
-    OnUpdate(elapsed / kBlindSeconds);
-    co_await NextFrame();
+  tween = TweenFunc::Begin(gameObject(), kBlindSeconds, {this, &Transition::OnUpdate});
+}
+
+void Transition::OnUpdate(float /*factor*/) {
+  if (const Ref<ScreenFilter> filter = screenFilter) {
+    filter->SetFloat(kRangeName, rangeValue);
+    filter->SetFloat(kCutOffName, cutOffValue);
   }
-  OnUpdate(1);
+}
+
+// The tween reports first in the next frame; until then the material would show the slats as
+// the blind before left them, a frame of the wrong cover.
+void Transition::ShowFirstFrame() { Transition::OnUpdate(0); }
+
+Step Transition::Run() {
+  while (tween && tween->enabled()) co_await NextFrame();
   co_await NextFrame();
   OnFinish();
 }
 
+void BlindIn::Init(const Parameters& given, Ref<Main> runner) {
+  Transition::Init(given, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
+  rangeValue = 0;
+  ShowFirstFrame();
+}
+
+void BlindIn::OnUpdate(float factor) {
+  rangeValue = factor;
+  Transition::OnUpdate(factor);
+}
+
 Step BlindIn::Finish() {
-  if (const Ref<ScreenFilter> filter = screenFilter) {
-    filter->SetDefaultMaterial();
-    filter->gameObject()->SetActive(false);
-  }
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->gameObject()->SetActive(false);
   co_return;
+}
+
+void BlindOut::Init(const Parameters& given, Ref<Main> runner) {
+  Transition::Init(given, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
+  rangeValue = 1;
+  ShowFirstFrame();
+}
+
+void BlindOut::OnUpdate(float factor) {
+  rangeValue = 1 - factor;
+  Transition::OnUpdate(factor);
 }
 
 Step BlindOut::Finish() { co_await ClearStage(main); }
@@ -138,9 +209,11 @@ Step OneShotAnimation::Run() {
   OnFinish();
 }
 
-Step Overlay::Run() {
+// The plain look as well: a blind before leaves its slats on the filter, through which the tint
+// would show only in stripes, or not at all once the blind has opened.
+void Overlay::Init(const Parameters& given, Ref<Main> runner) {
+  Base::Init(given, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, parameters.color, kOverlayAlpha);
-  co_return;
 }
 
 Step Overlay::Finish() {

@@ -1,6 +1,7 @@
 // The effects that colour the screen filter.
 #pragma once
 
+#include "core/animation/tween_func.h"
 #include "engine/anim/animation.h"
 #include "engine/render/material.h"
 #include "scenario/direction/direction_manager.h"
@@ -10,31 +11,41 @@ namespace TAVRO::Adv::Direction {
 /// Uncovers the screen (FadeIn) or covers it (FadeOut) in the row's colour over a second. A
 /// finished FadeOut leaves the screen covered, the window closed and the stage empty.
 class Fade : public Base {
+ public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
+
  protected:
   Step Run() override;
-  virtual float AlphaAt(float factor) const = 0;
+  virtual void OnUpdate(float factor) = 0;
+
+  Ref<OrbisUtil::Tween::TweenFunc> tween;
 };
 
 class FadeIn : public Fade {
  public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
   Step Finish() override;
 
  protected:
-  float AlphaAt(float factor) const override { return 1 - factor; }
+  void OnUpdate(float factor) override;
   FIELDS(FadeIn)
 };
 
 class FadeOut : public Fade {
  public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
   Step Finish() override;
 
  protected:
-  float AlphaAt(float factor) const override { return factor; }
+  void OnUpdate(float factor) override;
   FIELDS(FadeOut)
 };
 
 /// A flash of `color` for the row's time (0.1 s unless given).
 class Flash : public Base {
+ public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
+
  protected:
   Step Run() override;
 
@@ -45,47 +56,60 @@ class Flash : public Base {
 
 /// A flash of `color1` that turns into `color2` (0.5 s in all unless given).
 class Flash2 : public Base {
+ public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
+
  protected:
   Step Run() override;
 
  private:
+  void Blend(float factor);
+
   Color color1 = Color::White();
   Color color2 = Color::White();
   FIELDS(Flash2, color1, color2)
 };
 
 /// Slats of the row's colour over the screen, two seconds long: BlindIn opens them to uncover the
-/// stage, BlindOut closes them and leaves the screen covered, as a fade-out does.
+/// stage, BlindOut closes them and leaves the screen covered, as a fade-out does. The material's
+/// "_Range" is the open share of each slat.
 class Transition : public Base {
+ public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
+
  protected:
   Step Run() override;
-  /// The share of each slat that covers the screen.
-  virtual float CoverAt(float factor) const = 0;
+  /// Hands the slats' state to the filter's material.
+  virtual void OnUpdate(float factor);
+  /// Hands the starting state to the material at once.
+  void ShowFirstFrame();
 
- private:
-  void OnUpdate(float factor);
-
-  Ref<Material> material;
   float rangeValue = 0;
   float cutOffValue = 1;
+
+ private:
+  Ref<Material> material;
+  Ref<OrbisUtil::Tween::TweenFunc> tween;
   FIELDS(Transition, material)
 };
 
 class BlindIn : public Transition {
  public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
   Step Finish() override;
 
  protected:
-  float CoverAt(float factor) const override { return 1 - factor; }
+  void OnUpdate(float factor) override;
   FIELDS(BlindIn)
 };
 
 class BlindOut : public Transition {
  public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
   Step Finish() override;
 
  protected:
-  float CoverAt(float factor) const override { return factor; }
+  void OnUpdate(float factor) override;
   FIELDS(BlindOut)
 };
 
@@ -112,10 +136,10 @@ class Scenery : public Base {
 /// Half the row's colour over the stage until it is ended.
 class Overlay : public Base {
  public:
+  void Init(const Parameters& parameters, Ref<Main> runner) override;
   Step Finish() override;
 
  protected:
-  Step Run() override;
   FIELDS(Overlay)
 };
 

@@ -21,8 +21,8 @@ constexpr float kHandShakeSeconds = 0.1f;
 /// Each way from where the layer stood: -50 to 49.
 constexpr int kHandShakeReach = 50;
 constexpr float kShakenBlur = 0.8f;
-/// The characters stand in screen units, not in the scene units of a camera's world: a tremble
-/// the eye can follow is a few of them.
+/// The characters stand in screen units, not in the scene units of a camera's world: a sway of
+/// 0.05 of them would not move a pixel, and the shake would show nothing. A few of them do.
 constexpr float kCharaSwayDistance = 5;
 constexpr float kBlurSeconds = 0.1f;
 
@@ -41,7 +41,7 @@ Step UntilDone(Ref<Tween> tween) {
 Step Swing(Ref<GameObject> root, Ref<Transform> front, Vec3 angles, float scale, float seconds) {
   if (!root || !front) co_return;
   TweenRotation::Begin(root, front->localEulerAngles, angles, seconds);
-  co_await UntilDone(TweenScale::Begin(root, front->localScale, Vec3(scale, scale, 1), seconds));
+  co_await UntilDone(TweenScale::Begin(root, front->localScale, Vec3(scale, scale, 0), seconds));
 }
 
 }  // namespace
@@ -60,16 +60,10 @@ Step Shake::Finish() {
   co_return;
 }
 
-void Shake::OnDestroy() {
-  Restore();
-  Base::OnDestroy();
-}
-
 Step Shake::ShakeForTime() {
   coShake = StartCoroutine(ShakeLoop());
   if (parameters.time <= 0) parameters.time = kShakeSeconds;
   co_await Seconds(parameters.time);
-  coShake.Stop();
 }
 
 void Shake::Restore() { coShake.Stop(); }
@@ -83,6 +77,7 @@ Step ShakeBg::Run() {
   initialPos = bg ? bg->GetPosition(Order::Front) : Vec3(0);
   co_await ShakeForTime();
   EndPostProcessing(camBg);
+  coShake.Stop();
   OnFinish();
 }
 
@@ -122,6 +117,8 @@ Step ShakeBg::Beat(Ref<Transform> front) {
   if (motionBlurUrp) motionBlurUrp->blurAmount = kShakenBlur;
   goBeatRoot = GameObject::Create("BeatRoot", bg->transform());
   const Ref<Transform> root = goBeatRoot->transform();
+  // In the layer's own place among the background's children: last, it would draw the layer over
+  // the rain or snow that stands on the background.
   root->SetSiblingIndex(front->GetSiblingIndex());
   // It spans the background, so that the layer keeps its size and turns about the middle.
   root->anchorMin = Vec2(0);
@@ -131,7 +128,6 @@ Step ShakeBg::Beat(Ref<Transform> front) {
   root->localZ = 0;
   root->localEulerAngles = Vec3(0);
   root->localScale = Vec3(1);
-  goBeatRoot->layer = bg->gameObject()->layer;
   bg->ChangeParent(Order::Front, root, true);
   const Ref<GameObject> beat = goBeatRoot;
   while (beat && front) {
@@ -170,7 +166,6 @@ void ShakeBg::Restore() {
     if (const Ref<Transform> back = bg->GetTransform(Order::Back)) {
       back->gameObject()->SetActive(false);
     }
-    bgManager = nullptr;
   }
   if (motionBlurUrp) motionBlurUrp->blurAmount = 0;
 }
@@ -187,6 +182,7 @@ Step ShakeCharacter::Run() {
     }
   }
   co_await ShakeForTime();
+  coShake.Stop();
   OnFinish();
 }
 

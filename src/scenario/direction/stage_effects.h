@@ -19,14 +19,13 @@ class BgManager;
 namespace TAVRO::Adv::Direction {
 
 /// Moves something to and fro for the row's time (1 s unless given), and puts it back where it
-/// stood once ended or destroyed.
+/// stood once ended.
 class Shake : public Base {
  public:
   Step Finish() override;
 
  protected:
-  void OnDestroy() override;
-  /// Runs the sway for the row's time.
+  /// Starts the sway and waits the row's time; the caller stops the sway.
   Step ShakeForTime();
   /// Stops the sway and puts back what it moved.
   virtual void Restore();

@@ -35,10 +35,7 @@ class PhoneStart : public Base {
     phone.bVisible = true;
     phone.charaNo = ArgNextInt(cmd, 0);
     phone.name = ArgNext(cmd);
-    const int type = ArgNextInt(cmd, 0);
-    // Any type but a call of the player's own rings as an incoming call: a type the call screen
-    // does not know would ring with no button to answer it.
-    phone.phoneType = type == static_cast<int>(Phone::PhoneType::Call) ? type : 0;
+    phone.phoneType = ArgNextInt(cmd, 0);
   }
 
   Step Exec() override {
@@ -51,7 +48,8 @@ class PhoneStart : public Base {
     }
     const Ref<PlaySetting> setting = main->PlaySetting;
     if (!setting->phoneObj && Phone::PhoneManager::IsCallShown()) {
-      // Another call holds the screen: this one is not heard, and that one is left alone.
+      // Another call holds the screen, and the ring below would be refused: this call is not
+      // heard. Taken as unanswered, it would close that other call's screen under its player.
       if (ScriptData* script = Script()) SkipPhoneEnd(*script);
       co_return;
     }
@@ -60,12 +58,14 @@ class PhoneStart : public Base {
       if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {
         TAVRO::Data::PhoneDataManager::SetIsPlayScenario(true);
       }
-      // Over the menu, whose tap catcher would otherwise take the answer.
+      // Over the menu, whose tap catcher would otherwise take the answer: the call could not be
+      // answered, and the story would wait on its ring for ever.
       const Ref<Transform> parent =
           setting->transUIRoot ? setting->transUIRoot : setting->transDirectionRoot;
-      const bool answered = co_await Phone::PhoneManager::StartCallFromAdv(
-          static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller, parent);
-      if (!answered) {
+      const auto answered = MakeShared<bool>(false);
+      co_await OnHost(Ring(static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller,
+                           parent, answered));
+      if (!*answered) {
         if (ScriptData* script = Script()) SkipPhoneEnd(*script);
         if (const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC()) {
           co_await view->Close();
@@ -85,6 +85,14 @@ class PhoneStart : public Base {
                         runner->PlaySetting->IsPhoneSkip = true;
                       }};
   }
+
+ private:
+  /// Rings until the player answers or the ring ends; `answered` says which.
+  static Step Ring(Phone::PhoneType type, int charaNo, std::string caller, Ref<Transform> parent,
+                   Shared<bool> answered) {
+    *answered = co_await Phone::PhoneManager::StartCallFromAdv(type, charaNo, std::move(caller),
+                                                               std::move(parent));
+  }
 };
 ADV_COMMAND("phone_start", PhoneStart)
 
@@ -103,8 +111,7 @@ Step PhoneText::Exec() {
   if (!view) co_return;
   if (!voiceId.empty() && voiceId != "0" &&
       (!menu || menu->CurrentAutoPlayType != AutoPlayType::Fast)) {
-    const Ref<Object> clip =
-        co_await main->loader->LoadAsset("sound/voice/" + ToLower(voiceId), voiceId);
+    const Ref<Object> clip = co_await main->loader->LoadVoice(voiceId);
     main->PlayVoice(voiceId, clip.As<AudioClip>());
   }
   ScriptData* script = Script();

@@ -6,6 +6,7 @@
 #include "content/bundles/manager.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/still/still_util.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/http/reachability.h"
 #include "engine/reflect/json.h"
@@ -301,6 +302,14 @@ StepOf<Ref<Object>> AssetLoader::LoadSe(std::string soundId) {
 
 StepOf<Ref<Object>> AssetLoader::LoadVoice(std::string soundId) {
   co_return co_await LoadAsset("sound/voice/" + ToLower(soundId), soundId);
+}
+
+Step AssetLoader::LoadStill(std::string cardCode, int imageNo,
+                            Ref<Util::Still::StillObjL> moveStill,
+                            Ref<Util::Still::ImageStillObjL> imageStill) {
+  co_await Util::Still::StillUtil::LoadStillDataCharaAndBGL(
+      std::move(cardCode), std::move(moveStill), std::move(imageStill), imageNo,
+      std::string(Manager::AssetTag), false, false, true);
 }
 
 StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {

@@ -12,6 +12,13 @@ namespace TAVRO::Adv {
 
 class Main;
 class AdvCoroutineManager;
+}  // namespace TAVRO::Adv
+namespace TAVRO::Util::Still {
+class StillObjL;
+class ImageStillObjL;
+}  // namespace TAVRO::Util::Still
+
+namespace TAVRO::Adv {
 
 /// Gets a play's scripts and assets onto the device and into memory. Everything it loads carries
 /// the play's tag, so that the end of a play in the story scene unloads it together.
@@ -77,6 +84,10 @@ class AssetLoader : public Object {
   StepOf<Ref<Object>> LoadBgm(std::string soundId);
   StepOf<Ref<Object>> LoadSe(std::string soundId);
   StepOf<Ref<Object>> LoadVoice(std::string soundId);
+  /// A card's still into the two views, animated whatever the player's still setting, the views
+  /// left hidden and the idle not started.
+  Step LoadStill(std::string cardCode, int imageNo, Ref<Util::Still::StillObjL> moveStill,
+                 Ref<Util::Still::ImageStillObjL> imageStill);
 
  private:
   /// The download queue: one item at a time, retried until it comes or the play gives up.

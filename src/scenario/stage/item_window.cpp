@@ -15,14 +15,10 @@ void ItemWindow::On(std::string image, WindowStillPos at) {
   imageName = image;
   pos = at;
   SetPos(at);
-  opening.Stop();
-  opening = StartCoroutine(_On(std::move(image)));
+  StartCoroutine(_On(std::move(image)));
 }
 
-void ItemWindow::Off() {
-  opening.Stop();
-  opening = StartCoroutine(_Off());
-}
+void ItemWindow::Off() { StartCoroutine(_Off()); }
 
 Ref<Transform> ItemWindow::Anchor(WindowStillPos at) const {
   switch (at) {
@@ -42,8 +38,11 @@ void ItemWindow::SetPos(WindowStillPos at) {
   if (const Ref<Transform> anchor = Anchor(at)) transItem->SetParent(anchor, false);
 }
 
-// A window without its in/out animation loads its picture as well: it would otherwise open empty.
 Step ItemWindow::_On(std::string image) {
+  if (!animInOut) {
+    bOn = true;
+    co_return;
+  }
   struct Result {
     bool done = false;
     Ref<Texture> picture;
@@ -59,15 +58,12 @@ Step ItemWindow::_On(std::string image) {
       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, std::string(kTag), false,
       {this, [result](AssetBundles::AssetBundleError) { result->done = true; }});
   // A window asked to show another picture closes over the old one first.
-  if (animInOut && animInOut->gameObject()->activeSelf()) co_await _Off();
+  if (animInOut->gameObject()->activeSelf()) co_await _Off();
   while (!result->done) co_await NextFrame();
-  SetTexture(imageIcon, result->picture);
+  if (result->picture) SetTexture(imageIcon, result->picture);
   imageIcon->SetEnabled(static_cast<bool>(result->picture));
-  SetActive(goMissing, !result->picture);
-  if (animInOut) {
-    animInOut->gameObject()->SetActive(true);
-    co_await animInOut->In();
-  }
+  animInOut->gameObject()->SetActive(true);
+  co_await animInOut->In();
   bOn = true;
 }
 

@@ -17,7 +17,7 @@ ENUM(WindowStillPos, Center = 0, Left = 1, Right = 2, Invalid = 3)
 class ItemWindow : public UIBase {
  public:
   /// Shows the server picture `image`; the step ends at once and the window opens by itself
-  /// (`IsOn`). A picture that cannot be loaded leaves the frame with a mark of the missing picture.
+  /// (`IsOn`). A picture that cannot be loaded leaves the frame open without its picture.
   void On(std::string image, WindowStillPos pos);
   void Off();
   void SetPos(WindowStillPos pos);
@@ -33,16 +33,13 @@ class ItemWindow : public UIBase {
   Ref<Transform> transItem;
   Ref<RawImage> imageIcon;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
-  /// Shown in place of a picture that could not be loaded.
-  OptionalRef<GameObject> goMissing;
   OptionalRef<Transform> transCenter;
   OptionalRef<Transform> transLeft;
   OptionalRef<Transform> transRight;
   std::string imageName;
   WindowStillPos pos = WindowStillPos::Center;
   bool bOn = false;
-  Coroutine opening;
-  FIELDS(ItemWindow, transItem, imageIcon, animInOut, goMissing, transCenter, transLeft, transRight)
+  FIELDS(ItemWindow, transItem, imageIcon, animInOut, transCenter, transLeft, transRight)
 };
 
 }  // namespace TAVRO::Adv

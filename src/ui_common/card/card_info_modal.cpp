@@ -55,7 +55,9 @@ void CardInfoModal::Awake() {
   }
 }
 
-// Hidden while the tree shows, the dialog lets the back key reach the screens over it.
+// Hidden while the tree shows, the dialog gives up the back key, so that a press goes to the
+// screens over it and never closes the dialog unseen (an app shown during the first lessons pushes
+// no back action of its own).
 void CardInfoModal::OnEnable() {
   CardInfoUIBase::OnEnable();
   if (holdsBackKey) BackButtonManager::SetBackAction({this, &CardInfoModal::Close});
@@ -85,8 +87,6 @@ bool CardInfoModal::Show(Shared<Card> data, Action<> onClosed, Action<> onCloseB
                          bool rewardInfo, bool useTeamDataSin, Action<> tree,
                          Ref<GameObject> reopenWaitOb, bool movieStillBtn) {
   if (!IsShowable(data)) {
-    isClosing = true;
-    gameObject()->SetActive(false);
     Destroy(gameObject());
     onClosed();
     return false;
@@ -191,8 +191,7 @@ Step CardInfoModal::ShowBigScale(Ref<ContactsBigScaleCardModal> viewer) {
 void CardInfoModal::GoEnhanceTree_Collection(int cardId, bool cardType, int collectionId) {
   if (goTree) {
     EnhanceTreeOption::collectionId = collectionId;
-    const Shared<Data::CardData> card = Card();
-    EnhanceTreeOption::cardData.SetDataByCardId(card ? card->row().card_id : cardId, isChara);
+    EnhanceTreeOption::cardData.SetDataByCardId(Card()->row().card_id, isChara);
     EnhanceTreeOption::preModal().push_back(gameObject());
     goTree();
     return;

@@ -20,15 +20,15 @@ struct CardMovieDownload {
   OptionalRef<AssetBundles::WWW> www;
 };
 
-// Hides the overlay for a dialog; the caller puts it back as it was once the dialog is gone.
-bool HideOverlay() {
+// Waits until the dialog is answered, with the overlay out of its way, and then puts the overlay
+// back as it was. The overlay lies above every dialog: left up, its tap blocker would keep the
+// finger from the buttons and the player could never answer.
+Step AnswerAboveOverlay(Ref<Modal::ModalCommon> dialog) {
   const bool wasShown = LoadingManager::IsViewSimpleLoading();
+  const bool wasCounting = LoadingManager::IsProgress();
   LoadingManager::SetSimpleLoading(false);
-  return wasShown;
-}
-
-Step WaitWhileOpen(Ref<Modal::ModalCommon> dialog) {
   co_await While([&] { return static_cast<bool>(dialog); });
+  LoadingManager::SetSimpleLoading(wasShown, false, true, wasCounting);
 }
 
 }  // namespace
@@ -68,11 +68,9 @@ Step CardMovieLoader::_Load(PrepareProcess prepareProc, std::string path, bool b
 }
 
 Step CardMovieLoader::ShowFailed() {
-  const bool wasShown = HideOverlay();
-  co_await WaitWhileOpen(
+  co_await AnswerAboveOverlay(
       ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get("MOVIE_FAILED_TEXT"),
                                 LocalizeManager::Get("MOVIE_FAILED_BUTTON"), nullptr));
-  LoadingManager::SetSimpleLoading(wasShown);
 }
 
 Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
@@ -108,7 +106,7 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
     co_return;
   }
   bool retry = false;
-  co_await WaitWhileOpen(ModalManager::Open2Button(
+  co_await AnswerAboveOverlay(ModalManager::Open2Button(
       Modal::Size::S, "",
       LocalizeManager::Get(status == MovieStatus::TimeOut ? "MOVIE_TIMEOUT_TEXT"
                                                           : "MOVIE_ERROR_TEXT"),
@@ -131,13 +129,11 @@ StepOf<std::optional<AssetBundleError>> CardMovieLoader::Download(std::string ur
 }
 
 Step CardMovieLoader::ShowDownloadFailed(AssetBundleError error) {
-  const bool wasShown = HideOverlay();
-  co_await WaitWhileOpen(ModalManager::Open1ButtonM(
+  co_await AnswerAboveOverlay(ModalManager::Open1ButtonM(
       LocalizeManager::Get("NETWORK_00001"),
       LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                      : "NETWORK_00003"),
       LocalizeManager::Get("NETWORK_00004"), nullptr));
-  LoadingManager::SetSimpleLoading(wasShown);
 }
 
 }  // namespace TAVRO::Common::Card

@@ -91,8 +91,8 @@ Step CurrencyBase::_PlayNumUpAnimation() {
   if (clip.empty()) co_return;
   billingAnimation->SetEnabled(true);
   billingAnimation->Play(clip);
-  while (billingAnimation && billingAnimation->isPlaying()) co_await NextFrame();
-  SetEnable(billingAnimation, false);
+  while (billingAnimation->isPlaying()) co_await NextFrame();
+  billingAnimation->SetEnabled(false);
 }
 
 void CurrencyBase::StartNumUp() {
@@ -129,7 +129,7 @@ Step CurrencyBase::CountTo(int oldCount, int nextCount, float changeInterval, fl
   for (float t = 0; t <= changeInterval;) {
     t += Time::deltaTime();
     const float v = Lerp(static_cast<float>(oldCount), static_cast<float>(nextCount),
-                         std::clamp(changeInterval > 0 ? t / changeInterval : 1.0f, 0.0f, 1.0f));
+                         std::clamp(t / changeInterval, 0.0f, 1.0f));
     const bool reached =
         up ? v >= static_cast<float>(nextCount) : v <= static_cast<float>(nextCount);
     SetHaveNum(reached ? nextCount : static_cast<int>(v));

@@ -42,11 +42,7 @@ void ModalHowToGetCard::Awake() {
 
 // The back key presses the close button, sound and all.
 void ModalHowToGetCard::ClickClose() {
-  if (buttonClose && buttonClose->EngineButton()) {
-    buttonClose->EngineButton()->onClick.Invoke();
-  } else if (const auto controller = Controller.lock()) {
-    controller->Finish();
-  }
+  if (buttonClose) buttonClose->EngineButton()->onClick.Invoke();
 }
 
 void ModalHowToGetCard::OnEnable() {
@@ -101,12 +97,10 @@ Step HowToGetCardController::Open(int cardId) {
   const auto chara = tables.GetCharaCard(cardId);
   const auto memory = chara ? nullptr : tables.GetMemoryCard(cardId);
   const std::string name = chara ? chara->card_name : memory ? memory->card_name : "";
-  UIBase::SetText(dialog->textCardName,
-                  dialog->textCardName
-                      ? Common::MessageUtility::GetEllipsis(
-                            name, dialog->textCardName,
-                            dialog->textCardName->transform()->rect().size(), 1, false)
-                      : name);
+  if (const Ref<Text> label = dialog->textCardName) {
+    UIBase::SetText(label, Common::MessageUtility::GetEllipsis(
+                               name, label, label->transform()->rect().size(), 1, false));
+  }
   const Ref<GameObject> card = Instantiate(dialog->cardLSPrefab, dialog->transCardRoot);
   if (const auto cardUi = card->GetComponent<Common::Card::CardLUI>()) {
     cardUi->Init(memory ? Common::Card::CardLUI::Type::MemoryNoUser

@@ -221,6 +221,7 @@ void ModalHowToGetReward::DrawIcon(int charaId) {
       return;
     }
     default: {
+      // Without a picture the image would draw its plain shape, a blank tile: it is hidden.
       const size_t type = collection->collection_type;
       SetSprite(iconReward, type < iconTextures.size() ? Ref<Sprite>(iconTextures[type]) : nullptr);
       SetActive(iconReward, type < iconTextures.size() && iconTextures[type]);

@@ -8,7 +8,7 @@
 namespace TAVRO::SceneVestaire::UI {
 
 std::string CostumeIconLoader::PathOf(int charaId, const std::string& collectionCode) {
-  return Format("Vestaire/Costume/ch{0:000}/icon_costume_ch", charaId) + collectionCode;
+  return Format(FilePathFormat, charaId) + collectionCode;
 }
 
 void CostumeIconLoader::Load(const Shared<Network::Response::MasterCollection::List>& collection,

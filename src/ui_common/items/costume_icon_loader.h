@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ui/ui_base.h"
 #include "net/master/master_collection.h"
@@ -10,6 +11,9 @@ namespace TAVRO::SceneVestaire::UI {
 /// The icons of the costumes, as server pictures "Vestaire/Costume/ch001/icon_costume_ch<code>".
 class CostumeIconLoader {
  public:
+  /// The character's folder; the costume's code follows it directly.
+  static constexpr std::string_view FilePathFormat = "Vestaire/Costume/ch{0:000}/icon_costume_ch";
+
   /// Nothing for no collection; `loaded` gets null when the picture cannot be had.
   static void Load(const Shared<Network::Response::MasterCollection::List>& collection, int charaId,
                    Action<Ref<Texture>> loaded, std::string tag = "");

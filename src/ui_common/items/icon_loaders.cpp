@@ -34,16 +34,18 @@ void LoadIntoWidget(typename Loader::IconType iconType, int collectionId, Ref<Ra
   UIBase::SetTexture(image, nullptr);
   BehaviourBase::SetActive(defaultObject, true);
   if (hidesImage) BehaviourBase::SetActive(image, false);
-  if (!CollectionCode(collectionId)) return;
-  Loader::Load(iconType, collectionId,
-               {kNoOwner, [image, defaultObject, callback, hidesImage](Ref<Texture> texture) {
-                  if (texture) {
-                    UIBase::SetTexture(image, texture);
-                    BehaviourBase::SetActive(defaultObject, false);
-                    if (hidesImage) BehaviourBase::SetActive(image, true);
-                  }
-                  callback();
-                }});
+  const auto code = CollectionCode(collectionId);
+  if (!code) return;
+  SceneManager::StartCoroutineByInstance(
+      Loader::Load(iconType, *code,
+                   {kNoOwner, [image, defaultObject, callback, hidesImage](Ref<Texture> texture) {
+                      if (texture) {
+                        UIBase::SetTexture(image, texture);
+                        BehaviourBase::SetActive(defaultObject, false);
+                        if (hidesImage) BehaviourBase::SetActive(image, true);
+                      }
+                      callback();
+                    }}));
 }
 
 template <class Loader>

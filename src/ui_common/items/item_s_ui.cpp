@@ -70,6 +70,7 @@ void ItemSUI::Init(ItemData _itemData, int getCount, int haveCount, int maxCount
                    bool shortageIsRed, bool isBoost, Action<> iconLoadedAction, int setVisibleLimit,
                    std::string tagName, bool /*bReuse*/) {
   itemData = std::move(_itemData);
+  // The details follow what the icon shows now, not a collection it showed before.
   collectionData = nullptr;
   const auto master = itemData ? itemData->MasterData() : nullptr;
   if (!master) return;

@@ -18,7 +18,6 @@ COMPONENT(ToastCommonManager)
 // The stack's layout lifts the older bars at once; the clip eases each one up from where it was.
 void ToastCommonBar::Move() {
   moveAnim->SetEnabled(true);
-  moveAnim->Stop();
   moveAnim->Play();
 }
 
@@ -33,9 +32,9 @@ Step ToastCommon::ViewBar(std::string text) {
   barList.push_back(added);
   added->Set(std::move(text));
   added->gameObject()->SetActive(true);
-  while (added && !added->isEnd()) co_await NextFrame();
+  while (!added->isEnd()) co_await NextFrame();
   std::erase(barList, added);
-  if (added) Destroy(added->gameObject());
+  Destroy(added->gameObject());
 }
 
 Ref<ToastCommon> ToastCommonManager::SetToastCommon(std::string text) {

@@ -183,6 +183,7 @@ StepOf<bool> FullScreenViewMediaController::OpenMovie(std::string path, std::str
   while (true) {
     prepared = co_await PrepareMovie(bStreaming, path, cookie);
     if (!prepared.retry || bFinished) break;
+    // The overlay was put aside for a failure dialog; the next attempt prepares under it again.
     ShowPreparing();
   }
 

@@ -169,6 +169,7 @@ Ref<ModalWebView> ModalManager::OpenWebView(std::string url, bool bBgClose) {
   return dialog;
 }
 
+// In the list before its step runs, as the ranking and the anniversary (see the header).
 Step ModalManager::OpenNotification(Shared<Network::Response::Info::List> info) {
   const Ref<ModalNotification> dialog = OpenFeature<ModalNotification>("Modal/Modal_Notification");
   if (dialog) co_await dialog->ViewInfo(std::move(info));

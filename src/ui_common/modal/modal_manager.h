@@ -156,8 +156,11 @@ class ModalManager : public BehaviourSingleton<ModalManager> {
     Append(dialog->gameObject());
     return dialog;
   }
+  // The notice, the ranking and the anniversary are in the list before their step runs: a step
+  // starts only when awaited, so appended after it they would join the list once closed, and
+  // IsOpen would deny them while they show.
+
   /// An event's final ranking; ends when the dialog has closed, at once without the template.
-  /// The list holds the dialog before its step runs, since a step starts only when awaited.
   template <class T, class ReleaseEvent, class Ranking>
   static Step OpenRanking(ReleaseEvent releaseEvent, Ranking ranking) {
     if (const Ref<T> dialog = OpenFeature<T>(kRankingPath))

@@ -14,7 +14,7 @@ void BondsViewController::Set(const Shared<Data::CharaData>& data) {
   if (!data) return;
   SetText(textLevel, Format("{0:#,0}", data->Ll()));
   if (data->NeedExp() < 1) {
-    // The top level: the points inside it, and a full gauge.
+    // The top level, or a level the master data lack: the points inside it, and a full gauge.
     SetText(textExp, Format("{0:#,0}", data->RelativeLp()));
     if (slider) slider->SetNormalizedValue(1);
     return;

@@ -43,10 +43,9 @@ void TabViewController::Awake() {
     if (!tab) continue;
     tab->SetIsInteractable(!tab->IsOn());
     // The selected tab cannot be pressed again; the one the group turns off can.
-    tab->OnToggleChange = {this, [this, k](bool value) {
+    tab->OnToggleChange = {this, [this, k, tab](bool value) {
                              Select(k, value);
-                             if (const Ref<TabToggle> changed = TabAt(k))
-                               changed->SetIsInteractable(!value);
+                             tab->SetIsInteractable(!value);
                            }};
   }
 }

@@ -89,7 +89,10 @@ std::u16string RevertFullText(const ParsedMessage& message, std::vector<engine::
   };
   auto image = message.images.begin();
   // The shake tags of a place before its picture: a picture goes on to the next place, so a shake
-  // that starts or ends where a picture stands would lose its tag if it came after.
+  // that starts or ends where a picture stands would lose its tag if it came after. Each shake's
+  // opening before its closing, and shakes in their order: where one ends and the next begins, all
+  // openings first would write "<shake></shake>" there, which reads back as the end of the first
+  // and loses the second.
   for (int i = 0;; ++i) {
     for (const ::UI::ShakeData& shake : message.shakes) {
       if (shake.startTextIndex == i) insertTag(EmojiMarkup::kShakeOpening, 0);

@@ -121,7 +121,6 @@ std::vector<std::string> MessageUtility::GetNewPageMessage(const std::vector<std
 std::string MessageUtility::GetEllipsis(std::string message, const Ref<Text>& text,
                                         engine::Vec2 textSize, int lineCount, bool bProhibition,
                                         const std::string& lastString) {
-  if (!text) return message + lastString;
   if (bProhibition) message = BreakByRules(message, text, textSize, lineCount + 1);
   const engine::TextSettings settings = text->GetSettings(textSize);
 

@@ -66,7 +66,6 @@ void CharacterSelectUI::Awake() {
   SetToggleListener(toggle, {this, &CharacterSelectUI::OnValueChanged});
   SetActive(rootCharacter, false);
   SetButtonListener(closeWid, {this, &CharacterSelectUI::Close});
-  SetActive(iconTemplate, false);
 }
 
 void CharacterSelectUI::OnValueChanged(bool isOn) {

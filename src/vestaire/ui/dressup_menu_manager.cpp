@@ -100,12 +100,6 @@ void DressupMenuManager::Awake() {
     tab->SetToggleType(type);
     tab->onToggleAction = {this, &DressupMenuManager::OnToggleChanged};
   }
-  for (const Ref<BaseMenuIcon>& prefab :
-       {Ref<BaseMenuIcon>(costumeIconPrefab), Ref<BaseMenuIcon>(bgIconPrefab),
-        Ref<BaseMenuIcon>(bgmIconPrefab), Ref<BaseMenuIcon>(voiceIconPrefab),
-        Ref<BaseMenuIcon>(movieStillIconPrefab), Ref<BaseMenuIcon>(stillIconPrefab)}) {
-    if (prefab) prefab->gameObject()->SetActive(false);
-  }
 }
 
 void DressupMenuManager::OnDestroy() {
@@ -181,6 +175,8 @@ void DressupMenuManager::SetLineupIcons(ToggleMenuType type) {
   SetActive(scrollCostume, type == ToggleMenuType::DRESSUP);
   SetActive(scrollBG, type == ToggleMenuType::BACKGROUND || type == ToggleMenuType::MOVIESTILL);
   SetActive(scrollSound, type == ToggleMenuType::BGM || type == ToggleMenuType::VOICE);
+  // Hidden for every tab before its list is read: a tab whose list is empty ends before its own
+  // builder would hide it, and would go on showing the still tab's "no stills" caption.
   SetActive(noText, false);
   switch (type) {
     case ToggleMenuType::DRESSUP:

@@ -57,7 +57,6 @@ Ref<TextBoxCreater> TextBoxCreater::Instance() { return CurrentCreater().Lock();
 void TextBoxCreater::Awake() {
   UIBase::Awake();
   if (!CurrentCreater()) CurrentCreater() = this;
-  SetActive(textBoxTemplate, false);
 }
 
 void TextBoxCreater::OnDestroy() {

@@ -66,7 +66,6 @@ void VestaireUI::Initialize(std::string title, Action<> prev_scene_action,
 void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> back_home_action) {
   if (dressupMenuMng) dressupMenuMng->Initialize();
   if (profileButtonUI) profileButtonUI->Initialize();
-  if (modalMng) modalMng->Initialize();
   if (messageBox) {
     messageBox->Initialize();
     messageBox->gameObject()->SetActive(false);
@@ -80,25 +79,19 @@ void VestaireUI::Build(std::string title, Action<> prev_scene_action, Action<> b
   prevSceneAction = std::move(prev_scene_action);
   backHomeAction = std::move(back_home_action);
   BuildHeaders(std::move(title));
-  SetActive(UpperTab_Vertical, false);
   SetActive(effectSetHomeChara, false);
 }
 
-// The full-body view has a header and title bar of its own; both carry the title, which would
-// otherwise stand empty there, and lead where the normal ones do.
+// The full-body view has a header and title bar of its own, which lead where the normal ones do.
 void VestaireUI::BuildHeaders(std::string title) {
-  if (layoutTitle) layoutTitle->SetTitle(title);
-  if (layoutTitle_v) layoutTitle_v->SetTitle(title);
+  if (layoutTitle) layoutTitle->SetTitle(std::move(title));
   RefreshHeader();
-  for (const Ref<Common::Header::HeaderCommon>& header :
-       {Ref<Common::Header::HeaderCommon>(headerCommon),
-        Ref<Common::Header::HeaderCommon>(headerCommon_v)}) {
-    if (!header) continue;
+  if (headerCommon) {
     for (const auto type : {CurrencyType::AP, CurrencyType::Billing, CurrencyType::Virtual})
-      header->SetCurrencyVisible(type, true);
-    header->UpdateHeaderInfo();
-    header->SetHomeButton({this, [this] { backHomeAction(); }}, true);
+      headerCommon->SetCurrencyVisible(type, true);
+    headerCommon->SetHomeButton({this, [this] { backHomeAction(); }}, true);
   }
+  if (headerCommon_v) headerCommon_v->SetHomeButton({this, [this] { backHomeAction(); }}, true);
   if (layoutTitle_v && layoutTitle_v->ButtonBackApp()) {
     SetButtonListener(layoutTitle_v->ButtonBackApp(),
                       {this, [this] {
@@ -241,31 +234,24 @@ void SetUpSettingsUI::UpdateText() {
 }
 
 Step SetUpSettingsUI::PlayButtonProc() {
-  const Ref<SetUpSettingsUI> self = this;
   LoadingManager::SetSimpleLoading(true, false, true, false);
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   SetButtonInteractable(button, false);
   if (animator) animator->SetBool("Highlighted", true);
   co_await VestaireSystem::SetHomeCharacterInfo();
-  if (self) {
-    ButtonInteractable(false);
-    VestaireUI::SetActiveEffectSetHomeChara(true);
-  }
+  ButtonInteractable(false);
+  VestaireUI::SetActiveEffectSetHomeChara(true);
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   LoadingManager::SetSimpleLoading(false);
 }
 
-void ProfileButtonUI::Initialize() {
-  SetButtonListener(button, {this, &ProfileButtonUI::OnClick});
-  SetText(text, LocalizeManager::Get("VESTAIRE_BUTTON_PROFILE"));
-}
+void ProfileButtonUI::Initialize() { SetButtonListener(button, {this, &ProfileButtonUI::OnClick}); }
 
 void ProfileButtonUI::OnClick() {
   SePlayer::PlaySE(SeId::DecideSmall);
   if (const auto modals = VestaireModalManager::Instance()) modals->OpenProfileModal();
 }
 
-// Nothing to ready: a dialog of the screen is readied by whatever opens it.
 void VestaireModalManager::Initialize() {}
 
 void VestaireModalManager::OpenBigScaleIllustration(Ref<Texture> illustration) {

@@ -72,7 +72,7 @@ class ProfileButtonUI : public UIBase {
 class VestaireModalManager : public UIBase {
  public:
   static Ref<VestaireModalManager> Instance();
-  /// Readies the screen's own dialogs, which close on this manager.
+  /// Does nothing: each dialog of the screen is readied by whatever opens it.
   void Initialize();
   /// Fills the profile with the shown character's row; nothing without the dialog.
   void OpenProfileModal();
@@ -96,7 +96,7 @@ class VestaireModalManager : public UIBase {
 
 /// The dress-up screen: the character select, the item menu, the character over his background,
 /// the message box he speaks in, the header and the set-as-home button. The static members act on
-/// the live screen and do nothing without one, except setRotationButtonActive.
+/// the live screen and do nothing without one.
 class VestaireUI : public UIBase {
  public:
   /// Seconds the message box stays after its last page.

@@ -349,7 +349,7 @@ void VestaireUI::OnBeginDragScreen(const PointerEventData& data) {
   // own size in pixels at zoom 500, so its width times the zoom over 500 is its bounds times the
   // zoom in the units the pan's formula was made for.
   const float width = emotePlayer ? emotePlayer->transform()->rect().width : 0;
-  const float zoomed = std::max(width * Zoom() / kDefaultScale, 1.0f);
+  const float zoomed = width * Zoom() / kDefaultScale;
   const float height = std::min(
       std::log10(zoomed / 100) * kScrollHeightFactor + kScrollHeightOffset, kScrollHeightMax);
   scrollView->content->sizeDelta = {kScrollWidth, height};

@@ -65,7 +65,7 @@ void SnsPost::SetCommand(const Command& cmd) {
 
 Step SnsPost::Exec() {
   const bool first = IsFirstMessage(charaId);
-  co_await Execute(true, false, first);
+  co_await OnHost(Execute(true, false, first));
   if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
 }
 
@@ -86,7 +86,9 @@ std::string WholeWhenUnsplit(std::string part, std::string_view text) {
   return part.empty() ? std::string(text) : part;
 }
 
-/// A multi-language text of the script in the play's language, else in English.
+/// A multi-language text of the script in the play's language, else in English: a line written
+/// in fewer languages than the first line of its script has no part for the play's language, and
+/// would otherwise post an empty bubble, or none.
 std::string InPlayLanguage(const Main& runner, std::string_view text) {
   std::string part = MessageUtility::SplitByLanguage(text, runner.TextLanguageId);
   if (part.empty()) part = MessageUtility::SplitByLanguage(text, Network::LanguageId::English);
@@ -148,7 +150,7 @@ class SnsStart : public SnsBase {
     }
     const Ref<Chat::Room::Room> room = RoomObj();
     if (!room) co_return;
-    room->Init(sns, setting->IsChat);
+    room->Init(sns, !Manager::IsSceneAdv());
     room->TalkVC()->Main = main;
     main->CurrentSnsTalkVC = room->TalkVC();
     HoldForFullScreen(room->TalkVC(), setting);
@@ -202,7 +204,8 @@ class SnsStart : public SnsBase {
   static constexpr float kShopReturnFadeSeconds = 0.5f;
 
   /// A story that chats makes its room from the scene's template among the stage's directions,
-  /// under the story's menu and behind its screen effects.
+  /// under the story's menu. It goes first there, behind the screen filter: last, it would stand
+  /// over every fade and flash of the chat, which could then no longer cover it.
   static void OpenRoomOverStory(PlaySetting& setting) {
     const Ref<GameObject> made = Instantiate(setting.snsRoomPrefab, setting.transDirectionRoot);
     made->transform()->SetAsFirstSibling();
@@ -219,21 +222,17 @@ class SnsEnd : public SnsBase {
   }
   Step Exec() override {
     if (!main->PlaySetting || !RoomObj()) co_return;
-    if (const auto& log = main->PlaySetting->chatData; log && log->snsData) {
-      log->snsData->bVisible = false;
-    }
     main->PlaySetting->IsChatEnd = true;
     if (const Ref<TalkViewController> talk = TalkVC()) {
       talk->SetReadedAll();
       co_await OnHost(talk->AddSeparator(talk->CurrentId() + 1, false, false));
     }
-    if (Manager::IsSceneAdv() && !main->PlaySetting->IsChat) {
+    if (Manager::IsSceneAdv()) {
       co_await LeaveRoomOverStory();
       co_return;
     }
     // The chat app keeps its timeline: closing the room is the app's.
-    if (main->PlaySetting->IsChat &&
-        Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
+    if (Tutorial::TutorialManager::IsTutorial(Network::TutorialType::Prologue,
                                               Tutorial::TutorialStep::InChat)) {
       co_await FinishTutorialChat();
     }
@@ -244,16 +243,11 @@ class SnsEnd : public SnsBase {
   Step LeaveRoomOverStory() {
     const Ref<SnsEnd> self = this;
     const Ref<Chat::Room::Room> room = RoomObj();
-    if (room) {
-      // A skip or a finish request ends the wait as the back button would; otherwise the story
-      // would hang here, unable to skip or finish until the reader pressed back.
-      const Coroutine back = main->host->StartCoroutine(room->WaitBack());
-      while (back.IsRunning() && !main->IsCommandAbort()) co_await NextFrame();
-      back.Stop();
-    }
+    if (room) co_await room->WaitBack();
     const Ref<MenuManager> shownMenu = main->Menu();
     if (shownMenu) shownMenu->SetColliderEnable(true);
     if (room) co_await OnHost(room->Close());
+    // The room closes inside its frame, whose shade and bar would otherwise stay over the story.
     if (const auto frame = FrameOf(room)) frame->gameObject()->SetActive(false);
     if (shownMenu) shownMenu->SetAdvMode();
     main->CurrentSnsTalkVC = {};
@@ -481,7 +475,7 @@ class SnsMessage : public SnsBase {
     text = MessageUtility::ReplaceSpace(ArgNext(cmd));
   }
   Step Exec() override {
-    co_await ExecuteMessage(true, false);
+    co_await OnHost(ExecuteMessage(true, false));
     if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
   }
   Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {

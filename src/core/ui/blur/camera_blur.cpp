@@ -32,25 +32,30 @@ void CameraBlur::Regist(const Ref<Camera>& target) {
 }
 
 void CameraBlur::Unregist(const Ref<Camera>& target) {
+  // By its address: a camera destroyed with its target reads as gone already.
   std::erase_if(ApplyCameras(),
-                [&](const Weak<Camera>& camera) { return !camera || camera.Lock() == target; });
+                [&](const Weak<Camera>& camera) { return camera.object() == target.get(); });
 }
 
 void CameraBlur::SwitchCameras(bool on, bool findCamera) {
   for (const Weak<Camera>& camera : ApplyCameras()) {
     if (const Ref<Camera> alive = camera.Lock()) alive->renderPostProcessing = on;
   }
-  if (!findCamera) return;
+  if (findCamera) SwitchSecondCamera(on);
+}
+
+void CameraBlur::SwitchSecondCamera(bool on) {
   if (const Ref<Camera> second = SecondCameraFromTheTop()) second->renderPostProcessing = on;
 }
 
 void CameraBlur::SetEnable(bool /*immidiate*/, bool findCamera) {
   if (m_isEnable) return;
   std::exchange(m_disableAnimStep, nullptr).Stop();
-  SwitchCameras(true, findCamera);
+  SwitchCameras(true, false);
   m_animation->Play(cIN_ANIM);
   m_isEnable = true;
   m_findCamera = findCamera;
+  if (findCamera) SwitchSecondCamera(true);
 }
 
 void CameraBlur::SetDisable(bool immidiate, bool findCamera) {

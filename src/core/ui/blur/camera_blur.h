@@ -24,6 +24,7 @@ class CameraBlur : public SingletonBase<CameraBlur> {
 
   Step DisableAnim();
   void SwitchCameras(bool on, bool findCamera);
+  static void SwitchSecondCamera(bool on);
 
   Ref<UnscaledAnimation> m_animation;
   /// Kept after it ends, so that a second animated SetDisable starts no second fade.

@@ -137,18 +137,21 @@ void ModalBlur::Close() {
     dialogs.counter = 0;
     EndBlur();
   }
-  // Being destroyed, this one may read as gone already.
-  std::erase_if(dialogs.list, [this](const Weak<ModalBlur>& dialog) {
-    return !dialog && dialog.object() != this;
-  });
+  // Found by its address: being destroyed, this one may read as gone already.
   const auto self = std::ranges::find(dialogs.list, this, &Weak<ModalBlur>::object);
   const bool isUnderAnother = self != dialogs.list.end() && std::next(self) != dialogs.list.end();
   // A dialog that closes under another hands what it stored to that one, which puts it back in
   // turn. Put back now, the bar would show under the dialog above, whose own closing would then
   // bring back the hidden bar it found, for good.
-  if (isUnderAnother) (*std::next(self))->bLauncherEnabled = bLauncherEnabled;
+  if (isUnderAnother) {
+    if (const Ref<ModalBlur> above = std::next(self)->Lock())
+      above->bLauncherEnabled = bLauncherEnabled;
+  }
   if (self != dialogs.list.end()) dialogs.list.erase(self);
-  if (!dialogs.list.empty()) dialogs.list.back()->MoveTo(ToInt(OrbisUtil::Layer::Modal));
+  if (!dialogs.list.empty()) {
+    if (const Ref<ModalBlur> top = dialogs.list.back().Lock())
+      top->MoveTo(ToInt(OrbisUtil::Layer::Modal));
+  }
   if (!isUnderAnother && TAVRO::Home::IsLauncherExist())
     TAVRO::Home::SetLauncherEnable(bLauncherEnabled);
 }

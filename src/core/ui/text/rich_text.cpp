@@ -77,9 +77,8 @@ Ref<Sprite> RichText::LoadSprite(const std::string& name) {
 void RichText::SetImageAnimationActive(const Ref<Image>& _image, const std::string& /*atlasname*/,
                                        const std::string& /*_name*/, bool active) {
   if (!_image) return;
-  std::erase_if(stoppedAnimations, [&_image](const Weak<Image>& image) {
-    return !image || image.object() == _image.object();
-  });
+  std::erase_if(stoppedAnimations,
+                [&_image](const Weak<Image>& image) { return image.object() == _image.object(); });
   if (!active) stoppedAnimations.emplace_back(_image);
 }
 

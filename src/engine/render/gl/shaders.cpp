@@ -111,7 +111,7 @@ void main() {
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), parameters.x);
 #endif
 #ifdef BLIND
-  result *= float(fract(uv.y * kSlats) < parameters.x) * parameters.y;
+  result *= float(fract(uv.y * kSlats) >= parameters.x) * parameters.y;
 #endif
 #ifdef ADDITIVE
   result.a = 0.0;

@@ -106,8 +106,6 @@ void SpectrumBackGround::CreateObject() {
   const int count = CalcCreateSpectrumNum();
   if (count <= 0) return;
   SetBandType(count);
-  // The template stays out of the row: shown, it would stand as one more bar in its middle.
-  copyImage->gameObject()->SetActive(false);
   const float width = copyImage->rect().width;
   for (int k = 0; k < count; ++k) {
     const Ref<GameObject> bar = Instantiate(copyImage->gameObject(), rootObj);
