@@ -12,6 +12,7 @@
 #include "engine/http/web_request.h"
 #include "engine/step/background.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "net/network_manager.h"
 #include "net/server_config.h"
 
 namespace OrbisUtil {
@@ -86,7 +87,9 @@ std::string GeneralImageManager::DecipherCacheFile(const std::string& filePath) 
 }
 
 std::string GeneralImageManager::SavePath() {
-  return (engine::DataDir() / Crypt::MD5::Hash("general_image")).string() + "/";
+  std::string& path = Instance()->_savePath;
+  if (path.empty()) path = (engine::DataDir() / Crypt::MD5::Hash("general_image")).string() + "/";
+  return path;
 }
 
 std::string GeneralImageManager::ServerUrl() {
@@ -230,7 +233,7 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
   www->Send();
   float stalled = 0;
   float progress = 0;
-  while (!www->isDone() && stalled < kTimeoutSeconds) {
+  while (!www->isDone() && stalled < TAVRO::Network::NetworkManager::TimeoutSec) {
     co_await NextFrame();
     stalled += Time::unscaledDeltaTime();
     if (www->downloadProgress() != progress) stalled = 0, progress = www->downloadProgress();

@@ -30,7 +30,6 @@ class GeneralImageManager : public BehaviourSingleton<GeneralImageManager> {
   using Failed = Action<AssetBundles::AssetBundleError>;
 
   static constexpr int kDownloadCountMax = 3;
-  static constexpr float kTimeoutSeconds = 300;
 
   struct LoadedCache {
     std::string filePath;
@@ -99,6 +98,7 @@ class GeneralImageManager : public BehaviourSingleton<GeneralImageManager> {
   static void DropCached(const std::function<bool(const LoadedCache&)>& matches);
   static void OnError(const Entry& entry, AssetBundles::AssetBundleError error);
 
+  std::string _savePath;  // Made on first use.
   std::string _version = "0";
   std::vector<Entry> queue;
   std::vector<Entry> running_;

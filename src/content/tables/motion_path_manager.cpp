@@ -3,11 +3,10 @@
 #include "content/bundles/utility.h"
 #include "net/enums/card.h"
 #include "net/response_cache.h"
+#include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Voice {
 namespace {
-
-constexpr std::string_view kMotionTableTag = "home";
 
 using Rows = Loader::CSVLoader::Rows;
 using SetMotionType = MotionPathManager::SetMotionType;
@@ -43,7 +42,7 @@ std::string* FieldOf(MotionPathManager::SetMotionPath& path, SetMotionType kind)
 StepOf<Rows> LoadTable(std::string_view asset, bool asRows) {
   return Loader::CSVLoader::LoadCsvFromAssetBundle(
       AssetBundle::Utility::GetMotionPathCsvAssetBundleName(), std::string(asset),
-      std::string(kMotionTableTag), {.priorityRows = asRows});
+      Common::LoadTagGenerator::GenerateTagByHome(false), {.priorityRows = asRows});
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "content/tables/voice_path_manager.h"
 
 #include "content/bundles/utility.h"
+#include "ui_common/loading/load_tag_generator.h"
 
 namespace TAVRO::Voice {
 namespace {
 
-constexpr std::string_view kVoiceTableTag = "home";
 constexpr size_t kShortRow = static_cast<size_t>(VoicePathManager::VoicePathKey::Max_Ver1);
 // A row of one cell (an empty line) has no character number to read.
 constexpr size_t kLeastColumns = 2;
@@ -26,7 +26,7 @@ Step VoicePathManager::Load() {
   if (IsLoaded()) co_return;
   const Loader::CSVLoader::Rows rows = co_await Loader::CSVLoader::LoadCsvFromAssetBundle(
       AssetBundle::Utility::GetVoicePathCsvAssetBundleName(), std::string(fileName),
-      std::string(kVoiceTableTag), {.firstLineSkip = true});
+      Common::LoadTagGenerator::GenerateTagByHome(false), {.firstLineSkip = true});
   // A table that failed to load would otherwise stay empty for the rest of the process.
   if (rows.empty()) co_return;
   Build(rows);

@@ -166,9 +166,7 @@ Step CardInfoModal::CloseProc() {
 
 void CardInfoModal::BigImage(BigScaleData data) {
   const Ref<ContactsBigScaleCardModal> viewer =
-      scal ? Instantiate(Ref<GameObject>(scal))->GetComponent<ContactsBigScaleCardModal>()
-           : nullptr;
-  if (!viewer) return;
+      Instantiate(scal)->GetComponent<ContactsBigScaleCardModal>();
   bigScale = viewer;
   // Weak: the viewer holds its own end action, which must not keep it.
   const Weak<ContactsBigScaleCardModal> own = viewer;

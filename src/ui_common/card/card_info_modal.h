@@ -74,7 +74,7 @@ class CardInfoModal : public SceneContacts::CardInfoUIBase {
   OptionalRef<Button> closeBtn;
   OptionalRef<Button> backGroundButton;
   OptionalRef<Text> closeBtnText;
-  OptionalRef<GameObject> scal;
+  Ref<GameObject> scal;
   OptionalRef<Transform> closeBtn_Rect;
   OptionalRef<Transform> tutorial_Mask_SkillInfo_Rect;
   Ref<SceneContacts::ContactsBigScaleCardModal> bigScale;

@@ -130,7 +130,7 @@ void CardSUI::InitRecord(const Shared<Row>& row, bool chara, int lv, Action<> on
   memoryCardData = nullptr;
   LookUpRecord();
   std::string code;
-  if (const auto shown = Shown(); shown && WithMaster(shown)) code = shown->master().card_code;
+  if (const auto shown = Shown()) code = shown->master().card_code;
   Init(std::move(code), row ? row->image_no : 0, lv, std::move(onClick), std::move(onLongPressInit),
        std::move(onLongPress), std::move(iconLoaded), std::move(tagName), count_, loadingCardId);
 }
@@ -227,8 +227,8 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
     for (int i = 1; starObj && starRoot && i <= facts.rarity; ++i) {
       const Ref<GameObject> copy = Instantiate(Ref<GameObject>(starObj), Ref<Transform>(starRoot));
       copy->SetActive(true);
-      if (const auto star = copy->GetComponent<CardInfoStarUI>())
-        star->Init(facts.rank >= i, true, facts.rank == facts.rarity, CardInfoStarUI::starSize::s);
+      copy->GetComponent<CardInfoStarUI>()->Init(facts.rank >= i, true, facts.rank == facts.rarity,
+                                                 CardInfoStarUI::starSize::s);
     }
   } else {
     SetActive(starRoot, false);

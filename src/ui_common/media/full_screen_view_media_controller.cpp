@@ -405,7 +405,7 @@ Step FullScreenViewMediaController::AwaitClose(MediaType media) {
 }
 
 bool FullScreenViewMediaController::IsMovieFinished() const {
-  if (moviePlayer->IsFinish || !moviePlayer->MediaPlayer()) return true;
+  if (moviePlayer->IsFinish) return true;
   return endSec > 0 && moviePlayer->CurrentTime() >= endSec;
 }
 

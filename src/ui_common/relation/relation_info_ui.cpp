@@ -41,7 +41,6 @@ void RelationInfoUI::Create(int charaId, int getRelationValue, float prevRelatio
     const Ref<GameObject> created = BehaviourBase::Instantiate(prefab);
     Scenes::MakePersistent(created);
     popup = created->GetComponent<RelationInfoUI>();
-    if (!popup) return;
   }
   popup->infoData.push_back({charaId, getRelationValue, prevRelationValue, prevRelationLevel});
 }
@@ -103,15 +102,13 @@ Step RelationInfoUI::RunQueue() {
   }
 }
 
-int RelationInfoUI::NeedExp(int level) const {
-  return charaData ? charaData->GetNeedExp(level, true) : 0;
-}
+int RelationInfoUI::NeedExp(int level) const { return charaData->GetNeedExp(level, true); }
 
 Step RelationInfoUI::PlayClip(std::string name) {
   if (!anim) co_return;
   anim->SetEnabled(true);
   anim->Play(name);
-  while (anim && anim->isPlaying()) co_await NextFrame();
+  while (anim->isPlaying()) co_await NextFrame();
 }
 
 Step RelationInfoUI::Initialize(RelationInfoData info) {
@@ -221,12 +218,12 @@ Step RelationLevelUpUI::In() {
   if (!anim) co_return;
   anim->SetEnabled(true);
   anim->Play("Bonds_Toast_LVUP");
-  while (anim && anim->isPlaying()) co_await NextFrame();
+  while (anim->isPlaying()) co_await NextFrame();
 }
 
 Step RelationLevelUpUI::Initialize(Shared<Data::CharaData> charaData, int prevLevel,
                                    int nextLevel) {
-  const auto master = charaData ? charaData->MasterCharacter() : nullptr;
+  const auto master = charaData->MasterCharacter();
   if (!master) co_return;
   CharaIconLoader::LoadRelationLevelIcon(iconChara_M, charaData->CharaId(),
                                          {this, [this] {
