@@ -93,6 +93,11 @@ void SetEventIconTexture(const Ref<engine::Image>& image, int eventId,
   AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
 }
 
+void SetTypeIconTexture(const Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                        engine::Action<bool> onLoaded) {
+  AppIconCreator::LoadTexture(image, AppIconPaths::GetTexPath(texType, ""), std::move(onLoaded));
+}
+
 std::vector<int> QuestMapEventIds() {
   std::vector<int> ids;
   for (const auto& icon : Bar::GetEventIcons(false, true, false))

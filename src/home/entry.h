@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/home/app_icon_paths.h"
 #include "engine/step/step.h"
 #include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
@@ -76,6 +77,10 @@ std::string EventIconTexPath(int eventId);
 /// Puts the picture of an event's icon on the image; `onLoaded` is told whether one came.
 void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId,
                          engine::Action<bool> onLoaded = nullptr);
+/// Puts the picture of that kind of icon on the image, the game's own or the server's;
+/// `onLoaded` is told whether one came.
+void SetTypeIconTexture(const engine::Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                        engine::Action<bool> onLoaded = nullptr);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
 /// The showcase of a gacha's, or an event's, featured cards under `parent`; `bRevival` shows them
