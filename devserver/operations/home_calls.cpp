@@ -23,7 +23,9 @@ REGISTER(RecordSource, Supply<FillCallCollection>())
 void SelectCollection(CallOf<Api::CharacterSelectCollection>& call) {
   std::vector<int> ids;
   if (call.body.collection_id != 0) ids.push_back(call.body.collection_id);
-  for (const auto& entry : call.body.collection) ids.push_back(entry.id);
+  if (call.body.collection) {
+    for (const auto& entry : *call.body.collection) ids.push_back(entry.id);
+  }
   Require(!ids.empty(), "no collection named");
   auto& released = call.Get<ReleasedCalls>().list;
   for (const int id : ids) {

@@ -5,7 +5,6 @@
 #include "content/bundles/utility.h"
 #include "core/behaviour/game_object_extension.h"
 #include "data/save/save_data.h"
-#include "engine/anim/particle_system.h"
 #include "net/response_cache.h"
 #include "ui_common/items/effect_loader.h"
 
@@ -54,7 +53,6 @@ Step BackGroundManager::CreateProcOnProductionData(int collection_id, bool bRelo
     OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(instance);
   }
   if (const auto bg = instance->GetComponent<BG::CustomBgBase>()) {
-    bg->OnCreated();
     if (still) {
       co_await CustomBgSetting(bg, still, collection);
     } else {
@@ -93,10 +91,6 @@ void BackGroundManager::CreateEffect(int effectType, const std::string& texture,
   if (!effectTemplate) return;
   const Ref<GameObject> effect = Instantiate(effectTemplate.get(), parent);
   effect->SetActive(false);
-  // A particle system from a layout has no material, and the loader puts the texture only on
-  // one: without it the effect would never get its texture and stay hidden.
-  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>(true))
-    if (!particles->material) particles->material = New<Material>();
   EffectLoader::LoadTexture(effect, texture, {effect, [effect] { effect->SetActive(true); }});
   againSetEffecrt = {effect, [effect, texture] { EffectLoader::LoadTexture(effect, texture); }};
 }

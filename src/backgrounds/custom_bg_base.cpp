@@ -9,7 +9,7 @@ COMPONENT(BlurOffBg)
 COMPONENT(BlurOnBg)
 COMPONENT(PatternBg)
 
-void BlurOnBg::OnCreated() {
+void BlurOnBg::Awake() {
   const bool inVestaire =
       OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneVestaire;
   if (uiFx) uiFx->SetActive(!inVestaire);

@@ -17,8 +17,6 @@ class CustomBgBase : public UIBase {
   Ref<RawImage> IconBase() const { return bgBase; }
   OptionalRef<GameObject> UIFx() const { return uiFx; }
   OptionalRef<Transform> RootFx() const { return rootFx; }
-  /// Once the instance stands under its root.
-  virtual void OnCreated() {}
 
  protected:
   Ref<RawImage> bgBase;
@@ -32,8 +30,8 @@ class BlurOffBg : public CustomBgBase {};
 
 /// The picture softened behind the home, and sharp in the dress-up app where it is chosen.
 class BlurOnBg : public CustomBgBase {
- public:
-  void OnCreated() override;
+ protected:
+  void Awake() override;
 };
 
 /// A tiled picture that drifts in one of eight directions at the speed its row names.

@@ -95,8 +95,8 @@ Step SceneJOBS::InitializeProc() {
   if (mapViewManager) mapViewManager->Initialize();
 }
 
-// A job whose first access names a cleared quest part, and a slot whose terms are met, open here
-// without a request: the server opens them on its side by the same rules.
+// A job whose first access names a cleared quest part, and a slot whose terms are met, open in the
+// store alone: no request goes for them.
 void SceneJOBS::ApplyLocalOpenings() {
   int total = 0;
   for (const auto& job : JobDataManager::JobDatas()) total += job->JobCount();

@@ -27,7 +27,9 @@ Step VestaireApiManager::CallCollectionSetApi(int chara_id, int collection_id) {
 
 Step VestaireApiManager::CallViewCollectionApi(std::vector<int> collections) {
   const auto request = New<Api::CharacterSelectCollection>();
-  request->post_data.collection = RowsOf<Api::CharacterSelectCollection::Collection>(collections);
+  auto& rows = request->post_data.collection;
+  rows.reset();
+  if (!collections.empty()) rows = RowsOf<Api::CharacterSelectCollection::Collection>(collections);
   co_await request->Send(Network::QueueType::Sync);
 }
 

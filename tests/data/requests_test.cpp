@@ -51,7 +51,7 @@ TEST_F(StoreRequestTest, AChatIsAnnouncedOnceWhenItsTimeComes) {
   WaitForNetwork();
   Run(Wait(2));
   EXPECT_EQ(server.Count("character/selectCollection"), 1);
-  EXPECT_EQ(server.LastBody<Api::CharacterSelectCollection>().collection.at(0).id, 6);
+  EXPECT_EQ(server.LastBody<Api::CharacterSelectCollection>().collection->at(0).id, 6);
   EXPECT_THAT(NoticeWidManager::Pending(),
               ElementsAre(StoreTest::Raised{Network::ToastType::Chat, 6}));
 }

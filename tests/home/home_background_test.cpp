@@ -1,5 +1,6 @@
 #include "backgrounds/back_ground_manager.h"
 #include "backgrounds/multilayer_bg.h"
+#include "engine/anim/particle_system.h"
 #include "net/response_cache.h"
 #include "tests/home/home_test.h"
 
@@ -29,6 +30,10 @@ TEST_F(HomeBackgroundTest, TheHomeShowsTheBackgroundOfTheSetAndRebuildsItOnlyWhe
   const auto plain = manager->BgObj()->GetComponent<TAVRO::SceneVestaire::UI::BG::BlurOffBg>();
   ASSERT_TRUE(plain) << "the foyer is a plain picture";
   EXPECT_TRUE(plain->IconBase()->texture) << "its picture has loaded";
+  const auto hearts = [] { return Find<ParticleSystem>("Fx_Hearts"); };
+  driver.WaitUntil([&] { return hearts() && hearts()->gameObject()->activeInHierarchy(); },
+                   "the foyer's hearts, shown once their picture has come");
+  EXPECT_TRUE(hearts()->material->mainTexture);
   const Ref<GameObject> shown = manager->BgObj();
   Build(kFoyer, false);
   EXPECT_TRUE(shown) << "the same collection stays";

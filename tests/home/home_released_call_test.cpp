@@ -55,8 +55,8 @@ TEST_F(HomeReleasedCallTest, FromTheTitleTheReleasedCallsAreTakenTogetherWithANo
   ASSERT_EQ(server.Count("character/selectCollection"), 1);
   const auto body = server.LastBody<CharacterSelectCollection>();
   EXPECT_EQ(body.collection_id, 0);
-  ASSERT_EQ(body.collection.size(), 1u);
-  EXPECT_EQ(body.collection[0].id, kCall);
+  ASSERT_EQ(body.collection->size(), 1u);
+  EXPECT_EQ((*body.collection)[0].id, kCall);
   EXPECT_EQ(PhoneNotices(), 1);
   EXPECT_EQ(Character()->LastReaction(), "returned_and_chara")
       << "he greets on coming back, once the calls are taken";
@@ -76,7 +76,7 @@ TEST_F(HomeReleasedCallTest, ACallReleasedWhileTheHomeIsShownIsTakenByTheCallLoo
   driver.WaitUntil([&] { return server.Count("character/selectCollection") == 1; }, "the call");
   WaitForNetwork();
   EXPECT_EQ(server.LastBody<CharacterSelectCollection>().collection_id, kCall);
-  EXPECT_TRUE(server.LastBody<CharacterSelectCollection>().collection.empty()) << "none by list";
+  EXPECT_TRUE(server.LastBody<CharacterSelectCollection>().collection->empty()) << "none by list";
   EXPECT_GE(server.Count("character/getPhone"), 2) << "the phone history lacked the call";
   driver.WaitFor(ByText("Incoming call"));
   driver.Seconds(0.5f);

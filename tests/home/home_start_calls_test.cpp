@@ -78,7 +78,7 @@ TEST_F(HomeStartCallsTest, FromTheTitleThreeCallsAreTakenInOneRequestWithOneNoti
   const auto body = server.LastBody<CharacterSelectCollection>();
   EXPECT_EQ(body.collection_id, 0);
   std::vector<int> ids;
-  for (const auto& entry : body.collection) ids.push_back(entry.id);
+  for (const auto& entry : *body.collection) ids.push_back(entry.id);
   EXPECT_EQ(ids, kCalls);
   EXPECT_EQ(PhoneNoticesRaised(), 1);
   EXPECT_FALSE(driver.IsVisible(ByText("Incoming call")));

@@ -185,8 +185,8 @@ TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLaterOrWhenTheV
   WaitForNetwork();
   ASSERT_EQ(server.Count("character/selectCollection"), 1);
   const auto body = server.LastBody<Api::CharacterSelectCollection>();
-  ASSERT_EQ(body.collection.size(), 1u);
-  EXPECT_EQ(body.collection[0].id, 70005);
+  ASSERT_EQ(body.collection->size(), 1u);
+  EXPECT_EQ((*body.collection)[0].id, 70005);
 
   // Leaving the view tells the one just seen without waiting.
   driver.Tap("Item70006");
@@ -196,7 +196,7 @@ TEST_F(IconChangeTest, ANewIconTappedLosesItsMarkAndIsToldASecondLaterOrWhenTheV
   driver.Seconds(0.8f);
   WaitForNetwork();
   ASSERT_EQ(server.Count("character/selectCollection"), 1);
-  EXPECT_EQ(server.LastBody<Api::CharacterSelectCollection>().collection.at(0).id, 70006);
+  EXPECT_EQ(server.LastBody<Api::CharacterSelectCollection>().collection->at(0).id, 70006);
 }
 
 TEST_F(IconChangeTest, TheFilterShowsTheChosenCharactersOrTheOthersAndKeepsItsChoiceOnCancel) {

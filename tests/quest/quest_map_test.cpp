@@ -182,6 +182,26 @@ TEST_F(QuestMapTest, TheFocusOfAPanelIsItsWorldPositionWhereverTheViewStands) {
   EXPECT_EQ(ComaDataManager::GetSpecifyFocusStageWorldPosX(9999), 0) << "no such panel";
 }
 
+// The map glides to a panel in half a second however far it lies, and moves in the frame asked.
+TEST_F(QuestMapTest, TheMapGlidesToAPanelInHalfASecondHoweverFarItLies) {
+  OpenMapAlone();
+  using TAVRO::SceneQuest::QuestSystem;
+  const Ref<ScrollRect> scroll = QuestSystem::MapScrollRect();
+  constexpr int kFramesInHalfASecond = 30;
+  for (const int part : {1104, 1101}) {
+    scroll->SetHorizontalNormalizedPosition(1);
+    const Coroutine gliding =
+        SceneManager::StartCoroutineByInstance(QuestSystem::AutoScreenScroll(part));
+    EXPECT_LT(scroll->horizontalNormalizedPosition(), 1) << part << " moves at once";
+    int frames = 0;
+    while (gliding.IsRunning() && frames < 2 * kFramesInHalfASecond) {
+      driver.Frames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames, kFramesInHalfASecond, 1) << part;
+  }
+}
+
 // A lost battle's "try again" comes back to its preparation; the sales that battle triggered are
 // offered over it, once.
 TEST_F(QuestMapTest, ABattleTriedAgainOffersItsSalesOverItsPreparation) {

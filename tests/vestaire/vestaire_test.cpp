@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/screen_space.h"
 #include "net/response_cache.h"
 #include "shop/entry.h"
+#include "vestaire/vestaire_api_manager.h"
 
 namespace VestaireTest {
 namespace {
@@ -259,6 +260,50 @@ TEST_F(VestaireTest, BackAtHomeTheNewHomeCharacterStandsInHisLook) {
   EXPECT_EQ(background->BackGroundId(), kRooftop) << "the background is built again";
   driver.Seconds(0.5f);
   Shot("vestaire_back_home");
+}
+
+// The seen marks travel as a list of ids in order, and with no ids as a null list.
+TEST_F(VestaireTest, ItemsMarkedSeenTravelInOrderAndNoneAsNull) {
+  ReachHome();
+  WaitForNetwork();
+  // Only what goes out is looked at here: the reply is canned.
+  server.Fail("character/selectCollection", Fault::Reply(R"({"api_status":{"api_status":1}})"),
+              TestServer::kAlways);
+  const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+      {{kRooftop, kFoyer},
+       fmt::format(R"("collection":[{{"id":{}}},{{"id":{}}}])", kRooftop, kFoyer)},
+      {{}, R"("collection":null)"},
+  };
+  for (const auto& [ids, sent] : cases) {
+    server.ForgetReceived();
+    Run(TAVRO::SceneVestaire::VestaireApiManager::CallViewCollectionApi(ids));
+    const auto received = server.received("character/selectCollection");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_THAT(received[0].json, testing::HasSubstr(sent));
+  }
+}
+
+// A softened picture wears its veil behind the home and shows sharp in the wardrobe.
+TEST_F(VestaireTest, ASoftenedPictureIsVeiledAtHomeAndSharpInTheWardrobe) {
+  using TAVRO::SceneVestaire::UI::BackGroundManager;
+  constexpr int kSoftenedTemplate = 4;
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  TAVRO::Network::ResponseCache::GetMasterHomeImage(kFoyer)->background_type = kSoftenedTemplate;
+  const auto veilShown = [&](const char* root) {
+    const Ref<BackGroundManager> manager = GameObject::Find(root)
+                                               ->transform()
+                                               ->Find("BG/BackGroundRoot")
+                                               ->GetComponent<BackGroundManager>();
+    manager->StartCoroutine(manager->Create(kFoyer, true));
+    driver.WaitUntil([&] { return manager->IsBgLoaded() && manager->BgObj(); }, root);
+    const auto softened = manager->BgObj()->GetComponent<TAVRO::SceneVestaire::UI::BG::BlurOnBg>();
+    return softened && softened->UIFx() && softened->UIFx()->activeSelf();
+  };
+  EXPECT_TRUE(veilShown("HomeCanvas"));
+  OpenWardrobe();
+  EXPECT_FALSE(veilShown("Vestaire"));
 }
 
 }  // namespace

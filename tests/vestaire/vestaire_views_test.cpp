@@ -199,6 +199,8 @@ TEST_F(VestaireViewsTest, TheItemRoutesTreeButtonLeadsToTheCardsTreeOnlyWhenTheC
   dialog->Set(notHeld);
   const Coroutine opening = Start(dialog->In());
   driver.WaitUntil([&] { return !opening.IsRunning(); }, "the dialog");
+  EXPECT_TRUE(driver.IsVisible(ByText("How to Get")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Grow the card to earn it.")));
   Shot("vestaire_item_how_to_get");
   driver.Tap("HowToGetItemModal/Sheet/Tree");
   driver.Frames(10);

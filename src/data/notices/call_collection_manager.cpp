@@ -83,7 +83,7 @@ void CallCollectionManager::Update() {
 Step CallCollectionManager::AnnounceChats(std::vector<int> collectionIds) {
   auto request = New<Api::CharacterSelectCollection>();
   auto& rows = request->post_data.collection;
-  for (int id : collectionIds) rows.push_back({id});
+  for (int id : collectionIds) rows->push_back({id});
   co_await request->Send(false);
   NoticeWidManager::AddNotice(Network::ToastType::Chat, collectionIds.front(), 0);
 }

@@ -172,7 +172,7 @@ Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) 
     LoadingManager::SetSimpleLoading(true, false, true, false);
     auto select = New<Api::CharacterSelectCollection>();
     auto& rows = select->post_data.collection;
-    for (const int id : IdsOf(events)) rows.push_back({id});
+    for (const int id : IdsOf(events)) rows->push_back({id});
     co_await select->Send(QueueType::Sync);
     for (const auto& call : events) Data::CallCollectionManager::Unlock(call->CollectionID());
     if (IsNeedGetPhone(IdsOf(events))) {

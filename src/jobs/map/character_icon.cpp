@@ -27,12 +27,8 @@ void CharacterIcon::SetCharaID(int value) {
 }
 
 void CharacterIcon::LoadIcon() {
-  const Ref<GameObject> face = anim ? anim->gameObject() : gameObject();
-  if (charaID == 0) {
-    SetActive(face, false);
-    return;
-  }
-  SetActive(face, true);
+  if (anim) SetActive(anim->gameObject(), charaID != 0);
+  if (charaID == 0) return;
   if (iconCharaLittle) {
     OrbisUtil::GeneralImageManager::Load(
         fmt::format("LittleCharaIcon/icon_chara_little_ch{:03}", charaID), iconCharaLittle);

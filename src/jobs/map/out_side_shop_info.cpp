@@ -22,7 +22,6 @@ Ref<MemberIcon> OutSideShopInfo::CreateIcon(int chara_id) {
   if (!iconTemplate || !rootCharacter) return nullptr;
   const Ref<MemberIcon> icon = Instantiate(iconTemplate, rootCharacter->transform());
   if (!icon) return nullptr;
-  icon->gameObject()->SetActive(true);
   icon->gameObject()->name = fmt::format("Edge{}", chara_id);
   charas.push_back(icon);
   UpdateInfo();

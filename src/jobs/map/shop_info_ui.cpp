@@ -23,7 +23,6 @@ void ShopInfoUI::Awake() {
   isEndWorking = false;
   SetButtonListener(buttonHukidasi, {this, [this] { buttonHukidasiAction(); }});
   SetActive(textTimerUnit, false);
-  SetActive(faceTemplate, false);
 }
 
 void ShopInfoUI::OnDestroy() {

@@ -43,7 +43,6 @@ void RewardItem::Set(int item_id, int get_count) {
   const Ref<Common::Item::ItemSUI> icon =
       Instantiate(itemTemplate, rootItemS ? Ref<Transform>(rootItemS) : transform());
   if (!icon) return;
-  icon->gameObject()->SetActive(true);
   gameObject()->name = fmt::format("Reward{}", item_id);
   if (const auto item = Data::ItemDataManager::Get(item_id))
     icon->Init(item, get_count, -1, -1, false, false, nullptr, -1, "");
@@ -67,7 +66,6 @@ void JobResultModal::Initialize() {
   LiveInstance<JobResultModal>::Claim(this);
   SetButtonListener(buttonClose, BackKeyAction());
   SetText(textButton, Localize::LocalizeManager::Get("JOBS_JOBSRESULT_BUTTON_CLOSE"));
-  if (rewardTemplate) SetActive(rewardTemplate->gameObject(), false);
 }
 
 void JobResultModal::OnDestroy() {
@@ -141,7 +139,6 @@ void JobResultModal::CreateRewardItems(const std::vector<Shared<Row>>& rows) {
   for (const auto& row : rows) {
     const Ref<RewardItem> item = Instantiate(rewardTemplate, rootLayoutItem);
     if (!item) continue;
-    item->gameObject()->SetActive(true);
     item->Set(row->item_id, row->get_count);
     rewardItems.push_back(item);
   }

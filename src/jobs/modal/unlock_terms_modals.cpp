@@ -86,7 +86,6 @@ void UnlockTermsByJobsModal::Initialize() {
   }
   SetText(textClose, LocalizeManager::Get("JOBS_MODAL_LOCK_JOBPOINT_BUTTON_CLOSE"));
   SetText(textTitle, LocalizeManager::Get("JOBS_MODAL_LOCK_JOBPOINT_TITLE"));
-  if (entryTemplate) SetActive(entryTemplate->gameObject(), false);
 }
 
 void UnlockTermsByJobsModal::OnDestroy() {
@@ -110,7 +109,6 @@ Ref<TermsShopUI> UnlockTermsByJobsModal::CreateJobIcon(Shared<NeedJob> row) {
   if (!entryTemplate || !rootTerms) return nullptr;
   const Ref<TermsShopUI> icon = Instantiate(entryTemplate, rootTerms);
   if (!icon) return nullptr;
-  icon->gameObject()->SetActive(true);
   icon->Initialize(row);
   icon->buttonShopAction = {this, &UnlockTermsByJobsModal::OnEntry};
   termsIcons.push_back(icon);
@@ -148,9 +146,7 @@ void UnlockTermsByJobsModal::OnEntry(int job_id) {
   Close(false);
 }
 
-void UnlockTermsByJobsModal::Close(bool is_play_blur) {
-  if (gameObject()->activeSelf()) StartCoroutine(CloseProc(is_play_blur));
-}
+void UnlockTermsByJobsModal::Close(bool is_play_blur) { StartCoroutine(CloseProc(is_play_blur)); }
 
 Step UnlockTermsByJobsModal::CloseProc(bool is_play_blur) {
   co_await NextFrame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "net/records/card_story.h"
 #include "net/records/character.h"
 #include "net/records/chat.h"
@@ -89,7 +92,8 @@ struct CharacterSelectCollection : Request<CharacterSelectCollection> {
   using Collection = Response::IdRow;
   struct PostData : PostBase {
     int collection_id = 0;
-    std::vector<Collection> collection;
+    /// Starts empty; the dress-up app sends it null when it has no ids.
+    std::optional<std::vector<Collection>> collection = std::vector<Collection>();
     FIELDS(PostData, collection_id, collection)
   };
   OPERATION("character/selectCollection")

@@ -85,7 +85,7 @@ void ChangeListBase::SelectCollection(std::vector<int>& ids) {
   if (ids.empty()) return;
   const auto request = New<Network::Api::CharacterSelectCollection>();
   auto& rows = request->post_data.collection;
-  for (const int id : ids) rows.push_back({.id = id});
+  for (const int id : ids) rows->push_back({.id = id});
   ids.clear();
   request->Send(Network::QueueType::Less);
 }

@@ -223,7 +223,6 @@ void CardLUI::SetRank(int rarity, int rank) {
     const Ref<GameObject> copy = Instantiate(Ref<GameObject>(starObj), Ref<Transform>(starRootObj));
     copy->SetActive(true);
     const auto star = copy->GetComponent<CardInfoStarUI>();
-    if (!star) continue;
     if (rank == -1)
       star->Init(false, false, false, CardInfoStarUI::starSize::s);
     else
@@ -319,8 +318,8 @@ void CardLSUI::SetRank(int rarity, int rank) {
     const Ref<GameObject> copy =
         Instantiate(Ref<GameObject>(starObj_s), Ref<Transform>(starRootObj));
     copy->SetActive(true);
-    if (const auto star = copy->GetComponent<CardInfoStarUI>())
-      star->Init(rank >= i, true, rarity == rank, CardInfoStarUI::starSize::s);
+    copy->GetComponent<CardInfoStarUI>()->Init(rank >= i, true, rarity == rank,
+                                               CardInfoStarUI::starSize::s);
   }
 }
 

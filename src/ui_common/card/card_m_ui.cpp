@@ -120,8 +120,8 @@ void CardMUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
     for (int i = 1; starObj && starRoot && i <= rarity; ++i) {
       const Ref<GameObject> copy = Instantiate(Ref<GameObject>(starObj), Ref<Transform>(starRoot));
       copy->SetActive(true);
-      if (const auto star = copy->GetComponent<CardInfoStarUI>())
-        star->Init(rank >= i, true, rank == rarity, CardInfoStarUI::starSize::s);
+      copy->GetComponent<CardInfoStarUI>()->Init(rank >= i, true, rank == rarity,
+                                                 CardInfoStarUI::starSize::s);
     }
   } else {
     SetActive(starRoot, false);

@@ -227,8 +227,8 @@ void CardSUI::ViewSetting(bool isSin, bool isRare, bool isRank, bool isSkill, bo
     for (int i = 1; starObj && starRoot && i <= facts.rarity; ++i) {
       const Ref<GameObject> copy = Instantiate(Ref<GameObject>(starObj), Ref<Transform>(starRoot));
       copy->SetActive(true);
-      if (const auto star = copy->GetComponent<CardInfoStarUI>())
-        star->Init(facts.rank >= i, true, facts.rank == facts.rarity, CardInfoStarUI::starSize::s);
+      copy->GetComponent<CardInfoStarUI>()->Init(facts.rank >= i, true, facts.rank == facts.rarity,
+                                                 CardInfoStarUI::starSize::s);
     }
   } else {
     SetActive(starRoot, false);

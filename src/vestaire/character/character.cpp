@@ -41,7 +41,6 @@ Ref<Character> Character::instance() { return Current().Lock(); }
 void Character::Awake() {
   BehaviourBase::Awake();
   if (!Current()) Current() = this;
-  if (puppetTemplate) puppetTemplate->SetActive(false);
 }
 
 void Character::OnDestroy() {
@@ -97,7 +96,7 @@ void Character::setCostumeId(int costumeId) {
 
 void Character::SetMotion(const std::string& motionID) {
   const auto self = instance();
-  if (!self || !self->player || !self->player->initialized()) return;
+  if (!self) return;
   const auto motion =
       Voice::MotionPathManager::GetMotionPathFromCharaID(self->characterId, motionID);
   if (!motion) return;
@@ -218,7 +217,7 @@ Step Character::_LoadEmoteCharacter() {
   if (!costume) co_return;
   co_await Emote::Loader::LoadCharacterByCollectionData(player, characterId,
                                                         costume->collection_code, "");
-  if (!self || !player || !player->initialized()) co_return;
+  if (!self || !player) co_return;
   player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
   EmotePlayerBase::SetDrawRenderTexture(player, true);
   EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);
@@ -260,9 +259,9 @@ Step Character::_LoadMovieStill() {
       const SceneContacts::SimpleLoadingScope overlay;
       co_await StillUtil::LoadStillDataCharaAndBGL(cardCode, moveStillObj, ImageStillObj,
                                                    plan.imageNo, "", true, true, true);
+      if (!self) co_return;
+      DestroyPuppet();
     }
-    if (!self) co_return;
-    DestroyPuppet();
     if (moveStillObj && moveStillObj->chara) {
       StillAnimStep = ::TAVRO::Modal::ModalManager::StartCoroutineByInstance(
           StillUtil::SetLoopAnimation(moveStillObj->chara, plan.animes));
@@ -272,9 +271,8 @@ Step Character::_LoadMovieStill() {
     preCardCode = cardCode;
     co_await HomeCsvManager::LoadCharacterCsv(characterId);
   } else if (!player) {
-    // Awaited inside this load rather than started beside it: a newer choice drops it with this
-    // one, where a load of its own would go on and could draw the older choice last.
-    co_await _LoadCharacter();
+    // Kept as the running load, so that a newer choice drops it as it drops this one.
+    loadStep = StartCoroutine(_LoadCharacter());
   }
   if (self) bLoading = false;
 }

@@ -1,7 +1,6 @@
 #include "vestaire/modal/item_modals.h"
 
 #include "cards/entry.h"
-#include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
 #include "data/cards/card_data_manager.h"
@@ -10,7 +9,6 @@
 namespace TAVRO::SceneVestaire::Modal {
 namespace {
 
-using Localize::LocalizeManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
@@ -58,12 +56,6 @@ Step VestaireSheetModal::CloseProc() {
   const Ref<VestaireSheetModal> self = this;
   co_await Out();
   if (self && endAction) endAction();
-}
-
-void HowToGetItemModal::Awake() {
-  VestaireSheetModal::Awake();
-  SetText(titleText, LocalizeManager::Get("VESTAIRE_MODAL_HOWTOGET_TITLE"));
-  SetText(howToText, LocalizeManager::Get("VESTAIRE_MODAL_HOWTOGET_TEXT"));
 }
 
 void HowToGetItemModal::OnInitialize() {

@@ -50,7 +50,6 @@ class HowToGetItemModal : public VestaireSheetModal {
   void OnClickCardTree();
 
  protected:
-  void Awake() override;
   void OnInitialize() override;
 
  private:
