@@ -93,9 +93,13 @@ void SetEventIconTexture(const Ref<engine::Image>& image, int eventId,
   AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
 }
 
-void SetTypeIconTexture(const Ref<engine::Image>& image, AppIconPaths::TexType texType,
-                        engine::Action<bool> onLoaded) {
-  AppIconCreator::LoadTexture(image, AppIconPaths::GetTexPath(texType, ""), std::move(onLoaded));
+void LoadIconPicture(const Ref<engine::Image>& image, const std::string& path) {
+  AppIconCreator::LoadTexture(image, path);
+}
+
+void SetAppIconTexture(const Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                       engine::Action<bool> onLoaded) {
+  AppIconCreator::SetTexture(image, texType, "", std::move(onLoaded));
 }
 
 std::vector<int> QuestMapEventIds() {

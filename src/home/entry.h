@@ -77,10 +77,11 @@ std::string EventIconTexPath(int eventId);
 /// Puts the picture of an event's icon on the image; `onLoaded` is told whether one came.
 void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId,
                          engine::Action<bool> onLoaded = nullptr);
-/// Puts the picture of that kind of icon on the image, the game's own or the server's;
-/// `onLoaded` is told whether one came.
-void SetTypeIconTexture(const engine::Ref<engine::Image>& image, AppIconPaths::TexType texType,
-                        engine::Action<bool> onLoaded = nullptr);
+/// The picture at `path` of the home's icon pictures, once the server's picture cache has it.
+void LoadIconPicture(const engine::Ref<engine::Image>& image, const std::string& path);
+/// The same for the picture of an app's icon of that texture type.
+void SetAppIconTexture(const engine::Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                       engine::Action<bool> onLoaded = nullptr);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
 /// The showcase of a gacha's, or an event's, featured cards under `parent`; `bRevival` shows them

@@ -46,17 +46,18 @@ std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message,
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
   image->gameObject()->SetActive(false);
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
-  const Action<bool> shown{image, [image, glyph, app = info.app_type](bool loaded) {
-                             if (!loaded) return;
-                             const Home::AppEntry* entry = Home::FindApp(app);
-                             glyph->icon = entry ? entry->glyph : "";
-                             image->gameObject()->SetActive(true);
-                           }};
+  const Home::AppEntry* entry = Home::FindApp(info.app_type);
+  // Shown once its picture has come.
+  const Action<bool> shown = {image, [image, glyph, entry](bool loaded) {
+                                if (!loaded || !image) return;
+                                if (glyph) glyph->icon = entry ? entry->glyph : "";
+                                image->gameObject()->SetActive(true);
+                              }};
   // An event's notice shows that event's own picture.
   if (info.tex_type == ToastInfo::TexType::TEX_EVENT) {
     Home::SetEventIconTexture(image, info.optionId, shown);
   } else {
-    Home::SetTypeIconTexture(image, info.tex_type, shown);
+    Home::SetAppIconTexture(image, info.tex_type, shown);
   }
 }
 
