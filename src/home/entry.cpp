@@ -93,6 +93,15 @@ void SetEventIconTexture(const Ref<engine::Image>& image, int eventId,
   AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
 }
 
+void LoadIconPicture(const Ref<engine::Image>& image, const std::string& path) {
+  AppIconCreator::LoadTexture(image, path);
+}
+
+void SetAppIconTexture(const Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                       engine::Action<bool> onLoaded) {
+  AppIconCreator::SetTexture(image, texType, "", std::move(onLoaded));
+}
+
 std::vector<int> QuestMapEventIds() {
   std::vector<int> ids;
   for (const auto& icon : Bar::GetEventIcons(false, true, false))

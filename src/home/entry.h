@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/home/app_icon_paths.h"
 #include "engine/step/step.h"
 #include "engine/ui/graphics/image.h"
 #include "net/enums/home.h"
@@ -76,6 +77,11 @@ std::string EventIconTexPath(int eventId);
 /// Puts the picture of an event's icon on the image; `onLoaded` is told whether one came.
 void SetEventIconTexture(const engine::Ref<engine::Image>& image, int eventId,
                          engine::Action<bool> onLoaded = nullptr);
+/// The picture at `path` of the home's icon pictures, once the server's picture cache has it.
+void LoadIconPicture(const engine::Ref<engine::Image>& image, const std::string& path);
+/// The same for the picture of an app's icon of that texture type.
+void SetAppIconTexture(const engine::Ref<engine::Image>& image, AppIconPaths::TexType texType,
+                       engine::Action<bool> onLoaded = nullptr);
 /// The events whose hub icons the quest map gathers, in the home menu's order.
 std::vector<int> QuestMapEventIds();
 /// The showcase of a gacha's, or an event's, featured cards under `parent`; `bRevival` shows them

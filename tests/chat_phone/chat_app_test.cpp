@@ -609,6 +609,7 @@ TEST_F(ChatTest, TheFirstRunsChatHandsOverToThePrologueUnderACapturedScreen) {
   for (const char* lesson : {"Chats you have read stay here.", "That is all for chats."}) {
     driver.WaitFor(ByText(lesson));
     driver.Seconds(0.5f);
+    Shot(lesson[0] == 'C' ? "chat_end_lesson_first" : "chat_end_lesson_last");
     driver.TapAt({960, 540});
   }
   driver.WaitUntil([] { return LoadingManager::IsScreenCapVisible(); }, "the captured screen");

@@ -176,6 +176,16 @@ TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   EXPECT_FALSE(LocalConfig::GetLocalPath("http://host/movie/a").ends_with("."));
 }
 
+TEST_F(MoviePlayerTest, TheCacheFolderFollowsTheDataFolder) {
+  const std::string first = LocalConfig::MovieSavePath();
+  EXPECT_TRUE(first.starts_with(dataDir().string()));
+  const engine::Path other = dataDir() / "other";
+  engine::SetDataDir(other);
+  EXPECT_TRUE(LocalConfig::GetLocalPath("http://host/movie/a.mp4").starts_with(other.string()));
+  engine::SetDataDir(dataDir());
+  EXPECT_EQ(LocalConfig::MovieSavePath(), first);
+}
+
 // The local server's port is new at each start: a movie keeps its one cached copy across starts.
 TEST_F(MoviePlayerTest, AMovieKeepsItsCacheFileWhenTheServerMoves) {
   using TAVRO::Network::ServerConfig;

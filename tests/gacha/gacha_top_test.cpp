@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/images/general_image_manager.h"
 #include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -501,6 +502,15 @@ Ref<Texture> BuiltIn(const std::string& path) {
   return sprite ? sprite->texture : nullptr;
 }
 
+/// The picture at `path` of the server's picture cache, once it has come.
+Ref<Texture> Served(engine::Driver& driver, const std::string& path) {
+  Ref<Texture> served;
+  OrbisUtil::GeneralImageManager::Load(
+      path, {kNoOwner, [&served](Ref<Texture> texture) { served = texture; }});
+  driver.WaitUntil([&] { return static_cast<bool>(served); }, path);
+  return served;
+}
+
 }  // namespace
 
 // An event gacha's tab shows the birthday's picture for the birthday gacha, else the icon of its
@@ -511,7 +521,7 @@ TEST_F(GachaTest, AnEventGachasTabShowsTheBirthdayItsEventsIconOrTheCommonIcon) 
   OpenGacha();
   const Ref<Texture> birthday = BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday");
   const Ref<Texture> common =
-      BuiltIn(AppIconPaths::GetTexPath(AppIconPaths::TexType::TEX_EVENT, ""));
+      Served(driver, AppIconPaths::GetTexPath(AppIconPaths::TexType::TEX_EVENT, ""));
   ASSERT_TRUE(birthday && common);
   EXPECT_FALSE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false)) << "not the birthday";
 
@@ -527,7 +537,7 @@ TEST_F(GachaTest, AnEventGachasTabShowsTheBirthdayItsEventsIconOrTheCommonIcon) 
   offered->id = kBirthdayGacha;
   const auto gacha = MakeShared<TAVRO::Data::GachaData>(offered);
   hunt->Init(gacha, 0);
-  EXPECT_EQ(PictureOf(hunt), common) << "an event gacha of no event";
+  driver.WaitUntil([&] { return PictureOf(hunt) == common; }, "an event gacha of no event");
   TAVRO::Network::Response::EventBirthDay today;
   today.id = kBirthdayEvent;
   today.gacha_id = kBirthdayGacha;

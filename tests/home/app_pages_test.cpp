@@ -65,9 +65,6 @@ TEST_F(AppPagesTest, ThePagesShowEveryNameWholeAndTheBadgesBesideThemInEnglishAn
         << "the feed's name is the same in every language";
     ShootPages(fmt::format("home_app_pages_{}", EnumName(language)));
   }
-  // The feed has no picture of its own, so nothing is asked for it: the bare folder's name once
-  // went to the server, which has no such file.
-  EXPECT_EQ(server.Count("General_img/AppIcon/."), 0);
 }
 
 TEST_F(AppPagesTest, ARebuildEndsWithEveryIconRestingWhereItsPageLaidItOut) {

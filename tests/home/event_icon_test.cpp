@@ -109,7 +109,7 @@ TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToIts
   const auto picture = icon->transform()->Find("Button/Image_Icon_App")->GetComponent<Image>();
   // The icon takes the picture when its load step next runs, not with the download itself.
   driver.WaitUntil(
-      [&] { return picture->sprite != Resources::Load<Sprite>("AppIcon/icon_app_Quest"); },
+      [&] { return picture->sprite != Resources::Load<Sprite>("AppIcon/icon_app_Template"); },
       "the template's picture replaced");
 
   const auto label = icon->transform()->Find("Button/Text_Size/Text_AppName");

@@ -387,6 +387,30 @@ TEST_F(NoticeTest, ANoticeOfAnEventTheClientHasNotFetchedAsksForTheChaptersFirst
   EXPECT_FALSE(TAVRO::SceneQuest::Option().eventTopModalBootInfo.isOpenEventTopModal);
 }
 
+TEST_F(NoticeTest, AnEventsToastAndBarShowTheIconTheServerHasForIt) {
+  ReachHome();
+  WaitForSilence();
+  WaitForTheAnnouncementToast();
+  constexpr const char* kEvent = "The lanterns of the festival are lit again.";
+  // The festival's icon is not built into the game: the server serves it.
+  constexpr int kLamplightFestival = 901;
+  Announce({Announcement(86, 4, kLamplightFestival, kEvent, 1)});
+  driver.WaitFor(ByText(kEvent));
+  driver.WaitFor("ToastCard/AppIcon");
+  driver.WaitUntilGone(ByText(kEvent));
+  OpenList();
+  driver.WaitUntil(
+      [&] {
+        for (const auto& bar : NoticeWidManager::Instance()->Bars()) {
+          const auto icon = bar->transform()->Find("Face/AppIcon");
+          if (bar->NoticeInfo().message == kEvent && icon)
+            return icon->gameObject()->activeInHierarchy();
+        }
+        return false;
+      },
+      "the icon on the festival's bar");
+}
+
 TEST_F(NoticeTest, AGroupsAnnouncementIsReportedForTheWholeGroupUnlessItsBarIsOpened) {
   using ::testing::UnorderedElementsAre;
   ReachHome();

@@ -6,6 +6,7 @@
 
 namespace {
 
+using TAVRO::SceneQuest::MapType;
 using TAVRO::SceneQuest::UI::QuestMapControlUI;
 
 class MapDecorationTest : public EngineTest {};
@@ -31,7 +32,7 @@ TEST_F(MapDecorationTest, EachMeshTakesThePictureItsNameHoldsDecodedAheadOnAMate
   decoration->Initialize();
   EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore + 1)
       << "the cloud's picture decodes ahead; the moon has none";
-  Run(decoration->LoadQuestMapObjTexture("001", 1));
+  Run(decoration->LoadQuestMapObjTexture("001", 1, MapType::NORMAL));
   EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore) << "what was decoded ahead is shown";
   decoration->Initialize();
   EXPECT_EQ(Texture::UnclaimedPrefetches(), decodingBefore)

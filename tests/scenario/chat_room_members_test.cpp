@@ -1,3 +1,4 @@
+#include "chat_phone/chat/room/room.h"
 #include "data/scenario/sns.h"
 #include "scenario/script/script_data.h"
 #include "tests/support/engine_test.h"
@@ -50,6 +51,18 @@ TEST_F(ChatRoomMembersTest, TheMembersOfTheScriptMakeTheRoomsCount) {
   EXPECT_EQ(room.GetUser(4)->profileImage, "Icon/4");
   EXPECT_EQ(room.GetUser(4)->readSpeed, SnsReadSpeedType::Fast);
   EXPECT_FALSE(room.GetUser(5));
+}
+
+// A reading speed that the four do not name stays as the script wrote it: that member never marks
+// anything read, where a member read as Normal would after five seconds.
+TEST_F(ChatRoomMembersTest, AnUnnamedReadingSpeedIsKeptAndReadsNothing) {
+  ScriptData script = RoomScript("0", {"4"});
+  script.commands[1].args[2] = "9";
+  Sns room;
+  room.SetUsersFromScript(script);
+  ASSERT_TRUE(room.GetUser(4));
+  EXPECT_EQ(static_cast<int>(room.GetUser(4)->readSpeed), 9);
+  EXPECT_FALSE(TAVRO::Chat::Room::Room::ReadDelay(room.GetUser(4)->readSpeed));
 }
 
 }  // namespace

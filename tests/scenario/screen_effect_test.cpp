@@ -1,3 +1,4 @@
+#include "content/sound/sound_manager.h"
 #include "core/ui/render/kawase_blur.h"
 #include "core/ui/render/sepia_urp.h"
 #include "scenario/commands/base.h"
@@ -361,6 +362,32 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
   Run(runner->Restore());
   EXPECT_FALSE(characters->Get("6")->IsIn());
   EXPECT_TRUE(runner->itemWindows->empty());
+}
+
+// A restored stage plays the music its record names and stops the music for a record without
+// any; a track that cannot be loaded leaves what plays as it is.
+TEST_F(ScreenEffectTest, ARestoredStageKeepsItsMusicWhenTheNamedTrackCannotLoad) {
+  runner->loader = New<TAVRO::Adv::AssetLoader>();
+  runner->ChapterData = MakeShared<TAVRO::Adv::Data::Chapter>();
+  runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
+  using ::Sound::Manager;
+  const auto playing = [] {
+    const Ref<AudioSource> music = Manager::CurrentBgmSource();
+    return music && music->isPlaying();
+  };
+  auto& sound = runner->ChapterData->sound;
+  sound.currentBgm = "bgm002";
+  Run(runner->Restore());
+  EXPECT_EQ(Manager::CurrentBgmId(), "bgm002");
+  sound.currentBgm = "bgm_that_is_nowhere";
+  Run(runner->Restore());
+  driver.Frames(2);
+  EXPECT_EQ(Manager::CurrentBgmId(), "bgm002");
+  EXPECT_TRUE(playing());
+  sound.currentBgm.clear();
+  Run(runner->Restore());
+  driver.Frames(2);
+  EXPECT_FALSE(playing());
 }
 
 // The two speakers of a shared line come on together; the line waits for the second.

@@ -15,6 +15,7 @@ namespace {
 
 using ChatData = TAVRO::Adv::Data::ChatData;
 using OrbisUtil::Scene::SceneManager;
+using TAVRO::Chat::Room::TalkViewController;
 
 /// What the story's chat room shows, top to bottom.
 std::vector<std::string> Timeline() {
@@ -123,6 +124,20 @@ TEST_F(StoryTest, TheStageRecordKnowsTheRoomIsOpenUntilTheChatEnds) {
   driver.WaitFor(ByText("Back to the story"));
   EXPECT_FALSE(room->bVisible);
   driver.Tap(ByText("Back to the story"));
+  driver.WaitUntil([&] { return !runner->CurrentSnsTalkVC; }, "the chat to end");
+
+  // Past the chat's end a chat line has no timeline to draw into; the log still takes it.
+  const Ref<TalkViewController> talk = setting->snsRoomObj->TalkVC();
+  const int drawn = talk->CurrentId();
+  const size_t logged = setting->chatData->logs.size();
+  const auto line = TAVRO::Adv::CommandList::CreateInstance("sns_text");
+  line->Init(runner);
+  line->SetCommand(
+      {.id = 99, .commandName = "sns_text", .args = {"2", "", "Galdor", "One more thing"}});
+  Run(line->Exec());
+  EXPECT_EQ(talk->CurrentId(), drawn);
+  EXPECT_EQ(setting->chatData->logs.size(), logged + 1);
+  Destroy(line);
   WaitForEnd(setting);
 }
 

@@ -283,5 +283,28 @@ TEST_F(VestaireTest, ItemsMarkedSeenTravelInOrderAndNoneAsNull) {
   }
 }
 
+// A softened picture wears its veil behind the home and shows sharp in the wardrobe.
+TEST_F(VestaireTest, ASoftenedPictureIsVeiledAtHomeAndSharpInTheWardrobe) {
+  using TAVRO::SceneVestaire::UI::BackGroundManager;
+  constexpr int kSoftenedTemplate = 4;
+  ReachHome();
+  WaitForSilence();
+  WaitForNetwork();
+  TAVRO::Network::ResponseCache::GetMasterHomeImage(kFoyer)->background_type = kSoftenedTemplate;
+  const auto veilShown = [&](const char* root) {
+    const Ref<BackGroundManager> manager = GameObject::Find(root)
+                                               ->transform()
+                                               ->Find("BG/BackGroundRoot")
+                                               ->GetComponent<BackGroundManager>();
+    manager->StartCoroutine(manager->Create(kFoyer, true));
+    driver.WaitUntil([&] { return manager->IsBgLoaded() && manager->BgObj(); }, root);
+    const auto softened = manager->BgObj()->GetComponent<TAVRO::SceneVestaire::UI::BG::BlurOnBg>();
+    return softened && softened->UIFx() && softened->UIFx()->activeSelf();
+  };
+  EXPECT_TRUE(veilShown("HomeCanvas"));
+  OpenWardrobe();
+  EXPECT_FALSE(veilShown("Vestaire"));
+}
+
 }  // namespace
 }  // namespace VestaireTest

@@ -28,7 +28,16 @@ bool IsTrustedHost(const std::string& url) {
 }  // namespace
 
 std::string LocalConfig::MovieSavePath() {
-  return (engine::DataDir() / Crypt::MD5::Hash("movie")).string() + "/";
+  static Path madeIn;
+  static std::string folder;
+  // Made once, and again only when the game moves to another data folder: kept past that, the
+  // cache would read and fill the last account's movies. Asked on the main thread alone.
+  const Path data = engine::DataDir();
+  if (folder.empty() || data != madeIn) {
+    madeIn = data;
+    folder = (data / Crypt::MD5::Hash("movie")).string() + "/";
+  }
+  return folder;
 }
 
 std::string LocalConfig::GetLocalPath(const std::string& url) {

@@ -4,7 +4,6 @@
 #include "core/scene/scene_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/home/app_table.h"
-#include "engine/assets/resources.h"
 #include "gacha/entry.h"
 #include "home/entry.h"
 #include "missions/entry.h"
@@ -47,16 +46,19 @@ std::string ShortenToTwoLines(const Ref<Text>& text, const std::string& message,
 void SetNoticeIcon(const Ref<Image>& image, const Ref<Text>& glyph, const ToastInfo& info) {
   image->gameObject()->SetActive(false);
   if (info.tex_type == ToastInfo::TexType::INVALID) return;
-  // An event's notice shows that event's own picture.
-  const std::string path = info.tex_type == ToastInfo::TexType::TEX_EVENT
-                               ? Home::EventIconTexPath(info.optionId)
-                               : Home::AppIconPaths::GetTexPath(info.tex_type, "");
-  const auto sprite = Resources::Load<Sprite>(path);
-  if (!sprite) return;
-  UIBase::SetSprite(image, sprite);
   const Home::AppEntry* entry = Home::FindApp(info.app_type);
-  glyph->icon = entry ? entry->glyph : "";
-  image->gameObject()->SetActive(true);
+  // Shown once its picture has come.
+  const Action<bool> shown = {image, [image, glyph, entry](bool loaded) {
+                                if (!loaded || !image) return;
+                                if (glyph) glyph->icon = entry ? entry->glyph : "";
+                                image->gameObject()->SetActive(true);
+                              }};
+  // An event's notice shows that event's own picture.
+  if (info.tex_type == ToastInfo::TexType::TEX_EVENT) {
+    Home::SetEventIconTexture(image, info.optionId, shown);
+  } else {
+    Home::SetAppIconTexture(image, info.tex_type, shown);
+  }
 }
 
 void NoticeToastButton::OnPointerDown(const PointerEventData&) {

@@ -52,7 +52,9 @@ class SequenceBase : public Object {
 };
 
 /// The scene lists its manager among its FIELDS (as an OptionalRef), which ends the cycle between
-/// the scene and its state when the scene is destroyed. A manager that is freed stops its state.
+/// the scene and its state when the scene is destroyed. A manager that is freed stops its state:
+/// the state's step would otherwise wake on the persistent host into the destroyed screens of its
+/// scene, and fail there.
 template <class SCENE>
 class SequenceManagerBase : public Object {
  public:

@@ -6,9 +6,7 @@
 
 namespace TAVRO::Adv::Data {
 
-SnsReadSpeedType Sns::ReadSpeedOf(int value) {
-  return value >= 0 && value <= 3 ? static_cast<SnsReadSpeedType>(value) : SnsReadSpeedType::Normal;
-}
+SnsReadSpeedType Sns::ReadSpeedOf(int value) { return static_cast<SnsReadSpeedType>(value); }
 
 void Sns::SetUser(int charaId, std::string profileImage, SnsReadSpeedType readSpeed) {
   auto user = std::ranges::find(users, charaId, &User::charaId);

@@ -26,7 +26,7 @@ struct Sns {
     FIELDS(User, charaId, profileImage, readSpeed, lastReaded)
   };
 
-  /// A script's reading speed; an unknown one reads as Normal.
+  /// A script's reading speed as written; a number outside the four never marks anything read.
   static SnsReadSpeedType ReadSpeedOf(int value);
   /// The members as the script declares them, and whose bubbles sit on the right.
   void SetUsersFromScript(const ScriptData& script);

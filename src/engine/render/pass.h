@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -74,6 +76,29 @@ struct Batch {
   bool operator==(const Batch&) const = default;
 };
 
+/// An allocator whose vectors grow without writing the new elements: their owner writes each at
+/// once. Zeroing a busy frame's vertices first cost it a pass over all their memory.
+template <class T>
+struct GrowsUnwritten : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = GrowsUnwritten<U>;
+  };
+  GrowsUnwritten() = default;
+  template <class U>
+  GrowsUnwritten(const GrowsUnwritten<U>&) {}  // NOLINT: allocators convert implicitly.
+
+  template <class U>
+  void construct(U*) {
+    static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    std::construct_at(at, std::forward<Args>(args)...);
+  }
+  friend bool operator==(const GrowsUnwritten&, const GrowsUnwritten&) { return true; }
+};
+
 /// One camera's share of a frame.
 struct Pass {
   /// Keeps the memory.
@@ -99,7 +124,7 @@ struct Pass {
   /// Drawn with the depth test before the canvases' triangles.
   MeshPasses meshes;
   /// In world space.
-  std::vector<Vertex> vertices;
+  std::vector<Vertex, GrowsUnwritten<Vertex>> vertices;
   std::vector<Batch> batches;
   /// Centre and half size in target pixels, then the radius in the next element's x.
   std::vector<Vec4> holes;

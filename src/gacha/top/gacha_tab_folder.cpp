@@ -18,12 +18,9 @@ constexpr std::string_view kBirthdayIcon = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
 constexpr int kFramesOpenSettles = 3;
 constexpr int kFramesBeforeSelect = 2;
 
-/// The small picture of a re-run on the closed folder: the birthday's, its event's, or the
-/// events' common icon.
+/// The small picture of a re-run on the closed folder, beside the birthday's own: its event's, or
+/// the events' common icon, from the server's pictures.
 std::string IconPath(const Data::GachaData& data) {
-  if (Data::UserBirthdayEventDataManager::GachaID() == data.GachaId()) {
-    return std::string(kBirthdayIcon);
-  }
   if (const auto event = Data::EventDataManager::GetByGachaID(data.GachaId())) {
     const std::string path = Home::EventIconTexPath(event->EventId());
     if (!path.empty()) return path;
@@ -86,7 +83,12 @@ void GachaTabFolder::AddIcon(const Data::GachaData& data) {
   if (!iconAppImage) return;
   const Ref<Image> icon =
       Instantiate(Ref<Image>(iconAppImage), iconAppImage->transform()->parent());
-  if (const auto sprite = Resources::Load<Sprite>(IconPath(data))) SetSprite(icon, sprite);
+  if (Data::UserBirthdayEventDataManager::GachaID() == data.GachaId()) {
+    if (const auto sprite = Resources::Load<Sprite>(std::string(kBirthdayIcon)))
+      SetSprite(icon, sprite);
+  } else {
+    Home::LoadIconPicture(icon, IconPath(data));
+  }
   icon->gameObject()->SetActive(true);
   iconList.push_back(icon);
 }

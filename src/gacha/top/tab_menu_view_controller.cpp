@@ -105,9 +105,7 @@ void GachaTab::LoadEventTabImage() {
   } else if (eventId >= 0) {
     if (image) Home::SetEventIconTexture(image, eventId);
   } else {
-    const std::string common =
-        Home::AppIconPaths::GetTexPath(Home::AppIconPaths::TexType::TEX_EVENT, "");
-    if (const auto sprite = Resources::Load<Sprite>(common)) SetSprite(image, sprite);
+    if (image) Home::SetAppIconTexture(image, Home::AppIconPaths::TexType::TEX_EVENT);
   }
 }
 

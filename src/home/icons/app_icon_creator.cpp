@@ -94,17 +94,8 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
 
 void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
                                  Action<bool> onLoaded) {
-  // The social feed's icon has a picture type but no file: its path is the bare folder, which the
-  // server has no picture for.
-  if (!image || path.empty() || path.ends_with('/')) {
+  if (!image || path.empty()) {
     if (onLoaded) onLoaded(false);
-    return;
-  }
-  // The apps' own pictures come with the game and are not served: asking the server for them
-  // would leave every app on its template's picture.
-  if (const auto sprite = Resources::Load<Sprite>(path)) {
-    UIBase::SetSprite(image, sprite);
-    if (onLoaded) onLoaded(true);
     return;
   }
   // Told with none when the picture did not come, which keeps the template's.
@@ -128,6 +119,11 @@ Ref<GameObject> AppIconCreator::CreateEventFolderInIcon(const Ref<Transform>& pa
 
 void AppIconCreator::SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded) {
   LoadTexture(image, CreateEventIconTexPath(eventId), std::move(onLoaded));
+}
+
+void AppIconCreator::SetTexture(const Ref<Image>& image, TexType texType, const std::string& code,
+                                Action<bool> onLoaded) {
+  LoadTexture(image, AppIconPaths::GetTexPath(texType, code), std::move(onLoaded));
 }
 
 std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {

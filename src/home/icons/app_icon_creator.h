@@ -45,15 +45,17 @@ class AppIconCreator {
   /// The server picture cache's load tag of the home's icons.
   static constexpr std::string_view kLoadTag = "home";
 
-  /// Puts the picture at `path` on the image: one the game has built in at once, any other when
-  /// the server's picture cache has it. An empty or unknown path, or a bare folder, leaves the
-  /// image as it was.
+  /// Puts the picture at `path` on the image once the server's picture cache has it. An empty or
+  /// unknown path leaves the image as it was.
   /// `onLoaded` is told whether a picture came.
   static void LoadTexture(const Ref<Image>& image, const std::string& path,
                           Action<bool> onLoaded = nullptr);
 
   /// The picture of an event's icon.
   static void SetTexture(const Ref<Image>& image, int eventId, Action<bool> onLoaded = nullptr);
+  /// The picture of a texture type with `code`.
+  static void SetTexture(const Ref<Image>& image, TexType texType, const std::string& code,
+                         Action<bool> onLoaded = nullptr);
 
   /// The app's name, or the event's title for an event icon.
   static std::string GetAppNameText(Network::HomeIcon type, int eventId);

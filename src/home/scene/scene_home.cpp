@@ -81,7 +81,10 @@ HomeStatics& Statics() { return Global<HomeStatics>(); }
 }  // namespace
 
 COMPONENT(SceneHome)
-RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
+// The anniversary to open goes with a restart, and with it all the home kept of the last run: a
+// login bonus list or sale list fetched for one account and not yet shown would otherwise greet
+// the account that a takeover brings in.
+RESET_ON_RESTART(AnniversaryId, [] { Statics() = {}; })
 
 void SceneHome::PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int open_event_id) {
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_LOADHOMESCENE"));

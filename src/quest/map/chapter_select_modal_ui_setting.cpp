@@ -149,6 +149,7 @@ Step ChapterSelectModalUI::Initialize() {
   SetActiveModal(false);
   chapterButtons.clear();
   if (chapterButtonTemplate) buttonSize = chapterButtonTemplate->transform()->rect().height;
+  // The templates sit in the lists they fill: left up, each page would show a stray button.
   SetActive(chapterButtonTemplate.get(), false);
   SetActive(chapterButton_SecretTemplate.get(), false);
   CreateChapterButton(MapType::NORMAL);
@@ -212,10 +213,7 @@ Step ChapterSelectModalUI::In() {
 
 Step ChapterSelectModalUI::Out() {
   QuestSoundSystem::PlaySE(SeId::ShowPopup);
-  if (modalControl)
-    co_await modalControl->Finish();
-  else
-    Destroy(gameObject());
+  if (modalControl) co_await modalControl->Finish();
   EventSystemInstance::SetEnabled(true);
 }
 
@@ -308,7 +306,6 @@ Step ChapterSelectModalUISetting::CreateChapterSelectModal() {
       self->chapterSelectModalTemplate.get(), self->chapterSelectModalParent.get());
   const Ref<ChapterSelectModalUI> dialog = self->chapterSelectModalUI;
   if (!dialog) co_return;
-  dialog->gameObject()->SetActive(true);
   co_await dialog->Initialize();
   co_await dialog->In();
 }

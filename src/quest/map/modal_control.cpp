@@ -8,8 +8,7 @@ Step ModalControl::In() {
   if (!anmInOut) co_return;
   const auto finished = MakeShared<bool>(false);
   anmInOut->In({this, [finished] { *finished = true; }}, false, 1);
-  // A player destroyed before its clip ends never calls back: the opening would wait for ever.
-  co_await Until([&] { return *finished || !anmInOut; });
+  co_await Until([finished] { return *finished; });
 }
 
 Step ModalControl::FinishNotDestroy(Action<> onFinish) {

@@ -17,7 +17,7 @@ std::string BaseIconUI::LeftTimeText(TimeSpan left) {
   if (left.TotalDays() >= kWholeDaysFrom)
     return fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_EVENT_LEFTTIME_DAYS")),
                        static_cast<int>(left.TotalDays()));
-  const auto seconds = std::max<long long>(0, static_cast<long long>(left.TotalSeconds()));
+  const auto seconds = static_cast<long long>(left.TotalSeconds());
   return fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_EVENT_LEFTTIME_TIMES")),
                      seconds / 3600, seconds / 60 % 60, seconds % 60);
 }

@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/modal_blur.h"
 #include "core/ui/canvas_extension.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
@@ -68,9 +69,12 @@ Step NextOpenRequireModalSetting::Create(std::string requireText, bool isActiveS
   }
   QuestSoundSystem::PlaySE(SeId::ShowPopup);
   const Action<> close{this, [] { Instance()->StartCoroutine(CloseModal()); }};
-  if (const Ref<NextOpenRequireModalUI> body = dialog->GetComponent<NextOpenRequireModalUI>())
-    body->Initialize(close, requireText, isActiveStarNeed, nowHaveStarNum, starNeedNum);
+  nextOpenRequireModalUI = dialog->GetComponent<NextOpenRequireModalUI>();
+  if (nextOpenRequireModalUI)
+    nextOpenRequireModalUI->Initialize(close, requireText, isActiveStarNeed, nowHaveStarNum,
+                                       starNeedNum);
   modalCommon = dialog->GetComponent<Modal::ModalCommon>();
+  blur = dialog->GetComponent<::Common::Modal::ModalBlur>();
   if (!modalCommon) co_return;
   modalCommon->IsAutoFinish = false;
   modalCommon->Init1Button(
@@ -81,12 +85,12 @@ Step NextOpenRequireModalSetting::Create(std::string requireText, bool isActiveS
 Step NextOpenRequireModalSetting::CloseModal() {
   if (!IsExistInstance()) co_return;
   const Ref<NextOpenRequireModalSetting> self = Instance();
-  const Ref<Modal::ModalCommon> frame = std::exchange(self->modalCommon, nullptr);
+  const Ref<Modal::ModalCommon> frame = self->modalCommon;
   if (!frame) co_return;
-  if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
-      phone && self->prevRenderTypeByOpenModal >= 0)
+  if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance())
     phone->SetCurrentRenderType(
         static_cast<PhoneUIManager::RenderType>(self->prevRenderTypeByOpenModal));
+  // The frame's end destroys the dialog, which empties modalCommon.
   co_await frame->Finish();
 }
 
@@ -113,13 +117,10 @@ Step NextOpenRequireModalSetting::CloseAllModal(Action<> onFinish) {
 
 void NextOpenRequireModalSetting::SetActiveAllModal(bool active) {
   if (!IsExistInstance()) return;
-  if (Instance()->modalCommon) Instance()->modalCommon->gameObject()->SetActive(active);
+  if (Instance()->nextOpenRequireModalUI)
+    Instance()->nextOpenRequireModalUI->gameObject()->SetActive(active);
   if (Instance()->nextOpenHelpModalUI)
     Instance()->nextOpenHelpModalUI->gameObject()->SetActive(active);
-}
-
-bool NextOpenRequireModalSetting::IsOpen() {
-  return IsExistInstance() && static_cast<bool>(Instance()->modalCommon);
 }
 
 }  // namespace TAVRO::SceneQuest::UI

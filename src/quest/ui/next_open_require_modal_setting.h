@@ -4,6 +4,10 @@
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
 
+namespace Common::Modal {
+class ModalBlur;
+}
+
 namespace TAVRO::Modal {
 class ModalCommon;
 }
@@ -48,14 +52,16 @@ class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireMod
   /// Closes the requirement dialog, then the tips, then runs `onFinish`.
   static Step CloseAllModal(Action<> onFinish);
   static void SetActiveAllModal(bool active);
-  static bool IsOpen();
 
  private:
   Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum, int starNeedNum);
 
-  Ref<Modal::ModalCommon> modalCommon;
+  /// Kept after the close: a destroyed body reads as empty.
+  Ref<NextOpenRequireModalUI> nextOpenRequireModalUI;
   Ref<NextOpenTipsModalUI> nextOpenHelpModalUI;
-  int prevRenderTypeByOpenModal = -1;
+  Ref<Modal::ModalCommon> modalCommon;
+  Ref<::Common::Modal::ModalBlur> blur;
+  int prevRenderTypeByOpenModal = -1;  // the phone frame's Invalid
 };
 
 }  // namespace TAVRO::SceneQuest::UI

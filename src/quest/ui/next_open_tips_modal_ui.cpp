@@ -79,11 +79,7 @@ void NextOpenTipsModalUI::ButtonsEnabled(bool enable) {
 void NextOpenTipsModalUI::closeAction() { StartCoroutine(CloseModal()); }
 
 Step NextOpenTipsModalUI::CloseModal() {
-  // Without its animation the dialog still goes: left up, it would keep the map from every tap.
-  if (!animInOut) {
-    Destroy(gameObject());
-    co_return;
-  }
+  if (!animInOut) co_return;
   if (blur) blur->Close();
   bool done = false;
   animInOut->Out({this, [&done] { done = true; }});
@@ -112,6 +108,7 @@ Step NextOpenTipsModalUI::ToSceneShop() {
 
 // Its camera is picked again after each scene load.
 void NextOpenTipsModalUI::Awake() {
+  if (animInOut) animInOut->SetAnimationName("Wid_In", "Wid_Out");
   OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas.get(), false);
   CanvasExtension::SetCanvasCamera(canvas.get());
 }

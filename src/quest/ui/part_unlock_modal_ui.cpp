@@ -16,21 +16,19 @@ void PartUnlockModalUI::Initialize(Action<> closeEvent, std::string sentence,
                                    UnlockItems unlockItem) {
   SetActive(buttonhome.get(), false);
   SetText(textSentence.get(), std::move(sentence));
-  SetActive(virtualObj.get(), false);
   isEnough = true;
-  if (unlockItemIcon) unlockItemIcon->gameObject()->SetActive(false);
   for (const auto& needed : unlockItem) {
+    if (!unlockItemIcon) break;
+    const Ref<Common::Item::ItemSUI> icon = Instantiate<Common::Item::ItemSUI>(
+        unlockItemIcon.get(), unlockItemIcon->transform()->parent());
     const auto master = Network::ResponseCache::GetMasterItem(needed->item_id);
-    if (!master || !unlockItemIcon) continue;
+    if (!master || !icon) continue;
     const bool isVirtual = master->item_type == ToInt(Network::ItemType::Virtual);
     // Soft currency counts whatever its kind.
     const int held = isVirtual
                          ? Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Virtual)
                          : Data::ItemDataManager::TotalCountByItemId(needed->item_id);
     if (isVirtual) SetActive(virtualObj.get(), true);
-    const Ref<Common::Item::ItemSUI> icon = Instantiate<Common::Item::ItemSUI>(
-        unlockItemIcon.get(), unlockItemIcon->transform()->parent());
-    if (!icon) continue;
     icon->Init(needed->item_id, -1, std::max(held, 0), needed->count, true, false, -1, "");
     icon->gameObject()->SetActive(true);
     if (held < needed->count) isEnough = false;

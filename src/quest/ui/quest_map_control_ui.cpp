@@ -86,7 +86,9 @@ void QuestMapControlUI::CacheCloudAndStarAnimations() {
   if (!stars.empty()) starAnimations = std::move(stars);
 }
 
-Step QuestMapControlUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo) {
+// The map type is not used: both maps of a chapter share the layer's pictures.
+Step QuestMapControlUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo,
+                                               MapType /*mapType*/) {
   currentQuestCode = questCode;
   currentChapterNo = chapterNo;
   for (const Ref<RawImage>& picture : mapObjs) {
@@ -107,9 +109,9 @@ void QuestMapControlUI::PlayAnim(const Ref<Animation>& animation, const std::str
   if (!animation) return;
   const Ref<AnimationState> state = animation->State(animName);
   if (!state) return;
-  animation->Play(animName);
   state->speed = isReversePlayback ? -1 : 1;
   if (isReversePlayback) state->time = state->length();
+  animation->Play(animName);
 }
 
 void QuestMapControlUI::SetCloudAndStarAnimations(const std::string& questCode, int chapterNo) {

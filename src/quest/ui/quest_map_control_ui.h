@@ -26,7 +26,7 @@ class QuestMapControlUI : public UIBase {
 
   void Initialize();
   void CacheCloudAndStarAnimations();
-  Step LoadQuestMapObjTexture(std::string questCode, int chapterNo);
+  Step LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType);
   void SetCloudAndStarAnimations(const std::string& questCode, int chapterNo);
   void ResetCloudAndStarAnimations() {
     SetCloudAndStarAnimations(currentQuestCode, currentChapterNo);

@@ -208,10 +208,10 @@ void QuestUI::UpdateAPInfoByLevelUp() {
   if (const Ref<HeaderUI> header = Header()) header->UpdateAPInfoByLevelUp();
 }
 
-Step QuestUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType /*mapType*/) {
+Step QuestUI::LoadQuestMapObjTexture(std::string questCode, int chapterNo, MapType mapType) {
   const Ref<QuestUI> ui = Instance();
   if (ui && ui->questMapControlUI)
-    co_await ui->questMapControlUI->LoadQuestMapObjTexture(questCode, chapterNo);
+    co_await ui->questMapControlUI->LoadQuestMapObjTexture(questCode, chapterNo, mapType);
 }
 
 void QuestUI::SetNowModeCanGetResultNum() {

@@ -48,6 +48,8 @@ class WaitTap : public Base {
     // In a chat the story's tap catcher is off, so the tap that goes on is the chat's own.
     if (const Ref<Chat::Room::TalkViewController> talk = main->CurrentSnsTalkVC) {
       talk->IsClick = false;
+      // A room closed meanwhile ends the wait: its flag can no longer be read, and the step would
+      // end on an error instead.
       co_await Until([this, talk] { return !talk || talk->IsClick || IsContinuable(); });
     } else if (menu) {
       menu->IsClick = false;

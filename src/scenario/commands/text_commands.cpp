@@ -277,7 +277,7 @@ class ShowTitle : public Base {
       menu->IsClick = false;
       menu->StartAutoPlayTimer();
       for (float elapsed = 0; (elapsed <= kShownSeconds || menu->IsPause) && !menu->IsClick &&
-                              !menu->IsMessageContinuable && !main->IsCommandAbort();) {
+                              !menu->IsMessageContinuable;) {
         co_await NextFrame();
         if (!menu->IsPause) elapsed += Time::deltaTime();
       }

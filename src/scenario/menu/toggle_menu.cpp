@@ -43,7 +43,6 @@ void ToggleMenu::OnDisable() {
 void ToggleMenu::SelectClips(std::string nameIn, std::string nameOut) {
   if (!animInOut) return;
   animInOut->SetAnimationName(std::move(nameIn), std::move(nameOut));
-  animInOut->Out(nullptr, true);
 }
 
 // A play that ended with the menu open or folding leaves neither a toggle that cannot be pressed
@@ -58,6 +57,7 @@ void ToggleMenu::Init() {
   Show(buttonSkip, true);
   Show(buttonUiDisplay, true);
   SelectClips("Menu_ADV_In", "Menu_ADV_Out");
+  if (animInOut) animInOut->Out(nullptr, true);
 }
 
 void ToggleMenu::InitSns() {

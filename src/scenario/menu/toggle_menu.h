@@ -24,7 +24,6 @@ class ToggleMenu : public UIBase {
   void InitSns();
   /// The call layout: no hiding of the window.
   void InitPhone();
-  /// Hides the volume button, for a screen that has no sound dialog to open.
 
  protected:
   void OnEnable() override;
@@ -36,7 +35,7 @@ class ToggleMenu : public UIBase {
   /// The back key folds an open menu.
   void closeAction();
   Step wateAnime();
-  void Bind(const OptionalRef<Button>& button, Action<> ToggleMenu::* callback);
+  void Bind(const OptionalRef<Button>& button, Action<> ToggleMenu::*callback);
   void SelectClips(std::string nameIn, std::string nameOut);
 
   OptionalRef<Toggle> toggle;

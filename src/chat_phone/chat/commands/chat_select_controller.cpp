@@ -89,8 +89,6 @@ Step ReplyController::ShowStampTutorial() {
   TutorialManager::CreateFilter({});
   const auto message = TutorialManager::CreateMessage();
   if (message) {
-    // Above the stamps that the lesson asks the player to pick.
-    message->SetPos(ToInt(Tutorial::Message::Position::Top));
     co_await message->Open(Localize::LocalizeManager::Get("TUTORIAL_MESSAGE_CHAT_5"));
     co_await message->WaitTap();
     co_await message->Close();
@@ -99,16 +97,14 @@ Step ReplyController::ShowStampTutorial() {
 }
 
 void ReplyController::OnSelect(Data data) {
-  if (!talkVC || bPicking) return;
+  if (!talkVC) return;
   talkVC->StartCoroutine(Pick(std::move(data)));
 }
 
 Step ReplyController::Pick(Data data) {
   const Ref<ReplyController> self = this;
-  bPicking = true;
   LoadingManager::SetTouchBlock(true);
   const bool taken = co_await manager->OnSelect(data);
-  bPicking = false;
   if (!taken) {
     LoadingManager::SetTouchBlock(false);
     co_return;

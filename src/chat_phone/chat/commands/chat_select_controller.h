@@ -41,7 +41,6 @@ class ReplyController : public Object {
   std::vector<Ref<TAVRO::Chat::Room::Select::ItemViewBase>> items;
   std::optional<Data> selectedData;
   bool bFinished = false;
-  bool bPicking = false;
 };
 
 /// Up to four text answers.

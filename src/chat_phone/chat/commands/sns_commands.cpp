@@ -33,8 +33,7 @@ Ref<Chat::Room::Room> SnsBase::RoomObj() const {
 }
 
 Ref<TalkViewController> SnsBase::TalkVC() const {
-  const Ref<Chat::Room::Room> room = RoomObj();
-  return room ? room->TalkVC() : nullptr;
+  return main ? Ref<TalkViewController>(main->CurrentSnsTalkVC) : nullptr;
 }
 
 Data::ChatData::Data* SnsBase::Log() const {
@@ -263,8 +262,6 @@ class SnsEnd : public SnsBase {
       pointed.push_back(main->PlaySetting->transChatHisotyBoxButton);
     TutorialManager::CreateFilter(pointed);
     if (const auto message = TutorialManager::CreateMessage()) {
-      // Over the reply bar, below the chats that the lesson says stay here.
-      message->SetPos(ToInt(Tutorial::Message::Position::Bottom));
       for (const char* key : {"TUTORIAL_MESSAGE_CHAT_6", "TUTORIAL_MESSAGE_CHAT_7"}) {
         co_await message->Open(Localize::LocalizeManager::Get(key));
         co_await message->WaitTap();

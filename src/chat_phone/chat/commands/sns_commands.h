@@ -14,6 +14,7 @@ namespace TAVRO::Adv::Commands {
 class SnsBase : public Base {
  protected:
   Ref<Chat::Room::Room> RoomObj() const;
+  /// The timeline that the chat's opening row set; none before it, nor after a story's chat ends.
   Ref<Chat::Room::TalkViewController> TalkVC() const;
   /// The play's log, or null outside a play that keeps one.
   Data::ChatData::Data* Log() const;

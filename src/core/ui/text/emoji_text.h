@@ -29,6 +29,10 @@ class EmojiText : public PictureText, public EmojiMarkup {
   void SetIsAutoStartBuildImage(bool value) { isAutoStartBuildImage = value; }
 
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
+  // The shakes move the text's own mesh each frame, so it is copied.
+  KeptMesh FilledMesh(Mesh& scratch, const MeshContext& context) override {
+    return Graphic::FilledMesh(scratch, context);
+  }
 
  protected:
   void LateUpdate() override;

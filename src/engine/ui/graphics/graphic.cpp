@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/graphic.h"
 
+#include <optional>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphics/canvas.h"
 
@@ -19,13 +21,39 @@ void ForEachModifier(GameObject& object, const Visit& visit) {
 
 }  // namespace
 
+uint64_t NewMeshVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void Graphic::BuildMesh(Mesh& mesh, const MeshContext& context) {
+  const Mesh& built = BuiltMesh(mesh, context).mesh;
+  if (&built != &mesh) mesh = built;
+}
+
+KeptMesh Graphic::FilledMesh(Mesh& scratch, const MeshContext& context) {
+  scratch.Clear();
+  FillMesh(scratch, context);
+  return {scratch};
+}
+
+KeptMesh Graphic::BuiltMesh(Mesh& scratch, const MeshContext& context) {
   MeshContext read = context;
   ForEachModifier(*gameObject(), [&](MeshModifier& modifier) {
     read.reach = std::max(read.reach, modifier.reach());
   });
-  FillMesh(mesh, read);
-  ForEachModifier(*gameObject(), [&](MeshModifier& modifier) { modifier.ModifyMesh(mesh); });
+  std::optional<KeptMesh> mesh;
+  mesh.emplace(FilledMesh(scratch, read));
+  ForEachModifier(*gameObject(), [&](MeshModifier& modifier) {
+    mesh.emplace(modifier.ModifiedMesh(*mesh, scratch));
+  });
+  return *mesh;
+}
+
+KeptMesh MeshModifier::ModifiedMesh(KeptMesh mesh, Mesh& scratch) {
+  if (&mesh.mesh != &scratch) scratch = mesh.mesh;
+  ModifyMesh(scratch);
+  return {scratch};
 }
 
 Ref<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/graphics/draw_component.h"
@@ -15,6 +17,17 @@ struct MeshContext {
   /// graphic that can keep them empty there does (a text, in its glyph page).
   float reach = 0;
 };
+
+/// A mesh where a graphic or a modifier keeps it, and a number that is new whenever it is made
+/// anew: what is made from it need be made again only when the number changes. 0 stands for a mesh
+/// that no one keeps, which must be compared whole.
+struct KeptMesh {
+  const Mesh& mesh;
+  uint64_t version = 0;
+};
+
+/// A number no kept mesh had before.
+uint64_t NewMeshVersion();
 
 /// Where something is drawn among the rest of one camera's picture.
 struct SortKey {
@@ -34,6 +47,11 @@ class Graphic : public DrawComponent {
   virtual void FillMesh(Mesh& mesh, const MeshContext& context) = 0;
   /// FillMesh, then the enabled mesh modifiers of the same object in their order.
   void BuildMesh(Mesh& mesh, const MeshContext& context);
+  /// As FillMesh and BuildMesh, but the mesh is given where the graphic or a modifier keeps it, so
+  /// that an unchanged one is not copied; otherwise `scratch` holds it. It holds until the graphic
+  /// or its modifiers change or are drawn again.
+  virtual KeptMesh FilledMesh(Mesh& scratch, const MeshContext& context);
+  KeptMesh BuiltMesh(Mesh& scratch, const MeshContext& context);
 
   /// The size that the content asks of a layout group.
   virtual Vec2 PreferredSize() { return Vec2(0); }
@@ -57,6 +75,9 @@ class MeshModifier : public DrawComponent {
   MeshModifier() : DrawComponent(Role::MeshModifier) {}
 
   virtual void ModifyMesh(Mesh& mesh) = 0;
+  /// As ModifyMesh, leaving `mesh` as it is: the result is `scratch` or one the modifier keeps.
+  /// `mesh` may be `scratch`.
+  virtual KeptMesh ModifiedMesh(KeptMesh mesh, Mesh& scratch);
   /// See MeshContext::reach.
   virtual float reach() const { return 0; }
 };

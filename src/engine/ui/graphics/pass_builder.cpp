@@ -186,26 +186,24 @@ void PassBuilder::AddItem(const DrawOrder::Item& item, const BatchState& inherit
   const Mat4& matrix = item.placement.matrix;
   const float pixelsPerUnit = pass.view.PixelsPerUnit(matrix);
   if (!(pixelsPerUnit > 0) || std::isinf(pixelsPerUnit)) return;
-  mesh_.Clear();
   const MeshContext context{item.placement.rect, pixelsPerUnit};
-  if (item.modified) {
-    item.graphic->BuildMesh(mesh_, context);
-  } else {
-    item.graphic->FillMesh(mesh_, context);
-  }
-  if (mesh_.parts.empty() || mesh_.parts.front().firstVertex > 0) {
-    mesh_.parts.insert(mesh_.parts.begin(), {0, Paint()});
-  }
-
+  // Read where the graphic keeps it: most graphics are unchanged from the frame before.
+  const Mesh& mesh = item.modified ? item.graphic->BuiltMesh(mesh_, context).mesh
+                                   : item.graphic->FilledMesh(mesh_, context).mesh;
   const Color tint = item.graphic->tint.WithAlpha(item.graphic->tint.a * item.scope.alpha);
-  for (size_t i = 0; i < mesh_.parts.size(); ++i) {
-    const size_t begin = mesh_.parts[i].firstVertex;
-    size_t end = mesh_.vertices.size();
-    if (i + 1 < mesh_.parts.size()) end = std::min(end, mesh_.parts[i + 1].firstVertex);
-    if (begin >= end) continue;
+  const auto add = [&](size_t begin, size_t end, const Paint& paint) {
+    if (begin >= end) return;
     BatchState state = inherited;
-    ApplyPaint(mesh_.parts[i].paint, matrix, pixelsPerUnit, tint, state);
-    AddTriangles(std::span(mesh_.vertices).subspan(begin, end - begin), matrix, tint, state, pass);
+    ApplyPaint(paint, matrix, pixelsPerUnit, tint, state);
+    AddTriangles(std::span(mesh.vertices).subspan(begin, end - begin), matrix, tint, state, pass);
+  };
+  // The vertices before the first part take the plain paint.
+  add(0, mesh.parts.empty() ? mesh.vertices.size() : mesh.parts.front().firstVertex, Paint());
+  for (size_t i = 0; i < mesh.parts.size(); ++i) {
+    const size_t end = i + 1 < mesh.parts.size()
+                           ? std::min(mesh.vertices.size(), mesh.parts[i + 1].firstVertex)
+                           : mesh.vertices.size();
+    add(mesh.parts[i].firstVertex, end, mesh.parts[i].paint);
   }
 }
 

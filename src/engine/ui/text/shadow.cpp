@@ -1,6 +1,7 @@
 #include "engine/ui/text/shadow.h"
 
 #include <array>
+#include <cstring>
 #include <numbers>
 
 #include "engine/render/pass.h"
@@ -41,6 +42,17 @@ void AppendPart(Mesh& mesh, const Mesh& source, size_t part, Vec2 offset) {
   }
 }
 
+// Bit for bit: a difference that compares equal only costs the copies made again.
+bool SameVertices(std::span<const Vertex> a, std::span<const Vertex> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+bool SameParts(std::span<const Mesh::Part> a, std::span<const Mesh::Part> b) {
+  return std::ranges::equal(a, b, [](const Mesh::Part& x, const Mesh::Part& y) {
+    return x.firstVertex == y.firstVertex && x.paint == y.paint;
+  });
+}
+
 bool SameVertex(const Vertex& a, const Vertex& b) {
   return a.position == b.position && a.uv == b.uv && a.color == b.color;
 }
@@ -79,18 +91,36 @@ std::optional<Quad> ReadQuad(std::span<const Vertex> v) {
 COMPONENT(Shadow)
 COMPONENT(Outline)
 
-void Shadow::ModifyMesh(Mesh& mesh) {
-  KeepOriginal(mesh);
+void Shadow::ModifyMesh(Mesh& mesh) { mesh = ModifiedMesh({mesh}, mesh).mesh; }
+
+KeptMesh Shadow::ModifiedMesh(KeptMesh mesh, Mesh&) {
+  if (!IsMadeOf(mesh)) {
+    KeepOriginal(mesh.mesh);
+    originalVersion_ = mesh.version;
+    made_.Clear();
+    AddEffect(made_);
+    madeWith_ = std::pair(effectColor, effectDistance);
+    madeVersion_ = NewMeshVersion();
+  }
+  return {made_, madeVersion_};
+}
+
+bool Shadow::IsMadeOf(KeptMesh mesh) const {
+  if (madeWith_ != std::pair(effectColor, effectDistance)) return false;
+  if (mesh.version != 0) return mesh.version == originalVersion_;
+  return SameVertices(mesh.mesh.vertices, original_.vertices) &&
+         SameParts(mesh.mesh.parts, std::span(original_.parts).subspan(addedPart_ ? 1 : 0));
+}
+
+void Shadow::AddEffect(Mesh& mesh) {
   AddCopies(mesh, {&effectDistance, 1});
   AddOriginal(mesh);
 }
 
-void Shadow::KeepOriginal(Mesh& mesh) {
+void Shadow::KeepOriginal(const Mesh& mesh) {
   original_ = mesh;
-  if (original_.parts.empty() || original_.parts.front().firstVertex > 0) {
-    original_.parts.insert(original_.parts.begin(), {0, Paint()});
-  }
-  mesh.Clear();
+  addedPart_ = original_.parts.empty() || original_.parts.front().firstVertex > 0;
+  if (addedPart_) original_.parts.insert(original_.parts.begin(), {0, Paint()});
   copied_.assign(original_.parts.size(), true);
   paints_.clear();
   for (const Mesh::Part& part : original_.parts) paints_.push_back(part.paint);
@@ -124,8 +154,7 @@ float Outline::reach() const {
   return 2 * std::max(std::abs(effectDistance.x), std::abs(effectDistance.y));
 }
 
-void Outline::ModifyMesh(Mesh& mesh) {
-  KeepOriginal(mesh);
+void Outline::AddEffect(Mesh& mesh) {
   for (size_t i = 0; i < original_.parts.size(); ++i) {
     if (const std::optional<Vec2> step = ShaderStep(i)) {
       paints_[i].outlineTexels = *step;

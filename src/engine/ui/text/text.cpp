@@ -138,7 +138,7 @@ float Text::RasterDensity(float pixelsPerUnit) {
   return density_;
 }
 
-void Text::FillMesh(Mesh& mesh, const MeshContext& context) {
+KeptMesh Text::Kept(const MeshContext& context) {
   const TextLayout& lines = LayoutIn(context.rect.size());
   const TextMesh::Look look{{context.rect.x, context.rect.max().y},
                             color,
@@ -147,8 +147,9 @@ void Text::FillMesh(Mesh& mesh, const MeshContext& context) {
   if (meshLook_ != look) {
     mesh_.Build(shaped_, lines, look);
     meshLook_ = look;
+    meshVersion_ = NewMeshVersion();
   }
-  mesh = mesh_.mesh();
+  return {mesh_.mesh(), meshVersion_};
 }
 
 }  // namespace engine

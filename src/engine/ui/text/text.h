@@ -28,8 +28,10 @@ class Text : public Graphic {
   // What a reader sees: the text without its tags.
   std::string PlainText();
 
-  // See TextMesh for the order of the vertices.
-  void FillMesh(Mesh& mesh, const MeshContext& context) override;
+  // See TextMesh for the order of the vertices. A subclass that changes what FillMesh gives must
+  // give FilledMesh through FillMesh too (Graphic::FilledMesh does).
+  void FillMesh(Mesh& mesh, const MeshContext& context) override { mesh = Kept(context).mesh; }
+  KeptMesh FilledMesh(Mesh&, const MeshContext& context) override { return Kept(context); }
 
   std::string text;
   // Fills `text` from TextLocale, and again when that changes, unless code has since set `text`.
@@ -75,6 +77,8 @@ class Text : public Graphic {
   bool Refresh(CachedLayout& cached, const TextSettings& settings);
   Vec2 Measure(CachedLayout& cached, float width, HorizontalWrapMode wrapping);
   const TextLayout& LayoutIn(Vec2 boxSize);
+  // The mesh as it is drawn in `context`, made anew only when its look has changed.
+  KeptMesh Kept(const MeshContext& context);
   float RasterDensity(float pixelsPerUnit);
 
   // These two are fields so that a copy of the object still follows the language.
@@ -92,6 +96,7 @@ class Text : public Graphic {
 
   TextMesh mesh_;
   std::optional<TextMesh::Look> meshLook_;
+  uint64_t meshVersion_ = 0;
   float density_ = 0;
   float lastPixelsPerUnit_ = 0;
   int64_t lastDrawnFrame_ = 0;

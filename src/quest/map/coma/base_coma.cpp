@@ -107,7 +107,8 @@ Step BaseComa::CreateNextOpenRequireModal() {
   const auto part = QuestSystem::GetPartMasterData(myID);
   if (!part) co_return;
   if (part->IsUnlockItem()) {
-    co_await CreatePartUnlockModal(LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TEXT"));
+    co_await CreatePartUnlockModal(LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_TEXT"), myID,
+                                   part->unlock_item);
     co_return;
   }
   co_await UI::NextOpenRequireModalSetting::CreateNextOpenRequireModal(
@@ -116,9 +117,9 @@ Step BaseComa::CreateNextOpenRequireModal() {
       true, QuestSystem::GetNowGetResultNum(), part->need_star);
 }
 
-Step BaseComa::CreatePartUnlockModal(std::string requireText) {
-  const auto part = QuestSystem::GetPartMasterData(myID);
-  if (!partUnlockModalTemplate || !part) co_return;
+Step BaseComa::CreatePartUnlockModal(std::string requireText, int partID,
+                                     Array<Shared<Network::Response::ItemCount>> unlockItem) {
+  if (!partUnlockModalTemplate) co_return;
   const Ref<GameObject> dialog = Instantiate(partUnlockModalTemplate.get());
   if (!dialog) co_return;
   if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance()) {
@@ -133,31 +134,36 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText) {
                              LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CANCEL"),
                              {this, [this] { StartCoroutine(CloseModal()); }},
                              LocalizeManager::Get("QUEST_PART_UNLOCK_MODAL_CONF_BUTTON"),
-                             {this, [this] { StartCoroutine(PartUnlock()); }}, true, true, false);
+                             {this, [this, partID] { StartCoroutine(PartUnlock(partID)); }}, true,
+                             true, false);
   }
   // After the frame's buttons: setting them up enables OK, which a shortage must turn off again.
-  if (const Ref<UI::PartUnlockModalUI> body = dialog->GetComponent<UI::PartUnlockModalUI>())
-    body->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
-                     part->unlock_item);
+  partUnlockModalUI = dialog->GetComponent<UI::PartUnlockModalUI>();
+  if (partUnlockModalUI)
+    partUnlockModalUI->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
+                                  std::move(unlockItem));
 }
 
 Step BaseComa::CloseModal() {
   EventSystemInstance::SetEnabled(false);
-  if (const Ref<Modal::ModalCommon> frame = std::exchange(modalCommon, nullptr)) {
-    if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
-        phone && prevRenderTypeByOpenModal >= 0)
+  if (const Ref<Modal::ModalCommon> frame = modalCommon) {
+    if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance())
       phone->SetCurrentRenderType(
           static_cast<PhoneUIManager::RenderType>(prevRenderTypeByOpenModal));
-    co_await frame->Finish();
+    // The frame destroys the dialog at its end; then the panel forgets it.
+    co_await frame->Finish({this, [this] {
+                              modalCommon = nullptr;
+                              partUnlockModalUI = nullptr;
+                            }});
   }
   EventSystemInstance::SetEnabled(true);
 }
 
-Step BaseComa::PartUnlock() {
+Step BaseComa::PartUnlock(int partID) {
   EventSystemInstance::SetEnabled(false);
   LoadingManager::SetSimpleLoading(true, false, true, false);
   auto request = New<Network::Api::QuestOpenPart>();
-  request->post_data.part_id = myID;
+  request->post_data.part_id = partID;
   co_await request->Send(false);
   LoadingManager::SetSimpleLoading(false, false, true, false);
   // A refused unlock spends nothing: its toast and an opened lock would show the failure as a
@@ -165,17 +171,12 @@ Step BaseComa::PartUnlock() {
   const bool unlocked = request->Status == Network::Status::Success;
   if (unlocked) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("QUEST_PART_UNLOCK_TORST"));
-    if (const auto row = QuestClearDataManager::GetPartClearInfo(myID)) row->is_item_unlock = 1;
+    if (const auto row = QuestClearDataManager::GetPartClearInfo(partID)) row->is_item_unlock = 1;
     UI::QuestUI::SetNowHaveKeyItemNum();
   }
   co_await CloseModal();
   EventSystemInstance::SetEnabled(true);
-  if (unlocked) {
-    co_await PlayLockOpenAnim();
-    // The clip takes the lock away; a panel without it would keep its lock up on an open part
-    // until the next build.
-    SetActiveLockObj();
-  }
+  if (unlocked) co_await PlayLockOpenAnim();
 }
 
 }  // namespace TAVRO::SceneQuest::Coma

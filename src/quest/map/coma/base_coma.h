@@ -10,6 +10,14 @@ namespace TAVRO::Modal {
 class ModalCommon;
 }
 
+namespace TAVRO::Network::Response {
+struct ItemCount;
+}
+
+namespace TAVRO::SceneQuest::UI {
+class PartUnlockModalUI;
+}
+
 namespace TAVRO::SceneQuest::Coma {
 
 /// One part on the quest map: its name, its lock while it is not open, and the map's panel
@@ -56,9 +64,10 @@ class BaseComa : public UIBase {
   Action<> tapEvent_tutorial;
 
  private:
-  Step CreatePartUnlockModal(std::string requireText);
+  Step CreatePartUnlockModal(std::string requireText, int partID,
+                             Array<Shared<Network::Response::ItemCount>> unlockItem);
   Step CloseModal();
-  Step PartUnlock();
+  Step PartUnlock(int partID);
 
   OptionalRef<GameObject> partUnlockModalTemplate;
   OptionalRef<Animation> anim;
@@ -75,8 +84,9 @@ class BaseComa : public UIBase {
   PartType comaType = PartType::NONE;
   int myID = 0;
   MapType mapType = MapType::NORMAL;
+  Ref<UI::PartUnlockModalUI> partUnlockModalUI;
   Ref<Modal::ModalCommon> modalCommon;
-  int prevRenderTypeByOpenModal = -1;
+  int prevRenderTypeByOpenModal = -1;  // the phone frame's Invalid
 };
 
 }  // namespace TAVRO::SceneQuest::Coma
