@@ -143,6 +143,7 @@ void GameObject::TakeApart() {
   transform_->parent_ = nullptr;
   transform_->children_.clear();
   transform_->shownChildren_ = 0;
+  transform_->firstShownBound_ = 0;
   drawComponents_ = 0;
   for (const Ref<Component>& component : std::exchange(components_, {})) component->Release();
   transform_ = nullptr;

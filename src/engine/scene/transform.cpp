@@ -107,38 +107,57 @@ void Transform::Attach(Transform* parent) {
 }
 
 void Transform::LeaveSiblings() {
-  std::erase(Siblings(), this);
-  if (parent_ && objectActiveSelf_) --parent_->shownChildren_;
+  std::vector<Ref<Transform>>& siblings = Siblings();
+  const int index = SiblingIndex();
+  if (index < std::ssize(siblings)) siblings.erase(siblings.begin() + index);
+  if (!parent_) return;
+  parent_->LowerFirstShownChildBound(index);
+  if (objectActiveSelf_) --parent_->shownChildren_;
 }
 
 void Transform::JoinSiblings() {
-  Siblings().emplace_back(this);
-  if (parent_ && objectActiveSelf_) ++parent_->shownChildren_;
+  std::vector<Ref<Transform>>& siblings = Siblings();
+  siblingIndex_ = static_cast<int>(siblings.size());
+  siblings.emplace_back(this);
+  if (parent_ && objectActiveSelf_) {
+    ++parent_->shownChildren_;
+    parent_->LowerFirstShownChildBound(siblingIndex_);
+  }
 }
 
 void Transform::SetObjectActiveSelf(bool active) {
   if (active == objectActiveSelf_) return;
   objectActiveSelf_ = active;
-  if (parent_) parent_->shownChildren_ += active ? 1 : -1;
+  if (!parent_) return;
+  parent_->shownChildren_ += active ? 1 : -1;
+  if (active) parent_->LowerFirstShownChildBound(SiblingIndex());
 }
 
 std::vector<Ref<Transform>>& Transform::Siblings() const {
   return parent_ ? parent_->children_ : gameObject()->scene_->roots_;
 }
 
-int Transform::GetSiblingIndex() const {
-  if (IsDestroyed()) return 0;
-  const auto& siblings = Siblings();
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+int Transform::GetSiblingIndex() const { return IsDestroyed() ? 0 : SiblingIndex(); }
+
+int Transform::SiblingIndex() const {
+  const std::vector<Ref<Transform>>& siblings = Siblings();
+  if (siblingIndex_ >= std::ssize(siblings) || siblings[siblingIndex_].get() != this) {
+    siblingIndex_ =
+        static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  }
+  return siblingIndex_;
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (IsDestroyed()) return;
   const Ref<Transform> self = this;
   auto& siblings = Siblings();
-  std::erase(siblings, self);
-  siblings.insert(
-      index < 0 || index > std::ssize(siblings) ? siblings.end() : siblings.begin() + index, self);
+  const int from = SiblingIndex();
+  if (from < std::ssize(siblings)) siblings.erase(siblings.begin() + from);
+  siblingIndex_ =
+      index < 0 || index > std::ssize(siblings) ? static_cast<int>(siblings.size()) : index;
+  siblings.insert(siblings.begin() + siblingIndex_, self);
+  if (parent_) parent_->LowerFirstShownChildBound(std::min(from, siblingIndex_));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ class Transform final : public Component {
   /// after the last, and so never reads the hidden ones that follow it, as a pool's waiting ones
   /// do.
   int shownChildCount() const { return shownChildren_; }
+  /// No child before this one is shown, so a walk over the shown ones starts here and never reads
+  /// the hidden ones before it, as a chart's notes already judged are. Only a bound: the child
+  /// there may be hidden. A walk that finds the first shown one further on moves it there.
+  int firstShownChildBound() const { return firstShownBound_; }
+  void MoveFirstShownChildBound(int index) const { firstShownBound_ = index; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Ref<Transform> GetChild(int index) const { return children_.at(index); }
   /// A child by name, or a descendant by "child/grandchild"; inactive ones too.
@@ -112,10 +118,19 @@ class Transform final : public Component {
   void LeaveSiblings();
   void JoinSiblings();
   void SetObjectActiveSelf(bool active);
+  /// Where it stands among its siblings, found at once when it has not moved since it last knew.
+  int SiblingIndex() const;
+  /// A child at `index` may now be shown, or the children from there on have moved.
+  void LowerFirstShownChildBound(int index) {
+    firstShownBound_ = std::min(firstShownBound_, index);
+  }
 
   Transform* parent_ = nullptr;  // A parent destroys its children before it goes.
   std::vector<Ref<Transform>> children_;
   int shownChildren_ = 0;
+  mutable int firstShownBound_ = 0;
+  /// Where it last stood among its siblings; it may since have moved.
+  mutable int siblingIndex_ = 0;
   bool objectActiveSelf_ = true;
 
   FIELDS(Transform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localZ, localScale,

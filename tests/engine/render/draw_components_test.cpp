@@ -2,7 +2,10 @@
 // go: the walk reads only as far as its last draw component.
 #include <functional>
 
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/draw_order.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raycast.h"
 #include "engine/ui/text/shadow.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/screen_passes.h"
@@ -100,12 +103,72 @@ TEST_F(DrawComponentsTest, EveryShownPictureOfManySiblingsIsDrawnWhateverHidesMo
       {"a hidden one destroyed", [&] { DestroyImmediate(child(0)); }},
       {"the whole row copied, hidden pictures and all",
        [&] { Instantiate(row->gameObject(), rows); }},
+      // The walk starts past the first ones it found hidden, as a chart's judged notes are.
+      {"the first ones hidden and drawn, then one of them shown again",
+       [&] {
+         for (int i = 0; i < kCopies / 2; ++i) child(i)->SetActive(false);
+         DrawnVertices();
+         child(kCopies / 4)->SetActive(true);
+       }},
+      {"one before a hidden one destroyed, and that one shown",
+       [&] {
+         const Ref<GameObject> later = child(kCopies / 4 - 1);
+         DrawnVertices();
+         DestroyImmediate(child(0));
+         later->SetActive(true);
+       }},
+      {"a hidden one moved to the front and shown",
+       [&] {
+         const Ref<GameObject> last = child(row->childCount() - 1);
+         last->SetActive(false);
+         DrawnVertices();
+         last->transform()->SetAsFirstSibling();
+         last->SetActive(true);
+       }},
   };
   for (const auto& [step, apply] : steps) {
     apply();
     const size_t pictures = rows->GetComponentsInChildren<Image>().size();
     EXPECT_EQ(DrawnVertices(), 6u * pictures) << step;
   }
+}
+
+/// Whether the walk that drawing and hit testing share holds `graphic`.
+bool Walked(const Ref<Image>& graphic) {
+  DrawOrder order;
+  order.Collect();
+  return std::ranges::any_of(order.items(),
+                             [&](const DrawOrder::Item& item) { return item.graphic == graphic; });
+}
+
+// A picture faded out that takes no hits, such as a mark's ring whose clip has ended while its
+// word still rises, is left out of the walk and the pass; the rest of the screen is as before.
+TEST_F(DrawComponentsTest, APictureThatShowsNothingLeavesTheWalkUnlessItTakesHitsOrHoldsAShownOne) {
+  ShowXml(R"(<Panel size="600 200">
+    <Image name="Faded" pos="-200 0" size="100 100" raycastTarget="false"><CanvasGroup alpha="0"/></Image>
+    <Image name="Hittable" pos="0 0" size="100 100"><CanvasGroup alpha="0"/></Image>
+    <Image name="Holder" pos="200 0" size="100 100" raycastTarget="false"><CanvasGroup alpha="0"/>
+      <Image name="Shown" size="50 50"><CanvasGroup ignoreParentGroups="true"/></Image>
+    </Image>
+  </Panel>)");
+  const Ref<Image> faded = Find<Image>("Faded"), hittable = Find<Image>("Hittable");
+  EXPECT_FALSE(Walked(faded)) << "neither drawn nor hit";
+  EXPECT_FALSE(Walked(Find<Image>("Holder"))) << "neither drawn nor hit, though it holds another";
+  EXPECT_TRUE(Walked(Find<Image>("Shown"))) << "below one that shows nothing, shown itself";
+  EXPECT_EQ(DrawnVertices(), 6u) << "only the shown one is drawn";
+
+  ASSERT_TRUE(Walked(hittable)) << "transparent, it still takes hits";
+  const std::vector<VisibleGraphic> seen = VisibleGraphics();
+  const auto where = std::ranges::find(seen, hittable, &VisibleGraphic::graphic);
+  ASSERT_NE(where, seen.end());
+  const std::vector<RaycastHit> hits = Raycast(where->screenRect.center());
+  EXPECT_TRUE(std::ranges::any_of(hits, [&](const RaycastHit& hit) {
+    return hit.graphic == hittable;
+  })) << "a tap finds it";
+
+  faded->GetComponent<CanvasGroup>()->alpha = 1;
+  EXPECT_TRUE(Walked(faded)) << "shown again";
+  EXPECT_EQ(DrawnVertices(), 12u);
 }
 
 }  // namespace

@@ -12,30 +12,41 @@
 namespace engine {
 namespace {
 
-/// Visits each of `siblings` that is active in turn, `shown` of them, and stops after the last. The
-/// walk spends most of its time waiting on memory, so the active flags of the transforms well ahead
-/// are fetched, and while one sibling's tree is walked the next one's transform and object. A
-/// hidden sibling is passed over by its flag alone, as the pooled ones of a busy scene are many.
+/// Visits each of `siblings` that is active in turn, `shown` of them, from `first` on, before which
+/// none is, and stops after the last. The walk spends most of its time waiting on memory, so the
+/// active flags of the transforms well ahead are fetched, and while one sibling's tree is walked
+/// the next one's transform and object. A hidden sibling is passed over by its flag alone, as the
+/// pooled ones of a busy scene are many. Gives the index of the first one shown.
 template <class VisitOne>
-void VisitInTurn(const std::vector<Ref<Transform>>& siblings, size_t shown, VisitOne visit) {
+size_t VisitInTurn(const std::vector<Ref<Transform>>& siblings, size_t first, size_t shown,
+                   VisitOne visit) {
   constexpr size_t kFlagsAhead = 16;
   const size_t count = siblings.size();
   const auto transformAt = [&](size_t i) {
     return static_cast<const Transform*>(siblings[i].object());
   };
-  for (size_t i = 0; i < std::min(count, kFlagsAhead); ++i)
+  for (size_t i = first; i < std::min(count, first + kFlagsAhead); ++i)
     PrefetchLine(&transformAt(i)->objectActiveSelf());
-  for (size_t i = 0; i < count && shown > 0; ++i) {
+  size_t firstShown = count;
+  for (size_t i = first; i < count && shown > 0; ++i) {
     if (i + kFlagsAhead < count) PrefetchLine(&transformAt(i + kFlagsAhead)->objectActiveSelf());
     const Transform& sibling = *transformAt(i);
     if (!sibling.objectActiveSelf()) continue;
     --shown;
+    firstShown = std::min(firstShown, i);
     if (i + 1 < count && transformAt(i + 1)->objectActiveSelf()) {
       Prefetch(transformAt(i + 1));
       Prefetch(static_cast<const GameObject*>(transformAt(i + 1)->gameObject().object()));
     }
     visit(sibling);
   }
+  return firstShown;
+}
+
+/// Neither drawn nor hit: transparent, and no target of a pointer.
+bool ShowsNothing(const Graphic& graphic, const DrawOrder::Scope& scope) {
+  const bool takesHits = graphic.raycastTarget && scope.blocksRaycasts && scope.raycasterEnabled;
+  return !takesHits && scope.alpha * graphic.tint.a <= 0;
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ void DrawOrder::Collect() {
   Canvas::FitAll();
   const auto visit = [this](const Scene& scene) {
     // A scene does not count its shown objects: all of them are read.
-    VisitInTurn(scene.roots(), scene.roots().size(),
+    VisitInTurn(scene.roots(), 0, scene.roots().size(),
                 [this](const Transform& root) { Visit(root, {}, {}, kNone); });
   };
   for (const Ref<Scene>& scene : Scenes::Loaded()) visit(*scene);
@@ -59,8 +70,6 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
                       int parentItem) {
   const GameObject& object = *transform.gameObject();
   if (!object.activeInHierarchy()) return;
-  const Placement own{transform.WorldMatrixIn(parent.matrix, parent.rect),
-                      transform.RectIn(parent.rect)};
   // Most objects pass on what they inherit unchanged, so a copy is made only by one that changes
   // it.
   std::optional<Scope> changed;
@@ -73,6 +82,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
   Graphic* graphic = nullptr;
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
+  const ReverseMask* reverseMask = nullptr;
   bool modified = false;
   // The walk stops at the last draw component, and so never reads the others of most objects.
   const std::vector<Ref<Component>>& components = object.components();
@@ -106,8 +116,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
         mask = static_cast<Mask*>(part);
         break;
       case Role::ReverseMask:
-        if (parentItem != kNone)
-          holes_.push_back({static_cast<ReverseMask*>(part), own, parentItem});
+        if (parentItem != kNone) reverseMask = static_cast<ReverseMask*>(part);
         break;
       case Role::RaycastFilter:
         filters_.push_back({static_cast<RaycastFilter*>(part), scope().filter});
@@ -117,6 +126,14 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
         break;
     }
   }
+
+  if (graphic && !mask && ShowsNothing(*graphic, scope())) graphic = nullptr;
+  // Such as a mark's ring that has faded out while its word still rises: nothing below needs
+  // where it is.
+  if (!graphic && !mask && !rectMask && !reverseMask && transform.shownChildCount() == 0) return;
+  const Placement own{transform.WorldMatrixIn(parent.matrix, parent.rect),
+                      transform.RectIn(parent.rect)};
+  if (reverseMask) holes_.push_back({reverseMask, own, parentItem});
 
   const int item = graphic ? static_cast<int>(items_.size()) : kNone;
   if (graphic) {
@@ -138,8 +155,11 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
     edit().clip = AddClip(own, graphic, outer);
   }
   const Scope& passed = scope();
-  VisitInTurn(transform.children(), transform.shownChildCount(),
-              [&](const Transform& child) { Visit(child, own, passed, item); });
+  const size_t bound = std::min<size_t>(transform.firstShownChildBound(), transform.childCount());
+  const size_t firstShown =
+      VisitInTurn(transform.children(), bound, transform.shownChildCount(),
+                  [&](const Transform& child) { Visit(child, own, passed, item); });
+  transform.MoveFirstShownChildBound(static_cast<int>(firstShown));
 }
 
 void DrawOrder::Enter(const Canvas& canvas, Scope& scope) {
