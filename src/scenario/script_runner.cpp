@@ -72,6 +72,7 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   Condition = MakeShared<Adv::Condition>();
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  if (PlaySetting && PlaySetting->charaManager) PlaySetting->charaManager->stepHost = host;
   if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
     CharaAura =
         New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
@@ -160,6 +161,8 @@ Step Main::PlayScript(bool bMainScript) {
   SetScenarioLanguage();
   startReplied = false;
   LoadingManager::SetSimpleLoading(true, false, true, true);
+  // Once sent, the request is the network's: on the play's host it would be cut off when a chat
+  // ends before the reply, and the reply's save rows would be lost.
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Manager::ScenarioStartApi(
       scenarioCode,
       {this,
@@ -361,8 +364,7 @@ Step Main::Restore() {
                     static_cast<WindowStillDepth>(window.depth),
                     static_cast<WindowStillPos>(window.pos));
   }
-  // Ending a chat marks it read to its end: only a room that is open is closed so.
-  if (!stage.sns->bVisible && PlaySetting->snsRoomObj) {
+  if (!stage.sns->bVisible) {
     co_await RunBare("sns_end");
   } else if (stage.sns->bVisible && !Ref<Chat::Room::TalkViewController>(CurrentSnsTalkVC)) {
     co_await RunBare("sns_start");

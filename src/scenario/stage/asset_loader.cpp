@@ -263,10 +263,8 @@ bool AssetLoader::IsBehind(const ScriptData& of) const {
   return checked != CheckedProgress.end() && of.Progress >= checked->second;
 }
 
-// A finish request or a skip ends the wait too: a player who leaves a story that waits on a
-// download that keeps failing would otherwise stay held under its overlay.
 Step AssetLoader::WaitDownload(Shared<ScriptData> waited, Action<int> onWait) {
-  while (waited && !IsOwnerAborting()) {
+  while (waited) {
     const int count = GetDownloadProgressFromCurrent(*waited);
     if (count < 0) co_return;
     onWait(count);

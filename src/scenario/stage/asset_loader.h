@@ -59,7 +59,7 @@ class AssetLoader : public Object {
                          std::map<std::string, Shared<ScriptData>> scripts);
   Step AssetDownloadLoop(Shared<ScriptData> walked);
   /// Waits while fewer than kReadyRows rows are ready ahead of the player, calling `onWait` with
-  /// the count each frame; a finish request or a skip ends it.
+  /// the count each frame.
   Step WaitDownload(Shared<ScriptData> waited, Action<int> onWait);
   /// Rows from the player's position whose assets are handled; the largest int once the walk of
   /// that script is complete.
