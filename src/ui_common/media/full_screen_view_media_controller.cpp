@@ -232,13 +232,9 @@ Step FullScreenViewMediaController::ShowFailure() {
 
 StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::PrepareMovie(
     bool bStreaming, std::string path, std::string cookie) {
-  // A copy from an earlier download that will not play is damaged; one fetched now is the server's.
-  std::string cachedCopy;
   if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
     const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
-    cachedCopy = local;
     if (MoviePlayer::IsNeedDownload(path, local)) {
-      cachedCopy.clear();
       const AssetBundles::AssetBundleError failure =
           co_await OrbisUtil::MovieDownload::Fetch(path, local);
       if (failure != AssetBundles::AssetBundleError::None) {
@@ -251,10 +247,6 @@ StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::P
   }
   if (!path.empty()) co_await moviePlayer->Prepare(path, cookie);
   if (moviePlayer->Status == MoviePlayer::MovieStatus::FinishPrepare) co_return Prepared{};
-  if (moviePlayer->Status == MoviePlayer::MovieStatus::ErrorVideo && !cachedCopy.empty()) {
-    MoviePlayer::DropDamagedCopy(cachedCopy);
-    co_return Prepared{.retry = true};
-  }
 
   // The dialog would sit under the overlay's tap blocker.
   LoadingManager::SetSimpleLoading(false);
