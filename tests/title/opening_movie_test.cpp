@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "content/bundles/asset_list.h"
+#include "content/localize/localize_manager.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/text/text.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -45,9 +47,9 @@ TEST_F(OpeningMovieTest, TheOpeningIsFetchedOnceWithItsHashAndPlaysFromTheMenuUn
 
 namespace {
 
-// A cached copy whose sidecar still matches but that no longer plays is dropped and fetched again
-// for this very showing, as a damaged cached picture is.
-TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedAndFetchedAgain) {
+// A cached copy whose sidecar still matches but that no longer plays is the player's to try
+// again or skip: it counts as current, so it is not fetched again behind the player's back.
+TEST_F(OpeningMovieTest, ADamagedCachedOpeningAsksToRetryOrSkipAndIsNotFetchedAgain) {
   ReachTitleButtons();
   Run(OpeningMovieManager::Download());
   const Path cached = OpeningMovieManager::LocalPath();
@@ -57,10 +59,13 @@ TEST_F(OpeningMovieTest, ADamagedCachedOpeningIsDroppedAndFetchedAgain) {
 
   driver.Seconds(3);
   driver.Tap("Movie");
-  driver.WaitUntil([&] { return server.Count("movie/Opening_English.mp4") == 2; }, "a fetch again");
-  driver.WaitFor("FullScreenViewMedia/Backdrop");
-  EXPECT_EQ(ReadFile(cached), whole);
-  driver.TapAt({960, 540});
+  driver.WaitFor("textSentence");
+  EXPECT_EQ(Find<Text>("textSentence")->text,
+            TAVRO::Localize::LocalizeManager::Get("MOVIE_ERROR_TEXT"));
+  EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 1);
+  driver.Frames(30);
+  Shot("title_opening_damaged");
+  driver.Tap("Negative");
   driver.WaitUntilGone("FullScreenViewMedia");
 }
 

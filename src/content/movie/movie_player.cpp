@@ -88,12 +88,6 @@ void MoviePlayer::WriteHash(const std::string& url, const std::string& file) {
   }
 }
 
-void MoviePlayer::DropDamagedCopy(const std::string& file) {
-  std::error_code ignored;
-  std::filesystem::remove(file + ".h", ignored);
-  std::filesystem::remove(file, ignored);
-}
-
 void MoviePlayer::Init(const Ref<Transform>& parent) {
   if (mediaPlayer) return;
   mediaPlayer = GameObject::Create("MoviePlayer", parent)->AddComponent<engine::VideoPlayer>();

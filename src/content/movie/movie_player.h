@@ -65,10 +65,6 @@ class MoviePlayer : public engine::Object {
   static Step CheckExpire(std::string cookie, Action<> callback);
   static bool IsNeedDownload(const std::string& url, const std::string& file);
   static void WriteHash(const std::string& url, const std::string& file);
-  /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
-  /// fetches it again. Kept, a damaged copy whose sidecar still holds
-  /// the listed hash would count as current and fail on every later look.
-  static void DropDamagedCopy(const std::string& file);
   /// The movie's path in the asset list: its URL without the content server's address. A URL of
   /// another host is its own key.
   static std::string AssetListKeyOf(const std::string& url);

@@ -12,6 +12,7 @@ using Direction::DirectionId;
 /// As the script writes it: a number without an effect names none, and ends none.
 DirectionId IdOf(int value) { return static_cast<DirectionId>(value); }
 
+// Suffixed: plain, the class would hide the `Direction` namespace of the effects it starts.
 class DirectionCommand : public Base {
  public:
   void SetCommand(const Command& cmd) override {

@@ -96,6 +96,8 @@ class SpokenLine : public TextBase {
   FrameType frameType = FrameType::Normal;
 };
 
+// The keyword classes "message" and "text" carry a suffix: plain, they would hide the message
+// window `Message` and the engine's `Text`, which the commands beside them name plainly.
 class MessageCommand : public TextBase {
  public:
   void SetCommand(const Command& cmd) override {

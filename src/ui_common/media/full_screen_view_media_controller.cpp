@@ -233,13 +233,9 @@ Step FullScreenViewMediaController::ShowFailure() {
 
 StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::PrepareMovie(
     bool bStreaming, std::string path, std::string cookie) {
-  // A copy from an earlier download that will not play is damaged; one fetched now is the server's.
-  std::string cachedCopy;
   if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
     const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
-    cachedCopy = local;
     if (MoviePlayer::IsNeedDownload(path, local)) {
-      cachedCopy.clear();
       const std::optional<AssetBundles::AssetBundleError> failure =
           co_await DownloadToCache(path, local);
       if (failure) {
@@ -253,10 +249,6 @@ StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::P
   }
   if (!path.empty()) co_await moviePlayer->Prepare(path, cookie);
   if (moviePlayer->Status == MoviePlayer::MovieStatus::FinishPrepare) co_return Prepared{};
-  if (moviePlayer->Status == MoviePlayer::MovieStatus::ErrorVideo && !cachedCopy.empty()) {
-    MoviePlayer::DropDamagedCopy(cachedCopy);
-    co_return Prepared{.retry = true};
-  }
 
   // The dialog would sit under the overlay's tap blocker.
   LoadingManager::SetSimpleLoading(false);
