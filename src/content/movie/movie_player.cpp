@@ -56,6 +56,10 @@ bool LocalConfig::Exists(const std::string& url) {
   return std::filesystem::exists(GetLocalPath(url), ignored);
 }
 
+engine::Hash128 LocalConfig::TextHash(std::string_view text) {
+  return engine::Hash128::Parse(Crypt::MD5::Hash(text)).value_or(engine::Hash128());
+}
+
 Step LocalConfig::DeleteCache() {
   co_await InBackground([folder = Path(MovieSavePath())] {
     std::error_code failure;
