@@ -16,8 +16,9 @@ using Mission = SceneMission::SceneMission;
 
 }  // namespace
 
-// Made with the home, the board's several hundred objects would add some 8 ms to every opening
-// of the home (its first frame, on the development build); most visits never turn to it.
+// Made with the home, the board's several hundred objects would add some 8 ms to the first frame
+// of every opening of the home (measured on the development build); made here, only a turn to the
+// page pays it, once.
 void HomeUI::CreateMissionBoard() {
   missionUI = Instantiate(templateMissionBoard, animationMissionPage->transform());
   ChangeCanvasCamera(missionUI->Canvas(), OrbisUtil::Layer::Modal);
@@ -27,7 +28,7 @@ Ref<Canvas> HomeUI::MissionCanvas() const { return missionUI ? missionUI->Canvas
 
 void HomeUI::ShowMissionBoard() {
   Mission::SetOpenBoard(missionUI);
-  // A board still being built or refreshed goes on; the page that opens again shows it.
+  // A build or refresh still running goes on, and the reopened page shows what it brings.
   if (missionBoardProc.IsRunning()) return;
   missionBoardProc = StartCoroutine(missionData ? RefreshMissionBoard() : BuildMissionBoard());
 }
