@@ -73,6 +73,8 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
   if (PlaySetting && PlaySetting->charaManager) PlaySetting->charaManager->stepHost = host;
+  // Only the story's own stage has a background to draw auras with; a chat or a call played in
+  // place has none, nor their templates.
   if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
     CharaAura =
         New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
@@ -156,7 +158,6 @@ Step Main::PlayScript(bool bMainScript) {
         "[TAVRO.Adv.Main.PlayScript] script == null. scenarioCode=" + scenarioCode));
     co_return;
   }
-  playing->insert(scenarioCode);
   script->Init();
   SetScenarioLanguage();
   startReplied = false;
@@ -197,7 +198,6 @@ Step Main::PlayScript(bool bMainScript) {
     }
     co_await PlayOpeningMovie();
   }
-  playing->erase(scenarioCode);
   if (endReport) co_await endReport;
 }
 
@@ -293,7 +293,7 @@ Network::Api::ScenarioEnd::PostData Main::EndReportBody(bool bMainScript) const 
 
 Step Main::PlaySubscript(std::string code) {
   const auto found = subScripts.find(code);
-  if (found == subScripts.end() || playing->contains(code)) co_return;
+  if (found == subScripts.end()) co_return;
   const Ref<Main> sub = New<Main>();
   sub->scenarioCode = code;
   sub->script = found->second;
@@ -310,7 +310,6 @@ Step Main::PlaySubscript(std::string code) {
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
   sub->itemWindows = itemWindows;
-  sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
 }

@@ -4,8 +4,10 @@
 
 #include "content/bundles/asset_list.h"
 #include "content/localize/localize_manager.h"
+#include "core/scene/scene_manager.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "net/network_manager.h"
 #include "tests/support/game_test.h"
 #include "title/scene/scene_title.h"
 #include "title/view/opening_movie_manager.h"
@@ -41,6 +43,24 @@ TEST_F(OpeningMovieTest, TheOpeningIsFetchedOnceWithItsHashAndPlaysFromTheMenuUn
   EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 1) << "the viewer plays the cached copy";
   driver.TapAt({960, 540});
   driver.WaitUntilGone("FullScreenViewMedia");
+}
+
+// A transfer that stops moving is given up after five minutes: left waiting, it would hold the
+// one download there may be for the rest of the run, and the movie would never be cached.
+TEST_F(OpeningMovieTest, AStalledDownloadIsGivenUpAndTheNextOneFetchesTheMovie) {
+  ReachTitleButtons();
+  server.Fail("movie/Opening_English.mp4", Fault::Stall());
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OpeningMovieManager::Download());
+  const float stallLimit = TAVRO::Network::NetworkManager::TimeoutSec;
+  driver.Seconds(stallLimit - 5);
+  EXPECT_TRUE(OpeningMovieManager::IsDownloading());
+  driver.timeLimit = stallLimit;
+  driver.WaitUntil([] { return !OpeningMovieManager::IsDownloading(); }, "the download to end");
+  EXPECT_FALSE(OpeningMovieManager::Exists());
+  server.Recover();
+  Run(OpeningMovieManager::Download());
+  EXPECT_TRUE(OpeningMovieManager::Exists());
+  EXPECT_EQ(server.Count("movie/Opening_English.mp4"), 2);
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ OptionalRef<WWW> Manager::_AddQueue(const std::string& assetbundleName, const st
 
 Ref<LoadManifestOperation> Manager::DownloadManifest() {
   Instance()->StartLoop();
-  const std::string platform(Utility::GetPlatformName());
-  return New<LoadManifestOperation>(WWW::DownloadOnly(ServerUrl() + platform + "_manifest"));
+  return New<LoadManifestOperation>(WWW::DownloadOnly(ServerUrl() + ManifestName()));
 }
 
 Ref<Operation> Manager::DownloadAsset(const std::string& assetbundleName) {
@@ -305,8 +304,6 @@ void Manager::DeleteFiles(const ThreadArgs& args) {
 }
 
 RESET_ON_RESTART(BundleCrashlyticsLog, [] { Manager::IsEnableCrashlyticsLog = false; })
-RESET_ON_RESTART(Bundles, [] {
-  if (Manager::IsExistInstance()) Manager::UnloadAssetAll(false);
-})
+RESET_ON_RESTART(Bundles, [] { Manager::UnloadAssetAll(false); })
 
 }  // namespace AssetBundles

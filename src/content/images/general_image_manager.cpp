@@ -248,8 +248,9 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
   if (entry->loadType != LoadType::DownloadOnly) {
     texture = Texture::Decode(bytes);
     if (!texture) {
-      // Not stored: a body that is no picture, written with its sidecar, would count as current
-      // and show nothing on every later look.
+      // Neither kept nor stored: kept, a body that is no picture would answer every later look at
+      // this path from memory with nothing until its tag is cleared; stored with its sidecar, it
+      // would count as current.
       OnError(entry, AssetBundleError::DownloadFailed);
       co_return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "engine/bundle/hash128.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/video/video_player.h"
 
@@ -21,6 +22,8 @@ class LocalConfig {
   static std::string GetLocalPath(const std::string& url);
   static bool Exists(const std::string& url);
   static Step DeleteCache();
+  /// The 128-bit digest the cache names its files by, of any text.
+  static engine::Hash128 TextHash(std::string_view text);
 };
 
 /// One movie at a time, from a cached file or a URL: prepares it, gives up after 10 seconds
