@@ -245,7 +245,7 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   const auto ui = HomeUI::Instance();
   EXPECT_FALSE(driver.IsVisible("SkinshipIcon")) << "no touch visit is offered at first";
   int visits = 0;
-  HomeSystem::OnPlaySkinShip() = {kNoOwner, [&visits] { ++visits; }};
+  HomeSystem::SetOnPlaySkinShip({kNoOwner, [&visits] { ++visits; }});
   ui->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, true);
   ui->SetUiByCharaType(true);
   driver.Frames(1);
@@ -259,7 +259,7 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   EXPECT_FALSE(driver.IsVisible("SkinshipIcon/OverStill"));
   driver.Tap("SkinshipIcon/Standing");
   EXPECT_EQ(visits, 2);
-  HomeSystem::OnPlaySkinShip() = nullptr;
+  HomeSystem::SetOnPlaySkinShip(nullptr);
 }
 
 TEST_F(HomeViewTest, AHomeClipCallsBackOnceItEndsAtOnceWithoutItAndNeverForNoClip) {

@@ -110,7 +110,7 @@ void HomeUI::_Initialize() {
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
   if (skinshipIconUI) {
     skinshipIconUI->OnPressAction = {this, [] {
-                                       if (const auto& play = HomeSystem::OnPlaySkinShip()) play();
+                                       if (const auto play = HomeSystem::OnPlaySkinShip()) play();
                                      }};
   }
   BindCurrencyButtons();
@@ -179,8 +179,8 @@ void HomeUI::OnClick_Billing() {
 }
 
 void HomeUI::OnClick_Option() {
-  SePlayer::PlaySE(SeId::DecideSmall);
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
+  SePlayer::PlaySE(SeId::DecideSmall);
 }
 
 void HomeUI::UpdateVirtualCurrency() { virtualCurrency->SetHaveNum(virtualCurrency->Total()); }
