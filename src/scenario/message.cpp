@@ -184,8 +184,7 @@ std::string Message::ReplaceCallName(int charaNo, std::string text) {
 
 std::string Message::ChangePsychological(std::string text, FrameType& frameType) {
   const auto language = TAVRO::Data::SaveData::Instance().userData.LanguageId();
-  if (language == Network::LanguageId::Korean || text.size() < 2 || !text.starts_with('(') ||
-      !text.ends_with(')')) {
+  if (language == Network::LanguageId::Korean || !text.starts_with('(') || !text.ends_with(')')) {
     return text;
   }
   frameType = FrameType::Psychological;

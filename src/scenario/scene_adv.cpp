@@ -67,13 +67,15 @@ Step SceneAdv::Run() {
   // Nothing of the game is garbage-collected: releasing what nothing uses is all there is to do.
   co_await Resources::UnloadUnusedAssets();
   const Ref<PlaySetting> setting = Setting();
-  // Loaded with no story to play, the scene stops here: a play of no setting would throw at its
-  // first field.
-  if (!setting) co_return;
-  played = setting;
-  static_cast<AdvStage&>(*setting) = *this;
-  co_await Manager::Play(setting);
+  // Loaded with no story to play, the scene plays nothing: a play of no setting would throw at
+  // its first field.
+  if (setting) {
+    played = setting;
+    static_cast<AdvStage&>(*setting) = *this;
+    co_await Manager::Play(setting);
+  }
   TAVRO::Data::ScenarioSaveDataManager::Clear();
+  if (!setting) co_return;
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
   } else {

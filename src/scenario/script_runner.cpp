@@ -72,6 +72,9 @@ void Main::Init(Ref<Adv::PlaySetting> setting, Ref<AdvCoroutineManager> stepHost
   Condition = MakeShared<Adv::Condition>();
   DirectionManager = New<Direction::Manager>();
   SelectManager = New<Select::Manager>(PlaySetting);
+  if (PlaySetting && PlaySetting->charaManager) PlaySetting->charaManager->stepHost = host;
+  // Only the story's own stage has a background to draw auras with; a chat or a call played in
+  // place has none, nor their templates.
   if (PlaySetting && PlaySetting->bgManager && PlaySetting->charaManager) {
     CharaAura =
         New<CharacterAura>(PlaySetting->bgManager->transform(), PlaySetting->charaAuraPrefabs,
@@ -155,11 +158,12 @@ Step Main::PlayScript(bool bMainScript) {
         "[TAVRO.Adv.Main.PlayScript] script == null. scenarioCode=" + scenarioCode));
     co_return;
   }
-  playing->insert(scenarioCode);
   script->Init();
   SetScenarioLanguage();
   startReplied = false;
   LoadingManager::SetSimpleLoading(true, false, true, true);
+  // Once sent, the request is the network's: on the play's host it would be cut off when a chat
+  // ends before the reply, and the reply's save rows would be lost.
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Manager::ScenarioStartApi(
       scenarioCode,
       {this,
@@ -194,7 +198,6 @@ Step Main::PlayScript(bool bMainScript) {
     }
     co_await PlayOpeningMovie();
   }
-  playing->erase(scenarioCode);
   if (endReport) co_await endReport;
 }
 
@@ -290,7 +293,7 @@ Network::Api::ScenarioEnd::PostData Main::EndReportBody(bool bMainScript) const 
 
 Step Main::PlaySubscript(std::string code) {
   const auto found = subScripts.find(code);
-  if (found == subScripts.end() || playing->contains(code)) co_return;
+  if (found == subScripts.end()) co_return;
   const Ref<Main> sub = New<Main>();
   sub->scenarioCode = code;
   sub->script = found->second;
@@ -307,7 +310,6 @@ Step Main::PlaySubscript(std::string code) {
   sub->TextLanguageId = TextLanguageId;
   sub->parameterCodes = parameterCodes;
   sub->itemWindows = itemWindows;
-  sub->playing = playing;
   sub->SelectManager = New<Select::Manager>(PlaySetting);
   co_await sub->PlayScript(false);
 }
@@ -361,8 +363,7 @@ Step Main::Restore() {
                     static_cast<WindowStillDepth>(window.depth),
                     static_cast<WindowStillPos>(window.pos));
   }
-  // Ending a chat marks it read to its end: only a room that is open is closed so.
-  if (!stage.sns->bVisible && PlaySetting->snsRoomObj) {
+  if (!stage.sns->bVisible) {
     co_await RunBare("sns_end");
   } else if (stage.sns->bVisible && !Ref<Chat::Room::TalkViewController>(CurrentSnsTalkVC)) {
     co_await RunBare("sns_start");

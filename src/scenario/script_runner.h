@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,7 @@ class Main : public Object {
  public:
   std::string scenarioCode;
   Shared<ScriptData> script;
+  /// By code. A sub-script's runner has none: its own `exec_script` rows do nothing.
   std::map<std::string, Shared<ScriptData>> subScripts;
   Ref<AssetLoader> loader;
   Shared<Data::Chapter> ChapterData;
@@ -137,8 +137,6 @@ class Main : public Object {
   bool questStartFailed = false;
   Vec3 vMenuPosOld{0};
   Vec3 vMessageBoxPosOld{0};
-  /// Scripts being played, this one and those above it: a script that runs itself plays nothing.
-  Shared<std::set<std::string>> playing = MakeShared<std::set<std::string>>();
 };
 
 }  // namespace TAVRO::Adv

@@ -510,15 +510,15 @@ TEST_F(CardTreeTest, ARewardsCardRowOpensTheCardsTreeOnlyWhenItIsOpen) {
 
 // The card dialog that sends the player to the tree hides under it and shows again, still open,
 // once the player comes back, by the header's button or by the back key; its phone frame stays
-// hidden until it closes.
+// hidden until it closes. The tree's home button closes it hidden as it is, input given back.
 TEST_F(CardTreeTest, TheCardDialogHidesUnderTheTreeAndComesBackOverItsScreen) {
   using TAVRO::Modal::CardInfoModal;
   SceneContacts::FirstCardId = 0;
   OpenCards();
   Scenes::Unload("SceneContacts");
   SettleApps();
-  for (const bool byBackKey : {false, true}) {
-    SCOPED_TRACE(byBackKey ? "back key" : "header button");
+  for (const std::string way : {"BackApp", "back key", "HeaderCommon/Home"}) {
+    SCOPED_TRACE(way);
     int closed = 0;
     const Ref<CardInfoModal> dialog = CardInfoModal::Open();
     ASSERT_TRUE(dialog);
@@ -531,10 +531,17 @@ TEST_F(CardTreeTest, TheCardDialogHidesUnderTheTreeAndComesBackOverItsScreen) {
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->gameObject()->activeInHierarchy());
 
-    if (byBackKey) {
+    if (way == "HeaderCommon/Home") {
+      driver.Tap(way);
+      driver.WaitUntil([&] { return !dialog; }, "the dialog to close");
+      EXPECT_EQ(closed, 1);
+      EXPECT_TRUE(EventSystemInstance::Enabled());
+      continue;
+    }
+    if (way == "back key") {
       driver.Back();
     } else {
-      driver.Tap("BackApp");
+      driver.Tap(way);
     }
     SettleApps();
     driver.Frames(2);

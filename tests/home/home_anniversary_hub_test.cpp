@@ -80,4 +80,26 @@ TEST_F(HomeAnniversaryHubTest, AnEventTopIconOfTheAnniversaryBringsItBackWhenThe
   EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
 }
 
+TEST_F(HomeAnniversaryHubTest, AGroupedIconThatOpensNothingLeavesTheAnniversaryUp) {
+  ReachHome();
+  WaitForSilence();
+  const int event = RunningEvent();
+  ASSERT_NE(event, 0);
+  // The event's icon is a pop-up that the store no longer holds: its tap leaves for nowhere.
+  TAVRO::Data::EventIconManager::Set(*FromJson<TAVRO::Network::Response::EventIcon>(fmt::format(
+      R"({{"list":[{{"id":{0},"type":7,"event_group":[{{"id":{1}}}]}},
+                  {{"id":{1},"type":2,"target_id":999999,"title":"Starfall Notes"}}]}})",
+      kGroupingAnniversary, event)));
+  OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
+      ModalManager::OpenAnniversary<ModalAnniversary>(kGroupingAnniversary, true));
+  driver.WaitFor(kGroupedEventIcon);
+  driver.Seconds(0.5f);
+  const Ref<GameObject> shown = Dialog();
+
+  driver.Tap(kGroupedEventIcon);
+  driver.Seconds(1);
+  EXPECT_TRUE(shown) << "the dialog stays while nothing was opened from it";
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/notice/notice_wid_manager.h"
+#include "data/home/app_icon_paths.h"
 #include "data/home/event_icon_manager.h"
 #include "home/pickup/modal_pickup.h"
 #include "home/pickup/pickup_movie_player.h"
@@ -120,6 +121,18 @@ TEST_F(HomePickupTest, TheBannersFeaturedCardsShowInOrderWithWhereToGetThemAndPa
   WaitForCard(1029);
   EXPECT_TRUE(driver.IsVisible(ByText("The Seventh Lamp")));
   EXPECT_TRUE(driver.IsVisible(ByText(GetAt("HOME_APP_GACHA"))));
+  // The gacha's icon is the one the server's picture cache holds; the game has none built in.
+  using TAVRO::Home::AppIconPaths;
+  EXPECT_FALSE(Resources::Load<Sprite>(AppIconPaths::GetTexPath(
+      AppIconPaths::HomeIconToTexType(TAVRO::Network::HomeIcon::Gacha), "")));
+  driver.WaitUntil(
+      [] {
+        // The picture inside the icon's well.
+        const auto well = GameObject::Find("IconWell");
+        const auto icon = well ? well->transform()->GetChild(0)->GetComponent<Image>() : nullptr;
+        return icon && icon->enabled() && icon->sprite;
+      },
+      "the gacha's icon");
   EXPECT_TRUE(driver.IsVisible(Label("PICKUP_RETURN_BANNER")));
   Shot("home_pickup_first");
 
@@ -213,9 +226,10 @@ TEST_F(HomePickupTest, AnAnniversaryListsItsEventsAndLeavesForOneItWillReturnTo)
   driver.Tap("Modal_Banner/Close");
   driver.WaitFor(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));
   driver.Seconds(kSettleSeconds);
-  // The anniversary's own icon groups the festival, an event that has ended and one nobody knows.
+  // The anniversary's own icon groups the festival, whose icon leads to its gacha, an event that
+  // has ended and one nobody knows.
   TAVRO::Data::EventIconManager::Set(*FromJson<TAVRO::Network::Response::EventIcon>(R"({"list":[
-    {"id":101,"type":8,"title":"Starlit Festival","icon":"icon_app_Event_ev101","launcher_valid":1},
+    {"id":101,"type":4,"target_id":101,"title":"Starlit Festival","icon":"icon_app_Event_ev101","launcher_valid":1},
     {"id":950,"type":7,"title":"Anniversary","event_group":[{"id":101},{"id":901},{"id":4242}]}]})"));
   const bool toastsBefore = NoticeWidManager::EnableNoticeToast();
   driver.Tap(Label("MODAL_BANNER_BUTTON_ANNIVERSARY"));

@@ -41,6 +41,7 @@ TEST_F(HomeRestartTest, AnExpiredSessionUnderAnAppAndADialogLeadsToAFreshTitle) 
   driver.WaitFor(Text("NETWORK_00005"));
   driver.Seconds(0.5f);
   Shot("home_restart_session_expired");
+  ASSERT_GT(Common::Modal::ModalBlur::Counter(), 0) << "the dialog blurs the app behind it";
   server.ForgetReceived();
   driver.Tap(Text("NETWORK_00007"));
   driver.WaitUntil([] { return static_cast<bool>(TAVRO::SceneTitle::SceneTitle::Current()); },

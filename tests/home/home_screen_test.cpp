@@ -76,6 +76,9 @@ TEST_F(HomeScreenTest, TheArrowsAndSweepsTurnTheThreePages) {
   Sweep(1000, 600);
   EXPECT_EQ(Page(), State::Page2);
   EXPECT_TRUE(driver.IsVisible("DockApps"));
+  EXPECT_FALSE(
+      GameObject::Find("MissionPage")->transform()->Find("SafeArea")->gameObject()->activeSelf())
+      << "the missions page shows its contents only while it is open";
   Sweep(1000, 1060);
   EXPECT_EQ(Page(), State::Page2) << "a short slip turns no page";
 }

@@ -49,6 +49,23 @@ TEST_F(DownloadWalkTest, RowsAheadOfThePlayerCountTheRowsOfTheirSubScripts) {
   EXPECT_EQ(loader->GetDownloadProgressFromCurrent(*main), std::numeric_limits<int>::max());
 }
 
+// However deep sub-scripts run one another, their rows count where they are run; a script named
+// again inside its own count counts as the one row that names it.
+TEST_F(DownloadWalkTest, NestedSubScriptsCountAtEveryDepthAndACycleCountsOnce) {
+  const auto main = MakeScript("main", 20, {2}, "a");
+  const auto a = MakeScript("a", 6, {1}, "b");
+  const auto b = MakeScript("b", 6, {1}, "c");
+  const auto c = MakeScript("c", 6, {1}, "a");
+  loader->StartDownloadLoop(main, {{"a", a}, {"b", b}, {"c", c}});
+  loader->CheckedProgress = {{"main", 2}, {"a", 1}, {"b", 1}, {"c", 2}};
+  // Rows 1 to 3 of main, 1 and 2 of a and of b, 1 to 3 of c; each first row runs the next script,
+  // and c's, naming a again, counts as itself.
+  const int c3 = 3;
+  const int b2 = 1 + c3;
+  const int a2 = 1 + b2;
+  EXPECT_EQ(loader->GetDownloadProgressFromCurrent(*main), 2 + a2);
+}
+
 // A script that runs itself, directly or through its sub-script, is walked once, not for ever.
 TEST_F(DownloadWalkTest, AScriptThatRunsItselfIsWalkedToItsEndOnce) {
   const auto main = MakeScript("main", 12, {2, 6}, "main");

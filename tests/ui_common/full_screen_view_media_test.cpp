@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "engine/video/sub_rip.h"
+#include "net/network_manager.h"
 #include "net/server_config.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
@@ -195,6 +196,46 @@ TEST_F(FullScreenViewMediaTest, AFailedDownloadIsTriedAgainAfterAPauseAndCachedW
   EXPECT_FALSE(playFailed());
   const std::string local = OrbisUtil::LocalConfig::GetLocalPath(url);
   EXPECT_FALSE(OrbisUtil::MoviePlayer::IsNeedDownload(url, local));
+}
+
+// A transfer that stops moving is given up after five minutes, and a cache that cannot be written
+// says so in its own words; the try after either fetches the movie and plays it.
+TEST_F(FullScreenViewMediaTest, AStalledOrUnsavableDownloadEndsInItsDialogAndIsTriedAgain) {
+  Run(OrbisUtil::AssetList::Load());
+  const std::string url = server.contentUrl() + "movie/market.mp4";
+  const Path folder = Path(OrbisUtil::LocalConfig::MovieSavePath()).parent_path();
+  struct Case {
+    const char* name;
+    std::function<void()> breakIt;
+    float silentSeconds;
+    const char* text;
+  };
+  const float stallLimit = TAVRO::Network::NetworkManager::TimeoutSec;
+  for (const Case& c : std::vector<Case>{
+           {"stalled", [&] { server.Fail("movie/market.mp4", Fault::Stall()); }, stallLimit - 5,
+            "NETWORK_00003"},
+           {"no room for the cache", [&] { WriteFile(folder, "a file where the folder goes"); }, 0,
+            "NETWORK_00002"}}) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    c.breakIt();
+    Open(MediaType::Movie, url, false, false, false, false, /*endSec=*/1);
+    if (c.silentSeconds > 0) {
+      driver.Seconds(c.silentSeconds);
+      EXPECT_FALSE(GameObject::Find("textSentence")) << "given up too early";
+    }
+    driver.timeLimit = stallLimit;
+    WaitForDialog();
+    EXPECT_EQ(Sentence(), TAVRO::Localize::LocalizeManager::Get(c.text));
+    server.Recover();
+    std::filesystem::remove(folder, ignored);
+    driver.Tap("Positive");
+    driver.WaitUntil([&] { return closed(); }, "the movie to play to its end time");
+    EXPECT_FALSE(playFailed());
+    EXPECT_FALSE(
+        OrbisUtil::MoviePlayer::IsNeedDownload(url, OrbisUtil::LocalConfig::GetLocalPath(url)));
+  }
 }
 
 TEST_F(FullScreenViewMediaTest, TheBackKeyEndsTheDownloadRetries) {

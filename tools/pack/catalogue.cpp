@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kServedFolder = "cdn/";
 
 std::string BundlePath(std::string_view name) {
-  return fmt::format("{}{}/{}", kServedFolder, AssetBundles::kPlatformName, name);
+  return fmt::format("{}{}/{}", kServedFolder, AssetBundles::Utility::GetPlatformName(), name);
 }
 
 Artifact Archived(const std::map<std::string, Output>& assets) {
@@ -73,7 +73,7 @@ std::map<std::string, Output> BundleOutputs(const Pack& pack) {
 
 std::map<std::string, Output> CatalogueOutputs(const Pack& pack, const OutputFolder& folder) {
   return {
-      {BundlePath(AssetBundles::kManifestName),
+      {BundlePath(AssetBundles::ManifestName()),
        Enciphered(engine::ToJson(ManifestOf(pack, folder)), AssetBundles::kManifestPassphrase)},
       {fmt::format("{}{}", kServedFolder, OrbisUtil::kAssetListName),
        Enciphered(engine::ToJson(AssetListOf(pack, folder)), OrbisUtil::kAssetListPassphrase)},

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/bundles/utility.h"
 #include "engine/reflect/fields.h"
 
 namespace AssetBundles {
 
-// The server's folder of bundles. Desktop builds use those made for Android.
-inline constexpr std::string_view kPlatformName = "Android";
-inline constexpr std::string_view kManifestName = "Android_manifest";
+// The manifest's name in the server's folder of bundles.
+inline std::string ManifestName() { return std::string(Utility::GetPlatformName()) + "_manifest"; }
 inline constexpr char kManifestPassphrase[] = "manifest_passphrase";  // Names a setting.
 
 struct ManifestRecord {

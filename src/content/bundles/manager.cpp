@@ -137,8 +137,7 @@ OptionalRef<WWW> Manager::_AddQueue(const std::string& assetbundleName, const st
 
 Ref<LoadManifestOperation> Manager::DownloadManifest() {
   Instance()->StartLoop();
-  const std::string platform(Utility::GetPlatformName());
-  return New<LoadManifestOperation>(WWW::DownloadOnly(ServerUrl() + platform + "_manifest"));
+  return New<LoadManifestOperation>(WWW::DownloadOnly(ServerUrl() + ManifestName()));
 }
 
 Ref<Operation> Manager::DownloadAsset(const std::string& assetbundleName) {

@@ -69,9 +69,10 @@ class WWW::FileDownloadHandler : public engine::DownloadHandler {
     }
   }
 
-  /// Drops an unfinished file, which then never replaces the one before it. Kept, a cut transfer
-  /// would leave a part of a file in the cache, and the opening movie, fetched only while its file
-  /// is missing, would stay broken for good.
+  /// Drops an unfinished file, which then never replaces the one before it. A movie's ".h" sidecar
+  /// is its caller's and outlives a failed transfer (the share fetches a movie by a mark of its
+  /// own, and a movie whose file went is fetched under the sidecar it left): a cut file kept in
+  /// its place would count as current, and that movie would never play.
   void Close() {
     const std::lock_guard lock(mutex);
     fs.reset();

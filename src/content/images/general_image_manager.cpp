@@ -287,6 +287,8 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
     return DecodeAndStore(file, sidecar, bytes, hash);
   });
   if (!picture.bitmap) {
+    // Not kept either: kept, a body that is no picture would answer every later look at this path
+    // from memory with nothing until its tag is cleared.
     OnError(entry, AssetBundleError::DownloadFailed);
     co_return nullptr;
   }

@@ -56,6 +56,10 @@ bool LocalConfig::Exists(const std::string& url) {
   return std::filesystem::exists(GetLocalPath(url), ignored);
 }
 
+engine::Hash128 LocalConfig::TextHash(std::string_view text) {
+  return engine::Hash128::Parse(Crypt::MD5::Hash(text)).value_or(engine::Hash128());
+}
+
 Step LocalConfig::DeleteCache() {
   co_await InBackground([folder = Path(MovieSavePath())] {
     std::error_code failure;
@@ -86,12 +90,6 @@ void MoviePlayer::WriteHash(const std::string& url, const std::string& file) {
     WriteFile(file + ".h", hash);
   } catch (const FileError&) {
   }
-}
-
-void MoviePlayer::DropDamagedCopy(const std::string& file) {
-  std::error_code ignored;
-  std::filesystem::remove(file + ".h", ignored);
-  std::filesystem::remove(file, ignored);
 }
 
 void MoviePlayer::Init(const Ref<Transform>& parent) {

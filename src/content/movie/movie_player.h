@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "engine/bundle/hash128.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/video/video_player.h"
 
@@ -21,6 +22,8 @@ class LocalConfig {
   static std::string GetLocalPath(const std::string& url);
   static bool Exists(const std::string& url);
   static Step DeleteCache();
+  /// The 128-bit digest the cache names its files by, of any text.
+  static engine::Hash128 TextHash(std::string_view text);
 };
 
 /// One movie at a time, from a cached file or a URL: prepares it, gives up after 10 seconds
@@ -65,10 +68,6 @@ class MoviePlayer : public engine::Object {
   static Step CheckExpire(std::string cookie, Action<> callback);
   static bool IsNeedDownload(const std::string& url, const std::string& file);
   static void WriteHash(const std::string& url, const std::string& file);
-  /// Drops a cached copy that would not play, with its sidecar, so that the next preparation
-  /// fetches it again. Kept, a damaged copy whose sidecar still holds
-  /// the listed hash would count as current and fail on every later look.
-  static void DropDamagedCopy(const std::string& file);
   /// The movie's path in the asset list: its URL without the content server's address. A URL of
   /// another host is its own key.
   static std::string AssetListKeyOf(const std::string& url);

@@ -66,3 +66,9 @@ StepOf<CSVLoader::Rows> CSVLoader::LoadCsvFromAssetBundle(std::string bundle, st
 }
 
 }  // namespace TAVRO::Loader
+
+namespace OrbisUtil::CSV {
+
+COMPONENT(LoadCSV)
+
+}  // namespace OrbisUtil::CSV

@@ -40,3 +40,10 @@ class CSVLoader : public BehaviourSingleton<CSVLoader> {
 };
 
 }  // namespace TAVRO::Loader
+
+namespace OrbisUtil::CSV {
+
+/// The table readers' second persistent object. It keeps nothing of its own.
+class LoadCSV : public BehaviourSingleton<LoadCSV> {};
+
+}  // namespace OrbisUtil::CSV

@@ -10,6 +10,8 @@ bool ProbabilityCalc::DetectFromPercent(float percent) {
   // A tiny value is written with an exponent, "1.5e-08", whose places past the point would make
   // the range of the draw overflow an int.
   constexpr size_t kMostPlaces = 7;
+  // Outside (0, 100) the answer needs no draw; and cut to an int, a percentage past an int's range
+  // or one that is not a number would give no defined threshold.
   if (!(percent > 0 && percent < 100)) return percent >= 100;
   // The general form with at most 7 significant digits: 12.5 has one place, 30 none. It is always
   // written with a point: in the device's own format a comma would cut 12.5 to 12.

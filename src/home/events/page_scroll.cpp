@@ -60,9 +60,6 @@ void PageScroll::UpdatePageIndex() {
 void PageScroll::ResetScrollPos() {
   content->anchoredPosition.x = 0;
   targetPostion.x = 0;
-  // The list opens on its first page: the page last shown, kept, would count a flick from the
-  // first page as a jump of several, which the flick refuses.
-  prevPageIndex = 0;
 }
 
 void PageScroll::OnBeginDrag(const PointerEventData& data) {

@@ -391,10 +391,7 @@ void MenuIconBase::MovePosition(Vec2 target, float time, Action<> onMoveEnd) {
   SetButtonInteractable(button, false);
   if (time <= 0) {
     transform()->anchoredPosition = target;
-    isMoving = false;
-    if (collider) collider->SetEnabled(true);
-    SetButtonInteractable(button, !hidden);
-    if (onMoveEnd) onMoveEnd();
+    FinishMove(onMoveEnd);
     return;
   }
   moving =
@@ -407,10 +404,14 @@ Step MenuIconBase::MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveE
     elapsed += Time::deltaTime();
     transform()->anchoredPosition = glm::mix(from, target, std::min(elapsed / time, 1.0f));
   }
+  FinishMove(onMoveEnd);
+}
+
+void MenuIconBase::FinishMove(const Action<>& onMoveEnd) {
   isMoving = false;
+  if (onMoveEnd) onMoveEnd();
   if (collider) collider->SetEnabled(true);
   SetButtonInteractable(button, !hidden);
-  if (onMoveEnd) onMoveEnd();
 }
 
 Step MenuIconBase::MoveDefaultPos(Action<> onMoveEnd, bool moveImmediate) {

@@ -230,6 +230,8 @@ class MenuIconBase : public UIBase, public engine::TriggerListener {
   void ShowButtonAtRest();
   void ResetButtonPress();
   Step MoveProc(Vec2 from, Vec2 target, float time, Action<> onMoveEnd);
+  /// The move is over: its action runs, then the icon takes touches again.
+  void FinishMove(const Action<>& onMoveEnd);
   void SetPartsActive(bool active);
 
   Shared<Slot> layout;

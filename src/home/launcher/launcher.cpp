@@ -53,7 +53,7 @@ bool KeepsEventIcon(const EventIconData& icon, bool bIncludeRevivalGacha, bool b
 }  // namespace
 
 COMPONENT(Launcher)
-// The bar outlives a restart, hidden; the next home shows it again.
+// The bar outlives a restart, hidden until an app shows it again.
 RESET_ON_RESTART(Launcher, [] { Launcher::SetEnable(false); })
 
 bool Launcher::Enable() {
@@ -117,11 +117,9 @@ void Launcher::Awake() {
   iconRoots = {iconRoot01, iconRoot02, iconRoot03, iconRoot04, iconRoot05};
   iconActiveMarks = {activeMarkRoot1, activeMarkRoot2, activeMarkRoot3, activeMarkRoot4,
                      activeMarkRoot5};
-  for (const Ref<Image>& mark : iconActiveMarks) mark->gameObject()->SetActive(false);
   // The closed panel is hidden, here and after each slide-out: the slide only fades it and lowers
   // it a little, and left shown its shade, icons and buttons would go on taking taps over the app.
   if (animInOut) animInOut->gameObject()->SetActive(false);
-  buttonLauncher->gameObject()->SetActive(false);
   UIBase::SetButtonListener(buttonHome, {this, &Launcher::OnHomeButton});
   UIBase::SetButtonListener(buttonHelp, {this, &Launcher::OnHelpButton});
 }
@@ -176,12 +174,12 @@ void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
       slot, Home::AppIconCreator::IconType::ICON_SIZE_S, app_type,
       Home::AppIconPaths::HomeIconToTexType(app_type), eventId);
   if (!icon) return;
+  icons.push_back(icon);
   icon->SetLauncher();
   icon->RegistPressAction({{this, [this] { StartCoroutine(CloseProc(true)); }}});
   // An app opened from the bar is not the way back from a battle to its quest map.
   icon->RegistPressAction(
       {{this, [] { SceneBattle::CurrentOption().isBackBtnQuest = false; }}, false, true});
-  icons.push_back(icon);
   if (mark) mark->gameObject()->SetActive(true);
 }
 

@@ -33,6 +33,7 @@ void EventInfo::Awake() {
 }
 
 void EventInfo::Init(const Shared<ICardData>& cardData, bool bRevival) {
+  ++iconRequest;
   SetText(textEventInfo, "");
   imageIconEvent->SetEnabled(false);
   if (textIconGlyph) textIconGlyph->icon = "";
@@ -77,9 +78,9 @@ void EventInfo::Init(const Shared<ICardData>& cardData, bool bRevival) {
 }
 
 void EventInfo::SetEvent(int eventId, bool bRevival) {
-  ShowIcon(Home::AppIconCreator::CreateEventIconTexPath(eventId));
-  // An event whose icon is not on the phone gets a plain mark in its place.
-  if (textIconGlyph && !imageIconEvent->enabled()) textIconGlyph->icon = kEventGlyph;
+  // An event gets a plain mark until its own picture has come.
+  if (textIconGlyph) textIconGlyph->icon = kEventGlyph;
+  Home::AppIconCreator::SetTexture(imageIconEvent, eventId, IconShown(true));
   const auto master = Network::ResponseCache::GetMasterEvent(eventId);
   if (!master) return ShowNone();
   SetText(textEventInfo, GetText(master->title));
@@ -98,17 +99,21 @@ void EventInfo::SetGacha() { SetApp(HomeIcon::Gacha, "HOME_APP_GACHA"); }
 
 void EventInfo::SetApp(HomeIcon app, std::string_view nameKey) {
   using Home::AppIconPaths;
-  ShowIcon(AppIconPaths::GetTexPath(AppIconPaths::HomeIconToTexType(app), ""));
+  Home::AppIconCreator::SetTexture(imageIconEvent, AppIconPaths::HomeIconToTexType(app), "",
+                                   IconShown(false));
   const Home::AppEntry* entry = Home::FindApp(app);
   if (textIconGlyph && entry) textIconGlyph->icon = entry->glyph;
   SetText(textEventInfo, GetText(LocalizeManager::Get(nameKey)));
 }
 
-void EventInfo::ShowIcon(const std::string& path) {
-  const auto sprite = path.empty() ? nullptr : Resources::Load<Sprite>(path);
-  if (!sprite) return;
-  SetSprite(imageIconEvent, sprite);
-  imageIconEvent->SetEnabled(true);
+Action<bool> EventInfo::IconShown(bool dropsMark) {
+  // A picture asked for an earlier card arrives too late to be shown: it would name the wrong
+  // place beside this card.
+  return {this, [this, dropsMark, request = iconRequest](bool loaded) {
+            if (!loaded || request != iconRequest) return;
+            imageIconEvent->SetEnabled(true);
+            if (dropsMark && textIconGlyph) textIconGlyph->icon = "";
+          }};
 }
 
 void EventInfo::ShowNone() {

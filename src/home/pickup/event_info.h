@@ -20,7 +20,8 @@ class EventInfo : public UIBase {
  private:
   /// "Get it at" the app, named by `nameKey`.
   void SetApp(Network::HomeIcon app, std::string_view nameKey);
-  void ShowIcon(const std::string& path);
+  /// Shows the icon picture once it has come; `dropsMark` takes the plain mark away then.
+  Action<bool> IconShown(bool dropsMark);
   void ShowNone();
 
   OptionalRef<GameObject> goEventInfoRoot;
@@ -38,6 +39,9 @@ class EventInfo : public UIBase {
   FIELDS(EventInfo, goEventInfoRoot, imageIconEvent, textIconGlyph, textEventInfo, goEventEndRoot,
          textEventEnd, goEventComingSoonRoot, textComingSoon, goEventExistRoot, goEventNoneRoot,
          textEventNone)
+
+  /// Counts the cards shown, so that a picture knows whether its card is still the one shown.
+  int iconRequest = 0;
 };
 
 }  // namespace TAVRO::Modal::Pickup

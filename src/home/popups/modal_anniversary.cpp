@@ -181,12 +181,11 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
         groupIcon && groupIcon->IconType() == ToInt(Network::EventIconType::EventTop);
     // Leaving for a grouped event takes the dialog down at once; the home brings it back
     // afterwards. The event's hub has the toasts on.
-    icon->RegistPressAction({{this, [this, eventTop, inHome, eventId] {
-                                if (eventTop)
-                                  NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
-                                if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
-                                Destroy(gameObject());
-                              }}});
+    icon->GoSceneAct({this, [this, eventTop, inHome, eventId] {
+                        if (eventTop) NoticeWidManager::SetEnableNoticeToastImmediate(true, true);
+                        if (inHome) HomeSystem::SetAnniversaryEventId(eventId);
+                        Destroy(gameObject());
+                      }});
     if (eventTop) {
       if (const auto menu = icon->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
         menu->SetEventTopCloseAct(ReopenAction(eventId));

@@ -271,6 +271,8 @@ class HomeUI : public UIBase {
   /// The pages' own areas, which take the sweeps that start on them.
   std::vector<Ref<SceneHome::UI::HomeSwipeEvent>> pageSwipeEvents;
   Ref<GameObject> missionUI;
+  /// What the missions page shows while it is open.
+  OptionalRef<GameObject> missionSafeArea;
   Ref<Animation> animationMissionPage;
   Ref<GameObject> canvasPage2;
   Ref<Animation> animationPage2;
@@ -324,12 +326,13 @@ class HomeUI : public UIBase {
          virtualCurrency, apCurrency, virtualSupplyController, apSupplyController, buttonOption,
          rootPhoneCall, rootAdvMenu, transArrowTutorialPos, transArrowTutorial2Pos,
          transMaskTutorial, homeAnimation, canvasSwipe, swipeEventDefault, pageSwipeEvents,
-         missionUI, animationMissionPage, canvasPage2, animationPage2, canvasPage3, animationPage3,
-         rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge, textPresentBadgePlus,
-         animationEmote, canvasDock, buttonDockBG, animationDock, animationDockAppList,
-         toggleDockOpen, canvasCommon, buttonEdit, buttonEditFix, appUninstallZone, buttonPageLeft,
-         buttonPageLeft2, buttonPageRight, layoutPageMarks, buttonMission, textMissionCount,
-         canvasWidget, animationWidget, canvasGroupWidget, toggleWidget)
+         missionUI, missionSafeArea, animationMissionPage, canvasPage2, animationPage2, canvasPage3,
+         animationPage3, rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge,
+         textPresentBadgePlus, animationEmote, canvasDock, buttonDockBG, animationDock,
+         animationDockAppList, toggleDockOpen, canvasCommon, buttonEdit, buttonEditFix,
+         appUninstallZone, buttonPageLeft, buttonPageLeft2, buttonPageRight, layoutPageMarks,
+         buttonMission, textMissionCount, canvasWidget, animationWidget, canvasGroupWidget,
+         toggleWidget)
 };
 
 }  // namespace TAVRO::Home

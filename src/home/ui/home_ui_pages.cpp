@@ -78,6 +78,7 @@ void HomeUI::OpenMission() {
   PlayIfAny(animationPage2, "Page_02_UI_Out");
   PlayIfAny(animationDock, "Page_02_UI_Out");
   PlayIfAny(animationEmote, "Page_02_Emote_Out");
+  SetActive(missionSafeArea, true);
   StartCoroutine(Scene::PlayCameraBlurIn());
   MoveToLayer(canvasDock, OrbisUtil::Layer::Default);
   SetAvtiveUI(UINumber::PLAYER_RANK, false);
@@ -88,6 +89,7 @@ void HomeUI::CloseMission() {
   PlayIfAny(animationPage2, "Page_02_UI_In");
   PlayIfAny(animationDock, "Page_02_UI_In");
   PlayIfAny(animationEmote, "Page_02_Emote_In");
+  SetActive(missionSafeArea, false);
   StartCoroutine(Scene::PlayCameraBlurOut());
   MoveToLayer(canvasDock, OrbisUtil::Layer::Modal);
   SetAvtiveUI(UINumber::PLAYER_RANK, true);

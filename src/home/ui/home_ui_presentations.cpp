@@ -58,10 +58,9 @@ Step HomeUI::PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
 
 Step HomeUI::_PlayHomeAnimation(HomeAnimationNumber num, Action<> callback) {
   const std::string clip(ClipOf(num));
-  if (clip.empty()) co_return;
-  // Without the clip the callback still runs: whoever waits for it would wait for good.
-  if (homeAnimation && homeAnimation->Play(clip))
-    co_await While([this, clip] { return homeAnimation && homeAnimation->IsPlaying(clip); });
+  if (clip.empty() || !homeAnimation) co_return;
+  homeAnimation->Play(clip);
+  co_await While([this, clip] { return homeAnimation && homeAnimation->IsPlaying(clip); });
   if (callback) callback();
 }
 

@@ -75,9 +75,7 @@ void ComaDataManager::ChooseMapToShow() {
     } else if (chapterNum < 1) {
       chapterNum = mode = 1;
     }
-    // A type past the secret map has no map to show: both parents would stay hidden and the
-    // screen blank, so it reads as the secret map, as the other ways in clamp it.
-    mapTypeInfo = mode < 1 ? MapType::NORMAL : ClampedMapType(mode);
+    mapTypeInfo = mode < 1 ? MapType::NORMAL : static_cast<MapType>(mode);
   } else if (option.isFromHomeOrLauncher) {
     questCode = Quest::kMainQuestCode;
     chapterNum = QuestClearDataManager::LastPlayChapterNum_Main();

@@ -122,13 +122,12 @@ void QuestSystem::OnEnable() {
 }
 
 Step QuestSystem::UpdateEventDateTime() {
-  // Held for the whole watch: a chapter change to another quest replaces it, which ends this one.
-  const Shared<Data::EventData> watched = eventData;
-  while (watched && watched->Data && eventData == watched) {
+  // Read anew each frame: a chapter change to a quest without an event ends the watch.
+  while (eventData && eventData->Data) {
     const bool onQuest = SceneManager::CurrentSceneId() == SceneId::SceneQuest;
     const int openTop = UI::Event::EventTopModalSetting::NowOpenEventID();
-    if (onQuest && (openTop == 0 || openTop == watched->EventId()) &&
-        watched->Data->End() <= App::GameTimer::Now()) {
+    if (onQuest && (openTop == 0 || openTop == eventData->EventId()) &&
+        eventData->Data->End() <= App::GameTimer::Now()) {
       attentionModal = Modal::ModalManager::Open1Button(
           Modal::Size::S, "", LocalizeManager::Get("QUEST_MAP_EVENT_DATE_END_TEXT"),
           LocalizeManager::Get("REWARD_CONFIRM_MODAL_CAN_BROWSE_TERM_EXCESS_OKBUTTON_TEXT"),

@@ -27,7 +27,6 @@ using Tutorial::TutorialStep;
 /// The map and the lessons are drawn by different cameras: a point of the map's world is where
 /// the map camera shows it, seen through the dialog camera.
 Vec3 ToDialogWorld(const Ref<Camera>& map, const Ref<Camera>& dialog, Vec3 world) {
-  if (!map || !dialog) return world;
   Vec3 screen = map->WorldToScreenPoint(world);
   screen.z = 0;
   return dialog->ScreenToWorldPoint(screen);
@@ -36,11 +35,8 @@ Vec3 ToDialogWorld(const Ref<Camera>& map, const Ref<Camera>& dialog, Vec3 world
 /// Moves the arrow and the filter's first hole from the map camera's space to the dialog's.
 void SetArrowAndMaskInfo(const Ref<Camera>& map, const Ref<Camera>& dialog,
                          const Ref<Tutorial::Arrow>& arrow, const Ref<Tutorial::Filter>& filter) {
-  if (arrow)
-    arrow->transform()->SetPosition(ToDialogWorld(map, dialog, arrow->transform()->position()));
-  if (!filter || filter->Unmasks().empty()) return;
+  arrow->transform()->SetPosition(ToDialogWorld(map, dialog, arrow->transform()->position()));
   const Ref<ReverseMask> hole = filter->Unmasks().front();
-  if (!hole) return;
   const Ref<Transform> rect = hole->transform();
   const auto corners = rect->GetWorldCorners();
   hole->fitTarget = nullptr;
@@ -113,25 +109,20 @@ Step QuestMainSequence::StartPartLesson(PartLesson lesson) {
   SetMapScroll(false);
   const Ref<Tutorial::Filter> filter = TutorialManager::CreateFilter();
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();
-  if (message && lesson.messageAtCenter)
-    message->SetPos(ToInt(Tutorial::Message::Position::Center));
+  if (lesson.messageAtCenter) message->SetPos(ToInt(Tutorial::Message::Position::Center));
   for (const std::string& key : lesson.messageKeys) {
-    if (!message) break;
     co_await message->Open(Localize::LocalizeManager::Get(key), false);
     co_await message->WaitTap();
     // The tap that ended this message is still down in this frame: it must not end the next.
     co_await NextFrame();
   }
-  if (message) co_await message->Close();
+  co_await message->Close();
 
   const Ref<Transform> panel = lesson.target();
-  const Ref<Tutorial::Arrow> arrow =
-      TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-  if (arrow) {
-    arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::BottomRight));
-    if (panel && panel->childCount() > 0) arrow->SetTarget(panel->GetChild(0), 0, 0);
-  }
-  if (filter && panel) filter->SetUnmask({panel});
+  const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow(filter->transform());
+  arrow->SetDir(ToInt(Tutorial::Arrow::ArrowDir::BottomRight));
+  if (panel && panel->childCount() > 0) arrow->SetTarget(panel->GetChild(0), 0, 0);
+  filter->SetUnmask({panel});
   // The arrow and the hole take their targets' places only at the end of this frame: moved
   // between the cameras before then, they would be moved from where they were made, and point at
   // and light the wrong place.

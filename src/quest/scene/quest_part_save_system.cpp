@@ -69,9 +69,6 @@ void QuestPartSaveSystem::FailedStartPartSave() {
   option.toLoadScene = SceneOption::ToLoadScene::NONE;
   option.nowPlayPartID = -1;
   SceneBattle::CurrentOption().resumeMeeting = false;
-  // The resume may have shown the loading overlay already; left up, it would cover the map and
-  // swallow every tap.
-  LoadingManager::SetSimpleLoading(false);
 }
 
 bool QuestPartSaveSystem::DeriveBootStatus() {
@@ -169,8 +166,8 @@ void QuestPartSaveSystem::SetupTeam() {
   auto& battle = TeamDataManager::battle();
   battle.useTeamNo = save->team_no;
   const auto& sins = resume.masterBattle->sins_list->list;
-  // A stage without sins has no first entry to read the main sin from: it gets none (0) rather
-  // than a read past the end of its list.
+  // A stage without sins has no first entry: reading one would end the home's start with the
+  // player left on its cover for good, so it gets no main sin (0).
   battle.mainSin = sins.empty() ? 0 : sins[0]->sin;
   battle.subSin.clear();
   for (int i = 1; i < sins.size(); ++i) battle.subSin.push_back(sins[i]->sin);
@@ -186,7 +183,7 @@ void QuestPartSaveSystem::SetupTeam() {
     team = TeamDataManager::saveRecommendedTeam();
   }
   if (team) {
-    // A team has three places: items past them are dropped.
+    // A team has three places: a save with more items would write past them.
     team->setCyalumes = {};
     for (int i = 0; i < save->used_item.size() && i < Data::TeamData::kSlotCount; ++i)
       team->setCyalumes[i] = std::max(save->used_item[i]->id, 0);

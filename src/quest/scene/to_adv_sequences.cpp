@@ -160,7 +160,8 @@ void QuestToAdvBattleSecuence::SavePlayBattleInfo() {
     auto& battle = TeamDataManager::battle();
     battle.useTeamNo = team->team->no;
     const auto& sins = masterBattle->sins_list->list;
-    // A stage without sins has no main one.
+    // A stage without sins has no first entry: reading one would end this step with its overlay
+    // and tap blocker up for good, so it gets no main sin (0).
     battle.mainSin = sins.empty() ? 0 : sins[0]->sin;
     battle.subSin.clear();
     for (int i = 1; i < sins.size(); ++i) battle.subSin.push_back(sins[i]->sin);

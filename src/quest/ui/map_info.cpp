@@ -9,7 +9,6 @@ MapInfo::Memory& MapInfo::State() { return engine::Global<Memory>(); }
 
 void MapInfo::SaveLastPlayMapInfo() {
   using Coma::ComaDataManager;
-  if (!ComaDataManager::IsExistInstance()) return;
   if (ToInt(ComaDataManager::MapTypeInfo()) < 1 || ComaDataManager::ChapterNum() < 1) return;
   SaveLastPlayMapInfo(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
                       ComaDataManager::MapTypeInfo());

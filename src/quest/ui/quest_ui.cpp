@@ -50,7 +50,7 @@ void QuestUI::Awake() {
 }
 
 void QuestUI::OnDestroy() {
-  if (Global<Live>().instance.object() == this) Global<Live>().instance = nullptr;
+  Global<Live>().instance = nullptr;
   UIBase::OnDestroy();
 }
 

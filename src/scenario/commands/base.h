@@ -46,7 +46,7 @@ class Base : public Object, public ArgReader {
 
 }  // namespace Commands
 
-/// One keyword of the script language. ADV_COMMAND("text", Commands::Text) adds one.
+/// One keyword of the script language. ADV_COMMAND("play_bgm", PlayBgm) adds one.
 struct CommandKind {
   std::string_view keyword;
   Ref<Commands::Base> (*create)();

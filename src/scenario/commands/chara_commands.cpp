@@ -175,9 +175,7 @@ class CharaEffect : public Base {
  public:
   void SetCommand(const Command& cmd) override {
     id = ArgNext(cmd);
-    const int value = ArgNextInt(cmd, 0);
-    feelingType =
-        IsDefined<FeelingType>(value) ? static_cast<FeelingType>(value) : FeelingType::None;
+    feelingType = static_cast<FeelingType>(ArgNextInt(cmd, 0));
   }
   Step Exec() override {
     if (characterManager) characterManager->SetEmoticon(id, feelingType);
@@ -199,7 +197,7 @@ class CharaAuraOn : public Base {
   }
   Step Exec() override {
     const auto data = chapterData->character.Get(id);
-    if (data && main->CharaAura && IsDefined<CharaAuraType>(auraType)) {
+    if (data && main->CharaAura) {
       main->CharaAura->CreateAura(data->displayPos, static_cast<CharaAuraType>(auraType));
     }
     co_return;

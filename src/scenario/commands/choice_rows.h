@@ -23,17 +23,16 @@ class SelCondition : public Row {
   }
 };
 
-/// A block that needs every answer goes back to its start until all were taken. A block whose
-/// start cannot be found, or that starts here, goes on, rather than running this row for ever.
+/// A block that needs every answer goes back to its start, the first row of its number, until
+/// all were taken.
 template <class Row>
 class EndSel : public Row {
  public:
   void SetCommand(const Command& cmd) override {
     ScriptData* script = this->Script();
     if (!script || !this->main->SelectManager || this->main->SelectManager->IsAllSelected()) return;
-    const int progress = script->Progress;
     script->JumpByChoiceNumber(cmd.choiceNumber);
-    if (script->Progress != progress) --script->Progress;
+    --script->Progress;
   }
 };
 

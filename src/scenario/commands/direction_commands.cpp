@@ -7,12 +7,13 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-using Direction::DirectionId;
+using Adv::Direction::DirectionId;
 
 /// As the script writes it: a number without an effect names none, and ends none.
 DirectionId IdOf(int value) { return static_cast<DirectionId>(value); }
 
-class DirectionCommand : public Base {
+// Named as the keyword is; the effects' namespace is `Adv::Direction` throughout this file.
+class Direction : public Base {
  public:
   void SetCommand(const Command& cmd) override {
     parameters.id = IdOf(ArgNextInt(cmd, 0));
@@ -26,29 +27,29 @@ class DirectionCommand : public Base {
         static_cast<CharaDisplayPos>(ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid)));
   }
   Step Exec() override {
-    const Ref<Direction::Manager> manager = main->DirectionManager;
+    const Ref<Adv::Direction::Manager> manager = main->DirectionManager;
     if (!manager) co_return;
     manager->Start(main, parameters);
-    if (!bWait || !Direction::Manager::IsOneShot(parameters.id)) co_return;
+    if (!bWait || !Adv::Direction::Manager::IsOneShot(parameters.id)) co_return;
     co_await OnHost(WhileRunning(manager, parameters.id));
   }
 
  private:
   /// Even through an abort: the effect ends by itself.
-  static Step WhileRunning(Ref<Direction::Manager> manager, DirectionId id) {
+  static Step WhileRunning(Ref<Adv::Direction::Manager> manager, DirectionId id) {
     while (manager && manager->IsExecute(id)) co_await NextFrame();
   }
 
-  Direction::Parameters parameters;
+  Adv::Direction::Parameters parameters;
   bool bWait = true;
 };
-ADV_COMMAND("direction", DirectionCommand)
+ADV_COMMAND("direction", Direction)
 
 class EndDirection : public Base {
  public:
   void SetCommand(const Command& cmd) override { id = IdOf(ArgNextInt(cmd, 0)); }
   Step Exec() override {
-    if (const Ref<Direction::Manager> manager = main->DirectionManager) {
+    if (const Ref<Adv::Direction::Manager> manager = main->DirectionManager) {
       if (id == DirectionId::None) {
         manager->EndAll();
       } else {
@@ -67,8 +68,8 @@ class WaitDirection : public Base {
  public:
   void SetCommand(const Command& cmd) override { id = IdOf(ArgNextInt(cmd, 0)); }
   Step Exec() override {
-    const Ref<Direction::Manager> manager = main->DirectionManager;
-    if (!manager || !Direction::Manager::IsOneShot(id)) co_return;
+    const Ref<Adv::Direction::Manager> manager = main->DirectionManager;
+    if (!manager || !Adv::Direction::Manager::IsOneShot(id)) co_return;
     while (manager->IsExecute(id) && !main->IsCommandAbort()) co_await NextFrame();
   }
 

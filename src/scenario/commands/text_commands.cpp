@@ -24,11 +24,11 @@ struct PreparedText {
 
 PreparedText Prepare(const Main& main, std::string name, std::string text, FrameType& frameType,
                      int speakerNo) {
-  name = Message::ReplaceName(MessageUtility::SplitByLanguage(name, main.TextLanguageId));
-  text = Message::ChangePsychological(MessageUtility::SplitByLanguage(text, main.TextLanguageId),
-                                      frameType);
-  if (speakerNo > 0) text = Message::ReplaceCallName(speakerNo, text);
-  return {name, Message::SplitMessage(Message::ReplaceName(text))};
+  name = Adv::Message::ReplaceName(MessageUtility::SplitByLanguage(name, main.TextLanguageId));
+  text = Adv::Message::ChangePsychological(
+      MessageUtility::SplitByLanguage(text, main.TextLanguageId), frameType);
+  if (speakerNo > 0) text = Adv::Message::ReplaceCallName(speakerNo, text);
+  return {name, Adv::Message::SplitMessage(Adv::Message::ReplaceName(text))};
 }
 
 /// The shared part of the three: one window text and one backlog row per line.
@@ -96,7 +96,8 @@ class SpokenLine : public TextBase {
   FrameType frameType = FrameType::Normal;
 };
 
-class MessageCommand : public TextBase {
+// Named as the keywords are; the message window is `Adv::Message` throughout this file.
+class Message : public TextBase {
  public:
   void SetCommand(const Command& cmd) override {
     nameOrig = ArgNext(cmd);
@@ -110,8 +111,7 @@ class MessageCommand : public TextBase {
     name = prepared.name;
     const ScriptData* script = Script();
     bCloseWindow = !script || !script->IsSameChara("message", nameOrig);
-    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&MessageCommand::ExecAdvMessage),
-                       true);
+    co_await PlayLines(prepared.lines, name, static_cast<LineStep>(&Message::ExecAdvMessage), true);
   }
 
  private:
@@ -120,7 +120,7 @@ class MessageCommand : public TextBase {
       voice = co_await LoadVoice();
       if (main->IsCommandAbort()) co_return;
     }
-    main->Message->SetFrameType(FrameType::StageDirection, Message::SpriteKind::Center);
+    main->Message->SetFrameType(FrameType::StageDirection, Adv::Message::SpriteKind::Center);
     const bool bNextSelect = IsBeforeChoice(index, count);
     co_await OnHost(main->Message->PlayMessage(name, line,
                                                {this,
@@ -137,9 +137,9 @@ class MessageCommand : public TextBase {
   std::string text;
   bool bCloseWindow = true;
 };
-ADV_COMMAND("message", MessageCommand)
+ADV_COMMAND("message", Message)
 
-class TextCommand : public SpokenLine {
+class Text : public SpokenLine {
  public:
   void SetCommand(const Command& cmd) override {
     id = ArgNext(cmd);
@@ -207,7 +207,7 @@ class TextCommand : public SpokenLine {
   Shared<Data::Character::CharaData> charaData;
   bool bCloseWindow = true;
 };
-ADV_COMMAND("text", TextCommand)
+ADV_COMMAND("text", Text)
 
 class Text2character : public SpokenLine {
  public:
@@ -235,7 +235,7 @@ class Text2character : public SpokenLine {
       if (charaDatas[1]) co_await OnHost(characterManager->On(ids[1], charaDatas[1]));
     }
     if (voiceLoad) co_await voiceLoad;
-    main->Message->SetFrameType(frameType, Message::SpriteKind::Multi);
+    main->Message->SetFrameType(frameType, Adv::Message::SpriteKind::Multi);
     const bool bNextSelect = IsBeforeChoice(index, count);
     co_await main->Message->PlayMessage(name, line,
                                         {this,

@@ -59,6 +59,7 @@ Step ExecuteRow(Ref<Runner> runner, Command cmd, bool bOutside, bool bSetExecute
 template <class Runner>
 Step AwaitRow(Ref<Runner> runner, Coroutine row,
               bool (Runner::*stops)() const = &Runner::IsCommandAbort) {
+  // A row ended by an exception never clears the flag itself: the loop would wait on it for ever.
   while (runner && runner->bCommandExecuting && row.IsRunning()) {
     if (((*runner).*stops)()) {
       row.Stop();

@@ -25,9 +25,6 @@ using AssetBundles::AssetBundleError;
 
 /// Failures of one item that pass silently, a frame apart, before the player is told.
 constexpr int kSilentRetries = 10;
-/// An `exec_script` row inside a sub-script is counted no deeper than this: a script that names
-/// itself would otherwise be counted without end.
-constexpr int kMaxScriptDepth = 2;
 /// The failure dialog sits over the progress of a download the story waits for, whose tap blocker
 /// would otherwise keep the player from answering it.
 constexpr std::string_view kOverTheProgressLayer = "Loading";
@@ -236,26 +233,31 @@ Step AssetLoader::AssetDownloadLoop(Shared<ScriptData> walked) {
   walking.erase(name);
 }
 
-int AssetLoader::CountReady(const ScriptData& of, int depth) const {
+int AssetLoader::CountReady(const ScriptData& of, std::vector<const ScriptData*>& counting) const {
   const auto checked = CheckedProgress.find(of.name);
   if (checked == CheckedProgress.end()) return 0;
   if (!of.commands.empty() && checked->second == of.commands.back().id) {
     return std::numeric_limits<int>::max();
   }
+  counting.push_back(&of);
   int count = 0;
   for (int at = std::max(of.Progress, 0); at < of.CommandCount() && checked->second >= at; ++at) {
     const Command& row = of.commands[at];
-    const auto sub = row.commandName == "exec_script" && depth < kMaxScriptDepth
-                         ? subScripts.find(row.Arg(0))
-                         : subScripts.end();
-    const bool nested = sub != subScripts.end() && sub->second && sub->second.get() != &of;
-    count = SaturatingAdd(count, nested ? CountReady(*sub->second, depth + 1) : 1);
+    const auto sub =
+        row.commandName == "exec_script" ? subScripts.find(row.Arg(0)) : subScripts.end();
+    // A script being counted counts as one row where it is named again: a script that names
+    // itself would otherwise be counted without end.
+    const bool nested = sub != subScripts.end() && sub->second &&
+                        std::ranges::find(counting, sub->second.get()) == counting.end();
+    count = SaturatingAdd(count, nested ? CountReady(*sub->second, counting) : 1);
   }
+  counting.pop_back();
   return count;
 }
 
 int AssetLoader::GetDownloadProgressFromCurrent(const ScriptData& of) const {
-  return CountReady(of, 0);
+  std::vector<const ScriptData*> counting;
+  return CountReady(of, counting);
 }
 
 bool AssetLoader::IsBehind(const ScriptData& of) const {
@@ -263,10 +265,8 @@ bool AssetLoader::IsBehind(const ScriptData& of) const {
   return checked != CheckedProgress.end() && of.Progress >= checked->second;
 }
 
-// A finish request or a skip ends the wait too: a player who leaves a story that waits on a
-// download that keeps failing would otherwise stay held under its overlay.
 Step AssetLoader::WaitDownload(Shared<ScriptData> waited, Action<int> onWait) {
-  while (waited && !IsOwnerAborting()) {
+  while (waited) {
     const int count = GetDownloadProgressFromCurrent(*waited);
     if (count < 0) co_return;
     onWait(count);
@@ -329,7 +329,6 @@ StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
   if (!text) co_return nullptr;
   auto loaded = MakeShared<ScriptData>();
   FromJsonOverwrite(text->text, *loaded);
-  if (loaded->name.empty()) loaded->name = scenarioCode;
   co_return loaded;
 }
 

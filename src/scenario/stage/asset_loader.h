@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "scenario/script/script_data.h"
@@ -59,7 +60,7 @@ class AssetLoader : public Object {
                          std::map<std::string, Shared<ScriptData>> scripts);
   Step AssetDownloadLoop(Shared<ScriptData> walked);
   /// Waits while fewer than kReadyRows rows are ready ahead of the player, calling `onWait` with
-  /// the count each frame; a finish request or a skip ends it.
+  /// the count each frame.
   Step WaitDownload(Shared<ScriptData> waited, Action<int> onWait);
   /// Rows from the player's position whose assets are handled; the largest int once the walk of
   /// that script is complete.
@@ -97,12 +98,13 @@ class AssetLoader : public Object {
   bool IsOwnerAborting() const;
   /// Whether the server has it at all: a bundle that its list lacks is never retried.
   static bool IsListed(const AssetData& data);
-  int CountReady(const ScriptData& of, int depth) const;
+  int CountReady(const ScriptData& of, std::vector<const ScriptData*>& counting) const;
 
   std::deque<QueueData> queue;
   Shared<ScriptData> script;
   std::map<std::string, Shared<ScriptData>> subScripts;
-  /// Scripts whose walk runs: an `exec_script` row naming a script being walked is stepped over.
+  /// Scripts whose walk runs: an `exec_script` row naming a script being walked is stepped over,
+  /// or a script that names itself would be walked without end.
   std::set<std::string> walking;
   Weak<AdvCoroutineManager> host;
   Weak<Main> main;

@@ -106,6 +106,8 @@ Step Character::Out(bool bImmediate) {
   DestroyEffects();
   bIn = false;
   CharaData->isIn = false;
+  // The mouth stops as well as its step: left moving, it would talk with no line when the
+  // character comes back on.
   StopLipSync();
   EmotePlayerBase::TweenAlpha(emotePlayer, 0, bImmediate ? 0 : FadeTime, 0);
   if (!bImmediate) co_await Seconds(FadeTime);
@@ -149,10 +151,10 @@ void Character::AutoLipSynch(bool on) {
   if (lipSynchControl) lipSynchControl->autoLipSync = on;
 }
 
-void Character::StartLipSync(const std::string& voiceId) {
+void Character::StartLipSync(const std::string& voiceId, const Ref<BehaviourBase>& host) {
   coLipSync.Stop();
   AutoLipSynch(true);
-  coLipSync = StartCoroutine(LipSyncCheck(voiceId));
+  coLipSync = host->StartCoroutine(LipSyncCheck(voiceId));
 }
 
 Step Character::LipSyncCheck(std::string voiceId) {
@@ -180,6 +182,11 @@ void Character::StopLipSync() {
   coLipSync.Stop();
   AutoLipSynch(false);
   if (lipSynchControl) lipSynchControl->audioSource = nullptr;
+}
+
+Ref<BehaviourBase> CharacterManager::Host() {
+  if (stepHost) return stepHost;
+  return Ref<BehaviourBase>(this);
 }
 
 Ref<Character> CharacterManager::Get(const std::string& id) const {
@@ -218,9 +225,7 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   if (character && character->IsNeedload(data->charaNo, data->bodyId) && character->IsIn()) {
     co_await character->Out(false);
   }
-  // On the character's own object, as its lip sync: a skip that stops the row leaves the puppet
-  // loading to its end, not marked loaded with its data half read.
-  if (character) co_await character->StartCoroutine(character->Load(data->charaNo, data->bodyId));
+  if (character) co_await Host()->StartCoroutine(character->Load(data->charaNo, data->bodyId));
   if (!character) co_return;
   const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
   const float height = slot->rect().size().y;
@@ -321,7 +326,7 @@ void CharacterManager::SetEmoticon(const std::string& id, FeelingType feelingTyp
 }
 
 void CharacterManager::StartAutoLipSync(const std::string& id, const std::string& voiceId) {
-  if (const Ref<Character> character = Get(id)) character->StartLipSync(voiceId);
+  if (const Ref<Character> character = Get(id)) character->StartLipSync(voiceId, Host());
 }
 
 void CharacterManager::MessageFinished(const std::string& id) {

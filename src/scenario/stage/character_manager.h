@@ -38,9 +38,9 @@ class Character : public UIBase {
   void PlayMotion(const std::string& face, const std::string& gesture, const std::string& posture,
                   const std::string& arm);
   void SetColor(Color color);
-  /// Moves the mouth for one line: with the voice while it plays, and on its own until the line
-  /// has been typed out.
-  void StartLipSync(const std::string& voiceId);
+  /// Moves the mouth for one line, on `host`: with the voice while it plays, and on its own until
+  /// the line has been typed out.
+  void StartLipSync(const std::string& voiceId, const Ref<BehaviourBase>& host);
   void StopLipSync();
   void MessageFinished() { bMessageFinished = true; }
   void AutoLipSynch(bool on);
@@ -95,7 +95,12 @@ class CharacterManager : public BehaviourBase {
   /// The slot objects, by position.
   const std::vector<Ref<Transform>>& TransCharaPoses() const { return charaPoses; }
 
+  /// The play's step host: puppet loads and lip sync run on it and outlive the row that started
+  /// them. Outside a play the manager itself runs them.
+  Ref<BehaviourBase> stepHost;
+
  private:
+  Ref<BehaviourBase> Host();
   Ref<GameObject> emotePlayerPrefab;
   std::vector<Ref<Transform>> charaPoses;
   /// Keeps at most kCachedCharacters ids, the most recently entered first; evicts the oldest.

@@ -154,9 +154,7 @@ Step CardInfoModal::CloseProc() {
   closeBeginEvent();
   EventSystemInstance::SetEnabled(false);
   if (blur) blur->Close();
-  // Hidden under the tree (its way home), the dialog cannot play its out-clip, which would then
-  // never end and keep input off.
-  if (anim && gameObject()->activeInHierarchy()) co_await anim->Out();
+  if (anim) co_await anim->Out();
   if (self) closeEvent();
   // A dialog thrown away while it played out must not leave the screen deaf.
   EventSystemInstance::SetEnabled(true);

@@ -262,10 +262,9 @@ Step CardLUI::LoadStill(std::string cardCode, int imageNo) {
   std::vector<Kind> kinds;
   const auto& tables = Network::ResponseCache::Tables();
   for (const auto& entry : tables.master_collection.list) {
-    if (!entry || entry->card_id != cardId || entry->collection_type != kCollectionTypeMovieStill)
-      continue;
+    if (entry->card_id != cardId || entry->collection_type != kCollectionTypeMovieStill) continue;
     for (const auto& row : tables.master_movie_still.list) {
-      if (!row || row->collection_id != entry->collection_id) continue;
+      if (row->collection_id != entry->collection_id) continue;
       if (auto chosen = LoopOf(row->movie_still_type, imageNo); !chosen.empty())
         kinds = std::move(chosen);
     }

@@ -20,15 +20,24 @@ struct CardMovieDownload {
   OptionalRef<AssetBundles::WWW> www;
 };
 
-// Waits until the dialog is answered, with the overlay out of its way, and then puts the overlay
-// back as it was. The overlay lies above every dialog: left up, its tap blocker would keep the
-// finger from the buttons and the player could never answer.
-Step AnswerAboveOverlay(Ref<Modal::ModalCommon> dialog) {
-  const bool wasShown = LoadingManager::IsViewSimpleLoading();
-  const bool wasCounting = LoadingManager::IsProgress();
+// The overlay as it was before a dialog put it aside.
+struct OverlayAside {
+  bool wasShown = false;
+  bool wasCounting = false;
+};
+
+// Hides the overlay before a dialog opens. The overlay lies above every dialog: left up, its tap
+// blocker would keep the finger from the buttons and the player could never answer.
+OverlayAside PutOverlayAside() {
+  const OverlayAside aside{LoadingManager::IsViewSimpleLoading(), LoadingManager::IsProgress()};
   LoadingManager::SetSimpleLoading(false);
+  return aside;
+}
+
+// Waits until the dialog is answered, then puts the overlay back as it was.
+Step AwaitAnswer(Ref<Modal::ModalCommon> dialog, OverlayAside aside) {
   co_await While([&] { return static_cast<bool>(dialog); });
-  LoadingManager::SetSimpleLoading(wasShown, false, true, wasCounting);
+  LoadingManager::SetSimpleLoading(aside.wasShown, false, true, aside.wasCounting);
 }
 
 }  // namespace
@@ -68,9 +77,11 @@ Step CardMovieLoader::_Load(PrepareProcess prepareProc, std::string path, bool b
 }
 
 Step CardMovieLoader::ShowFailed() {
-  co_await AnswerAboveOverlay(
+  const OverlayAside aside = PutOverlayAside();
+  const Ref<Modal::ModalCommon> dialog =
       ModalManager::Open1Button(Modal::Size::S, "", LocalizeManager::Get("MOVIE_FAILED_TEXT"),
-                                LocalizeManager::Get("MOVIE_FAILED_BUTTON"), nullptr));
+                                LocalizeManager::Get("MOVIE_FAILED_BUTTON"), nullptr);
+  co_await AwaitAnswer(dialog, aside);
 }
 
 Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path, bool bStreaming,
@@ -106,12 +117,14 @@ Step CardMovieLoader::PrepareMovie(PrepareProcess prepareProc, std::string path,
     co_return;
   }
   bool retry = false;
-  co_await AnswerAboveOverlay(ModalManager::Open2Button(
+  const OverlayAside aside = PutOverlayAside();
+  const Ref<Modal::ModalCommon> dialog = ModalManager::Open2Button(
       Modal::Size::S, "",
       LocalizeManager::Get(status == MovieStatus::TimeOut ? "MOVIE_TIMEOUT_TEXT"
                                                           : "MOVIE_ERROR_TEXT"),
       LocalizeManager::Get("MOVIE_TIMEOUT_SKIP_BUTTON"), {kNoOwner, [&retry] { retry = false; }},
-      LocalizeManager::Get("MOVIE_TIMEOUT_RETRY_BUTTON"), {kNoOwner, [&retry] { retry = true; }}));
+      LocalizeManager::Get("MOVIE_TIMEOUT_RETRY_BUTTON"), {kNoOwner, [&retry] { retry = true; }});
+  co_await AwaitAnswer(dialog, aside);
   onRetry(retry, !retry);
 }
 
@@ -129,11 +142,13 @@ StepOf<std::optional<AssetBundleError>> CardMovieLoader::Download(std::string ur
 }
 
 Step CardMovieLoader::ShowDownloadFailed(AssetBundleError error) {
-  co_await AnswerAboveOverlay(ModalManager::Open1ButtonM(
+  const OverlayAside aside = PutOverlayAside();
+  const Ref<Modal::ModalCommon> dialog = ModalManager::Open1ButtonM(
       LocalizeManager::Get("NETWORK_00001"),
       LocalizeManager::Get(error == AssetBundleError::FileSaveFailed ? "NETWORK_00002"
                                                                      : "NETWORK_00003"),
-      LocalizeManager::Get("NETWORK_00004"), nullptr));
+      LocalizeManager::Get("NETWORK_00004"), nullptr);
+  co_await AwaitAnswer(dialog, aside);
 }
 
 }  // namespace TAVRO::Common::Card

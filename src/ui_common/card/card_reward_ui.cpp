@@ -65,7 +65,7 @@ void CardRewardUI::AddTreeRewards(const Network::Response::MasterCard& card) {
   for (const auto& [treeType, iconType] : treeRewardTypeToRewardIconType()) {
     bool granted = false;
     for (const auto& reward : card.tree_reward)
-      granted = granted || (reward && reward->type == ToInt(treeType));
+      granted = granted || reward->type == ToInt(treeType);
     if (granted) AddItem(iconType);
   }
 }

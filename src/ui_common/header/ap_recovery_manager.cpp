@@ -23,11 +23,12 @@ struct ApRules {
   int interval = 0;  // Seconds per point.
 };
 
-// What the cached home data says, when it says enough to regenerate. An interval of 0 or none
-// would never end a wait, so it means no regeneration.
+// What the cached home data says, when it says enough to regenerate. An interval of 0 or less
+// means no regeneration: the frame's catching up would never use up the elapsed time, and without
+// an AP item to raise it would never reach the cap either, so the frame would not end.
 std::optional<ApRules> CurrentRules() {
   const auto home = ResponseCache::Get<InfoGetHomeData>();
-  if (!home || !home->user || home->user->list.empty() || !home->user->list[0]) return {};
+  if (!home || !home->user || home->user->list.empty()) return {};
   if (!home->server_setting) return {};
   const auto setting =
       Data::FindFirst(home->server_setting->list, &Network::Response::ServerSetting::List::id,

@@ -2,16 +2,15 @@
 
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/movie/movie_download.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/tap_effect_manager.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/assets/resources.h"
-#include "engine/http/web_request.h"
 #include "engine/render/screen.h"
 #include "engine/video/sub_rip.h"
-#include "net/server_config.h"
 #include "platform/identity/kov_plugin.h"
 #include "platform/share/share.h"
 #include "ui_common/loading/loading_manager.h"
@@ -233,30 +232,21 @@ Step FullScreenViewMediaController::ShowFailure() {
 
 StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::PrepareMovie(
     bool bStreaming, std::string path, std::string cookie) {
-  // A copy from an earlier download that will not play is damaged; one fetched now is the server's.
-  std::string cachedCopy;
   if (!bStreaming && path.starts_with("http") && !OrbisUtil::Pf::KovPlugin::IsOverAndroidQ()) {
     const std::string local = OrbisUtil::LocalConfig::GetLocalPath(path);
-    cachedCopy = local;
     if (MoviePlayer::IsNeedDownload(path, local)) {
-      cachedCopy.clear();
-      const std::optional<AssetBundles::AssetBundleError> failure =
-          co_await DownloadToCache(path, local);
-      if (failure) {
-        co_await ShowDownloadFailure(*failure);
+      const AssetBundles::AssetBundleError failure =
+          co_await OrbisUtil::MovieDownload::Fetch(path, local);
+      if (failure != AssetBundles::AssetBundleError::None) {
+        co_await ShowDownloadFailure(failure);
         co_return Prepared{.retry = true};
       }
-      MoviePlayer::WriteHash(path, local);
     }
     moviePlayer->OriginUrl = path;
     path = local;
   }
   if (!path.empty()) co_await moviePlayer->Prepare(path, cookie);
   if (moviePlayer->Status == MoviePlayer::MovieStatus::FinishPrepare) co_return Prepared{};
-  if (moviePlayer->Status == MoviePlayer::MovieStatus::ErrorVideo && !cachedCopy.empty()) {
-    MoviePlayer::DropDamagedCopy(cachedCopy);
-    co_return Prepared{.retry = true};
-  }
 
   // The dialog would sit under the overlay's tap blocker.
   LoadingManager::SetSimpleLoading(false);
@@ -271,21 +261,6 @@ StepOf<FullScreenViewMediaController::Prepared> FullScreenViewMediaController::P
   co_await While([&] { return static_cast<bool>(dialog); });
   BackButtonManager::LoadIgnore(false);
   co_return Prepared{.retry = retry, .skip = !retry};
-}
-
-StepOf<std::optional<AssetBundles::AssetBundleError>>
-FullScreenViewMediaController::DownloadToCache(std::string url, std::string local) {
-  const auto request = WebRequest::Get(url + "?_v=" + Network::ServerConfig::Version());
-  request->Send();
-  co_await Until([&] { return request->isDone(); });
-  if (request->result() != WebRequest::Result::Success)
-    co_return AssetBundles::AssetBundleError::DownloadFailed;
-  try {
-    WriteFile(local, request->data());
-  } catch (const FileError&) {
-    co_return AssetBundles::AssetBundleError::FileSaveFailed;
-  }
-  co_return std::nullopt;
 }
 
 // The only way on is to try again, so the back key may close the viewer while it waits.

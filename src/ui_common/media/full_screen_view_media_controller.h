@@ -94,8 +94,6 @@ class FullScreenViewMediaController : public UIBase {
                          std::optional<SideloadSubtitle> subtitle);
   StepOf<Prepared> PrepareMovie(bool bStreaming, std::string path, std::string cookie);
   /// Nothing when the file is in the cache.
-  StepOf<std::optional<AssetBundles::AssetBundleError>> DownloadToCache(std::string url,
-                                                                        std::string local);
   Step ShowDownloadFailure(AssetBundles::AssetBundleError failure);
   void StartInAnimation();
   Step StartPlaying(bool bSkipModalByTap, bool bDestroyByTap);

@@ -21,7 +21,7 @@ struct CacheClearState {
 };
 
 // The texts stay, so that the title can still speak while it downloads again.
-const std::vector<std::string> kKeptBundles = {"localize/"};
+const std::vector<std::string> kKeptBundles = {"localize/*"};
 
 }  // namespace
 

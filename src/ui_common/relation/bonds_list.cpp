@@ -30,6 +30,7 @@ void BondsListItem::Init(Shared<Data::CharaData> data) {
   if (!charaData) return;
   if (const auto master = charaData->MasterCharacter()) {
     SetText(textName, master->title);
+    // A failed load calls back with nothing: no icon has arrived, so the placeholder stays.
     OrbisUtil::GeneralImageManager::Load(master->SnsIconPath(), {this, [this](Ref<Texture> icon) {
                                                                    if (!icon) return;
                                                                    SetTexture(imageIcon, icon);

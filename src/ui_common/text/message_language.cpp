@@ -47,7 +47,8 @@ LanguageId MessageUtility::GetLanguageInText(std::string_view text) {
 }
 
 std::string MessageUtility::SplitByLanguage(std::string_view text) {
-  return SplitByLanguage(text, GetLanguageInText(text));
+  std::string part = SplitByLanguage(text, PlayerLanguage());
+  return part.empty() ? SplitByLanguage(text, LanguageId::English) : part;
 }
 
 bool MessageUtility::IsKanjiAndHangeul(std::string_view text) {

@@ -133,7 +133,7 @@ std::string MessageUtility::GetEllipsis(std::string message, const Ref<Text>& te
     if (std::ssize(lines) <= lineCount || kept.display.empty())
       return ToUtf8(RevertFullText(parsed, lines));
     // From the start of the first line that does not fit.
-    if (first && lineCount >= 0 && lineCount < std::ssize(lines)) {
+    if (first) {
       kept.display.resize(std::min<size_t>(lines[lineCount].start + 1, kept.display.size()));
     }
     DropLastCharacter(kept.display, shaped);

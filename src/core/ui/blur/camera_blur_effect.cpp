@@ -62,9 +62,9 @@ void CameraBlurEffect::SetAllEnabled(bool enabled) {
 void CameraBlurEffect::Awake() { Global<LiveBlurEffects>().effects.emplace_back(this); }
 
 void CameraBlurEffect::OnDestroy() {
-  std::erase_if(Global<LiveBlurEffects>().effects, [this](const Weak<CameraBlurEffect>& effect) {
-    return !effect || effect.object() == this;
-  });
+  // By its address: being destroyed, this one reads as gone already.
+  std::erase_if(Global<LiveBlurEffects>().effects,
+                [this](const Weak<CameraBlurEffect>& effect) { return effect.object() == this; });
 }
 
 void CameraBlurEffect::AddRenderPasses(PostChain& chain) {

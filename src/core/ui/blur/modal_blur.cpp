@@ -2,7 +2,6 @@
 
 #include "core/behaviour/game_object_extension.h"
 #include "core/behaviour/layer.h"
-#include "core/scene/restart.h"
 #include "core/ui/blur/camera_blur.h"
 #include "core/ui/blur/camera_blur_effect.h"
 #include "core/ui/canvas_extension.h"
@@ -83,9 +82,6 @@ Ref<CameraBlur> SceneBlur() { return CameraBlur::Instance(); }
 }  // namespace
 
 COMPONENT(ModalBlur)
-// A restart destroys the dialogs without closing them one by one: kept, their count would never
-// come back to nothing, and the blur of the next dialog would stay after it had closed.
-RESET_ON_RESTART(Modal, &ModalBlur::ResetList)
 
 void ModalBlur::ResetList() {
   Dialogs().counter = 0;

@@ -40,6 +40,8 @@ void Controller::Init(const Info& info) {
     shown.push_back(data);
     if (buttons.size() > maxSelectNum) break;
   }
+  // A block that needs every answer needs only those shown: one left off the screen could never
+  // be taken, and the block would come back for ever.
   manager->SetShown(shown);
 }
 

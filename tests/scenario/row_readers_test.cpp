@@ -1,0 +1,45 @@
+// How a story row's arguments read as numbers and flags: what reads, and what gives the default.
+#include <gtest/gtest.h>
+
+#include "scenario/script/arg_reader.h"
+
+namespace {
+
+using TAVRO::Adv::Command;
+
+struct RowReader : TAVRO::Adv::ArgReader {
+  using ArgReader::ArgNext;
+  using ArgReader::ArgNextBool;
+  using ArgReader::ArgNextFloat;
+  using ArgReader::ArgNextInt;
+};
+
+constexpr int kDefault = 99;
+
+TEST(RowReadersTest, AnIntegerTakesOneSignAndBlanksAroundIt) {
+  const std::pair<const char*, int> cases[] = {
+      {"12", 12},        {" -7 ", -7},      {"+5", 5},         {"+-5", kDefault}, {"-+5", kDefault},
+      {"++5", kDefault}, {"1.5", kDefault}, {"abc", kDefault}, {"", kDefault},    {"+", kDefault}};
+  for (const auto& [arg, expected] : cases) {
+    const Command row{.args = {arg}};
+    EXPECT_EQ(RowReader().ArgNextInt(row, kDefault), expected) << '"' << arg << '"';
+  }
+  const Command fraction{.args = {"+-0.5", "+0.5"}};
+  RowReader reader;
+  EXPECT_EQ(reader.ArgNextFloat(fraction, 9), 9);
+  EXPECT_EQ(reader.ArgNextFloat(fraction, 9), 0.5f);
+}
+
+TEST(RowReadersTest, AnUnreadableArgumentIsStillUsedUpAndSevenReadsUseThemAll) {
+  const Command row{.args = {"x", "7", " TRUE ", "1", "a", "b", "c"}};
+  RowReader reader;
+  EXPECT_EQ(reader.ArgNextInt(row, kDefault), kDefault);
+  EXPECT_EQ(reader.ArgNextInt(row, kDefault), 7);
+  EXPECT_TRUE(reader.ArgNextBool(row, false));
+  EXPECT_FALSE(reader.ArgNextBool(row, false));
+  for (int rest = 0; rest < 3; ++rest) reader.ArgNext(row);
+  EXPECT_EQ(reader.ArgNext(row, "none"), "none");
+  EXPECT_EQ(reader.ArgNextInt(row, kDefault), kDefault);
+}
+
+}  // namespace
