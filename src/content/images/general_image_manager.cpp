@@ -62,8 +62,8 @@ std::optional<std::string> ReadAndDecipher(const Path& file) {
   }
 }
 
-/// A cache file's picture. Decoded on the worker that read it: decoded on the frame thread, each
-/// banner of the gacha's or the shop's list held the app's opening for 9 to 14 ms.
+/// A cached picture, decoded on the worker that read it: decoded on the frame thread, each banner
+/// of the gacha's or the shop's list held the app's opening for 9 to 14 ms.
 struct CachedPicture {
   /// Whether the file was there to read.
   bool found = false;
@@ -75,21 +75,6 @@ CachedPicture ReadAndDecode(const Path& file) {
   const std::optional<std::string> bytes = ReadAndDecipher(file);
   if (!bytes) return {};
   return {true, Bitmap::Decode(*bytes)};
-}
-
-/// A downloaded picture, decoded off the frame thread, and whether it was stored. A body that is no
-/// picture is not stored: written with its sidecar, it would count as current and show nothing on
-/// every later look.
-struct DownloadedPicture {
-  std::optional<Bitmap> bitmap;
-  bool written = false;
-};
-
-DownloadedPicture DecodeAndStore(const Path& file, const Path& sidecar, const std::string& bytes,
-                                 const std::string& hash) {
-  DownloadedPicture picture{Bitmap::Decode(bytes)};
-  if (picture.bitmap) picture.written = WriteCacheFile(file, sidecar, bytes, hash);
-  return picture;
 }
 
 void RemoveSidecar(const Path& sidecar) {
@@ -273,28 +258,25 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
     OnError(entry, AssetBundleError::DownloadFailed);
     co_return nullptr;
   }
-  const Path file = CacheFileOf(entry->filePath);
-  const Path sidecar = SidecarOf(entry->filePath);
-  const std::string hash = AssetList::GetHash(AssetListKeyOf(entry->filePath));
-  if (entry->loadType == LoadType::DownloadOnly) {
-    const bool written = co_await InBackground([file, sidecar, bytes = www->TakeData(), hash] {
-      return WriteCacheFile(file, sidecar, bytes, hash);
-    });
-    if (!written) OnError(entry, AssetBundleError::FileSaveFailed);
-    co_return nullptr;
+  const std::string bytes = www->TakeData();
+  Ref<Texture> texture;
+  if (entry->loadType != LoadType::DownloadOnly) {
+    texture = Texture::Decode(bytes);
+    if (!texture) {
+      // Neither kept nor stored: kept, a body that is no picture would answer every later look at
+      // this path from memory with nothing until its tag is cleared; stored with its sidecar, it
+      // would count as current.
+      OnError(entry, AssetBundleError::DownloadFailed);
+      co_return nullptr;
+    }
+    Remember(entry, texture);
   }
-  DownloadedPicture picture = co_await InBackground([file, sidecar, bytes = www->TakeData(), hash] {
-    return DecodeAndStore(file, sidecar, bytes, hash);
-  });
-  if (!picture.bitmap) {
-    // Not kept either: kept, a body that is no picture would answer every later look at this path
-    // from memory with nothing until its tag is cleared.
-    OnError(entry, AssetBundleError::DownloadFailed);
-    co_return nullptr;
-  }
-  const Ref<Texture> texture = New<Texture>(std::move(*picture.bitmap));
-  Remember(entry, texture);
-  if (!picture.written) OnError(entry, AssetBundleError::FileSaveFailed);
+  const bool written = co_await InBackground(
+      [file = CacheFileOf(entry->filePath), sidecar = SidecarOf(entry->filePath), bytes,
+       hash = AssetList::GetHash(AssetListKeyOf(entry->filePath))] {
+        return WriteCacheFile(file, sidecar, bytes, hash);
+      });
+  if (!written) OnError(entry, AssetBundleError::FileSaveFailed);
   co_return texture;
 }
 
