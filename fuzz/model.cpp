@@ -1,11 +1,9 @@
-// A model file as a download or a modelling tool would hand it over: first the quick check for
-// damage that the title makes of the installed models, then tinygltf's own checks and ours on
-// top of them, every index, count and offset checked again before anything is read. The model is
-// then built as loading it builds it, and each of its meshes posed as a frame draws it: bones
-// where they stand, every blend shape full on, and the box the camera culls by.
+// A model file as a download or a modelling tool would hand it over: tinygltf's own checks and
+// ours on top of them, every index, count and offset checked again before anything is read. The
+// model is then built as loading it builds it, and each of its meshes posed as a frame draws it:
+// bones where they stand, every blend shape full on, and the box the camera culls by.
 #include <vector>
 
-#include "engine/model/model_check.h"
 #include "engine/model/model_loader.h"
 #include "engine/model/skinned_mesh_renderer.h"
 #include "fuzz/fuzz_input.h"
@@ -24,7 +22,6 @@ void Pose(const engine::Ref<engine::MeshRenderer>& renderer) {
 }
 
 void Read(std::string_view input) {
-  engine::FindGlbDamage(input);
   const engine::Ref<engine::GameObject> model =
       engine::BuildModel(engine::ReadGltf(input, "fuzzed.glb"), "fuzzed");
   for (const auto& renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true))

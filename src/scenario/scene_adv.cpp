@@ -4,7 +4,6 @@
 #include "content/images/general_image_manager.h"
 #include "content/still/still_util.h"
 #include "core/input/back_button_manager.h"
-#include "core/input/event_system_instance.h"
 #include "core/notice/notice_wid_manager.h"
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
@@ -16,7 +15,6 @@
 #include "scenario/stage/bg_manager.h"
 #include "scenario/stage/character_manager.h"
 #include "scenario/stage/title_view.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::Adv {
 namespace {
@@ -76,14 +74,9 @@ Step SceneAdv::Run() {
   }
   TAVRO::Data::ScenarioSaveDataManager::Clear();
   if (!setting) co_return;
+  // Without a next scene the story scene stays: a scene jump of the story loads its own.
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
-  } else {
-    // No scene comes to take the closing cover away: left, the wipe, the overlay and the input
-    // switched off would hold the player on a covered screen for good.
-    Common::Loading::LoadingManager::SetSimpleLoading(false);
-    EventSystemInstance::SetEnabled(true);
-    if (const Ref<Transform> wipe = transUIRoot->Find("BgSwitch")) Destroy(wipe->gameObject());
   }
   if (Setting() == setting) Setting() = nullptr;
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <optional>
 
+#include "content/sound/se_player.h"
 #include "data/cards/card_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "tests/support/game_test.h"
@@ -125,6 +127,27 @@ TEST_F(CardInfoModalTest, ALaterInitKeepsTheCallbacksOfTheFirst) {
   driver.Tap("Modal_CardInfo/Close");
   driver.WaitUntil([&] { return !dialog; }, "the dialog to go");
   EXPECT_EQ(said, (std::vector<std::string>{"closing", "closed"}));
+}
+
+// The closing begins before the Cancel sound plays, so that what the caller does as it begins
+// comes first.
+TEST_F(CardInfoModalTest, ClosingBeginsBeforeTheCancelSound) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  const auto card =
+      CardDataManager::GetCharaCardByCardID(CardDataManager::chara().front()->row().card_id);
+  std::optional<bool> soundedAtBegin;
+  const Ref<CardInfoModal> dialog = CardInfoModal::Open();
+  dialog->Init(card, nullptr, {kNoOwner, [&soundedAtBegin] {
+                                 soundedAtBegin = SePlayer::IsPlaying(SeId::Cancel);
+                               }});
+  driver.WaitFor("Modal_CardInfo/Close");
+  driver.Seconds(0.6f);
+  ASSERT_FALSE(SePlayer::IsPlaying(SeId::Cancel));
+  driver.Tap("Modal_CardInfo/Close");
+  ASSERT_TRUE(soundedAtBegin.has_value());
+  EXPECT_FALSE(*soundedAtBegin);
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Cancel));
 }
 
 // During the first run's lesson on the team editor, a memory card's details do not close by the

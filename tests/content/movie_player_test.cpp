@@ -176,13 +176,17 @@ TEST_F(MoviePlayerTest, TheCacheNamesFilesByTheirUrl) {
   EXPECT_FALSE(LocalConfig::GetLocalPath("http://host/movie/a").ends_with("."));
 }
 
-TEST_F(MoviePlayerTest, TheCacheFolderFollowsTheDataFolder) {
+// Made once per run of the game; a new run over another data folder makes it there.
+TEST_F(MoviePlayerTest, TheCacheFolderIsMadeOncePerRun) {
   const std::string first = LocalConfig::MovieSavePath();
   EXPECT_TRUE(first.starts_with(dataDir().string()));
   const engine::Path other = dataDir() / "other";
   engine::SetDataDir(other);
+  EXPECT_EQ(LocalConfig::MovieSavePath(), first);
+  Relaunch();
+  engine::SetDataDir(other);
   EXPECT_TRUE(LocalConfig::GetLocalPath("http://host/movie/a.mp4").starts_with(other.string()));
-  engine::SetDataDir(dataDir());
+  Relaunch();
   EXPECT_EQ(LocalConfig::MovieSavePath(), first);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "net/server_config.h"
-#include "platform/analytics/event_manager.h"
 #include "platform/analytics/log_file.h"
 #include "tests/support/game_test.h"
 
@@ -92,11 +91,9 @@ TEST_F(ShareTest, ASecondMovieShareCancelsTheFirstsDownload) {
   TakeErrors();
 }
 
-TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheContentVersionChanges) {
+TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilTheContentVersionChanges) {
   using TAVRO::Network::ServerConfig;
   LogIn();
-  Run(TAVRO::Util::Ad::Event::Manager::Init());  // The crash log, which the game opens at its
-                                                 // start.
   Stage();
   constexpr std::string_view kStill = "movie/c016/MovieStillCard_c016_1.mp4";
   const std::string url = ServerConfig::AssetUrl() + std::string(kStill);
@@ -109,19 +106,15 @@ TEST_F(ShareTest, AMovieFetchedOnceIsSharedFromTheCacheUntilItIsDamagedOrTheCont
   share();
   EXPECT_EQ(server.Count(kStill), 1) << "the second share takes the kept copy";
   EXPECT_EQ(server.received(kStill).front().query, "?_v=" + ServerConfig::Version());
-  const Path kept = OrbisUtil::LocalConfig::GetLocalPath(url);
-  const std::string whole = ReadFile(kept).value_or("");
-  WriteFile(kept, whole.substr(0, whole.size() / 2));
-  share();
-  EXPECT_EQ(server.Count(kStill), 2) << "a damaged copy is fetched again";
-  EXPECT_EQ(ReadFile(kept), whole);
-  EXPECT_THAT(ReadFile(TAVRO::Util::LogFile::PathOf("crash.log")).value_or(""),
-              ::testing::HasSubstr(kept.string() + " no longer matches its download"));
   const std::string version = ServerConfig::Version();
   ServerConfig::SetVersion(version + "-next");
   share();
-  EXPECT_EQ(server.Count(kStill), 3) << "new content is fetched anew";
+  EXPECT_EQ(server.Count(kStill), 2) << "new content is fetched anew";
   ServerConfig::SetVersion(version);
+  share();
+  EXPECT_EQ(server.Count(kStill), 3) << "the copy is of the newer version";
+  EXPECT_EQ(ReadFile(Share::LastShared()),
+            ReadFile(OrbisUtil::LocalConfig::GetLocalPath(url)).value_or(""));
   WaitForNetwork();
   EXPECT_EQ(server.Count("user/share"), 4);
 }

@@ -45,8 +45,9 @@ TEST_F(StoryTest, TheBackgroundChangesBehindTheWipeAndTheStoryClosesUnderIt) {
   // Over the window and the menu from the first frame of its slide, not only once it covers.
   EXPECT_EQ(GameObject::Find("BgSwitch")->layer, kModalLayer);
   WaitForEnd(setting);
-  driver.Frames(2);
-  EXPECT_FALSE(IsWiping());
+  // Frozen over the last picture, it covers the story scene until the next scene is loaded.
+  driver.Seconds(1);
+  EXPECT_TRUE(IsWiping());
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST_F(StoryTest, TheWalkDownloadsWhatALaterRowNeedsWhileThePlayerReads) {
 }
 
 // A download that keeps failing asks the player after ten silent tries, and asks again for as
-// long as the story wants it; leaving the story gives it up, and nothing is left on the screen.
+// long as the story wants it; leaving the story gives it up, and no dialog comes back over the
+// story's closing cover, which stays for the next scene to take away.
 TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   server.Fail("Android/still/", Fault::Http500(), TestServer::kAlways);
   const auto setting = Play("main_01_02");
@@ -32,12 +33,12 @@ TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   for (const char* key : {"NETWORK_00001", "NETWORK_00003", "NETWORK_00004"})
     driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get(key)));
   Shot("story_download_failed");
-  setting->IsFinishRequest = true;
   driver.Tap("Positive");
+  setting->IsFinishRequest = true;
   WaitForEnd(setting);
   driver.Frames(30);
   EXPECT_FALSE(IsDialogOpen());
-  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimpleLoading());
+  EXPECT_TRUE(GameObject::Find("BgSwitch"));
   EXPECT_FALSE(AssetBundles::Manager::IsExistFile(kLateStill));
 }
 

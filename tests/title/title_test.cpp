@@ -638,32 +638,6 @@ TEST_F(TakeoverTest, WrongPasswordShowsTheFailureAndKeepsTheAccount) {
   EXPECT_EQ(TAVRO::Network::NetworkManager::PlayerId(), secondPlayer);
 }
 
-// Damaged as a player's disk would leave them: cut short, zeroed, and overwritten.
-TEST_F(TitleTest, DamagedInstalledModelsAreNamedBeforeTheTitleAndTheRestPass) {
-  const Path installed = dataDir() / "installed";
-  const std::string stage =
-      *ReadFile(*Resources::FindFile("Battle/Stage/Mesh/test_stage0002", ".glb"));
-  WriteFile(installed / "Battle/Stage/Mesh/test_stage0001.glb", stage.substr(0, stage.size() / 2));
-  WriteFile(installed / "Battle/Stage/Mesh/test_stage0003.glb", std::string(stage.size(), '\0'));
-  std::string garbage = stage;
-  std::fill(garbage.begin() + 20, garbage.begin() + 60, '#');
-  WriteFile(installed / "Models/Room/Mesh/room_0001.glb", garbage);
-  Resources::AddFolder(installed);
-  Launch(SampleAccount::Veteran());
-  const std::string go = LocalizeManager::Get("TITLE_MODEL_DAMAGED_GO_ON");
-  driver.WaitFor(ByText(go));
-  std::string said;
-  for (const Ref<Text>& text : GameObject::Find("Modal_Common_M")->GetComponentsInChildren<Text>())
-    said += text->text;
-  for (const char* name : {"test_stage0001.glb", "test_stage0003.glb", "room_0001.glb"})
-    EXPECT_THAT(said, ::testing::HasSubstr(name));
-  EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("test_stage0002.glb")));
-  driver.Seconds(0.5f);
-  Shot("title_model_damaged");
-  driver.Tap(ByText(go));
-  WaitForTitle();
-}
-
 TEST_F(TitleTest, TheSavedLanguageShapesTheLettersFromTheFirstScreen) {
   TAVRO::Data::SaveData::Instance().userData.SetLanguageId(
       TAVRO::Network::LanguageId::ChineseTraditional);

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "chat_phone/friends/friend_utility.h"
 #include "chat_phone/friends/list/friend_list_view_controller.h"
-#include "core/scene/restart.h"
 #include "data/save/save_data.h"
 #include "data/service/user_manager.h"
 
 namespace TAVRO::Phone::FriendList {
-
-RESET_ON_RESTART(FriendStatus, [] {
-  FriendListSetting::Dispose();
-  Friend::Utility::TransModalParent() = nullptr;
-})
 
 void FriendListSetting::UpdateHeaderFriendNum(const Network::Response::Friend* record) {
   const Action<int, int>& update = OnUpdateHeaderFriendNum();

@@ -304,8 +304,6 @@ void Manager::DeleteFiles(const ThreadArgs& args) {
 }
 
 RESET_ON_RESTART(BundleCrashlyticsLog, [] { Manager::IsEnableCrashlyticsLog = false; })
-RESET_ON_RESTART(Bundles, [] {
-  if (Manager::IsExistInstance()) Manager::UnloadAssetAll(false);
-})
+RESET_ON_RESTART(Bundles, [] { Manager::UnloadAssetAll(false); })
 
 }  // namespace AssetBundles

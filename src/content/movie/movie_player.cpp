@@ -7,6 +7,7 @@
 #include "core/crypt/base64.h"
 #include "core/crypt/md5.h"
 #include "core/scene/scene_manager.h"
+#include "engine/base/global.h"
 #include "engine/base/settings.h"
 #include "engine/http/url.h"
 #include "engine/step/background.h"
@@ -19,6 +20,11 @@ namespace {
 using Crashlytics = TAVRO::Util::Ad::Event::Manager;
 using TAVRO::Network::ServerConfig;
 
+// Made on first use and dropped with the rest of the process's state.
+struct MovieCacheFolder {
+  std::string path;
+};
+
 // The content server's own host, the only one that gets the stream's secrets.
 bool IsTrustedHost(const std::string& url) {
   const std::string host = engine::UrlHost(url);
@@ -28,15 +34,8 @@ bool IsTrustedHost(const std::string& url) {
 }  // namespace
 
 std::string LocalConfig::MovieSavePath() {
-  static Path madeIn;
-  static std::string folder;
-  // Made once, and again only when the game moves to another data folder: kept past that, the
-  // cache would read and fill the last account's movies. Asked on the main thread alone.
-  const Path data = engine::DataDir();
-  if (folder.empty() || data != madeIn) {
-    madeIn = data;
-    folder = (data / Crypt::MD5::Hash("movie")).string() + "/";
-  }
+  std::string& folder = engine::Global<MovieCacheFolder>().path;
+  if (folder.empty()) folder = (engine::DataDir() / Crypt::MD5::Hash("movie")).string() + "/";
   return folder;
 }
 

@@ -3,7 +3,6 @@
 #include "content/bundles/www.h"
 #include "content/localize/localize_manager.h"
 #include "content/movie/movie_player.h"
-#include "core/crypt/md5.h"
 #include "data/service/server_setting_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -37,51 +36,6 @@ struct ShareState {
 ShareState& State() { return Global<ShareState>(); }
 
 Path SharedFolder() { return engine::DataDir() / "shared"; }
-
-/// A fetched movie is current while its sidecar holds this: the digest of its address and the
-/// content version it was fetched under.
-std::string MovieVersionKey(const std::string& url) {
-  return Crypt::MD5::Hash(url + TAVRO::Network::ServerConfig::Version());
-}
-
-Path VersionSidecarOf(const Path& movie) { return movie.string() + ".version"; }
-
-/// What the sidecar holds beside the version key: a digest of the movie as it was saved, so that a
-/// copy damaged since is told from a current one.
-std::string SidecarOf(const std::string& key, const std::string& movie) {
-  return key + "\n" + Crypt::MD5::Hash(movie);
-}
-
-/// A copy fetched under this version that no longer matches its digest is damaged: it is dropped,
-/// said in the crash log, and fetched again, as a damaged cached picture is.
-bool IsMovieCurrent(const Path& movie, const std::string& key) {
-  const std::optional<std::string> sidecar = ReadFile(VersionSidecarOf(movie));
-  const std::optional<std::string> data = sidecar ? ReadFile(movie) : std::nullopt;
-  if (!data) return false;
-  if (*sidecar == SidecarOf(key, *data)) return true;
-  if (sidecar->starts_with(key + "\n")) {
-    TAVRO::Util::Ad::Event::Manager::CrashlyticsLog(fmt::format(
-        "[Share.ShareMovie] the cached movie {} no longer matches its download: fetched again",
-        movie.string()));
-    std::error_code ignored;
-    std::filesystem::remove(VersionSidecarOf(movie), ignored);
-    std::filesystem::remove(movie, ignored);
-  }
-  return false;
-}
-
-/// Marks a movie that has just been fetched as current: its sidecar holds the version key and the
-/// digest of the bytes stored.
-AssetBundleError MarkMovieCurrent(const Path& movie, const std::string& key) {
-  try {
-    const std::optional<std::string> data = ReadFile(movie);
-    if (!data) return AssetBundleError::FileSaveFailed;
-    WriteFile(VersionSidecarOf(movie), SidecarOf(key, *data));
-  } catch (const FileError&) {
-    return AssetBundleError::FileSaveFailed;
-  }
-  return AssetBundleError::None;
-}
 
 // The camera's view in the capture, in half-heights of world units.
 constexpr float kCaptureHalfHeight = 1;
@@ -194,33 +148,19 @@ Step Share::ShareTexture(Ref<GameObject> target, Ref<engine::Camera> camera, std
 Step Share::ShareMovie(std::string path, std::string text, Action<AssetBundleError> onError) {
   Path localPath = path;
   if (path.starts_with("http")) {
-    localPath = OrbisUtil::LocalConfig::GetLocalPath(path);
     OptionalRef<AssetBundles::WWW>& www = State().www;
     if (www) www->Cancel();
-    www = nullptr;
-    const std::string key = MovieVersionKey(path);
-    if (IsMovieCurrent(localPath, key)) {
-      ShareExecute(localPath, text, "video/mp4");
-      co_return;
-    }
-    // Gone before the transfer starts, so that a cut one never leaves its file taken for current.
-    std::error_code ignored;
-    std::filesystem::remove(VersionSidecarOf(localPath), ignored);
-    // The content download takes its hash for the digest of the body: the version key handed to
-    // it would never match, and every fetched movie would be refused as damaged. So it gets the
-    // invalid hash, the transfer always runs, and this share keeps the version in its own sidecar.
-    const Ref<AssetBundles::WWW> fetch = AssetBundles::WWW::Download(path, localPath, {});
+    localPath = OrbisUtil::LocalConfig::GetLocalPath(path);
+    // The cached download keeps this in the copy's sidecar: the copy stays current until the
+    // content version changes.
+    const engine::Hash128 version =
+        OrbisUtil::LocalConfig::TextHash(path + TAVRO::Network::ServerConfig::Version());
+    const Ref<AssetBundles::WWW> fetch = AssetBundles::WWW::Download(path, localPath, version);
     www = fetch;
     co_await fetch;
-    // A newer share took its place and cancelled this download.
-    if (State().www.get() != fetch.get()) {
-      onError(AssetBundleError::Cancel);
-      co_return;
-    }
-    AssetBundleError error = fetch->Error();
+    const AssetBundleError error = fetch->Error();
     fetch->Dispose();
-    www = nullptr;
-    if (error == AssetBundleError::None) error = MarkMovieCurrent(localPath, key);
+    if (www.get() == fetch.get()) www = nullptr;
     if (error != AssetBundleError::None) {
       onError(error);
       co_return;

@@ -248,7 +248,6 @@ void ChapterSelectModalUI::SetActiveTabSecret() {
   SetActive(tab_NormalObj.get(), false);
   SetActive(tab_SecretObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_SECRET"));
-  ShowTabButtonTo(MapType::NORMAL);
 }
 
 void ChapterSelectModalUI::SetActiveTabNormal() {
@@ -257,15 +256,6 @@ void ChapterSelectModalUI::SetActiveTabNormal() {
   SetActive(tab_SecretObj.get(), false);
   SetActive(tab_NormalObj.get(), true);
   SetText(modalName.get(), LocalizeManager::Get("QUEST_CHAPTER_SELECT_MODAL_TITLE_NORMAL"));
-  ShowTabButtonTo(MapType::SECRET);
-}
-
-// The two tab buttons share one place in the layout, so only one can be up: the one that leads
-// to the other page. Showing the one that leads to the page already up would leave the player no
-// way to the other page. The normal tab button leads to the secret page, the secret one back.
-void ChapterSelectModalUI::ShowTabButtonTo(MapType page) {
-  SetActive(tab_NormalButton.get(), page == MapType::SECRET);
-  SetActive(tab_SecretButton.get(), page == MapType::NORMAL);
 }
 
 void ChapterSelectModalUI::OnTabNormalButton() {

@@ -73,8 +73,6 @@ class ChapterSelectModalUI : public UIBase {
   void OnTabSecretButton();
   void SetActiveTabNormal();
   void SetActiveTabSecret();
-  /// Shows the tab button that leads to `page`, and hides the other.
-  void ShowTabButtonTo(MapType page);
   /// Shows the page of the map on screen.
   void SetChapterSelectModalMapTypeTab();
   void SetAllButtonType();

@@ -34,6 +34,7 @@ Ref<Transform> ParentOf(const Ref<PlaySetting>& setting, bool onBackground, bool
 }  // namespace
 
 COMPONENT(Adv::Direction::PostProcessingUsers)
+COMPONENT(Adv::Direction::Base)
 
 void PostProcessingUsers::Add(const Ref<Camera>& camera) {
   if (!camera) return;

@@ -48,7 +48,10 @@ class PostProcessingUsers : public Component {
   FIELDS(PostProcessingUsers)
 };
 
-/// The base of every effect: a component on the root of its template.
+/// The base of every effect: a component on the root of its template. On its own it serves an
+/// effect that is only its template's content, rain or confetti, say, shown from its start until
+/// it is ended. It stands in the effects' own namespace: one named `Object` around it would hide
+/// the engine's `Object` from all of them.
 class Base : public UIBase {
  public:
   virtual void Init(const Parameters& parameters, Ref<Main> runner);
@@ -81,6 +84,7 @@ class Base : public UIBase {
 
  private:
   std::vector<Weak<Camera>> postProcessed;
+  FIELDS(Base)
 };
 
 /// The running effects of one play, at most one of each number.

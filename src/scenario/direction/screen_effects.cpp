@@ -47,7 +47,6 @@ COMPONENT(Adv::Direction::BlindIn)
 COMPONENT(Adv::Direction::BlindOut)
 COMPONENT(Adv::Direction::OneShotAnimation)
 COMPONENT(Adv::Direction::Slash)
-COMPONENT(Adv::Direction::Scenery)
 
 // Without a filter nothing shows, yet the fade takes its time: a row that waits for it still waits.
 void Fade::Init(const Parameters& given, Ref<Main> runner) {

@@ -127,12 +127,6 @@ class Slash : public OneShotAnimation {
   FIELDS(Slash)
 };
 
-/// An effect that is only its template's content, rain or confetti, say: it shows from its start
-/// until it is ended.
-class Scenery : public Base {
-  FIELDS(Scenery)
-};
-
 /// Half the row's colour over the stage until it is ended.
 class Overlay : public Base {
  public:

@@ -117,6 +117,8 @@ Step Character::Out(bool bImmediate) {
 Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType) {
   const Ref<Transform> slot = transform()->parent();
   if (!prefab || !slot) return nullptr;
+  // In the slot's own units, so at its own scale; in front or behind by its place among the
+  // slot's children, as the flat stage draws them.
   const Ref<GameObject> made = Instantiate(prefab, slot);
   const Ref<Transform> place = made->transform();
   place->anchorMin = place->anchorMax = Vec2(0.5f, 0);

@@ -135,8 +135,8 @@ bool CardInfoModal::IsEndInAnim() const { return anim && anim->IsPlaying(); }
 // Once only: a tap and the back key in one frame would run the close callback twice.
 void CardInfoModal::Close() {
   if (isClosing) return;
-  SePlayer::PlaySE(SeId::Cancel);
   CloseQuietly();
+  SePlayer::PlaySE(SeId::Cancel);
 }
 
 void CardInfoModal::CloseQuietly() {
