@@ -62,6 +62,21 @@ std::optional<std::string> ReadAndDecipher(const Path& file) {
   }
 }
 
+/// A cached picture, decoded on the worker that read it: decoded on the frame thread, each banner
+/// of the gacha's or the shop's list held the app's opening for 9 to 14 ms.
+struct CachedPicture {
+  /// Whether the file was there to read.
+  bool found = false;
+  /// Nothing when its bytes are no picture.
+  std::optional<Bitmap> bitmap;
+};
+
+CachedPicture ReadAndDecode(const Path& file) {
+  const std::optional<std::string> bytes = ReadAndDecipher(file);
+  if (!bytes) return {};
+  return {true, Bitmap::Decode(*bytes)};
+}
+
 void RemoveSidecar(const Path& sidecar) {
   const std::lock_guard lock(Locker());
   std::error_code ignored;
@@ -266,16 +281,16 @@ StepOf<Ref<Texture>> GeneralImageManager::DownloadPicture(Entry entry) {
 }
 
 StepOf<Ref<Texture>> GeneralImageManager::ReadPicture(Entry entry) {
-  const std::optional<std::string> bytes = co_await InBackground(
-      [file = CacheFileOf(entry->filePath)] { return ReadAndDecipher(file); });
-  if (!bytes) co_return nullptr;
-  const Ref<Texture> texture = Texture::Decode(*bytes);
-  if (!texture) {
+  CachedPicture picture =
+      co_await InBackground([file = CacheFileOf(entry->filePath)] { return ReadAndDecode(file); });
+  if (!picture.found) co_return nullptr;
+  if (!picture.bitmap) {
     // A damaged file loses its sidecar, so that the next load fetches it again: kept, it would
     // count as current and show nothing for good.
     co_await InBackground([sidecar = SidecarOf(entry->filePath)] { RemoveSidecar(sidecar); });
     co_return nullptr;
   }
+  const Ref<Texture> texture = New<Texture>(std::move(*picture.bitmap));
   Remember(entry, texture);
   co_return texture;
 }
