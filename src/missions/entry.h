@@ -41,8 +41,23 @@ class SceneMission : public SceneHome::AppSceneBase {
   static Option& option() { return engine::Global<Option>(); }
   /// The live scene, or none.
   static Ref<SceneMission> Instance();
-  /// The scene is prepared and on top; what follows a claim is shown only while it is.
+  /// The scene is prepared and on top, or a board opened outside the app is on screen; what
+  /// follows a claim is shown only while one is.
   static bool IsActive();
+  /// The board that the home's missions page shows while it is open; none when it closes.
+  static void SetOpenBoard(Ref<MissionUI> board);
+
+  /// The board's part of opening the app, also run for the board of the home's missions page:
+  /// fetches the missions, asks for the "how to get" data and builds `board` on the start
+  /// option's mission, with `returnHome` as its screens' way home.
+  static Step PrepareBoard(Ref<MissionUI> board, Shared<MissionDataController> data,
+                           Action<> returnHome);
+  /// The board's part of coming back on top: the tab list again, the missions when a tab
+  /// changed, and the tab being refreshed shown again once they are in.
+  static Step ResumeBoard(Ref<MissionUI> board, Shared<MissionDataController> data);
+  /// Refreshes the missions counted on spending paid currency whenever some was spent, while it
+  /// runs.
+  static Step CheckProc(Shared<MissionDataController> data, Ref<MissionUI> board);
 
   /// Back to the board from an app that a go-button opened: that app is removed and the board is
   /// prepared afresh on the mission the go-button left from.
@@ -71,6 +86,10 @@ class SceneMission : public SceneHome::AppSceneBase {
   /// The "how to get" dialog of a card the player does not own.
   void OpenHowToGetCardModal(int cardId);
   void OpenVipModal();
+  /// The same for a board's screens: the app's own when it is open, else over the home that
+  /// shows the board on its missions page.
+  static void OpenHowToGetCardFromBoard(int cardId);
+  static void OpenVipFromBoard();
   /// Leave, once no claim request runs.
   void ReturnHome();
   void ReturnApp();
@@ -84,9 +103,7 @@ class SceneMission : public SceneHome::AppSceneBase {
 
  private:
   Step WaitForClaims();
-  Step HowToGetCard(int cardId);
-  /// Refreshes the missions counted on spending paid currency whenever some was spent.
-  Step CheckProc();
+  static Step HowToGetCard(int cardId, Ref<Transform> root);
   void StartCheckProc();
   void StopCheckProc();
   void SetRootsShown(bool shown);

@@ -11,6 +11,7 @@
 #include "net/api/movie.h"
 #include "net/api/system.h"
 #include "tests/home/home_test.h"
+#include "ui_common/loading/loading_manager.h"
 
 namespace {
 
@@ -64,20 +65,23 @@ TEST_F(HomeScreenTest, TheArrowsAndSweepsTurnTheThreePages) {
   driver.Tap("PageLeftBadged");
   Settle();
   EXPECT_EQ(Page(), State::Page1);
-  EXPECT_TRUE(driver.IsVisible("OpenMissions"));
+  driver.WaitFor("DailyTab");
+  driver.WaitUntil([] { return !TAVRO::Common::Loading::LoadingManager::IsViewSimple(); },
+                   "the missions fetched");
   EXPECT_FALSE(driver.IsVisible("PageLeft"));
   EXPECT_FALSE(driver.IsVisible("PageLeftBadged"));
   EXPECT_FALSE(driver.IsVisible("DockApps")) << "the missions take the dock's room";
   Shot("home_page_missions");
 
   // The missions page takes the sweeps while it shows; beside it nothing does.
-  Sweep(1800, 1400);
+  Sweep(1860, 1400);
   EXPECT_EQ(Page(), State::Page1);
-  Sweep(1000, 600);
+  // Between the board's tabs and its screen, where the board's own lists do not take the sweep.
+  Sweep(425, 25);
   EXPECT_EQ(Page(), State::Page2);
   EXPECT_TRUE(driver.IsVisible("DockApps"));
   EXPECT_FALSE(
-      GameObject::Find("MissionPage")->transform()->Find("SafeArea")->gameObject()->activeSelf())
+      GameObject::Find("MissionBoard")->transform()->Find("SafeArea")->gameObject()->activeSelf())
       << "the missions page shows its contents only while it is open";
   Sweep(1000, 1060);
   EXPECT_EQ(Page(), State::Page2) << "a short slip turns no page";

@@ -225,17 +225,18 @@ TEST_F(HomeViewTest, ASweepThatStartsOnTheMissionsPageTurnsItOnlyWhileItShows) {
   driver.Seconds(0.6f);
   ASSERT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1);
   EXPECT_TRUE(
-      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>());
-  // Both sweeps start on the page itself.
-  Sweep(400, 800);
+      GameObject::Find("MissionBoard")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>());
+  // Both sweeps start on the page itself, between the board's tabs and its screen, where the
+  // board's own lists do not take them.
+  Sweep(425, 825);
   EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page1)
       << "nothing lies left of the missions";
-  Sweep(800, 400);
+  Sweep(425, 25);
   EXPECT_EQ(HomeUI::Instance()->CurrentState(), HomeUI::State::Page2);
   driver.Frames(1);
   EXPECT_FALSE(
-      GameObject::Find("MissionPage") &&
-      GameObject::Find("MissionPage")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>())
+      GameObject::Find("MissionBoard") &&
+      GameObject::Find("MissionBoard")->GetComponent<TAVRO::SceneHome::UI::HomeSwipeEvent>())
       << "the page's own sweep area goes with it";
 }
 
@@ -244,7 +245,7 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   const auto ui = HomeUI::Instance();
   EXPECT_FALSE(driver.IsVisible("SkinshipIcon")) << "no touch visit is offered at first";
   int visits = 0;
-  HomeSystem::OnPlaySkinShip() = {kNoOwner, [&visits] { ++visits; }};
+  HomeSystem::SetOnPlaySkinShip({kNoOwner, [&visits] { ++visits; }});
   ui->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, true);
   ui->SetUiByCharaType(true);
   driver.Frames(1);
@@ -258,7 +259,7 @@ TEST_F(HomeViewTest, TheTouchVisitIconTakesTheLookOfTheCharacterAndRunsTheVisit)
   EXPECT_FALSE(driver.IsVisible("SkinshipIcon/OverStill"));
   driver.Tap("SkinshipIcon/Standing");
   EXPECT_EQ(visits, 2);
-  HomeSystem::OnPlaySkinShip() = nullptr;
+  HomeSystem::SetOnPlaySkinShip(nullptr);
 }
 
 TEST_F(HomeViewTest, AHomeClipCallsBackOnceItEndsAtOnceWithoutItAndNeverForNoClip) {

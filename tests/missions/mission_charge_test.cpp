@@ -47,7 +47,7 @@ TEST_F(MissionChargeTest, ThePurchaseWindowsOpenOnTheFirstOrderToReceiveAndWrapA
   EXPECT_TRUE(driver.IsVisible(ByText("EXP ×200")));
   EXPECT_TRUE(driver.IsVisible(ByText("Ticket Stub ×5")));
 
-  driver.Tap("ChargeScreen/PageRight");
+  driver.Tap("ChargeScreen/WindowRight");
   driver.Seconds(1);
   EXPECT_EQ(Shown(), WindowOf(kBuy1000));
   Shot("missions_charge_card");
@@ -55,11 +55,11 @@ TEST_F(MissionChargeTest, ThePurchaseWindowsOpenOnTheFirstOrderToReceiveAndWrapA
       << "a card reward shows both stages";
   EXPECT_TRUE(driver.IsVisible(ByText("Buy"))) << "a charge order in progress offers the shop";
 
-  driver.Tap("ChargeScreen/PageRight");
+  driver.Tap("ChargeScreen/WindowRight");
   driver.Seconds(1);
   EXPECT_EQ(Shown(), WindowOf(kBuy100)) << "past the last, the first";
   EXPECT_TRUE(driver.IsVisible(WindowOf(kBuy100) + "/Disable"));
-  driver.Tap("ChargeScreen/PageLeft");
+  driver.Tap("ChargeScreen/WindowLeft");
   driver.Seconds(1);
   EXPECT_EQ(Shown(), WindowOf(kBuy1000)) << "before the first, the last";
 
@@ -89,7 +89,7 @@ TEST_F(MissionChargeTest, AClaimOnAWindowSlidesOnToTheNext) {
 
   // The last window stays after its own claim; the one in progress cannot be claimed.
   server.ForgetReceived();
-  driver.Tap("ChargeScreen/PageLeft");
+  driver.Tap("ChargeScreen/WindowLeft");
   driver.Seconds(1);
   EXPECT_TRUE(driver.IsVisible(ByText("Claimed")));
   EXPECT_FALSE(driver.IsTappable(WindowOf(kBuy500) + "/Progress/Button"));

@@ -59,13 +59,13 @@ TEST_F(MissionPanelTest, TheBeginnerPagesLockInTurnAndShowTheirOwnMission) {
   EXPECT_TRUE(PanelOf(kCurtainCall)->IsLocked()) << "the page before still has work";
   EXPECT_TRUE(driver.IsVisible(ByText("Arrive in Vesper")));
 
-  driver.Tap("PanelScreen/PageRight");
+  driver.Tap("PanelScreen/PanelRight");
   driver.Seconds(1.5f);
   Shot("missions_panel_page2");
   EXPECT_EQ(Screen()->Page(), 2);
   EXPECT_EQ(Board()->GetNowMissionId(), kCurtainCall) << "the page's own mission";
   EXPECT_TRUE(driver.IsVisible("PanelScreen/PanelArea/Panels/Panel2002/Lock"));
-  EXPECT_TRUE(driver.IsTappable("PanelScreen/PageLeft")) << "the board takes taps again";
+  EXPECT_TRUE(driver.IsTappable("PanelScreen/PanelLeft")) << "the board takes taps again";
 
   // A swipe to the right shows the previous page.
   driver.Drag("PanelScreen/PanelArea", Vec2(400, 0));

@@ -114,7 +114,7 @@ TEST_P(MissionShapeTest, TheBeginnerAndDailyTabsTheirClaimsAndTheLockedPageFitTh
   Claim("Panel2001/Cells/Cell1/Claim");
   Look("panel_claimed");
   driver.Seconds(2);
-  driver.Tap("PanelScreen/PageRight");
+  driver.Tap("PanelScreen/PanelRight");
   driver.Seconds(1.5f);
   Look("panel_locked");
   driver.Tap("PanelScreen/RewardDetails");

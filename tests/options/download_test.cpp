@@ -101,19 +101,24 @@ TEST_F(DownloadTest, ClosingTheBarStopsTheRunAndTheSizeIsMeasuredAgain) {
   EXPECT_TRUE(CanDownload());
 }
 
-TEST_F(DownloadTest, TheBarCountsWhatHasArrivedWhileTheFirstBundleStalls) {
+// The downloads are waited for in order: while the first stalls the bar stays at its start, however
+// many of the others arrive, and it moves on once that one is in.
+TEST_F(DownloadTest, TheBarStepsAsEachDownloadEndsInOrder) {
   OpenDownloads();
   const std::vector<std::string> missing = View()->DownloadNames();
-  ASSERT_GT(missing.size(), 2u);
+  ASSERT_GT(missing.size(), 4u);
   server.Fail(kBundles + missing.front(), Fault::Stall(), TestServer::kAlways);
+  const int before = server.Count(kBundles);
   driver.Tap("DownloadOk");
   driver.WaitUntil([&] { return Shows("DownloadProgress"); }, "the download bar");
   const Ref<Slider> bar = View()->Progress()->GetComponentInChildren<Slider>();
-  WaitWhileBundlesArrive([&] { return bar->value() > 0.5f; }, "the bar past half");
+  driver.WaitUntil([&] { return server.Count(kBundles) > before + 3; }, "others to arrive");
   EXPECT_TRUE(Manager::IsNeedDownload(missing.front()));
-  Shot("option_download_one_stalled");
-  driver.Tap("DownloadClose");
+  EXPECT_FLOAT_EQ(bar->value(), 0) << "the first is still on its way";
   server.Recover();
+  WaitWhileBundlesArrive([&] { return bar->value() > 0 || !View()->Progress(); },
+                         "the bar to move");
+  if (View()->Progress()) driver.Tap("DownloadClose");
   WaitForTheRunToEnd();
 }
 

@@ -99,12 +99,4 @@ bool LoadManifestOperation::Update() {
   return false;
 }
 
-float ArrivedShare(const std::vector<Ref<Operation>>& operations) {
-  if (operations.empty()) return 0;
-  const auto arrived = std::ranges::count_if(operations, [](const Ref<Operation>& operation) {
-    return !operation->KeepWaiting() && operation->Error() == AssetBundleError::None;
-  });
-  return static_cast<float>(arrived) / static_cast<float>(operations.size());
-}
-
 }  // namespace AssetBundles

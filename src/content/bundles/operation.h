@@ -85,9 +85,4 @@ class LoadManifestOperation final : public Operation {
   AssetBundleError error_ = AssetBundleError::None;
 };
 
-/// The share of the operations that are over without an error, 0 for none. A bar over a batch
-/// shows this: counting only those before the first still running held it at nothing while one
-/// stalled bundle waited for its time-out and every other one arrived.
-float ArrivedShare(const std::vector<Ref<Operation>>& operations);
-
 }  // namespace AssetBundles

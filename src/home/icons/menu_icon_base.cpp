@@ -411,12 +411,14 @@ void MenuIconBase::FinishMove(const Action<>& onMoveEnd) {
   isMoving = false;
   if (onMoveEnd) onMoveEnd();
   if (collider) collider->SetEnabled(true);
-  SetButtonInteractable(button, !hidden);
+  SetButtonInteractable(button, true);
 }
 
 Step MenuIconBase::MoveDefaultPos(Action<> onMoveEnd, bool moveImmediate) {
   MovePosition(initPos, moveImmediate ? 0 : kMoveSeconds, std::move(onMoveEnd));
-  co_await While([this] { return isMoving; });
+  do {
+    co_await NextFrame();
+  } while (isMoving);
 }
 
 void MenuIconBase::InitializeStatus() {

@@ -100,6 +100,7 @@ class MenuIconBase : public UIBase, public engine::TriggerListener {
   /// Glides to `target` over `time` seconds (at once for 0), then runs `onMoveEnd`. The icon
   /// takes no taps and no drops while it moves.
   void MovePosition(Vec2 target, float time, Action<> onMoveEnd = nullptr);
+  /// Back to the resting place; ends in the frame after the move has completed.
   Step MoveDefaultPos(Action<> onMoveEnd = nullptr, bool moveImmediate = false);
   bool IsMoving() const { return isMoving; }
   /// Back at rest at once, at full size, not held.

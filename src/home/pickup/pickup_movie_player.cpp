@@ -32,6 +32,11 @@ void MoviePlayer::Cancel() {
 }
 
 Step MoviePlayer::Prepare(std::string path, Action<MovieStatus> onPrepared) {
+  if (mediaPlayer && displayUGUI) co_await OpenAndPlay(std::move(path));
+  if (onPrepared) onPrepared(MovieStatus::FinishPrepare);
+}
+
+Step MoviePlayer::OpenAndPlay(std::string path) {
   const auto state = std::make_shared<PrepareState>();
   mediaPlayer->prepareCompleted.RemoveAllListeners();
   mediaPlayer->loopPointReached.RemoveAllListeners();
@@ -55,7 +60,6 @@ Step MoviePlayer::Prepare(std::string path, Action<MovieStatus> onPrepared) {
     co_await NextFrame();
     displayUGUI->SetEnabled(true);
   }
-  if (onPrepared) onPrepared(MovieStatus::FinishPrepare);
 }
 
 }  // namespace TAVRO::Modal::Pickup

@@ -24,6 +24,9 @@ class MoviePlayer : public UIBase {
   bool IsShowing() const { return displayUGUI && displayUGUI->enabled(); }
 
  private:
+  /// Ends once the movie plays or the player has reported an error.
+  Step OpenAndPlay(std::string path);
+
   Ref<engine::VideoPlayer> mediaPlayer;
   Ref<RawImage> displayUGUI;
   FIELDS(MoviePlayer, mediaPlayer, displayUGUI)

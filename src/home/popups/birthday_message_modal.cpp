@@ -38,10 +38,9 @@ void BirthdayMessageModal::OnDisable() { BackButtonManager::DelItemBackAction(qu
 Step BirthdayMessageModal::Open() { co_await PlayBirthdayClip(animation, "Tutorial_In_01"); }
 
 Step BirthdayMessageModal::Close() {
-  if (bClosing) co_return;
+  if (bClosing || !animation) co_return;
   bClosing = true;
   co_await PlayBirthdayClip(animation, "Wid_Out");
-  // Gone even without its clip: the home waits for the dialog to be gone, and would wait for good.
   Destroy(gameObject());
 }
 

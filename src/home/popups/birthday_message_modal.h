@@ -13,7 +13,7 @@ namespace TAVRO::Modal {
 class BirthdayMessageModal : public UIBase {
  public:
   Step Open();
-  /// Destroys the dialog, also when it cannot play its closing clip.
+  /// Plays the closing clip and destroys the dialog; a dialog without its player stays.
   Step Close();
 
  protected:

@@ -29,7 +29,7 @@ Action<> EnterAction(const Ref<SceneHome>& home, SequenceType seq,
 
 void SetExits(const Ref<SceneHome>& home,
               const Shared<Util::Sequence::SequenceOptionBase>& option) {
-  Home::HomeSystem::OnPlaySkinShip() = EnterAction(home, SequenceType::SKINSHIP, option);
+  Home::HomeSystem::SetOnPlaySkinShip(EnterAction(home, SequenceType::SKINSHIP, option));
   App::AppSceneManager::OnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
 }
 

@@ -42,7 +42,8 @@ void ShowHomeUnderVisit(bool shown);
 /// The home's background of the home character's dress-up set, built anew.
 void CreateHomeBackGround();
 /// Plays the day's login bonuses and is true when they opened their app, that is when a load
-/// began during the playback; an app still closing behind the home does not count.
+/// began during the playback. An app still closing behind the home does not count: taken for the
+/// bonus's app, the home would go the bonus's way back and finish its start with the input off.
 StepOf<bool> PlayLoginBonusLeftHome();
 
 /// Wires the home's exits: a touch visit to SKINSHIP, an app opening over the home to APP_SCREEN.

@@ -33,7 +33,6 @@ struct SystemStatics {
   bool isOpenFromTitle = true;
   bool isInitialize = true;
   bool isChangeVestaire = false;
-  Action<> _PlaySkinShip;
 };
 
 SystemStatics& Statics() { return Global<SystemStatics>(); }
@@ -41,8 +40,8 @@ SystemStatics& Statics() { return Global<SystemStatics>(); }
 }  // namespace
 
 COMPONENT(HomeSystem)
-// All of them, not only the entry count: the anniversary to show again and the touch-visit action
-// of the run before would otherwise reach the next player's home.
+// All of them, not only the entry count: the anniversary to show again of the run before would
+// otherwise reach the next player's home.
 RESET_ON_RESTART(HomeSystem, [] { Statics() = {}; })
 
 Ref<HomeSystem> HomeSystem::Instance() { return Statics().instance.Lock(); }
@@ -59,6 +58,8 @@ void HomeSystem::OnDestroy() {
 
 void HomeSystem::UpdateAppIconBadge(Network::HomeIcon icon) {
   if (const auto list = EventListUI::Instance()) list->UpdateView();
+  // The icons' own refresh too: nothing else redraws the badges of the phone, the shop or the
+  // dress-up app, and cleared at every refresh of the home they would never show a count.
   if (const auto system = Instance()) system->appMenu->UpdatePlayableInfo(icon);
 }
 
@@ -80,7 +81,14 @@ void HomeSystem::UpdateSuggestionIcon() {
   system->homeUI->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, show);
 }
 
-Action<>& HomeSystem::OnPlaySkinShip() { return Statics()._PlaySkinShip; }
+Action<> HomeSystem::OnPlaySkinShip() {
+  const auto system = Instance();
+  return system ? system->_PlaySkinShip : nullptr;
+}
+
+void HomeSystem::SetOnPlaySkinShip(Action<> action) {
+  if (const auto system = Instance()) system->_PlaySkinShip = std::move(action);
+}
 
 void HomeSystem::CameraBlurIn(Action<> callback) {
   if (const auto system = Instance()) system->StartCoroutine(system->_CameraBlurIn(callback));

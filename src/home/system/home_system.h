@@ -78,8 +78,9 @@ class HomeSystem : public BehaviourBase {
   /// runs.
   static void UpdateSuggestionIcon();
   /// What a press on the touch-visit icon starts; the home's states set it to make way for a touch
-  /// visit, and it outlives the home.
-  static Action<>& OnPlaySkinShip();
+  /// visit.
+  static Action<> OnPlaySkinShip();
+  static void SetOnPlaySkinShip(Action<> action);
   /// How many times the home has been entered since the game started.
   static void AddBootSceneCount();
   static int BootSceneCount();
@@ -230,6 +231,7 @@ class HomeSystem : public BehaviourBase {
   int CameraModalDepthLauncher = 10;
   HomeStartEventOption option;
   ViewEventStatus viewEventStatus;
+  Action<> _PlaySkinShip;
   float leavePlayTimeCount = 0;
   Coroutine startReactionProc;
   Coroutine timerCountProc;

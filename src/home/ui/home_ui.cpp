@@ -20,6 +20,7 @@
 #include "home/ui/lock_screen_ui.h"
 #include "home/ui/player_level_ui.h"
 #include "home/ui/skinship_icon_ui.h"
+#include "missions/board/mission_ui.h"
 #include "phone_frame/phone_ui_manager.h"
 #include "shop/entry.h"
 #include "touch/message_box/touch_message_box_ui.h"
@@ -109,7 +110,7 @@ void HomeUI::_Initialize() {
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
   if (skinshipIconUI) {
     skinshipIconUI->OnPressAction = {this, [] {
-                                       if (const auto& play = HomeSystem::OnPlaySkinShip()) play();
+                                       if (const auto play = HomeSystem::OnPlaySkinShip()) play();
                                      }};
   }
   BindCurrencyButtons();
@@ -121,7 +122,6 @@ void HomeUI::_Initialize() {
   UpdatePlayerInfo();
   SetButtonListener(buttonOption, {this, &HomeUI::OnClick_Option});
   SetButtonListener(buttonPresent, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Mail); }});
-  SetButtonListener(buttonMission, {this, [] { Popup::OpenHomeApp(Network::HomeIcon::Todo); }});
   SetAvtiveUI(UINumber::SUGGESTION, false);
   Initialize_Durne();
 }
@@ -135,7 +135,10 @@ void HomeUI::Initialize_Durne() {
   SetActive(buttonDockBG, false);
   swipeEventDefault->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   if (const auto canvas = canvasSwipe->GetComponent<Canvas>()) canvas->sortingOrder = kSwipeOrder;
-  for (const auto& swipe : pageSwipeEvents) swipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
+  // The character stands over the left third of the home and takes his own touches above the
+  // default area: without his own detector a sweep begun on him, the way to the missions on the
+  // left, would turn no page.
+  charaSwipeEvent->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   SetButtonListener(buttonPageLeft, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageLeft2, {this, [this] { ScrollPage(false); }});
   SetButtonListener(buttonPageRight, {this, [this] { ScrollPage(true); }});
@@ -176,8 +179,8 @@ void HomeUI::OnClick_Billing() {
 }
 
 void HomeUI::OnClick_Option() {
-  SePlayer::PlaySE(SeId::DecideSmall);
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
+  SePlayer::PlaySE(SeId::DecideSmall);
 }
 
 void HomeUI::UpdateVirtualCurrency() { virtualCurrency->SetHaveNum(virtualCurrency->Total()); }
@@ -262,8 +265,9 @@ void HomeUI::SetCanvasLockScreenType(CanvasLockScreenType type) {
 
 void HomeUI::SetEnableHomeUICanvas(bool enable) {
   for (const Ref<GameObject>& canvas :
-       {canvasSwipe, missionUI, canvasPage2, canvasPage3, canvasDock, canvasWidget})
+       {canvasSwipe, canvasPage2, canvasPage3, canvasDock, canvasWidget})
     canvas->SetActive(enable);
+  SetActive(missionUI, enable);
 }
 
 void HomeUI::ChangeCanvasCamera(const Ref<Canvas>& target, OrbisUtil::Layer layer) {

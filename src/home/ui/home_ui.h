@@ -52,6 +52,11 @@ namespace TAVRO::SceneVestaire::UI {
 class BackGroundManager;
 }
 
+namespace TAVRO::SceneMission {
+class MissionUI;
+class MissionDataController;
+}  // namespace TAVRO::SceneMission
+
 namespace TAVRO::Home {
 
 class AppMenuManager;
@@ -213,6 +218,16 @@ class HomeUI : public UIBase {
 
   void OpenMission();
   void CloseMission();
+  void CreateMissionBoard();
+  /// The board's canvas; none before the page first opens.
+  Ref<Canvas> MissionCanvas() const;
+  /// Builds the mission board the first time the page opens, and brings it up to date each time
+  /// after.
+  void ShowMissionBoard();
+  Step BuildMissionBoard();
+  Step RefreshMissionBoard();
+  /// Watches the paid currency while the board shows, as the mission app does while on top.
+  void StartMissionCheck();
   void OpenAppList();
   void CloseAppList();
   void OnToggleDock(bool on);
@@ -268,11 +283,11 @@ class HomeUI : public UIBase {
   OptionalRef<Animation> homeAnimation;
   Ref<GameObject> canvasSwipe;
   Ref<SceneHome::UI::HomeSwipeEvent> swipeEventDefault;
-  /// The pages' own areas, which take the sweeps that start on them.
-  std::vector<Ref<SceneHome::UI::HomeSwipeEvent>> pageSwipeEvents;
-  Ref<GameObject> missionUI;
-  /// What the missions page shows while it is open.
-  OptionalRef<GameObject> missionSafeArea;
+  /// The character's own area, which takes the sweeps that start on him.
+  Ref<SceneHome::UI::HomeSwipeEvent> charaSwipeEvent;
+  /// The mission board of page 1, made from its template as the page first opens.
+  OptionalRef<SceneMission::MissionUI> missionUI;
+  Ref<SceneMission::MissionUI> templateMissionBoard;
   Ref<Animation> animationMissionPage;
   Ref<GameObject> canvasPage2;
   Ref<Animation> animationPage2;
@@ -297,8 +312,6 @@ class HomeUI : public UIBase {
   Ref<Button> buttonPageLeft2;
   Ref<Button> buttonPageRight;
   std::vector<Ref<GameObject>> layoutPageMarks;
-  OptionalRef<Button> buttonMission;
-  OptionalRef<Text> textMissionCount;
   Ref<GameObject> canvasWidget;
   Ref<Animation> animationWidget;
   Ref<CanvasGroup> canvasGroupWidget;
@@ -311,6 +324,10 @@ class HomeUI : public UIBase {
   /// The sweep area that the missions page carries while it shows.
   Ref<SceneHome::UI::HomeSwipeEvent> addHomeSwipe;
   Ref<SceneTouch::UI::TouchMessageBoxUI> currentTargetMessageBox;
+  /// The missions of the board on page 1; none until the page first opens.
+  Shared<SceneMission::MissionDataController> missionData;
+  Coroutine missionBoardProc;
+  Coroutine missionCheckProc;
   Coroutine drawMessageProc;
   /// The closing of the line shown, which a new line ends.
   Coroutine closeMessagesProc;
@@ -325,14 +342,13 @@ class HomeUI : public UIBase {
          appMenuManager, skinshipIconUI, backGroundUI, playerLevelUI, billingCurrency,
          virtualCurrency, apCurrency, virtualSupplyController, apSupplyController, buttonOption,
          rootPhoneCall, rootAdvMenu, transArrowTutorialPos, transArrowTutorial2Pos,
-         transMaskTutorial, homeAnimation, canvasSwipe, swipeEventDefault, pageSwipeEvents,
-         missionUI, missionSafeArea, animationMissionPage, canvasPage2, animationPage2, canvasPage3,
-         animationPage3, rootPresentIcon, buttonPresent, rootPresentBadge, textPresentBadge,
-         textPresentBadgePlus, animationEmote, canvasDock, buttonDockBG, animationDock,
-         animationDockAppList, toggleDockOpen, canvasCommon, buttonEdit, buttonEditFix,
-         appUninstallZone, buttonPageLeft, buttonPageLeft2, buttonPageRight, layoutPageMarks,
-         buttonMission, textMissionCount, canvasWidget, animationWidget, canvasGroupWidget,
-         toggleWidget)
+         transMaskTutorial, homeAnimation, canvasSwipe, swipeEventDefault, charaSwipeEvent,
+         missionUI, templateMissionBoard, animationMissionPage, canvasPage2, animationPage2,
+         canvasPage3, animationPage3, rootPresentIcon, buttonPresent, rootPresentBadge,
+         textPresentBadge, textPresentBadgePlus, animationEmote, canvasDock, buttonDockBG,
+         animationDock, animationDockAppList, toggleDockOpen, canvasCommon, buttonEdit,
+         buttonEditFix, appUninstallZone, buttonPageLeft, buttonPageLeft2, buttonPageRight,
+         layoutPageMarks, canvasWidget, animationWidget, canvasGroupWidget, toggleWidget)
 };
 
 }  // namespace TAVRO::Home

@@ -1,10 +1,12 @@
 #include <string>
 
 #include "core/notice/notice_wid_manager.h"
+#include "core/screen/safe_area_bounds.h"
 #include "data/save/save_data.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/scene/scene_home.h"
 #include "home/ui/home_ui.h"
+#include "missions/board/mission_ui.h"
 #include "missions/entry.h"
 
 // The three pages of the home and the editing of the app list.
@@ -41,8 +43,9 @@ void HomeUI::SetState(State state) {
 void HomeUI::SetSwipeObject() {
   if (addHomeSwipe) DestroyImmediate(addHomeSwipe);
   addHomeSwipe = nullptr;
-  if (currentState == State::Page1) {
-    addHomeSwipe = missionUI->AddComponent<SceneHome::UI::HomeSwipeEvent>();
+  const Ref<Canvas> missionCanvas = MissionCanvas();
+  if (currentState == State::Page1 && missionCanvas) {
+    addHomeSwipe = missionCanvas->gameObject()->AddComponent<SceneHome::UI::HomeSwipeEvent>();
     addHomeSwipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   }
   canvasSwipe->SetActive(!addHomeSwipe);
@@ -68,20 +71,19 @@ void HomeUI::UpdatePageControls() {
   SetActive(buttonPageRight, currentState != State::Page3);
   for (int page = 0; page < static_cast<int>(layoutPageMarks.size()); ++page)
     layoutPageMarks[page]->SetActive(page == ToInt(currentState));
-  // Every frame, so a plain number that allocates nothing.
-  if (textMissionCount)
-    SetText(textMissionCount, std::to_string(SceneMission::MissionBadgeCount()));
 }
 
 void HomeUI::OpenMission() {
+  if (!missionUI) CreateMissionBoard();
   PlayIfAny(animationMissionPage, "Page_L_C");
   PlayIfAny(animationPage2, "Page_02_UI_Out");
   PlayIfAny(animationDock, "Page_02_UI_Out");
   PlayIfAny(animationEmote, "Page_02_Emote_Out");
-  SetActive(missionSafeArea, true);
+  if (const auto area = missionUI->SafeArea()) area->gameObject()->SetActive(true);
   StartCoroutine(Scene::PlayCameraBlurIn());
   MoveToLayer(canvasDock, OrbisUtil::Layer::Default);
   SetAvtiveUI(UINumber::PLAYER_RANK, false);
+  ShowMissionBoard();
 }
 
 void HomeUI::CloseMission() {
@@ -89,10 +91,12 @@ void HomeUI::CloseMission() {
   PlayIfAny(animationPage2, "Page_02_UI_In");
   PlayIfAny(animationDock, "Page_02_UI_In");
   PlayIfAny(animationEmote, "Page_02_Emote_In");
-  SetActive(missionSafeArea, false);
+  if (const auto area = missionUI->SafeArea()) area->gameObject()->SetActive(false);
   StartCoroutine(Scene::PlayCameraBlurOut());
   MoveToLayer(canvasDock, OrbisUtil::Layer::Modal);
   SetAvtiveUI(UINumber::PLAYER_RANK, true);
+  SceneMission::SceneMission::SetOpenBoard(nullptr);
+  missionCheckProc.Stop();
 }
 
 void HomeUI::OpenAppList() {
@@ -139,7 +143,8 @@ void HomeUI::OpenWidget() {
   canvasGroupWidget->blocksRaycasts = true;
   PlayIfAny(animationWidget, "Widget_Open");
   StartCoroutine(Scene::PlayCameraBlurIn());
-  for (const Ref<GameObject>& canvas : {missionUI, canvasPage3, canvasDock})
+  ChangeCanvasCamera(MissionCanvas(), OrbisUtil::Layer::Default);
+  for (const Ref<GameObject>& canvas : {canvasPage3, canvasDock})
     MoveToLayer(canvas, OrbisUtil::Layer::Default);
   MoveToLayer(canvasUpperTab, OrbisUtil::Layer::Default);
   ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Default);
@@ -155,7 +160,8 @@ void HomeUI::CloseWidget() {
   canvasGroupWidget->blocksRaycasts = false;
   PlayIfAny(animationWidget, "Widget_Close");
   if (currentState == State::Page2) StartCoroutine(Scene::PlayCameraBlurOut());
-  for (const Ref<GameObject>& canvas : {missionUI, canvasPage3, canvasDock})
+  ChangeCanvasCamera(MissionCanvas(), OrbisUtil::Layer::Modal);
+  for (const Ref<GameObject>& canvas : {canvasPage3, canvasDock})
     MoveToLayer(canvas, OrbisUtil::Layer::Modal);
   MoveToLayer(canvasUpperTab, OrbisUtil::Layer::Modal);
   ChangeCanvasCamera(canvasCommon, OrbisUtil::Layer::Modal);

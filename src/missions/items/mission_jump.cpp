@@ -91,8 +91,8 @@ void OpenCard(const MissionJump& jump, const MissionJumpRules& rules) {
       Data::CardDataManager::GetMemoryCardByCardID(jump.accessId)) {
     SceneContacts::SceneContacts::FirstCardId = jump.accessId;
     OpenApp(SceneId::SceneContacts, kCardSplash);
-  } else if (const auto scene = SceneMission::Instance()) {
-    scene->OpenHowToGetCardModal(jump.accessId);
+  } else {
+    SceneMission::OpenHowToGetCardFromBoard(jump.accessId);
   }
 }
 

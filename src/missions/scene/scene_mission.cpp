@@ -29,6 +29,7 @@ using SceneHome::App::LoadOption;
 struct SceneStatics {
   Ref<SceneMission> instance;
   bool isActive = false;
+  Ref<MissionUI> openBoard;
 };
 SceneStatics& Statics() { return Global<SceneStatics>(); }
 
@@ -37,7 +38,12 @@ SceneStatics& Statics() { return Global<SceneStatics>(); }
 COMPONENT(SceneMission)
 
 Ref<SceneMission> SceneMission::Instance() { return Statics().instance; }
-bool SceneMission::IsActive() { return Statics().isActive; }
+bool SceneMission::IsActive() {
+  const Ref<MissionUI>& board = Statics().openBoard;
+  return Statics().isActive || (board && board->gameObject()->activeInHierarchy());
+}
+
+void SceneMission::SetOpenBoard(Ref<MissionUI> board) { Statics().openBoard = std::move(board); }
 
 void SceneMission::Awake() {
   AppSceneBase::Awake();
@@ -68,21 +74,25 @@ Step SceneMission::Prepare() {
   Home::SetLauncherEnable(true);
   co_await NextFrame();
 
+  co_await PrepareBoard(missionUI, missionData, {this, &SceneMission::ReturnHome});
+  headerUI->Init({this, &SceneMission::ReturnHome}, {this, &SceneMission::ReturnApp});
+  option().mission_id = 0;
+  StartCheckProc();
+  LoadingManager::AddProgressCount();
+}
+
+Step SceneMission::PrepareBoard(Ref<MissionUI> board, Shared<MissionDataController> data,
+                                Action<> returnHome) {
   auto& start = option();
   const int missionId = start.mission_id;
-  co_await MissionApiManager::GetMissionData(missionData, nullptr, start.bForceGetMissionTabList,
+  co_await MissionApiManager::GetMissionData(data, nullptr, start.bForceGetMissionTabList,
                                              start.bForceGetMissionList);
   start.bForceGetMissionTabList = false;
   start.bForceGetMissionList = false;
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_MISSION_UI"));
   Data::TargetAccessManager::Send(Network::SceneType::Mission, 0);
-  co_await missionUI->Init(missionData, {this, &SceneMission::ReturnHome}, missionId);
-
-  headerUI->Init({this, &SceneMission::ReturnHome}, {this, &SceneMission::ReturnApp});
-  start.mission_id = 0;
-  StartCheckProc();
-  LoadingManager::AddProgressCount();
+  co_await board->Init(data, std::move(returnHome), missionId);
 }
 
 Step SceneMission::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
@@ -99,12 +109,15 @@ Step SceneMission::Resume() {
   Statics().isActive = true;
   headerUI->Reset();
   SetRootsShown(true);
-  co_await MissionApiManager::GetMissionData(missionData, {missionUI, &MissionUI::Reload}, true,
-                                             false);
-  missionUI->Resume();
+  co_await ResumeBoard(missionUI, missionData);
   if (std::exchange(isOpenVipModalFirst, false)) OpenVipModal();
   co_await AppSceneBase::Resume();
   StartCheckProc();
+}
+
+Step SceneMission::ResumeBoard(Ref<MissionUI> board, Shared<MissionDataController> data) {
+  co_await MissionApiManager::GetMissionData(data, {board, &MissionUI::Reload}, true, false);
+  board->Resume();
 }
 
 Step SceneMission::Interrput() {
@@ -158,7 +171,7 @@ void SceneMission::BackMission() {
 
 void SceneMission::StartCheckProc() {
   StopCheckProc();
-  checkProc = StartCoroutine(CheckProc());
+  checkProc = StartCoroutine(CheckProc(missionData, missionUI));
 }
 
 void SceneMission::StopCheckProc() {
@@ -166,9 +179,9 @@ void SceneMission::StopCheckProc() {
   checkProc = nullptr;
 }
 
-Step SceneMission::CheckProc() {
-  while (!missionData->mission()) co_await NextFrame();
-  const bool counted = std::ranges::any_of(*missionData->mission(), [](const auto& entry) {
+Step SceneMission::CheckProc(Shared<MissionDataController> data, Ref<MissionUI> board) {
+  while (!data->mission()) co_await NextFrame();
+  const bool counted = std::ranges::any_of(*data->mission(), [](const auto& entry) {
     const auto master = entry->master_mission();
     return master && master->event_mission_type == kPaidSpent;
   });
@@ -178,8 +191,8 @@ Step SceneMission::CheckProc() {
     if (Data::ItemDataManager::NoctaCardTotalCount() < total) {
       co_await MissionApiManager::ListGet();
       if (const auto list = Network::ResponseCache::Get<Network::Api::InfoGetMissionList>())
-        missionData->Set(list->mission, false);
-      missionUI->ReloadEventType(kPaidSpent);
+        data->Set(list->mission, false);
+      board->ReloadEventType(kPaidSpent);
     }
     total = Data::ItemDataManager::NoctaCardTotalCount();
     co_await NextFrame();
@@ -187,19 +200,30 @@ Step SceneMission::CheckProc() {
 }
 
 void SceneMission::OpenHowToGetCardModal(int cardId) {
-  Modal::ModalManager::StartCoroutineByInstance(HowToGetCard(cardId));
+  Modal::ModalManager::StartCoroutineByInstance(
+      HowToGetCard(cardId, transModalRoot ? Ref<Transform>(transModalRoot) : nullptr));
 }
 
-Step SceneMission::HowToGetCard(int cardId) {
+void SceneMission::OpenHowToGetCardFromBoard(int cardId) {
+  if (const auto scene = Instance()) return scene->OpenHowToGetCardModal(cardId);
+  Modal::ModalManager::StartCoroutineByInstance(HowToGetCard(cardId, nullptr));
+}
+
+Step SceneMission::HowToGetCard(int cardId, Ref<Transform> root) {
   co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Mission);
   co_await Modal::ModalManager::OpenHowToGetCard(
-      cardId, Data::TargetAccessManager::Get(Network::SceneType::Mission),
-      transModalRoot ? Ref<Transform>(transModalRoot) : nullptr, 0, false, nullptr);
+      cardId, Data::TargetAccessManager::Get(Network::SceneType::Mission), root, 0, false, nullptr);
 }
 
 void SceneMission::OpenVipModal() {
   // Moving from the dialog to the shop reopens it when the player comes back to the board.
   Shop::Vip::OpenVipModal({this, [this] { isOpenVipModalFirst = true; }});
+}
+
+// The home comes back from the shop on its own page, where no board waits to reopen the dialog.
+void SceneMission::OpenVipFromBoard() {
+  if (const auto scene = Instance()) return scene->OpenVipModal();
+  Shop::Vip::OpenVipModal();
 }
 
 }  // namespace TAVRO::SceneMission

@@ -90,10 +90,7 @@ void MissionScreenUILimitedUI::DrawVip() {
   SetActive(buttonVip, offered && !vip);
   SetActive(goVipMark, vip);
   if (animVip) animVip->SetEnabled(vip);
-  SetButtonListener(buttonVip, {this, [] {
-                                  if (const auto scene = SceneMission::Instance())
-                                    scene->OpenVipModal();
-                                }});
+  SetButtonListener(buttonVip, {this, [] { SceneMission::OpenVipFromBoard(); }});
 }
 
 void MissionScreenUILimitedUI::Update() {

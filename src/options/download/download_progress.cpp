@@ -26,7 +26,7 @@ void DownloadProgress::setbackAction() {
 }
 
 void DownloadProgress::OnDisable() {
-  BackButtonManager::DelItemBackAction({this, &DownloadProgress::Close});
+  BackButtonManager::DelBackAction({this, &DownloadProgress::Close});
 }
 
 void DownloadProgress::Close() {

@@ -62,12 +62,15 @@ Step DownloadViewController::CalcSize() {
   downloadAssetbundleNames.clear();
   LoadingManager::SetSimpleLoading(true, false, true, false);
   auto data = std::make_shared<ThreadData>();
+  if (auto entries = Manager::AllDatas()) {
+    for (auto& entry : *entries) {
+      if (!IsExcluded(entry.assetbundleName)) data->allDatas.push_back(std::move(entry));
+    }
+  }
   // The worker fills a list of its own, which the view takes once it is done: the view may be
-  // gone by then, and the worker must not write into it. It copies the manifest's entries too,
-  // as tens of thousands of them take longer than a frame; a loaded manifest never changes.
+  // gone by then, and the worker must not write into it.
   auto names = std::make_shared<std::vector<std::string>>();
-  co_await InBackground(
-      [data, names, manifest = Manager::Manifest()] { CalcThread(manifest.get(), *data, *names); });
+  co_await InBackground([data, names] { CalcThread(*data, *names); });
   if (!self) co_return;
   downloadAssetbundleNames = std::move(*names);
   ShowSize(data->allSize);
@@ -75,15 +78,9 @@ Step DownloadViewController::CalcSize() {
   bCalcFinished = true;
 }
 
-void DownloadViewController::CalcThread(const AssetBundles::AssetBundleManifest* manifest,
-                                        ThreadData& data, std::vector<std::string>& names) {
+void DownloadViewController::CalcThread(ThreadData& data, std::vector<std::string>& names) {
   data.allSize = 0;
   data.bFinished = false;
-  if (manifest) {
-    for (const auto& entry : manifest->GetAllAssetDatas()) {
-      if (!IsExcluded(entry.assetbundleName)) data.allDatas.push_back(entry);
-    }
-  }
   for (const auto& entry : data.allDatas) {
     if (!Manager::IsNeedDownloadThreadSafe(entry.assetbundleName)) continue;
     data.allSize += entry.fileSize;
@@ -181,27 +178,21 @@ Step DownloadViewController::DownloadCore() {
       co_await NextFrame();
       continue;
     }
+    // Waited for in order; the bar steps as each of them ends.
     const Ref<AssetBundles::Operation> operation = downloadOpes[i];
-    // Waited for in order, for the first failure's dialog. The bar counts every bundle that has
-    // arrived: the count of those done in order would stay at 0 while one slow bundle at the head
-    // holds it and the rest come in, and would fall back each time the queue grows.
-    while (operation->KeepWaiting()) {
-      ShowArrived();
-      co_await NextFrame();
-    }
+    while (operation->KeepWaiting()) co_await NextFrame();
     if (operation->Error() != AssetBundleError::None) {
       currentDownloadError = operation->Error();
       co_return;
     }
-    ShowArrived();
+    if (downloadProgress) {
+      downloadProgress->SetProgress(static_cast<float>(i) /
+                                    static_cast<float>(downloadOpes.size()));
+    }
     ++i;
   }
   if (downloadProgress) downloadProgress->SetProgress(1);
   bCoreFinished_ = true;
-}
-
-void DownloadViewController::ShowArrived() {
-  if (downloadProgress) downloadProgress->SetProgress(AssetBundles::ArrivedShare(downloadOpes));
 }
 
 }  // namespace TAVRO::Option

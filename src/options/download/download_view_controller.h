@@ -38,14 +38,12 @@ class DownloadViewController : public ViewBase {
 
  private:
   Step CalcSize();
-  static void CalcThread(const AssetBundles::AssetBundleManifest* manifest, ThreadData& data,
-                         std::vector<std::string>& names);
+  static void CalcThread(ThreadData& data, std::vector<std::string>& names);
   void ShowSize(int64_t allSize);
   void OnDownload();
   Step DownloadAssets();
   Step AddQueue();
   Step DownloadCore();
-  void ShowArrived();
   void StopRun();
   Step ShowError(std::string sentence);
 

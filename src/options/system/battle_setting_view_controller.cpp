@@ -45,6 +45,8 @@ Step BattleSettingViewController::Init() {
 
   const Ref<SystemToggle> levels[] = {toggleFull, toggleSimple};
   const int current = ToInt(currentBattleSetting);
+  // The one off takes touches again: chosen by a tap on an earlier visit and left undecided, it
+  // would otherwise stay untappable now that the stored setting is shown.
   for (int index = 0; index < std::ssize(levels); ++index) {
     if (!levels[index]) continue;
     levels[index]->SetOn(index == current, true);

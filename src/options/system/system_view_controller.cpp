@@ -26,9 +26,6 @@ void SystemViewController::Init(OptionRoot& root) {
   }
   if (performanceVC) performanceVC->DidDecide = toMenu;
   if (battleVC) battleVC->DidDecide = toMenu;
-  // Each visit starts on the sound tab, and every panel reads the settings again when shown.
-  if (tabVC) tabVC->SetSelect(0, true);
-  ShowPanel(0);
 }
 
 void SystemViewController::ShowPanel(int index) {

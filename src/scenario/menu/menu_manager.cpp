@@ -40,7 +40,7 @@ std::string InPlayerLanguage(const std::string& text) {
 COMPONENT(Adv::MenuManager)
 
 void MenuManager::Awake() {
-  SetButtonListener(tapCatcher, {this, [this] { IsClick = true; }});
+  SetButtonListener(eventTrigger, {this, [this] { IsClick = true; }});
   DisableHaveMoney();
   if (toggleMenu) {
     toggleMenu->OnSkip = {this, [this] {
@@ -106,10 +106,10 @@ void MenuManager::SetPhoneMode() {
 }
 
 void MenuManager::SetColliderEnable(bool enable) {
-  if (!tapCatcher) return;
-  tapCatcher->SetEnabled(enable);
+  if (!eventTrigger) return;
+  eventTrigger->SetEnabled(enable);
   // Taps then reach what lies behind the menu.
-  SetRaycastTarget(tapCatcher->GetComponent<Graphic>(), enable);
+  SetRaycastTarget(eventTrigger->GetComponent<Graphic>(), enable);
 }
 
 void MenuManager::StartAutoPlayTimer() {

@@ -91,7 +91,7 @@ class MenuManager : public UIBase {
   OptionalRef<Menu::AutoButton> autoButton;
   OptionalRef<Menu::AutoButton> autoButtonSns;
   OptionalRef<Menu::HaveMoney> haveMoney;
-  OptionalRef<Button> tapCatcher;
+  OptionalRef<Button> eventTrigger;
   OptionalRef<Menu::LogViewController> logVC;
   OptionalRef<GameObject> goLogo;
   OptionalRef<Text> textCopyRight;
@@ -104,8 +104,8 @@ class MenuManager : public UIBase {
   Coroutine coTimer;
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, tapCatcher, textSelectView,
-         logVC, goLogo, textCopyRight)
+  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, eventTrigger,
+         textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv
