@@ -206,6 +206,10 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   EXPECT_TRUE(driver.IsVisible(ByText("×"))) << "the rate stands behind its sign";
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("EVENT_HANT_BOOST_TEXT"))));
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/Badge")) << "the 100 reward waits";
+  // Both in the top right corner: the points stand clear below the events' button.
+  const Rect events = engine::ScreenRect(*Folder()->transform()->Find("EventButton"));
+  EXPECT_FALSE(
+      events.Overlaps(engine::ScreenRect(*GameObject::Find("HantPointInfo")->transform())));
   Shot("quest_hunt_panel");
   // The boost's light goes out at its end.
   EXPECT_TRUE(driver.IsVisible("HantPointInfo/BoostLight"));

@@ -19,9 +19,7 @@ void SupportItemInfo::InitAllInfo() {
 namespace TAVRO::SceneQuest {
 
 void InitAllSetCyalumesInfo() {
-  // A choice that was never made needs no clearing: a new record starts empty.
-  if (SupportItemInfo::SupportItemInfo::IsExistInstance())
-    SupportItemInfo::SupportItemInfo::InitAllInfo();
+  SupportItemInfo::SupportItemInfo::InitAllInfo();
   const auto clear = [](const Shared<Data::TeamData>& team) {
     if (!team) return;
     team->setCyalumes.fill(0);

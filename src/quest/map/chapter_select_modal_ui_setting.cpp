@@ -149,9 +149,6 @@ Step ChapterSelectModalUI::Initialize() {
   SetActiveModal(false);
   chapterButtons.clear();
   if (chapterButtonTemplate) buttonSize = chapterButtonTemplate->transform()->rect().height;
-  // The templates sit in the lists they fill: left up, each page would show a stray button.
-  SetActive(chapterButtonTemplate.get(), false);
-  SetActive(chapterButton_SecretTemplate.get(), false);
   CreateChapterButton(MapType::NORMAL);
   CreateChapterButton(MapType::SECRET);
   co_await NextFrame();

@@ -471,7 +471,6 @@ void ComaDataManager::SetLocationMark() {
   const Ref<GameObject> mark =
       BehaviourBase::Instantiate(locationMarkTemplate.get(), ParentOf(mapTypeInfo));
   if (!mark) return;
-  mark->transform()->anchorMin = mark->transform()->anchorMax = kTopLeft;
   mark->transform()->SetAsLastSibling();
   locationMarks[mapTypeInfo] = mark->transform();
 }

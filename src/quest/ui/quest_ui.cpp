@@ -77,6 +77,8 @@ void QuestUI::Initialize() {
   if (adModalButtonControlUI) {
     adModalButtonControlUI->Initialize(AdRequireType::AP, nullptr, nullptr, -1, -1, nullptr, true,
                                        false);
+    // Its refresh leaves both of its buttons hidden: unless shown here, the map's AP advert could
+    // never be taken.
     adModalButtonControlUI->ShowChosenGroup();
     adOfferBasis = CurrentAdOfferBasis();
   }
@@ -111,6 +113,7 @@ void QuestUI::SetActiveAllAdModalButtonUI(bool isCheckActiveBattlePrepareOrQuick
       (BattlePrepareModalSetting::IsExistBattlePrepareModal() || IsExistQuickClearModal()))
     return;
   ui->adModalButtonControlUI->SetActiveAllObj();
+  // As at the start: the refresh hides what it chose.
   ui->adModalButtonControlUI->ShowChosenGroup();
 }
 
@@ -140,9 +143,6 @@ void QuestUI::SetActiveUI(QuestUINumber num, bool active) {
       break;
     case QuestUINumber::HANT_POINT_INFO:
       SetActive(ui->hantPointInfoUI.get(), active);
-      // Both live in the top right corner: the events make way for the hunt points.
-      if (ui->eventButton && ui->hantPointInfoUI)
-        ui->eventButton->KeepBelow(ui->hantPointInfoUI->transform(), active);
       break;
     case QuestUINumber::EVENT_BUTTON_CONTROL:
       SetActive(ui->eventButton.get(), active);

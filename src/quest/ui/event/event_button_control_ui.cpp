@@ -27,16 +27,6 @@ std::string_view ClipFor(
 
 }  // namespace
 
-void EventButtonControlUI::KeepBelow(const Ref<Transform>& above, bool aboveShown) {
-  constexpr float kGap = 16;
-  if (!eventButton) return;
-  const Ref<Transform> own = eventButton->transform();
-  if (!ownTop) ownTop = own->anchoredPosition.y;
-  own->anchoredPosition.y =
-      aboveShown && above ? std::min(*ownTop, above->anchoredPosition.y - above->sizeDelta.y - kGap)
-                          : *ownTop;
-}
-
 void EventButtonControlUI::Initialize() {
   buttonAppQuestParents.clear();
   SetButtonListener(eventButton.get(), {this, &EventButtonControlUI::OnEventButton});

@@ -34,10 +34,6 @@ class EventButtonControlUI : public UIBase {
   void SetActiveEventButton();
   void SetActiveCloseButton();
 
-  /// Puts the folded button below `above`, the corner panel over it, or back in its own place
-  /// at the top when that panel is hidden.
-  void KeepBelow(const Ref<Transform>& above, bool aboveShown);
-
   int ExistEventIconNum() const { return existEventIconNum; }
   bool IsOpen() const { return isOpen; }
 
@@ -75,7 +71,6 @@ class EventButtonControlUI : public UIBase {
   Coroutine coUpdateExistEventIconNum;
   bool isStartUpdateExistEventIconNum = false;
   bool isOpen = false;
-  std::optional<float> ownTop;
 };
 
 }  // namespace TAVRO::SceneQuest::UI
