@@ -48,10 +48,6 @@ TEST_P(ResumedDamagedStageTest, ItsDialogLeadsToTheQuestMapAndStaysThere) {
   Relaunch();
   Resources::AddFolder(installed);
   Launch(SampleAccount::Veteran());
-  // The start finds the damaged models and says so; the player goes on all the same.
-  driver.WaitFor(ByText("Go on"));
-  driver.Seconds(0.5f);
-  driver.Tap(ByText("Go on"));
   WaitForTitle();
   driver.WaitFor("GameStart");
   ForgiveSoundSetUp();
