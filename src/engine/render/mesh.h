@@ -35,6 +35,9 @@ struct Paint {
   float clearTexels = 0;
   /// Draws the quads whose u is shifted by kOutlineUvShift as an outline; see kGlyphOutline.
   Vec2 outlineTexels{0};
+  /// For the outline quads shifted twice, which draw their glyph too: the glyph's alpha as a share
+  /// of the outline's.
+  float outlineFill = 0;
 
   bool operator==(const Paint&) const = default;
 };

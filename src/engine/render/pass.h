@@ -31,7 +31,9 @@ enum ShaderFeature : unsigned {
   kAdditive = 1 << 9,
   /// Alpha-textured quads whose u is shifted by kOutlineUvShift draw, in place of their picture,
   /// the outline round it: its alpha read at eight points `glyphOutline` texels away, as eight
-  /// copies of the picture blended over each other would show it in the vertex colour.
+  /// copies of the picture blended over each other would show it in the vertex colour. Shifted
+  /// twice, they draw the picture itself over it too, of the same colour at `glyphFill` of its
+  /// alpha.
   kGlyphOutline = 1 << 10,
 };
 
@@ -62,6 +64,7 @@ struct BatchState {
   Color outlineColor;
   Vec2 parameters{0};
   Vec2 glyphOutline{0};  ///< Texels along each axis, for kGlyphOutline.
+  float glyphFill = 0;
   int firstHole = 0;
   int holeCount = 0;
 

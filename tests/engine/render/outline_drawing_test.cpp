@@ -1,6 +1,7 @@
 // An outlined label looks as eight copies of it in the outline's colour laid under it would, the
 // copies `effectDistance` away all round, and a glyph page that keeps room round its glyphs lets
-// each glyph be drawn twice in place of nine times.
+// each glyph be drawn twice in place of nine times. A shadow of the outline's colour below the
+// label is drawn by the quads of its own outline.
 #include <fmt/format.h>
 
 #include <numbers>
@@ -21,6 +22,10 @@ constexpr int kMostStepsApart = 3;
 constexpr int kApart = 800;  // Between the two labels, in pixels.
 constexpr const char* kLabelColor = "#F0C040";
 constexpr const char* kOutlineColor = "#101828CC";
+constexpr const char* kShadowOffset = "0 -3";
+constexpr Vec2 kShadowShift{0, -3};
+// The outline's copies of a shadow: the outline's colour at its alpha times the shadow's.
+constexpr const char* kShadowOutlineColor = "#1018288F";
 
 std::string Label(std::string_view words, int fontSize, bool italic, Vec2 at, const char* color,
                   std::string_view inside = "") {
@@ -62,8 +67,9 @@ TEST_F(OutlineDrawingTest, AnOutlinedLabelLooksAsItsEightCopiesWouldAndDrawsEach
     float distance;
     float scale;
     bool italic;
-    int glyphs;      // With ink.
-    int drawnTimes;  // How many times each glyph is drawn.
+    int glyphs;                    // With ink.
+    int drawnTimes;                // How many times each glyph is drawn.
+    const char* shadow = nullptr;  // The colour of a shadow under the label, outlined with it.
   } cases[] = {
       {"PERFECT", TextLanguage::English, 56, 3, 1, false, 7, 2},
       {"Miss!", TextLanguage::English, 40, 4, 1, false, 5, 2},
@@ -72,18 +78,36 @@ TEST_F(OutlineDrawingTest, AnOutlinedLabelLooksAsItsEightCopiesWouldAndDrawsEach
       {"最高のコンボ", TextLanguage::Japanese, 48, 2, 1.37f, false, 6, 2},
       // Slanted quads read their picture along a slant: the copies stay.
       {"GREAT", TextLanguage::English, 56, 3, 1, true, 5, kOutlineCopies + 1},
+      // The shadow's glyphs go with their outline when they are of its colour, else apart.
+      {"PERFECT", TextLanguage::English, 56, 3, 1, false, 7, 3, "#101828B3"},
+      {"パーフェクト", TextLanguage::Japanese, 56, 3, 1, false, 6, 3, "#101828B3"},
+      {"PERFECT", TextLanguage::English, 56, 3, 1, false, 7, 4, "#7A1020B3"},
   };
   for (const auto& c : cases) {
-    const std::string name = fmt::format("\"{}\" at {}, outline {}", c.words, c.scale, c.distance);
+    const std::string name = fmt::format("\"{}\" at {}, outline {}, shadow {}", c.words, c.scale,
+                                         c.distance, c.shadow ? c.shadow : "none");
     TextLocale::SetLanguage(c.language);
+    // Drawn in the order of the effects: the outline of the shadow, the label's, the shadow.
     std::string copies;
-    for (int i = 0; i < kOutlineCopies; ++i) {
-      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kOutlineCopies;
-      const Vec2 offset = c.distance * Vec2(1, -1) * Vec2(std::cos(angle), std::sin(angle));
-      copies += Label(WithoutTags(c.words), c.fontSize, c.italic, offset, kOutlineColor);
+    const auto addOutline = [&](Vec2 at, const char* color) {
+      for (int i = 0; i < kOutlineCopies; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kOutlineCopies;
+        const Vec2 offset = c.distance * Vec2(1, -1) * Vec2(std::cos(angle), std::sin(angle));
+        copies += Label(WithoutTags(c.words), c.fontSize, c.italic, at + offset, color);
+      }
+    };
+    if (c.shadow) addOutline(kShadowShift, kShadowOutlineColor);
+    addOutline({0, 0}, kOutlineColor);
+    if (c.shadow) {
+      copies += Label(WithoutTags(c.words), c.fontSize, c.italic, kShadowShift, c.shadow);
     }
-    const std::string outline = fmt::format(R"(<Outline effectColor="{}" effectDistance="{} {}"/>)",
-                                            kOutlineColor, c.distance, -c.distance);
+    const std::string shadow =
+        c.shadow ? fmt::format(R"(<Shadow effectColor="{}" effectDistance="{}"/>)", c.shadow,
+                               kShadowOffset)
+                 : "";
+    const std::string outline =
+        shadow + fmt::format(R"(<Outline effectColor="{}" effectDistance="{} {}"/>)", kOutlineColor,
+                             c.distance, -c.distance);
     const Ref<GameObject> shown = ShowXml(fmt::format(
         R"(<Panel name="Backdrop" size="1920 1080" color="#6A7FA0">
              <Panel name="Outlined" pos="{} 0" size="700 240" scale="{}">{}</Panel>

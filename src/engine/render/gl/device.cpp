@@ -192,6 +192,7 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect>
   glUniform4fv(program->outlineColor, 1, &state.outlineColor.r);
   glUniform2fv(program->parameters, 1, &state.parameters.x);
   glUniform2fv(program->glyphOutline, 1, &state.glyphOutline.x);
+  glUniform1f(program->glyphFill, state.glyphFill);
   if (state.holeCount > 0) SetHoles(*program, pass, state);
 
   if (state.maskTexture) {

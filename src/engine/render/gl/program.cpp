@@ -40,6 +40,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
   outlineColor = find("outlineColor");
   parameters = find("parameters");
   glyphOutline = find("glyphOutline");
+  glyphFill = find("glyphFill");
   holes = find("holes");
   holeCount = find("holeCount");
   weights = find("weights");

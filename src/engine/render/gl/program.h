@@ -13,8 +13,8 @@ struct Program {
   Program& operator=(const Program&) = delete;
 
   unsigned name;
-  int worldToClip, shape, mask, outline, outlineColor, parameters, glyphOutline, holes, holeCount,
-      weights;
+  int worldToClip, shape, mask, outline, outlineColor, parameters, glyphOutline, glyphFill, holes,
+      holeCount, weights;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ uniform sampler2D picture, maskPicture;
 uniform vec4 shape[3], mask[3], outlineColor, holes[2 * MOST_HOLES];
 uniform float outline;
 uniform vec2 parameters, glyphOutline;
+uniform float glyphFill;
 uniform int holeCount;
 in vec2 uv, inShape, inMask;
 in vec4 color;
@@ -73,9 +74,13 @@ void main() {
   // The branch is the same over each triangle, but the reads take their gradients from outside it.
   vec2 across = dFdx(uv), up = dFdy(uv);
   if (uv.x > OUTLINE_UV_SHIFT - 0.5) {
-    // Copies of one colour blended over each other leave 1 - (1 - a1)(1 - a2)... of it.
-    vec2 at = uv - vec2(OUTLINE_UV_SHIFT, 0), apart = glyphOutline / vec2(textureSize(picture, 0));
+    // Copies of one colour blended over each other leave 1 - (1 - a1)(1 - a2)... of it. A quad
+    // shifted twice counts its own glyph among them.
+    bool filled = uv.x > 2.0 * OUTLINE_UV_SHIFT - 0.5;
+    vec2 at = uv - vec2(filled ? 2.0 * OUTLINE_UV_SHIFT : OUTLINE_UV_SHIFT, 0);
+    vec2 apart = glyphOutline / vec2(textureSize(picture, 0));
     float through = 1.0;
+    if (filled) through -= color.a * glyphFill * textureGrad(picture, at, across, up).a;
     for (int i = 0; i < 8; ++i) {
       through *= 1.0 - color.a * textureGrad(picture, at + apart * kAround[i], across, up).a;
     }

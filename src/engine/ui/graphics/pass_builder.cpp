@@ -106,6 +106,7 @@ void ApplyPaint(const Paint& paint, const Mat4& matrix, float pixelsPerUnit, Col
   if (paint.outlineTexels != Vec2(0) && (state.features & kAlphaTexture)) {
     state.features |= kGlyphOutline;
     state.glyphOutline = paint.outlineTexels;
+    state.glyphFill = paint.outlineFill;
   }
   if (paint.additive) state.features |= kAdditive;
   if (!paint.rounded) return;

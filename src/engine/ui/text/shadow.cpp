@@ -1,8 +1,10 @@
 #include "engine/ui/text/shadow.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "engine/render/pass.h"
 
@@ -155,12 +157,19 @@ float Outline::reach() const {
 }
 
 void Outline::AddEffect(Mesh& mesh) {
+  filled_.assign(original_.vertices.size(), false);
+  bool leading = effectColor.a > 0;
   for (size_t i = 0; i < original_.parts.size(); ++i) {
-    if (const std::optional<Vec2> step = ShaderStep(i)) {
-      paints_[i].outlineTexels = *step;
-      copied_[i] = false;
-      AddOutlineQuads(mesh, i, paints_[i]);
+    const auto [begin, end] = SpanOf(original_, i);
+    const std::optional<Vec2> step = ShaderStep(i);
+    if (!step) {
+      leading &= begin >= end;
+      continue;
     }
+    paints_[i].outlineTexels = *step;
+    copied_[i] = false;
+    if (MarkFilled(i, leading)) paints_[i].outlineFill = 1 / effectColor.a;
+    AddOutlineQuads(mesh, i, paints_[i]);
   }
   // Copies of one colour blended over each other give the same picture in any order, so these may
   // follow the shader's outlines.
@@ -170,7 +179,7 @@ void Outline::AddEffect(Mesh& mesh) {
     offsets[i] = effectDistance * Vec2(std::cos(angle), std::sin(angle));
   }
   AddCopies(mesh, offsets);
-  AddOriginal(mesh);
+  AddUnfilled(mesh);
 }
 
 // The copies stay where the shader would not draw what they do: a picture that tiles or has
@@ -210,6 +219,22 @@ std::optional<Vec2> Outline::ShaderStep(size_t part) const {
   return glm::max(glm::round(step * kStepsPerTexel) / kStepsPerTexel, Vec2(1 / kStepsPerTexel));
 }
 
+// Layers of one colour blended over each other give the same picture in any order, so a glyph of
+// the outline's colour may be drawn with its outline, before the outlines of the glyphs after it,
+// while every glyph drawn before it is of that colour too.
+bool Outline::MarkFilled(size_t part, bool& leading) {
+  const auto [begin, end] = SpanOf(original_, part);
+  bool any = false;
+  for (size_t i = begin; i < end && leading; i += kQuadVertices) {
+    const Quad quad = *ReadQuad(std::span(original_.vertices).subspan(i, kQuadVertices));
+    if (quad.rect.size() == Vec2(0)) continue;
+    leading = quad.color.WithAlpha(1) == effectColor.WithAlpha(1);
+    if (leading) std::fill_n(filled_.begin() + ptrdiff_t(i), kQuadVertices, true);
+    any |= leading;
+  }
+  return any;
+}
+
 void Outline::AddOutlineQuads(Mesh& mesh, size_t part, const Paint& paint) const {
   const auto [begin, end] = SpanOf(original_, part);
   mesh.SetPaint(paint);
@@ -219,11 +244,32 @@ void Outline::AddOutlineQuads(Mesh& mesh, size_t part, const Paint& paint) const
     if (quad.rect.size() == Vec2(0)) continue;
     const Vec2 uvGrow = grow * quad.uv.size() / quad.rect.size();
     const Rect rect = Rect::FromCorners(quad.rect.min() - grow, quad.rect.max() + grow);
-    const Rect uv = Rect::FromCorners(quad.uv.min() - uvGrow + Vec2(kOutlineUvShift, 0),
-                                      quad.uv.max() + uvGrow + Vec2(kOutlineUvShift, 0));
+    const Vec2 shift(filled_[i] ? 2 * kOutlineUvShift : kOutlineUvShift, 0);
+    const Rect uv =
+        Rect::FromCorners(quad.uv.min() - uvGrow + shift, quad.uv.max() + uvGrow + shift);
     const size_t first = mesh.vertices.size();
     mesh.AddQuad(rect, uv, effectColor.WithAlpha(effectColor.a * quad.color.a));
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position.z = quad.z;
+  }
+}
+
+void Outline::AddUnfilled(Mesh& mesh) {
+  for (size_t i = 0; i < original_.parts.size(); ++i) {
+    const auto [begin, end] = SpanOf(original_, i);
+    bool painted = false;
+    for (size_t from = begin; from < end;) {
+      if (filled_[from]) {
+        ++from;
+        continue;
+      }
+      const size_t to =
+          std::find(filled_.begin() + ptrdiff_t(from), filled_.begin() + ptrdiff_t(end), true) -
+          filled_.begin();
+      if (!std::exchange(painted, true)) mesh.SetPaint(paints_[i]);
+      mesh.vertices.insert(mesh.vertices.end(), original_.vertices.begin() + ptrdiff_t(from),
+                           original_.vertices.begin() + ptrdiff_t(to));
+      from = to;
+    }
   }
 }
 

@@ -50,7 +50,8 @@ class Shadow : public MeshModifier {
 
 // Draws copies all round, `effectDistance` away. Where the graphic is quads of an alpha picture
 // that keeps room round each (a text's glyphs), one wider quad each draws all of them: the shader
-// reads the picture where each copy would have it.
+// reads the picture where each copy would have it. A glyph of the outline's own colour, such as
+// that of a shadow below the text, is drawn by its outline's quad too.
 class Outline : public Shadow {
  public:
   float reach() const override;
@@ -61,7 +62,15 @@ class Outline : public Shadow {
  private:
   // The outline's step in texels along each axis when the shader can draw it for `part`.
   std::optional<Vec2> ShaderStep(size_t part) const;
+  // Marks in `filled_` the glyphs of `part` that its outline quads draw, while `leading` holds:
+  // those of the outline's colour that no glyph of another colour is drawn before. True for any.
+  bool MarkFilled(size_t part, bool& leading);
   void AddOutlineQuads(Mesh& mesh, size_t part, const Paint& paint) const;
+  // As AddOriginal, but for the glyphs in `filled_`.
+  void AddUnfilled(Mesh& mesh);
+
+  // One for each vertex of the original.
+  std::vector<bool> filled_;
 };
 
 }  // namespace engine
