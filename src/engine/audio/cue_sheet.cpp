@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_decoder.h"
+#include "engine/audio/streamed_playback.h"
 #include "engine/base/global.h"
 #include "engine/bundle/archive.h"
 
@@ -17,13 +20,26 @@ std::vector<Cue> ReadCues(const Path& file) {
   if (!archive) throw FileError(file.string() + " is not a cue sheet");
   std::vector<Cue> cues;
   for (const std::string& entry : archive->names()) {
-    cues.push_back({std::stoi(entry), entry.substr(entry.find(' ') + 1),
-                    Samples::Decode(archive->Read(entry))});
+    Cue& cue = cues.emplace_back(std::stoi(entry), entry.substr(entry.find(' ') + 1));
+    SoundFile sound = SoundFileIn(archive, entry);
+    SoundDecoder decoder(sound());
+    if (decoder.length() > AudioClip::kStreamedAbove) {
+      cue.file = std::move(sound);
+      cue.seconds = decoder.length();
+    } else {
+      cue.samples = Samples::DecodeAll(decoder);
+      cue.seconds = cue.samples->seconds();
+    }
   }
   return cues;
 }
 
 }  // namespace
+
+std::shared_ptr<Playback> Cue::Start(double startSeconds) const {
+  if (samples) return std::make_shared<DecodedPlayback>(samples, startSeconds);
+  return std::make_shared<StreamedPlayback>(file, std::clamp(startSeconds, 0.0, seconds));
+}
 
 void CueSheet::Register(const std::string& name, const Path& resource) {
   if (Find(name)) return;

@@ -5,18 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/playback.h"
 #include "engine/audio/samples.h"
+#include "engine/audio/sound_bytes.h"
 #include "engine/base/files.h"
 #include "engine/step/background.h"
 
 namespace engine {
 
+/// A short sound is decoded whole as its sheet loads. A long one, such as a song, plays from the
+/// sheet's file as an AudioClip's does: decoded whole, a song held some 15 MiB through its play.
 struct Cue {
-  int64_t lengthMilliseconds() const { return samples->frames() * 1000 / Samples::kRate; }
+  int64_t lengthMilliseconds() const {
+    return samples ? static_cast<int64_t>(samples->frames() * 1000 / Samples::kRate)
+                   : static_cast<int64_t>(seconds * 1000);
+  }
+  /// A run through the sound from `startSeconds`, for the mixer.
+  std::shared_ptr<Playback> Start(double startSeconds) const;
 
   int number;
   std::string name;
   std::shared_ptr<const Samples> samples;
+  /// For a long sound, in place of `samples`.
+  SoundFile file;
+  double seconds = 0;
 };
 
 /// A bank of sounds. Its file is an archive of entries "<number> <name>", decoded on a worker.

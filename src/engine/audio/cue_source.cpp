@@ -91,10 +91,10 @@ void CueSource::TryStart(const Waiting& waiting) {
     run.stopped = true;
     return;
   }
-  auto playback = std::make_shared<DecodedPlayback>(cue->samples, run.startSeconds);
+  std::shared_ptr<Playback> playback = cue->Start(run.startSeconds);
   playback->held = true;
   playback->paused = run.paused;
-  run.lengthSeconds = cue->samples->seconds();
+  run.lengthSeconds = cue->seconds;
   run.startSeconds = playback->seconds();
   run.playback = Emit(std::move(playback), true);
 }

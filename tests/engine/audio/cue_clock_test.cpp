@@ -122,6 +122,23 @@ TEST_F(CueClockTest, ACuePausedAsItStartsIsNotHeardUntilLetGo) {
   EXPECT_EQ(tick.status(), Status::Removed);
 }
 
+// A song decoded whole would be held, some 15 MiB of it, through the play that hears it.
+TEST_F(CueClockTest, ALongCueIsHeardFromItsFileAndOnlyShortOnesAreHeldDecoded) {
+  driver.WaitUntil([] { return !CueSheet::Find("Song")->IsLoading(); }, "the sheet");
+  EXPECT_FALSE(CueSheet::Find("Song")->FindCue("Theme")->samples);
+  EXPECT_TRUE(CueSheet::Find("Song")->FindCue("Tick")->samples);
+  source->startTime = 90'000;
+  const CuePlayback song = source->Play("Theme");
+  driver.WaitUntil([&] { return song.status() == Status::Playing; }, "the song");
+  EXPECT_EQ(song.GetLength(), kSongMilliseconds);
+  std::vector<float> heard(2048);
+  source->GetOutputData(heard, 0);  // What is heard is kept from now on.
+  driver.Seconds(1);
+  EXPECT_NEAR(song.GetTime(), 91'000, 20);
+  source->GetOutputData(heard, 0);
+  EXPECT_GT(*std::ranges::max_element(heard), 0.05f);
+}
+
 TEST_F(CueClockTest, AThreeMinuteSongEndsInTheHeadlessHostOnItsOwnClock) {
   driver.WaitUntil([] { return !CueSheet::Find("Song")->IsLoading(); }, "the sheet");
   const int64_t startFrame = Time::frameCount();
