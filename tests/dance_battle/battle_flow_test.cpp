@@ -149,7 +149,7 @@ TEST_F(BattleFlowTest, EveryLostBattleShowsTheGameOverWithThisBattlesTipAndLeave
     ConfirmResult();
     driver.WaitFor(ByText("Defeated"));
     driver.Frames(30);
-    if (battle == 1) Shot("battle_game_over");
+    Shot(battle == 1 ? "battle_game_over" : "battle_game_over_second");
     EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
     driver.Tap("GameOverScreen/GiveUp");
     WaitForMap();
