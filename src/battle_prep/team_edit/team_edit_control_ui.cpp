@@ -26,12 +26,10 @@ namespace {
 // By the scene each controller lives in. A controller wakes while its scene loads, before that
 // scene becomes the active one: filed under the active scene's name it would sit under the scene
 // it was opened from, and no lookup from its own scene would find it, so its team button would do
-// nothing. When the active scene holds no controller, the last to wake serves.
+// nothing.
 std::map<std::string, Weak<TeamEditControlUI>>& instanceList() {
   return Global<std::map<std::string, Weak<TeamEditControlUI>>>();
 }
-
-Weak<TeamEditControlUI>& lastWoken() { return Global<Weak<TeamEditControlUI>>(); }
 
 std::string SceneNameOf(const Ref<GameObject>& object) {
   const Ref<Transform> root = object->transform()->root();
@@ -51,18 +49,15 @@ std::string Fingerprint(const Network::Response::Team::List& team) {
 }  // namespace
 
 Ref<TeamEditControlUI> TeamEditControlUI::Instance() {
-  if (const Ref<Scene> active = Scenes::Active()) {
-    const auto found = instanceList().find(active->name());
-    if (found != instanceList().end())
-      if (const Ref<TeamEditControlUI> own = found->second.Lock()) return own;
-  }
-  return lastWoken().Lock();
+  const Ref<Scene> active = Scenes::Active();
+  if (!active) return nullptr;
+  const auto found = instanceList().find(active->name());
+  return found != instanceList().end() ? found->second.Lock() : nullptr;
 }
 
 void TeamEditControlUI::Awake() {
   sceneName = SceneNameOf(gameObject());
   instanceList()[sceneName] = this;
-  lastWoken() = this;
 }
 
 void TeamEditControlUI::OnDestroy() {
