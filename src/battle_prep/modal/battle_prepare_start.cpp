@@ -104,9 +104,9 @@ void BattlePrepareModalUI::ShowNoMusicDialog() {
 
 // `bBattleCut` is not passed on: a battle started from this dialog is always played.
 Step BattlePrepareModalUI::BootBattle(bool /*bBattleCut*/) {
-  // A part without its stage row, or a stage whose chart or music the master data lacks, has
-  // nothing to play: building the launch record after the server calls would throw, leaving UI
-  // input off and the tap blocker up for good.
+  // A stage whose chart or music the master data lacks has nothing to play: building the launch
+  // record after the server calls would throw, leaving UI input off and the tap blocker up for
+  // good.
   if (!masterMusicScore || !masterMusic) {
     EventSystemInstance::SetEnabled(true);
     EndStart();
@@ -132,11 +132,10 @@ Step BattlePrepareModalUI::BootBattle(bool /*bBattleCut*/) {
     co_return;
   }
   RhythmGame::RhythmGameOption::Option launch;
-  if (masterBattle)
-    for (const auto& sin : masterBattle->sins_list->list) launch.attributes.Add(sin->sin);
+  for (const auto& sin : masterBattle->sins_list->list) launch.attributes.Add(sin->sin);
   launch.musicScoreId = masterMusicScore->music_score_id;
   launch.musicScore = masterMusicScore;
-  launch.part = masterMode && masterBattle ? masterMode->Get(masterBattle->id) : nullptr;
+  launch.part = masterMode ? masterMode->Get(masterBattle->id) : nullptr;
   launch.stageType = std::max(0, masterMusic->battle_stage_type - 1);
   launch.battleStage = masterBattle;
   const Shared<Data::TeamData> team = GetNowTeamData();
@@ -208,8 +207,6 @@ StepOf<bool> BattlePrepareModalUI::BootAPI(bool bBattleCut) {
 Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
   const auto progress = QuestPartInfo();
   if (!progress) co_return;
-  // A part without its stage row has no AP cost to read: the step would throw.
-  if (!masterBattle) co_return;
   const int limit = masterMode ? masterMode->limit_count : 0;
   if (limit >= 1 && limit - progress->play_count + progress->add_play_count < clearCount) co_return;
   const auto ap = Data::ItemDataManager::GetAp();
@@ -219,9 +216,6 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
     co_await CreateSupplyApModal(haveAP, useAp);
     co_return;
   }
-  // Kept up until the result closes: a second tap after the reply and before the result dialog
-  // would clear the part again and spend its AP twice.
-  SetActiveBlockTap(true);
   int playCount = 0;
   int addPlayCount = 0;
   progress->CalcPlayCount(clearCount, playCount, addPlayCount);
@@ -233,10 +227,7 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
                                        playCount, progress->add_play_count, addPlayCount);
   // A refused clear has shown its failure: counting it and showing its result would report a
   // failure as a success, with plays spent that the server never counted.
-  if (ApiManager::LastQuickClearStatus() != Network::Status::Success) {
-    SetActiveBlockTap(false);
-    co_return;
-  }
+  if (ApiManager::LastQuickClearStatus() != Network::Status::Success) co_return;
   QuestClearDataManager::UpdatePlayCount(currentPartID, clearCount);
   using Coma::ComaDataManager;
   QuestClearDataManager::UpdateLastPlayPartID(ComaDataManager::QuestCode(),
@@ -257,9 +248,6 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
 
 Step BattlePrepareModalUI::CreateSupplyApModal(int haveAP, int useAp) {
   if (!supplyApController) co_return;
-  // The refill's end takes the blocker down; up meanwhile, it keeps a second tap from opening a
-  // second refill while the first one's dialog loads.
-  SetActiveBlockTap(true);
   const int payCount = Shop::ShopSupplyApController::CalcDefaultPayCount(useAp - haveAP);
   co_await supplyApController->Supply({this,
                                        [this] {
