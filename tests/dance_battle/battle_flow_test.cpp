@@ -139,21 +139,24 @@ TEST_F(BattleFlowTest, EachTwoSecondTurnScoresOnTheDancersBeatAndAtTheLatestOnIt
   }
 }
 
-TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
+TEST_F(BattleFlowTest, EveryLostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
   DrawAlways(50);
-  Launch(kStage);
-  WaitForBattle();
-  ScoreController::enemy()->ScoreVariation(1000);
-  ConfirmResult();
-  driver.WaitFor(ByText("Defeated"));
-  driver.Frames(30);
-  Shot("battle_game_over");
-  EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
-  driver.Tap("GameOverScreen/GiveUp");
-  WaitForMap();
-  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
-  EXPECT_FALSE(CurrentOption().IsWin);
-  EXPECT_EQ(CurrentOption().MissionCount, 0);
+  for (const int battle : {1, 2}) {
+    SCOPED_TRACE(battle);
+    Launch(kStage);
+    WaitForBattle();
+    ScoreController::enemy()->ScoreVariation(1000);
+    ConfirmResult();
+    driver.WaitFor(ByText("Defeated"));
+    driver.Frames(30);
+    Shot(battle == 1 ? "battle_game_over" : "battle_game_over_second");
+    EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
+    driver.Tap("GameOverScreen/GiveUp");
+    WaitForMap();
+    EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
+    EXPECT_FALSE(CurrentOption().IsWin);
+    EXPECT_EQ(CurrentOption().MissionCount, 0);
+  }
 }
 
 TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {

@@ -327,8 +327,7 @@ std::array<float, 4> BattleSystem::GetCriticalProbability(bool isPlayer) {
           static_cast<float>(behind) / static_cast<float>(status) * criticalScoreBonus[index];
     sum += prob[index];
   }
-  if (sum != 0)
-    for (float& entry : prob) entry *= kPercent / sum;
+  for (float& entry : prob) entry *= kPercent / sum;
   return prob;
 }
 
@@ -425,6 +424,8 @@ void BattleSystem::ForceBattleEnd() {
 }
 
 void BattleSystem::RetireBattle() {
+  // The pause dialog's answer may come after the battle has gone: made then, a battle system would
+  // outlive it and make the next battle's own destroy itself as a copy.
   if (!IsExistInstance()) return;
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;

@@ -3,9 +3,7 @@
 #include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/entry.h"
 #include "content/images/general_image_manager.h"
-#include "core/extensions/date_time_extension.h"
 #include "core/scene/scene_manager.h"
-#include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/quests/part_code.h"
@@ -80,21 +78,7 @@ void QuestUI::Initialize() {
     // Its refresh leaves both of its buttons hidden: unless shown here, the map's AP advert could
     // never be taken.
     adModalButtonControlUI->ShowChosenGroup();
-    adOfferBasis = CurrentAdOfferBasis();
   }
-}
-
-QuestUI::AdOfferBasis QuestUI::CurrentAdOfferBasis() {
-  return {Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap),
-          DateTimeExtension::ToJst(App::GameTimer::Now()).Date()};
-}
-
-void QuestUI::Update() {
-  // AP regained on the clock can lift the player to the advert's limit, where the server refuses
-  // its reward: the offer goes as the AP comes, and comes back with a new day's adverts.
-  if (!adOfferBasis || *adOfferBasis == CurrentAdOfferBasis()) return;
-  adOfferBasis = CurrentAdOfferBasis();
-  SetActiveAllAdModalButtonUI(true);
 }
 
 void QuestUI::InitializeDurne() {
