@@ -13,6 +13,8 @@
 #include "scenario/script/script_data.h"
 #include "scenario/stage/item_window.h"
 
+class CameraBlurEffect;
+
 namespace TAVRO::Phone {
 class PhoneCallViewController;
 }
@@ -89,6 +91,11 @@ class Main : public Object {
   /// The same, ending early in any auto mode.
   Step WaitForSecondsForChatWriting(float seconds);
   void PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip);
+  /// The blur on the background camera, looked up once; none without that camera.
+  Ref<CameraBlurEffect> GetBlur();
+  /// Called after each entry of the chat log. The log reaches the server with the end and break
+  /// reports, and a resumed chat is rebuilt from what the server kept, so nothing is written here.
+  void SaveChatData() {}
   /// Opens a picture window, first closing any that shows the same picture or stands there.
   Step ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth, WindowStillPos pos);
   /// Closes the windows of that picture or place; an empty picture closes every window.
@@ -130,6 +137,7 @@ class Main : public Object {
 
   Step StillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId);
 
+  Ref<CameraBlurEffect> blurBg;
   Coroutine coMovieStillLip;
   bool bStillTextFinish = false;
   bool startReplied = false;

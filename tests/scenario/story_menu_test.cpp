@@ -162,7 +162,7 @@ TEST_F(StoryTest, TheVolumeButtonHoldsTheStoryUnderTheSoundSettings) {
   driver.Seconds(0.4f);
   Shot("story_volume");
   driver.Tap("Return");
-  driver.WaitUntil([&] { return !GameObject::Find("SoundModal(Clone)"); }, "the settings to close");
+  driver.WaitUntil([&] { return !GameObject::Find("SoundModal"); }, "the settings to close");
   EXPECT_FALSE(setting->IsPause());
   TapMenu("Skip");
   WaitForEnd(setting);

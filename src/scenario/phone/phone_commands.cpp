@@ -47,12 +47,6 @@ class PhoneStart : public Base {
       menu->SetPhoneMode();
     }
     const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting->phoneObj && Phone::PhoneManager::IsCallShown()) {
-      // Another call holds the screen, and the ring below would be refused: this call is not
-      // heard. Taken as unanswered, it would close that other call's screen under its player.
-      if (ScriptData* script = Script()) SkipPhoneEnd(*script);
-      co_return;
-    }
     if (!setting->phoneObj) {
       // The phone app lists this call afresh once it opens.
       if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {
