@@ -57,7 +57,6 @@ void CharacterControl::SetCharacter(bool side, int id, int position) {
   charaId = id;
   posId = position;
   isPlayer = side;
-  SetActive(floorObj, HasCard());
   if (HasCard()) {
     if (const auto* set = Pictures()) {
       normalPoseTexture = set->NormalTex;
