@@ -97,6 +97,7 @@ Step BattleTutorialController::TapAnywhere(Ref<Filter> filter) {
   filter->OnClick = {this, [&tapped] { tapped = true; }};
   co_await Until([&] { return tapped; });
   filter->OnClick = nullptr;
+  // The message that follows waits for a finger lifted: this tap's own would turn its page at once.
   co_await NextFrame();
 }
 
