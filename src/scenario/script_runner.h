@@ -8,6 +8,7 @@
 #include "net/api/scenario.h"
 #include "net/enums/account.h"
 #include "scenario/data/chapter.h"
+#include "scenario/message.h"
 #include "scenario/play_setting.h"
 #include "scenario/script/condition.h"
 #include "scenario/script/script_data.h"
@@ -57,6 +58,8 @@ class Main : public Object {
   Ref<CharacterAura> CharaAura;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
+  /// Kept for the commands; the live auto mode is the menu's.
+  AutoPlayType CurrentAutoPlayType = AutoPlayType::Off;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
@@ -120,6 +123,9 @@ class Main : public Object {
   /// A finish request or a skip: no further row runs. A hung-up call only cuts its waits short,
   /// and the rows go on at the call's end.
   bool IsPlayStopped() const;
+  /// The call was hung up: its lines go on by themselves.
+  bool IsPhoneSkip() const { return PlaySetting->IsPhoneSkip; }
+  void SetPhoneSkip(bool skip) { PlaySetting->IsPhoneSkip = skip; }
   Ref<MenuManager> Menu() const;
 
  private:

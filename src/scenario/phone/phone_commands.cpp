@@ -67,7 +67,7 @@ class PhoneStart : public Base {
         co_return;
       }
     }
-    setting->IsPhoneSkip = false;
+    main->SetPhoneSkip(false);
     const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC();
     main->CurrentPhoneVC = view;
     if (!view) co_return;
@@ -76,7 +76,7 @@ class PhoneStart : public Base {
                         const Ref<Main> runner = weak;
                         if (!runner) return;
                         if (runner->script) SkipPhoneEnd(*runner->script);
-                        runner->PlaySetting->IsPhoneSkip = true;
+                        runner->SetPhoneSkip(true);
                       }};
   }
 

@@ -16,7 +16,7 @@ using Common::MessageUtility;
 
 COMPONENT(Adv::Select::Text::Button)
 
-void Button::Init(Data shown, Color colorSelected) {
+void Button::Init(Select::Data shown, Color colorSelected) {
   data = std::move(shown);
   if (anmInOut) anmInOut->SetAnimationName("Bar_In", "Bar_Out");
   const std::string original = data.cmd->Text();
