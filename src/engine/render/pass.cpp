@@ -1,5 +1,6 @@
 #include "engine/render/pass.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 
@@ -188,6 +189,33 @@ std::optional<std::vector<Rect>> ChangedAreasOf(std::span<const Pass> now,
     }
   }
   return areas.Boxes();
+}
+
+Rect PixelBoundsOf(const Pass& pass, const Batch& batch) {
+  constexpr float kSpare = 1;
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vertex& vertex :
+       std::span(pass.vertices).subspan(batch.firstVertex, batch.vertexCount)) {
+    if ((pass.view.worldToClip * Vec4(vertex.position, 1)).w <= 0) return pass.view.viewport;
+    const Vec2 pixel = pass.view.ToPixel(vertex.position);
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  if (min.x > max.x) return {};
+  return Rect::FromCorners(min - kSpare, max + kSpare);
+}
+
+bool DrawsLessWithin(std::span<const Pass> passes, std::span<const Rect> areas) {
+  size_t whole = 0, within = 0;
+  for (const Pass& pass : passes) {
+    for (const Batch& batch : pass.batches) {
+      const auto count = static_cast<size_t>(batch.vertexCount);
+      whole += count;
+      const Rect bounds = PixelBoundsOf(pass, batch).Intersection(batch.state.scissor);
+      for (const Rect& area : areas) within += bounds.Overlaps(area) ? count : 0;
+    }
+  }
+  return within <= whole;
 }
 
 }  // namespace engine

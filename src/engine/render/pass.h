@@ -147,6 +147,16 @@ struct Redrawn {
 /// Whether the pass draws with one of these textures.
 bool Reads(const Pass& pass, std::span<const Redrawn> textures);
 
+/// Where the batch's triangles reach, with a pixel to spare for rounding; the whole viewport when
+/// a corner lies behind the eye.
+Rect PixelBoundsOf(const Pass& pass, const Batch& batch);
+
+/// Whether drawing the passes into each of `areas` in turn, each area with the batches that reach
+/// into it, gives the driver no more triangles than drawing them whole. A software driver keeps
+/// every triangle it is given until the frame is drawn, so many areas under one busy batch, such
+/// as a dense play's notes, held several frames' worth.
+bool DrawsLessWithin(std::span<const Pass> passes, std::span<const Rect> areas);
+
 /// Boxes of pixels, as scissors give them, outside which the passes `now` draw the same picture
 /// on their common target as those `drawn`. Nothing when that cannot be bounded: the passes differ
 /// in more than their vertices and how their batches paint, or an effect spreads pixels. Of the

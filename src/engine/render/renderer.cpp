@@ -109,6 +109,7 @@ class FrameDrawer {
       }
       std::optional<std::vector<Rect>> areas =
           held ? ChangedAreasOf({&pass, 1}, {&drawn, 1}, redrawn_) : std::nullopt;
+      if (areas && !DrawsLessWithin({&pass, 1}, *areas)) areas.reset();
       if (areas) {
         for (const Rect& area : *areas) device().Clear(*pass.target, Color::Clear(), area);
         device().DrawWithin(pass, *areas);
@@ -148,7 +149,11 @@ class FrameDrawer {
     const std::optional<std::vector<Rect>> areas = lastShown && HoldsTexturesOf(passes)
                                                        ? ChangedAreasOf(passes, drawn, redrawn_)
                                                        : std::nullopt;
-    areas ? DrawScreenWithin(passes, *areas) : DrawScreenFrom(passes, unchanged);
+    if (areas && DrawsLessWithin(passes, *areas)) {
+      DrawScreenWithin(passes, *areas);
+    } else {
+      DrawScreenFrom(passes, unchanged);
+    }
     return true;
   }
 

@@ -1,7 +1,12 @@
 // The renderer draws again only the part of the screen that changed, and not at all for a change
 // too small to see; what it shows must be what a whole new picture would.
+#include <optional>
+
 #include "engine/render/camera.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/pass.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -60,6 +65,46 @@ TEST_F(RedrawTest, APartlyChangedScreenLooksAsIfDrawnAnew) {
     const auto [updated, fresh] = UpdatedAndFresh();
     EXPECT_TRUE(updated.pixels == fresh.pixels) << change.what;
   }
+}
+
+// Each area is drawn with every batch that reaches into it: scattered changes over one busy batch
+// would give the driver that batch once for each, and it keeps them all until the frame is drawn.
+TEST_F(RedrawTest, ChangesScatteredOverOneBusyBatchAreDrawnWholeAndLookTheSame) {
+  ShowXml(R"(<Panel name="Busy" anchor="fill">
+      <Text name="Row" pos="0 -420" size="1900 120" fontSize="40" text="Each of these many letters lies in one batch that spans the whole width of the screen"/>
+      <Panel name="Left" pos="-800 -420" size="40 40" color="@rose"/>
+      <Panel name="Middle" pos="0 -420" size="40 40" color="@rose"/>
+      <Panel name="Right" pos="800 -420" size="40 40" color="@rose"/>
+    </Panel>)");
+  host.RunFrame();
+  const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
+  FrameBuilder builder;
+  FramePasses frame;
+  builder.Build(*screen, frame);
+  const std::span<const Pass> passes = frame.toScreen();
+  // The row's letters, the busiest batch of the screen.
+  std::optional<Rect> bounds;
+  int most = 0;
+  for (const Pass& pass : passes) {
+    for (const Batch& batch : pass.batches) {
+      if (batch.vertexCount > most) {
+        most = batch.vertexCount;
+        bounds = PixelBoundsOf(pass, batch);
+      }
+    }
+  }
+  ASSERT_TRUE(bounds);
+  const auto at = [&](float share) {
+    return Rect{bounds->x + share * bounds->width, bounds->center().y, 4, 4};
+  };
+  EXPECT_TRUE(DrawsLessWithin(passes, std::vector{at(0.1f)})) << "one area";
+  EXPECT_FALSE(DrawsLessWithin(passes, std::vector{at(0.1f), at(0.5f), at(0.9f)}))
+      << "three areas under the row";
+
+  for (const char* name : {"Left", "Middle", "Right"}) Part(name)->anchoredPosition += Vec2(3, -2);
+  host.RunFrame();
+  const auto [updated, fresh] = UpdatedAndFresh();
+  EXPECT_TRUE(updated.pixels == fresh.pixels);
 }
 
 TEST_F(RedrawTest, AChangeInATextureShowsWhereTheTextureIsShown) {

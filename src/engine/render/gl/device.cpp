@@ -30,22 +30,6 @@ constexpr float kTexelsPerPixelWithoutMipmaps = 1.8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-/// Where the batch's triangles reach, with a pixel to spare for rounding; the whole viewport when
-/// a corner lies behind the eye.
-Rect PixelBoundsOf(const Pass& pass, const Batch& batch) {
-  constexpr float kSpare = 1;
-  Vec2 min(INFINITY), max(-INFINITY);
-  for (const Vertex& vertex :
-       std::span(pass.vertices).subspan(batch.firstVertex, batch.vertexCount)) {
-    if ((pass.view.worldToClip * Vec4(vertex.position, 1)).w <= 0) return pass.view.viewport;
-    const Vec2 pixel = pass.view.ToPixel(vertex.position);
-    min = glm::min(min, pixel);
-    max = glm::max(max, pixel);
-  }
-  if (min.x > max.x) return {};
-  return Rect::FromCorners(min - kSpare, max + kSpare);
-}
-
 bool ShowsSmall(const Pass& pass, const Batch& batch, Vec2 textureSize) {
   constexpr float kMostTexelArea = kTexelsPerPixelWithoutMipmaps * kTexelsPerPixelWithoutMipmaps;
   const int end = batch.firstVertex + batch.vertexCount;
