@@ -396,8 +396,8 @@ class BattleDisplayStatusTest : public BattleDisplayTest {
   /// A frog effect on the player's centre dancer, as a rival's skill would leave it.
   static PassiveSkillController::SkillData Frog() {
     const auto passive = PassiveSkillController::instance();
-    PassiveSkillController::SkillData frog =
-        passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+    PassiveSkillController::SkillData frog;
+    frog.SetData(0, false, PassiveSkillController::TieType::chara);
     frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
     frog.skill->effect_type = ToInt(PassiveType::frog);
     frog.value = 1;

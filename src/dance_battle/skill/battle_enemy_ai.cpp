@@ -123,7 +123,6 @@ bool BattleEnemyAI::UseSkill(const std::vector<int>& canChara) {
   const auto team = CharacterDataStorage::enemy();
   if (!team || !Skills()) return false;
   for (const int position : canChara) {
-    if (team->IsEmpty(position)) continue;
     const int sin = team->teamData()->sortedChara().at(position)->GoodSin();
     const CardAIType behaviour = Behaviour(sin, getAiSelectMode());
     if (!Allows(position, behaviour, canChara)) continue;
