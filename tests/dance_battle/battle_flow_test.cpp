@@ -585,8 +585,8 @@ TEST_F(BattleFlowTest, AConfusedDancersBadDanceCountsTheConfusionsStillToStartTo
   WaitForBattle();
   const auto passive = PassiveSkillController::instance();
   const auto effect = [&](Type type, int position, int value, End end, float startTime) {
-    PassiveSkillController::SkillData made =
-        passive->NewSkillData(position, false, PassiveSkillController::TieType::chara);
+    PassiveSkillController::SkillData made;
+    made.SetData(position, false, PassiveSkillController::TieType::chara);
     made.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
     made.skill->effect_type = ToInt(type);
     made.skill->target_num = position;
@@ -614,8 +614,8 @@ TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
   Launch(kStage);
   WaitForBattle();
   const auto passive = PassiveSkillController::instance();
-  PassiveSkillController::SkillData frog =
-      passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+  PassiveSkillController::SkillData frog;
+  frog.SetData(0, false, PassiveSkillController::TieType::chara);
   frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
   frog.skill->effect_type = ToInt(TAVRO::Data::CardEnums::PassiveSkillType::frog);
   frog.skill->target_num = 0;

@@ -217,16 +217,17 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> OnStartButtonEvent) {
                                }});
   SetButtonListener(buttonSkip, {this, &BattlePrepareModalUI::OnBattleCutButton});
   SetButtonListener(buttonSkipVip, {this, &BattlePrepareModalUI::OnBattleCutButton});
-  const std::string questCode =
-      Quest::PartCode::QuestCode(MasterQuestDataManager::GetPartCode(currentPartID));
-  const bool isSecretMap =
-      masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::SECRET);
-  isRequireCheckPlayCount =
-      masterMode && masterMode->limit_count > 0 && (questCode != "001" || isSecretMap);
+  using Coma::ComaDataManager;
+  const std::string questCode = ComaDataManager::QuestCode();
+  const auto mapType = ComaDataManager::MapTypeInfo();
+  const auto mode =
+      MasterQuestDataManager::GetMode(questCode, ComaDataManager::ChapterNum(), ToInt(mapType));
+  const bool isSecretMap = mapType == Network::Response::MasterQuest::MapType::SECRET;
+  isRequireCheckPlayCount = mode && mode->limit_count > 0 && (questCode != "001" || isSecretMap);
   for (const auto& counter : hardMapChallangeUIList) {
     SetActive(counter, isRequireCheckPlayCount);
     if (!isRequireCheckPlayCount || !counter) continue;
-    counter->Initialize(currentPartID, masterMode->limit_count,
+    counter->Initialize(currentPartID, mode->limit_count,
                         {this, [this] { SetActiveAdModalButtonUI(); }},
                         {this, [this] { SetActiveBlockTap(false); }}, false,
                         {this, [this] { SetActiveBlockTap(true); }});

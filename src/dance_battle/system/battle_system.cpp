@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
 #include "dance_battle/entry.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/passive/passive_skill_controller.h"
@@ -441,7 +442,7 @@ void BattleSystem::CutBattle() {
   Flags().IsBattleFinish = true;
   if (const auto score = Score(true)) score->SetScoreForCut();
   self->OnBattleGaugeMax();
-  if (self->battleUI) self->battleUI->UpdateScoreForBattleCut();
+  if (self->battleUI) self->battleUI->ScoreInGaugeForBattleCut(Score(true)->GetScore());
 }
 
 void BattleSystem::ErrorStop() { ErrorStop(LocalizeManager::Get("BATTLE_ERROR_INFO")); }
@@ -562,7 +563,7 @@ Step BattleSystem::StageChangeProcess(int nextSins) {
 }
 
 bool BattleSystem::IsFeverChance() {
-  if (battleUI && battleUI->HeartNum() != 0) return false;
+  if (BattleHeartRootUI::heartNum() != 0) return false;
   if (Influence(SkillInfluence::bad, true) != 0 || Influence(SkillInfluence::miss, true) != 0)
     return false;
   for (int position = 0; position < kPositionCount; ++position)
