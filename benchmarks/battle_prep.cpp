@@ -12,6 +12,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/teams/team_data_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/ui/widgets/scroll_rect.h"
 
 namespace {
@@ -39,11 +40,14 @@ void MakeOwnTeams() {
   TAVRO::Data::TeamDataManager::SetTeam(teams);
 }
 
+/// The home, with the cards and teams, and the quest screen's place for the team editor: the
+/// editor opens only in a screen that holds one.
 void ReachHomeWith(GameSession& game, int cards) {
   game.ReachTitle();
   game.EnterHome();
   OwnCardCopies(cards);
   MakeOwnTeams();
+  Instantiate(Resources::Require<GameObject>("TeamEdit/TeamEditHost"));
 }
 
 void OpenDialog(GameSession& game) {
@@ -67,7 +71,8 @@ void CloseDialog(GameSession& game) {
 void BattlePrepareOpen(benchmark::State& state) {
   GameSession game;
   ReachHomeWith(game, static_cast<int>(state.range(0)));
-  FrameSamples().Measure(state, [&] { OpenDialog(game); }, [&] { CloseDialog(game); });
+  FrameSamples().Measure(
+      state, [&] { OpenDialog(game); }, [&] { CloseDialog(game); });
   state.counters["cards"] = static_cast<double>(TAVRO::Data::CardDataManager::chara().size());
 }
 BENCHMARK(BattlePrepareOpen)

@@ -1,6 +1,7 @@
 #include "battle_prep/entry.h"
 
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "battle_prep/widgets/header_back_key.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "data/quests/part_code.h"
@@ -72,7 +73,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
   const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
   co_await dialog->Initialize(partID, nullptr);
   if (!dialog) co_return;
-  dialog->StartCoroutine(dialog->LoadAndCacheCyalumeTexture());
+  StartCoroutine(dialog->LoadAndCacheCyalumeTexture());
   QuestSoundSystem::PlaySE(SeId::ShowPopup);
   dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_In);
   while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
@@ -143,8 +144,7 @@ void BattlePrepareModalSetting::OnFinishClose() {
     QuestUI::SetActiveUI(QuestUINumber::BACK_APP, true);
     QuestUI::SetActiveUI(QuestUINumber::BACK_SCREEN, false);
     Quest::QuestUI::InitAllSetCyalumesInfo();
-    // Under the key page 2 gave it, so that no back action of a closed dialog stays behind.
-    QuestUI::RemoveOnBackButton(battlePrepareModalUI->HeaderBackKey());
+    QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
     Destroy(battlePrepareModalUI->gameObject());
     battlePrepareModalUI = nullptr;
     // The map's own advert, hidden while the dialog was open, may be offered again: left hidden,

@@ -7,10 +7,12 @@ namespace TAVRO::Option {
 
 engine::Step OpenSoundModal(engine::Ref<engine::Transform> parent) {
   const Ref<GameObject> prefab = Resources::Load<GameObject>(Sound::SoundModal::kPrefabPath);
-  if (!prefab) co_return;
-  const Ref<Sound::SoundModal> dialog =
-      Instantiate(prefab, parent)->GetComponent<Sound::SoundModal>();
-  if (dialog) co_await dialog->Open();
+  if (prefab) co_await RunSoundModal(Instantiate(prefab, parent));
+}
+
+engine::Step RunSoundModal(engine::Ref<engine::GameObject> dialog) {
+  const Ref<Sound::SoundModal> modal = dialog ? dialog->GetComponent<Sound::SoundModal>() : nullptr;
+  if (modal) co_await modal->Open();
 }
 
 void OpenIconChange() { SceneOption::SceneOption::OpenIconChange(); }

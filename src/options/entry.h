@@ -3,6 +3,7 @@
 #include "engine/step/step.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -11,6 +12,9 @@ namespace TAVRO::Option {
 /// The sound settings as a dialog over the current screen, below `parent` when one is given;
 /// ends once it is closed.
 engine::Step OpenSoundModal(engine::Ref<engine::Transform> parent = nullptr);
+/// Runs a sound settings dialog that the caller made from the dialog's template
+/// ("Option/SoundModal"); ends once it is closed.
+engine::Step RunSoundModal(engine::Ref<engine::GameObject> dialog);
 
 /// Opens the settings on the change of the player's icon, or of the frame, on its own tab.
 void OpenIconChange();

@@ -63,7 +63,7 @@ bool Message::IsGoNext() {
     if (menu) menu->IsClick = false;
     return false;
   }
-  if (runner->PlaySetting->IsPhoneSkip) return true;
+  if (runner->IsPhoneSkip()) return true;
   if (!menu) return false;
   if (menu->IsClick) {
     menu->IsClick = false;
@@ -132,7 +132,7 @@ Step Message::WaitForReader(bool bWaitVoice) {
     const Ref<Main> runner = main;
     if (!runner || menu->IsClick || menu->IsSkip || runner->IsCommandAbort()) return false;
     return (bWaitVoice && ::Sound::Manager::isPlayVoice()) ||
-           (!runner->PlaySetting->IsPhoneSkip && !menu->IsMessageContinuable);
+           (!runner->IsPhoneSkip() && !menu->IsMessageContinuable);
   };
   while (keepsWaiting()) co_await NextFrame();
   menu->StopAutoPlayTimer();

@@ -13,6 +13,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/blur/camera_blur_effect.h"
 #include "data/save/save_data.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "engine/anim/tween.h"
@@ -443,6 +444,13 @@ Step Main::WaitForSecondsForChatWriting(float seconds) {
     if (IsCommandAbort()) co_return;
     if (!PlaySetting->IsPause()) seconds -= Time::deltaTime();
   }
+}
+
+Ref<CameraBlurEffect> Main::GetBlur() {
+  const Ref<Camera> camera = PlaySetting ? PlaySetting->cameraBg : nullptr;
+  if (!camera) return nullptr;
+  if (!blurBg) blurBg = camera->GetComponent<CameraBlurEffect>();
+  return blurBg;
 }
 
 void Main::PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip) {

@@ -8,10 +8,13 @@
 #include "net/api/scenario.h"
 #include "net/enums/account.h"
 #include "scenario/data/chapter.h"
+#include "scenario/message.h"
 #include "scenario/play_setting.h"
 #include "scenario/script/condition.h"
 #include "scenario/script/script_data.h"
 #include "scenario/stage/item_window.h"
+
+class CameraBlurEffect;
 
 namespace TAVRO::Phone {
 class PhoneCallViewController;
@@ -55,6 +58,8 @@ class Main : public Object {
   Ref<CharacterAura> CharaAura;
   /// The play's step host, on which every command step runs.
   Ref<AdvCoroutineManager> host;
+  /// Kept for the commands; the live auto mode is the menu's.
+  AutoPlayType CurrentAutoPlayType = AutoPlayType::Off;
   Network::LanguageId TextLanguageId = Network::LanguageId::Japanese;
   /// The parameter codes that this script and its sub-scripts set.
   Shared<std::vector<std::string>> parameterCodes = MakeShared<std::vector<std::string>>();
@@ -89,6 +94,11 @@ class Main : public Object {
   /// The same, ending early in any auto mode.
   Step WaitForSecondsForChatWriting(float seconds);
   void PlayVoice(const std::string& voiceId, const Ref<AudioClip>& clip);
+  /// The blur on the background camera, looked up once; none without that camera.
+  Ref<CameraBlurEffect> GetBlur();
+  /// Called after each entry of the chat log. The log reaches the server with the end and break
+  /// reports, and a resumed chat is rebuilt from what the server kept, so nothing is written here.
+  void SaveChatData() {}
   /// Opens a picture window, first closing any that shows the same picture or stands there.
   Step ItemOn(std::string image, WindowStillSize size, WindowStillDepth depth, WindowStillPos pos);
   /// Closes the windows of that picture or place; an empty picture closes every window.
@@ -113,6 +123,9 @@ class Main : public Object {
   /// A finish request or a skip: no further row runs. A hung-up call only cuts its waits short,
   /// and the rows go on at the call's end.
   bool IsPlayStopped() const;
+  /// The call was hung up: its lines go on by themselves.
+  bool IsPhoneSkip() const { return PlaySetting->IsPhoneSkip; }
+  void SetPhoneSkip(bool skip) { PlaySetting->IsPhoneSkip = skip; }
   Ref<MenuManager> Menu() const;
 
  private:
@@ -130,6 +143,7 @@ class Main : public Object {
 
   Step StillLipCheck(Ref<Util::Still::StillSkeleton> skeleton, std::string voiceId);
 
+  Ref<CameraBlurEffect> blurBg;
   Coroutine coMovieStillLip;
   bool bStillTextFinish = false;
   bool startReplied = false;

@@ -3,6 +3,7 @@
 
 #include "battle_prep/entry.h"
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
+#include "content/localize/localize_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/time/game_timer.h"
 #include "data/quests/scene_option.h"
@@ -10,9 +11,10 @@
 #include "devserver/player/quest_progress.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
-#include "tests/support/game_test.h"
+#include "quest/ui/map_info.h"
+#include "tests/quest/quest_test.h"
 
-class BattlePrepTest : public GameTest {
+class BattlePrepTest : public QuestMapTest {
  protected:
   using Setting = TAVRO::SceneQuest::UI::BattlePrepareModalSetting;
   using Dialog = TAVRO::SceneQuest::UI::BattlePrepareModalUI;
@@ -24,7 +26,7 @@ class BattlePrepTest : public GameTest {
 
   void TearDown() override {
     Setting::DestroySingleton();
-    GameTest::TearDown();
+    QuestMapTest::TearDown();
   }
 
   /// Logs in and opens the dialog for `partId`, ready for taps. `prepare` changes the player on the
@@ -67,19 +69,29 @@ class BattlePrepTest : public GameTest {
       part.play_count = used;
     });
   }
-  /// Opens the dialog of the secret battle, played as above, with `ap` held.
+  /// Opens the dialog of the secret battle from the first chapter's secret map, played as above,
+  /// with `ap` held.
   void OpenLimited(int limit, int used, int ap) {
-    Open(
-        kSecretBattle, SampleAccount::Veteran(),
-        [&] {
-          SetServerCount(kApItemId, ap);
-          PlaySecretBattleOnServer(limit, used);
-        },
-        [&] {
-          LimitSecretBattle(TAVRO::Network::ResponseCache::Tables().master_quest.list, limit);
-          // Today's plays are the server's: the dialog starts a new day's count only later.
-          TAVRO::SceneQuest::Option().partPlayStartTime = TAVRO::App::GameTimer::Now();
-        });
+    using TAVRO::SceneQuest::UI::MapInfo;
+    ReachTitle();
+    constexpr int kBeforeSecretBattle = kSecretBattle - 1;
+    SetServerCount(kApItemId, ap);
+    SetClear({kBeforeSecretBattle});
+    PlaySecretBattleOnServer(limit, used);
+    Relaunch();
+    ReachTitle();
+    Send<TAVRO::Network::Api::InfoGetHomeData>();
+    LimitSecretBattle(TAVRO::Network::ResponseCache::Tables().master_quest.list, limit);
+    // Today's plays are the server's: the dialog starts a new day's count only later.
+    TAVRO::SceneQuest::Option().partPlayStartTime = TAVRO::App::GameTimer::Now();
+    TAVRO::SceneQuest::Option().isFromHomeOrLauncher = true;
+    // The map reopens where the player was: the secret map of the stage's chapter.
+    MapInfo::SaveLastPlayMapInfo("001", 1, TAVRO::Network::Response::MasterQuest::MapType::SECRET);
+    MapInfo::SetIsFirstLoadedSceneQuest(true);
+    SceneManager::Load(SceneId::SceneQuest);
+    WaitForState(QuestState::MAIN);
+    driver.Frames(30);
+    TapToPrepare(kSecretBattle);
   }
   void ToPage2() {
     driver.Tap("Page1/Next");

@@ -100,9 +100,10 @@ TEST_F(QuestLessonTest, TheSupportAndMemoryLessonRunsByTapsToTheStart) {
   OpenAtQuestLesson();
   GiveAGlowStick("lesson_glow_sticks");
   EXPECT_NE(TAVRO::Data::TeamDataManager::saveRecommendedTeam()->setCyalumes[0], 0);
-  // The slot's corner shows the chosen glow stick's picture.
+  // The slot's corner marks that a glow stick is set.
   driver.Seconds(0.3f);
-  EXPECT_TRUE(driver.IsVisible("Chara_1/Stick/Picture"));
+  EXPECT_TRUE(driver.IsVisible("Chara_1/Stick/Set"));
+  EXPECT_FALSE(driver.IsVisible("Chara_1/Stick/Add"));
   Shot("lesson_glow_stick_chosen");
   TapMessages(2);
   driver.Seconds(0.6f);

@@ -100,19 +100,21 @@ TEST_F(BattleStartTest, ADamagedStageModelIsToldBeforeAnythingIsSpent) {
   driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the preparation to take taps");
 }
 
-TEST_F(BattleStartTest, TooLittleApOpensTheRefillForTheShortageAndSendsNothing) {
+// The start asks nothing of the player's AP: the server refuses a battle that it does not pay
+// for, and the dialog is given back with the AP untouched.
+TEST_F(BattleStartTest, TooLittleApIsRefusedByTheServerAndGivesTheDialogBack) {
   constexpr int kApItemId = 5;
-  Open(kFirstBattle, SampleAccount::Veteran(), [&] { SetServerCount(kApItemId, 2); });
+  constexpr int kAp = 2;
+  Open(kFirstBattle, SampleAccount::Veteran(), [&] { SetServerCount(kApItemId, kAp); });
   ToPage2();
   server.ForgetReceived();
   driver.Tap("Start");
-  driver.WaitFor("ModalCommonBuy/Cancel");
-  Shot("prepare_start_short_of_ap");
-  EXPECT_TRUE(server.received("quest/").empty()) << "neither the part nor its battle began";
-  EXPECT_FALSE(driver.IsVisible(ByText(TAVRO::Localize::LocalizeManager::Get("BATTLE_ERROR_BTN"))));
-  driver.Tap("ModalCommonBuy/Cancel");
+  driver.WaitFor(ByText("Battle stopped"));
+  EXPECT_EQ(server.Count(StartBattle::kPath), 1);
+  EXPECT_FALSE(driver.IsVisible("ModalCommonBuy/Cancel")) << "no refill is offered";
+  driver.Tap("Modal_Common_M/Positive");
   driver.WaitUntil([&] { return driver.IsTappable("Start"); }, "the preparation to take taps");
-  EXPECT_TRUE(server.received("quest/").empty());
+  EXPECT_EQ(TAVRO::Data::ItemDataManager::GetAp()->Data->TotalCount(), kAp);
 }
 
 TEST_F(BattleStartTest, AnOwnTeamSendsItsNumberAndNoTeamRows) {

@@ -112,7 +112,7 @@ TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishUnderItsName) {
   OpenPreparation(kUnwonBattle);
   const Ref<Transform> reward = GameObject::Find("RewardItem")->transform();
   const Ref<Text> held = reward->Find("Held")->GetComponent<Text>();
-  EXPECT_THAT(held->text, ::testing::MatchesRegex("Held: [0-9]+"));
+  EXPECT_THAT(held->text, ::testing::MatchesRegex("Held:\n[0-9]+"));
   const Rect name = engine::ScreenRect(*reward->Find("Place/ItemS/nameText"));
   EXPECT_FALSE(engine::ScreenRect(*held->transform()).Overlaps(name))
       << "the count stands clear of the item's name";

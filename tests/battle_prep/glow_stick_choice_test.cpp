@@ -18,13 +18,13 @@ constexpr int kStickC = 37;
 constexpr int kStickD = 30;
 constexpr int kStickE = 31;
 constexpr int kUnknownItem = 999;
-/// A cell the rows did not reach.
-constexpr int kHidden = 0;
+/// A cell the rows did not reach: it stays as laid out, with no item.
+constexpr int kAsLaidOut = 0;
 
 struct StickChoiceCase {
   const char* what;
   std::vector<std::pair<int, int>> rows;  // item id, character id, in master order
-  std::vector<int> cells;                 // the item of each of the three cells
+  std::vector<int> cells;                 // the item of each of the two cells
 };
 
 class GlowStickChoiceTest : public BattlePrepTest,
@@ -43,10 +43,10 @@ class GlowStickChoiceTest : public BattlePrepTest,
     std::vector<int> items;
     const Ref<Transform> cells =
         GameObject::Find("SupportItemSelectModal")->transform()->Find("Card/Cells");
-    for (const char* name : {"Cell1", "Cell2", "Cell3"}) {
+    for (const char* name : {"Cell1", "Cell2"}) {
       const Ref<GameObject> cell = cells->Find(name)->gameObject();
-      items.push_back(cell->activeSelf() ? cell->GetComponent<CyalumeUI>()->SupportItemID()
-                                         : kHidden);
+      EXPECT_TRUE(cell->activeSelf()) << name;
+      items.push_back(cell->GetComponent<CyalumeUI>()->SupportItemID());
     }
     return items;
   }
@@ -65,16 +65,17 @@ TEST_P(GlowStickChoiceTest, TheCharactersOwnSticksComeFirstThenThoseForEveryone)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GlowStickChoiceTest,
     ::testing::Values(
-        StickChoiceCase{
-            "another character's stick is left out",
-            {{kStickA, kChara}, {kStickB, kOtherChara}, {kStickC, kForEveryone}, {kStickD, kChara}},
-            {kStickA, kStickD, kStickC}},
-        StickChoiceCase{
-            "rows past the cells are not shown",
-            {{kStickC, kForEveryone}, {kStickA, kChara}, {kStickD, kChara}, {kStickE, kChara}},
-            {kStickA, kStickD, kStickE}},
-        StickChoiceCase{"an item the store does not know takes no cell, and no cell is left empty",
+        StickChoiceCase{"another character's stick is left out",
+                        {{kStickB, kOtherChara}, {kStickC, kForEveryone}, {kStickA, kChara}},
+                        {kStickA, kStickC}},
+        StickChoiceCase{"rows past the cells are not shown",
+                        {{kStickC, kForEveryone}, {kStickA, kChara}, {kStickD, kChara}},
+                        {kStickA, kStickD}},
+        StickChoiceCase{"an item the store does not know takes no cell",
                         {{kUnknownItem, kChara}, {kStickA, kChara}, {kStickC, kForEveryone}},
-                        {kStickA, kStickC, kHidden}}));
+                        {kStickA, kStickC}},
+        StickChoiceCase{"a cell past the rows stays as laid out",
+                        {{kStickE, kOtherChara}, {kStickA, kChara}},
+                        {kStickA, kAsLaidOut}}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle_prep/support/support_item_info.h"
 #include "battle_prep/support/support_item_purchase_modal_ui.h"
 #include "net/api/shop.h"
+#include "shop/api_manager.h"
 #include "tests/battle_prep/battle_prep_test.h"
 
 namespace {
@@ -32,6 +33,8 @@ class GlowStickPurchaseTest : public BattlePrepTest {
       SetServerCount(kPaidCurrencyId, nocta);
       for (int id = kFirstGlowStickId; id <= kRainbowGlowStickId; ++id) SetServerCount(id, 0);
     });
+    // The shop list the title's start-up leaves, which the dialog offers its packs from.
+    Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, false));
     // The quest screen's place for the dialog.
     ShowXml(R"(<Panel name="QuestScreen" anchor="fill">
                  <QuestUI supportItemPurchaseModalParent="#place"/>

@@ -74,8 +74,32 @@ TEST_F(ResetBattleCountTest, TooLittleCurrencyShowsTheShortageAndSendsNothing) {
   // 30 short: the smallest pack covers it.
   driver.WaitFor(ByText("A handful of Nocta"));
   driver.WaitFor("ModalShortage/Cancel");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("ModalShortage/Shop"));
   Shot("reset_battle_count_shortage");
   EXPECT_EQ(server.Count(Reset::kPath), 0);
+}
+
+// Paid in currency, each reset brings back the limit of 3 plays, with no bound on the count.
+TEST_F(ResetBattleCountTest, APickerButtonStepsAsTheFingerComesDownAndOnAndOnOnceHeld) {
+  ShowCounterWithPlaysUsed(0, 1000);
+  driver.Tap("ChallengeCounter/Plus");
+  driver.WaitFor("ResetBattleCountModal/Confirm");
+  driver.Seconds(0.5f);
+  const auto plays = [] {
+    return std::stoi(GameObject::Find("Plays")->GetComponent<Text>()->text);
+  };
+  driver.Press(driver.Locate("Picker/Plus"));
+  driver.Frames(1);
+  EXPECT_EQ(plays(), 6);
+  driver.Seconds(0.3f);
+  driver.Release();
+  driver.Frames(1);
+  EXPECT_EQ(plays(), 6);
+  driver.Press(driver.Locate("Picker/Plus"));
+  driver.Seconds(1);
+  driver.Release();
+  EXPECT_GT(plays(), 12);
 }
 
 }  // namespace

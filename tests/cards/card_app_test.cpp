@@ -201,7 +201,8 @@ TEST_F(CardsTest, AnAppOnTopHidesTheCardsAndClosingItResumesThem) {
 namespace {
 
 // The list's Teams button opens the team editor over the app, for the first team; a card's tree
-// reached from it hides the editor while it shows.
+// reached from it hides the editor while it shows. Its rename opens the name dialog in the app's
+// place for the editor, and cancelling it gives the editor back.
 TEST_F(CardsTest, TheTeamsButtonOpensTheTeamEditor) {
   OpenCards();
   driver.Tap("CardList/Tools/Teams");
@@ -212,6 +213,13 @@ TEST_F(CardsTest, TheTeamsButtonOpensTheTeamEditor) {
   const auto& hidden = TAVRO::SceneContacts::EnhanceTreeOption::preModal();
   EXPECT_NE(std::ranges::find(hidden, GameObject::Find("TeamEditModal")), hidden.end())
       << "a card's tree hides the editor";
+  driver.Tap("Rename");
+  driver.WaitFor("NameEditModal/Field");
+  EXPECT_EQ(GameObject::Find("NameEditModal")->transform()->parent()->gameObject()->name,
+            "TeamEdit");
+  driver.Tap("NameEditModal/Cancel");
+  driver.WaitUntilGone("NameEditModal");
+  driver.WaitUntil([&] { return driver.IsTappable("Rename"); }, "the editor to take taps");
   driver.Back();
   driver.WaitUntil([] { return !GameObject::Find("TeamEditModal"); }, "the editor to close");
 }

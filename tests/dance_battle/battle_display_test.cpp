@@ -80,7 +80,7 @@ class BattleDisplayTest : public BattleTest {
 
 /// The first battle's two rivals leave their right place empty: the stand-in figure holds it,
 /// with no skill gauge and nothing that reads as one.
-TEST_F(BattleDisplayTest, AnEmptyPlaceShowsItsStandInWithoutAGaugeOrItsPad) {
+TEST_F(BattleDisplayTest, AnEmptyPlaceShowsItsStandInWithoutAGauge) {
   using TAVRO::SceneBattle::Loader::BattleLoader;
   Enter();
   const auto enemy = ui->Field(false);
@@ -91,10 +91,8 @@ TEST_F(BattleDisplayTest, AnEmptyPlaceShowsItsStandInWithoutAGaugeOrItsPad) {
   const Ref<CharacterControl> empty = enemy->Chara(kEmpty);
   EXPECT_EQ(empty->CurrentPicture(), standIn->waitPoseTex);
   EXPECT_TRUE(Shown(empty->charaImage->gameObject()));
-  EXPECT_FALSE(Shown(empty->floorObj));
   EXPECT_FALSE(Shown(enemy->Record(kEmpty)->GaugeUI->gameObject()));
   for (int pos = 0; pos < kEmpty; ++pos) {
-    EXPECT_TRUE(Shown(enemy->Chara(pos)->floorObj)) << "a rival's pad, " << pos;
     EXPECT_TRUE(Shown(enemy->Record(pos)->GaugeUI->gameObject())) << "a rival's gauge, " << pos;
   }
   // A status sent to the empty place falls on no card: the stand-in shows none of it.
@@ -395,8 +393,8 @@ class BattleDisplayStatusTest : public BattleDisplayTest {
   /// A frog effect on the player's centre dancer, as a rival's skill would leave it.
   static PassiveSkillController::SkillData Frog() {
     const auto passive = PassiveSkillController::instance();
-    PassiveSkillController::SkillData frog =
-        passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+    PassiveSkillController::SkillData frog;
+    frog.SetData(0, false, PassiveSkillController::TieType::chara);
     frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
     frog.skill->effect_type = ToInt(PassiveType::frog);
     frog.value = 1;

@@ -139,21 +139,24 @@ TEST_F(BattleFlowTest, EachTwoSecondTurnScoresOnTheDancersBeatAndAtTheLatestOnIt
   }
 }
 
-TEST_F(BattleFlowTest, ALostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
+TEST_F(BattleFlowTest, EveryLostBattleShowsTheGameOverWithThisBattlesTipAndLeavesForTheMap) {
   DrawAlways(50);
-  Launch(kStage);
-  WaitForBattle();
-  ScoreController::enemy()->ScoreVariation(1000);
-  ConfirmResult();
-  driver.WaitFor(ByText("Defeated"));
-  driver.Frames(30);
-  Shot("battle_game_over");
-  EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
-  driver.Tap("GameOverScreen/GiveUp");
-  WaitForMap();
-  EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
-  EXPECT_FALSE(CurrentOption().IsWin);
-  EXPECT_EQ(CurrentOption().MissionCount, 0);
+  for (const int battle : {1, 2}) {
+    SCOPED_TRACE(battle);
+    Launch(kStage);
+    WaitForBattle();
+    ScoreController::enemy()->ScoreVariation(1000);
+    ConfirmResult();
+    driver.WaitFor(ByText("Defeated"));
+    driver.Frames(30);
+    Shot(battle == 1 ? "battle_game_over" : "battle_game_over_second");
+    EXPECT_TRUE(driver.IsVisible(ByText("Cards whose attribute matches")));
+    driver.Tap("GameOverScreen/GiveUp");
+    WaitForMap();
+    EXPECT_EQ(server.LastBody<Api::QuestEndBattle>().result_type, 2);
+    EXPECT_FALSE(CurrentOption().IsWin);
+    EXPECT_EQ(CurrentOption().MissionCount, 0);
+  }
 }
 
 TEST_F(BattleFlowTest, ACutBattleWinsWithThreeStarsWithoutATurn) {
@@ -582,8 +585,8 @@ TEST_F(BattleFlowTest, AConfusedDancersBadDanceCountsTheConfusionsStillToStartTo
   WaitForBattle();
   const auto passive = PassiveSkillController::instance();
   const auto effect = [&](Type type, int position, int value, End end, float startTime) {
-    PassiveSkillController::SkillData made =
-        passive->NewSkillData(position, false, PassiveSkillController::TieType::chara);
+    PassiveSkillController::SkillData made;
+    made.SetData(position, false, PassiveSkillController::TieType::chara);
     made.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
     made.skill->effect_type = ToInt(type);
     made.skill->target_num = position;
@@ -611,8 +614,8 @@ TEST_F(BattleFlowTest, AFrogCannotUseItsSkill) {
   Launch(kStage);
   WaitForBattle();
   const auto passive = PassiveSkillController::instance();
-  PassiveSkillController::SkillData frog =
-      passive->NewSkillData(0, false, PassiveSkillController::TieType::chara);
+  PassiveSkillController::SkillData frog;
+  frog.SetData(0, false, PassiveSkillController::TieType::chara);
   frog.skill = MakeShared<TAVRO::Network::Response::MasterPassiveSkill::List>();
   frog.skill->effect_type = ToInt(TAVRO::Data::CardEnums::PassiveSkillType::frog);
   frog.skill->target_num = 0;

@@ -129,6 +129,24 @@ TEST_F(BattlePauseTest, GoingToTheBackgroundPausesOnceAndAFinishedBattleNotAtAll
   EXPECT_FALSE(driver.IsVisible("BattlePauseModal/Resume"));
 }
 
+TEST_F(BattlePauseTest, ASwitchedOffPauseButtonStaysInSightAndTakesNoTapUntilSwitchedOn) {
+  Launch(kPausedStage);
+  WaitForBattle();
+  const auto ui = BattleUI::instance();
+  ui->SetPauseButtonEnabled(false);
+  driver.Frames(1);
+  EXPECT_FALSE(ui->GetPauseButtonEnabled());
+  EXPECT_TRUE(driver.IsVisible("BattleHud/Pause"));
+  driver.Tap("BattleHud/Pause");
+  driver.Frames(3);
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(OpenDialogs(), 0);
+  ui->SetPauseButtonEnabled(true);
+  EXPECT_TRUE(ui->GetPauseButtonEnabled());
+  Pause();
+  EXPECT_TRUE(Paused());
+}
+
 }  // namespace
 
 namespace {

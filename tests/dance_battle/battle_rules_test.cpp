@@ -5,6 +5,7 @@
 #include "dance_battle/scene/battle_child.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_use_situation.h"
+#include "dance_battle/sound/battle_voice_names.h"
 #include "dance_battle/system/battle_pauser.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
@@ -177,6 +178,18 @@ TEST_F(BattleRulesTest, AnActivationsResultGoesToTheCounterSideOnATie) {
   EXPECT_EQ(used.GetResultScore(), -300);
   EXPECT_TRUE(used.IsUseCounter(false, 1));
   EXPECT_FALSE(used.IsUseCounter(true, -1));
+}
+
+TEST(BattleVoiceNamesTest, ALineNamesItsCharacterInThreeDigitsAndItsVariantOnlyWhereItHasOne) {
+  using TAVRO::SceneBattle::BattleVoiceNames::VoiceFileName;
+  struct Case {
+    int line, chara, variant;
+    std::string_view file;
+  };
+  for (const Case& c : {Case{3, 12, 1, "vo012_battle004_01"}, Case{3, 12, 2, "vo012_battle004_02"},
+                        Case{12, 908, 3, "vo908_battle013"}, Case{0, 7, -1, "vo007_battle001"},
+                        Case{11, 1, 3, "vo001_battle012_03"}, Case{18, 914, 1, "vo914_battle019"}})
+    EXPECT_EQ(VoiceFileName(c.line, c.chara, c.variant), c.file);
 }
 
 }  // namespace

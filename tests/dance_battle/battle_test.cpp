@@ -5,6 +5,7 @@
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/system/battle_types.h"
+#include "data/quests/scene_option.h"
 #include "data/service/server_setting_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -53,6 +54,7 @@ void BattleTest::Launch(int stageId, bool isBattleCut) {
   TeamDataManager::battle().useTeamNo = teamNo;
   if (startsOnServer) StartOnServer(stageId);
   option.stageId = stageId;
+  TAVRO::SceneQuest::Option().nowPlayPartID = stageId;
   option.IsBattleCut = isBattleCut;
   option.IsWin = false;
   option.MissionCount = 0;

@@ -228,4 +228,19 @@ TEST_F(PassiveEngineTest, APremiseRaisesByItsLastStepWhenItMatchesMoreThanItList
   EXPECT_EQ(skill.probability, 107) << "a chance premise raises the chance, not the strength";
 }
 
+TEST_F(PassiveEngineTest, AnOwnCriticalCountsAtEitherSidesScoringButNotUnderParalysis) {
+  ScoreController::player()->SetMaxScore(100000);
+  Wait(Trigger::myCritical, 0, Type::scoreUp, 50, 3, 1);
+  const auto scoreAfter = [&](DanceType atOne, bool isPlayer) {
+    engine->TimingCheckStatus(ScoreGrade::GREAT, DanceType::Normal, atOne, DanceType::Normal,
+                              isPlayer);
+    return ScoreController::player()->GetScore();
+  };
+  EXPECT_EQ(scoreAfter(DanceType::Critical, true), 50);
+  EXPECT_EQ(scoreAfter(DanceType::Normal, false), 100) << "the turn's critical still stands";
+  ++turn;
+  ASSERT_TRUE(Set({Type::paralysis, 10, 1}));
+  EXPECT_EQ(scoreAfter(DanceType::Critical, true), 100) << "a paralysed dancer scores no critical";
+}
+
 }  // namespace

@@ -46,22 +46,26 @@ using TAVRO::SceneHome::UI::EventList::EventListUI;
 
 class EventListTest : public EngineTest {};
 
-TEST_F(EventListTest, AListWithoutItsClipsOpensAndClosesAtOnce) {
-  // The list's own layout, less the clips that animate it.
+TEST_F(EventListTest, AListWithoutItsClipsClosesAtOnceAndOneWithoutItsPlayerStays) {
+  // The list's own layout, less the clips that animate it, and then less their player too.
   auto xml = ReadFile(ProjectDir() / "assets/home/EventList/EventList.xml");
   ASSERT_TRUE(xml);
-  xml = Replace(Replace(*xml, R"( clips="fade:Folder_In,Folder_Out")", ""),
-                R"(<Animation id="animation"/>)", "");
-  ShowXml(*xml);
-  ASSERT_TRUE(EventListUI::Instance());
-  EventListUI::Open({}, "Past Events");
-  driver.Frames(3);
-  EXPECT_TRUE(EventListUI::IsOpen());
-  EXPECT_TRUE(driver.IsVisible(ByText("Past Events")));
-  EXPECT_EQ(EventListUI::Instance()->PageCount(), 0) << "no events, no pages";
-  EventListUI::Close();
-  driver.Frames(1);
-  EXPECT_FALSE(EventListUI::IsOpen()) << "nothing to wait for";
+  xml = Replace(*xml, R"( clips="fade:Folder_In,Folder_Out")", "");
+  const std::string withoutPlayer = Replace(*xml, R"(<Animation id="animation"/>)", "");
+  for (const auto& [layout, closes] : {std::pair{*xml, true}, std::pair{withoutPlayer, false}}) {
+    const Ref<GameObject> root = ShowXml(layout);
+    ASSERT_TRUE(EventListUI::Instance());
+    EventListUI::Open({}, "Past Events");
+    driver.Frames(3);
+    EXPECT_TRUE(EventListUI::IsOpen());
+    EXPECT_TRUE(driver.IsVisible(ByText("Past Events")));
+    EXPECT_EQ(EventListUI::Instance()->PageCount(), 0) << "no events, no pages";
+    EventListUI::Close();
+    driver.Frames(1);
+    EXPECT_EQ(EventListUI::IsOpen(), !closes) << (closes ? "nothing to wait for" : "no player");
+    Destroy(root);
+    driver.Frames(1);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,11 @@ TEST_F(PartUnlockTest, EachBodyDrawsWithTheStagesCamera) {
         <Canvas id="canvas" sortingOrder="3"/>
         <{} canvas="#canvas"/>
         <Panel id="rootObj" name="Tips"/>
-        <Panel id="tipsUI" name="Tip"/>
+        <Panel id="tipsUI" name="Tip">
+          <SceneBattle.UI.BattleGameoverTipsUI tipsText="#tipText" BtnText="#tipLabel" btn="#tipGo"/>
+          <Text id="tipText"/>
+          <Panel id="tipGo"><Button/><Text id="tipLabel"/></Panel>
+        </Panel>
       </Panel>)",
                                                        body));
     EXPECT_TRUE(dialog->GetComponent<Canvas>()->worldCamera);

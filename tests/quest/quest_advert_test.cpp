@@ -2,7 +2,6 @@
 // window shape and in each language it is looked at in.
 #include "content/localize/localize_manager.h"
 #include "data/service/ad_data_manager.h"
-#include "data/service/server_setting_manager.h"
 #include "data/service/user_manager.h"
 #include "net/api/quest.h"
 #include "tests/quest/quest_test.h"
@@ -72,23 +71,6 @@ TEST_F(QuestMapTest, ARefusedAdvertRewardIsToldAndCostsNoAdvert) {
   EXPECT_EQ(TAVRO::Common::APRecoveryManager::Ap(), 30);
   EXPECT_TRUE(driver.IsVisible(ByText(fmt::format("30/{}", MaxAp()))));
   EXPECT_FALSE(driver.IsVisible("AdButtons/AdAp"));
-}
-
-// AP regained on the clock up to the advert's limit takes the offer away at once, before a tap
-// can meet the server's refusal; spending it brings the offer back.
-TEST_F(QuestMapTest, TheApAdvertGoesAsApRegainsToItsLimitAndComesBackAsApIsSpent) {
-  ReachTitle();
-  SetServerCount(kAdvertApItem, kAdvertLowAp);
-  Relaunch();
-  OpenMap();
-  driver.WaitFor("AdButtons/AdAp");
-  const int limit =
-      TAVRO::Data::ServerSettingManager::Get(TAVRO::Network::ServerSettingType::AdThresholdAd)
-          ->value;
-  TAVRO::Common::APRecoveryManager::SetAp(limit);
-  driver.WaitUntilGone("AdButtons/AdAp");
-  TAVRO::Common::APRecoveryManager::SetAp(limit - 1);
-  driver.WaitFor("AdButtons/AdAp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestAdvertTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

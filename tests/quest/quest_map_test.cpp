@@ -13,6 +13,7 @@
 #include "quest/map/quest_system.h"
 #include "quest/ui/battle_result_star_ui.h"
 #include "tests/quest/quest_test.h"
+#include "tests/support/drawn_over.h"
 
 namespace {
 
@@ -517,6 +518,8 @@ TEST_F(QuestLockTest, AnItemLockedPartStaysShutWhileTheItemsAreShort) {
   driver.Seconds(0.5f);
   Shot("quest_item_lock_short");
   EXPECT_TRUE(driver.IsVisible("Modal_PartUnlock/Disabled")) << "OK shows that it is off";
+  const auto ok = GameObject::Find("Modal_PartUnlock")->transform()->Find("Card/Buttons/Positive");
+  EXPECT_THAT(DrawnOver(ok), testing::Contains("Disabled")) << "its filter lies over OK";
   driver.TapAt(driver.Locate("Modal_PartUnlock/Card/Buttons/Positive"));
   driver.Seconds(1);
   EXPECT_EQ(server.Count("quest/openPart"), 0);

@@ -132,6 +132,12 @@ TEST_F(CharacterStageTest, AFeelingPopsOverTheCharacterAndGoesOnceItHasPlayed) {
     return static_cast<int>(manager->GetComponentsInChildren<TAVRO::Adv::FeelingEffect>().size());
   };
   EXPECT_EQ(marks(), 4);
+  // The shown variant of each mark pops as it appears.
+  for (const auto& mark : manager->GetComponentsInChildren<TAVRO::Adv::FeelingEffect>()) {
+    const auto pops = mark->GetComponentsInChildren<Animation>();
+    EXPECT_FALSE(pops.empty());
+    for (const auto& pop : pops) EXPECT_TRUE(pop->isPlaying());
+  }
   driver.WaitUntil([&] { return marks() == 0; }, "the marks to play out");
 
   // Leaving takes a mark with it at once; a feeling without a variant shows nothing.

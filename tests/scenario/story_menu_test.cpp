@@ -106,6 +106,11 @@ TEST_F(AutoTest, TheBacklogHoldsTheAutoTimerAndListsTheLinesSoFar) {
   EXPECT_TRUE(Shows(Shown(), kFirstLine));
   driver.Seconds(1.2f);
   EXPECT_TRUE(HasMovedOn());
+  // The close button serves every opening.
+  TapMenu("Log");
+  driver.WaitUntil([&] { return setting->IsPause(); }, "the backlog again");
+  driver.Tap("Backlog/Sheet/Close");
+  driver.WaitUntil([&] { return !setting->IsPause(); }, "the backlog to close again");
   TapMenu("Skip");
   WaitForEnd(setting);
 }
@@ -162,7 +167,7 @@ TEST_F(StoryTest, TheVolumeButtonHoldsTheStoryUnderTheSoundSettings) {
   driver.Seconds(0.4f);
   Shot("story_volume");
   driver.Tap("Return");
-  driver.WaitUntil([&] { return !GameObject::Find("SoundModal(Clone)"); }, "the settings to close");
+  driver.WaitUntil([&] { return !GameObject::Find("SoundModal"); }, "the settings to close");
   EXPECT_FALSE(setting->IsPause());
   TapMenu("Skip");
   WaitForEnd(setting);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using TAVRO::Common::Card::CutInLoader;
+using TAVRO::SceneBattle::Loader::CutInLoader;
 
 // The sample world's cut-in bundles, fetched from the local server as the battle does.
 class CutInLoaderTest : public EngineTest {

@@ -135,7 +135,6 @@ Step AdModalButtonControlUI::CreateAdModal() {
   const Ref<AdShowModalUI> modal = made ? made->GetComponent<AdShowModalUI>() : nullptr;
   if (!modal) {
     // Input comes back, or a dialog that could not be made would leave the screen dead.
-    if (made) Destroy(made);
     EventSystemInstance::SetEnabled(true);
     isNowCreateAdModal = false;
     co_return;

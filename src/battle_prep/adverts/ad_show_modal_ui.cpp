@@ -159,7 +159,9 @@ Step AdShowModalUI::SendReward(std::string startText) {
     Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get(
         forPlays ? "QUEST_AD_SHOW_BATTLE_COUNT_RECOVER" : "QUEST_AD_SHOW_AP_RECOVER"));
   } else if (status == Network::Status::ApiError) {
-    // A refusal comes with no dialog of the network's own, which a lost connection has shown.
+    // A refusal comes with no dialog of the network's own (a lost connection has shown one). The
+    // advert was watched and this dialog goes: without a word, the lost reward would pass for
+    // given.
     Modal::ModalManager::Open1ButtonM(
         "",
         LocalizeManager::Get(forPlays ? "QUEST_AD_REFUSED_BATTLE_COUNT" : "QUEST_AD_REFUSED_AP"),

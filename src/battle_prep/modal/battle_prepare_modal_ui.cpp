@@ -211,24 +211,24 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> OnStartButtonEvent) {
   }
   // The buttons' own listeners are replaced, so a tap makes no sound of its own.
   for (const auto& button : buttonStartBattles)
-    SetButtonListener(button, {this, &BattlePrepareModalUI::OnBattleStartButton});
+    SetButtonListener(button, {this, [this] {
+                                 if (onStartButton) onStartButton();
+                                 OnBattleStartButton();
+                               }});
   SetButtonListener(buttonSkip, {this, &BattlePrepareModalUI::OnBattleCutButton});
   SetButtonListener(buttonSkipVip, {this, &BattlePrepareModalUI::OnBattleCutButton});
-  const std::string questCode =
-      Quest::PartCode::QuestCode(MasterQuestDataManager::GetPartCode(currentPartID));
-  const bool isSecretMap =
-      masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::SECRET);
-  isRequireCheckPlayCount =
-      masterMode && masterMode->limit_count > 0 && (questCode != "001" || isSecretMap);
+  using Coma::ComaDataManager;
+  const std::string questCode = ComaDataManager::QuestCode();
+  const auto mapType = ComaDataManager::MapTypeInfo();
+  const auto mode =
+      MasterQuestDataManager::GetMode(questCode, ComaDataManager::ChapterNum(), ToInt(mapType));
+  const bool isSecretMap = mapType == Network::Response::MasterQuest::MapType::SECRET;
+  isRequireCheckPlayCount = mode && mode->limit_count > 0 && (questCode != "001" || isSecretMap);
   for (const auto& counter : hardMapChallangeUIList) {
     SetActive(counter, isRequireCheckPlayCount);
     if (!isRequireCheckPlayCount || !counter) continue;
-    counter->Initialize(currentPartID, masterMode->limit_count,
-                        {this,
-                         [this] {
-                           SetQuickClearLayout();
-                           SetActiveAdModalButtonUI();
-                         }},
+    counter->Initialize(currentPartID, mode->limit_count,
+                        {this, [this] { SetActiveAdModalButtonUI(); }},
                         {this, [this] { SetActiveBlockTap(false); }}, false,
                         {this, [this] { SetActiveBlockTap(true); }});
   }
@@ -341,7 +341,6 @@ Step BattlePrepareModalUI::SetBattlePrepareInfo() {
 
 // Page 2 is reached by the page-1 buttons and by the tutorials, which must show its start button.
 void BattlePrepareModalUI::OpenPage2() {
-  if (currentState == State::Page2) return;
   PlayAnimation(AnimationType::BattlePrepareModal_01_02);
   currentState = State::Page2;
   // The quest header's own back button turns back to page 1.

@@ -185,12 +185,13 @@ class BattlePrepareModalUI : public UIBase {
   void OnBackGroundButton();
 
   // Battle start (battle_prepare_start.cpp).
+  /// Answers through `onFinish` whether the part may start.
+  Step IsClearPartStartRequire(Action<bool> onFinish);
   Step CheckCanStartBattle(bool bBattleCut);
   Step BootBattle(bool bBattleCut);
   /// False when the part or its battle was refused.
   StepOf<bool> BootAPI(bool bBattleCut);
   void ShowNoMusicDialog();
-  void FillBattleOption();
   Step CreateSupplyApModal(int haveAP, int useAp);
   void EndStart();
 
@@ -244,7 +245,7 @@ class BattlePrepareModalUI : public UIBase {
   Ref<ButtonExtention> buttonBg;
   std::vector<Ref<GameObject>> rootBossEnemyAures;
   Ref<Image> imageBossIconColor;
-  OptionalRef<QuickClearResultModalSetting> quickClearResultModalSetting;
+  Ref<QuickClearResultModalSetting> quickClearResultModalSetting;
   Ref<Text> textScoreForRankS;
   Ref<GameObject> rootApLayoutNormal;
   Ref<GameObject> rootApLayoutHard;

@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "net/api/quest.h"
 #include "net/response_cache.h"
+#include "quest/map/coma_data_manager.h"
 #include "quest/ui/battle_result_star_ui.h"
 #include "rhythm_game/music_score_util.h"
 
@@ -22,7 +23,6 @@ using RhythmGame::MusicScoreUtil;
 namespace {
 
 constexpr float kExpectedMaxScore = 99999.0f;
-constexpr int kSecretMapType = 2;
 constexpr int kPlayableBossImage = 1;
 constexpr int kPlayableBossImageSecret = 2;
 constexpr int kEnemyImageBase = 9070001;
@@ -106,7 +106,8 @@ int BattlePrepareModalUI::GetCharaBattleImageID(const Data::CharaCardData& card)
   if (master->battle_image_no != 0) return master->battle_image_no;
   if (!Data::CharacterManager::GetById(master->chara_id))
     return card.GoodSin() * kCharaImageFactor + kEnemyImageBase;
-  const bool secret = masterMode && masterMode->mode_type == kSecretMapType;
+  const bool secret =
+      Coma::ComaDataManager::MapTypeInfo() == Network::Response::MasterQuest::MapType::SECRET;
   return master->chara_id * kCharaImageFactor +
          (secret ? kPlayableBossImageSecret : kPlayableBossImage);
 }

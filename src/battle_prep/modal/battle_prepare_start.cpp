@@ -42,7 +42,6 @@ constexpr const char* kRhythmGameScene = "SceneRhythmGame";
 
 void BattlePrepareModalUI::OnBattleStartButton() {
   if (isNowStartPart) return;
-  if (onStartButton) onStartButton();
   isNowStartPart = true;
   SetActiveBlockTap(true);
   StartCoroutine(CheckCanStartBattle(false));
@@ -55,15 +54,16 @@ void BattlePrepareModalUI::OnBattleCutButton() {
   StartCoroutine(CheckCanStartBattle(true));
 }
 
-// The server refuses a start that the player's AP does not pay for, and that refusal would read
-// only as a lost connection: a shortage opens the AP refill for what is missing, as the quick
-// clear does, and sends nothing. The player taps again after the refill.
+// Every start is allowed here; what the player's AP pays for is the server's to decide.
+Step BattlePrepareModalUI::IsClearPartStartRequire(Action<bool> onFinish) {
+  onFinish(true);
+  co_return;
+}
+
 Step BattlePrepareModalUI::CheckCanStartBattle(bool bBattleCut) {
-  const auto ap = Data::ItemDataManager::GetAp();
-  const int haveAP = ap && ap->Data ? ap->Data->TotalCount() : 0;
-  const int useAp = masterBattle ? masterBattle->cost_ap : 0;
-  if (haveAP < useAp && supplyApController) {
-    co_await CreateSupplyApModal(haveAP, useAp);
+  bool canStart = false;
+  co_await IsClearPartStartRequire({this, [&canStart](bool answer) { canStart = answer; }});
+  if (!canStart) {
     EndStart();
     co_return;
   }
@@ -77,8 +77,9 @@ void BattlePrepareModalUI::EndStart() {
 
 namespace {
 
-/// A part with an opening story is fought as the dance battle, whose stage must load before the
-/// battle is paid for.
+/// A part with an opening story is fought as the dance battle. Its stage is loaded before the start
+/// is sent: a damaged one would take the AP for a battle that cannot be set up, and the part's save
+/// would resume into the same failing stage.
 std::optional<std::string> DanceStageDamage(int partId) {
   if (Data::MasterQuestDataManager::GetPartScenario(partId).empty()) return std::nullopt;
   return SceneBattle::PrepareStage(partId);
@@ -101,9 +102,11 @@ void BattlePrepareModalUI::ShowNoMusicDialog() {
                                    LocalizeManager::Get("BATTLE_ERROR_BTN"), {this, [] {}});
 }
 
-Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
+// `bBattleCut` is not passed on: a battle started from this dialog is always played.
+Step BattlePrepareModalUI::BootBattle(bool /*bBattleCut*/) {
   // A stage whose chart or music the master data lacks has nothing to play: building the launch
-  // record from it would read a chart that is not there.
+  // record after the server calls would throw, leaving UI input off and the tap blocker up for
+  // good.
   if (!masterMusicScore || !masterMusic) {
     EventSystemInstance::SetEnabled(true);
     EndStart();
@@ -119,7 +122,7 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
   EventSystemInstance::SetEnabled(false);
   Option().SavePlayBattleInfo(comaFixedInfo.stageID, comaFixedInfo.isBoss);
   QuestClearDataManager::CacheNotOpenPartIDs(comaFixedInfo.stageID);
-  const bool started = co_await BootAPI(bBattleCut);
+  const bool started = co_await BootAPI(false);
   // A refused start leaves the dialog as it was: its failure has been shown already, and going
   // on would play a battle that the server has not started and whose result it would refuse.
   if (!started) {
@@ -128,12 +131,11 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
     EndStart();
     co_return;
   }
-  FillBattleOption();
   RhythmGame::RhythmGameOption::Option launch;
-  for (const int sin : comaFixedInfo.requireTypeList) launch.attributes.Add(sin);
+  for (const auto& sin : masterBattle->sins_list->list) launch.attributes.Add(sin->sin);
   launch.musicScoreId = masterMusicScore->music_score_id;
   launch.musicScore = masterMusicScore;
-  launch.part = masterMode && masterBattle ? masterMode->Get(masterBattle->id) : nullptr;
+  launch.part = masterMode ? masterMode->Get(masterBattle->id) : nullptr;
   launch.stageType = std::max(0, masterMusic->battle_stage_type - 1);
   launch.battleStage = masterBattle;
   const Shared<Data::TeamData> team = GetNowTeamData();
@@ -158,26 +160,15 @@ Step BattlePrepareModalUI::BootBattle(bool bBattleCut) {
   Option().isNowAdvBattle = true;
   Option().toLoadScene = SceneOption::ToLoadScene::Adv_Battle;
   if (!Adv::Manager::PlayFromQuest(scenarios[0]->id, SceneId::SceneQuest)) {
-    // Without its scenario the part cannot go on: the dialog stays usable. Left set, the flag
-    // would make the quest map's next boot start the dance battle of a story never played.
+    // Without its scenario the part cannot go on. Left set, the flag would make the quest map's
+    // next boot start the dance battle of a story never played; left up, the tap blocker would
+    // keep every tap from the dialog given back.
     Option().isNowAdvBattle = false;
     EventSystemInstance::SetEnabled(true);
     SetActiveBlockTap(false);
   }
   FadeManager::FadeIn(0);
   isNowStartPart = false;
-}
-
-// What the dance battle reads of its stage when the quest map boots it after the story.
-void BattlePrepareModalUI::FillBattleOption() {
-  SceneBattle::SceneOption& battle = SceneBattle::CurrentOption();
-  battle.stageId = comaFixedInfo.stageID;
-  battle.isBoss = comaFixedInfo.isBoss;
-  battle.mode_type = masterMode ? masterMode->mode_type : 1;
-  battle.valueLv1 = masterBattle ? masterBattle->value_lv1 : 0;
-  battle.valueLv2 = masterBattle ? masterBattle->value_lv2 : 0;
-  battle.valueLv3 = masterBattle ? masterBattle->value_lv3 : 0;
-  battle.IsBattleCut = false;
 }
 
 StepOf<bool> BattlePrepareModalUI::BootAPI(bool bBattleCut) {
@@ -215,7 +206,7 @@ StepOf<bool> BattlePrepareModalUI::BootAPI(bool bBattleCut) {
 
 Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
   const auto progress = QuestPartInfo();
-  if (!progress || !masterBattle) co_return;
+  if (!progress) co_return;
   const int limit = masterMode ? masterMode->limit_count : 0;
   if (limit >= 1 && limit - progress->play_count + progress->add_play_count < clearCount) co_return;
   const auto ap = Data::ItemDataManager::GetAp();
@@ -225,7 +216,6 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
     co_await CreateSupplyApModal(haveAP, useAp);
     co_return;
   }
-  SetActiveBlockTap(true);
   int playCount = 0;
   int addPlayCount = 0;
   progress->CalcPlayCount(clearCount, playCount, addPlayCount);
@@ -237,28 +227,18 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
                                        playCount, progress->add_play_count, addPlayCount);
   // A refused clear has shown its failure: counting it and showing its result would report a
   // failure as a success, with plays spent that the server never counted.
-  if (ApiManager::LastQuickClearStatus() != Network::Status::Success) {
-    SetActiveBlockTap(false);
-    co_return;
-  }
+  if (ApiManager::LastQuickClearStatus() != Network::Status::Success) co_return;
   QuestClearDataManager::UpdatePlayCount(currentPartID, clearCount);
-  const std::string partCode = Data::MasterQuestDataManager::GetPartCode(currentPartID);
-  QuestClearDataManager::UpdateLastPlayPartID(
-      Quest::PartCode::QuestCode(partCode),
-      SceneOption::GetNumFromPartCode(partCode, SceneOption::GetQuestType::CHAPTER_NUM),
-      SceneOption::GetNumFromPartCode(partCode, SceneOption::GetQuestType::MODE_TYPE),
-      currentPartID);
-  Coma::ComaDataManager::SetPosLocationMark(currentPartID);
-  if (!quickClearResultModalSetting) {
-    SetActiveBlockTap(false);
-    co_return;
-  }
+  using Coma::ComaDataManager;
+  QuestClearDataManager::UpdateLastPlayPartID(ComaDataManager::QuestCode(),
+                                              ComaDataManager::ChapterNum(),
+                                              ToInt(ComaDataManager::MapTypeInfo()), currentPartID);
+  ComaDataManager::SetPosLocationMark(currentPartID);
   const Action<> onClose{this, [this] {
                            QuestUI::UpdateHantItemNum();
                            if (isRequireCheckPlayCount)
                              for (const auto& counter : hardMapChallangeUIList)
                                if (counter) counter->SetActiveDisabledPlusButtonObj();
-                           SetQuickClearLayout();
                            SetActiveAdModalButtonUI();
                            SetActiveBlockTap(false);
                          }};
@@ -268,7 +248,6 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
 
 Step BattlePrepareModalUI::CreateSupplyApModal(int haveAP, int useAp) {
   if (!supplyApController) co_return;
-  SetActiveBlockTap(true);
   const int payCount = Shop::ShopSupplyApController::CalcDefaultPayCount(useAp - haveAP);
   co_await supplyApController->Supply({this,
                                        [this] {

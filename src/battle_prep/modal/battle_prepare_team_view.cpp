@@ -45,7 +45,7 @@ void BattlePrepareModalUI::SetUnitCharaInfo(bool isFirst) {
   const Shared<Data::TeamData> team = GetNowTeamData();
   if (team && team->team) {
     const std::string name =
-        teamNo == 0 ? Localize::LocalizeManager::Get(kRecommendedName) : team->team->name;
+        teamNo <= 0 ? Localize::LocalizeManager::Get(kRecommendedName) : team->team->name;
     if (Txt_UnitName)
       SetText(Txt_UnitName,
               Common::MessageUtility::GetEllipsis(
@@ -63,27 +63,22 @@ void BattlePrepareModalUI::SetUnitTotalPower(const Shared<Data::TeamData>& team)
   if (!team) return;
   unitTotalPowerValue = 0;
   for (const int power : team->param()) unitTotalPowerValue += power;
-  int level = 0;
-  for (const auto& slot : supportItemUIList) {
-    if (!slot || slot->TargetItemType != SupportItemUI::SupportItemType::PowerUp) continue;
-    if (slot->SelectedUseItem)
-      level = slot->TargetItemID == SupportItemUI::ItemIDAtPowerUpLv2   ? 2
-              : slot->TargetItemID == SupportItemUI::ItemIDAtPowerUpLv1 ? 1
-                                                                        : 0;
-    const bool upped = slot->SelectedUseItem;
-    // The number is the team's own: the power-up shows only in its style and marks.
-    const std::string text = Format("{0:#,0}", unitTotalPowerValue);
-    SetText(unitTotalPower, text);
-    SetText(textUnitTotalPowerUpped, text);
-    SetActive(unitTotalPower, !upped);
-    SetActive(textUnitTotalPowerUpped, upped);
-    for (size_t i = 0; i < rootPowerUpIcons.size(); ++i)
-      SetActive(rootPowerUpIcons[i], static_cast<int>(i) < level);
-    return;
-  }
-  SetText(unitTotalPower, Format("{0:#,0}", unitTotalPowerValue));
-  SetActive(unitTotalPower, true);
-  SetActive(textUnitTotalPowerUpped, false);
+  const auto powerUp = std::ranges::find_if(supportItemUIList, [](const Ref<SupportItemUI>& slot) {
+    return slot && slot->TargetItemType == SupportItemUI::SupportItemType::PowerUp;
+  });
+  const bool upped = powerUp != supportItemUIList.end() && (*powerUp)->SelectedUseItem;
+  const int itemId = upped ? (*powerUp)->TargetItemID : 0;
+  const int level = itemId == SupportItemUI::ItemIDAtPowerUpLv2   ? 2
+                    : itemId == SupportItemUI::ItemIDAtPowerUpLv1 ? 1
+                                                                  : 0;
+  // The number is the team's own: the power-up shows only in its style and marks.
+  const std::string text = Format("{0:#,0}", unitTotalPowerValue);
+  SetText(unitTotalPower, text);
+  SetText(textUnitTotalPowerUpped, text);
+  SetActive(unitTotalPower, !upped);
+  SetActive(textUnitTotalPowerUpped, upped);
+  for (size_t i = 0; i < rootPowerUpIcons.size(); ++i)
+    SetActive(rootPowerUpIcons[i], static_cast<int>(i) < level);
 }
 
 void BattlePrepareModalUI::UpdateTotalParamAndLoseMark() {
@@ -117,12 +112,9 @@ void BattlePrepareModalUI::UpdateUnitCharaSupportIcon() {
 void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType selectCardType,
                                                 int selectCardNum) {
   if (isOpenCyalumeSelectModal) return;
-  const Ref<TeamEdit::TeamEditControlUI> editor = TeamEdit::TeamEditControlUI::Instance();
-  // Without an editor to open, the tap blocker shown next would never come down.
-  if (!editor) return;
   SetActiveBlockTap(true);
   SePlayer::PlaySE(SeId::Select);
-  StartCoroutine(editor->CreateTeamEditModal(
+  StartCoroutine(TeamEdit::TeamEditControlUI::Instance()->CreateTeamEditModal(
       &QuestSystem::OnHomeButtonInTeamEdit,
       {this,
        [this] {
@@ -145,18 +137,13 @@ void BattlePrepareModalUI::ActiveChangeUnitData(int teamNo) {
   Quest::QuestUI::InitAllSetCyalumesInfo();
   InitUnitCharaSupportIcon();
   unitPageManagerUI->SetUnitPage(teamNo);
-  if (scrollViewController) {
-    scrollViewController->CurrentViewTab(teamNo);
-    if (scrollViewController->Current())
-      scrollViewController->Current()->SetAllUnitCharaInfo(teamNo);
-  }
   SetUnitCharaInfo(false);
 }
 
 void BattlePrepareModalUI::OnMusicInfoButton() {
   const Ref<MusicInfoModalUI> info =
       musicInfoModalTemplate ? Instantiate<MusicInfoModalUI>(musicInfoModalTemplate) : nullptr;
-  // A dialog that cannot be made leaves the preparation usable.
+  // The blocker goes up only with a dialog to take it down: without one it would stay up for good.
   if (!info) return;
   SetActiveBlockTap(true);
   info->gameObject()->SetActive(true);

@@ -47,15 +47,12 @@ Step QuickClearModalSetting::CreateQuickClearModal(int partID) {
 }
 
 Step QuickClearModalSetting::Create(int part) {
-  // One dialog at a time: a second would take the first's place here and leave the first on
-  // screen with no way to close it.
-  if (!quickClearModalTemplate || Dialog()) co_return;
+  if (!quickClearModalTemplate) co_return;
   EventSystemInstance::SetEnabled(false);
   partID = part;
   const Ref<GameObject> made = Instantiate(quickClearModalTemplate);
   quickClearModalUI = made ? made->GetComponent<QuickClearModalUI>() : nullptr;
   if (!quickClearModalUI) {
-    if (made) Destroy(made);
     EventSystemInstance::SetEnabled(true);
     co_return;
   }
@@ -93,6 +90,8 @@ void QuickClearModalSetting::SetInteractableAllDropItem(bool active) {
   if (const auto dialog = OpenDialog()) dialog->SetInteractableAllDropItem(active);
 }
 
+// The back key still acts while UI input is off: pressed while the dialog closes, it would close it
+// a second time, and after the preparation button open the preparation twice.
 void QuickClearModalSetting::CloseQuickClearModal() {
   if (!isClosing && quickClearModalUI) StartCoroutine(Close(false));
 }
@@ -102,6 +101,7 @@ void QuickClearModalSetting::CloseQuickClearModal_NotAction() {
 }
 
 Step QuickClearModalSetting::Close(bool toPreparation) {
+  if (!modalControl) co_return;
   isClosing = true;
   if (!toPreparation) {
     QuestUI::SetActiveAllAdModalButtonUI(false);
@@ -110,9 +110,7 @@ Step QuickClearModalSetting::Close(bool toPreparation) {
   EventSystemInstance::SetEnabled(false);
   if (!toPreparation) SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
-  // Without its control the dialog goes at once: waiting on a control it lacks, it could never
-  // be closed.
-  if (modalControl) co_await modalControl->FinishNotDestroy();
+  co_await modalControl->FinishNotDestroy();
   DestroyDialog();
   isClosing = false;
   // The preparation's opening gives input back once it is ready.

@@ -205,8 +205,8 @@ void QuickClearModalUI::SetClearButtonInfo() {
   }
   SetText(requireAPTitle, LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_USED_AP_TITLE"));
   SetText(requireAPText, Format("{0:#,0}", requireAP));
-  SetButtonListener(startButton_Once, {this, &QuickClearModalUI::OnOnceClearButton}, true);
-  SetButtonListener(startButton_Multiple, {this, &QuickClearModalUI::OnMultipleClearButton}, true);
+  SetButtonListener(startButton_Once, {this, &QuickClearModalUI::OnOnceClearButton});
+  SetButtonListener(startButton_Multiple, {this, &QuickClearModalUI::OnMultipleClearButton});
 }
 
 void QuickClearModalUI::UpdateDropItemHaveCount() {
@@ -333,8 +333,6 @@ Step QuickClearModalUI::QuickClear(int clearCount) {
     StartCoroutine(quickClearResultModalSetting->CreateQuickClearResultModal(
         clearCount, {this, &QuickClearModalUI::OnResultClosed}, userBefore,
         {this, &QuickClearModalUI::UpdateAPInfoByLevelUp}));
-  else
-    SetActiveBlockTap(false);
   isNowQuickClear = false;
 }
 

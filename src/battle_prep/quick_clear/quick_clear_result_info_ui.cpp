@@ -74,10 +74,11 @@ void QuickClearResultInfoUI::AddReward(const Entry::Reward& reward, bool isBoost
   if (!bar) return;
   bar->gameObject()->SetActive(true);
   bar->Init(isBoost, reward.special_drop_count);
-  if (item->ItemType() == ToInt(ItemType::CardFragment) && cardPartsTemplate) {
+  if (item->ItemType() == ToInt(ItemType::CardFragment)) {
     const int itemId = reward.id;
     if (const Ref<CardPartsSUI> parts =
-            Instantiate<CardPartsSUI>(cardPartsTemplate, bar->CardPartsParent())) {
+            cardPartsTemplate ? Instantiate<CardPartsSUI>(cardPartsTemplate, bar->CardPartsParent())
+                              : nullptr) {
       parts->gameObject()->SetActive(true);
       parts->Init(itemId,
                   {this,
@@ -113,7 +114,7 @@ Step QuickClearResultInfoUI::PlayOpen() {
 }
 
 void QuickClearResultInfoUI::Skip() {
-  if (!anim) return;
+  if (!anim || resultRewardBarUIs.empty()) return;
   anim->Play(kOpenClip);
   if (const auto state = anim->DefaultState()) state->time = state->length();
   anim->Sample();

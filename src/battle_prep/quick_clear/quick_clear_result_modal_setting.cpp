@@ -42,7 +42,7 @@ std::vector<int> SalesOfLastClear() {
 Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, Action<> onClose,
                                                                User prevUserData,
                                                                Action<> onHeader) {
-  if (!quickClearResultModalTemplate || quickClearResultModalUI) co_return;
+  if (!quickClearResultModalTemplate) co_return;
   userInfo[0] = std::move(prevUserData);
   resultCloseEvent = std::move(onClose);
   updateHaveNum_QuickClearHeader = std::move(onHeader);
@@ -62,6 +62,8 @@ Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, A
   QuestSystem::CreateAchievedWishItemToast();
 }
 
+// The back key still acts while UI input is off: pressed while the result closes, it would run the
+// opener's refresh and the level-up a second time.
 void QuickClearResultModalSetting::CloseQuickClearResultModal() {
   if (!isClosing) StartCoroutine(Close());
 }
@@ -70,11 +72,10 @@ Step QuickClearResultModalSetting::Close() {
   isClosing = true;
   EventSystemInstance::SetEnabled(false);
   if (resultCloseEvent) resultCloseEvent();
-  if (modalControl) {
-    SePlayer::PlaySE(SeId::Select);
-    SePlayer::PlaySE(SeId::ShowPopup);
-    co_await modalControl->FinishNotDestroy();
-  }
+  if (!modalControl) co_return;
+  SePlayer::PlaySE(SeId::Select);
+  SePlayer::PlaySE(SeId::ShowPopup);
+  co_await modalControl->FinishNotDestroy();
   QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
   if (quickClearResultModalUI) Destroy(quickClearResultModalUI->gameObject());
   quickClearResultModalUI = nullptr;

@@ -101,6 +101,7 @@ Step QuickClearResultModalUI::AutoScrollSkip() {
 
 Step QuickClearResultModalUI::AutoScroll(int count, float scrollSpeed, bool isSkip) {
   if (count < 2 || !contentRect) co_return;
+  SetActiveScrollBar(false, true);
   const float start = contentRect->anchoredPosition.y;
   const float target =
       std::clamp(isSkip ? rowSize * clearCount : start + rowSize, 0.0f, scrollRimitY);
@@ -116,6 +117,8 @@ void QuickClearResultModalUI::SkipAction() {
   StartCoroutine(ResultSkip());
 }
 
+// The skip answers the finger's lift, not its touch: the skip shows the OK button and makes the
+// background tappable, so a finger still down when it ends would close the result on its lift.
 Step QuickClearResultModalUI::TapWait() {
   co_await NextFrame();
   while (true) {

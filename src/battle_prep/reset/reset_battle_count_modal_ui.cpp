@@ -30,11 +30,16 @@ constexpr int kNoDebugCount = -99;
 
 }  // namespace
 
+// Each button steps once as the finger comes down, once at the long press, and again on every
+// frame the press is held after it.
 void ResetBattleCountModalBuyNum::Awake() {
-  SetButtonListener(buttonMinus, {this, &ResetBattleCountModalBuyNum::OnPressMinus});
-  SetButtonListener(buttonPlus, {this, &ResetBattleCountModalBuyNum::OnPressPlus});
-  SetButtonOnLongPressingListener(buttonMinus, {this, &ResetBattleCountModalBuyNum::OnPressMinus});
-  SetButtonOnLongPressingListener(buttonPlus, {this, &ResetBattleCountModalBuyNum::OnPressPlus});
+  for (const auto& [button, step] :
+       {std::pair{buttonMinus, &ResetBattleCountModalBuyNum::OnPressMinus},
+        std::pair{buttonPlus, &ResetBattleCountModalBuyNum::OnPressPlus}}) {
+    SetButtonOnPressInitListener(button, {this, step});
+    SetButtonOnLongPressListener(button, {this, step});
+    SetButtonOnLongPressingListener(button, {this, step});
+  }
 }
 
 void ResetBattleCountModalBuyNum::Init(int cost, int plays, int haveItem) {
@@ -134,9 +139,7 @@ Step ResetBattleCountModalUI::ResetBattleCount() {
   const int64_t cost = billingMode ? int64_t{count} : int64_t{count} * Price();
   const int64_t difference = cost - Held();
   if (difference >= 1) {
-    co_await Shop::ShopShortageController::ShortageProc(
-        static_cast<int>(std::min<int64_t>(difference, std::numeric_limits<int>::max())));
-    SetActiveBlockTap(false);
+    SupplyItem(static_cast<int>(std::min<int64_t>(difference, std::numeric_limits<int>::max())));
     co_return;
   }
   const auto type =
@@ -147,6 +150,14 @@ Step ResetBattleCountModalUI::ResetBattleCount() {
   CloseModal();
 }
 
+void ResetBattleCountModalUI::SupplyItem(int difference) {
+  const Action<> unblock{this, [this] { SetActiveBlockTap(false); }};
+  StartCoroutine(Shop::ShopShortageController::ShortageProc(
+      difference, ItemType::NoctaCard, unblock, unblock, unblock, true, nullptr));
+}
+
+// A second close would run the owner's close action again: the background and the back key can
+// both still answer after the other, or after a reset has closed the dialog.
 void ResetBattleCountModalUI::CloseModal() {
   if (std::exchange(isClosing, true)) return;
   BackButtonManager::DelBackAction({this, &ResetBattleCountModalUI::CloseModal});
@@ -167,10 +178,7 @@ void ResetBattleCountModalSetting::Initialize(int partID, int maxChallengeNum, A
   const Ref<GameObject> prefab = Resources::Load<GameObject>(kTemplatePath);
   const Ref<GameObject> made = prefab ? Instantiate(prefab) : Ref<GameObject>();
   self->resetBattleCountModalUI = made ? made->GetComponent<ResetBattleCountModalUI>() : nullptr;
-  if (!self->resetBattleCountModalUI) {
-    if (closeEvent) closeEvent();
-    return;
-  }
+  if (!self->resetBattleCountModalUI) return;
   made->SetActive(true);
   self->resetBattleCountModalUI->Initialize(partID, maxChallengeNum, std::move(exeAction),
                                             {self.get(), [closeEvent] {

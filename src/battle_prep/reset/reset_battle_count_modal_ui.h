@@ -35,7 +35,9 @@ class ResetBattleCountModalBuyNum : public UIBase {
 };
 
 /// Buys back the plays of a part, with battle-recovery items when the player holds any and else
-/// with paid currency.
+/// with paid currency. It draws its own frame rather than the common text dialog's: that one takes
+/// a single answer, so after a shortage the confirm button would answer no more while the dialog
+/// stays open for another try.
 class ResetBattleCountModalUI : public UIBase {
  public:
   void Initialize(int partID, int maxChallengeNum, Action<> exeAction, Action<> closeEvent);
@@ -45,6 +47,8 @@ class ResetBattleCountModalUI : public UIBase {
 
  private:
   Step ResetBattleCount();
+  /// The paid currency the player lacks for the resets.
+  void SupplyItem(int difference);
   void CloseModal();
   Step Finish();
   void ShowItemIcon();

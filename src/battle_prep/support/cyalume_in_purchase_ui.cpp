@@ -62,6 +62,7 @@ void CyalumeInPurchaseUI::UpdateHaveNum() {
   if (productUI) productUI->UpdateInfo();
 }
 
+// A press while a trade runs would send a second trade and spend the paid currency twice.
 void CyalumeInPurchaseUI::OnButton() {
   if (isTrading) return;
   const int held = Data::ItemDataManager::TotalCountByItemType(Network::ItemType::NoctaCard);

@@ -53,7 +53,9 @@ void CyalumeUI::Initialize(int itemId, Ref<Texture> tex, bool selected, Action<i
 
 void CyalumeUI::OnIconButton() {
   SePlayer::PlaySE(SeId::DecideSmall);
-  // The slot's own choice is known by its item id: a texture may be missing for every item.
+  // The slot's own choice is known by its item id, not by its picture: with a picture missing (a
+  // failed load leaves the icon cache without it), the icon's picture and an empty slot's are both
+  // none, and the tap would empty the slot instead of choosing the stick.
   if (supportItemID == Info::SupportItemIDList().at(setToCharaNum - 1)) {
     Info::IsSetItemIcon(false);
     SetSelectItem(nullptr, 0);

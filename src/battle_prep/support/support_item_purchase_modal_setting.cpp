@@ -21,7 +21,6 @@ Step SupportItemPurchaseModalSetting::CreateSupportItemPurchaseModal(Action<> up
       parent ? Instantiate(supportItemPurchaseModalTemplate, parent->transform()) : nullptr;
   supportItemPurchaseModalUI = made ? made->GetComponent<SupportItemPurchaseModalUI>() : nullptr;
   if (!supportItemPurchaseModalUI) {
-    if (made) Destroy(made);
     Common::Loading::LoadingManager::SetSimpleLoading(false);
     co_return;
   }
@@ -30,7 +29,7 @@ Step SupportItemPurchaseModalSetting::CreateSupportItemPurchaseModal(Action<> up
   Common::Loading::LoadingManager::SetSimpleLoading(false);
   SePlayer::PlaySE(SeId::ShowPopup);
   supportItemPurchaseModalUI->In();
-  co_await supportItemPurchaseModalUI->Initialize(std::move(updateHaveNumEvent));
+  supportItemPurchaseModalUI->Initialize(std::move(updateHaveNumEvent));
 }
 
 }  // namespace TAVRO::SceneQuest::UI

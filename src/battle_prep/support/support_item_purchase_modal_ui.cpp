@@ -13,7 +13,6 @@
 #include "net/api/shop.h"
 #include "net/response_cache.h"
 #include "quest/map/modal_control.h"
-#include "shop/api_manager.h"
 #include "shop/entry.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -91,16 +90,11 @@ void SupportItemPurchaseModalUI::Awake() {
           Localize::LocalizeManager::Get("QUEST_SUPPORTITEM_PURCHASE_MODAL_SHOP_BUTTON"));
 }
 
-Step SupportItemPurchaseModalUI::Initialize(Action<> updateHaveNumEvent) {
+void SupportItemPurchaseModalUI::Initialize(Action<> updateHaveNumEvent) {
   BackButtonManager::SetBackAction({this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(black_BaseButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(closeButton, {this, &SupportItemPurchaseModalUI::closeAction});
   SetButtonListener(shopButton, {this, &SupportItemPurchaseModalUI::OnShopButton});
-  // The packs on sale are those of the last shop list. Without one, as for a player who has not
-  // opened the shop since the start, the dialog would offer nothing while packs are on sale: the
-  // list is asked for first.
-  if (!Network::ResponseCache::Get<Network::Api::ShopGetList>())
-    co_await Shop::ApiManager::ShopGetList(nullptr, true, true);
   AddRows(std::move(updateHaveNumEvent));
 }
 
@@ -136,13 +130,11 @@ Step SupportItemPurchaseModalUI::Out() {
   isClosing = true;
   SePlayer::PlaySE(SeId::Select);
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (modalControl) {
-    EventSystemInstance::SetEnabled(false);
-    co_await modalControl->FinishNotDestroy();
-    EventSystemInstance::SetEnabled(true);
-  }
-  // Without its control it goes at once, rather than staying open with nothing left to close it.
+  if (!modalControl) co_return;
+  EventSystemInstance::SetEnabled(false);
+  co_await modalControl->FinishNotDestroy();
   Destroy(gameObject());
+  EventSystemInstance::SetEnabled(true);
 }
 
 void SupportItemPurchaseModalUI::UpdateHaveNum() {

@@ -17,7 +17,7 @@ class CyalumeInPurchaseUI;
 /// the character chosen, then the rest. Locked while a purchase runs.
 class SupportItemPurchaseModalUI : public UIBase {
  public:
-  Step Initialize(Action<> updateHaveNumEvent);
+  void Initialize(Action<> updateHaveNumEvent);
   void In();
   Step Out();
   void UpdateHaveNum();

@@ -89,11 +89,6 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
         picture, setToCharaNum, itemId, setItemEvent,
         {this, &SupportItemSelectModalUI::CreateSupportItemPurchaseModal});
   }
-  // A cell left as laid out has no character position: a tap on it would read the choice of
-  // position 0, which does not exist, and fail. So the rows fill the cells from the first on, and
-  // the cells past them are hidden.
-  for (size_t rest = cell; rest < cyalumeUIs.size(); ++rest)
-    cyalumeUIs[rest]->gameObject()->SetActive(false);
   // The lesson points at the second cell once the master's rows have filled the cells.
   if (!rows.empty() && InQuestLesson() && cyalumeUIs.size() > 1)
     Info::SupportItemRect(cyalumeUIs[1]->transform());

@@ -101,11 +101,7 @@ void SupportItemUI::Report(ResultType type) {
 void SupportItemUI::CreateItemSelectModal() {
   if (!itemSelectModalTemplate || !itemSelectModalParent || itemSelectModal) return;
   const Ref<GameObject> list = Instantiate(itemSelectModalTemplate, itemSelectModalParent);
-  if (!list) return;
-  if (!list->GetComponent<SupportItemSelectModalUI>()) {
-    Destroy(list);
-    return;
-  }
+  if (!list || !list->GetComponent<SupportItemSelectModalUI>()) return;
   list->SetActive(true);
   itemSelectModal = list;
   StartCoroutine(RunItemSelectModal(list));

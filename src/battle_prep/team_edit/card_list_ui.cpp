@@ -39,6 +39,7 @@ CardListUI::SizeParts CardListUI::Parts(CardSize size) const {
     const float room = parts.scrollRect->transform()->rect().width -
                        (parts.grid ? parts.grid->padding.left + parts.grid->padding.right : 0);
     const float cell = parts.templateCell->transform()->rect().width;
+    // At least one: a list narrower than a cell would otherwise divide every position by zero.
     parts.columns = cell > 0 ? std::max(1, static_cast<int>(room / cell)) : 1;
   }
   return parts;
@@ -91,6 +92,8 @@ void CardListUI::CreateList(TeamEditCardType kind, int view, CardSize size) {
   viewType = view;
   const SizeParts parts = Parts(size);
   auto& cards = nowActiveCards[size];
+  // The cells go back to their pool rather than being destroyed: the pool keeps the cells it made,
+  // and one destroyed under it would be handed out again as nothing, leaving a hole in the list.
   for (const auto& cell : cards) {
     cell->OnReturnPoolEvent();
     cardPools[size].Return(cell);
@@ -217,15 +220,15 @@ void CardListUI::ChangeSortFilterType(int sortTypeID, bool isAscFlg, std::vector
   if (nowActiveCardType == TeamEditCardType::NONE) return;
   // A new order starts the list again from its top.
   CreateList(nowActiveCardType, viewType, nowActiveCardSize);
-  SetActiveAllTeamMark();
 }
 
 void CardListUI::OnSortFilterButton() {
-  // One sort dialog at a time: a second would be left behind when the first's end action runs.
-  if (TeamEditControlUI::GetIsNowTeamChange() || sortFilter) return;
+  if (TeamEditControlUI::GetIsNowTeamChange()) return;
   const Ref<GameObject> made =
       sortFilterTemplate ? Instantiate(sortFilterTemplate) : Ref<GameObject>();
   sortFilter = made ? made->GetComponent<SceneContacts::ContactsSortFilterModal>() : nullptr;
+  // Taps are blocked only once there is a dialog whose end unblocks them: otherwise the editor
+  // would stay dead to every tap.
   if (!sortFilter) return;
   TeamEditControlUI::SetActiveBlockTap(true);
   made->SetActive(true);

@@ -170,7 +170,8 @@ void EditCardUI::OnCardTap() {
     const bool wasFilled = !IsEmpty(SlotId(slots, selected.setNum));
     SetSlotId(slots, selected.setNum, kEmptySlot);
     if (selectedIsChara && wasFilled) team->setCyalumes.at(selected.setNum) = 0;
-    AfterChange();
+    Redraw();
+    TeamEditControlUI::SetActiveAllTeamMark();
     return;
   }
   if (SlotId(slots, selected.setNum) == cardID) return;
@@ -208,9 +209,13 @@ void EditCardUI::Place(const Shared<Network::Response::Team::List>& row, int set
   AfterChange();
 }
 
-void EditCardUI::AfterChange() {
+void EditCardUI::Redraw() {
   if (const auto team = TeamEditControlUI::GetNowTeamData()) team->Reset();
   TeamEditControlUI::UpdateTeamData();
+}
+
+void EditCardUI::AfterChange() {
+  Redraw();
   TeamEditControlUI::SetActiveAllTeamMark();
   TeamEditControlUI::SetAllEnabledAnimator_ListCard();
 }
@@ -237,7 +242,8 @@ void EditCardUI::CreateRemoveCharaCardConfirmModal(int otherSlot, const std::str
            SetSlotId(team->team->chara_id_list, setNum, cardID);
            team->setCyalumes.at(setNum) = 0;
          }
-         AfterChange();
+         Redraw();
+         TeamEditControlUI::SetActiveAllTeamMark();
          StartCoroutine(CloseConfirm());
        }});
   if (confirm) confirm->IsAutoFinish = false;

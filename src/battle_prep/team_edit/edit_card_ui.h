@@ -41,6 +41,9 @@ class EditCardUI : public UIBase {
 
  private:
   void Place(const Shared<Network::Response::Team::List>& team, int setNum);
+  /// The team's card views rebuilt and the editor redrawn.
+  void Redraw();
+  /// Redraw, then the in-team marks and the press looks of the list.
   void AfterChange();
   void CreateRemoveCharaCardConfirmModal(int otherSlot, const std::string& otherName);
   Step CloseConfirm();

@@ -49,7 +49,6 @@ void TeamEditCardUI::Show(const Shared<Data::CardData>& card, CardType type, int
     }
   }
   settingsData.cardID = card->row().card_id;
-  SetViewType(TeamEditControlUI::GetNowChangeDisplayType(), isFromBattlePrepare);
 }
 
 void TeamEditCardUI::SetCharaCardInfo_S(const Shared<Data::CharaCardData>& card, int setNum) {

@@ -26,12 +26,10 @@ namespace {
 // By the scene each controller lives in. A controller wakes while its scene loads, before that
 // scene becomes the active one: filed under the active scene's name it would sit under the scene
 // it was opened from, and no lookup from its own scene would find it, so its team button would do
-// nothing. When the active scene holds no controller, the last to wake serves.
+// nothing.
 std::map<std::string, Weak<TeamEditControlUI>>& instanceList() {
   return Global<std::map<std::string, Weak<TeamEditControlUI>>>();
 }
-
-Weak<TeamEditControlUI>& lastWoken() { return Global<Weak<TeamEditControlUI>>(); }
 
 std::string SceneNameOf(const Ref<GameObject>& object) {
   const Ref<Transform> root = object->transform()->root();
@@ -51,18 +49,15 @@ std::string Fingerprint(const Network::Response::Team::List& team) {
 }  // namespace
 
 Ref<TeamEditControlUI> TeamEditControlUI::Instance() {
-  if (const Ref<Scene> active = Scenes::Active()) {
-    const auto found = instanceList().find(active->name());
-    if (found != instanceList().end())
-      if (const Ref<TeamEditControlUI> own = found->second.Lock()) return own;
-  }
-  return lastWoken().Lock();
+  const Ref<Scene> active = Scenes::Active();
+  if (!active) return nullptr;
+  const auto found = instanceList().find(active->name());
+  return found != instanceList().end() ? found->second.Lock() : nullptr;
 }
 
 void TeamEditControlUI::Awake() {
   sceneName = SceneNameOf(gameObject());
   instanceList()[sceneName] = this;
-  lastWoken() = this;
 }
 
 void TeamEditControlUI::OnDestroy() {
@@ -92,17 +87,17 @@ Step TeamEditControlUI::CreateTeamEditModal(Action<> toHomeEvent, Action<> onClo
                                             bool isFromBattlePrepare, int editTeamNo,
                                             TeamEditCardType selectCardType, int selectCardNum,
                                             int battleType, Action<> goTree) {
-  if (!teamEdit_RootTemplate || teamEditModalUI) co_return;
+  // One editor at a time: a second would take the first's place here and leave the first on
+  // screen with no way to close it.
+  if (!teamEdit_RootTemplate || !teamEdit_RootParent || teamEditModalUI) co_return;
   if (onClose) closeEvent = std::move(onClose);
   const Ref<GameObject> made = Instantiate(teamEdit_RootTemplate, teamEdit_RootParent);
-  teamEdit_modalBlur = made ? made->GetComponent<::Common::Modal::ModalBlur>() : nullptr;
-  teamEditModalUI = made ? made->GetComponent<TeamEditModalUI>() : nullptr;
-  if (!teamEditModalUI) {
-    if (made) Destroy(made);
-    co_return;
-  }
+  if (!made) co_return;
+  teamEdit_modalBlur = made->GetComponent<::Common::Modal::ModalBlur>();
+  teamEditModalUI = made->GetComponent<TeamEditModalUI>();
   // The bar stays usable over the editor (its blur is set not to hide it).
   Home::SetLauncherEnable(true);
+  if (!teamEditModalUI) co_return;
   made->SetActive(true);
   SnapshotTeams();
   const bool leadsToTree = static_cast<bool>(goTree);
@@ -135,6 +130,8 @@ void TeamEditControlUI::UnregisterFromLauncher() {
   launcherAction = nullptr;
 }
 
+// A second call while the editor closes, or once it has gone, would run the caller's close action
+// again: the preparation would redraw its page and take down a tap blocker that is not its own.
 void TeamEditControlUI::CloseTeamEditModal() {
   if (isClosing || !teamEditModalUI) return;
   EventSystemInstance::SetEnabled(false);
@@ -193,9 +190,12 @@ void TeamEditControlUI::SendChangedTeams() {
 
 Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> okButtonEvent) {
   isEndNgWordCheck = false;
+  // One name dialog at a time: a second would take the first's place and leave it with no way to
+  // close.
   if (nameEditModalUI) co_return;
-  const Ref<GameObject> made =
-      nameEdit_RootTemplate ? Instantiate(nameEdit_RootTemplate, nameEdit_RootParent) : nullptr;
+  const Ref<GameObject> made = nameEdit_RootTemplate && nameEdit_RootParent
+                                   ? Instantiate(nameEdit_RootTemplate, nameEdit_RootParent)
+                                   : nullptr;
   nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
   if (!nameEditModalUI) {
     // The name button blocked the editor's taps; with no dialog to close, nothing else would
@@ -210,6 +210,7 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
+  // The dialog shows through its control's opening clip.
   if (nameEdit_modalControl) StartCoroutine(nameEdit_modalControl->In());
 }
 

@@ -28,7 +28,7 @@ class TeamEditModalUI;
 /// editor's widgets reach each other. On leaving, teams that changed are sent to the server.
 class TeamEditControlUI : public UIBase {
  public:
-  /// The controller of the active scene, or else the one that woke last and still lives.
+  /// The controller of the active scene, or none.
   static Ref<TeamEditControlUI> Instance();
 
   Step CreateTeamEditModal(Action<> toHomeEvent, Action<> closeEvent, bool isFromBattlePrepare,

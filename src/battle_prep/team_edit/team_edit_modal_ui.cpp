@@ -38,7 +38,6 @@ void HeaderUI::Initialize(Action<> onClose, Action<> onHome) {
   BackButtonManager::SetBackAction({this, &HeaderUI::OnCloseButton});
   SetButtonListener(backScreenButton, {this, &HeaderUI::OnCloseButton});
   SetButtonListener(homeButton, {this, &HeaderUI::OnHomeButtonMethod});
-  SetActive(homeButton, static_cast<bool>(toHomeEvent));
   SetText(titleText, LocalizeManager::Get("TEAM_EDIT_TEAM_TITLE"));
 }
 
@@ -118,7 +117,6 @@ void TeamEditModalUI::Initialize(bool fromBattlePrepare, int ediTeamNo, Action<>
                                  Action<> toHomeEvent, TeamEditCardType selectCardType,
                                  int selectCardNum, int battleType, Action<> goTree) {
   isFromBattlePrepare = fromBattlePrepare;
-  SetActiveBlockTap(false);
   if (teamUI)
     teamUI->Initialize(isFromBattlePrepare, ediTeamNo, selectCardType, selectCardNum, battleType,
                        goTree);

@@ -112,7 +112,7 @@ void TeamUI::Initialize(bool fromBattlePrepare, int ediTeamNo, TeamEditCardType 
 }
 
 void TeamUI::CreateAttributes() {
-  if (!attributeTemplate || !attributesParent || !nowEditTeam) return;
+  if (!attributeTemplate || !attributesParent) return;
   const auto& battle = TeamDataManager::battle();
   for (int sin = 1; sin <= kAttributeCount; ++sin) {
     const auto icon =
@@ -156,7 +156,6 @@ void TeamUI::SetAllTeamCardInfo() {
 }
 
 void TeamUI::UpdateAttributesValue() {
-  if (!nowEditTeam) return;
   for (const auto& [sin, icon] : attributes)
     icon->SetValue(nowEditTeam->GetSinParam(sin, isFromBattlePrepare));
 }
@@ -213,13 +212,11 @@ void TeamUI::OnSkillInfoClosed() {
 }
 
 void TeamUI::OnNameEditButton() {
-  if (isNowTeamChange || !nowEditTeam || !nowEditTeam->team) return;
-  const Ref<TeamEditControlUI> control = TeamEditControlUI::Instance();
-  if (!control) return;
+  if (isNowTeamChange) return;
   TeamEditControlUI::SetActiveBlockTap(true);
   SePlayer::PlaySE(SeId::Select);
-  StartCoroutine(
-      control->CreateNameEditModal(nowEditTeam->team->name, {this, &TeamUI::ChangeTeamName}));
+  StartCoroutine(TeamEditControlUI::Instance()->CreateNameEditModal(
+      nowEditTeam->team->name, {this, &TeamUI::ChangeTeamName}));
 }
 
 void TeamUI::ChangeTeamName() { StartCoroutine(ChangeTeamNameStep()); }
@@ -271,6 +268,8 @@ StepOf<bool> TeamUI::NGWordCheck(std::string name) {
     LetRefusedNameGo();
     co_return false;
   }
+  // A reply without its check is no acceptance; read as one, the missing record would end this
+  // step with the overlay up and the name dialog waiting for good.
   if (!request->response_data->ng_check || request->response_data->ng_check->is_ok == 0) {
     refuse();
     co_return false;

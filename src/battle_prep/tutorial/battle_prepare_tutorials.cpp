@@ -109,6 +109,8 @@ std::vector<std::string> GroupKeys(const std::string& pattern) {
 Step ShowGroup(Ref<Message> box, std::string pattern) {
   const std::vector<std::string> keys = GroupKeys(pattern);
   for (const std::string& key : keys) co_await TapMessage(box, key);
+  // Closing a window that is not open plays its leaving clip again: a group without keys would
+  // flash an empty message window where it should show nothing.
   if (!keys.empty()) co_await box->Close();
 }
 
@@ -141,6 +143,7 @@ void EndLesson(const Ref<BattlePrepareModalUI>& dialog) {
 Step BattlePrepareModalSetting::TapWait() {
   while (!Input::GetMouseButtonUp()) co_await NextFrame();
   SePlayer::PlaySE(SeId::Tap);
+  // The release that ended this wait must not end the next message in the same frame.
   co_await NextFrame();
 }
 
@@ -197,12 +200,13 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
 Step BattlePrepareModalSetting::UpdateLongPressSlider(Ref<Arrow> arrow, Ref<Message> msgBox) {
   const Ref<BattlePrepareModalUI> dialog = Dialog();
   if (!arrow || !dialog) co_return;
+  // A zero press time would put no number (NaN) in the slider.
   const float requireTime = std::max(dialog->GetRequireCardLongPressTime(), 0.01f);
   float pressing = 0;
   while (!IsCreateCardInfoModal()) {
     if (!arrow || !dialog) co_return;
     pressing = dialog->IsMemoryCardPressing() ? pressing + Time::deltaTime() : 0;
-    arrow->SetSliderValue(std::min(pressing / requireTime, 1.0f));
+    arrow->SetSliderValue(pressing / requireTime);
     co_await NextFrame();
   }
   if (msgBox) co_await msgBox->Close();
@@ -217,10 +221,6 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   EventSystemInstance::SetEnabled(true);
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> box = TutorialManager::CreateMessage();
-  if (!box) {
-    EndLesson(dialog);
-    co_return;
-  }
   BringToFront(filter);
   BringToFront(box);
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_0");
@@ -270,35 +270,33 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
 
     co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_5");
     co_await box->Close();
-    const Ref<Transform> skills = dialog->GetTutorial_Mask_SkillInfo_Rect_CardInfoModal();
-    const Ref<Transform> close = dialog->GetCloseBtn_Rect_CardInfoModal();
-    // A details dialog without those areas cannot be explained: the lesson goes on to the start.
-    if (skills && close) {
-      EventSystemInstance::SetEnabled(false);
-      if (filter) {
-        filter->RemoveUnmask();
-        filter->gameObject()->SetActive(false);
-      }
-      co_await Seconds(1);
-      if (filter) {
-        filter->gameObject()->SetActive(true);
-        filter->SetUnmask({skills});
-      }
-      arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-      PointAt(arrow, filter, Dir::BottomRight, skills);
-      box->SetPos(ToInt(Pos::Top));
-      co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_6"), false);
-      EventSystemInstance::SetEnabled(true);
-      // A finger still down from the long press is not the tap that closes the message.
-      if (Input::GetMouseButton()) {
-        while (!Input::GetMouseButtonUp()) co_await NextFrame();
-        while (!Input::GetMouseButtonDown()) co_await NextFrame();
-      }
-      co_await box->WaitTap();
-      co_await NextFrame();
-      co_await box->Close();
-      PointAt(arrow, filter, Dir::BottomRight, close);
+    EventSystemInstance::SetEnabled(false);
+    if (filter) {
+      filter->RemoveUnmask();
+      filter->gameObject()->SetActive(false);
     }
+    co_await Seconds(1);
+    if (!dialog) co_return;
+    const Ref<Transform> skills = dialog->GetTutorial_Mask_SkillInfo_Rect_CardInfoModal();
+    if (filter) {
+      filter->gameObject()->SetActive(true);
+      filter->SetUnmask({skills});
+    }
+    arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
+    PointAt(arrow, filter, Dir::BottomRight, skills);
+    box->SetPos(ToInt(Pos::Top));
+    co_await box->Open(LocalizeManager::Get("TUTORIAL_MESSAGE_23_21_6"), false);
+    EventSystemInstance::SetEnabled(true);
+    // A finger still down from the long press is not the tap that closes the message.
+    if (Input::GetMouseButton()) {
+      while (!Input::GetMouseButtonUp()) co_await NextFrame();
+      while (!Input::GetMouseButtonDown()) co_await NextFrame();
+    }
+    co_await box->WaitTap();
+    co_await NextFrame();
+    co_await box->Close();
+    if (!dialog) co_return;
+    PointAt(arrow, filter, Dir::BottomRight, dialog->GetCloseBtn_Rect_CardInfoModal());
     co_await While([dialog] { return dialog && dialog->IsExistCardInfoModal(); });
     if (!dialog) co_return;
   }
@@ -311,7 +309,6 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
     co_await TapMessage(box, key);
   co_await box->Close();
   if (!dialog) co_return;
-  if (!arrow) arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   PointAt(arrow, filter, Dir::BottomRight, start);
 }
 
@@ -322,21 +319,19 @@ Step BattlePrepareModalSetting::Tutorial_BattleType(Network::TutorialType tutori
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> box = TutorialManager::CreateMessage();
   const Ref<BattlePrepareModalUI> dialog = Dialog();
-  if (box) {
-    co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_0_*");
-    if (filter && dialog) filter->SetUnmask({dialog->TutorialMask_RequireTypes_ForBattleType()});
-    co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_1_*");
-    if (filter && dialog) filter->SetUnmask({dialog->tutorial_Mask_CharaCard});
-    box->SetPos(ToInt(Pos::Bottom));
-    co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_2_*");
-    if (filter && dialog) {
-      filter->SetUnmask(dialog->GetTutorial_AttributeIcons());
-      co_await Seconds(2);
-      filter->RemoveUnmask();
-    }
-    box->SetPos(ToInt(Pos::Center));
-    co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_3_*");
+  co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_0_*");
+  if (filter && dialog) filter->SetUnmask({dialog->TutorialMask_RequireTypes_ForBattleType()});
+  co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_1_*");
+  if (filter && dialog) filter->SetUnmask({dialog->tutorial_Mask_CharaCard});
+  box->SetPos(ToInt(Pos::Bottom));
+  co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_2_*");
+  if (filter && dialog) {
+    filter->SetUnmask(dialog->GetTutorial_AttributeIcons());
+    co_await Seconds(2);
+    filter->RemoveUnmask();
   }
+  box->SetPos(ToInt(Pos::Center));
+  co_await ShowGroup(box, "TUTORIAL_MESSAGE_23_26_3_*");
   EventSystemInstance::SetEnabled(true);
   BackButtonManager::BackStop(false);
   TutorialManager::RemoveAll();

@@ -12,9 +12,9 @@ COMPONENT(SceneQuest::UI::TeamCharaUI)
 using Common::Card::CardSUI;
 using Data::TeamDataManager;
 
-// The slot gets its card widget with its first card, not here: an empty widget would stand over
-// the slot's add picture as a blank card and swallow the tap that opens the editor, on a page whose
-// team never comes.
+// The slot gets its card widget with its first card, not here: the first card would find a widget
+// made here and leave the glow-stick corner hidden, the one way to the choice that the quest lesson
+// waits for.
 void TeamCharaUI::Initialize(int num, Action<> onClose) {
   settingsCharaID = -1;
   myNum = num;
@@ -62,14 +62,9 @@ void TeamCharaUI::SetCharaIconInfo(const Shared<Data::CharaCardData>& card) {
   charaCardUI->SaveRaycastTargets();
 }
 
-// The corner stays and shows the chosen glow stick: hidden, it would take away the one way to the
-// choice that the quest lesson waits for.
-void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>& texture) {
-  if (!supportItemIcon) return;
-  SetTexture(supportItemIcon, texture);
-  SetActive(supportItemIcon, static_cast<bool>(texture));
-  SetActive(supportItemGlyph, !texture);
-}
+// The corner stays shown: hidden, it would take away the one way to the choice that the quest
+// lesson waits for. The stick's picture is not drawn; the change mark tells that one is set.
+void TeamCharaUI::SetSupportItemIcon(const Ref<Texture>&) {}
 
 void TeamCharaUI::InitAllInfo() {
   settingsCharaID = -1;

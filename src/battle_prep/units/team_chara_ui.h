@@ -16,7 +16,7 @@ class TeamCharaUI : public UIBase {
   void Initialize(int myNum, Action<> closeEvent);
   /// Null empties the slot.
   void SetCharaIconInfo(const Shared<Data::CharaCardData>& charaData);
-  /// Null hides the picture; the marks still tell whether a glow stick is set.
+  /// Draws nothing: the marks tell whether a glow stick is set.
   void SetSupportItemIcon(const Ref<Texture>& texture);
   void SetActivePlusMarkIcon(bool active) { SetActive(plusMarkImage, active); }
   void SetActiveChangeMarkIcon(bool active) { SetActive(changeMarkImage, active); }
@@ -38,9 +38,6 @@ class TeamCharaUI : public UIBase {
 
   Ref<GameObject> unitCharaCardTemplate;
   Ref<Transform> unitCharaCardParent;
-  OptionalRef<RawImage> supportItemIcon;
-  /// The corner's own drawing, which a glow stick's picture takes the place of.
-  OptionalRef<GameObject> supportItemGlyph;
   Ref<ButtonExtention> supportItemButton;
   Ref<GameObject> supportItemObj;
   Ref<GameObject> plusMarkImage;
@@ -52,8 +49,8 @@ class TeamCharaUI : public UIBase {
   int myNum = 0;
   Shared<Data::CharaCardData> charaData;
   Action<> closeEvent;
-  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemIcon, supportItemGlyph,
-         supportItemButton, supportItemObj, plusMarkImage, changeMarkImage, button, mask_base)
+  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemButton, supportItemObj,
+         plusMarkImage, changeMarkImage, button, mask_base)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

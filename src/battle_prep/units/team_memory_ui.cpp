@@ -11,9 +11,12 @@ COMPONENT(SceneQuest::UI::TeamMemoryUI)
 
 using Common::Card::CardSUI;
 
-// As for a character slot, the card widget comes with the first card.
 void TeamMemoryUI::Initialize(int num) {
   myNum = num;
+  if (unitMemoryCardTemplate && unitMemoryCardParent) {
+    memoryCardUI = Instantiate<CardSUI>(unitMemoryCardTemplate, unitMemoryCardParent);
+    if (memoryCardUI) memoryCardUI->gameObject()->SetActive(true);
+  }
   SetButtonListener(button, {this, &TeamMemoryUI::OnTap});
   SetButtonOnLongPressListener(button, {this, &TeamMemoryUI::OnLongPressMemoryCard});
 }

@@ -30,15 +30,17 @@ int HeldCount(int itemId) {
 
 void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
                             const Shared<Data::EventData>& eventData) {
-  if (!item || !item->MasterData() || !dropItemParent) return;
+  if (!item || !item->MasterData()) return;
   itemID = item->ItemId();
   const int held = HeldCount(itemID);
   // The item's details open over the phone frame, which takes its layer back when they close.
   prevRenderType = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
   const Action<> restoreFrame{this, [this] { SetPhoneRenderType(prevRenderType); }};
-  if (item->ItemType() == ToInt(ItemType::CardFragment) && cardParts_S_Template) {
-    cardPartsSUI = Instantiate<CardPartsSUI>(cardParts_S_Template, dropItemParent);
+  if (item->ItemType() == ToInt(ItemType::CardFragment)) {
+    cardPartsSUI = cardParts_S_Template
+                       ? Instantiate<CardPartsSUI>(cardParts_S_Template, dropItemParent)
+                       : nullptr;
     if (!cardPartsSUI) return;
     cardPartsSUI->gameObject()->SetActive(true);
     cardPartsSUI->Init(itemID,
@@ -47,7 +49,7 @@ void DropItemUI::Initialize(const Shared<Data::ItemData>& item,
                           Modal::ModalManager::OpenCardPartsDetail(
                               Data::CardDataManager::GetCardFragmentByItemId(itemID), restoreFrame);
                         }},
-                       nullptr, nullptr, -1, held);
+                       nullptr, nullptr, -1, held, -1, false, false, "", false, false);
     SetActiveBoost(item, eventData, true);
     return;
   }
@@ -75,13 +77,9 @@ void DropItemUI::SetActiveBoost(const Shared<Data::ItemData>& item,
   if (isCardParts) return;
   if (item->ItemId() == (eventData ? eventData->HantItemId() : 0)) {
     isDropHantItem = true;
-    if (eventData->EventStatus() == Network::EventStatus::Close) return;
-    const auto hunt = eventData->Hunt();
-    const auto boost = hunt ? hunt->boost : nullptr;
-    SetActive(eventBoostItem, eventData->HantLimitedTimeRate() > kPlainRate && boost &&
-                                  Network::Response::Period{boost->start, boost->end}.Contains(
-                                      Network::Response::ServerNow()));
-    SetActive(cardBoostItem, eventData->HantSpecialRate() > kPlainRate);
+    if (!eventData->Data || eventData->EventStatus() == Network::EventStatus::Close) return;
+    SetActive(eventBoostItem, BoostRules::IsTimedHuntBoost(*eventData));
+    SetActive(cardBoostItem, BoostRules::IsSpecialHuntBoost(*eventData));
     return;
   }
   if (isVirtual && BoostRules::IsCampaignRunning(CampaignType::Money))
@@ -94,7 +92,8 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
     itemSUI = Instantiate<ItemSUI>(item_S_Template, dropItemParent);
     if (itemSUI) itemSUI->gameObject()->SetActive(true);
   }
-  // The item's own picture, where the template alone would show a stand-in.
+  // The item's own picture: with the template's stand-in, every reward of a stage would look the
+  // same and the player could not tell what the stage gives.
   if (itemSUI) itemSUI->Init(itemId);
   SetHaveCount(HeldCount(itemId));
   SetActive(rootComboFinishMark, isComboFinish);
@@ -103,8 +102,6 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
 }
 
 void DropItemUI::SetHaveCount(int count) {
-  // A localised line under the item's name: a fixed Japanese label would read as a stray glyph
-  // in the other languages, and a second line would run into the name.
   SetText(textItemHaveCount,
           Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_ITEM_HAVE"), count));
 }

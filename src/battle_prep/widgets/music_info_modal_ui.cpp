@@ -9,7 +9,6 @@ COMPONENT(SceneQuest::UI::MusicInfoModalUI)
 void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
   SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close}, true);
-  SetButtonListener(buttonBg, {this, &MusicInfoModalUI::Close}, true);
   // The music's own title and introduction, from the master data: the template's stand-in line
   // is a developer's test text, which no player should read.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
@@ -22,7 +21,6 @@ void MusicInfoModalUI::Open() {
 }
 
 void MusicInfoModalUI::Close() {
-  if (bClosed) return;
   if (animation) animation->Play("Wid_Out");
   bClosed = true;
 }

@@ -20,10 +20,9 @@ class MusicInfoModalUI : public UIBase {
   Ref<Text> textMusicInfo;
   OptionalRef<Text> textMusicTitle;
   Ref<ButtonExtention> buttonClose;
-  OptionalRef<ButtonExtention> buttonBg;
   bool bClosed = false;
   Action<> onClosedAction;
-  FIELDS(MusicInfoModalUI, animation, textMusicInfo, textMusicTitle, buttonClose, buttonBg)
+  FIELDS(MusicInfoModalUI, animation, textMusicInfo, textMusicTitle, buttonClose)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

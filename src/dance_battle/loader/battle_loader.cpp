@@ -22,7 +22,7 @@ void BattleLoader::Awake() {
   BehaviourBase::Awake();
   characterLoader = New<Battle::CharacterLoader>();
   stageLoader = MakeShared<StageLoader>();
-  cutInLoader = New<Common::Card::CutInLoader>();
+  cutInLoader = New<CutInLoader>();
   charaIconLoader = New<CharaIconLoader>();
   characterSkillChangeLoader = New<CharacterSkillChangeLoader>();
   movieLoader = New<MovieLoader>();
@@ -56,14 +56,14 @@ StepOf<std::optional<std::string>> BattleLoader::LoadStage(std::vector<int> stag
 Step BattleLoader::LoadCutIn(std::string cardCode, int imageId) {
   const Ref<BattleLoader> loader = instance();
   if (!loader) co_return;
-  const Ref<Common::Card::CutInLoader> cutIns = loader->cutInLoader;
+  const Ref<CutInLoader> cutIns = loader->cutInLoader;
   co_await cutIns->LoadCutInCardTextures(std::move(cardCode), imageId);
 }
 
 Step BattleLoader::LoadCutInChara(int charaId) {
   const Ref<BattleLoader> loader = instance();
   if (!loader) co_return;
-  const Ref<Common::Card::CutInLoader> cutIns = loader->cutInLoader;
+  const Ref<CutInLoader> cutIns = loader->cutInLoader;
   co_await cutIns->LoadCutInCharaTextures(charaId);
 }
 

@@ -10,12 +10,9 @@
 #include "dance_battle/loader/stage_loader.h"
 #include "engine/render/texture.h"
 
-namespace TAVRO::Common::Card {
-class CutInLoader;
-}  // namespace TAVRO::Common::Card
-
 namespace TAVRO::SceneBattle::Loader {
 
+class CutInLoader;
 class CharaIconLoader;
 class MovieLoader;
 
@@ -60,7 +57,7 @@ class BattleLoader : public BehaviourBase {
   // Held, so that a load under way keeps its loader alive if the scene goes meanwhile.
   Ref<Battle::CharacterLoader> characterLoader;
   Shared<StageLoader> stageLoader;
-  Ref<Common::Card::CutInLoader> cutInLoader;
+  Ref<CutInLoader> cutInLoader;
   Ref<CharaIconLoader> charaIconLoader;
   Ref<CharacterSkillChangeLoader> characterSkillChangeLoader;
   // Keeps nothing itself: the card movies are kept by the movie system's players.

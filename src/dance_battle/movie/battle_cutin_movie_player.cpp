@@ -14,7 +14,7 @@ namespace {
 struct Preparation {
   bool ready = false;
   bool timedOut = false;
-  std::string error;
+  bool failed = false;
 };
 
 void Report(const std::string& message) {
@@ -36,8 +36,9 @@ Step BattleCutinMoviePlayer::Prepare(std::string url, Action<MovieStatus> onPrep
   videoPlayer->prepareCompleted.RemoveAllListeners();
   videoPlayer->errorReceived.RemoveAllListeners();
   videoPlayer->prepareCompleted.AddListener({this, [state] { state->ready = true; }});
-  videoPlayer->errorReceived.AddListener({this, [state](std::string message) {
-                                            state->error = message;
+  videoPlayer->errorReceived.AddListener({this, [this, state](std::string message) {
+                                            state->failed = true;
+                                            ErrorString = message;
                                             Report(
                                                 "[BattleCutinMoviePlayer.Prepare] "
                                                 "videoPlayer.errorReceived. error=" +
@@ -47,20 +48,21 @@ Step BattleCutinMoviePlayer::Prepare(std::string url, Action<MovieStatus> onPrep
   const Coroutine watch =
       OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OrbisUtil::MoviePlayer::CheckTimeOut(
           {kNoOwner, [state](bool timedOut) { state->timedOut = timedOut; }}));
-  co_await Until([&] { return state->ready || !state->error.empty() || state->timedOut; });
+  co_await Until([&] { return state->ready || state->failed || state->timedOut; });
   watch.Stop();
-  if (!state->error.empty()) {
-    ErrorString = state->error;
+  if (state->failed) {
     Status = MovieStatus::ErrorVideo;
+    if (onPrepared) onPrepared(Status);
     IsError = true;
   } else if (!state->ready) {
     Report("[BattleCutinMoviePlayer.Prepare] Loading Timeout");
     Status = MovieStatus::TimeOut;
+    if (onPrepared) onPrepared(Status);
     IsError = true;
   } else {
     Status = MovieStatus::FinishPrepare;
+    if (onPrepared) onPrepared(Status);
   }
-  if (onPrepared) onPrepared(Status);
 }
 
 Step BattleCutinMoviePlayer::Play(Ref<RawImage> image) {

@@ -63,7 +63,6 @@ constexpr int kShownIconCategories = 2;
 
 int PassiveSkillController::GetSkillInfluence(int influenceType, bool isPlayer, int skillTarget,
                                               int charaNo, bool deleteWait) const {
-  if (influenceType < 0 || influenceType > ToInt(Kind::confusion)) return 0;
   const auto kind = static_cast<Kind>(influenceType);
   const KindRule& rule = RuleOf(kind);
   const int turn = Turn();
@@ -190,7 +189,8 @@ bool PassiveSkillController::CheckUseSkillByActiveSkillAfterResult(
 
 PassiveSkillController::IconNo PassiveSkillController::GetActiveSkillIconNoByChara(int charaNo,
                                                                                    bool isPlayer) {
-  const SkillData data = NewSkillData(charaNo, isPlayer, TieType::activeSkill);
+  SkillData data;
+  data.SetData(charaNo, isPlayer, TieType::activeSkill);
   if (data.skill) return GetSkillIconNo(data);
   return data.isAttackType ? IconNo{11, 6} : IconNo{12, 1};
 }

@@ -121,6 +121,8 @@ void PassiveSkillController::SkillData::PremiseCheak() {
 
 void PassiveSkillController::SkillData::RiseByPremise(int num) {
   const auto& raises = skill->condition_value->list;
+  // A master row whose premise lists no raise steps raises nothing: its step 1 would be read
+  // before the start of the empty list.
   if (raises.empty()) return;
   const auto& raise = raises[std::min(num, raises.size()) - 1];
   const int by = raise ? raise->value : 0;
@@ -153,13 +155,15 @@ void PassiveSkillController::SetIconCreateAct(
   passvieIconAct = std::move(passiceIconAction);
 }
 
-PassiveSkillController::SkillData PassiveSkillController::NewSkillData(int CharaNo, bool IsPlayer,
-                                                                       TieType type) {
-  SkillData data;
-  data.SkillNo = skillNo++;
-  data.charaNo = CharaNo;
-  data.isPlayer = IsPlayer;
-  data.tieType = type;
+void PassiveSkillController::SkillData::SetData(int CharaNo, bool IsPlayer, TieType type) {
+  startTime = startTurn = 0;
+  targetCharaNo = 0;
+  isStart = isAttackType = isReflect = false;
+  beforeNum = 0;
+  if (const auto controller = instance()) SkillNo = controller->skillNo++;
+  charaNo = CharaNo;
+  isPlayer = IsPlayer;
+  tieType = type;
   const auto team = TeamOf(IsPlayer);
   Shared<Data::PassiveSkillData> holder;
   if (team && type == TieType::memory) {
@@ -170,36 +174,36 @@ PassiveSkillController::SkillData PassiveSkillController::NewSkillData(int Chara
     if (const auto& card = team->sortedChara().at(CharaNo)) {
       holder = type == TieType::activeSkill ? card->passive_inActive() : card->passive();
       if (type == TieType::activeSkill && card->active())
-        data.isAttackType = card->active()->skill_raito < kAttackRatio;
+        isAttackType = card->active()->skill_raito < kAttackRatio;
     }
   }
-  data.skill = holder ? holder->passiveSkill : nullptr;
-  if (!data.skill) return data;
-  data.value = data.skill->value;
-  data.probability = data.skill->probability;
-  data.isTargetPlayer = data.IsTargetTeamBySelect(true);
-  if (data.IsTargetTeamBySelect(false)) data.isTargetPlayer = false;
-  data.targetCharaNo = data.skill->target_num;
-  return data;
+  skill = holder ? holder->passiveSkill : nullptr;
+  if (!skill) return;
+  value = skill->value;
+  probability = skill->probability;
+  isTargetPlayer = IsTargetTeamBySelect(true);
+  if (IsTargetTeamBySelect(false)) isTargetPlayer = false;
+  targetCharaNo = skill->target_num;
 }
 
 void PassiveSkillController::SetWaitData(bool isPlayer) {
   const auto team = TeamOf(isPlayer);
   if (!team) return;
-  const auto add = [&](const SkillData& data) {
+  const auto add = [&](int charaNo, TieType type) {
+    SkillData data;
+    data.SetData(charaNo, isPlayer, type);
     if (data.skill) WaitingSkills.push_back(data);
   };
   const auto& sorted = team->sortedChara();
   for (int position = 0; position < std::min<int>(kPositionCount, sorted.size()); ++position) {
     const auto& card = sorted.at(position);
     if (!card) continue;
-    add(NewSkillData(position, isPlayer, TieType::chara));
-    if (card->active() && card->passive_inActive())
-      add(NewSkillData(position, isPlayer, TieType::activeSkill));
+    add(position, TieType::chara);
+    if (card->active() && card->passive_inActive()) add(position, TieType::activeSkill);
   }
   const auto& memory = team->memory();
   for (int slot = 0; slot < static_cast<int>(memory.size()); ++slot)
-    if (memory.at(slot)) add(NewSkillData(slot, isPlayer, TieType::memory));
+    if (memory.at(slot)) add(slot, TieType::memory);
 }
 
 void PassiveSkillController::PremiseCheak() {
@@ -214,7 +218,6 @@ void PassiveSkillController::SetUp() {
   SetWaitData(true);
   SetWaitData(false);
   PremiseCheak();
-  isSetUp = true;
 }
 
 Step PassiveSkillController::Proc() {

@@ -122,7 +122,7 @@ bool PassiveSkillController::ScoreTest(const SkillData& skill, bool includeWait)
 }
 
 bool PassiveSkillController::ActivationTest(const SkillData& skill, bool afterResult) const {
-  if (!activeSituation || activeSituation->datas.empty()) return false;
+  if (!activeSituation) return false;
   const ActiveSkillUseSituation& used = *activeSituation;
   const bool own = skill.isPlayer;
   const int tv = Tv(skill);
@@ -283,7 +283,8 @@ void PassiveSkillController::TimingCheckPassiveSkill(const std::vector<SkillData
 
 void PassiveSkillController::StartTimingCheck() {
   PremiseCheak();
-  CheakSkillValid({ToInt(Trigger::start)}, [](const SkillData&) { return true; }, 0);
+  CheakSkillValid(
+      {ToInt(Trigger::start)}, [](const SkillData&) { return true; }, 0);
 }
 
 void PassiveSkillController::TimingCheck() {
@@ -344,13 +345,9 @@ void PassiveSkillController::TimingCheckStatus(ScoreGrade grade, DanceType chara
         const int tv = Tv(skill);
         switch (static_cast<Trigger>(Trig(skill))) {
           case Trigger::myCritical:
-            return own && skill.charaNo < kPositionCount &&
-                   std::ranges::any_of(
-                       criticalSave,
-                       [&](const criticalSaveData& s) {
-                         return s.turn == turn && s.isPlayer == isPlayer &&
-                                s.charaNo == skill.charaNo;
-                       });
+            return std::ranges::any_of(criticalSave, [&](const criticalSaveData& s) {
+              return s.turn == turn && s.isPlayer == skill.isPlayer && s.charaNo == skill.charaNo;
+            });
           case Trigger::myTeamCritical:
             return own && criticalsOf(isPlayer) >= tv;
           case Trigger::anotherTeamCritical:

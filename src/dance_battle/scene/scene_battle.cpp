@@ -111,8 +111,9 @@ void SceneBattle::OnDestroy() {
   // The states point back at the scene.
   battleSeqs.clear();
   currentSeq = nullptr;
-  BattleSystem::Flags().IsInBattle = false;
   BattleSystem::DestroySingleton();
+  // The game-over entry outlives the scene like every such singleton: left, it would destroy the
+  // next battle's own entry as a copy, and that battle's game-over screen would never show.
   GameoverSystem::DestroySingleton();
   Result::ResultSystem::DestroySingleton();
   Character::CharacterGenerator::DestroySingleton();

@@ -154,6 +154,7 @@ int ScoreController::Ratio(int score, bool isMax) const {
 }
 
 bool ScoreController::IsGrooveRatioOver() const {
+  // A resumed meeting sets no threshold: a lead divided by 0 has no whole number to compare.
   if (firstThreshold <= 0) return false;
   const Ref<ScoreController> other = isPlayer ? enemy() : player();
   const int lead = totalScore - (other ? other->totalScore : 0);

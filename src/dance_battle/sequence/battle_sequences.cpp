@@ -11,7 +11,6 @@
 #include "dance_battle/sequence/battle_guerilla_sales.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/sound/battle_sound_system.h"
-#include "dance_battle/system/battle_report.h"
 #include "dance_battle/system/battle_rules.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/gameover_system.h"
@@ -78,12 +77,6 @@ int CyalumeCount() {
   return count;
 }
 
-/// The part the quest map is playing; the battle's own part when the map has none.
-int PlayedPart() {
-  const int played = SceneQuest::Option().nowPlayPartID;
-  return played > 0 ? played : SceneBattle::Option().stageId;
-}
-
 Step WaitForLoads() {
   co_await While([] {
     return SceneHome::App::AppSceneManager::IsLoading() ||
@@ -116,7 +109,6 @@ bool BattleSettingSequence::SettingStageInfo() {
 
 Step BattleSettingSequence::UpdateEnter() {
   using Loader::BattleLoader;
-  BattleReport::Reset();
   if (!SettingStageInfo()) {
     // Without its stage the battle has no enemy to dance against: it stops as a failed start
     // does, and the dialog leads back to the map.
@@ -257,7 +249,7 @@ Step BattleEndSequence::UpdateMain() {
   if (BattleSystem::Flags().isErrorEnd) {
     mainScene->NextSequence(State::BattleToScene);
   } else if (BattleSystem::Flags().IsBattleRetire) {
-    co_await SceneQuest::ApiManager::QuestRetireBattle(PlayedPart());
+    co_await SceneQuest::ApiManager::QuestRetireBattle(SceneQuest::Option().nowPlayPartID);
     mainScene->NextSequence(State::BattleToScene);
   } else {
     mainScene->NextSequence(State::BattleResult);

@@ -1,12 +1,12 @@
 #include "dance_battle/skill/battle_enemy_ai.h"
 
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/stage_data.h"
 #include "dance_battle/team/character_data_storage.h"
-#include "dance_battle/ui/battle_ui.h"
 #include "data/quests/scene_option.h"
 #include "net/master/master_quest_data_manager.h"
 
@@ -123,7 +123,6 @@ bool BattleEnemyAI::UseSkill(const std::vector<int>& canChara) {
   const auto team = CharacterDataStorage::enemy();
   if (!team || !Skills()) return false;
   for (const int position : canChara) {
-    if (team->IsEmpty(position)) continue;
     const int sin = team->teamData()->sortedChara().at(position)->GoodSin();
     const CardAIType behaviour = Behaviour(sin, getAiSelectMode());
     if (!Allows(position, behaviour, canChara)) continue;
@@ -139,9 +138,8 @@ Step BattleEnemyAI::Proc() {
   const Ref<BattleEnemyAI> self = this;
   while (!BattleSystem::Flags().IsBattleFinish) {
     const auto skills = Skills();
-    const auto ui = BattleSystem::IsExistInstance() ? BattleSystem::Instance()->battleUI : nullptr;
     const bool running = skills && skills->isUseSkill;
-    if (skills && (running || !ui || ui->HeartNum() < 1)) {
+    if (skills && (running || BattleHeartRootUI::heartNum() < 1)) {
       const std::vector<int> ready = CanActiveSkill();
       if (ready.empty()) {
         waitStart = false;

@@ -48,7 +48,7 @@ void BattleSoundSystem::PlayVoice(int fileID, int chara, int randNo, bool isOver
 }
 
 void BattleSoundSystem::PlayVoice(std::string fileName, bool isOverlap) {
-  if (!fileName.empty()) ::Sound::Manager::PlayVoice(std::move(fileName), isOverlap);
+  ::Sound::Manager::PlayVoice(std::move(fileName), isOverlap);
 }
 
 bool BattleSoundSystem::isPlayVoice() { return ::Sound::Manager::isPlayVoice(); }

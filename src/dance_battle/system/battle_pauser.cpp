@@ -29,10 +29,7 @@ void BattlePauser::Update() {
 }
 
 bool BattlePauser::IsIgnored(const Ref<GameObject>& object) const {
-  // What is placed under an ignored object at run time (the cut-ins) keeps running with it.
-  for (Ref<Transform> at = object->transform(); at; at = at->parent())
-    if (std::ranges::find(ignoreList, at->gameObject()) != ignoreList.end()) return true;
-  return false;
+  return std::ranges::find(ignoreList, object) != ignoreList.end();
 }
 
 void BattlePauser::Pause() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/localize/localize_manager.h"
+#include "dance_battle/display/hearts/battle_heart_root_ui.h"
 #include "dance_battle/entry.h"
 #include "dance_battle/passive/influence.h"
 #include "dance_battle/passive/passive_skill_controller.h"
@@ -327,8 +328,7 @@ std::array<float, 4> BattleSystem::GetCriticalProbability(bool isPlayer) {
           static_cast<float>(behind) / static_cast<float>(status) * criticalScoreBonus[index];
     sum += prob[index];
   }
-  if (sum != 0)
-    for (float& entry : prob) entry *= kPercent / sum;
+  for (float& entry : prob) entry *= kPercent / sum;
   return prob;
 }
 
@@ -425,6 +425,8 @@ void BattleSystem::ForceBattleEnd() {
 }
 
 void BattleSystem::RetireBattle() {
+  // The pause dialog's answer may come after the battle has gone: made then, a battle system would
+  // outlive it and make the next battle's own destroy itself as a copy.
   if (!IsExistInstance()) return;
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;
@@ -440,7 +442,7 @@ void BattleSystem::CutBattle() {
   Flags().IsBattleFinish = true;
   if (const auto score = Score(true)) score->SetScoreForCut();
   self->OnBattleGaugeMax();
-  if (self->battleUI) self->battleUI->UpdateScoreForBattleCut();
+  if (self->battleUI) self->battleUI->ScoreInGaugeForBattleCut(Score(true)->GetScore());
 }
 
 void BattleSystem::ErrorStop() { ErrorStop(LocalizeManager::Get("BATTLE_ERROR_INFO")); }
@@ -561,7 +563,7 @@ Step BattleSystem::StageChangeProcess(int nextSins) {
 }
 
 bool BattleSystem::IsFeverChance() {
-  if (battleUI && battleUI->HeartNum() != 0) return false;
+  if (BattleHeartRootUI::heartNum() != 0) return false;
   if (Influence(SkillInfluence::bad, true) != 0 || Influence(SkillInfluence::miss, true) != 0)
     return false;
   for (int position = 0; position < kPositionCount; ++position)

@@ -97,6 +97,7 @@ Step BattleTutorialController::TapAnywhere(Ref<Filter> filter) {
   filter->OnClick = {this, [&tapped] { tapped = true; }};
   co_await Until([&] { return tapped; });
   filter->OnClick = nullptr;
+  // The message that follows waits for a finger lifted: this tap's own would turn its page at once.
   co_await NextFrame();
 }
 
@@ -104,8 +105,9 @@ Step BattleTutorialController::StartStepProc() {
   if (!IsTutorial) co_return;
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> message = TutorialManager::CreateMessage(filter->transform());
-  // Over the score bars, clear of both teams: the rivals stand at the back of the stage, the
-  // player's dancers in front, and the box fits between neither.
+  // The window's own place covers the score bars and the clock that these lessons point at and
+  // light, so that the lit gauge would sit under the words about it. The top place is just below
+  // them.
   message->SetPos(ToInt(Message::Position::Top));
   for (int lesson = 0; lesson <= 3; ++lesson) co_await Say(message, Key(lesson));
   co_await message->Close();

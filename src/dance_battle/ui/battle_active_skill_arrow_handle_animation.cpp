@@ -19,8 +19,8 @@ void BattleActiveSkillArrowHandleAnimation::Anim(Action<> setAction) {
 }
 
 void BattleActiveSkillArrowHandleAnimation::StartAction() {
-  // Forgotten once run: the clip played again for another reason would otherwise move the score
-  // gauge a second time for the same activation.
+  // Forgotten once run: the score display runs every handle's action again as its count ends, for
+  // a handle hidden before its event, and a kept one would move the gauge a second time.
   const Action<> run = std::move(action);
   action = nullptr;
   if (run) run();

@@ -31,33 +31,33 @@ void BattleCutInSkillUI::Init(const CutInData& cutInData) {
   if (skillScoreLbl) SetText(skillScoreLbl, Format("{0}", cutInData.score));
   isPlayer = cutInData.isPlayer;
   charaNo = cutInData.charaNo;
+  const auto& card =
+      CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara().at(charaNo);
+  ShowArt(*card);
+  // A movie that failed or timed out, or has no player, leaves its card to the picture cut-in.
+  IsMovie = card->master_charaCard()->IsAnim() && !MovieSystem::IsError(isPlayer, charaNo);
   SetActive(counterObj, cutInData.isCounter);
-  const bool hasPassive = cutInData.passiveSkillId >= 1;
-  SetActive(skillInfoObj, hasPassive);
-  if (hasPassive) {
-    const auto passive = PassiveSkillController::instance();
-    const auto icon = passive ? passive->GetActiveSkillIconNoByChara(charaNo, isPlayer)
-                              : PassiveSkillController::IconNo{};
-    if (skillInfoIconImage)
-      if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
-        SetSprite(skillInfoIconImage, sprite);
-    const bool known =
-        static_cast<bool>(Data::CurrentMaster().GetPassiveSkill(cutInData.passiveSkillId));
-    SetText(skillInfoText,
-            known ? PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo)
-                  : std::string());
-  }
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (team && !team->IsEmpty(charaNo)) {
-    const auto& card = team->teamData()->sortedChara().at(charaNo);
-    ShowArt(*card);
-    // A movie that failed or timed out, or has no player, leaves its card to the picture cut-in.
-    IsMovie = card->master_charaCard()->IsAnim() && !MovieSystem::IsError(isPlayer, charaNo);
-    if (isPlayer) ShowBoost(card);
-  }
+  ShowPassive(cutInData.passiveSkillId);
+  if (isPlayer) ShowBoost(card);
   BattleSoundSystem::PlaySE(cutInData.isCounter ? Util::Sound::SeId::battle015
                                                 : Util::Sound::SeId::battle014);
   StartCoroutine(AnimStart());
+}
+
+void BattleCutInSkillUI::ShowPassive(int passiveSkillId) {
+  const bool hasPassive = passiveSkillId >= 1;
+  SetActive(skillInfoObj, hasPassive);
+  if (!hasPassive) return;
+  const auto passive = PassiveSkillController::instance();
+  const auto icon = passive ? passive->GetActiveSkillIconNoByChara(charaNo, isPlayer)
+                            : PassiveSkillController::IconNo{};
+  if (skillInfoIconImage)
+    if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+      SetSprite(skillInfoIconImage, sprite);
+  const bool known = static_cast<bool>(Data::CurrentMaster().GetPassiveSkill(passiveSkillId));
+  SetText(skillInfoText,
+          known ? PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo)
+                : std::string());
 }
 
 void BattleCutInSkillUI::ShowArt(const Data::CharaCardData& card) {
@@ -74,10 +74,7 @@ void BattleCutInSkillUI::ShowArt(const Data::CharaCardData& card) {
     art = BattleLoader::GetCutInCharaResource(kGenericCharaBase + card.GoodSin());
   }
   // A picture that did not load leaves the banner without art.
-  if (charaImage) {
-    SetTexture(charaImage, art);
-    SetActive(charaImage, static_cast<bool>(art));
-  }
+  if (charaImage) SetTexture(charaImage, art);
 }
 
 void BattleCutInSkillUI::ShowBoost(const Shared<Data::CharaCardData>& card) {

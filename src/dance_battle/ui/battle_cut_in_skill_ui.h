@@ -60,6 +60,7 @@ class BattleCutInSkillUI : public UIBase {
   Ref<Animation> SideAnim() const { return isPlayer ? PlayerAnim : enemyAnim; }
   void ShowBoost(const Shared<Data::CharaCardData>& card);
   void ShowArt(const Data::CharaCardData& card);
+  void ShowPassive(int passiveSkillId);
 
   Ref<Text> skillNameLbl;
   OptionalRef<Text> skillScoreLbl;

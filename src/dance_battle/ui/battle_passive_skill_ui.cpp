@@ -7,6 +7,7 @@
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/team/character_data_storage.h"
 #include "data/teams/team_data_manager.h"
+#include "engine/anim/clip_event_call.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "ui_common/card/card_loader.h"
 
@@ -15,6 +16,10 @@ namespace TAVRO::SceneBattle::UI {
 COMPONENT(BattlePassiveSkillBarAnimation)
 COMPONENT(BattlePassiveSkillIconUI)
 COMPONENT(BattlePassiveSkillUI)
+// The events of the bar's entry.
+CLIP_EVENT(BattlePassiveSkillBarAnimation, BuffEffect)
+CLIP_EVENT(BattlePassiveSkillBarAnimation, Arrived)
+CLIP_EVENT(BattlePassiveSkillBarAnimation, Leaving)
 
 namespace {
 
@@ -43,26 +48,16 @@ bool IsGood(IconNo icon) {
 
 }  // namespace
 
-void BattlePassiveSkillBarAnimation::SetBarAnim() {
-  isPlaying = true;
-  StartCoroutine(Slide());
+bool BattlePassiveSkillBarAnimation::Hurry() {
+  if (leaving) return false;
+  leaving = true;
+  if (arrived) anim->Play(kBarOut);
+  return true;
 }
 
-Step BattlePassiveSkillBarAnimation::Slide() {
-  co_await Fade(0, 1);
-  BuffEffect();
-  const double leaveAt = Time::preciseTime() + holdSeconds;
-  co_await While([&] { return !hurried && Time::preciseTime() < leaveAt; });
-  co_await Fade(1, 0);
-  isPlaying = false;
-}
-
-Step BattlePassiveSkillBarAnimation::Fade(float from, float to) {
-  for (float passed = 0; passed < fadeSeconds; passed += Time::deltaTime()) {
-    group->alpha = from + (to - from) * passed / fadeSeconds;
-    co_await NextFrame();
-  }
-  group->alpha = to;
+void BattlePassiveSkillBarAnimation::Arrived() {
+  arrived = true;
+  if (leaving) anim->Play(kBarOut);
 }
 
 void BattlePassiveSkillIconUI::ShowIcon(IconNo icon) {
@@ -71,6 +66,9 @@ void BattlePassiveSkillIconUI::ShowIcon(IconNo icon) {
       SetSprite(iconImage, sprite);
   SetText(icontext,
           PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
+}
+
+void BattlePassiveSkillIconUI::ShowMarks(IconNo icon) {
   const bool good = IsGood(icon);
   for (const auto& mark : buff) SetActive(mark, good);
   for (const auto& mark : debuff) SetActive(mark, !good && icon.categoryNo < kLastIconCategory);
@@ -94,7 +92,8 @@ void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
   action = std::move(buffAction);
   buffSendData = sendData;
   anim->Init({this, &BattlePassiveSkillIconUI::BuffAction});
-  ShowIcon({sendData->categoryNo, sendData->skillNo});
+  const IconNo icon{sendData->categoryNo, sendData->skillNo};
+  ShowIcon(icon);
   SetText(typeText, LocalizeManager::Get(sendData->isChara ? "BATTLE_SKILL_TYPE_CHARA"
                                                            : "BATTLE_SKILL_TYPE_MEMORY"));
   if (sendData->isSendPlayer || sendData->enemyDefault == -1) {
@@ -102,17 +101,19 @@ void BattlePassiveSkillIconUI::Init(Shared<BuffSendData> sendData,
   } else {
     ShowRivalSilhouette(sendData->enemyDefault);
   }
-  anim->SetBarAnim();
+  ShowMarks(icon);
 }
 
 void BattlePassiveSkillIconUI::InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard) {
   anim->Init(nullptr);
   anim->SetBarAnim();
-  ShowIcon(PassiveSkillController::GetSkillIconNo(memoryCard->master().card_id,
-                                                  ToInt(PassiveSkillController::TieType::memory),
-                                                  nullptr, memoryCard));
+  const IconNo icon = PassiveSkillController::GetSkillIconNo(
+      memoryCard->master().card_id, ToInt(PassiveSkillController::TieType::memory), nullptr,
+      memoryCard);
+  ShowIcon(icon);
   SetText(typeText, LocalizeManager::Get("BATTLE_SKILL_TYPE_MEMORY"));
   ShowCard(memoryCard->master().card_code, memoryCard->row().image_no);
+  ShowMarks(icon);
   ShowBoost(memoryCard);
 }
 
@@ -125,14 +126,9 @@ void BattlePassiveSkillIconUI::ShowBoost(const Shared<Data::MemoryCardData>& mem
     SetActive(boostSinObjs[index], index == sin);
 }
 
-bool BattlePassiveSkillIconUI::Hurry() {
-  if (anim->IsHurried()) return false;
-  anim->Hurry();
-  return true;
-}
+bool BattlePassiveSkillIconUI::Hurry() { return anim->Hurry(); }
 
 void BattlePassiveSkillIconUI::BuffAction() {
-  if (!buffSendData) return;
   buffSendData->sendNo = iconNo;
   action(buffSendData);
 }

@@ -4,7 +4,7 @@
 
 #include "core/ui/ui_base.h"
 #include "data/cards/passive_skill_controller.h"
-#include "engine/ui/graphics/canvas_group.h"
+#include "engine/anim/animation.h"
 
 namespace TAVRO::SceneBattle::UI {
 
@@ -13,27 +13,29 @@ namespace TAVRO::SceneBattle::UI {
 class BattlePassiveSkillBarAnimation : public UIBase {
  public:
   static constexpr std::string_view kBarIn = "PassiveSkill_Bar_In";
+  /// The way out of a bar that makes room before its moment is over.
+  static constexpr std::string_view kBarOut = "PassiveSkill_Bar_Out";
 
   void Init(Action<> buffAction) { action = std::move(buffAction); }
-  void SetBarAnim();
+  void SetBarAnim() { anim->Play(kBarIn); }
+  bool isPlaying() const { return anim && anim->isPlaying(); }
   /// The moment the effect leaves the bar.
   void BuffEffect() { action(); }
   /// Cuts the moment to be read short, so that the bar goes out once it is in and has sent its
-  /// effect.
-  void Hurry() { hurried = true; }
-  bool IsHurried() const { return hurried; }
-  bool isPlaying = false;
+  /// effect. False when it is leaving already.
+  bool Hurry();
+
+  // The entry's own moments: it is in, and it starts to leave.
+  void Arrived();
+  void Leaving() { leaving = true; }
 
  private:
-  Step Slide();
-  Step Fade(float from, float to);
+  Ref<Animation> anim;
+  FIELDS(BattlePassiveSkillBarAnimation, anim)
 
   Action<> action;
-  bool hurried = false;
-  Ref<CanvasGroup> group;
-  float fadeSeconds = 0.25f;
-  float holdSeconds = 1.2f;
-  FIELDS(BattlePassiveSkillBarAnimation, group, fadeSeconds, holdSeconds)
+  bool arrived = false;
+  bool leaving = false;
 };
 
 /// One bar of a side's passive skill row: the skill's icon and effect name, whether a character
@@ -42,7 +44,7 @@ class BattlePassiveSkillIconUI : public UIBase {
  public:
   void Init(Shared<BuffSendData> sendData, Action<Shared<BuffSendData>> buffAction);
   void InitSetMemory(const Shared<Data::MemoryCardData>& memoryCard);
-  bool isPlaying() const { return anim && anim->isPlaying; }
+  bool isPlaying() const { return anim && anim->isPlaying(); }
   void BuffAction();
   /// The built-in picture of a rival's card without art of its own, by its sin.
   static std::string SilhouettePath(int attribute);
@@ -55,6 +57,8 @@ class BattlePassiveSkillIconUI : public UIBase {
 
  private:
   void ShowIcon(PassiveSkillController::IconNo icon);
+  /// Whether the skill reads as good or bad news.
+  void ShowMarks(PassiveSkillController::IconNo icon);
   void ShowCard(const std::string& code, int imageNo);
   /// A rival's card without art of its own: the silhouette in the colour of its sin.
   void ShowRivalSilhouette(int attribute);

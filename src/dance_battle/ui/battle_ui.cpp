@@ -57,11 +57,11 @@ void BattleUI::Start() {
 }
 
 void BattleUI::OnDestroy() {
-  // An error end or a resumed meeting never reaches the end of the battle, which would take the
-  // pause off the back key.
+  // An error end or a resumed meeting never reaches SetWinOrLose: the pause would stay on the
+  // back-key stack as a dead entry, and the next screen's first back press would be lost on it.
   BackButtonManager::DelItemBackAction({this, &BattleUI::OnClick_Pause});
-  if (Global<DisplaySlot>().instance.Lock() == this) Global<DisplaySlot>().instance = {};
   UIBase::OnDestroy();
+  if (Global<DisplaySlot>().instance.Lock() == this) Global<DisplaySlot>().instance = {};
 }
 
 void BattleUI::Initialize() {
@@ -230,8 +230,8 @@ void BattleUI::BattleStartBoostAnim() {
 }
 
 void BattleUI::SetMemoryCardAnim() {
-  passiveSkillPlayer->StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
-  passiveSkillEnemy->StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
+  StartCoroutine(passiveSkillPlayer->CreateMemorySet(true));
+  StartCoroutine(passiveSkillEnemy->CreateMemorySet(false));
 }
 
 bool BattleUI::IsSkillRefused(bool isPlayer, int position) const {
@@ -300,11 +300,6 @@ Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInDa
 }
 
 void BattleUI::SkillCutinEnd() {
-  // A cut-in cut short never plays its way out; none may be left for the next activation.
-  for (const Ref<UI::BattleCutInSkillUI>& left :
-       cutinSkillRoot->GetComponentsInChildren<UI::BattleCutInSkillUI>())
-    if (left->gameObject() != cutinSkillPlayerPrefab && left->gameObject() != cutinSkillEnemyPrefab)
-      Destroy(left->gameObject());
   SetActive(cutinSkillRoot, false);
   if (cyalumesUI) cyalumesUI->SkillOut();
 }
@@ -318,13 +313,7 @@ void BattleUI::CyalumeSkillEnd() {
 }
 
 void BattleUI::BossStageChangeSkillSkillIn(Action<> finishEvt) {
-  // The stage change waits for this end action: without the rivals' field it comes at once, or
-  // the battle would wait for ever.
-  if (enemyField) {
-    enemyField->BossStageChangeSkillSkillIn(std::move(finishEvt));
-  } else if (finishEvt) {
-    finishEvt();
-  }
+  if (enemyField) enemyField->BossStageChangeSkillSkillIn(std::move(finishEvt));
 }
 
 void BattleUI::ScoreIn(bool isPlayer, int value, ScoreGrade grade) {
@@ -357,10 +346,6 @@ void BattleUI::ScoreInGaugeForBattleCut(int totalScore) {
   if (playerGaugeUI) playerGaugeUI->UpdateScoreForBattleCut(totalScore);
 }
 
-void BattleUI::UpdateScoreForBattleCut() {
-  ScoreInGaugeForBattleCut(ScoreController::player()->GetScore());
-}
-
 bool BattleUI::ScoreGaugeMoveEnd() const {
   return !(playerGaugeUI && playerGaugeUI->isMove) && !(enemyGaugeUI && enemyGaugeUI->isMove);
 }
@@ -372,8 +357,6 @@ void BattleUI::UpdateScore(bool isPlayer) {
 void BattleUI::SendPlayerScoreGrade(bool isPlayer, ScoreGrade grade) {
   if (const auto field = FieldOf(isPlayer)) field->SendScoreGrade(grade);
 }
-
-int BattleUI::HeartNum() const { return BattleHeartRootUI::heartNum(); }
 
 void BattleUI::SetBuffIcon(Shared<SkillBuffIconData> iconData) {
   StartCoroutine(SetBuffIconProc(std::move(iconData)));
@@ -464,9 +447,6 @@ Step BattleUI::FeverStart() {
 
 void BattleUI::FeverEnd() {
   if (curtain) curtain->color = curtainBaseColor;
-  // Hidden again: its clip ends faded out, and a clock left shown would not play again, so the
-  // next fever would show none.
-  SetActive(feverTime, false);
   SetActive(feverTop, false);
   if (!stageUI) return;
   stageUI->setFeverFilterEnable(false);
@@ -500,9 +480,6 @@ void BattleUI::SetMeetingUI(bool active) {
   SetActive(rootObj, !active);
 }
 
-void BattleUI::SetPauseButtonEnabled(bool enabled) {
-  pauseEnabled = enabled;
-  SetButtonInteractable(pauseBtn, enabled);
-}
+void BattleUI::SetPauseButtonEnabled(bool enabled) { SetEnable(pauseBtn, enabled); }
 
 }  // namespace TAVRO::SceneBattle

@@ -88,13 +88,9 @@ class BattleUI : public UIBase {
   void ScoreIn(bool isPlayer, int value, ScoreGrade grade);
   void ScoreInGauge(bool isPlayer, int totalScore);
   void ScoreInGaugeForBattleCut(int totalScore);
-  /// The score of a cut battle, which fills the player's gauge at once.
-  void UpdateScoreForBattleCut();
   bool ScoreGaugeMoveEnd() const;
   void UpdateScore(bool isPlayer);
   void SendPlayerScoreGrade(bool isPlayer, ScoreGrade grade);
-  /// The hearts on display.
-  int HeartNum() const;
 
   // Statuses and buffs.
   void StateAnim(bool isPlayer, int charaNo, int type);
@@ -129,7 +125,7 @@ class BattleUI : public UIBase {
   void OnClick_Pause();
   void OnApplicationPause(bool pause) override;
   bool isPause = false;
-  bool GetPauseButtonEnabled() const { return pauseEnabled; }
+  bool GetPauseButtonEnabled() const { return !pauseBtn || pauseBtn->enabled(); }
   void SetPauseButtonEnabled(bool enabled);
 
   // For the display's tests.
@@ -222,7 +218,6 @@ class BattleUI : public UIBase {
          battleTimerRect, playerScoreGaugeRect, playerScoreGaugeArrowRect, playerScoreGaugeLineRect,
          playerScoreGaugeLineTweenRect, playerScoreGaugeTweenRect, enemyScoreGaugeRect)
 
-  bool pauseEnabled = true;
   Ref<GameObject> currentStageModel;
   Ref<UI::BattleStageUI> stageUI;
   Color curtainBaseColor{1, 1, 1, 1};

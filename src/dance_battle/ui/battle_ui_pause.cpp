@@ -99,9 +99,8 @@ Step BattleUI::PauseProc() {
       const auto closed = FinishOnHost(modal);
       co_await Until([&] { return *closed; });
       modal = nullptr;
-    } else {
-      co_await NextFrame();
     }
+    co_await NextFrame();
   }
   isPause = false;
 }
@@ -115,11 +114,7 @@ Ref<Modal::ModalCommon> BattleUI::OpenRetireConfirmation(const Ref<UI::BattlePau
   if (!confirm) return nullptr;
   confirm->IsAutoFinish = false;
   const auto above = modal ? modal->GetComponent<Canvas>() : nullptr;
-  // One step above the pause dialog, but never lowered below where the dialog service put it:
-  // lowered, it could fall behind another open dialog and could not be answered.
-  if (above && confirm->Canvas())
-    confirm->Canvas()->sortingOrder =
-        std::max(confirm->Canvas()->sortingOrder, above->sortingOrder + 1);
+  if (above && confirm->Canvas()) confirm->Canvas()->sortingOrder = above->sortingOrder + 1;
   confirm->gameObject()->AddComponent<AnimationIgnoreTimeScale>();
   return confirm;
 }

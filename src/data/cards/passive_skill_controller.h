@@ -80,6 +80,9 @@ class PassiveSkillController : public BehaviourBase {
     int SkillNo = 0;
 
     bool operator==(const SkillData&) const = default;
+    /// The skill of the card at `CharaNo` (a memory slot for memory skills) of side `IsPlayer`,
+    /// with the battle engine's next serial number; no row when the card has no such skill.
+    void SetData(int CharaNo, bool IsPlayer, TieType type);
     /// With its own copy of the master row, so that changing it changes no other entry.
     SkillData DataCopy() const;
     bool IsTargetTeamBySelect(bool IsPlayer) const;
@@ -133,7 +136,6 @@ class PassiveSkillController : public BehaviourBase {
   void SetIconCreateAct(Action<Shared<SkillBuffIconData>> buffIconAct,
                         Action<Shared<BuffSendData>, bool> passiceIconAction);
   void SetStateAction(Action<bool, int, int> action) { stateAction = std::move(action); }
-  SkillData NewSkillData(int CharaNo, bool IsPlayer, TieType type);
 
   void StartTimingCheck();
   void TurnCheak();
@@ -221,7 +223,6 @@ class PassiveSkillController : public BehaviourBase {
 
   /// The skills firing now, by owner: a firing never sets itself off again.
   std::vector<std::array<int, 3>> firing;
-  bool isSetUp = false;
 };
 
 }  // namespace TAVRO::SceneBattle

@@ -16,12 +16,12 @@ COMPONENT(CardCutinLoader)
 
 Step CardCutinLoader::LoadCutInData(std::string cardCode, int imageId) {
   const Ref<CardCutinLoader> loader = Instance();
-  if (!loader->cutInLoader) loader->cutInLoader = New<Common::Card::CutInLoader>();
-  const Ref<Common::Card::CutInLoader> cutIns = loader->cutInLoader;
+  if (!loader->cutInLoader) loader->cutInLoader = New<SceneBattle::Loader::CutInLoader>();
+  const Ref<SceneBattle::Loader::CutInLoader> cutIns = loader->cutInLoader;
   co_await cutIns->LoadCutInCardTextures(std::move(cardCode), imageId);
 }
 
-const Common::Card::CutInLoader::CutInResourceCache* CardCutinLoader::GetCutInCardResource(
+const SceneBattle::Loader::CutInResourceCache* CardCutinLoader::GetCutInCardResource(
     std::string_view cardCode, int imageId) {
   if (!IsExistInstance() || !Instance()->cutInLoader) return nullptr;
   return Instance()->cutInLoader->GetCutInCardResource(cardCode, imageId);

@@ -13,7 +13,7 @@ namespace TAVRO::CardCutin::Loader {
 class CardCutinLoader : public BehaviourSingleton<CardCutinLoader> {
  public:
   static Step LoadCutInData(std::string cardCode, int imageId);
-  static const Common::Card::CutInLoader::CutInResourceCache* GetCutInCardResource(
+  static const SceneBattle::Loader::CutInResourceCache* GetCutInCardResource(
       std::string_view cardCode, int imageId);
   /// 1 to 5 for N to UR; 6 for a UR+ card. None outside.
   static Ref<Sprite> GetRaritySprite(int rarity);
@@ -26,7 +26,7 @@ class CardCutinLoader : public BehaviourSingleton<CardCutinLoader> {
   static constexpr std::string_view raritySpriteFormat = "icon_rarity_L_{}";
   static constexpr std::string_view glyphTextSpriteFormat = "Glyph_Text_{}";
 
-  Ref<Common::Card::CutInLoader> cutInLoader;
+  Ref<SceneBattle::Loader::CutInLoader> cutInLoader;
   Ref<SpriteAtlas> attributeLAtlas;
   Ref<SpriteAtlas> rarityAtlas;
   Ref<SpriteAtlas> glyphTextAtlas;

@@ -158,6 +158,9 @@ Step CharacterManager::_LoadCharacter(int charaId, bool bActive) {
     // On the floor: a puppet that does not fill its box stands at its foot.
     player->alignment = EmotePlayer::TransformAlignment::BOTTOM;
     EmotePlayerBase::SetDrawRenderTexture(player, true);
+    // Through the texture only while he fades: drawn through it always, the home's frame took
+    // 10.8 ms on average against 7.9 ms, and its slowest 36.6 ms against 25.7 ms, with the
+    // software driver.
     player->SetTextureOnlyWhileFaded(true);
     EmotePlayerBase::SetRenderTextureSize(player, kRenderTextureSize, kRenderTextureSize);
   }

@@ -170,12 +170,13 @@ void EventListUI::Close() {
 }
 
 Step EventListUI::CloseProc() {
-  // A list without its clips still closes, at once: one that could not close would keep the home
-  // under it, its back key and close button answering nothing.
+  // The closing is the clip's: a list without its player stays. One without the clip closes at
+  // once.
   const Ref<Animation> clip = animation;
-  if (clip && clip->isPlaying()) clip->Stop();
+  if (!clip) co_return;
+  if (clip->isPlaying()) clip->Stop();
   EventSystemInstance::SetEnabled(false);
-  const bool played = clip && clip->Play("Folder_Out");
+  const bool played = clip->Play("Folder_Out");
   if (modalBlur) {
     modalBlur->bPlayBlurAnim = true;
     modalBlur->Close();

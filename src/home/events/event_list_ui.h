@@ -29,6 +29,7 @@ class EventListUI : public UIBase {
   static Ref<EventListUI> Instance();
   /// Builds the pages of these events and opens the list titled `folderName`.
   static void Open(Data::Rows<Data::EventIconData> eventDatas, std::string folderName);
+  /// Plays the closing clip and hides the list; a list without its player stays.
   static void Close();
   /// Shows or hides the list at once, as around the event hub and app loads.
   static void OpenViewImmediate();

@@ -278,11 +278,11 @@ void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
 
 Step AppMenuManager::SettleIcons() {
   co_await appScroll->Init(gridRightObjs);
-  // The layout groups have placed the icons: that is where they rest.
+  // The layout groups have placed the icons: that is where they rest. The dock row's icons rest
+  // where they were made, inside their slots.
   LayoutRebuilder::ForceRebuildLayoutImmediate(appIconDockUI->transform());
   appIconDockUI->GridList()->ResetPosition();
   for (const Ref<AppGridUI>& grid : gridRightObjs) grid->ResetPosition();
-  appIconDockUI->GridDock()->ResetPosition();
 }
 
 std::vector<Ref<AppGridUI>> AppMenuManager::AllGrids() const {

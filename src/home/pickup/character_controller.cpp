@@ -67,11 +67,12 @@ Step CharacterController::LoadCostume(Shared<ICardData> cardData) {
   if (costumes.empty() || !emotePlayer) co_return;
   const auto collection = Network::ResponseCache::GetMasterCollection(costumes.front().id);
   if (!collection) co_return;
+  emotePlayer->UnloadData();
+  EmotePlayerBase::RefleshTimelines(emotePlayer);
   const int charaId =
       Data::DressupSetManager::GetCostumePathByCostumeCode(collection->collection_code).chara_id;
-  emotePlayer->UnloadData();
-  co_await Emote::Loader::LoadCharacterByCollectionData(
-      emotePlayer, charaId, collection->collection_code, std::string(ModalPickup::ASSET_TAG));
+  co_await Emote::Loader::LoadCharacterByCollectionData(emotePlayer, 0, collection->collection_code,
+                                                        std::string(ModalPickup::ASSET_TAG));
   if (currentCardId != cardData->CardId()) co_return;
   SetActive(emotePlayer, true);
   emotePlayer->SetEnabled(true);

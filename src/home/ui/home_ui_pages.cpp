@@ -174,6 +174,8 @@ void HomeUI::CloseWidget() {
 
 void HomeUI::OpenDock() {
   PlayIfAny(animationDockAppList, "Dock_Open_02");
+  // The dimming comes and goes with the list, as the dock's clips would bring it: ours animate the
+  // list alone, and the dimming shown by nothing could never take the tap that closes the list.
   SetActive(buttonDockBG, true);
   StartCoroutine(Scene::PlayCameraBlurIn());
   for (const Ref<GameObject>& canvas : {canvasPage3, canvasWidget})

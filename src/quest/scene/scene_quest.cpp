@@ -78,7 +78,8 @@ void SceneQuest::OnDestroy() {
   option.InitFromEventTopInfo();
   UI::MapInfo::SaveLastPlayMapInfo();
   option.InitNotOpenPartIDs();
-  // Placed in the scene, these outlive it unless taken down here.
+  // Made on first use as objects that survive scene loads: taken down here, or they would outlive
+  // the scene.
   Coma::ComaDataManager::DestroySingleton();
   Coma::ComaIconImageLoader::DestroySingleton();
   UI::NextOpenRequireModalSetting::DestroySingleton();

@@ -18,6 +18,7 @@ COMPONENT(NextOpenTipsModalUI)
 namespace {
 
 using Localize::LocalizeManager;
+using SceneBattle::UI::BattleGameoverTipsUI;
 using SceneHome::App::AppSceneManager;
 
 /// Where a tip's button leads.
@@ -40,18 +41,12 @@ void NextOpenTipsModalUI::Init(const Array<Shared<Network::Response::TipRow>>& t
 }
 
 void NextOpenTipsModalUI::AddTip(const Network::Response::TipRow& tip) {
-  const Ref<GameObject> row = Instantiate(tipsUI, rootObj);
+  const Ref<BattleGameoverTipsUI> row = Instantiate<BattleGameoverTipsUI>(tipsUI, rootObj);
   if (!row) return;
-  row->SetActive(true);
-  if (const auto message = row->transform()->Find("Message"))
-    SetText(message->GetComponent<Text>(), tip.message);
-  const auto go = row->transform()->Find("Go");
-  const auto label = row->transform()->Find("Go/Label");
-  const Ref<Button> button = go ? go->GetComponent<Button>() : nullptr;
+  row->gameObject()->SetActive(true);
   const auto lead = [&](std::string_view key, Step (NextOpenTipsModalUI::*to)()) {
-    SetText(label ? label->GetComponent<Text>() : nullptr, LocalizeManager::Get(key));
-    SetButtonListener(button, {this, [this, to] { StartCoroutine((this->*to)()); }}, true);
-    tipButtons.push_back(button);
+    row->Init(tip.message, LocalizeManager::Get(key),
+              {this, [this, to] { StartCoroutine((this->*to)()); }});
   };
   switch (static_cast<TipTarget>(tip.target_type)) {
     case TipTarget::Enhance:
@@ -64,15 +59,15 @@ void NextOpenTipsModalUI::AddTip(const Network::Response::TipRow& tip) {
       lead("QUEST_TIPS_MODAL_SHOP", &NextOpenTipsModalUI::ToSceneShop);
       break;
     default:
-      // A tip that leads nowhere has no button.
-      if (go) SetActive(go->gameObject(), false);
+      row->Init(tip.message, "", nullptr);
       break;
   }
   tipsUIs.push_back(row);
 }
 
 void NextOpenTipsModalUI::ButtonsEnabled(bool enable) {
-  for (const Ref<Button>& button : tipButtons) SetButtonInteractable(button, enable);
+  for (const Ref<BattleGameoverTipsUI>& row : tipsUIs)
+    if (row) row->ButtonEnabled(enable);
   SetButtonInteractable(closeButton.get(), enable);
 }
 
@@ -124,9 +119,9 @@ void NextOpenTipsModalUI::OnDestroy() {
 }
 
 void NextOpenTipsModalUI::Clear() {
-  for (const Ref<GameObject>& row : tipsUIs) Destroy(row);
+  for (const Ref<BattleGameoverTipsUI>& row : tipsUIs)
+    if (row) Destroy(row->gameObject());
   tipsUIs.clear();
-  tipButtons.clear();
 }
 
 }  // namespace TAVRO::SceneQuest::UI

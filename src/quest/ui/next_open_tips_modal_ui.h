@@ -5,6 +5,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/blur/modal_blur.h"
 #include "core/ui/ui_base.h"
+#include "dance_battle/gameover/battle_gameover_ui.h"
 #include "net/records/common_rows.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -42,13 +43,12 @@ class NextOpenTipsModalUI : public UIBase {
   OptionalRef<Text> closeButtonText;
   Ref<Transform> rootObj;
   OptionalRef<Button> closeButton;
-  /// A row: its text "Message", and its button "Go" with the text "Label".
-  Ref<GameObject> tipsUI;
+  /// The row of one tip, hidden; each tip gets a copy.
+  Ref<SceneBattle::UI::BattleGameoverTipsUI> tipsUI;
   FIELDS(NextOpenTipsModalUI, canvas, blackBase, blur, animInOut, titleText, closeButtonText,
          rootObj, closeButton, tipsUI)
 
-  std::vector<Ref<GameObject>> tipsUIs;
-  std::vector<Ref<Button>> tipButtons;
+  std::vector<Ref<SceneBattle::UI::BattleGameoverTipsUI>> tipsUIs;
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -3,9 +3,7 @@
 #include "battle_prep/adverts/ad_modal_button_control_ui.h"
 #include "battle_prep/entry.h"
 #include "content/images/general_image_manager.h"
-#include "core/extensions/date_time_extension.h"
 #include "core/scene/scene_manager.h"
-#include "core/time/game_timer.h"
 #include "data/events/event_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/quests/part_code.h"
@@ -80,21 +78,7 @@ void QuestUI::Initialize() {
     // Its refresh leaves both of its buttons hidden: unless shown here, the map's AP advert could
     // never be taken.
     adModalButtonControlUI->ShowChosenGroup();
-    adOfferBasis = CurrentAdOfferBasis();
   }
-}
-
-QuestUI::AdOfferBasis QuestUI::CurrentAdOfferBasis() {
-  return {Data::ItemDataManager::TotalCountByItemType(Network::ItemType::Ap),
-          DateTimeExtension::ToJst(App::GameTimer::Now()).Date()};
-}
-
-void QuestUI::Update() {
-  // AP regained on the clock can lift the player to the advert's limit, where the server refuses
-  // its reward: the offer goes as the AP comes, and comes back with a new day's adverts.
-  if (!adOfferBasis || *adOfferBasis == CurrentAdOfferBasis()) return;
-  adOfferBasis = CurrentAdOfferBasis();
-  SetActiveAllAdModalButtonUI(true);
 }
 
 void QuestUI::InitializeDurne() {
@@ -228,7 +212,8 @@ void QuestUI::SetNowModeCanGetResultNum() {
 
 void QuestUI::SetNowHaveKeyItemNum() {
   const Ref<QuestUI> ui = Instance();
-  if (!ui || !ui->mapInfoUI) return;
+  if (!ui) return;
+  // The screen always has its info box.
   const Ref<MapInfoUI> box = ui->mapInfoUI.get();
   const auto mode =
       MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
@@ -241,10 +226,13 @@ void QuestUI::SetNowHaveKeyItemNum() {
   const auto item = Data::ItemDataManager::Get(keyId);
   const auto master = item ? item->MasterData() : nullptr;
   if (master) {
-    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
-                                                                    if (picture && box)
-                                                                      box->KeyItemImage(picture);
-                                                                  }});
+    using Images = OrbisUtil::GeneralImageManager;
+    Images::Load(master->ItemIconPath(),
+                 {box,
+                  [box](Ref<Texture> picture) {
+                    if (picture && box) box->KeyItemImage(picture);
+                  }},
+                 Images::LoadType::LoadOrDownload, "", true);
   }
   box->KeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
   box->KeyItem(true);

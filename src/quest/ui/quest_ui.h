@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/ui/ui_base.h"
@@ -89,19 +88,8 @@ class QuestUI : public UIBase {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  /// Chooses the AP advert again when the AP held or the day changes.
-  void Update() override;
 
  private:
-  /// What the AP advert's offer depends on: the AP held, against the advert's limit, and the
-  /// day, which brings back the day's adverts.
-  struct AdOfferBasis {
-    int ap = 0;
-    DateTime day;
-    bool operator==(const AdOfferBasis&) const = default;
-  };
-  static AdOfferBasis CurrentAdOfferBasis();
-
   OptionalRef<MapChangeButtonUI> mapChangeButtonUI;
   OptionalRef<ChapterChangeUI> chapterChangeUI;
   OptionalRef<ChapterSelectButtonUI> chapterSelectButtonUI;
@@ -119,9 +107,6 @@ class QuestUI : public UIBase {
   FIELDS(QuestUI, mapChangeButtonUI, chapterChangeUI, chapterSelectButtonUI, mapInfoUI,
          hantPointInfoUI, eventButton, saleControlUI, campaignControl, questMapControlUI, headerUI,
          adModalButtonControlUI, supportItemPurchaseModalParent, teamEditUI, buttonRewardCard)
-
-  /// Empty until the offer is first chosen.
-  std::optional<AdOfferBasis> adOfferBasis;
 };
 
 }  // namespace TAVRO::SceneQuest::UI

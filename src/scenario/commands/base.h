@@ -37,6 +37,10 @@ class Base : public Object, public ArgReader {
   }
   /// Starts a step on the play's step host and waits for it, so that it outlives this command.
   Step OnHost(Step step);
+  /// The script checks belong to the converter, which has made them before a script ships; the
+  /// game checks nothing here.
+  static void Assert(bool /*cond*/, std::string_view /*keyword*/, int /*id*/,
+                     std::string_view /*text*/) {}
 
   Ref<Main> main;
   Ref<Adv::CharacterManager> characterManager;

@@ -1,9 +1,7 @@
 // The row that plays a movie of the content server over the whole screen.
 #include "data/tutorial/tutorial_manager.h"
-#include "engine/render/screen.h"
 #include "net/server_config.h"
 #include "scenario/commands/base.h"
-#include "scenario/menu/menu_manager.h"
 #include "scenario/script_runner.h"
 #include "ui_common/media/full_screen_view_media_controller.h"
 
@@ -25,9 +23,6 @@ class MoviePlay : public Base {
     co_await movie->Open(Common::MediaType::Movie,
                          Network::ServerConfig::AssetUrl() + "movie/" + file, "", skippable);
     if (movie) movie->gameObject()->SetActive(false);
-    // The viewer lets the screen sleep again when it closes: a story on auto, which nobody
-    // touches, would otherwise go dark halfway through.
-    if (menu && menu->CurrentAutoPlayType != AutoPlayType::Off) Screen::SetNeverSleep(true);
   }
 
  private:

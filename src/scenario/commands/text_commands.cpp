@@ -272,7 +272,8 @@ class ShowTitle : public Base {
   Step Exec() override {
     const Ref<TitleView> view = main->PlaySetting ? main->PlaySetting->titleView : nullptr;
     if (!view) co_return;
-    co_await view->On(MessageUtility::SplitByLanguage(text));
+    text = MessageUtility::SplitByLanguage(text);
+    co_await view->On(text);
     if (menu) {
       menu->IsClick = false;
       menu->StartAutoPlayTimer();

@@ -29,8 +29,10 @@ struct Character {
     std::string gestureMotionName;
     std::string postureMotionName;
     std::string arm;
+    /// The arms the puppet shows now.
+    std::string currentArm = "A";
     FIELDS(CharaData, id, charaNo, bodyId, displayPos, color, posZ, isIn, faceMotionName,
-           gestureMotionName, postureMotionName, arm)
+           gestureMotionName, postureMotionName, arm, currentArm)
   };
 
   /// Null for an id that no row has created. Records keep their addresses: commands hold them.
@@ -46,6 +48,8 @@ struct Character {
     made->id = id;
     return made;
   }
+
+  const std::vector<Shared<CharaData>>& All() const { return datas; }
 
   std::vector<Shared<CharaData>> datas;
   FIELDS(Character, datas)

@@ -159,10 +159,6 @@ void Transition::OnUpdate(float /*factor*/) {
   }
 }
 
-// The tween reports first in the next frame; until then the material would show the slats as
-// the blind before left them, a frame of the wrong cover.
-void Transition::ShowFirstFrame() { Transition::OnUpdate(0); }
-
 Step Transition::Run() {
   while (tween && tween->enabled()) co_await NextFrame();
   co_await NextFrame();
@@ -173,7 +169,6 @@ void BlindIn::Init(const Parameters& given, Ref<Main> runner) {
   Transition::Init(given, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
   rangeValue = 0;
-  ShowFirstFrame();
 }
 
 void BlindIn::OnUpdate(float factor) {
@@ -190,7 +185,6 @@ void BlindOut::Init(const Parameters& given, Ref<Main> runner) {
   Transition::Init(given, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
   rangeValue = 1;
-  ShowFirstFrame();
 }
 
 void BlindOut::OnUpdate(float factor) {

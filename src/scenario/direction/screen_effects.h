@@ -81,8 +81,6 @@ class Transition : public Base {
   Step Run() override;
   /// Hands the slats' state to the filter's material.
   virtual void OnUpdate(float factor);
-  /// Hands the starting state to the material at once.
-  void ShowFirstFrame();
 
   float rangeValue = 0;
   float cutOffValue = 1;

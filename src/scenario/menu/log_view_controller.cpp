@@ -9,16 +9,17 @@ namespace TAVRO::Adv::Menu {
 COMPONENT(Adv::Menu::LogViewController)
 
 void LogViewController::Awake() {
-  // Its close button sounds as every dialog's does.
-  SetButtonListener(buttonClose, {this, [this] {
-                                    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-                                    OnClickReturn();
-                                  }});
+  // Kept for every opening: a one-shot close would leave the second backlog without its button.
+  if (buttonClose) buttonClose->SetButtonListener({this, &LogViewController::OnClickReturn}, false);
   SetButtonListener(eventTrigger, {this, [this] {
                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                      OnClickReturn();
                                    }});
-  view->SetActive(false);
+  ShowView(false);
+}
+
+void LogViewController::ShowView(bool shown) {
+  if (anmInOut) anmInOut->gameObject()->SetActive(shown);
 }
 
 void LogViewController::Add(MenuManager::LogType type, std::string name, std::string text,
@@ -37,7 +38,7 @@ Step LogViewController::Open() {
   if (bOpen) co_return;
   bOpen = true;
   bReturn = false;
-  view->SetActive(true);
+  ShowView(true);
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0);
   if (anmInOut) {
     // The back key waits until the view is open, and then closes it.
@@ -47,8 +48,10 @@ Step LogViewController::Open() {
   }
   while (!bReturn) co_await NextFrame();
   BackButtonManager::DelBackAction({this, &LogViewController::OnClickReturn});
-  if (anmInOut) co_await anmInOut->Out();
-  view->SetActive(false);
+  if (anmInOut) {
+    co_await anmInOut->Out();
+    ShowView(false);
+  }
   bOpen = false;
 }
 

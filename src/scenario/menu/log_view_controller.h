@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "scenario/menu/menu_manager.h"
+#include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Adv::Menu {
 
@@ -24,18 +25,20 @@ class LogViewController : public UIBase {
   void Awake() override;
 
  private:
+  void ShowView(bool shown);
+
   Color colorSelectSns = Color::White();
   Color colorSelectAdv = Color::White();
+  /// Its object is the view itself.
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
-  Ref<GameObject> view;
-  OptionalRef<Button> buttonClose;
+  OptionalRef<TAVRO::Modal::Button> buttonClose;
   OptionalRef<ScrollRect> scrollRect;
   Ref<Transform> transContent;
   Ref<GameObject> logListItemPrefab;
   OptionalRef<Button> eventTrigger;
   bool bOpen = false;
   bool bReturn = false;
-  FIELDS(LogViewController, colorSelectSns, colorSelectAdv, anmInOut, view, buttonClose, scrollRect,
+  FIELDS(LogViewController, colorSelectSns, colorSelectAdv, anmInOut, buttonClose, scrollRect,
          transContent, logListItemPrefab, eventTrigger)
 };
 

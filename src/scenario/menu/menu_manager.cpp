@@ -187,7 +187,11 @@ Step MenuManager::ShowLog() {
 
 Step MenuManager::OpenLog() { co_await Paused(ShowLog()); }
 
-Step MenuManager::OpenVolume() { co_await Paused(Option::OpenSoundModal()); }
+Step MenuManager::ShowVolume() {
+  if (optionSoundPrefab) co_await Option::RunSoundModal(Instantiate(optionSoundPrefab));
+}
+
+Step MenuManager::OpenVolume() { co_await Paused(ShowVolume()); }
 
 Step MenuManager::DisableUI() {
   const Ref<PlaySetting> setting = settings;

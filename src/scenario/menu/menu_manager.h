@@ -85,8 +85,11 @@ class MenuManager : public UIBase {
   /// Runs a step that holds the scenario while it lasts; nothing while another holds it.
   Step Paused(Step body);
   Step ShowLog();
+  Step ShowVolume();
   void StartOnHost(Step step);
 
+  /// The sound settings dialog.
+  OptionalRef<GameObject> optionSoundPrefab;
   OptionalRef<Menu::ToggleMenu> toggleMenu;
   OptionalRef<Menu::AutoButton> autoButton;
   OptionalRef<Menu::AutoButton> autoButtonSns;
@@ -104,8 +107,8 @@ class MenuManager : public UIBase {
   Coroutine coTimer;
   std::vector<std::pair<Ref<Transform>, Vec3>> savedActives;
 
-  FIELDS(MenuManager, toggleMenu, autoButton, autoButtonSns, haveMoney, eventTrigger,
-         textSelectView, logVC, goLogo, textCopyRight)
+  FIELDS(MenuManager, optionSoundPrefab, toggleMenu, autoButton, autoButtonSns, haveMoney,
+         eventTrigger, textSelectView, logVC, goLogo, textCopyRight)
 };
 
 }  // namespace TAVRO::Adv

@@ -47,12 +47,6 @@ class PhoneStart : public Base {
       menu->SetPhoneMode();
     }
     const Ref<PlaySetting> setting = main->PlaySetting;
-    if (!setting->phoneObj && Phone::PhoneManager::IsCallShown()) {
-      // Another call holds the screen, and the ring below would be refused: this call is not
-      // heard. Taken as unanswered, it would close that other call's screen under its player.
-      if (ScriptData* script = Script()) SkipPhoneEnd(*script);
-      co_return;
-    }
     if (!setting->phoneObj) {
       // The phone app lists this call afresh once it opens.
       if (!OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::ScenePhone)) {
@@ -73,7 +67,7 @@ class PhoneStart : public Base {
         co_return;
       }
     }
-    setting->IsPhoneSkip = false;
+    main->SetPhoneSkip(false);
     const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC();
     main->CurrentPhoneVC = view;
     if (!view) co_return;
@@ -82,7 +76,7 @@ class PhoneStart : public Base {
                         const Ref<Main> runner = weak;
                         if (!runner) return;
                         if (runner->script) SkipPhoneEnd(*runner->script);
-                        runner->PlaySetting->IsPhoneSkip = true;
+                        runner->SetPhoneSkip(true);
                       }};
   }
 

@@ -69,7 +69,7 @@ Step Character::Load(int charaId, int bodyType) {
   co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true, "");
   // Our puppets have no physics that the object's own movement could shake.
   if (!emotePlayer || !emotePlayer->initialized()) co_return;
-  currentArm = "A";
+  CharaData->currentArm = "A";
   PlayMotion(CharaData->faceMotionName, CharaData->gestureMotionName, CharaData->postureMotionName,
              CharaData->arm);
 }
@@ -79,6 +79,7 @@ void Character::PlayMotion(const std::string& face, const std::string& gesture,
   if (!emotePlayer || !emotePlayer->initialized()) return;
   if (!face.empty()) EmotePlayerBase::PlayMainTimeLine(emotePlayer, face, 1, false);
   if (!posture.empty()) EmotePlayerBase::PlayMainTimeLine(emotePlayer, posture, 2, false);
+  std::string& currentArm = CharaData->currentArm;
   if (!arm.empty() && arm != currentArm) {
     EmotePlayerBase::PlayMainTimeLine(emotePlayer, "腕切替_" + currentArm + "to" + arm, 3, false);
     currentArm = arm;
@@ -112,6 +113,10 @@ Step Character::Out(bool bImmediate) {
   EmotePlayerBase::TweenAlpha(emotePlayer, 0, bImmediate ? 0 : FadeTime, 0);
   if (!bImmediate) co_await Seconds(FadeTime);
   emotePlayer->SetEnabled(false);
+}
+
+void Character::UnloadAsset() {
+  if (currentCharaId != 0) Emote::Loader::UnloadCharacter(currentCharaId);
 }
 
 Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType) {
@@ -256,10 +261,10 @@ void CharacterManager::Evict(const std::string& id) {
   if (!character) return;
   // The bundle of the puppet loaded, which a later "set_custom_chara" may no longer name.
   const int charaNo = character->LoadedCharaId();
-  Destroy(character->gameObject());
   const bool stillUsed = std::ranges::any_of(
       GetAll(), [&](const Ref<Character>& other) { return other->LoadedCharaId() == charaNo; });
-  if (charaNo != 0 && !stillUsed) Emote::Loader::UnloadCharacter(charaNo);
+  if (!stillUsed) character->UnloadAsset();
+  Destroy(character->gameObject());
 }
 
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {

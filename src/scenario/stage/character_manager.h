@@ -48,6 +48,8 @@ class Character : public UIBase {
   /// stay until they have played out or the character leaves.
   void SetEmoticon(FeelingType feelingType);
   void DestroyEffects();
+  /// Releases the bundle of the puppet loaded.
+  void UnloadAsset();
   /// The idle loop and the default arms.
   void PlayDefaultMotion();
 
@@ -65,7 +67,6 @@ class Character : public UIBase {
   bool bIn = false;
   int currentCharaId = 0;
   int currentBodyType = 0;
-  std::string currentArm = "A";
   FIELDS(Character, feelingEffectFrontPrefab, feelingEffectBehindPrefab, emotePlayer,
          lipSynchControl)
 };

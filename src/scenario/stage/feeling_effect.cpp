@@ -16,8 +16,6 @@ void FeelingEffect::Set(FeelingType type) {
   if (shown >= goFeelings.size() || !goFeelings[shown]) return;
   const Ref<GameObject> variant = goFeelings[shown];
   anm = variant->GetComponent<Animation>();
-  // Our animations do not start by themselves when their object is switched on.
-  if (anm) anm->Play();
   particles = variant->GetComponentsInChildren<ParticleSystem>(true);
 }
 

@@ -11,6 +11,8 @@ constexpr std::string_view kTag = "adv";
 
 COMPONENT(Adv::ItemWindow)
 
+void ItemWindow::Awake() { textureDefault = imageIcon->texture; }
+
 void ItemWindow::On(std::string image, WindowStillPos at) {
   imageName = image;
   pos = at;

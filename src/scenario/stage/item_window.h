@@ -25,6 +25,9 @@ class ItemWindow : public UIBase {
   const std::string& ImageName() const { return imageName; }
   WindowStillPos Pos() const { return pos; }
 
+ protected:
+  void Awake() override;
+
  private:
   Step _On(std::string image);
   Step _Off();
@@ -36,6 +39,8 @@ class ItemWindow : public UIBase {
   OptionalRef<Transform> transCenter;
   OptionalRef<Transform> transLeft;
   OptionalRef<Transform> transRight;
+  /// What the template's picture element shows before any picture is loaded.
+  Ref<Texture> textureDefault;
   std::string imageName;
   WindowStillPos pos = WindowStillPos::Center;
   bool bOn = false;

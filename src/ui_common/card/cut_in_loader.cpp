@@ -5,13 +5,7 @@
 #include "content/bundles/manager.h"
 #include "content/bundles/utility.h"
 
-namespace TAVRO::Common::Card {
-namespace {
-
-/// The tag under which the art is loaded, so that it can be dropped as one.
-constexpr std::string_view kTag = "CutInCard";
-
-}  // namespace
+namespace TAVRO::SceneBattle::Loader {
 
 std::string CutInLoader::CacheKey(std::string_view cardCode, int imageId) {
   return fmt::format("{}{}", cardCode, imageId);
@@ -57,22 +51,22 @@ engine::Step CutInLoader::LoadCharaTexture(std::string pathName, std::string ass
 
 engine::Step CutInLoader::LoadTexture(std::string bundleName, std::string assetName,
                                       TextureLoaded loaded) {
-  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(
-      std::move(bundleName), std::move(assetName), std::string(kTag));
+  const auto operation = AssetBundles::Manager::LoadAsset<engine::Texture>(std::move(bundleName),
+                                                                           std::move(assetName));
   co_await operation;
   if (operation->Error() != AssetBundles::AssetBundleError::None) co_return;
   loaded(operation->GetAsset<engine::Texture>());
 }
 
-const CutInLoader::CutInResourceCache* CutInLoader::GetCutInCharaResource(int charaId) const {
+const CutInResourceCache* CutInLoader::GetCutInCharaResource(int charaId) const {
   const auto entry = cutInCharaResourceCaches.find(charaId);
   return entry == cutInCharaResourceCaches.end() ? nullptr : &entry->second;
 }
 
-const CutInLoader::CutInResourceCache* CutInLoader::GetCutInCardResource(std::string_view cardCode,
-                                                                         int imageId) const {
+const CutInResourceCache* CutInLoader::GetCutInCardResource(std::string_view cardCode,
+                                                            int imageId) const {
   const auto entry = cutInCardResourceCaches.find(CacheKey(cardCode, imageId));
   return entry == cutInCardResourceCaches.end() ? nullptr : &entry->second;
 }
 
-}  // namespace TAVRO::Common::Card
+}  // namespace TAVRO::SceneBattle::Loader

@@ -7,17 +7,19 @@
 #include "engine/render/texture.h"
 #include "engine/step/step.h"
 
-namespace TAVRO::Common::Card {
+namespace TAVRO::SceneBattle::Loader {
 
 /// Loads and keeps the cut-in art of cards: the picture "Cutin_<code>_<art number>" of the bundle
 /// "battle/cutin/card/<code>", kept under the card's code and art number. The dance battle and the
 /// acquisition cut-ins each own one; the pictures stay until it goes.
+class CutInResourceCache {
+ public:
+  /// None while loading, and after a load that failed.
+  engine::Ref<engine::Texture> cutInTex;
+};
+
 class CutInLoader : public engine::Object {
  public:
-  struct CutInResourceCache {
-    /// None while loading, and after a load that failed.
-    engine::Ref<engine::Texture> cutInTex;
-  };
   /// Receives a picture that has loaded.
   using TextureLoaded = engine::Action<engine::Ref<engine::Texture>>;
 
@@ -53,4 +55,4 @@ class CutInLoader : public engine::Object {
   engine::Step LoadTexture(std::string bundleName, std::string assetName, TextureLoaded loaded);
 };
 
-}  // namespace TAVRO::Common::Card
+}  // namespace TAVRO::SceneBattle::Loader

@@ -6,7 +6,9 @@
 
 namespace TAVRO::SceneQuest::UI {
 
-/// The width by which team pages slide: the screen's, in canvas units.
+/// The width by which team pages slide: the screen's, in canvas units. Counted in window pixels, a
+/// window narrower than the layout would start the incoming page on screen and leave the outgoing
+/// one partly shown until it is hidden.
 inline float PageWidth(const Ref<Transform>& page) {
   const Ref<Transform> root = page->root();
   return root ? root->rect().width : 0;

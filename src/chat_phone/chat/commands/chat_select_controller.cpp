@@ -134,12 +134,11 @@ Step ReplyController::PostAnswer(Data data) {
     if (setting && setting->chatData) setting->chatData->AddMessage(0, playerName, text->text);
     co_await text->ExecuteText(false, false, false);
   }
-  if (!setting || !setting->chatData) co_return;
   // A resumed chat goes on from the branch that was taken.
   const Shared<ScriptData>& script = manager->currentScript;
-  if (const Command* row = script ? script->CurrentCommand() : nullptr) {
-    setting->chatData->executeCommandId = row->id;
-  }
+  const Command* row = script ? script->CurrentCommand() : nullptr;
+  if (setting && setting->chatData && row) setting->chatData->executeCommandId = row->id;
+  if (main) main->SaveChatData();
 }
 
 namespace {

@@ -57,7 +57,6 @@ void CharacterControl::SetCharacter(bool side, int id, int position) {
   charaId = id;
   posId = position;
   isPlayer = side;
-  SetActive(floorObj, HasCard());
   if (HasCard()) {
     if (const auto* set = Pictures()) {
       normalPoseTexture = set->NormalTex;
@@ -160,31 +159,19 @@ void CharacterControl::StopState() {
   isSleep = isParalysis = isFlog = isZombies = isScarecrow = false;
 }
 
-// Without a driver nothing plays, yet the skill and stage-change presentations wait for these end
-// actions: they come at once, or those presentations would wait for ever.
 void CharacterControl::PlaySkillIn(Action<> finishEvt) {
-  if (!charaAnim) {
-    if (finishEvt) finishEvt();
-    return;
-  }
+  if (!charaAnim) return;
   prevPoseTexture = CurrentPicture();
   charaAnim->SaveStateInfo();
   charaAnim->PlaySkillIn(std::move(finishEvt));
 }
 
 void CharacterControl::PlaySkillOut(Action<> finishEvt) {
-  if (charaAnim) {
-    charaAnim->PlaySkillOut(std::move(finishEvt));
-  } else if (finishEvt) {
-    finishEvt();
-  }
+  if (charaAnim) charaAnim->PlaySkillOut(std::move(finishEvt));
 }
 
 void CharacterControl::BossStageChangeSkillSkillIn(Action<> finishEvt) {
-  if (!charaAnim) {
-    if (finishEvt) finishEvt();
-    return;
-  }
+  if (!charaAnim) return;
   const Ref<GameObject> effect =
       bossSkillEffectPrefab ? Instantiate(bossSkillEffectPrefab, bossSkillEffectRootObj) : nullptr;
   SetActive(effect, true);

@@ -118,14 +118,11 @@ class CharacterControl : public BehaviourBase {
   std::vector<Ref<GameObject>> eyeMask;
   OptionalRef<GameObject> boostObj;
   std::vector<Ref<GameObject>> boostSinObjs;
-  /// The dark pad a dancer stands on, behind its skill gauge. An empty place has no gauge, and
-  /// the pad left alone there read as a skill bar with nothing in it: it goes with the card.
-  OptionalRef<GameObject> floorObj;
   FIELDS(CharacterControl, charaAnim, charaImage, charaCollider, skillFullObj, playerFullObj,
          enemyFullObj, playerEffectCriticalObj, enemyEffectCriticalObj, badEffectObj,
          paralysisEffectObj, paralysisAnim, bossSkillEffectRootObj, bossSkillEffectPrefab, spot,
          berserkerEffect, sleepEffect, piyoriEffect, panicEffect, poisonEffect, poisonEffectSick,
-         changeEffect, eyeMask, boostObj, boostSinObjs, floorObj)
+         changeEffect, eyeMask, boostObj, boostSinObjs)
 
   Ref<Texture> normalPoseTexture;
   Ref<Texture> groovyPoseTexture;

@@ -46,12 +46,12 @@ void CharacterUI::Update() {
 }
 
 void CharacterUI::WhileFull(float ratio) {
-  // A gauge lowered by an effect is no longer ready, though it is not empty: taps are refused.
+  // Unmarked as soon as it is below full, not only once empty: a gauge an effect has lowered
+  // would otherwise keep showing full and glowing ready while every tap on it is refused.
   if (ratio < 1) {
     CharaUI->SetSkillFull(false);
     GaugeUI->SetSkillFull(false);
     skillFulled = false;
-    return;
   }
   const auto tutorial = BattleTutorialController::instance();
   if (tutorial && tutorial->IsTutorial && isPlayer && CharaUI->IsEnabledSkillAnimation()) {

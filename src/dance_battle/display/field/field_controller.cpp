@@ -265,10 +265,9 @@ Step FieldController::PlaySkillProc(int charaPos, Action<> finishedEvt) {
     if (isPlayer) battleUi->CyalumeSkillIn(charaPos);
   }
   skills->EndPreAnim();
-  // The skill engine stops counting once the battle is over; the presentation must not wait on.
-  co_await While([&] { return skills && skills->canSkill && !skills->gameEndFlg; });
+  co_await While([&] { return skills && skills->canSkill; });
   if (battleUi) co_await battleUi->SkillWordOut(isPlayer);
-  co_await While([&] { return skills && skills->isUseSkill && !skills->gameEndFlg; });
+  co_await While([&] { return skills && skills->isUseSkill; });
   if (chara) {
     done = false;
     chara->PlaySkillOut({this, [&done] { done = true; }});

@@ -91,8 +91,8 @@ class FieldController : public BehaviourBase {
  private:
   template <class Call>
   void ForEach(Call call) const;
-  /// The dancer at a position when its slot holds a card: statuses fall on cards only, never on
-  /// the stand-in of an empty slot.
+  /// The dancer at a position when its slot holds a card. A status aimed at a whole team's
+  /// carriers can name an empty slot; its stand-in would take a card's status look.
   Ref<CharacterControl> CardChara(int charaPos) const;
   /// The record of a position in 0..2.
   CharacterUI& At(int charaPos) { return *Records()[charaPos]; }

@@ -4,7 +4,6 @@
 
 #include "dance_battle/system/battle_system.h"
 #include "engine/anim/clip_event_call.h"
-#include "engine/step/game_frames.h"
 #include "engine/step/time.h"
 
 namespace TAVRO::SceneBattle::UI {
@@ -61,11 +60,7 @@ Step BattleScoreUI::ScoreIn(std::string clip) {
 }
 
 void BattleGaugeUIAnimation::PlayFullAnim() {
-  // The clip's event fills the bar; without the clip the bar would stay short of full.
-  if (!anim) {
-    FullGauge();
-    return;
-  }
+  if (!anim) return;
   SetEnable(anim, true);
   anim->Play(kGaugeFull);
 }
@@ -126,11 +121,9 @@ Step BattleGaugeUI::Move(float target, float speed, bool rising) {
   float steps = 0;
   while (short_of() && nextValueSave == target) {
     isMove = true;
-    // The speeds count game frames of a 60 a second clock, whatever the drawing rate.
-    const float frames =
-        static_cast<float>(GameFrames::ThisFrame()) * (BattleFinished() ? kFinishedSpeedUp : 1);
-    steps += frames;
-    const float now = step * frames;
+    const float times = BattleFinished() ? kFinishedSpeedUp : 1;
+    steps += times;
+    const float now = step * times;
     const float next = gaugeLv1->value() + (rising ? now : -now);
     const bool reaches = now == 0 || steps >= speed || (rising ? next >= end : next <= end);
     gaugeLv1->SetValueWithoutNotify(reaches ? end : next);

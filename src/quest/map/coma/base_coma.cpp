@@ -127,6 +127,10 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText, int partID,
     phone->SetCurrentRenderType(PhoneUIManager::RenderType::TypeUI);
   }
   UI::QuestSoundSystem::PlaySE(SeId::ShowPopup);
+  partUnlockModalUI = dialog->GetComponent<UI::PartUnlockModalUI>();
+  if (partUnlockModalUI)
+    partUnlockModalUI->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
+                                  unlockItem);
   modalCommon = dialog->GetComponent<Modal::ModalCommon>();
   if (modalCommon) {
     modalCommon->IsAutoFinish = false;
@@ -137,11 +141,6 @@ Step BaseComa::CreatePartUnlockModal(std::string requireText, int partID,
                              {this, [this, partID] { StartCoroutine(PartUnlock(partID)); }}, true,
                              true, false);
   }
-  // After the frame's buttons: setting them up enables OK, which a shortage must turn off again.
-  partUnlockModalUI = dialog->GetComponent<UI::PartUnlockModalUI>();
-  if (partUnlockModalUI)
-    partUnlockModalUI->Initialize({this, [this] { StartCoroutine(CloseModal()); }}, requireText,
-                                  std::move(unlockItem));
 }
 
 Step BaseComa::CloseModal() {

@@ -16,14 +16,9 @@ using Common::MessageUtility;
 
 COMPONENT(Adv::Select::Text::Button)
 
-void Button::Init(Data shown, Color colorSelected) {
+void Button::Init(Select::Data shown, Color colorSelected) {
   data = std::move(shown);
-  if (anmInOut) {
-    anmInOut->SetAnimationName("Bar_In", "Bar_Out");
-    // Out of sight until the controller slides it in, as the template rests: in sight, each bar
-    // would show at its place before its own slide began.
-    anmInOut->Out(nullptr, true);
-  }
+  if (anmInOut) anmInOut->SetAnimationName("Bar_In", "Bar_Out");
   const std::string original = data.cmd->Text();
   // The player's name stands in for its token here too: the button would show the token itself.
   const std::string text =

@@ -11,14 +11,15 @@ namespace TAVRO::Adv::Select::Text {
 /// refusal.
 class Button : public UIBase {
  public:
-  void Init(Data data, Color colorSelected);
+  void Init(Select::Data shown, Color colorSelected);
   void SetToggleListener();
   void RemoveToggleListener();
   /// Slides the button in or out; `action` runs when it has.
   void In(Action<> action);
   void Out(Action<> action);
 
-  const Data& GetData() const { return data; }
+  /// The choice shown.
+  const Select::Data& Data() const { return data; }
   Color TextColor() const;
   void SetTextColor(Color color);
 
@@ -27,7 +28,7 @@ class Button : public UIBase {
  private:
   void OnClickToggle(bool on);
 
-  Data data;
+  Select::Data data;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   Ref<Toggle> toggle;
   Ref<engine::Text> textSelect;

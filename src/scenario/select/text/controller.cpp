@@ -98,10 +98,10 @@ Step Controller::Pick(Ref<Button> button) {
   LoadingManager::SetTouchBlock(true);
   const Color color = button->TextColor();
   button->SetTextColor(Color::White());
-  const bool taken = co_await manager->OnSelect(button->GetData());
+  const bool taken = co_await manager->OnSelect(button->Data());
   if (!button) co_return;
   if (taken) {
-    selectedData = button->GetData();
+    selectedData = button->Data();
     for (const Ref<Button>& each : buttons) {
       if (each) each->RemoveToggleListener();
     }
