@@ -14,12 +14,6 @@ constexpr char kListClose[] = "Dock_Close_02";
 
 }  // namespace
 
-void AppIconDockUI::Start() {
-  dockArea->gameObject()->tag =
-      std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
-  dockGridAppList->gameObject()->SetActive(toggleOpenAppList->isOn());
-}
-
 void AppIconDockUI::Initilaize(const Ref<AppMenuManager>& appMenuManager,
                                Data::HomeAppLayoutManager& layoutMng,
                                const Data::Rows<Data::EventIconData>& revivalEvents) {
@@ -27,6 +21,8 @@ void AppIconDockUI::Initilaize(const Ref<AppMenuManager>& appMenuManager,
   dockGridAppList->SetPosType(AppCreatePosType::Dock);
   dockGridApp->Init(appMenuManager, layoutMng.LayoutDockAppList());
   dockGridAppList->Init(appMenuManager, layoutMng.LayoutAppList(), revivalEvents);
+  dockArea->gameObject()->tag =
+      std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
   // Once for every build: the home screen's set-up, which runs before, left the toggle its own
   // listener alone.
   RemoveToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});

@@ -30,7 +30,6 @@ class AppIconDockUI : public UIBase {
   Ref<AppGridUI> GridList() const { return dockGridAppList; }
 
  protected:
-  void Start() override;
   void OnDisable() override;
 
  private:

@@ -9,7 +9,6 @@ namespace TAVRO::Option::Modal {
 void OptionModal::Awake() {
   ModalBase::Awake();
   if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
-  if (buttonClose) buttonClose->seId = Util::Sound::SeId::Cancel;
   closeAction = {this, &OptionModal::OnClose};
 }
 

@@ -212,7 +212,8 @@ void QuestUI::SetNowModeCanGetResultNum() {
 
 void QuestUI::SetNowHaveKeyItemNum() {
   const Ref<QuestUI> ui = Instance();
-  if (!ui || !ui->mapInfoUI) return;
+  if (!ui) return;
+  // The screen always has its info box.
   const Ref<MapInfoUI> box = ui->mapInfoUI.get();
   const auto mode =
       MasterQuestDataManager::GetMode(ComaDataManager::QuestCode(), ComaDataManager::ChapterNum(),
@@ -225,10 +226,13 @@ void QuestUI::SetNowHaveKeyItemNum() {
   const auto item = Data::ItemDataManager::Get(keyId);
   const auto master = item ? item->MasterData() : nullptr;
   if (master) {
-    OrbisUtil::GeneralImageManager::Load(master->ItemIconPath(), {box, [box](Ref<Texture> picture) {
-                                                                    if (picture && box)
-                                                                      box->KeyItemImage(picture);
-                                                                  }});
+    using Images = OrbisUtil::GeneralImageManager;
+    Images::Load(master->ItemIconPath(),
+                 {box,
+                  [box](Ref<Texture> picture) {
+                    if (picture && box) box->KeyItemImage(picture);
+                  }},
+                 Images::LoadType::LoadOrDownload, "", true);
   }
   box->KeyItemNum(Data::ItemDataManager::TotalCountByItemId(keyId));
   box->KeyItem(true);
