@@ -112,6 +112,15 @@ TEST_F(IconChangeTest, TheGridOfTheSceneSetsWhereTheIconsStandAndHowFarTheListSc
   const Ref<Transform> content =
       GameObject::Find("Icons")->transform()->Find("Scroll/Viewport/Content");
   const Ref<GridLayoutGroup> grid = content->GetComponent<GridLayoutGroup>();
+  int owned = 0;
+  for (const auto& row : TAVRO::Network::ResponseCache::Get<Api::UserGetIconList>()->icon->list) {
+    if (row && row->is_get != 0) ++owned;
+  }
+  ASSERT_GT(owned, 5);
+  // The scene's grid lets the last row scroll wholly into view.
+  const int rows = (owned + 4) / 5;
+  EXPECT_GE(content->rect().height,
+            grid->padding.top + 200.0f * rows + grid->spacing.y * static_cast<float>(rows - 1));
   grid->spacing = {60, 40};
   grid->padding.top = 10;
   // Listed again, as each time the list shows.
@@ -127,6 +136,9 @@ TEST_F(IconChangeTest, TheGridOfTheSceneSetsWhereTheIconsStandAndHowFarTheListSc
   EXPECT_FLOAT_EQ(at(1).x - at(0).x, 200 + 60);
   EXPECT_FLOAT_EQ(at(5).y - at(0).y, -(200 + 40));
   EXPECT_FLOAT_EQ(at(0).y, -(100 + 10));
+  // A pitch for each row below the first, then the top, twice the bottom padding and a spacing.
+  EXPECT_FLOAT_EQ(content->rect().height, (200 + 40) * static_cast<float>((owned - 1) / 5) + 10 +
+                                              2 * grid->padding.bottom + 40);
 }
 
 TEST_F(IconChangeTest, SetSendsNothingWithoutAChangeAndBothForAFrameAlone) {

@@ -13,6 +13,7 @@ class ModalCredit : public OptionModal {
  protected:
   void Awake() override;
   std::string_view CloseKey() const override { return "OPTION_CREDIT_CLOSE"; }
+  bool ClosesWhileOpening() const override { return true; }
 
  private:
   OptionalRef<ScrollRect> scrollRect;

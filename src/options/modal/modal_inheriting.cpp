@@ -46,13 +46,12 @@ Step ModalInheriting::Open(std::string pass) {
     code = login->takeover->GetCodeByType(Network::TakeoverType::TakeoverCode);
   SetText(textInheritCode, code);
   SetText(textPassword, std::move(pass));
-  if (buttonClose) buttonClose->Init(LocalizeManager::Get("OPTION_INHERIT_REGIST_CLOSE"), {});
-  const Ref<ModalInheriting> self = this;
+  // Shown first: a dialog never shown before wakes only then, and makes its close step as it does.
   gameObject()->SetActive(true);
-  co_await ModalBase::Open();
-  if (!self) co_return;
-  if (buttonClose) buttonClose->SetButtonListener(closeAction);
+  if (buttonClose)
+    buttonClose->Init(LocalizeManager::Get("OPTION_INHERIT_REGIST_CLOSE"), closeAction);
   if (buttonBg) buttonBg->SetButtonListener(closeAction);
+  co_await ModalBase::Open();
 }
 
 void ModalInheriting::StartClose() {

@@ -62,6 +62,8 @@ Step ModalInputBase::Open() {
   bClosing = false;
   SetInputEnabled(true);
   if (input && Data::UserManager::GetCurrentUser()) input->SetText(CurrentText());
+  // A field given the text it holds already hears no change, and its counter would keep the
+  // layout's text at a first opening over an empty introduction.
   OnTextChanged();
   gameObject()->SetActive(true);
   co_await ModalBase::Open();

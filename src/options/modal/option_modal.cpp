@@ -9,7 +9,6 @@ namespace TAVRO::Option::Modal {
 void OptionModal::Awake() {
   ModalBase::Awake();
   if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
-  if (buttonClose) buttonClose->seId = Util::Sound::SeId::Cancel;
   closeAction = {this, &OptionModal::OnClose};
 }
 
@@ -22,9 +21,14 @@ Step OptionModal::Open() {
   bClosing = false;
   if (buttonClose) buttonClose->Init(Localize::LocalizeManager::Get(CloseKey()), {});
   gameObject()->SetActive(true);
+  if (ClosesWhileOpening()) BindClose();
   co_await ModalBase::Open();
   if (!self) co_return;
   BindButtons();
+  if (!ClosesWhileOpening()) BindClose();
+}
+
+void OptionModal::BindClose() {
   if (buttonClose) buttonClose->SetButtonListener(closeAction);
   if (buttonBg) buttonBg->SetButtonListener(closeAction);
 }

@@ -22,6 +22,8 @@ class OptionModal : public TAVRO::Modal::ModalBase {
   virtual std::string_view CloseKey() const = 0;
   /// Gives the dialog's own buttons their actions once it has come in.
   virtual void BindButtons() {}
+  /// Whether the close button and the background close the dialog while it comes in, too.
+  virtual bool ClosesWhileOpening() const { return false; }
   /// Closes the dialog once, whichever way out is taken first.
   void OnClose();
 
@@ -30,6 +32,8 @@ class OptionModal : public TAVRO::Modal::ModalBase {
   FIELDS(OptionModal, textTitle, buttonClose)
 
  private:
+  void BindClose();
+
   Action<> closeAction;
   bool bClosing = false;
 };

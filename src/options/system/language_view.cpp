@@ -84,8 +84,9 @@ void LanguageView::ResetToggle(LanguageId prevLangId) {
   const Ref<SystemToggle> toggle = ToggleOf(prevLangId);
   if (!toggle) return;
   if (!bSameSelectEnable) toggle->SetIsInteractable(false);
-  // Without its change handling, which would ask about the old language again; the one chosen
-  // meanwhile goes off and can be chosen again.
+  // Without its change handling, which would ask about the old language again. The group turns
+  // the one chosen meanwhile off without its handler too, which would leave it lit and deaf to
+  // taps, so that the language just declined could never be chosen again: it goes off by hand.
   toggle->SetOn(true);
   for (const Ref<SystemToggle> other :
        {toggleEn.get(), toggleJp.get(), toggleCt.get(), toggleKr.get()}) {

@@ -147,12 +147,12 @@ void ChangeListBase::AddItems() {
     placed.Add(std::move(item));
   }
   if (scrollRect && gridLayoutGroup && scrollRect->content) {
-    // Every row can be scrolled into view, the last one included: each row counts its whole
-    // height, where one less row and a second bottom padding would cut the last one short.
-    const int rows = (placed.size() + kColumns - 1) / kColumns;
+    // Every row but the first counts a pitch; the first is left to the padding below, so a grid
+    // shows its last row whole only while twice its bottom padding and a spacing make a cell.
+    const int rowsBelowFirst = (static_cast<int>(placed.size()) - 1) / kColumns;
     const Padding& padding = gridLayoutGroup->padding;
-    scrollRect->content->SetHeight(pitch.y * static_cast<float>(rows) - gridLayoutGroup->spacing.y +
-                                   padding.top + padding.bottom);
+    scrollRect->content->SetHeight(pitch.y * static_cast<float>(rowsBelowFirst) + padding.top +
+                                   2 * padding.bottom + gridLayoutGroup->spacing.y);
     scrollRect->SetVerticalNormalizedPosition(1);
   }
   if (lazyScrollController) {

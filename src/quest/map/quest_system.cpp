@@ -222,7 +222,7 @@ void QuestSystem::SetActiveCanvasGroup(bool active, bool isChangeCanvasPhone,
   if (!IsExistInstance()) return;
   const Ref<QuestSystem> self = Instance();
   for (const auto& group : {self->canvasGroup_2D, self->canvasGroup_3D, self->canvasGroup_Header})
-    if (group) group->gameObject()->SetActive(active);
+    group->gameObject()->SetActive(active);
   const bool homeLoaded = SceneManager::IsLoaded(SceneId::SceneHomeNew);
   if (self->canvasGroup_Phone && isChangeCanvasPhone && (!isCheckLoadedHome || !homeLoaded))
     self->canvasGroup_Phone->gameObject()->SetActive(active);
@@ -232,8 +232,9 @@ void QuestSystem::SetActiveCanvasGroup(bool active, bool isChangeCanvasPhone,
 void QuestSystem::SetAlphaCanvasGroup(bool active) {
   if (!IsExistInstance()) return;
   const Ref<QuestSystem> self = Instance();
-  for (const auto& group : {self->canvasGroup_2D, self->canvasGroup_3D, self->canvasGroup_Header,
-                            self->canvasGroup_Phone}) {
+  const Ref<CanvasGroup> groups[] = {self->canvasGroup_2D, self->canvasGroup_3D,
+                                     self->canvasGroup_Header, self->canvasGroup_Phone};
+  for (const Ref<CanvasGroup>& group : groups) {
     if (!group) continue;
     group->alpha = active ? 1 : 0;
     group->interactable = active;

@@ -114,9 +114,9 @@ class QuestSystem : public BehaviourSingleton<QuestSystem> {
   static float NormalizedPositionFor(const Ref<ScrollRect>& scroll, float focusWorldX);
   static Step FinishMapChange();
 
-  OptionalRef<CanvasGroup> canvasGroup_2D;
-  OptionalRef<CanvasGroup> canvasGroup_3D;
-  OptionalRef<CanvasGroup> canvasGroup_Header;
+  Ref<CanvasGroup> canvasGroup_2D;
+  Ref<CanvasGroup> canvasGroup_3D;
+  Ref<CanvasGroup> canvasGroup_Header;
   OptionalRef<CanvasGroup> canvasGroup_Phone;
   OptionalRef<Camera> camera2D;
   OptionalRef<Camera> camera3D;

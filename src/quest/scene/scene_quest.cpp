@@ -78,8 +78,9 @@ void SceneQuest::OnDestroy() {
   option.InitFromEventTopInfo();
   UI::MapInfo::SaveLastPlayMapInfo();
   option.InitNotOpenPartIDs();
-  // Made on first use as objects that survive scene loads: taken down here, or they would outlive
-  // the scene.
+  // One of a kind each, these move to the objects that survive scene loads, whether placed in this
+  // scene (the controller, the map builder, the chapter list's owner) or made on first use (the
+  // rest): taken down here, or they would outlive the scene.
   Coma::ComaDataManager::DestroySingleton();
   Coma::ComaIconImageLoader::DestroySingleton();
   UI::NextOpenRequireModalSetting::DestroySingleton();

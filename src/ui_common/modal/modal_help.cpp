@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "content/localize/localize_manager.h"
-#include "content/sound/se_id.h"
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/service/server_setting_manager.h"
@@ -48,7 +47,6 @@ void ModalHelp::Awake() {
   if (canvas) OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
   SetText(textTitle, LocalizeManager::Get("OPTION_HELP_TITLE"));
   if (buttonTemplate) buttonTemplate->gameObject()->SetActive(false);
-  if (buttonClose) buttonClose->seId = Util::Sound::SeId::Cancel;
   closeAction = {this, &ModalHelp::OnClose};
 }
 

@@ -40,10 +40,8 @@ void ModalNoctaPoint::Awake() {
   SetText(textTotalTitleCoin, LocalizeManager::Get("OPTION_NOCTAPOINTMODAL_COIN_TOTAL"));
   SetText(textChargeTitleCoin, LocalizeManager::Get("OPTION_NOCTAPOINTMODAL_COIN_CHARGE"));
   SetText(textFreeTitleCoin, LocalizeManager::Get("OPTION_NOCTAPOINTMODAL_COIN_FREE"));
-  if (buttonClose) {
-    buttonClose->seId = Util::Sound::SeId::Cancel;
+  if (buttonClose)
     buttonClose->Init(LocalizeManager::Get("OPTION_NOCTAPOINTMODAL_CLOSE"), closeAction);
-  }
   if (buttonBg) buttonBg->SetButtonListener(closeAction);
 
   const auto gems = Data::ItemDataManager::GetsByItemType(ToInt(ItemType::NoctaCard));
