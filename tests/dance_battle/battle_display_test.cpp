@@ -350,13 +350,16 @@ TEST_F(BattleDisplayTest, AGaugeLoweredBelowFullIsNoLongerReadyAndRefusesTheTap)
   EXPECT_FALSE(skills->isUseSkill);
 }
 
-TEST_F(BattleDisplayTest, ADancerWithoutAnAnimatorFinishesItsStepsAtOnce) {
+// Without an animator a step has nothing to play: it ends at once and takes no completion.
+TEST_F(BattleDisplayTest, ADancerWithoutAnAnimatorEndsItsStepsAtOnce) {
   const Ref<GameObject> object = GameObject::CreateIn(Scenes::Persistent(), "Bare");
   const auto driverOf = object->AddComponent<CharacterAnimation2>();
   bool finished = false;
   driverOf->PlaySkillIn({driverOf, [&finished] { finished = true; }});
   driver.Frames(1);
-  EXPECT_TRUE(finished) << "the skill presentation waiting on it must not hang";
+  EXPECT_FALSE(driverOf->IsAnimation);
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(driverOf->AnimationFinishEvt) << "left for the next step";
   Destroy(object);
 }
 

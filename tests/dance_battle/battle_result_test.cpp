@@ -114,12 +114,32 @@ TEST_F(BattleResultTest, TheBackKeySkipsThePresentationAndThenActsAsOk) {
   WaitForMap();
 }
 
+// A press while the screen slides in has nothing to skip yet: the skip stays on the back key for
+// the presentation, and OK never ends the screen before it shows.
+TEST_F(BattleResultTest, ABackPressDuringTheSlideInLeavesTheSkipForThePresentation) {
+  WinWithThreeStars();
+  driver.timeLimit = 120;
+  driver.WaitUntil([this] { return driver.IsVisible("ResultScreen"); }, "the slide-in");
+  driver.Back();
+  driver.WaitUntil([this] { return driver.IsVisible("Stars/Star1"); }, "the first star");
+  EXPECT_FALSE(TAVRO::SceneBattle::Result::ResultSystem::IsFinished());
+  driver.Back();
+  driver.timeLimit = 0.3f;
+  driver.WaitFor("OkGroup/Ok");
+  EXPECT_TRUE(driver.IsVisible("Stars/Star3")) << "the second press skipped";
+  driver.timeLimit = 120;
+  driver.Back();
+  WaitForMap();
+}
+
 TEST_F(BattleResultTest, AFailedReportStillLeavesByOkAsTheBattleEnded) {
   for (const bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "lost");
     server.Fail("quest/endBattle", Fault::Status(TAVRO::Network::AppStatus::Ignore));
     won ? WinWithThreeStars() : Lose();
     driver.timeLimit = 120;
+    driver.WaitFor("OkGroup/Ok");
+    EXPECT_FALSE(driver.IsVisible("Rewards/Rows/RowTemplate")) << "no template row in sight";
     driver.Tap("OkGroup/Ok");
     if (!won) {
       driver.WaitFor(ByText("Defeated"));

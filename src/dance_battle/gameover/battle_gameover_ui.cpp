@@ -50,12 +50,19 @@ void BattleGameoverUI::Awake() {
 
 void BattleGameoverUI::OnEnable() {
   UIBase::OnEnable();
-  BackButtonManager::SetBackAction({this, &BattleGameoverUI::Giveup});
+  BackButtonManager::SetBackAction({this, &BattleGameoverUI::BackGiveup});
 }
 
 void BattleGameoverUI::OnDisable() {
   UIBase::OnDisable();
-  BackButtonManager::DelBackAction({this, &BattleGameoverUI::Giveup});
+  BackButtonManager::DelBackAction({this, &BattleGameoverUI::BackGiveup});
+}
+
+void BattleGameoverUI::BackGiveup() {
+  // A press takes its action off the stack: the give-up stays the back key's until the screen
+  // hides.
+  BackButtonManager::SetBackAction({this, &BattleGameoverUI::BackGiveup});
+  Giveup();
 }
 
 void BattleGameoverUI::OnDestroy() {

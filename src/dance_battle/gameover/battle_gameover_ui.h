@@ -54,6 +54,7 @@ class BattleGameoverUI : public UIBase {
  private:
   void ToApp(SceneId app);
   void SlideOut();
+  void BackGiveup();
 
   Ref<OrbisUtil::Animation::AnimationInOut> animInOut;
   Ref<Text> titleText;

@@ -184,8 +184,9 @@ void ResultPlayerUI::OnRankFilled() {
 }
 
 Step ResultPlayerUI::PlayRpGaugeProcess() {
-  if (IsExpEnd) co_return;
-  if (!oldInfo || oldInfo->level >= MaxPlayerLv()) {
+  // Without a rank table the part kept no rows: there is no rank to show.
+  if (!oldInfo) co_return;
+  if (oldInfo->level >= MaxPlayerLv()) {
     ShowTopRank();
     co_return;
   }
@@ -205,7 +206,8 @@ void ResultPlayerUI::LevelUpText() { SetPlayerRank(shownRank); }
 void ResultPlayerUI::Skip() { StartCoroutine(SkipProc()); }
 
 Step ResultPlayerUI::SkipProc() {
-  if (!oldInfo || oldInfo->level >= MaxPlayerLv()) {
+  if (!oldInfo) co_return;
+  if (oldInfo->level >= MaxPlayerLv()) {
     ShowTopRank();
     co_return;
   }
@@ -216,7 +218,10 @@ Step ResultPlayerUI::SkipProc() {
   SetPlayerRank(shownRank);
   const bool rose = currentInfo->level > oldInfo->level;
   const auto row = RankRow(rose ? currentInfo->level : oldInfo->level);
-  if (row) rpGauge->SetGaugeValue(0, static_cast<float>(std::max(row->need_exp, 0)), 0);
+  if (row) {
+    rpGauge->MinValue(0);
+    rpGauge->MaxValue(static_cast<float>(std::max(row->need_exp, 0)));
+  }
   if (rose) PlayEnd(anim, {});
   co_await NextFrame();
   int inRank = 0;
@@ -262,7 +267,6 @@ void ResultCardBarUI::OnLevelFilled() {
 }
 
 void ResultCardBarUI::PlayExpGaugeProgress() {
-  if (IsExpEnd) return;
   if (prevCardStatus.Level == prevCardStatus.MaxLevel) {
     ShowCap();
     return;
@@ -300,14 +304,10 @@ Step ResultCardBarUI::SkipProc() {
   shownLevel = nextCardStatus.Level;
   SetCardLevel(shownLevel);
   const bool rose = nextCardStatus.Level > prevCardStatus.Level;
-  if (rose) {
-    PlayEnd(anim, LvUpAnimationName);
-    expGauge->SetGaugeValue(0, static_cast<float>(nextCardStatus.Exp + nextCardStatus.NextNeedExp),
-                            0);
-  } else {
-    expGauge->SetGaugeValue(0, static_cast<float>(prevCardStatus.Exp + prevCardStatus.NextNeedExp),
-                            0);
-  }
+  if (rose) PlayEnd(anim, LvUpAnimationName);
+  const Result::CardStatusData& range = rose ? nextCardStatus : prevCardStatus;
+  expGauge->MinValue(0);
+  expGauge->MaxValue(static_cast<float>(range.Exp + range.NextNeedExp));
   co_await NextFrame();
   expGauge->Value(static_cast<float>(nextCardStatus.Exp));
 }
@@ -330,7 +330,6 @@ template <class Card>
 void ResultCardUI::AddRows(const Data::Rows<Card>& prevTeamCharacters,
                            const Data::Rows<Card>& nextTeamCharacters,
                            const std::vector<Result::CardStatusData>& prevStatus, int exp) {
-  SetActive(cloneObj->gameObject(), false);
   if (prevTeamCharacters.empty() || nextTeamCharacters.empty()) return;
   for (const auto& card : nextTeamCharacters) {
     if (!card) continue;

@@ -1,5 +1,6 @@
 #include "dance_battle/result/result_system.h"
 
+#include "core/input/back_button_manager.h"
 #include "dance_battle/result/result_ui.h"
 #include "dance_battle/system/battle_system.h"
 #include "engine/input/input.h"
@@ -141,8 +142,12 @@ void ResultSystem::ResultSkip() {
   ResultSystem& self = *Instance();
   // Only a running presentation is skipped: a skip during the slide-in would let the
   // presentation play again over the end state, and a second skip (a touch, then the back key)
-  // would celebrate the new record twice.
-  if (!self.coResultProc && !self.coResultTapWait) return;
+  // would celebrate the new record twice. A back press that finds nothing to skip puts the skip
+  // back, so that OK stays under it until OK shows.
+  if (!self.coResultProc && !self.coResultTapWait) {
+    BackButtonManager::SetBackAction(&ResultSkip);
+    return;
+  }
   const Coroutine presentation = self.coResultProc;
   self.coResultProc = nullptr;
   self.coResultTapWait.Stop();

@@ -139,7 +139,6 @@ void ResultRewardUI::Start() {
 
 void ResultRewardUI::Init(const Rewards& rewards, float huntBoostRate, bool isDropBoost,
                           bool isCoinBoost) {
-  SetActive(cloneObj->gameObject(), false);
   if (rewards.empty()) return;
   std::vector<RewardData> items;
   std::vector<RewardData> hunts;
@@ -309,8 +308,6 @@ void ResultUI::SetOKObj(bool active) {
 }
 
 void ResultUI::OnClick_OK() {
-  // OK counts only once it is shown: before, the skip sits above it on the back key.
-  if (!okObj->activeInHierarchy()) return;
   SePlayer::PlaySE(SeId::DecideBig);
   if (onClick_OK) onClick_OK();
 }

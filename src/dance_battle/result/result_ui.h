@@ -38,7 +38,9 @@ class ResultNewRecordUIAnimation : public BehaviourBase {
  public:
   bool IsPlaying() const { return anim && anim->isPlaying(); }
   Action<> StartUpdateEvent;
-  void StartTotalCountUpdate() { StartUpdateEvent(); }
+  void StartTotalCountUpdate() {
+    if (StartUpdateEvent) StartUpdateEvent();
+  }
   void EndTotalCountUpdate() {}
 
  protected:

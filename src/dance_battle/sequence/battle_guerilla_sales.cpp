@@ -14,6 +14,8 @@ void BattleGuerillaSales::HandOver(const Shared<Network::Response::GuerillaSale>
   SceneOption::GuerillaSales forMap;
   SceneOption::GuerillaSales forBattle;
   for (const auto& sale : Data::GuerillaSaleDataManager::All()) {
+    // The lists hold each offer's data: an offer without it would stand in the map's list as
+    // nothing, which its offer dialog would read.
     if (!sale || !sale->Data || !sale->MasterData()) continue;
     const int type = sale->SaleType();
     if (type == ToInt(SaleType::GuerillaAp)) {

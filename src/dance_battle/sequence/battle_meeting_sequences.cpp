@@ -30,9 +30,10 @@ void HideBattle() {
   ui->SetActiveEnemyCharacters(false);
 }
 
+void ShowOverlay() { LoadingManager::SetSimpleLoading(true, false, true, false); }
+
+/// Starts the visit over the battle and takes the overlay away once it has loaded.
 Step OpenVisit(Ref<SceneBattle> scene) {
-  HandOverCurtain();
-  LoadingManager::SetSimpleLoading(true, false, true, false);
   scene->ToTouchScene();
   co_await While([] { return SceneManager::IsLoading(); });
   LoadingManager::SetSimpleLoading(false, false, true, false);
@@ -41,6 +42,8 @@ Step OpenVisit(Ref<SceneBattle> scene) {
 }  // namespace
 
 Step BattleMeetingSequence::UpdateEnter() {
+  HandOverCurtain();
+  ShowOverlay();
   co_await OpenVisit(mainScene);
   HideBattle();
 }
@@ -56,19 +59,20 @@ Step BattleMeetingSequence::AfterVisit(Ref<SceneBattle> scene) {
 Step BattleResumeMeetingSequence::UpdateEnter() {
   HideBattle();
   BattleSettingSequence::SettingStageInfo();
-  LoadingManager::SetSimpleLoading(true, false, true, false);
+  ShowOverlay();
   const StageData& stage = BattleSystem::stageData();
   const auto& row = stage.stage();
-  if (row && !row->sins_list->list.empty()) {
+  if (row && row->sins_list) {
     const bool boss = stage.isBoss();
-    const auto& last = row->sins_list->list.back();
+    const auto& sins = row->sins_list->list;
     // A boss stage ends on its last attribute.
-    const int sin = boss && last ? last->sin : stage.mainSins;
+    const int sin = boss && !sins.empty() && sins.back() ? sins.back()->sin : stage.mainSins;
     co_await Loader::BattleLoader::LoadStage({sin}, boss);
     BattleSystem::SetStageModel(sin);
     BattleSystem::SetStageCurtain(sin, boss ? 1 : 0);
     BattleSystem::SetStageTitle(sin);
   }
+  HandOverCurtain();
   co_await OpenVisit(mainScene);
 }
 

@@ -154,7 +154,7 @@ Step BattleResultSequence::UpdateEnter() {
       co_await Quest::QuestSystem::EndPart_Battle();
   }
   LoadingManager::SetSimpleLoading(false, false, true, false);
-  if (reported)
+  if (reported && request->response_data)
     Result::ResultSystem::Init(request->response_data, prevUserData, prevTeamData,
                                std::move(prevCharaStatus), std::move(prevMemoryStatus));
 }

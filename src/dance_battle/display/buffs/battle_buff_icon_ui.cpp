@@ -68,6 +68,8 @@ void BattleBuffIconUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
 Step BattleBuffIconUI::Reserved() {
   buffImage->color = kReservedTint;
   SetActive(reservationMark, true);
+  // Reserved for this very turn, it shows grey for one frame.
+  co_await NextFrame();
   co_await While([this] { return Turn() < buffIconData->startTurn; });
   buffImage->color = kWhite;
   SetActive(reservationMark, false);

@@ -53,8 +53,7 @@ void CharacterAnimation2::SetupAnimator(bool side) {
   if (!animator) return;
   isPlayer = side;
   IsEnableSkillAnimation = true;
-  const std::string& controller = isPlayer ? playerAnimCtrl : enemyAnimCtrl;
-  if (!controller.empty()) animator->SetController(AnimatorController::Find(controller));
+  animator->SetController(AnimatorController::Find(isPlayer ? playerAnimCtrl : enemyAnimCtrl));
 }
 
 void CharacterAnimation2::Noanimator(bool isNoAnim) {
@@ -62,16 +61,12 @@ void CharacterAnimation2::Noanimator(bool isNoAnim) {
 }
 
 Step CharacterAnimation2::PlayAnimation(State state, float duration) {
+  if (!animator) co_return;
+  IsAnimation = true;
+  animator->CrossFadeInFixedTime(StateName(state), duration, 0);
   // Each completion belongs to the one step that took it.
   const Action<> finished = std::move(AnimationFinishEvt);
   AnimationFinishEvt = nullptr;
-  // Without an animator there is nothing to wait for; those who wait must not wait for ever.
-  if (!animator) {
-    Call(finished);
-    co_return;
-  }
-  IsAnimation = true;
-  animator->CrossFadeInFixedTime(StateName(state), duration, 0);
   co_await NextFrame();
   if (!isDupliStart) isNormalDanceStart = isCriticalDanceStart = 0;
   co_await WaitForAnimation(animator, 0);
