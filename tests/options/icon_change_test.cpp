@@ -318,6 +318,12 @@ TEST_F(AllIconsTest, TheIconsStillToBeHadFollowThoseOwnedAndOnlyAStoredChoiceIsW
   WaitForNetwork();
   EXPECT_EQ(SentIcon(), picked);
   EXPECT_EQ(User().set_icon_collection_id, picked);
+  // A closing takes the close button's binding with it; the next opening binds it again.
+  driver.Tap("AllIcons");
+  driver.WaitFor("ModalIconChange/Card/Ok");
+  driver.Seconds(1);
+  driver.Tap("ModalIconChange/Card/Close");
+  driver.WaitUntilGone("ModalIconChange");
   // Set has nothing left to send for the icon.
   server.ForgetReceived();
   driver.Tap("Set");

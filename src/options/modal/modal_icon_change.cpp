@@ -72,6 +72,7 @@ Step ModalIconChange::_OnOk() {
 
 Step ModalIconChange::Close() {
   if (list) list->SelectSeen();
+  if (buttonClose) buttonClose->SetButtonListener({});
   if (buttonOk) buttonOk->SetButtonListener({});
   co_await OptionModal::Close();
 }
