@@ -62,12 +62,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
           ? Instantiate(newBattlePrepareModalTemplate, battlePrepareModalParent)
           : nullptr;
   battlePrepareModalUI = made ? made->GetComponent<BattlePrepareModalUI>() : nullptr;
-  if (!battlePrepareModalUI) {
-    // Input left off would leave the map dead to every tap, with no dialog to give it back.
-    if (made) Destroy(made);
-    EventSystemInstance::SetEnabled(true);
-    co_return;
-  }
+  if (!battlePrepareModalUI) co_return;
   QuestUI::SetActiveLauncher(true);
   QuestUI::SetAlphaAdModalButtonUI(false);
   const Ref<BattlePrepareModalUI> dialog = battlePrepareModalUI;
@@ -147,9 +142,6 @@ void BattlePrepareModalSetting::OnFinishClose() {
     QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
     Destroy(battlePrepareModalUI->gameObject());
     battlePrepareModalUI = nullptr;
-    // The map's own advert, hidden while the dialog was open, may be offered again: left hidden,
-    // it would not come back until the map was built anew.
-    QuestUI::SetActiveAllAdModalButtonUI(false);
   }
   QuestUI::SetActiveLauncher(true);
 }

@@ -40,8 +40,7 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
   /// The host that carries the dialog's templates, made on first use when the scene has none.
   static constexpr const char* kHostPath = "BattlePrepare/BattlePrepareModalSetting";
 
-  /// Creates and opens the dialog for the part; ends once the dialog is ready for the player (or
-  /// could not be made, with input on again).
+  /// Creates and opens the dialog for the part; ends once the dialog is ready for the player.
   static Step CreateBattlePrepareModal(int partID);
   /// On page 1 closes the dialog; on page 2 goes back to page 1.
   static void CloseBattlePrepareModal();

@@ -70,6 +70,8 @@ Step SceneAdv::Run() {
   if (setting) {
     played = setting;
     static_cast<AdvStage&>(*setting) = *this;
+    setting->cameraBg = camBg;
+    setting->cameraChara = camChara;
     co_await Manager::Play(setting);
   }
   TAVRO::Data::ScenarioSaveDataManager::Clear();

@@ -32,9 +32,12 @@ class SceneAdv : public OrbisUtil::Scene::SceneBase, private AdvStage {
   Step Run();
 
   Weak<PlaySetting> played;
+  /// The scene's cameras, handed to the setting as its `cameraBg` and `cameraChara`.
+  Ref<Camera> camBg;
+  Ref<Camera> camChara;
   FIELDS(SceneAdv, widItemPrefab, widBgPrefab, snsRoomPrefab, charaAuraPrefabs, bgSwitchPrefab,
          bgManager, transCharaRoot, transDirectionRoot, transUIRoot, menuManager, messageBox,
-         charaManager, screenFilter, cameraBg, cameraChara, titleView, movie, moveStill, imageStill)
+         charaManager, screenFilter, camBg, camChara, titleView, movie, moveStill, imageStill)
 };
 
 }  // namespace TAVRO::Adv

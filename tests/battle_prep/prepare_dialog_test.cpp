@@ -1,11 +1,14 @@
 // The preparation dialog's own ways about: pages, teams and the back key.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "cards/modal/contacts_level_up_modal.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/text/text_button.h"
 #include "data/cards/card_data_manager.h"
 #include "devserver/player/quest_progress.h"
+#include "net/master/battle_stage_data_manager.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
 
@@ -129,11 +132,45 @@ TEST_F(StageViewTest, TwoStarsOfThreeLightTwoAndTheButtonsCarryTheirLabels) {
     EXPECT_EQ(driver.IsVisible("Missions/" + star + "/Off"), !lit) << star;
   }
   Shot("prepare_quick_clear");
-  EXPECT_FALSE(driver.IsVisible("RankSScore")) << "no made-up score for a rank S";
+  // The rank-S score is a guess in nine digits, its significant ones coloured.
+  const std::string score = Find<Text>("RankSScore")->text;
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(score, parts, std::regex("(0*)<color=#FF21ED>([0-9]+)</color>")))
+      << score;
+  EXPECT_EQ(parts[1].length() + parts[2].length(), 9u) << score;
+  EXPECT_THAT(std::stoi(parts[2]), testing::AllOf(testing::Ge(50000), testing::Lt(200000)));
   EXPECT_EQ(LabelOf("QuickOnce"), "Clear");
   EXPECT_EQ(LabelOf("QuickThree"), "Clear");
   EXPECT_EQ(LabelOf("Skip"), "Skip");
   EXPECT_EQ(LabelOf("SkipVip"), "Skip");
+}
+
+}  // namespace
+
+namespace {
+
+class MusicInfoTest : public BattlePrepTest {};
+
+// The music's panel opens its dialog: the stage's title over the dialog's own words. Once it has
+// gone, the preparation takes taps again.
+TEST_F(MusicInfoTest, TheMusicPanelShowsTheTitleAndTheDialogsWordsThenGivesTapsBack) {
+  Open(kStoryBattle);
+  driver.Tap("Boss/Music");
+  driver.WaitFor("MusicInfoModal/Close");
+  driver.Seconds(0.5f);
+  namespace Net = TAVRO::Network;
+  const auto stage = TAVRO::Data::BattleStageDataManager::Get(kStoryBattle);
+  const auto score = Net::ResponseCache::GetMasterMusicScore(stage->music_score_id);
+  const Ref<Transform> card = GameObject::Find("MusicInfoModal")->transform()->Find("Card");
+  EXPECT_EQ(card->Find("Title")->GetComponent<Text>()->text,
+            Net::ResponseCache::GetMasterMusic(score->music_id)->title);
+  EXPECT_EQ(card->Find("Info")->GetComponent<Text>()->text,
+            TAVRO::Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));
+  Shot("music_info");
+  driver.Tap("MusicInfoModal/Close");
+  driver.WaitUntilGone("MusicInfoModal");
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsTappable("Boss/Music")) << "the blocker stayed up";
 }
 
 }  // namespace

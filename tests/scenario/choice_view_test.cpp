@@ -1,7 +1,4 @@
 #include "chat_phone/phone/phone_call_view_controller.h"
-#include "data/service/user_manager.h"
-#include "net/api/user.h"
-#include "net/response_cache.h"
 #include "scenario/menu/menu_manager.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/select_manager.h"
@@ -18,7 +15,7 @@ struct Answer : TAVRO::Adv::Commands::ISelect {
   int id = 0;
   int CommandId() const override { return id; }
   std::string Label() const override { return fmt::format("a{}", id); }
-  std::string Text() const override { return fmt::format("答え{0}@Answer {0}, オナマエ", id); }
+  std::string Text() const override { return fmt::format("答え{0}@Answer {0}", id); }
   std::string GeneralImageId() const override { return ""; }
   std::string CheckPoint() const override { return ""; }
 };
@@ -66,13 +63,7 @@ class ChoiceViewTest : public EngineTest {
   Coroutine shown;
 };
 
-TEST_F(ChoiceViewTest, TheStoryScreenShowsFourAnswersNamingThePlayer) {
-  auto login = New<TAVRO::Network::Api::UserLogin>();
-  *login->response_data =
-      *FromJson<TAVRO::Network::Api::UserLogin::ResponseData>(R"({"login":{"id":7}})");
-  TAVRO::Network::ResponseCache::Set(login);
-  TAVRO::Data::UserManager::Set(
-      *FromJson<TAVRO::Network::Response::User>(R"({"list":[{"id":7,"name":"Mira"}]})"));
+TEST_F(ChoiceViewTest, TheStoryScreenShowsFourAnswersInThePlayersLanguage) {
   Offer(5);
   EXPECT_EQ(Buttons(), 4);
   EXPECT_EQ(GameObject::Find("Choice1")
@@ -81,7 +72,7 @@ TEST_F(ChoiceViewTest, TheStoryScreenShowsFourAnswersNamingThePlayer) {
                 ->gameObject()
                 ->GetComponent<Text>()
                 ->text,
-            "Answer 1, Mira");
+            "Answer 1");
   EXPECT_FALSE(GameObject::Find("Choice5"));
   Abort();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/script/arg_reader.h"
+#include "scenario/script/condition.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ TEST(RowReadersTest, AnUnreadableArgumentIsStillUsedUpAndSevenReadsUseThemAll) {
   for (int rest = 0; rest < 3; ++rest) reader.ArgNext(row);
   EXPECT_EQ(reader.ArgNext(row, "none"), "none");
   EXPECT_EQ(reader.ArgNextInt(row, kDefault), kDefault);
+}
+
+// A sum's text adds, subtracts or replaces; the number after a plus keeps its own sign.
+TEST(RowReadersTest, ASumAddsSubtractsOrReplaces) {
+  const std::pair<const char*, int> cases[] = {{"+5", 15}, {"-3", 7},  {"4", 4}, {"x", 0},
+                                               {"+-3", 7}, {"+x", 10}, {"", 0}};
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(TAVRO::Adv::Calc::Execute(10, text), expected) << '"' << text << '"';
+  }
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ namespace {
 
 using TAVRO::Adv::BgManager;
 using TAVRO::Adv::CharaDisplayPos;
+using TAVRO::Adv::DirectionId;
 using TAVRO::Adv::Main;
-using TAVRO::Adv::Direction::DirectionId;
-using TAVRO::Adv::Direction::Parameters;
 
 bool PostProcessed(std::string_view camera) {
   return GameObject::Find(camera)->GetComponent<Camera>()->renderPostProcessing;
@@ -74,7 +73,7 @@ class ScreenEffectTest : public StoryTest {
   }
   void Begin(DirectionId id, float time = -1, bool bgOnly = false,
              CharaDisplayPos pos = CharaDisplayPos::Invalid) {
-    effects->Start(runner, {.id = id, .time = time, .bBgOnly = bgOnly, .charaPos = pos});
+    effects->Start(runner, id, time, Color(0, 0, 0, 1), bgOnly, 3, pos);
     driver.Frames();
   }
   /// The character's object, standing at `pos`.
@@ -223,7 +222,7 @@ TEST_F(ScreenEffectTest, FadesAndFlashesCoverTheScreenForTheirTimes) {
        {Case{DirectionId::FadeIn, -1, 1}, Case{DirectionId::Flash_White, 0, 0.1f},
         Case{DirectionId::Flash_White, 0.3f, 0.3f}, Case{DirectionId::Flash_Red_White, -1, 0.5f}}) {
     SCOPED_TRACE(fmt::format("{} for {}", EnumName(id), time));
-    effects->Start(runner, {.id = id, .time = time});
+    effects->Start(runner, id, time, Color(0, 0, 0, 1), false, 3, CharaDisplayPos::Invalid);
     EXPECT_TRUE(filter->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(filter->Alpha(), id == DirectionId::FadeIn ? 1 : 0);
     driver.Seconds(seconds * 0.6f);
@@ -294,7 +293,8 @@ TEST_F(ScreenEffectTest, ABlindClosesOverTheStageAndLeavesNoSlatsToTheOverlayAft
   EXPECT_TRUE(filter->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(filter->material->GetFloat("_Range"), 0);
 
-  effects->Start(runner, {.id = DirectionId::Overlay, .color = Color(1, 0, 0, 1)});
+  effects->Start(runner, DirectionId::Overlay, -1, Color(1, 0, 0, 1), false, 3,
+                 CharaDisplayPos::Invalid);
   driver.Frames(2);
   EXPECT_FALSE(filter->material);
   EXPECT_EQ(filter->color, Color(1, 0, 0, 0.5f));

@@ -6,6 +6,7 @@
 #include "engine/reflect/json.h"
 #include "tests/support/engine_test.h"
 #include "title/dialogs/modal_android_permission.h"
+#include "title/dialogs/modal_att.h"
 #include "title/dialogs/modal_notification_list.h"
 #include "title/dialogs/modal_performance.h"
 #include "title/dialogs/modal_support.h"
@@ -29,6 +30,31 @@ TEST_F(TitleDialogsTest, PermissionPictureSpeaksJapaneseOrEnglishAndATapGoesOn) 
     Shot(fmt::format("permission_{}", EnumName(language)));
     driver.Tap("Shade");
     EXPECT_TRUE(tapped);
+    Destroy(dialog->gameObject());
+    driver.Frames();
+  }
+}
+
+// The explanation before the tracking question: its own texts, and its button ends it.
+TEST_F(TitleDialogsTest, TrackingExplanationSpeaksThePlayersLanguageAndItsButtonEndsIt) {
+  using TAVRO::Localize::LocalizeManager;
+  for (const LanguageId language : {LanguageId::English, LanguageId::Japanese}) {
+    TAVRO::Data::SaveData::Instance().userData.SetLanguageId(language);
+    LocalizeManager::LoadFromResources();
+    const auto dialog = Show<TAVRO::SceneTitle::ModalAtt>("Modal/Modal_Att");
+    const Coroutine open = Start(dialog->Open());
+    driver.WaitUntil([&] { return driver.IsTappable("Close"); }, "the dialog's button");
+    const std::pair<Ref<Text>, std::string> texts[] = {
+        {Find<Text>("Title"), "MODAL_IDFA_TITLE"},
+        {Find<Text>("Sentence"), "MODAL_IDFA_TEXT"},
+        {GameObject::Find("Close")->GetComponentInChildren<Text>(), "MODAL_IDFA_BUTTON"}};
+    for (const auto& [text, key] : texts) {
+      EXPECT_EQ(text->text, LocalizeManager::Get(key)) << key;
+      EXPECT_NE(text->text, key);
+    }
+    Shot(fmt::format("tracking_explanation_{}", EnumName(language)));
+    driver.Tap("Close");
+    driver.WaitUntil([&] { return !open.IsRunning(); }, "the dialog to close");
     Destroy(dialog->gameObject());
     driver.Frames();
   }

@@ -133,12 +133,7 @@ void AdModalButtonControlUI::OnButton() {
 Step AdModalButtonControlUI::CreateAdModal() {
   const Ref<GameObject> made = adShowModalTemplate ? Instantiate(adShowModalTemplate) : nullptr;
   const Ref<AdShowModalUI> modal = made ? made->GetComponent<AdShowModalUI>() : nullptr;
-  if (!modal) {
-    // Input comes back, or a dialog that could not be made would leave the screen dead.
-    EventSystemInstance::SetEnabled(true);
-    isNowCreateAdModal = false;
-    co_return;
-  }
+  if (!modal) co_return;
   made->SetActive(true);
   if (onClickBtn) onClickBtn();
   const bool forPlays = adRequireType == AdRequireType::BattleCount;

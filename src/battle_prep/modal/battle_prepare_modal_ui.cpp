@@ -289,7 +289,7 @@ void BattlePrepareModalUI::InitializeAddViews() {
   SetExpectedRank();
   SetMusicInfo();
   InitSupportItems();
-  HideScoreForRankS();
+  SetScoreForRankS();
   CreateRewardIcons();
   SetQuickClearLayout();
 }

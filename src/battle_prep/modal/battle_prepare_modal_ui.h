@@ -165,7 +165,7 @@ class BattlePrepareModalUI : public UIBase {
   Step SetBossCharaImage();
   void SetExpectedRank();
   void SetMusicInfo();
-  void HideScoreForRankS();
+  void SetScoreForRankS();
   void CreateRewardIcons();
 
   // Team page (battle_prepare_team_view.cpp).

@@ -28,6 +28,11 @@ constexpr int kPlayableBossImageSecret = 2;
 constexpr int kEnemyImageBase = 9070001;
 constexpr int kCharaImageFactor = 10000;
 constexpr const char* kBossPictureSuffix = "_dance011_1";
+constexpr int kRankSScoreMin = 50000;
+/// Not included.
+constexpr int kRankSScoreEnd = 200000;
+constexpr int kRankSScoreDigits = 9;
+constexpr const char* kRankSScoreColor = "#FF21ED";
 
 Ref<Sprite> BuiltInSprite(const std::string& path) { return Resources::Load<Sprite>(path); }
 
@@ -163,10 +168,11 @@ void BattlePrepareModalUI::SetMusicInfo() {
   SetColor(imageBossIcon, color);
 }
 
-// Nothing before the battle tells the score a rank S needs: a random number in its place told the
-// player a different need at each opening ("000099852"), so the line with its label stays hidden.
-void BattlePrepareModalUI::HideScoreForRankS() {
-  if (textScoreForRankS) SetActive(textScoreForRankS->transform()->parent()->gameObject(), false);
+// Like the expected rank, a guess drawn afresh each time the dialog opens.
+void BattlePrepareModalUI::SetScoreForRankS() {
+  const int score = Random::Range(kRankSScoreMin, kRankSScoreEnd);
+  SetText(textScoreForRankS,
+          MusicScoreUtil::CreateNumberText(score, kRankSScoreDigits, kRankSScoreColor, true));
 }
 
 void BattlePrepareModalUI::CreateRewardIcons() {

@@ -141,11 +141,10 @@ void BattlePrepareModalUI::ActiveChangeUnitData(int teamNo) {
 }
 
 void BattlePrepareModalUI::OnMusicInfoButton() {
+  SetActiveBlockTap(true);
   const Ref<MusicInfoModalUI> info =
       musicInfoModalTemplate ? Instantiate<MusicInfoModalUI>(musicInfoModalTemplate) : nullptr;
-  // The blocker goes up only with a dialog to take it down: without one it would stay up for good.
   if (!info) return;
-  SetActiveBlockTap(true);
   info->gameObject()->SetActive(true);
   info->Initialize(masterMusic ? masterMusic->music_id : 0,
                    {this, [this] { SetActiveBlockTap(false); }});
@@ -156,19 +155,15 @@ void BattlePrepareModalUI::OnSkillInfoButton(bool isPlayer) {
   if (isOpenCyalumeSelectModal) return;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
   SetActiveBlockTap(true);
+  if (!skillInfoTemplate) return;
   // The list is drawn over the phone frame, which goes back to its own layer when it closes.
   const PhoneRenderType frameLayer = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
-  const bool opened =
-      SceneBattle::OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
-                                     {this, [this, frameLayer] {
-                                        SetPhoneRenderType(frameLayer);
-                                        SetActiveBlockTap(false);
-                                      }});
-  if (opened) return;
-  // A list that cannot be made would leave the tap blocker up and the preparation stuck.
-  SetPhoneRenderType(frameLayer);
-  SetActiveBlockTap(false);
+  SceneBattle::OpenTeamSkillList(skillInfoTemplate, isPlayer, GetNowTeamData(), enemyTeamData,
+                                 {this, [this, frameLayer] {
+                                    SetPhoneRenderType(frameLayer);
+                                    SetActiveBlockTap(false);
+                                  }});
 }
 
 void BattlePrepareModalUI::SetAllInteractableButton(bool active) {

@@ -127,17 +127,6 @@ void BringToFront(const Ref<Component>& overlay) {
   }
 }
 
-// A lesson that cannot go on gives the dialog back: left as it was, its buttons would stay off
-// under a filter with no hole, and the player could neither start nor leave.
-void EndLesson(const Ref<BattlePrepareModalUI>& dialog) {
-  if (dialog) {
-    dialog->SetAllInteractableButton(true);
-    dialog->SetInteractableMemoryCard(true);
-  }
-  TutorialManager::RemoveAll();
-  EventSystemInstance::SetEnabled(true);
-}
-
 }  // namespace
 
 Step BattlePrepareModalSetting::TapWait() {
@@ -171,10 +160,7 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
     }
     if (row == 1) {
       arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-      if (!arrow) {
-        EndLesson(dialog);
-        co_return;
-      }
+      if (!arrow) co_return;
     }
     if (lesson.point == P::At) PointAt(arrow, filter, lesson.dir, (*dialog).*lesson.area);
     if (lesson.point == P::Nothing) PointAtNothing(arrow, filter);
@@ -189,10 +175,7 @@ Step BattlePrepareModalSetting::Tutorial23_16() {
   if (!dialog) co_return;
   dialog->SetAllInteractableButton(true);
   const Ref<Transform> start = dialog->StartButton_Rect_Tutorial();
-  if (!start) {
-    EndLesson(dialog);
-    co_return;
-  }
+  if (!start) co_return;
   // The lesson ends with the start button as the only way on.
   PointAt(arrow, filter, Dir::BottomRight, start);
 }
@@ -235,10 +218,7 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   const Ref<Transform> start = dialog->StartButton_Rect_Tutorial();
   const std::vector<Ref<Transform>> supportButtons = dialog->SupportItemButtonRects_Tutorial();
   Ref<Arrow> arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-  if (!start || supportButtons.empty() || !supportButtons.front() || !arrow) {
-    EndLesson(dialog);
-    co_return;
-  }
+  if (!start || supportButtons.empty() || !supportButtons.front() || !arrow) co_return;
   PointAt(arrow, filter, Dir::BottomRight, supportButtons.front());
   co_await While([] { return !IsOpenSupportItemSelectModal(); });
   IsOpenSupportItemSelectModal(false);

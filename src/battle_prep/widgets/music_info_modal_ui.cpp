@@ -1,5 +1,6 @@
 #include "battle_prep/widgets/music_info_modal_ui.h"
 
+#include "content/localize/localize_manager.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -8,12 +9,11 @@ COMPONENT(SceneQuest::UI::MusicInfoModalUI)
 
 void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
-  SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close}, true);
-  // The music's own title and introduction, from the master data: the template's stand-in line
-  // is a developer's test text, which no player should read.
+  SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close});
+  // The title is the music's own; the words below it are the dialog's fixed text.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
   SetText(textMusicTitle, music ? music->title : "");
-  SetText(textMusicInfo, music ? music->introduction : "");
+  SetText(textMusicInfo, Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));
 }
 
 void MusicInfoModalUI::Open() {

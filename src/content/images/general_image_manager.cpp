@@ -49,11 +49,16 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
   }
 }
 
-// The file's deciphered bytes; nothing for a missing file, an empty text for one that does not
-// decipher.
-std::optional<std::string> ReadAndDecipher(const Path& file) {
+std::optional<std::string> ReadCacheFile(const Path& file) {
   const std::lock_guard lock(Locker());
-  const std::optional<std::string> bytes = ReadFile(file);
+  return ReadFile(file);
+}
+
+// The file's deciphered bytes; nothing for a missing file, an empty text for one that does not
+// decipher. Only the reading holds the lock: deciphered under it, the gacha's banners were
+// deciphered one at a time however many workers read them, and its opening waited for them.
+std::optional<std::string> ReadAndDecipher(const Path& file) {
+  const std::optional<std::string> bytes = ReadCacheFile(file);
   if (!bytes) return std::nullopt;
   try {
     return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
@@ -95,8 +100,7 @@ COMPONENT(GeneralImageManager)
 
 std::string GeneralImageManager::DecipherCacheFile(const std::string& filePath) {
   if (!IsSafe(filePath)) throw std::invalid_argument("unsafe picture path " + filePath);
-  const std::lock_guard lock(Locker());
-  const std::optional<std::string> bytes = ReadFile(CacheFileOf(filePath));
+  const std::optional<std::string> bytes = ReadCacheFile(CacheFileOf(filePath));
   if (!bytes) throw std::runtime_error("no cached picture " + filePath);
   return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
 }

@@ -165,8 +165,7 @@ void EventListUI::PageScroll(int pageIndex) { pageLayout->SetPrevPage(pageIndex)
 
 void EventListUI::Close() {
   const auto self = Instance();
-  if (!self || !self->gameObject()->activeSelf() || self->closing.IsRunning()) return;
-  self->closing = self->StartCoroutine(self->CloseProc());
+  if (self) self->StartCoroutine(self->CloseProc());
 }
 
 Step EventListUI::CloseProc() {

@@ -72,7 +72,6 @@ class EventListUI : public UIBase {
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   std::vector<Ref<Icon>> icons;
   std::vector<Ref<Transform>> pages;
-  Coroutine closing;
   FIELDS(EventListUI, eventFolderPagePrefab, animation, button, textTitle, scroll, contentRect,
          pageLayout, modalBlur)
 };

@@ -38,8 +38,7 @@ void BirthdayMessageModal::OnDisable() { BackButtonManager::DelItemBackAction(qu
 Step BirthdayMessageModal::Open() { co_await PlayBirthdayClip(animation, "Tutorial_In_01"); }
 
 Step BirthdayMessageModal::Close() {
-  if (bClosing || !animation) co_return;
-  bClosing = true;
+  if (!animation) co_return;
   co_await PlayBirthdayClip(animation, "Wid_Out");
   Destroy(gameObject());
 }

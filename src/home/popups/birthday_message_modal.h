@@ -27,7 +27,6 @@ class BirthdayMessageModal : public UIBase {
   OptionalRef<Text> textSentence;
   OptionalRef<Button> buttonBirthDay;
   Action<> quitAction;
-  bool bClosing = false;
   FIELDS(BirthdayMessageModal, buttonBackScreen, animation, textSentence, buttonBirthDay)
 };
 

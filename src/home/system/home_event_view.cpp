@@ -118,7 +118,7 @@ Step HomeSystem::_ViewEventSetting() {
     _ViewEventOptionSetting(true);
     co_return;
   }
-  const int eventId = std::exchange(viewEventStatus.openEventID, 0);
+  const int eventId = viewEventStatus.openEventID;
   if (eventId == 0) co_return;
   const auto event = Data::EventDataManager::GetByEventID(eventId);
   // An event the store lacks shows no view, so the notice widget is left on for the home.

@@ -139,6 +139,7 @@ Step HomeUI::PlayMovieWithMovieId(Data::PromotionTalk promotionTalk) {
   const auto movie =
       reply && reply->movie && !reply->movie->list.empty() ? reply->movie->list.front() : nullptr;
   const auto viewer = movie ? CreateMovieViewer() : nullptr;
+  // Without a player too the overlay goes: nothing else would take its touch block down.
   if (!viewer) {
     LoadingManager::SetSimpleLoading(false);
     co_return;

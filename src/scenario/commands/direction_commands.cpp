@@ -7,7 +7,7 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-using Adv::Direction::DirectionId;
+using Adv::DirectionId;
 
 /// As the script writes it: a number without an effect names none, and ends none.
 DirectionId IdOf(int value) { return static_cast<DirectionId>(value); }
@@ -16,22 +16,21 @@ DirectionId IdOf(int value) { return static_cast<DirectionId>(value); }
 class Direction : public Base {
  public:
   void SetCommand(const Command& cmd) override {
-    parameters.id = IdOf(ArgNextInt(cmd, 0));
+    id = IdOf(ArgNextInt(cmd, 0));
     bWait = ArgNextBool(cmd, true);
-    parameters.time = ArgNextFloat(cmd, -1);
-    const std::string color = ArgNext(cmd);
-    if (color.size() > 5) parameters.color = StringExtension::ParseColor(color, 0);
-    parameters.bBgOnly = ArgNextBool(cmd, false);
-    parameters.blurSize = ArgNextFloat(cmd, 3);
-    parameters.charaPos =
-        static_cast<CharaDisplayPos>(ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid)));
+    time = ArgNextFloat(cmd, -1);
+    const std::string colorText = ArgNext(cmd);
+    if (colorText.size() > 5) color = StringExtension::ParseColor(colorText, 0);
+    bBgOnly = ArgNextBool(cmd, false);
+    blurSize = ArgNextFloat(cmd, 3);
+    pos = static_cast<CharaDisplayPos>(ArgNextInt(cmd, static_cast<int>(CharaDisplayPos::Invalid)));
   }
   Step Exec() override {
     const Ref<Adv::Direction::Manager> manager = main->DirectionManager;
     if (!manager) co_return;
-    manager->Start(main, parameters);
-    if (!bWait || !Adv::Direction::Manager::IsOneShot(parameters.id)) co_return;
-    co_await OnHost(WhileRunning(manager, parameters.id));
+    manager->Start(main, id, time, color, bBgOnly, blurSize, pos);
+    if (!bWait || !Adv::Direction::Manager::IsOneShot(id)) co_return;
+    co_await OnHost(WhileRunning(manager, id));
   }
 
  private:
@@ -40,8 +39,13 @@ class Direction : public Base {
     while (manager && manager->IsExecute(id)) co_await NextFrame();
   }
 
-  Adv::Direction::Parameters parameters;
+  DirectionId id = DirectionId::None;
   bool bWait = true;
+  float time = -1;
+  Color color{0, 0, 0, 1};
+  bool bBgOnly = false;
+  float blurSize = 3;
+  CharaDisplayPos pos = CharaDisplayPos::Invalid;
 };
 ADV_COMMAND("direction", Direction)
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chat_phone/entry.h"
 #include "data/scenario/parameter.h"
 #include "data/scenario/sns.h"
 #include "engine/base/math.h"
@@ -74,7 +75,7 @@ struct Phone {
   int charaNo = 0;
   /// As written, in every language.
   std::string name;
-  int phoneType = 0;
+  TAVRO::Phone::PhoneType phoneType = TAVRO::Phone::PhoneType::Incoming;
   FIELDS(Phone, bVisible, charaNo, name, phoneType)
 };
 

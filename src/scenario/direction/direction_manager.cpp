@@ -34,7 +34,7 @@ Ref<Transform> ParentOf(const Ref<PlaySetting>& setting, bool onBackground, bool
 }  // namespace
 
 COMPONENT(Adv::Direction::PostProcessingUsers)
-COMPONENT(Adv::Direction::Base)
+COMPONENT(Adv::Direction::Object::Base)
 
 void PostProcessingUsers::Add(const Ref<Camera>& camera) {
   if (!camera) return;
@@ -51,8 +51,16 @@ void PostProcessingUsers::Remove(const Ref<Camera>& camera) {
   if (--users->count == 0) camera->renderPostProcessing = false;
 }
 
-void Base::Init(const Parameters& given, Ref<Main> runner) {
-  parameters = given;
+namespace Object {
+
+void Base::Init(Adv::DirectionId id, float givenTime, Color color, bool bgOnly, float blur,
+                CharaDisplayPos pos, Ref<Main> runner) {
+  directionId = id;
+  time = givenTime;
+  directionColor = color;
+  bBgOnly = bgOnly;
+  blurSize = blur;
+  charaPos = pos;
   main = runner;
   const Ref<PlaySetting> setting = Setting();
   if (!setting) return;
@@ -65,10 +73,13 @@ void Base::Start() { StartCoroutine(Run()); }
 
 Step Base::Run() { co_return; }
 
-Step Base::Finish() { co_return; }
+Step Base::Finish(Action<> callback) {
+  if (callback) callback();
+  co_return;
+}
 
 void Base::OnFinish() {
-  if (OnFinished) OnFinished(parameters.id);
+  if (OnFinished) OnFinished(directionId);
 }
 
 // Its share of the cameras' post-processing goes with it however it ends: kept, it would hold a
@@ -106,22 +117,25 @@ void Base::EndPostProcessing() {
   }
 }
 
+}  // namespace Object
+
 bool Manager::IsOneShot(DirectionId id) {
   const int value = static_cast<int>(id);
   return (value >= 1 && value <= 8) || (value >= 22 && value <= 26) || value == 28 || value == 30;
 }
 
-void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
+void Manager::Start(Ref<Main> runner, DirectionId id, float time, Color color, bool bBgOnly,
+                    float blurSize, CharaDisplayPos pos) {
   main = runner;
-  if (IsExecute(parameters.id)) return;
+  if (IsExecute(id)) return;
+  const int number = static_cast<int>(id);
   const Ref<GameObject> templateObject =
-      Resources::Load<GameObject>(fmt::format("Direction/{}", static_cast<int>(parameters.id)));
+      Resources::Load<GameObject>(fmt::format("Direction/{}", number));
   if (!templateObject) return;
-  const int id = static_cast<int>(parameters.id);
   const Ref<PlaySetting> setting = runner ? runner->PlaySetting : nullptr;
-  const bool onBackground = (parameters.id == DirectionId::Cinema && parameters.bBgOnly) ||
-                            std::ranges::find(directionBgList, id) != directionBgList.end();
-  const bool onUi = std::ranges::find(directionUiList, id) != directionUiList.end();
+  const bool onBackground = (id == DirectionId::Cinema && bBgOnly) ||
+                            std::ranges::find(directionBgList, number) != directionBgList.end();
+  const bool onUi = std::ranges::find(directionUiList, number) != directionUiList.end();
   const Ref<Transform> parent = ParentOf(setting, onBackground, onUi);
   const Ref<GameObject> made = Instantiate(templateObject, parent);
   made->name = templateObject->name;
@@ -136,9 +150,9 @@ void Manager::Start(Ref<Main> runner, const Parameters& parameters) {
     Destroy(made);
     return;
   }
-  effect->Init(parameters, runner);
+  effect->Init(id, time, color, bBgOnly, blurSize, pos, runner);
   effect->OnFinished = {this, &Manager::OnFinished};
-  objects[parameters.id] = effect;
+  objects[id] = effect;
 }
 
 void Manager::End(DirectionId id) { OnFinished(id); }
@@ -163,12 +177,7 @@ void Manager::OnFinished(DirectionId id) {
     Destroy(effect->gameObject());
     return;
   }
-  host->StartCoroutine(FinishAndRemove(effect));
-}
-
-Step Manager::FinishAndRemove(Ref<Base> effect) {
-  co_await effect->Finish();
-  if (effect) Destroy(effect->gameObject());
+  host->StartCoroutine(effect->Finish({effect, [effect] { Destroy(effect->gameObject()); }}));
 }
 
 }  // namespace TAVRO::Adv::Direction

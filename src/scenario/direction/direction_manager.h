@@ -14,8 +14,6 @@ namespace TAVRO::Adv {
 class Main;
 class PlaySetting;
 
-namespace Direction {
-
 /// The effect numbers that scripts write. An effect runs from the built-in template
 /// "Direction/<number>"; a number without a template shows nothing.
 ENUM(DirectionId, None = 0, FadeIn = 1, FadeOut = 2, BlindIn = 3, BlindOut = 4, Flash_White = 5,
@@ -26,15 +24,7 @@ ENUM(DirectionId, None = 0, FadeIn = 1, FadeOut = 2, BlindIn = 3, BlindOut = 4, 
      Video = 29, EyeClosure = 30, Particle = 31, Spectral = 32, SaturatedLineworkBlack = 33,
      SaturatedLineworkWhite = 34, Confetti = 35, ContractCompleted = 36, Magic = 37)
 
-/// What a `direction` row asks for.
-struct Parameters {
-  DirectionId id = DirectionId::None;
-  float time = -1;
-  Color color{0, 0, 0, 1};
-  bool bBgOnly = false;
-  float blurSize = 3;
-  CharaDisplayPos charaPos = CharaDisplayPos::Invalid;
-};
+namespace Direction {
 
 /// How many effects want post-processing from the camera on its object: it is on while any do,
 /// so that ending one look leaves another running.
@@ -48,17 +38,22 @@ class PostProcessingUsers : public Component {
   FIELDS(PostProcessingUsers)
 };
 
+namespace Object {
+
 /// The base of every effect: a component on the root of its template. On its own it serves an
 /// effect that is only its template's content, rain or confetti, say, shown from its start until
-/// it is ended. It stands in the effects' own namespace: one named `Object` around it would hide
-/// the engine's `Object` from all of them.
+/// it is ended.
 class Base : public UIBase {
  public:
-  virtual void Init(const Parameters& parameters, Ref<Main> runner);
-  /// Called once the effect has been asked to end, or has ended by itself.
-  virtual Step Finish();
-  Action<DirectionId> OnFinished;
-  DirectionId Id() const { return parameters.id; }
+  /// The row's values: `time` in seconds (-1 when not given), `pos` the characters to move
+  /// (Invalid for all).
+  virtual void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+                    CharaDisplayPos pos, Ref<Main> runner);
+  /// Runs once the effect has been asked to end, or has ended by itself; calls `callback` when
+  /// done.
+  virtual Step Finish(Action<> callback);
+  Action<Adv::DirectionId> OnFinished;
+  Adv::DirectionId DirectionId() const { return directionId; }
 
  protected:
   void Start() override;
@@ -74,7 +69,11 @@ class Base : public UIBase {
   void EndPostProcessing(const Ref<Camera>& camera);
   void EndPostProcessing();
 
-  Parameters parameters;
+  float time = -1;
+  Color directionColor{0, 0, 0, 1};
+  bool bBgOnly = false;
+  float blurSize = 3;
+  CharaDisplayPos charaPos = CharaDisplayPos::Invalid;
   Weak<Main> main;
   /// The story's full-screen overlay, which every overlay effect shares; none without a stage.
   Ref<ScreenFilter> screenFilter;
@@ -83,14 +82,20 @@ class Base : public UIBase {
   Ref<Camera> camChara;
 
  private:
+  Adv::DirectionId directionId = Adv::DirectionId::None;
   std::vector<Weak<Camera>> postProcessed;
   FIELDS(Base)
 };
 
+}  // namespace Object
+
+using Object::Base;
+
 /// The running effects of one play, at most one of each number.
-class Manager : public Object {
+class Manager : public engine::Object {
  public:
-  void Start(Ref<Main> runner, const Parameters& parameters);
+  void Start(Ref<Main> runner, DirectionId id, float time, Color color, bool bBgOnly,
+             float blurSize, CharaDisplayPos pos);
   void End(DirectionId id);
   void EndAll();
   bool IsExecute(DirectionId id) const { return objects.contains(id); }
@@ -98,7 +103,6 @@ class Manager : public Object {
 
  private:
   void OnFinished(DirectionId id);
-  static Step FinishAndRemove(Ref<Base> effect);
 
   std::map<DirectionId, Ref<Base>> objects;
   Weak<Main> main;

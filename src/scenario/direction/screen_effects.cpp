@@ -49,8 +49,9 @@ COMPONENT(Adv::Direction::OneShotAnimation)
 COMPONENT(Adv::Direction::Slash)
 
 // Without a filter nothing shows, yet the fade takes its time: a row that waits for it still waits.
-void Fade::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
+void Fade::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) {
     filter->SetDefaultMaterial();
     filter->gameObject()->SetActive(true);
@@ -63,10 +64,11 @@ Step Fade::Run() {
   OnFinish();
 }
 
-void FadeIn::Init(const Parameters& given, Ref<Main> runner) {
-  Fade::Init(given, std::move(runner));
+void FadeIn::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                  CharaDisplayPos pos, Ref<Main> runner) {
+  Fade::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) {
-    filter->color = Color(parameters.color.r, parameters.color.g, parameters.color.b, 1);
+    filter->color = Color(directionColor.r, directionColor.g, directionColor.b, 1);
   }
 }
 
@@ -74,15 +76,16 @@ void FadeIn::OnUpdate(float factor) {
   if (const Ref<ScreenFilter> filter = screenFilter) filter->SetAlpha(1 - factor);
 }
 
-Step FadeIn::Finish() {
+Step FadeIn::Finish(Action<> callback) {
   if (const Ref<ScreenFilter> filter = screenFilter) filter->gameObject()->SetActive(false);
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
-void FadeOut::Init(const Parameters& given, Ref<Main> runner) {
-  Fade::Init(given, std::move(runner));
+void FadeOut::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                   CharaDisplayPos pos, Ref<Main> runner) {
+  Fade::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) {
-    filter->color = Color(parameters.color.r, parameters.color.g, parameters.color.b, 0);
+    filter->color = Color(directionColor.r, directionColor.g, directionColor.b, 0);
   }
 }
 
@@ -90,11 +93,15 @@ void FadeOut::OnUpdate(float factor) {
   if (const Ref<ScreenFilter> filter = screenFilter) filter->SetAlpha(factor);
 }
 
-Step FadeOut::Finish() { co_await ClearStage(main); }
+Step FadeOut::Finish(Action<> callback) {
+  co_await ClearStage(main);
+  co_await Base::Finish(std::move(callback));
+}
 
-void Flash::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
-  if (parameters.time <= 0) parameters.time = kFlashSeconds;
+void Flash::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                 CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  if (time <= 0) time = kFlashSeconds;
   if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, color, 0);
 }
 
@@ -106,14 +113,15 @@ Step Flash::Run() {
   }
   co_await NextFrame();
   filter->SetAlpha(1);
-  co_await Seconds(parameters.time);
+  co_await Seconds(time);
   filter->gameObject()->SetActive(false);
   OnFinish();
 }
 
-void Flash2::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
-  if (parameters.time <= 0) parameters.time = kFlash2Seconds;
+void Flash2::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                  CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  if (time <= 0) time = kFlash2Seconds;
   if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, color1, 0);
 }
 
@@ -125,7 +133,7 @@ Step Flash2::Run() {
   }
   co_await NextFrame();
   filter->SetAlpha(1);
-  const float half = parameters.time * 0.5f;
+  const float half = time * 0.5f;
   co_await Seconds(half);
   const Ref<TweenFunc> blend = TweenFunc::Begin(gameObject(), half, {this, &Flash2::Blend});
   while (blend && blend->enabled()) co_await NextFrame();
@@ -143,8 +151,9 @@ void Flash2::Blend(float factor) {
 }
 
 // As a fade, a blind without a filter still takes its time.
-void Transition::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
+void Transition::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly,
+                      float blur, CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
   if (const Ref<ScreenFilter> filter = screenFilter) {
     filter->material = material;
     filter->gameObject()->SetActive(true);
@@ -165,9 +174,10 @@ Step Transition::Run() {
   OnFinish();
 }
 
-void BlindIn::Init(const Parameters& given, Ref<Main> runner) {
-  Transition::Init(given, std::move(runner));
-  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
+void BlindIn::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                   CharaDisplayPos pos, Ref<Main> runner) {
+  Transition::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = directionColor;
   rangeValue = 0;
 }
 
@@ -176,14 +186,15 @@ void BlindIn::OnUpdate(float factor) {
   Transition::OnUpdate(factor);
 }
 
-Step BlindIn::Finish() {
+Step BlindIn::Finish(Action<> callback) {
   if (const Ref<ScreenFilter> filter = screenFilter) filter->gameObject()->SetActive(false);
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
-void BlindOut::Init(const Parameters& given, Ref<Main> runner) {
-  Transition::Init(given, std::move(runner));
-  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = parameters.color;
+void BlindOut::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                    CharaDisplayPos pos, Ref<Main> runner) {
+  Transition::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) filter->color = directionColor;
   rangeValue = 1;
 }
 
@@ -192,7 +203,10 @@ void BlindOut::OnUpdate(float factor) {
   Transition::OnUpdate(factor);
 }
 
-Step BlindOut::Finish() { co_await ClearStage(main); }
+Step BlindOut::Finish(Action<> callback) {
+  co_await ClearStage(main);
+  co_await Base::Finish(std::move(callback));
+}
 
 Step OneShotAnimation::Run() {
   if (anm) {
@@ -204,17 +218,18 @@ Step OneShotAnimation::Run() {
 
 // The plain look as well: a blind before leaves its slats on the filter, through which the tint
 // would show only in stripes, or not at all once the blind has opened.
-void Overlay::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
-  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, parameters.color, kOverlayAlpha);
+void Overlay::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                   CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  if (const Ref<ScreenFilter> filter = screenFilter) Paint(filter, directionColor, kOverlayAlpha);
 }
 
-Step Overlay::Finish() {
+Step Overlay::Finish(Action<> callback) {
   if (const Ref<ScreenFilter> filter = screenFilter) {
     filter->color = Color(0, 0, 0, 0);
     filter->gameObject()->SetActive(false);
   }
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
 }  // namespace TAVRO::Adv::Direction

@@ -12,7 +12,8 @@ namespace TAVRO::Adv::Direction {
 /// finished FadeOut leaves the screen covered, the window closed and the stage empty.
 class Fade : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
 
  protected:
   Step Run() override;
@@ -23,8 +24,9 @@ class Fade : public Base {
 
 class FadeIn : public Fade {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   void OnUpdate(float factor) override;
@@ -33,8 +35,9 @@ class FadeIn : public Fade {
 
 class FadeOut : public Fade {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   void OnUpdate(float factor) override;
@@ -44,7 +47,8 @@ class FadeOut : public Fade {
 /// A flash of `color` for the row's time (0.1 s unless given).
 class Flash : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
 
  protected:
   Step Run() override;
@@ -57,7 +61,8 @@ class Flash : public Base {
 /// A flash of `color1` that turns into `color2` (0.5 s in all unless given).
 class Flash2 : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
 
  protected:
   Step Run() override;
@@ -75,7 +80,8 @@ class Flash2 : public Base {
 /// "_Range" is the open share of each slat.
 class Transition : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
 
  protected:
   Step Run() override;
@@ -93,8 +99,9 @@ class Transition : public Base {
 
 class BlindIn : public Transition {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   void OnUpdate(float factor) override;
@@ -103,8 +110,9 @@ class BlindIn : public Transition {
 
 class BlindOut : public Transition {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   void OnUpdate(float factor) override;
@@ -128,8 +136,9 @@ class Slash : public OneShotAnimation {
 /// Half the row's colour over the stage until it is ended.
 class Overlay : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   FIELDS(Overlay)

@@ -55,15 +55,15 @@ COMPONENT(Adv::Direction::Sepia)
 COMPONENT(Adv::Direction::GrayscaleVolume)
 COMPONENT(Adv::Direction::NoiseVolume)
 
-Step Shake::Finish() {
+Step Shake::Finish(Action<> callback) {
   Restore();
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
 Step Shake::ShakeForTime() {
   coShake = StartCoroutine(ShakeLoop());
-  if (parameters.time <= 0) parameters.time = kShakeSeconds;
-  co_await Seconds(parameters.time);
+  if (time <= 0) time = kShakeSeconds;
+  co_await Seconds(time);
 }
 
 void Shake::Restore() { coShake.Stop(); }
@@ -175,9 +175,7 @@ Step ShakeCharacter::Run() {
   if (const Ref<CharacterManager> manager = setting ? setting->charaManager : nullptr) {
     for (const Ref<Character>& chara : manager->GetAll()) {
       if (!chara || !chara->IsIn()) continue;
-      if (parameters.charaPos != CharaDisplayPos::Invalid &&
-          chara->CurrentPos != parameters.charaPos)
-        continue;
+      if (charaPos != CharaDisplayPos::Invalid && chara->CurrentPos != charaPos) continue;
       charas.emplace_back(chara->gameObject(), PositionOf(chara->transform()));
     }
   }
@@ -216,10 +214,11 @@ void ShakeCharacter::Restore() {
   }
 }
 
-void BlurBg::Init(const Parameters& given, Ref<Main> runner) {
-  Base::Init(given, std::move(runner));
-  parameters.blurSize += 1;
-  if (parameters.time <= 0) parameters.time = kBlurSeconds;
+void BlurBg::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
+                  CharaDisplayPos pos, Ref<Main> runner) {
+  Base::Init(id, givenTime, givenColor, bgOnly, blur, pos, std::move(runner));
+  blurSize += 1;
+  if (time <= 0) time = kBlurSeconds;
 }
 
 Step BlurBg::Run() {
@@ -228,19 +227,19 @@ Step BlurBg::Run() {
   blur = volume ? volume->GetComponent<KawaseBlur>() : nullptr;
   if (!blur) co_return;
   blur->passes = 1;
-  tween = TweenValue::Begin(gameObject(), 0, 1, parameters.time);
+  tween = TweenValue::Begin(gameObject(), 0, 1, time);
   tween->onUpdate = {this, &BlurBg::ShowBlur};
 }
 
 void BlurBg::ShowBlur(float factor) {
-  if (blur) blur->passes = static_cast<int>(parameters.blurSize * factor);
+  if (blur) blur->passes = static_cast<int>(blurSize * factor);
 }
 
-Step BlurBg::Finish() {
+Step BlurBg::Finish(Action<> callback) {
   if (blur) blur->passes = 0;
   EndPostProcessing(camBg);
   if (tween) tween->SetEnabled(false);
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
 Step PostProcessingBase::Run() {
@@ -250,12 +249,12 @@ Step PostProcessingBase::Run() {
 
 void PostProcessingBase::AtStart() {
   UsePostProcessing(camBg);
-  if (!parameters.bBgOnly) UsePostProcessing(camChara);
+  if (!bBgOnly) UsePostProcessing(camChara);
 }
 
-Step PostProcessingBase::Finish() {
+Step PostProcessingBase::Finish(Action<> callback) {
   EndPostProcessing();
-  co_return;
+  co_await Base::Finish(std::move(callback));
 }
 
 void Sepia::AtStart() {
@@ -264,9 +263,9 @@ void Sepia::AtStart() {
   PostProcessingBase::AtStart();
 }
 
-Step Sepia::Finish() {
+Step Sepia::Finish(Action<> callback) {
   if (sepia) sepia->bEnable = false;
-  co_await PostProcessingBase::Finish();
+  co_await PostProcessingBase::Finish(std::move(callback));
 }
 
 void GrayscaleVolume::AddRenderPasses(PostChain& chain) {

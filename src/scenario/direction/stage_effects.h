@@ -22,7 +22,7 @@ namespace TAVRO::Adv::Direction {
 /// stood once ended.
 class Shake : public Base {
  public:
-  Step Finish() override;
+  Step Finish(Action<> callback) override;
 
  protected:
   /// Starts the sway and waits the row's time; the caller stops the sway.
@@ -81,8 +81,9 @@ class ShakeCharacter : public Shake {
 /// Blurs the background, rising to the row's blur size over its time, until it is ended.
 class BlurBg : public Base {
  public:
-  void Init(const Parameters& parameters, Ref<Main> runner) override;
-  Step Finish() override;
+  void Init(Adv::DirectionId id, float time, Color color, bool bBgOnly, float blurSize,
+            CharaDisplayPos pos, Ref<Main> runner) override;
+  Step Finish(Action<> callback) override;
 
  protected:
   Step Run() override;
@@ -100,7 +101,7 @@ class BlurBg : public Base {
 /// background, the characters, until it is ended.
 class PostProcessingBase : public Base {
  public:
-  Step Finish() override;
+  Step Finish(Action<> callback) override;
 
  protected:
   Step Run() override;
@@ -117,7 +118,7 @@ class Noise : public PostProcessingBase {
 
 class Sepia : public PostProcessingBase {
  public:
-  Step Finish() override;
+  Step Finish(Action<> callback) override;
 
  protected:
   void AtStart() override;

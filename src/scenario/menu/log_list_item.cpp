@@ -1,19 +1,37 @@
 #include "scenario/menu/log_list_item.h"
 
 #include "content/localize/localize_manager.h"
+#include "engine/ui/layout/layout_controller.h"
+#include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Menu {
+
+namespace {
+
+/// The lines of a page that the line is broken into.
+constexpr int kLinesPerPage = 3;
+
+}  // namespace
 
 COMPONENT(Adv::Menu::LogListItemContent)
 COMPONENT(Adv::Menu::LogListItem)
 
 void LogListItemContent::Init(const std::string& name, const std::string& line) {
+  if (text) {
+    // A new row has not been laid out yet: its groups give the label its width now.
+    const Ref<Transform> row = transform()->parent();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row ? row : transform());
+    const Ref<Transform> label = text->transform();
+    const float fontSize = static_cast<float>(text->fontSize);
+    textSize = label->rect().size() - Vec2(fontSize, 0);
+    label->anchoredPosition.x += label->pivot.x * fontSize;
+  }
   SetActive(goNameRoot, !name.empty());
   SetText(textName, name);
-  // The row's layout group gives the line its margins and wraps it at the row's width. Broken
-  // into lines here, before that layout has given the label any width, the line would break at
-  // a width it does not have. One trailing break would leave an empty line at the bottom.
-  SetText(text, line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
+  std::string shown =
+      Join(Common::MessageUtility::GetNewPageMessage(line, text, textSize, kLinesPerPage), "");
+  if (shown.ends_with('\n')) shown.pop_back();
+  SetText(text, shown);
 }
 
 void LogListItemContent::SetTitle(const std::string& title) { SetText(textTitle, title); }

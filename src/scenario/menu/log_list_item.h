@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/text/emoji_text.h"
 #include "core/ui/ui_base.h"
 #include "scenario/menu/menu_manager.h"
 
@@ -20,8 +21,10 @@ class LogListItemContent : public UIBase {
   OptionalRef<Text> textTitle;
   OptionalRef<GameObject> goNameRoot;
   OptionalRef<Text> textName;
-  OptionalRef<Text> text;
+  OptionalRef<::UI::EmojiText> text;
   OptionalRef<Image> imageSelect;
+  /// The width and height the line is broken to.
+  Vec2 textSize{0};
   FIELDS(LogListItemContent, textTitle, goNameRoot, textName, text, imageSelect)
 };
 

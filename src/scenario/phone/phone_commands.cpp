@@ -31,11 +31,14 @@ void SkipPhoneEnd(ScriptData& script) {
 class PhoneStart : public Base {
  public:
   void SetCommand(const Command& cmd) override {
+    charaNo = ArgNextInt(cmd, 0);
+    name = ArgNext(cmd);
+    phoneType = static_cast<Phone::PhoneType>(ArgNextInt(cmd, 0));
     Data::Phone& phone = chapterData->phone;
     phone.bVisible = true;
-    phone.charaNo = ArgNextInt(cmd, 0);
-    phone.name = ArgNext(cmd);
-    phone.phoneType = ArgNextInt(cmd, 0);
+    phone.charaNo = charaNo;
+    phone.name = name;
+    phone.phoneType = phoneType;
   }
 
   Step Exec() override {
@@ -57,8 +60,7 @@ class PhoneStart : public Base {
       const Ref<Transform> parent =
           setting->transUIRoot ? setting->transUIRoot : setting->transDirectionRoot;
       const auto answered = MakeShared<bool>(false);
-      co_await OnHost(Ring(static_cast<Phone::PhoneType>(phone.phoneType), phone.charaNo, caller,
-                           parent, answered));
+      co_await OnHost(Ring(phone.phoneType, phone.charaNo, caller, parent, answered));
       if (!*answered) {
         if (ScriptData* script = Script()) SkipPhoneEnd(*script);
         if (const Ref<Phone::PhoneCallViewController> view = Phone::PhoneManager::VC()) {
@@ -81,6 +83,10 @@ class PhoneStart : public Base {
   }
 
  private:
+  int charaNo = 0;
+  std::string name;
+  Phone::PhoneType phoneType = Phone::PhoneType::Incoming;
+
   /// Rings until the player answers or the ring ends; `answered` says which.
   static Step Ring(Phone::PhoneType type, int charaNo, std::string caller, Ref<Transform> parent,
                    Shared<bool> answered) {

@@ -62,8 +62,10 @@ std::string Condition::ParameterCode(std::string_view name) {
 IfCondition Condition::ConditionOf(int value) { return static_cast<IfCondition>(value); }
 
 int Calc::Execute(int leftArg, std::string_view text) {
+  // After a "+" comes a number of its own, which may carry its sign: "+-3" subtracts 3.
+  if (text.starts_with('+')) return leftArg + ParseInt(text.substr(1)).value_or(0);
   const int number = ParseInt(text).value_or(0);
-  return text.starts_with('+') || text.starts_with('-') ? leftArg + number : number;
+  return text.starts_with('-') ? leftArg + number : number;
 }
 
 }  // namespace TAVRO::Adv

@@ -40,7 +40,8 @@ class Condition {
   int jumpId = 0;
 };
 
-/// "+5" adds, "-3" subtracts, anything else replaces; text that does not parse counts as 0.
+/// "+5" adds the number after the plus, "-3" subtracts, anything else replaces; text that does not
+/// parse counts as 0.
 struct Calc {
   static int Execute(int leftArg, std::string_view text);
 };

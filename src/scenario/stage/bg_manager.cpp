@@ -55,6 +55,8 @@ void BgManager::RevertParent(Order order, bool bWorldStays) {
   const Ref<Transform> parent = place.parent;
   if (!parent) return;
   layer->SetParent(parent, bWorldStays);
+  // Back into its old place among its siblings: put last, the picture would cover the auras and
+  // item windows that are drawn with the background.
   layer->SetSiblingIndex(place.siblingIndex);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/text/emoji_text.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas_group.h"
 
@@ -20,7 +21,7 @@ class TitleView : public UIBase {
   Step FadeTo(float alpha);
 
   OptionalRef<CanvasGroup> canvasGroup;
-  Ref<Text> text;
+  Ref<::UI::EmojiText> text;
   FIELDS(TitleView, canvasGroup, text)
 };
 

@@ -4,7 +4,6 @@
 
 #include "data/save/save_data.h"
 #include "platform/analytics/event_manager.h"
-#include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Adv::Select::Text {
@@ -20,9 +19,7 @@ void Button::Init(Select::Data shown, Color colorSelected) {
   data = std::move(shown);
   if (anmInOut) anmInOut->SetAnimationName("Bar_In", "Bar_Out");
   const std::string original = data.cmd->Text();
-  // The player's name stands in for its token here too: the button would show the token itself.
-  const std::string text =
-      Message::ReplaceName(MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(original)));
+  const std::string text = MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(original));
   SetText(textSelect, text);
   if (text.empty()) {
     Util::Ad::Event::Manager::CrashlyticsLogException(std::runtime_error(
