@@ -177,8 +177,7 @@ std::vector<SkillData> PassiveSkillController::SetValidSkillData(SkillData data)
 
 std::vector<SkillData> PassiveSkillController::SetData(const std::vector<SkillData>& datas) {
   std::vector<SkillData> set;
-  if (datas.empty()) return set;
-  const SkillData& first = datas.front();
+  const SkillData& first = datas.at(0);
   bool isStrengthPriority = false;
   std::vector<int> higherOrder;
   std::vector<int> overwrite;

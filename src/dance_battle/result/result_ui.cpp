@@ -48,16 +48,17 @@ Shared<Data::TeamData> CurrentTeam(const Shared<Data::TeamData>& previous) {
 }  // namespace
 
 Step ResultStarUI::Proc() {
-  for (int i = 0; i < missionCnt && i < static_cast<int>(starObjs.size()); ++i) {
-    SetActive(starObjs[i], true);
+  if (starObjs.empty()) co_return;
+  for (int i = 0; i < missionCnt; ++i) {
+    SetActive(starObjs.at(i), true);
     SePlayer::PlaySE(SeId::BattleResultStar);
     co_await Seconds(waitTime);
   }
 }
 
 void ResultStarUI::Skip() {
-  for (int i = 0; i < missionCnt && i < static_cast<int>(starObjs.size()); ++i)
-    SetActive(starObjs[i], true);
+  if (starObjs.empty()) return;
+  for (int i = 0; i < missionCnt; ++i) SetActive(starObjs.at(i), true);
 }
 
 void ResultNewRecordUIAnimation::OnDestroy() {
@@ -91,9 +92,7 @@ void ResultNewRecordUI::StartTotalCountUpdate() {
 
 Step ResultNewRecordUI::TotalCountUpdateProc() {
   int gained = starCount - oldStarCount;
-  for (int i = 0; i < gained; ++i)
-    if (oldStarCount + i < static_cast<int>(starEffectObjs.size()))
-      SetActive(starEffectObjs[oldStarCount + i], true);
+  for (int i = 0; i < gained; ++i) SetActive(starEffectObjs.at(oldStarCount + i), true);
   int total = oldTotalStarCount;
   for (; gained >= 1; --gained) {
     co_await Seconds(kRowPause);

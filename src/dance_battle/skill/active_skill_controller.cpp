@@ -107,7 +107,7 @@ float ActiveSkillController::RemainingTime(int charaNo, bool isPlayer) const {
 }
 
 void ActiveSkillController::AddSkillTime(bool isPlayer, int charaNo, float time) {
-  if (!saveTime || charaNo < 0 || charaNo >= kPositionCount) return;
+  if (!saveTime) return;
   Charge(isPlayer, charaNo) = std::max(0.0f, Charge(isPlayer, charaNo) + time);
 }
 
@@ -138,8 +138,8 @@ void ActiveSkillController::UseActiveSkill(int charaNo, bool isPlayer) {
   }
   if (!canSkill) return;
   Append(charaNo, isPlayer);
-  const size_t count = std::min(executionActiveSkill.size(), kJoinSounds.size());
-  BattleSoundSystem::PlaySE(kJoinSounds[count - 1]);
+  // A character joins an activation once, so at most six skills make one.
+  BattleSoundSystem::PlaySE(kJoinSounds.at(executionActiveSkill.size() - 1));
 }
 
 Step ActiveSkillController::UseActiveSkillProc() {
@@ -178,10 +178,10 @@ ActiveSkillController::ActiveSkillDataCache ActiveSkillController::PreFirstSkill
     for (const SkillData& used : executionActiveSkill) {
       if ((used.isPlayer == IsPlayer) != firstSide) continue;
       SkillDataCache entry{used};
-      const auto team = CharacterDataStorage::instance(used.isPlayer);
-      const int status = team ? team->GetCharaStatus(used.charaNo, true) : 0;
-      entry.Score = used.skill ? status * used.skill->skill_value / 100 : 0;
-      sum.raito += used.skill ? used.skill->skill_raito : 0;
+      const int status =
+          CharacterDataStorage::instance(used.isPlayer)->GetCharaStatus(used.charaNo, true);
+      entry.Score = status * used.skill->skill_value / 100;
+      sum.raito += used.skill->skill_raito;
       ++sum.count;
       entry.Chain = ++chain;
       cache.Situation->SetData(used.isPlayer, used.charaNo, entry.Score);
@@ -234,13 +234,12 @@ Step ActiveSkillController::FirstSkillActivation(bool IsPlayer) {
               CharacterDataStorage::CharaNumber(*enemy->teamData()->sortedChara().at(0), false);
       }
       skillCutInScoreAnim(entry.ScoreGauge, entry.ScoreSkillInfurence, used.isPlayer, entry.Chain,
-                          chainBonus.at(std::min<size_t>(entry.Chain, chainBonus.size() - 1)));
+                          chainBonus.at(entry.Chain));
       if (counterList || isFirstPlayer) myMaxChainNum = std::max(myMaxChainNum, entry.Chain);
       const auto card = CardAt(used.isPlayer, used.charaNo);
-      const int passiveId =
-          entry.IsPassiveExecuted && used.skill ? used.skill->passive_skill_id : -1;
+      const int passiveId = entry.IsPassiveExecuted ? used.skill->passive_skill_id : -1;
       CutInData data;
-      data.SetData(used.skill ? used.skill->level : 0, entry.Score, used.isPlayer,
+      data.SetData(used.skill->level, entry.Score, used.isPlayer,
                    card ? card->master_charaCard()->active_skill_name : "", counterList, passiveId,
                    used.charaNo);
       const Ref<UI::BattleCutInSkillUI> next = setSkillCutInData(data);
@@ -294,8 +293,7 @@ void ActiveSkillController::SetSkillVoice(int charaNo, int wordType, int voiceNo
 }
 
 Step ActiveSkillController::VoiceProc() {
-  if (voiseFileName.empty()) co_return;
-  const std::array<int, 3> voice = voiseFileName.front();
+  const std::array<int, 3> voice = voiseFileName.at(0);
   BattleSoundSystem::PlayVoice(voice[0], voice[1], voice[2], true);
   voiseFileName.erase(voiseFileName.begin());
   co_await While([] { return BattleSoundSystem::isPlayVoice(); });

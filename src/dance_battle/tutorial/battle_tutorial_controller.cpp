@@ -124,7 +124,7 @@ Step BattleTutorialController::StartStepProc() {
   co_await message->Close();
   // The demonstration: the gauges fill as a won battle would, and empty again.
   const auto& stage = BattleSystem::stageData().stage();
-  const int shown = stage ? stage->value_lv1 + stage->value_lv2 : 0;
+  const int shown = stage->value_lv1 + stage->value_lv2;
   ScoreController::player()->ScoreVariation(shown);
   ScoreController::enemy()->ScoreVariation(shown * 2 / 3);
   ShowTween(scoreGaugeTweenRect, true);

@@ -36,9 +36,8 @@ void BattleHeartRootUI::Init() {
   poolHeart.clear();
   poolHeart.emplace_back(normalPrefab);
   poolHeart.emplace_back(spPrefab);
-  for (int colour = 0; colour < kFeverColours && colour < static_cast<int>(feverPrefab.size());
-       ++colour)
-    poolHeart.emplace_back(feverPrefab[colour]);
+  for (int colour = 0; colour < kFeverColours; ++colour)
+    poolHeart.emplace_back(feverPrefab.at(colour));
 }
 
 void BattleHeartRootUI::OnDestroy() {
@@ -49,7 +48,7 @@ void BattleHeartRootUI::OnDestroy() {
 
 bool BattleHeartRootUI::SetHeart(int score, int pattern) {
   if (score < 1 || heartNum() > 0) return false;
-  if (getTimeFunc && getTimeFunc() < kLeastSeconds) return false;
+  if (getTimeFunc() < kLeastSeconds) return false;
   if (pattern < ToInt(patternType::randOne) || pattern > ToInt(patternType::dense)) return false;
   StartCoroutine(HeartCreate(score, pattern));
   return true;
@@ -70,7 +69,7 @@ std::vector<Ref<Transform>> BattleHeartRootUI::Points(int pattern) const {
     return points;
   }
   std::vector<Ref<Transform>> free = randPa;
-  for (int n = 0; n < pattern && !free.empty(); ++n) {
+  for (int n = 0; n < pattern; ++n) {
     const int drawn = RandInt(0, static_cast<int>(free.size()));
     points.push_back(free[drawn]);
     free.erase(free.begin() + drawn);
@@ -82,27 +81,25 @@ Step BattleHeartRootUI::HeartCreate(int score, int pattern) {
   const bool fever = BattleSystem::Flags().isFever;
   bool special = !fever && RandInt(0, 100) < spRate;
   const std::vector<Ref<Transform>> points = Points(pattern);
-  if (points.empty()) co_return;
   const int specialAt = special ? RandInt(0, static_cast<int>(points.size())) : -1;
   const int share = score / (static_cast<int>(points.size()) + (special ? 1 : 0));
   int left = score;
   int colour = 0;
-  const int feverPools = static_cast<int>(poolHeart.size()) - 2;
   bool collecting = false;
   for (int index = 0; index < static_cast<int>(points.size()); ++index) {
     const bool isSpecial = index == specialAt;
-    const int pool = isSpecial                 ? kSpecialPool
-                     : fever && feverPools > 0 ? 2 + colour
-                                               : kOrdinaryPool;
+    const int pool = isSpecial ? kSpecialPool : fever ? kFirstFeverPool + colour : kOrdinaryPool;
     const Ref<BattleHeartUI> heart = poolHeart.at(pool).Get(points[index]);
     if (!heart) continue;
     // The colours go round over the hearts placed, so a point left empty skips none.
-    if (feverPools > 0) colour = (colour + 1) % feverPools;
+    colour = (colour + 1) % kFeverColours;
     const bool last = index + 1 == static_cast<int>(points.size());
     const int given = last ? left : isSpecial ? share * 2 : share;
     left -= given;
-    if (heart->transform()->parent() != points[index]) heart->transform()->SetParent(points[index]);
-    heart->transform()->SetLocalPosition({0, 0, 0});
+    if (heart->transform()->parent() != points[index]) {
+      heart->transform()->SetParent(points[index]);
+      heart->transform()->SetLocalPosition({0, 0, 0});
+    }
     heart->Init(viewTime, given, getTimeFunc,
                 {this, [this, pool](Ref<BattleHeartUI> back) {
                    std::erase_if(heartList(), [&](const Weak<BattleHeartUI>& shown) {

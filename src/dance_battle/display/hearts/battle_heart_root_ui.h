@@ -19,6 +19,7 @@ class BattleHeartRootUI : public UIBase {
   /// Pools: the ordinary heart, the special one, then the fever colours.
   static constexpr int kOrdinaryPool = 0;
   static constexpr int kSpecialPool = 1;
+  static constexpr int kFirstFeverPool = 2;
   static constexpr int kFeverColours = 4;
   /// The clock must show at least this many seconds for an offer.
   static constexpr float kLeastSeconds = 2;
