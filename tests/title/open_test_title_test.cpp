@@ -10,6 +10,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/settings.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -228,6 +229,23 @@ TEST_F(OpenTestTitleTest, TheRulesLeadToTheSettingsAndBackToTheLastPageOrAfterAP
   driver.Tap("WindowDifficulty");
   driver.WaitUntil([&] { return rules->CurrentDisplay() == Display::DifficultySelect; },
                    "the settings");
+}
+
+TEST_F(OpenTestTitleTest, ARulePageIsDecodedOnlyOnceItsPageIsShown) {
+  AgreeOnce();
+  ReachTheTitle();
+  OpenTheRules();
+  const auto decoded = [](std::string_view page) {
+    return Resources::Load<Texture>(fmt::format("OpenTest/Rules/{}", page))->isDecoded();
+  };
+  Renderer::Capture();
+  EXPECT_TRUE(decoded("Rule_en_1"));
+  for (const char* page : {"Rule_en_2", "Rule_en_3", "Rule_ja_1", "Rule_ja_2", "Rule_ja_3"})
+    EXPECT_FALSE(decoded(page)) << page << " is held undecoded until its page opens";
+  driver.Tap("Next");
+  Renderer::Capture();
+  EXPECT_TRUE(decoded("Rule_en_2"));
+  EXPECT_FALSE(decoded("Rule_en_3"));
 }
 
 TEST_F(OpenTestTitleTest, TheChoiceStartsThePlayAndTheNextDialogBeginsWithIt) {

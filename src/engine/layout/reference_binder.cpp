@@ -73,11 +73,15 @@ void ReferenceBinder::BindAll() {
 
 // A screen's pictures then decode side by side on workers, and the binding below waits only for
 // what is left of them instead of decoding each in turn. Those in memory are left out: their loads
-// read no file, so nothing would claim what was decoded.
+// read no file, so nothing would claim what was decoded. So is a list of textures: it is a set to
+// choose from (the pages of a dialog, a picture for each character), of which a screen shows a few
+// at a time; decoded ahead, every one of them was held for as long as the screen, and such a list
+// is decoded picture by picture as each is first drawn.
 void ReferenceBinder::PrefetchPictures() const {
   for (const Request& request : explicit_) {
     const std::type_info& wanted = *ReferenceTypeOf(request.field).target;
     if (wanted != typeid(Texture) && wanted != typeid(Sprite)) continue;
+    if (wanted == typeid(Texture) && request.field.type->kind == TypeKind::List) continue;
     for (const std::string& word : SplitWords(request.text)) {
       if (word.starts_with('#') || word == "-" || Resources::IsLoaded<Texture>(word)) continue;
       if (wanted == typeid(Sprite) && Resources::IsLoaded<Sprite>(word)) continue;

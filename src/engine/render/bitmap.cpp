@@ -45,17 +45,24 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
   pixels.resize(size_t(this->width) * this->height * bytesPerPixel());
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<glm::ivec2> Bitmap::SizeOf(std::string_view bytes) {
   if (bytes.size() > INT_MAX || !IsPngOrJpeg(bytes)) return std::nullopt;
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels) ||
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                             static_cast<int>(bytes.size()), &width, &height, &channels) ||
       std::max(width, height) > kLongestDecodedSide) {
     return std::nullopt;
   }
+  return glm::ivec2(width, height);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  if (!SizeOf(bytes)) return std::nullopt;
+  int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+      stbi_image_free);
   if (!decoded) return std::nullopt;
 
   Bitmap bitmap(width, height);

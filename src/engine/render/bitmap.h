@@ -24,6 +24,9 @@ struct Bitmap {
 
   /// Reads a PNG or JPEG file's bytes. Returns nothing when they are not a picture.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  /// The width and height of the picture in a PNG or JPEG file's bytes, read from its header
+  /// alone; nothing when they are not a picture that Decode would take.
+  static std::optional<glm::ivec2> SizeOf(std::string_view bytes);
   std::string EncodePng() const;
 
   int bytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }

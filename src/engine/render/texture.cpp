@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/base/errors.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/step/background.h"
@@ -23,19 +24,21 @@ struct PrefetchedPictures {
   std::map<Path, std::future<DecodedFile>> byFile;
 };
 
-DecodedFile TakePrefetchedOrDecode(const Path& file) {
+/// A prefetched picture is taken as it was decoded; any other is decoded when its pixels are first
+/// wanted.
+Ref<Texture> LoadTextureFile(const Path& file) {
   auto& byFile = Global<PrefetchedPictures>().byFile;
   const auto found = byFile.find(file);
-  if (found == byFile.end()) return DecodeFile(file);
-  std::future<DecodedFile> decoding = std::move(found->second);
-  byFile.erase(found);
-  return decoding.get();
-}
-
-Ref<Texture> LoadTextureFile(const Path& file) {
-  DecodedFile bitmap = TakePrefetchedOrDecode(file);
-  if (!bitmap) throw FileError(file.string() + " is not a PNG or JPEG picture");
-  return New<Texture>(std::move(*bitmap));
+  Ref<Texture> texture;
+  if (found == byFile.end()) {
+    texture = Texture::DecodeWhenWanted(ReadFile(file).value_or(""));
+  } else {
+    std::future<DecodedFile> decoding = std::move(found->second);
+    byFile.erase(found);
+    if (DecodedFile bitmap = decoding.get()) texture = New<Texture>(std::move(*bitmap));
+  }
+  if (!texture) throw FileError(file.string() + " is not a PNG or JPEG picture");
+  return texture;
 }
 
 }  // namespace
@@ -52,6 +55,29 @@ Texture::Texture(int width, int height) {
 Ref<Texture> Texture::Decode(std::string_view bytes) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
   return bitmap ? New<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+Ref<Texture> Texture::DecodeWhenWanted(std::string bytes) {
+  const std::optional<glm::ivec2> size = Bitmap::SizeOf(bytes);
+  if (!size) return nullptr;
+  const Ref<Texture> texture = New<Texture>(Bitmap());
+  texture->bitmap_.width = size->x;
+  texture->bitmap_.height = size->y;
+  texture->undecoded_ = std::move(bytes);
+  return texture;
+}
+
+void Texture::DecodeKeptBytes() const {
+  const std::string bytes = *std::exchange(undecoded_, std::nullopt);
+  std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+  if (decoded && decoded->width == bitmap_.width && decoded->height == bitmap_.height) {
+    bitmap_ = std::move(*decoded);
+    return;
+  }
+  // The header was sound when the picture was loaded, so a caller already holds its size: a body
+  // that fails to decode shows as a clear picture of that size rather than none.
+  ReportError("a picture's file is damaged past its header");
+  bitmap_ = Bitmap(bitmap_.width, bitmap_.height);
 }
 
 void Texture::Prefetch(std::string_view path) {
@@ -78,6 +104,7 @@ void Texture::Prefetch(std::string_view path) {
 size_t Texture::UnclaimedPrefetches() { return Global<PrefetchedPictures>().byFile.size(); }
 
 Bitmap& Texture::Edit() {
+  if (undecoded_) DecodeKeptBytes();
   if (std::exchange(onDeviceOnly_, false)) {
     bitmap_.pixels.assign(size_t(bitmap_.width) * bitmap_.height * bitmap_.bytesPerPixel(), 0);
   }

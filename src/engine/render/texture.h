@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/object/object.h"
@@ -13,8 +14,9 @@ struct GpuTexture;
 
 /// A picture that can be drawn. Its pixels reach the device only when a frame is drawn, so textures
 /// work without one. A colour picture that was never edited then leaves memory: `bitmap()` keeps
-/// its size and format but no pixels, until the device goes, which gives them back. UV (0, 0) is
-/// the bottom-left corner.
+/// its size and format but no pixels, until the device goes, which gives them back. A picture
+/// read from a file is decoded only when its pixels are first wanted: drawn, edited or read
+/// through `bitmap()`. UV (0, 0) is the bottom-left corner.
 class Texture : public Object {
  public:
   explicit Texture(Bitmap bitmap);
@@ -22,6 +24,10 @@ class Texture : public Object {
   /// Reads a PNG or JPEG file's bytes; empty when they are not a picture. To decode on a worker
   /// thread, call Bitmap::Decode there and make the texture afterwards.
   static Ref<Texture> Decode(std::string_view bytes);
+  /// The same, but only the size is read now: the bytes are kept and decoded when the pixels are
+  /// first wanted. A scene names pictures it may never show (the pages of a dialog not opened),
+  /// whose pixels would otherwise be held for as long as the scene.
+  static Ref<Texture> DecodeWhenWanted(std::string bytes);
 
   /// Starts reading and decoding the built-in picture `path` (as Resources::Load names it) on a
   /// worker thread, so that its first load waits only for what is left: the first screen's
@@ -34,7 +40,12 @@ class Texture : public Object {
   int width() const { return bitmap_.width; }
   int height() const { return bitmap_.height; }
   Vec2 size() const { return Vec2(width(), height()); }
-  const Bitmap& bitmap() const { return bitmap_; }
+  const Bitmap& bitmap() const {
+    if (undecoded_) DecodeKeptBytes();
+    return bitmap_;
+  }
+  /// False while the file's bytes wait to be decoded.
+  bool isDecoded() const { return !undecoded_; }
 
   /// Gives write access until the next frame is drawn. The bitmap may be replaced or resized; when
   /// its pixels are on the device alone, it starts clear.
@@ -59,7 +70,13 @@ class Texture : public Object {
     int end = 0;
   };
 
-  Bitmap bitmap_;
+  /// Fills the bitmap from the kept bytes. Reading the pixels leaves the picture as it is, so the
+  /// bitmap and the bytes may change under a const reader.
+  void DecodeKeptBytes() const;
+
+  mutable Bitmap bitmap_;
+  /// The file's bytes while they wait to be decoded; the bitmap has their size meanwhile.
+  mutable std::optional<std::string> undecoded_;
   std::optional<RowSpan> changedRows_;
   bool edited_ = false;
   bool uploaded_ = false;

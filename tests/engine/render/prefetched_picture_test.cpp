@@ -1,9 +1,11 @@
 // A picture decoded ahead on a worker thread is the one its first load gets, once, and a file that
-// is no picture fails its load as it would without.
+// is no picture fails its load as it would without. One loaded without is decoded only once its
+// pixels are wanted.
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -70,6 +72,35 @@ TEST_F(PrefetchedPictureTest, ALayoutDecodesItsPicturesAheadAndLeavesNoneOfThemH
   EXPECT_EQ(screen->transform()->Find("Dot")->GetComponent<RawImage>()->texture,
             Resources::Load<Texture>("Marks/Dot"));
   EXPECT_EQ(screen->transform()->Find("Ring")->GetComponent<Image>()->sprite->texture, inMemory);
+}
+
+TEST_F(PrefetchedPictureTest, APictureLoadedWithoutDecodingAheadIsDecodedOnceDrawnOrRead) {
+  const Ref<Texture> dot = Resources::Require<Texture>("Marks/Dot");
+  EXPECT_FALSE(dot->isDecoded()) << "nothing has drawn or read it yet";
+  EXPECT_EQ(dot->size(), Vec2(4, 2)) << "its size is read from the file's header";
+  const Ref<RawImage> shown = GameObject::Create("Dot", Stage())->AddComponent<RawImage>();
+  shown->texture = dot;
+  shown->transform()->SetSize(Vec2(4, 2));
+  host.RunFrame();
+  EXPECT_FALSE(dot->isDecoded()) << "a frame that is not drawn needs no pixels";
+  Renderer::Capture();
+  EXPECT_TRUE(dot->isDecoded());
+
+  WritePicture(Color::Black());
+  Resources::Unload(dot);
+  EXPECT_EQ(LoadedCorner(), Color::Black()) << "reading the pixels decodes them";
+}
+
+TEST_F(PrefetchedPictureTest, APictureWhoseBodyIsDamagedPastItsHeaderReadsAsClearAndSaysSo) {
+  Bitmap picture(8, 8);
+  for (int y = 0; y < 8; ++y) picture.SetPixel(y, y, Color::White());
+  const std::string bytes = picture.EncodePng();
+  WriteFile(Folder() / "Cut.png", bytes.substr(0, bytes.size() / 2));
+  Resources::AddFolder(dataDir() / "assets");
+  const Ref<Texture> cut = Resources::Require<Texture>("Marks/Cut");
+  EXPECT_EQ(cut->size(), Vec2(8));
+  EXPECT_EQ(cut->bitmap().GetPixel(3, 3), Color::Clear());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
 }  // namespace

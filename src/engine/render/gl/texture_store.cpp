@@ -202,7 +202,7 @@ void TextureStore::TrimAfterReleases() {
 }
 
 void TextureStore::Upload(Texture& texture, bool shownSmall) {
-  const Bitmap& bitmap = texture.bitmap_;
+  const Bitmap& bitmap = texture.bitmap();
   GpuTexture& copy = *texture.gpu_;
   const bool coverage = bitmap.format == PixelFormat::Alpha;
   const glm::ivec2 size(bitmap.width, bitmap.height);
@@ -271,8 +271,10 @@ bool TextureStore::CouldMipmap(const Texture& texture) {
 }
 
 bool TextureStore::GoesUpUnchanging(const Texture& texture) {
-  return !IsCurrent(texture) && texture.bitmap_.format != PixelFormat::Alpha && !texture.edited_ &&
-         !texture.onDeviceOnly_ && !texture.bitmap_.pixels.empty();
+  // A picture still to be decoded goes up with all its pixels once decoded.
+  return !IsCurrent(texture) && !texture.edited_ && !texture.onDeviceOnly_ &&
+         (!texture.isDecoded() ||
+          (texture.bitmap_.format != PixelFormat::Alpha && !texture.bitmap_.pixels.empty()));
 }
 
 void TextureStore::Mipmap(Texture& texture) {
