@@ -41,7 +41,6 @@ constexpr int kVoiceLost = 17;
 
 void PlayResultVoice(bool isWin, int stars) {
   const auto team = CharacterDataStorage::player();
-  if (!team) return;
   if (!isWin) {
     BattleSoundSystem::PlayVoice(kVoiceLost, team->GetRandCharaId(), -1, true);
   } else if (stars >= 3) {
@@ -81,8 +80,7 @@ void ApplyBossSins() {
   battle.mainSin = sinAt(0);
   battle.subSin = {sinAt(1), sinAt(2)};
   for (const bool side : {true, false})
-    if (const auto storage = CharacterDataStorage::instance(side))
-      storage->teamData()->ParamCalculation();
+    CharacterDataStorage::instance(side)->teamData()->ParamCalculation();
 }
 
 int TotalParameter(bool isPlayer) {
@@ -110,12 +108,8 @@ Step BattleResultSequence::UpdateEnter() {
   PlayResultVoice(isWin, stars);
   const auto prevUserData = Data::UserManager::GetCurrentUser();
   const auto prevTeamData = BattleTeam();
-  std::vector<CardStatusData> prevCharaStatus;
-  std::vector<CardStatusData> prevMemoryStatus;
-  if (prevTeamData) {
-    prevCharaStatus = StatusOf(prevTeamData->sortedChara());
-    prevMemoryStatus = StatusOf(prevTeamData->memory());
-  }
+  std::vector<CardStatusData> prevCharaStatus = StatusOf(prevTeamData->sortedChara());
+  std::vector<CardStatusData> prevMemoryStatus = StatusOf(prevTeamData->memory());
   isMeeting = IsToMeeting();
   ApplyBossSins();
   CharacterDataStorage::player()->ResetCyalume();
@@ -125,12 +119,11 @@ Step BattleResultSequence::UpdateEnter() {
   body.part_id = option.stageId;
   body.result_type = isWin ? kWon : kLost;
   body.star = stars;
-  body.score = ScoreController::player() ? ScoreController::player()->GetScore() : 0;
+  body.score = ScoreController::player()->GetScore();
   body.is_suggestion = isMeeting ? 1 : 0;
   body.total_parameter = TotalParameter(true);
   body.enemy_parameter = TotalParameter(false);
-  const auto skills = ActiveSkillController::instance();
-  body.chain_count = skills ? skills->myMaxChainNum : 0;
+  body.chain_count = ActiveSkillController::instance()->myMaxChainNum;
   body.battle_cut = option.IsBattleCut ? 1 : 0;
   if (TutorialManager::IsTutorialLess(Network::TutorialType::Prologue, TutorialStep::TeamEdit2)) {
     body.tutorial_type = ToInt(Network::TutorialType::Prologue);
@@ -170,8 +163,8 @@ Step BattleResultSequence::UpdateMain() {
   const bool toMeeting = isMeeting && BattleReport::StartSuggestionId() >= 1;
   if (toMeeting) {
     if (const Ref<UI::BattleTouchOccurredUI> banner = ResultSystem::MeetingOccured()) {
-      co_await While([&] { return banner && banner->IsAnimation(); });
-      if (banner) banner->DestroySelf();
+      co_await While([&] { return banner->IsAnimation(); });
+      banner->DestroySelf();
     }
   }
   if (toMeeting) {

@@ -9,14 +9,10 @@ namespace {
 
 using Type = Data::CardEnums::PassiveSkillType;
 
-bool SkillRuns() {
-  const auto skills = ActiveSkillController::instance();
-  return skills && skills->isUseSkill;
-}
+bool SkillRuns() { return ActiveSkillController::instance()->isUseSkill; }
 
 bool Holds(bool isPlayer, int charaNo, Type state) {
-  const auto passive = PassiveSkillController::instance();
-  return passive && passive->GetImageChangeSkill(isPlayer, charaNo) == ToInt(state);
+  return PassiveSkillController::instance()->GetImageChangeSkill(isPlayer, charaNo) == ToInt(state);
 }
 
 /// The statuses that wait for a running skill before they show, and do not show once gone.
@@ -34,7 +30,6 @@ Step BattleUI::StateAnimProc(bool isPlayer, int charaNo, int type) {
   co_await Until([this] { return SkillAvailableWithAnim(); });
   const Ref<FieldController> field = FieldOf(isPlayer);
   const auto state = static_cast<Type>(type);
-  if (!field) co_return;
   if (state == Type::paralysis) {
     field->CharaParalysis(charaNo);
     if (SkillRuns()) {
@@ -84,8 +79,8 @@ Step BattleUI::StateAnimProc(bool isPlayer, int charaNo, int type) {
   show(true);
   if (state == Type::sleep || state == Type::blackout || state == Type::scarecrow)
     co_await SleepLikeWhileOn(isPlayer, charaNo, type);
-  co_await While([&] { return field && Holds(isPlayer, charaNo, state); });
-  if (field) show(false);
+  co_await While([&] { return Holds(isPlayer, charaNo, state); });
+  show(false);
 }
 
 Step BattleUI::SleepLikeWhileOn(bool isPlayer, int charaNo, int type) {
@@ -93,14 +88,14 @@ Step BattleUI::SleepLikeWhileOn(bool isPlayer, int charaNo, int type) {
   if (SkillRuns()) {
     if (static_cast<Type>(type) != Type::scarecrow) {
       field->ResetAnim(charaNo);
-      co_await While([&] { return field && field->IsStop(charaNo); });
-      if (field) field->CharaWait(charaNo);
+      co_await While([&] { return field->IsStop(charaNo); });
+      field->CharaWait(charaNo);
     }
     co_await While([this] { return IsPlayingSkill(); });
   } else {
     co_await NextFrame();
   }
-  if (field) field->ResetSkillAnimationFlag(charaNo);
+  field->ResetSkillAnimationFlag(charaNo);
 }
 
 }  // namespace TAVRO::SceneBattle

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "dance_battle/skill/active_skill_controller.h"
 #include "engine/assets/resources.h"
 
@@ -15,10 +17,7 @@ namespace {
 constexpr Color kReservedTint{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
-bool IconsHeldBack() {
-  const auto skills = ActiveSkillController::instance();
-  return skills && skills->isNotBuffIcon;
-}
+bool IconsHeldBack() { return ActiveSkillController::instance()->isNotBuffIcon; }
 
 }  // namespace
 
@@ -26,14 +25,13 @@ void BattleBuffIconUI::AddToRow(std::vector<Ref<BattleBuffIconUI>>& row,
                                 Shared<SkillBuffIconData> iconData, const Ref<GameObject>& original,
                                 const Ref<Transform>& parent, const Func<int>& turn) {
   for (const Ref<BattleBuffIconUI>& icon : row) {
-    if (!icon || !icon->CheckData(*iconData)) continue;
+    if (!icon->CheckData(*iconData)) continue;
     if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
     if (iconData->isResist) icon->SetResist(iconData);
     return;
   }
   if (iconData->isResist) return;
   const auto icon = Instantiate<BattleBuffIconUI>(original, parent);
-  if (!icon) return;
   icon->SetTurnFunc(turn);
   SetActive(icon->gameObject(), true);
   icon->CreateBuff(std::move(iconData));
@@ -57,7 +55,7 @@ void BattleBuffIconUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
   if (!picture) return;
   SetTexture(buffImage, picture);
   SetActive(buffImage->gameObject(), true);
-  if (buffAnim) buffAnim->Play(kBuffOn);
+  buffAnim->Play(kBuffOn);
   if (buffIconData->overlapNum > 1) {
     SetText(overlapText, std::to_string(buffIconData->overlapNum));
     PopCount(buffIconData->overlapNum);
@@ -76,7 +74,7 @@ Step BattleBuffIconUI::Reserved() {
 }
 
 void BattleBuffIconUI::SetResist(Shared<SkillBuffIconData> iconData) {
-  if (buffIconData && buffIconData->isResist) return;
+  if (buffIconData->isResist) return;
   buffIconData = std::move(iconData);
   if (buffIconData->isResist) StartCoroutine(ResistProc());
 }
@@ -88,12 +86,11 @@ Step BattleBuffIconUI::ResistProc() {
   const int iconNo = buffIconData->iconNo;
   if (iconNo != 0) {
     co_await Until([iconNo] {
-      const auto passive = PassiveSkillController::instance();
-      return !passive ||
-             std::ranges::find(passive->canViewIconNo, iconNo) != passive->canViewIconNo.end();
+      const auto& arrived = PassiveSkillController::instance()->canViewIconNo;
+      return std::ranges::find(arrived, iconNo) != arrived.end();
     });
   }
-  if (buffAnim) buffAnim->Play(kBuffResist);
+  buffAnim->Play(kBuffResist);
   co_await While([this] { return AnimPlays(); });
   isResistAnimEnd = true;
 }
@@ -104,7 +101,7 @@ void BattleBuffIconUI::PopCount(int count) {
     SetActive(overlap, true);
     return;
   }
-  if (const auto pop = overlap->GetComponent<Animation>()) pop->Play();
+  overlap->GetComponent<Animation>()->Play();
 }
 
 void BattleBuffIconUI::Overlap(int overlapNum) {
@@ -121,7 +118,7 @@ void BattleBuffIconUI::OverlapDown(int overlapNum) {
 }
 
 bool BattleBuffIconUI::CheckData(const SkillBuffIconData& iconData) const {
-  return buffIconData && buffIconData->categoryNo == iconData.categoryNo &&
+  return buffIconData->categoryNo == iconData.categoryNo &&
          buffIconData->skillNo == iconData.skillNo && buffIconData->isPlayer == iconData.isPlayer &&
          buffIconData->target == iconData.target;
 }
