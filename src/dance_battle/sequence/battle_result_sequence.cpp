@@ -108,8 +108,14 @@ Step BattleResultSequence::UpdateEnter() {
   PlayResultVoice(isWin, stars);
   const auto prevUserData = Data::UserManager::GetCurrentUser();
   const auto prevTeamData = BattleTeam();
-  std::vector<CardStatusData> prevCharaStatus = StatusOf(prevTeamData->sortedChara());
-  std::vector<CardStatusData> prevMemoryStatus = StatusOf(prevTeamData->memory());
+  std::vector<CardStatusData> prevCharaStatus;
+  std::vector<CardStatusData> prevMemoryStatus;
+  // A team that is gone (deleted on another device, or a recommended team not kept over a
+  // restart) would end the report here and leave the battle waiting for ever: it lists no cards.
+  if (prevTeamData) {
+    prevCharaStatus = StatusOf(prevTeamData->sortedChara());
+    prevMemoryStatus = StatusOf(prevTeamData->memory());
+  }
   isMeeting = IsToMeeting();
   ApplyBossSins();
   CharacterDataStorage::player()->ResetCyalume();
