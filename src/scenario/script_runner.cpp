@@ -340,12 +340,14 @@ Step Main::Restore() {
     }
   }
   const Data::Sound& sound = stage.sound;
-  if (sound.currentBgm.empty()) {
-    ::Sound::Manager::StopBGM(0);
-  } else if (const Ref<AudioClip> music =
-                 (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>()) {
+  const Ref<AudioClip> music = sound.currentBgm.empty()
+                                   ? nullptr
+                                   : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
+  if (music) {
     ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
                               sound.bBgmLoop);
+  } else {
+    ::Sound::Manager::StopBGM(0);
   }
   // A loop the script has stopped since is stopped too, as the music is: the restore may follow a
   // play that went past the point restored.
