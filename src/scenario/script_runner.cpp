@@ -176,8 +176,9 @@ Step Main::PlayScript(bool bMainScript) {
   script->Progress = 0;
   if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
-  // Only download pacing would take the overlay down again: left up, it would block every tap of
-  // a script that downloads nothing. A restored chat keeps it until its room has drawn the log.
+  // Down before the first row: the dialog of a quest part that did not start opens before the
+  // download pacing would take it down, and under its tap blocker could not be answered. A
+  // restored chat keeps it until its room has drawn the log.
   if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 
   co_await RunRows(bMainScript);

@@ -95,9 +95,7 @@ void Character::SetColor(Color color) {
 }
 
 void Character::SetZ(float z) {
-  Vec3 position = transform()->localPosition();
-  position.z = z;
-  transform()->SetLocalPosition(position);
+  transform()->localZ = z;
   CharaData->posZ = z;
 }
 
