@@ -325,7 +325,9 @@ Step BattleUI::ScoreInProc(bool isPlayer, int value, ScoreGrade grade) {
   popUp->Initialize(static_cast<float>(value), grade, isPlayer);
   co_await (isPlayer ? popUp->PlayerScoreIn() : popUp->EnemyScoreIn());
   ScoreController::instance(isPlayer)->AddScoreProc(false, 0);
-  PassiveSkillController::instance()->ScoreChangeNumUp(isPlayer);
+  // The engine lives under the scene's root, which goes first when the scene is left mid-battle;
+  // a pop-up that ends then finds none.
+  if (const auto passive = PassiveSkillController::instance()) passive->ScoreChangeNumUp(isPlayer);
 }
 
 Ref<UI::BattleGaugeUI> BattleUI::Gauge(bool isPlayer) const {
@@ -359,7 +361,13 @@ void BattleUI::SetBuffIcon(Shared<SkillBuffIconData> iconData) {
 Step BattleUI::SetBuffIconProc(Shared<SkillBuffIconData> iconData) {
   // Icons wait for the split of a running activation, unless they tell of a resist.
   if (!iconData->isResist)
-    co_await While([] { return ActiveSkillController::instance()->isNotBuffIcon; });
+    co_await While([] {
+      // The skill controller lives under the scene's root, which goes first when the scene is
+      // left mid-battle (a restart after a network failure); this wait runs once more and finds
+      // none.
+      const auto skills = ActiveSkillController::instance();
+      return skills && skills->isNotBuffIcon;
+    });
   if (iconData->target == -1) {
     (iconData->isPlayer ? buffPlayer : buffEnemy)->CreateBuff(iconData);
   } else if (const auto field = FieldOf(iconData->isPlayer)) {

@@ -9,10 +9,18 @@ namespace {
 
 using Type = Data::CardEnums::PassiveSkillType;
 
-bool SkillRuns() { return ActiveSkillController::instance()->isUseSkill; }
+// The controllers live under the scene's root, which goes first when the scene is left mid-battle
+// (a restart after a network failure); a status step waiting beside it looks once more and reads
+// a missing one as no skill and no status.
+
+bool SkillRuns() {
+  const auto skills = ActiveSkillController::instance();
+  return skills && skills->isUseSkill;
+}
 
 bool Holds(bool isPlayer, int charaNo, Type state) {
-  return PassiveSkillController::instance()->GetImageChangeSkill(isPlayer, charaNo) == ToInt(state);
+  const auto passive = PassiveSkillController::instance();
+  return passive && passive->GetImageChangeSkill(isPlayer, charaNo) == ToInt(state);
 }
 
 /// The statuses that wait for a running skill before they show, and do not show once gone.

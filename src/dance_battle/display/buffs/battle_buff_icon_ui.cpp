@@ -17,7 +17,14 @@ namespace {
 constexpr Color kReservedTint{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
-bool IconsHeldBack() { return ActiveSkillController::instance()->isNotBuffIcon; }
+// The controllers live under the scene's root, which goes first when the scene is left mid-battle
+// (a restart after a network failure); a resist step waiting beside it looks once more and reads
+// a missing one as nothing to wait for.
+
+bool IconsHeldBack() {
+  const auto skills = ActiveSkillController::instance();
+  return skills && skills->isNotBuffIcon;
+}
 
 }  // namespace
 
@@ -86,8 +93,9 @@ Step BattleBuffIconUI::ResistProc() {
   const int iconNo = buffIconData->iconNo;
   if (iconNo != 0) {
     co_await Until([iconNo] {
-      const auto& arrived = PassiveSkillController::instance()->canViewIconNo;
-      return std::ranges::find(arrived, iconNo) != arrived.end();
+      const auto passive = PassiveSkillController::instance();
+      return !passive ||
+             std::ranges::find(passive->canViewIconNo, iconNo) != passive->canViewIconNo.end();
     });
   }
   buffAnim->Play(kBuffResist);

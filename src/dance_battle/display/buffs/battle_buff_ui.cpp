@@ -29,6 +29,9 @@ Step BattleBuffUI::CheckProc() {
 
 void BattleBuffUI::CheckIcons() {
   const auto passive = PassiveSkillController::instance();
+  // The engine lives under the scene's root, which goes first when the scene is left mid-battle
+  // (a restart after a network failure); the row beside it checks once more and finds none.
+  if (!passive) return;
   std::erase_if(iconDatas, [&](const Ref<BattleBuffIconUI>& icon) {
     const auto& data = *icon->GetIconData();
     const int count = passive->CheckPassiveNumByIcon(data);
@@ -56,7 +59,10 @@ Vec3 BattlePosBuffEffectUI::LocalCentre(const Ref<Transform>& place) const {
 
 void BattlePosBuffEffectUI::Arrived(int iconNo) {
   if (iconNo == 0) return;
-  PassiveSkillController::instance()->canViewIconNo.push_back(iconNo);
+  // A flight that lands as the scene is left mid-battle finds the engine, under the scene's root,
+  // already gone.
+  if (const auto passive = PassiveSkillController::instance())
+    passive->canViewIconNo.push_back(iconNo);
 }
 
 void BattlePosBuffEffectUI::CreateEffect(Shared<BuffSendData> sendData) {

@@ -23,8 +23,11 @@ void CharacterUI::Init(int position, bool side) {
 void CharacterUI::SetTurnFunc(Func<int> func) { GaugeUI->SetTurnFunc(std::move(func)); }
 
 void CharacterUI::Update() {
-  if (charaNo < 0) return;
-  const float ratio = ActiveSkillController::instance()->RemainingRatio(charaNo, isPlayer);
+  // The controllers live under the scene's root, which goes first when the scene is left
+  // mid-battle (a restart after a network failure); the fields beside it update once more.
+  const auto skills = ActiveSkillController::instance();
+  if (charaNo < 0 || !skills) return;
+  const float ratio = skills->RemainingRatio(charaNo, isPlayer);
 
   if (!skillFulled) {
     GaugeUI->SetGaugeValue(ratio);

@@ -260,15 +260,18 @@ Step FieldController::PlaySkillProc(int charaPos, Action<> finishedEvt) {
             : battleUi->ActiveSkillWordIn(isPlayer, word, face);
   if (isPlayer) battleUi->CyalumeSkillIn(charaPos);
   skills->EndPreAnim();
-  co_await While([&] { return skills->canSkill; });
+  // The controllers live under the scene's root, which goes first when the scene is left
+  // mid-battle (a restart after a network failure); the waits beside it end on a missing one.
+  co_await While([&] { return skills && skills->canSkill; });
   co_await battleUi->SkillWordOut(isPlayer);
-  co_await While([&] { return skills->isUseSkill; });
+  co_await While([&] { return skills && skills->isUseSkill; });
   done = false;
   chara->PlaySkillOut({this, [&done] { done = true; }});
   co_await Until([&] { return done; });
-  const auto tutorial = BattleTutorialController::instance();
-  co_await tutorial->SkillEndStepProc();
-  co_await While([&] { return tutorial->isPlaySkillEndStep; });
+  if (const auto tutorial = BattleTutorialController::instance()) {
+    co_await tutorial->SkillEndStepProc();
+    co_await While([&] { return tutorial && tutorial->isPlaySkillEndStep; });
+  }
   if (finishedEvt) finishedEvt();
   IsPlayingSkill = false;
 }
