@@ -91,7 +91,7 @@ void BattleSystem::OnDestroy() {
   BehaviourSingleton::OnDestroy();
 }
 
-float BattleSystem::Remaining() const { return battleTimer ? battleTimer->GetTime() : 0; }
+float BattleSystem::Remaining() const { return battleTimer->GetTime(); }
 
 void BattleSystem::Initialize() {
   const Ref<BattleSystem> self = Instance();
@@ -133,7 +133,7 @@ void BattleSystem::BootBattle() {
 }
 
 void BattleSystem::StopOnError() {
-  if (battleTimer && battleTimer->IsMove()) battleTimer->StopTimer();
+  if (battleTimer->IsMove()) battleTimer->StopTimer();
   Flags().IsBattleFinish = true;
   // The loop goes on into a turn whose waits never end; still marked as in battle, it would
   // take skill taps and hold the notices back after the battle has stopped.
@@ -368,7 +368,7 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
   if (isStageChangeNow || !battleUI) co_return;
   const Ref<BattleSystem> self = this;
   const Action<> onFinished{self, [self] {
-                              if (self->battleTimer) self->battleTimer->StartTimer();
+                              self->battleTimer->StartTimer();
                               if (self->battleUI) self->battleUI->Resume();
                             }};
   const bool started =
@@ -383,7 +383,7 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
 }
 
 void BattleSystem::EndScoring() {
-  if (battleTimer) battleTimer->StopTimer();
+  battleTimer->StopTimer();
   for (const bool side : {true, false}) Score(side)->ScoreEnd();
   ActiveSkillController::instance()->gameEndFlg = true;
 }
