@@ -135,9 +135,6 @@ void BattleSystem::BootBattle() {
 void BattleSystem::StopOnError() {
   if (battleTimer->IsMove()) battleTimer->StopTimer();
   Flags().IsBattleFinish = true;
-  // The loop goes on into a turn whose waits never end; still marked as in battle, it would
-  // take skill taps and hold the notices back after the battle has stopped.
-  Flags().IsInBattle = false;
 }
 
 Step BattleSystem::BattleLoop() {
@@ -449,11 +446,8 @@ void BattleSystem::ErrorStop(const std::string& info) {
   Flags().isErrorEnd = true;
   if (IsExistInstance() && Instance()->battleTimer) Instance()->battleTimer->StopTimer();
   Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"), info,
-                                    LocalizeManager::Get("BATTLE_ERROR_BTN"), [] {
-                                      Flags().IsBattleFinish = true;
-                                      // As at a full gauge: no loop is left to clear it.
-                                      Flags().IsInBattle = false;
-                                    });
+                                    LocalizeManager::Get("BATTLE_ERROR_BTN"),
+                                    [] { Flags().IsBattleFinish = true; });
 }
 
 void BattleSystem::PauseBattle() {
