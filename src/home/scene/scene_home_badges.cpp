@@ -1,11 +1,12 @@
-#include "home/scene/badge_calls.h"
-
+// The badge steps of the home scene: what the icons' badges count, asked of the server by five
+// workers that drain one stack, so that at most five of these requests are in flight.
 #include <vector>
 
 #include "core/scene/restart.h"
 #include "core/scene/scene_manager.h"
 #include "data/cards/card_story_data.h"
 #include "home/icons/menu_icon_base.h"
+#include "home/scene/scene_home.h"
 #include "home/system/home_system.h"
 #include "net/api/character.h"
 #include "net/api/event.h"
@@ -13,7 +14,7 @@
 #include "net/api/job.h"
 #include "net/api/mission.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
 namespace {
 
 using Network::HomeIcon;
@@ -23,7 +24,7 @@ namespace Api = Network::Api;
 
 struct BadgeState {
   /// Last in, first out: the newest push is served first.
-  std::vector<BadgeCalls::BadgeApi> badgeApis;
+  std::vector<SceneHome::BadgeApi> badgeApis;
   Coroutine CallApiBadgeUpdates;
   std::vector<Coroutine> CallApiBadgeUpdatesLoops;
 };
@@ -37,18 +38,18 @@ Step RequestCardStory() {
 
 }  // namespace
 
-RESET_ON_RESTART(BadgeUpdates, &BadgeCalls::StopCallApiBadgeUpdates)
+RESET_ON_RESTART(BadgeUpdates, &SceneHome::StopCallApiBadgeUpdates)
 
 // The restart stops the badge step and its workers with every step on the scene manager's object,
 // and the next start empties the stack: nothing is left here to do.
-void BadgeCalls::StopCallApiBadgeUpdates() {}
+void SceneHome::StopCallApiBadgeUpdates() {}
 
-void BadgeCalls::Start(bool from_title_flg) {
+void SceneHome::StartBadgeUpdates(bool from_title_flg) {
   State().CallApiBadgeUpdates =
       SceneManager::StartCoroutineByInstance(CallBadgeNumInfosApi(from_title_flg));
 }
 
-Step BadgeCalls::CallBadgeNumInfosApi(bool from_title_flg) {
+Step SceneHome::CallBadgeNumInfosApi(bool from_title_flg) {
   auto& stack = State().badgeApis;
   stack.clear();
   if (from_title_flg) {
@@ -68,15 +69,15 @@ Step BadgeCalls::CallBadgeNumInfosApi(bool from_title_flg) {
   // A worker still running from an earlier start goes on draining the stack; only these are kept.
   std::vector<Coroutine>& workers = State().CallApiBadgeUpdatesLoops;
   workers.clear();
-  for (int i = 0; i < kWorkers; ++i) {
+  for (int i = 0; i < kBadgeWorkers; ++i) {
     workers.push_back(SceneManager::StartCoroutineByInstance(BadgeApiLoop()));
   }
   for (const Coroutine& worker : std::vector(workers)) co_await worker;
   HomeSystem::UpdateAppIconBadge({});
-  SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = true;
+  UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = true;
 }
 
-Step BadgeCalls::BadgeApiLoop() {
+Step SceneHome::BadgeApiLoop() {
   auto& stack = State().badgeApis;
   while (!stack.empty()) {
     const BadgeApi entry = stack.back();
@@ -91,4 +92,4 @@ Step BadgeCalls::BadgeApiLoop() {
   }
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome
