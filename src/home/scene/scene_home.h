@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/scene/scene_base.h"
@@ -8,7 +7,6 @@
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
 #include "net/api/present.h"
-#include "net/enums/home.h"
 #include "net/records/sale.h"
 #include "net/request/base.h"
 
@@ -53,11 +51,11 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
   /// Called as the game restarts; does nothing (see its body).
   static void StopCallApiBadgeUpdates();
 
-  /// One queued badge call: a request, or else a step; then the icon whose badge it feeds.
+  /// One queued badge call: a request, or else a step; then what is done with its answer.
   struct BadgeApi {
     Ref<Network::Api::Base> api;
     Step (*routine)() = nullptr;
-    std::optional<Network::HomeIcon> onFinished;
+    Action<> onFinished;
   };
   /// One refresh of the home data, for the features that change it.
   static Step CallGetHomeDataApi();

@@ -31,6 +31,11 @@ struct BadgeState {
 
 BadgeState& State() { return Global<BadgeState>(); }
 
+/// What a finished call does: the badge of that app's icons is drawn again.
+Action<> RefreshBadge(HomeIcon icon) {
+  return {kNoOwner, [icon] { HomeSystem::UpdateAppIconBadge(icon); }};
+}
+
 Step RequestCardStory() {
   co_await SceneCardStory::Data::CardStoryData::RequestCharacterGetCardStory(
       QueueType::LessOnlyAsync);
@@ -53,18 +58,18 @@ Step SceneHome::CallBadgeNumInfosApi(bool from_title_flg) {
   auto& stack = State().badgeApis;
   stack.clear();
   if (from_title_flg) {
-    stack.push_back({New<Api::EventGetRevivalList>(), nullptr, HomeIcon::Wanderling});
-    stack.push_back({New<Api::InfoGetJobList>(), nullptr, HomeIcon::Jobs});
+    stack.push_back({New<Api::EventGetRevivalList>(), nullptr, RefreshBadge(HomeIcon::Wanderling)});
+    stack.push_back({New<Api::InfoGetJobList>(), nullptr, RefreshBadge(HomeIcon::Jobs)});
   } else {
     HomeSystem::UpdateAppIconBadge(HomeIcon::Jobs);
   }
   HomeSystem::UpdateAppIconBadge(HomeIcon::Vestaire);
-  stack.push_back({New<Api::CharacterGetPhone>(), nullptr, HomeIcon::Phone});
-  stack.push_back({New<Api::CharacterGetChat>(), nullptr, HomeIcon::Chat});
-  stack.push_back({New<Api::InfoGetMissionTabList>(), nullptr, std::nullopt});
-  stack.push_back({New<Api::InfoGetMissionList>(), nullptr, HomeIcon::Todo});
-  stack.push_back({nullptr, &RequestCardStory, HomeIcon::Cardstory});
-  stack.push_back({New<Api::FlickreelGetList>(), nullptr, HomeIcon::Chat});
+  stack.push_back({New<Api::CharacterGetPhone>(), nullptr, RefreshBadge(HomeIcon::Phone)});
+  stack.push_back({New<Api::CharacterGetChat>(), nullptr, RefreshBadge(HomeIcon::Chat)});
+  stack.push_back({New<Api::InfoGetMissionTabList>(), nullptr, nullptr});
+  stack.push_back({New<Api::InfoGetMissionList>(), nullptr, RefreshBadge(HomeIcon::Todo)});
+  stack.push_back({nullptr, &RequestCardStory, RefreshBadge(HomeIcon::Cardstory)});
+  stack.push_back({New<Api::FlickreelGetList>(), nullptr, RefreshBadge(HomeIcon::Chat)});
 
   // A worker still running from an earlier start goes on draining the stack; only these are kept.
   std::vector<Coroutine>& workers = State().CallApiBadgeUpdatesLoops;
@@ -88,7 +93,7 @@ Step SceneHome::BadgeApiLoop() {
       co_await entry.routine();
     }
     // Whatever the outcome: the request layer has dealt with a failure.
-    if (entry.onFinished) HomeSystem::UpdateAppIconBadge(*entry.onFinished);
+    if (entry.onFinished) entry.onFinished();
   }
 }
 
