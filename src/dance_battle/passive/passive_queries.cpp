@@ -121,7 +121,6 @@ std::vector<int> PassiveSkillController::CheckImageChangeSkill() const {
   for (int position = 0; position < kPositionCount; ++position) {
     for (const bool side : {true, false}) {
       const auto storage = CharacterDataStorage::instance(side);
-      if (!storage) continue;
       const auto team = storage->teamData();
       if (!storage->IsEmpty(position)) {
         const auto& card = team->sortedChara().at(position);
@@ -175,7 +174,7 @@ bool PassiveSkillController::CheckUseSkillByActiveSkillAfterResult(
     int charaNo, bool isPlayer, const Shared<ActiveSkillUseSituation>& /*situation*/) {
   using Trigger = Network::PassiveSkillTrigger;
   const auto afterResult = [](const SkillData& skill) {
-    return skill.skill && skill.skill->trigger_type >= ToInt(Trigger::mySkillWin) &&
+    return skill.skill->trigger_type >= ToInt(Trigger::mySkillWin) &&
            skill.skill->trigger_type <= ToInt(Trigger::anotherSkillCounterWin);
   };
   if (!std::ranges::any_of(WaitingSkills, afterResult) || !getTimeFunc || !getTurnFunc)

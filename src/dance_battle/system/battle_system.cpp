@@ -67,6 +67,10 @@ Ref<BattleUI> DisplayUI() {
 
 Ref<ScoreController> Score(bool isPlayer) { return ScoreController::instance(isPlayer); }
 
+// The battle's controllers live under the scene's root, the rules beside it. When the scene is
+// left mid-battle (a restart after a network failure) the root goes first and the loop, a turn or a
+// skill request of the rules runs once more: those steps read a missing controller as none.
+
 int Total(bool isPlayer) {
   const auto score = Score(isPlayer);
   return score ? score->GetScore() : 0;
@@ -95,8 +99,7 @@ void BattleSystem::Initialize() {
   flags.IsBattleFinish = flags.IsBattleRetire = flags.IsBattleTimeup = flags.IsInBattle = false;
   if (self->battleUI) self->battleUI->Initialize();
   for (const bool side : {true, false})
-    if (const auto score = Score(side))
-      score->OnScoreMaxAction = {self, &BattleSystem::OnBattleGaugeMax};
+    Score(side)->OnScoreMaxAction = {self, &BattleSystem::OnBattleGaugeMax};
   const float limit = stageData().isBoss() ? bossBattleTimeCon : battleTimeCon;
   const Ref<BattleTimer> timer = self->battleTimer;
   timer->Init(limit,
@@ -107,29 +110,25 @@ void BattleSystem::Initialize() {
               {self, &BattleSystem::OnBattleTimeOver});
   const Func<float> clock{timer, &BattleTimer::GetTime};
   const Func<int> turn{self, &BattleSystem::GetTurn};
-  if (const auto skills = ActiveSkillController::instance()) skills->getTimeFunc = clock;
-  if (const auto passive = Passive()) {
-    passive->SetTimeFunc(clock);
-    passive->SetTurnFunc(turn);
-  }
+  ActiveSkillController::instance()->getTimeFunc = clock;
+  Passive()->SetTimeFunc(clock);
+  Passive()->SetTurnFunc(turn);
   if (self->battleUI) {
     self->battleUI->SetTimeFunc(clock, {timer, &BattleTimer::IsMove});
     self->battleUI->SetTurnFunc(turn);
   }
-  if (const auto tutorial = BattleTutorialController::instance()) tutorial->SetTimer(timer);
+  BattleTutorialController::instance()->SetTimer(timer);
   flags.isFever = false;
   self->enemyAI = New<BattleEnemyAI>();
   self->enemyAI->Init();
   self->StartCoroutine(self->enemyAI->Proc());
-  if (const auto skills = ActiveSkillController::instance()) skills->Init();
+  ActiveSkillController::instance()->Init();
 }
 
 void BattleSystem::BootBattle() {
   const Ref<BattleSystem> self = Instance();
-  if (const auto passive = Passive()) {
-    passive->isTurnStarting = true;
-    passive->StartTimingCheck();
-  }
+  Passive()->isTurnStarting = true;
+  Passive()->StartTimingCheck();
   self->battleLoop = self->StartCoroutine(self->BattleLoop());
 }
 
@@ -385,9 +384,8 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
 
 void BattleSystem::EndScoring() {
   if (battleTimer) battleTimer->StopTimer();
-  for (const bool side : {true, false})
-    if (const auto score = Score(side)) score->ScoreEnd();
-  if (const auto skills = ActiveSkillController::instance()) skills->gameEndFlg = true;
+  for (const bool side : {true, false}) Score(side)->ScoreEnd();
+  ActiveSkillController::instance()->gameEndFlg = true;
 }
 
 void BattleSystem::OnBattleTimeOver(bool result) {
@@ -431,7 +429,7 @@ void BattleSystem::RetireBattle() {
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;
   self->EndScoring();
-  if (const auto team = CharacterDataStorage::player()) team->ResetCyalume();
+  CharacterDataStorage::player()->ResetCyalume();
   Flags().IsBattleRetire = true;
   self->ForceBattleEnd();
   BattleSoundSystem::StopCyalumesSE();
@@ -440,7 +438,7 @@ void BattleSystem::RetireBattle() {
 void BattleSystem::CutBattle() {
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;
-  if (const auto score = Score(true)) score->SetScoreForCut();
+  Score(true)->SetScoreForCut();
   self->OnBattleGaugeMax();
   if (self->battleUI) self->battleUI->ScoreInGaugeForBattleCut(Score(true)->GetScore());
 }
@@ -490,9 +488,8 @@ float BattleSystem::GetToMeetingPercentage() {
     const auto setting = Data::ServerSettingManager::Get(kSuggestionRates[stars]);
     chance = static_cast<float>(setting ? setting->value : kDefaultSuggestionRate[stars]);
   }
-  if (const auto team = CharacterDataStorage::player())
-    for (const int id : team->teamData()->setCyalumes)
-      if (id > 0 && id != kPlainCyalumeId) chance += kCyalumeMeetingBonus;
+  for (const int id : CharacterDataStorage::player()->teamData()->setCyalumes)
+    if (id > 0 && id != kPlainCyalumeId) chance += kCyalumeMeetingBonus;
   chance += static_cast<float>(Influence(SkillInfluence::eventProbabilityUp, true));
   return std::min(chance, static_cast<float>(kPercent));
 }
@@ -504,7 +501,7 @@ bool BattleSystem::IsWinWait() {
 
 int BattleSystem::GetCharaBattleImage(bool isPlayer, int charaNo) {
   const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(charaNo)) return 0;
+  if (team->IsEmpty(charaNo)) return 0;
   const auto& card = team->teamData()->sortedChara().at(charaNo);
   const auto& master = card->master();
   if (master.battle_image_no != 0) return master.battle_image_no;
