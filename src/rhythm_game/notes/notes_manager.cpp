@@ -145,7 +145,7 @@ void NotesManager::SetMoveNotesTime(float time) {
     if (root->Type() != RootType::StraightLineToTopLane) continue;
     const Ref<Transform>& start = root->StartRoot();
     const Ref<Transform> space = start->parent() ? start->parent() : start;
-    const float hitX = space->InverseTransformPoint(hitPointTop->HitPoint()->position()).x;
+    const float hitX = space->InverseTransformPoint(hitPointTop->transform()->position()).x;
     Statics().moveDistancePerSeconds = std::abs(hitX - start->localPosition().x) / time;
     return;
   }
