@@ -193,20 +193,13 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
   // One name dialog at a time: a second would take the first's place and leave it with no way to
   // close.
   if (nameEditModalUI) co_return;
-  const Ref<GameObject> made = nameEdit_RootTemplate && nameEdit_RootParent
-                                   ? Instantiate(nameEdit_RootTemplate, nameEdit_RootParent)
-                                   : nullptr;
-  nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
-  if (!nameEditModalUI) {
-    // The name button blocked the editor's taps; with no dialog to close, nothing else would
-    // unblock them.
-    if (made) Destroy(made);
-    SetActiveBlockTap(false);
-    co_return;
-  }
+  if (!nameEdit_RootTemplate || !nameEdit_RootParent) co_return;
   prevPhoneRenderType = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
+  const Ref<GameObject> made = Instantiate(nameEdit_RootTemplate, nameEdit_RootParent);
   nameEdit_modalControl = made->GetComponent<ModalControl::ModalControl>();
+  nameEditModalUI = made->GetComponent<NameEditModalUI>();
+  if (!nameEditModalUI) co_return;
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
