@@ -29,8 +29,6 @@ namespace TAVRO::SceneHome::Sequence {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::HomeSystem;
-using Home::HomeUI;
 using Localize::LocalizeManager;
 using Network::QueueType;
 using Network::TutorialType;
@@ -38,6 +36,7 @@ using Network::Response::PartSave;
 using OrbisUtil::Scene::SceneManager;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
+using UI::HomeUI;
 using UI::PhoneUIManager;
 namespace Api = Network::Api;
 
@@ -78,8 +77,8 @@ StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string nega
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto choice = MakeShared<std::optional<bool>>();
   BackButtonManager::LoadIgnore(true);
-  const auto modal = Modal::ModalManager::Open2Button(
-      Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
+  const auto modal = TAVRO::Modal::ModalManager::Open2Button(
+      TAVRO::Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
       LocalizeManager::Get(negative), {kNoOwner, [choice] { *choice = false; }},
       LocalizeManager::Get(positive), {kNoOwner, [choice] { *choice = true; }});
   co_await Until([&] { return choice->has_value() && !modal; });
@@ -244,8 +243,8 @@ Step BeginSequence::AskResumeTutorial() {
   // As for the two-button offers: the loading overlay would take the button's taps.
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto pressed = MakeShared<bool>(false);
-  const auto modal = Modal::ModalManager::Open1Button(
-      Modal::Size::L, LocalizeManager::Get("HOME_MODAL_REPLAY_FROM_SAVE_TUTORIAL"),
+  const auto modal = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::L, LocalizeManager::Get("HOME_MODAL_REPLAY_FROM_SAVE_TUTORIAL"),
       LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL"),
       LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"),
       {kNoOwner, [pressed] { *pressed = true; }});
