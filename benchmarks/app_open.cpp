@@ -81,7 +81,7 @@ bool NothingInTheWay() {
 
 bool AtRestOnTheHome() {
   return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
-         TAVRO::Home::HomeSystem::Instance() && NothingInTheWay() &&
+         TAVRO::SceneHome::HomeSystem::Instance() && NothingInTheWay() &&
          std::ranges::none_of(TAVRO::Modal::ModalManager::ObjectList(),
                               [](const auto& dialog) { return bool(dialog); });
 }
@@ -91,10 +91,10 @@ void ShowIcon(GameSession& game, std::string_view icon) {
   const std::string name(icon);
   if (game.driver.IsTappable(name)) return;
   game.driver.Tap("PageRight");
-  game.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
+  game.WaitUntil([] { return !TAVRO::SceneHome::UI::HomeUI::Instance()->IsPlayingUIAnimation(); },
                  "the app list");
   // The list stays at the page that was shown last; the figures start from its first.
-  using TAVRO::Home::AppMenuManager;
+  using TAVRO::SceneHome::UI::AppMenuManager;
   AppMenuManager::MovePage(0);
   game.WaitUntil(&AppMenuManager::IsPageMoveFinished, "the first page");
   constexpr float kPageWidth = 360;

@@ -37,7 +37,7 @@ Path MakeBenchFolder() {
 }
 
 bool HomeSpeaks() {
-  const auto system = TAVRO::Home::HomeSystem::Instance();
+  const auto system = TAVRO::SceneHome::HomeSystem::Instance();
   return system && TAVRO::SceneHome::Character::CharacterManager::IsPlayingReaction();
 }
 

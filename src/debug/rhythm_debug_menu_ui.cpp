@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
+#include "rhythm_game/main/main.h"
 
 #if TAVRO_DEVELOPER_SCENES
 COMPONENT(DebugMenuUI)
@@ -17,6 +18,8 @@ namespace {
 
 constexpr float kDebugFadeSeconds = 0.5f;
 constexpr const char* kDebugBootScene = "DebugBoot";
+/// The fever gauge's upper bound and default: the play's own gauge size.
+constexpr int kFeverGaugeMax = TAVRO::RhythmGame::Main::FeverGaugeMax;
 constexpr const char* kDuplicateCharaWarning =
     "同じキャラが選択されているので、別のキャラを設定してください";
 
@@ -56,13 +59,8 @@ void DebugMenuUI::SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::str
   if (onSelected) dropdown->onValueChanged.AddListener(std::move(onSelected));
 }
 
-// The rhythm game's scene has no fade of its own, and a fade that does not start never calls
-// back: waiting on it would leave the button doing nothing, so the panel goes back at once.
-Step DebugMenuUI::ReturnAsync() {
-  bool faded = false;
-  if (FadeManager::FadeOut(kDebugFadeSeconds, {this, [&faded] { faded = true; }}))
-    while (!faded) co_await NextFrame();
-  Scenes::Load(kDebugBootScene);
+void DebugMenuUI::Return() {
+  FadeManager::FadeOut(kDebugFadeSeconds, {kNoOwner, [] { Scenes::Load(kDebugBootScene); }});
 }
 
 void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChangedSpeed,
@@ -74,7 +72,7 @@ void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChan
                                     SaveOptionValues();
                                     if (onClickedStartButton) onClickedStartButton();
                                   }});
-  SetButtonListener(buttonReturn, {this, [this] { StartCoroutine(ReturnAsync()); }});
+  SetButtonListener(buttonReturn, {this, &DebugMenuUI::Return});
 
   optionNotesSpeed->Initialize(MoveNotesTimeMin, MoveNotesTimeMax, "ノーツの移動速度(秒)", false,
                                true, onChangedSpeed);
@@ -89,8 +87,8 @@ void DebugMenuUI::Initialize(Action<> onClickedStartButton, Action<float> onChan
   optionJumpKeepTime->Initialize(JumpKeepTimeMin, JumpKeepTimeMax, "ジャンプの空中待機時間", false,
                                  true, {});
   optionFeverGaugeMax->Initialize(static_cast<float>(FeverGaugeMin),
-                                  static_cast<float>(FeverGaugeMaxValue),
-                                  "フィーバーゲージの最大値", true, false, {});
+                                  static_cast<float>(kFeverGaugeMax), "フィーバーゲージの最大値",
+                                  true, false, {});
   optionBossNotesSpeed->Initialize(MoveBossNotesTimeMin, MoveBossNotesTimeMax,
                                    "ボスノーツの連打失敗後の移動速度(秒)", false, true, {});
 
@@ -144,7 +142,7 @@ void DebugMenuUI::ReadStoredValues() {
   optionSurpriseNotesSpeed->SetCurrentValue(
       Preferences::GetFloat(SavedOptionSurpriseNotesSpeedKey, SurpriseNotesSpeedDefault));
   optionFeverGaugeMax->SetCurrentValue(
-      static_cast<float>(Preferences::GetInt(SavedOptionFeverGaugeMaxKey, FeverGaugeMaxValue)));
+      static_cast<float>(Preferences::GetInt(SavedOptionFeverGaugeMaxKey, kFeverGaugeMax)));
   optionBossNotesSpeed->SetCurrentValue(
       Preferences::GetFloat(SavedOptionBossNotesSpeedKey, BossNotesSpeedDefault));
 }

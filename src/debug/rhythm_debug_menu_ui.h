@@ -24,8 +24,6 @@ class DebugMenuUI : public UIBase {
   static constexpr float SurpriseNotesSpeedDefault = 2.0f;
   static constexpr float BossNotesSpeedDefault = 0.3f;
   static constexpr int ToggleOptionDisableValue = 0;
-  /// The fever gauge's upper bound and default.
-  static constexpr int FeverGaugeMaxValue = 200;
 
   static constexpr const char* SavedOptionMusicScoreKey = "SELECT_SCORE";
   static constexpr const char* SavedOptionTapWindowKey = "SELECT_OPTION";
@@ -83,8 +81,8 @@ class DebugMenuUI : public UIBase {
   static void SetOptions(const Ref<Dropdown>& dropdown, std::vector<std::string> options,
                          Action<int> onSelected);
   void ReadStoredValues();
-  /// Back to the developers' start scene.
-  Step ReturnAsync();
+  /// Back to the developers' start scene, after the panel's fade.
+  void Return();
 
   Ref<Button> buttonStart;
   Ref<Button> buttonReturn;

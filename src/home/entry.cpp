@@ -26,7 +26,9 @@ void RegistOnLauncherPress(Action<> action, bool isPlayOneShot, bool sceneLoaded
 }
 void UnRegistOnLauncherPress(const Action<>& action) { Bar::UnRegistOnPressIconEvent(action); }
 
-std::vector<Ref<Transform>> PhoneCanvasChildren() { return HomeUI::CanvasPhoneChildren(); }
+std::vector<Ref<Transform>> PhoneCanvasChildren() {
+  return SceneHome::UI::HomeUI::CanvasPhoneChildren();
+}
 
 void CloseEventListImmediate() { SceneHome::UI::EventList::EventListUI::CloseViewImmediate(); }
 
@@ -41,36 +43,41 @@ bool IsHomeWaiting() {
   return sequences && sequences->CurrentSequence == ToInt(SceneHome::Sequence::SequenceType::MAIN);
 }
 
-void UpdateAppIconBadge(Network::HomeIcon icon) { HomeSystem::UpdateAppIconBadge(icon); }
-void ResetViewEvent() { HomeSystem::ResetViewEvent(); }
+void UpdateAppIconBadge(Network::HomeIcon icon) { SceneHome::HomeSystem::UpdateAppIconBadge(icon); }
+void ResetViewEvent() { SceneHome::HomeSystem::ResetViewEvent(); }
 Step CallGetHomeDataApi() { return SceneHome::SceneHome::CallGetHomeDataApi(); }
-void SetAnniversaryEventId(int eventId) { HomeSystem::SetAnniversaryEventId(eventId); }
+void SetAnniversaryEventId(int eventId) { SceneHome::HomeSystem::SetAnniversaryEventId(eventId); }
 void SetAnniversaryOnEntry(int eventId) { SceneHome::SceneHome::SetAnniversaryId(eventId); }
-int AnniversaryEventId() { return HomeSystem::AnniversaryEventId(); }
-void MarkVestaireChanged() { HomeSystem::SetIsChangeVestaire(true); }
+int AnniversaryEventId() { return SceneHome::HomeSystem::AnniversaryEventId(); }
+void MarkVestaireChanged() { SceneHome::HomeSystem::SetIsChangeVestaire(true); }
 
 namespace {
 
-void SetHomeCanvas(HomeUI::CanvasNumber canvas, bool active) {
-  const Ref<HomeSystem> home = HomeSystem::Instance();
+void SetHomeCanvas(SceneHome::UI::HomeUI::CanvasNumber canvas, bool active) {
+  const Ref<SceneHome::HomeSystem> home = SceneHome::HomeSystem::Instance();
   if (!home) return;
-  if (const Ref<HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
+  if (const Ref<SceneHome::UI::HomeUI> ui = home->UI()) ui->SetActiveCanvas(canvas, active);
 }
 
 }  // namespace
 
-void SetUpperTabActive(bool active) { SetHomeCanvas(HomeUI::CanvasNumber::UPPER_TAB, active); }
+void SetUpperTabActive(bool active) {
+  SetHomeCanvas(SceneHome::UI::HomeUI::CanvasNumber::UPPER_TAB, active);
+}
 
-void SetPhoneCanvasActive(bool active) { SetHomeCanvas(HomeUI::CanvasNumber::PHONE, active); }
+void SetPhoneCanvasActive(bool active) {
+  SetHomeCanvas(SceneHome::UI::HomeUI::CanvasNumber::PHONE, active);
+}
 
 void SetHomeScreenActive(bool active) {
   for (const auto canvas :
-       {HomeUI::CanvasNumber::UI, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::BG})
+       {SceneHome::UI::HomeUI::CanvasNumber::UI, SceneHome::UI::HomeUI::CanvasNumber::CHARA,
+        SceneHome::UI::HomeUI::CanvasNumber::BG})
     SetHomeCanvas(canvas, active);
 }
 
 StepOf<bool> OpenEventTopOverHome(Shared<Data::EventData> event, Action<> closeAct) {
-  const Ref<HomeSystem> home = HomeSystem::Instance();
+  const Ref<SceneHome::HomeSystem> home = SceneHome::HomeSystem::Instance();
   if (!home) co_return false;
   co_await home->OpenEventTopModalProc(std::move(event), std::move(closeAct), false);
   co_return true;
@@ -81,25 +88,25 @@ Step OpenAnniversary(int eventId) {
 }
 
 std::string AppNameText(Network::HomeIcon type, int eventId) {
-  return AppIconCreator::GetAppNameText(type, eventId);
+  return SceneHome::UI::AppIconCreator::GetAppNameText(type, eventId);
 }
 
 std::string EventIconTexPath(int eventId) {
-  return AppIconCreator::CreateEventIconTexPath(eventId);
+  return SceneHome::UI::AppIconCreator::CreateEventIconTexPath(eventId);
 }
 
 void SetEventIconTexture(const Ref<engine::Image>& image, int eventId,
                          engine::Action<bool> onLoaded) {
-  AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
+  SceneHome::UI::AppIconCreator::SetTexture(image, eventId, std::move(onLoaded));
 }
 
 void LoadIconPicture(const Ref<engine::Image>& image, const std::string& path) {
-  AppIconCreator::LoadTexture(image, path);
+  SceneHome::UI::AppIconCreator::LoadTexture(image, path);
 }
 
 void SetAppIconTexture(const Ref<engine::Image>& image, AppIconPaths::TexType texType,
                        engine::Action<bool> onLoaded) {
-  AppIconCreator::SetTexture(image, texType, "", std::move(onLoaded));
+  SceneHome::UI::AppIconCreator::SetTexture(image, texType, "", std::move(onLoaded));
 }
 
 std::vector<int> QuestMapEventIds() {

@@ -51,7 +51,8 @@ class RhythmGameOption {
     /// Back to a plain launch; the chart row, the stage and the tap layout stay.
     void Reset();
     /// Launched by a quest's battle preparation: its chart is the master row's, and its end is
-    /// reported to the quest.
+    /// reported to the quest. Ended in the practice menu as an open-test play is, a song part would
+    /// never be reported: its AP taken, the part never cleared and the quest stuck before it.
     bool IsQuestLaunch() const { return isCallEndBattleApi && battleStage && musicScore; }
     /// The music of the chart's master row, or none.
     engine::Shared<Network::Response::MasterMusic::List> Music() const;

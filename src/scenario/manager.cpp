@@ -115,6 +115,34 @@ void Manager::PlayWithScene(Ref<PlaySetting> setting) {
 
 bool Manager::IsSceneAdv() { return SceneManager::IsLoaded(SceneId::SceneAdv); }
 
+StepOf<Shared<ScriptData>> Manager::LoadScript(Ref<AssetLoader> loader, std::string scenarioCode) {
+  AssetBundles::Manager::IsEnableCrashlyticsLog = true;
+  co_await loader->Fetch(
+      MakeShared<AssetData>(AssetData{.name = "script/" + ToLower(scenarioCode)}));
+  const AssetLoader::ScriptLoad load = co_await loader->LoadScript(scenarioCode);
+  AssetBundles::Manager::IsEnableCrashlyticsLog = false;
+  if (load.error != AssetBundles::AssetBundleError::None) {
+    Util::Ad::Event::Manager::CrashlyticsLog(
+        fmt::format("Script load failed. code={} error={}", scenarioCode, EnumName(load.error)));
+  }
+  co_return load.script;
+}
+
+Step Manager::LoadAssets(Ref<PlaySetting> setting, Ref<AssetLoader> loader, Ref<Main> main) {
+  main->script = nullptr;
+  if (!setting) co_return;
+  main->scenarioCode = setting->scenarioCode;
+  main->script = co_await LoadScript(loader, main->scenarioCode);
+  if (!main->script) co_return;
+  const ScriptData& script = *main->script;
+  for (int at = script.Search(0, "exec_script", 1); at >= 0;
+       at = script.Search(at + 1, "exec_script", 1)) {
+    const std::string code = script.commands[at].Arg(0);
+    if (main->subScripts.contains(code)) continue;
+    if (auto sub = co_await LoadScript(loader, code)) main->subScripts[code] = sub;
+  }
+}
+
 Step Manager::Play(Ref<PlaySetting> setting) {
   const Ref<AdvCoroutineManager> host = AdvCoroutineManager::Create();
   const HostGuard hostGuard{host};
@@ -125,10 +153,9 @@ Step Manager::Play(Ref<PlaySetting> setting) {
   if (!inPlace) ::Sound::Manager::StopBGM(kMusicFadeOutSeconds);
   loader->Init(host, main);
   main->Init(setting, host);
-  main->scenarioCode = setting->scenarioCode;
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(Localize::LocalizeManager::Get("LOADING_TEXT_ADV_LOADSCRIPT"));
-  co_await loader->LoadAssets(main);
+  co_await LoadAssets(setting, loader, main);
   LoadingManager::AddProgressCount();
   loader->StartDownloadLoop(main->script, main->subScripts);
   co_await main->PlayScript(true);

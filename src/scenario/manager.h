@@ -11,6 +11,7 @@
 
 #include "net/api/scenario.h"
 #include "scenario/play_setting.h"
+#include "scenario/script/script_data.h"
 
 namespace TAVRO::Adv {
 
@@ -34,6 +35,13 @@ class Manager {
   static Step Play(Ref<PlaySetting> setting);
 
   static bool IsSceneAdv();
+
+  /// Downloads the script of that code through the loader's queue and loads it; null when it
+  /// cannot be loaded.
+  static StepOf<Shared<ScriptData>> LoadScript(Ref<AssetLoader> loader, std::string scenarioCode);
+  /// Fills the runner's code, script and the sub-scripts that its `exec_script` rows name, one
+  /// level deep; a sub-script that cannot be loaded is left out.
+  static Step LoadAssets(Ref<PlaySetting> setting, Ref<AssetLoader> loader, Ref<Main> main);
 
   /// Reports the start; `callback` runs when the reply is in, whatever it says, with the
   /// parameters of the last "scenario/start" reply that succeeded: this one's, or after a failure

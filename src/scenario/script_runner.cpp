@@ -176,8 +176,9 @@ Step Main::PlayScript(bool bMainScript) {
   script->Progress = 0;
   if (loader) loader->IsDownloadStartable = true;
   co_await ::UI::Fade::In(kFadeInSeconds);
-  // Only download pacing would take the overlay down again: left up, it would block every tap of
-  // a script that downloads nothing. A restored chat keeps it until its room has drawn the log.
+  // Down before the first row: the dialog of a quest part that did not start opens before the
+  // download pacing would take it down, and under its tap blocker could not be answered. A
+  // restored chat keeps it until its room has drawn the log.
   if (!PlaySetting->IsRestoreScene) LoadingManager::SetSimpleLoading(false);
 
   co_await RunRows(bMainScript);
@@ -340,12 +341,16 @@ Step Main::Restore() {
     }
   }
   const Data::Sound& sound = stage.sound;
-  if (sound.currentBgm.empty()) {
-    ::Sound::Manager::StopBGM(0);
-  } else if (const Ref<AudioClip> music =
-                 (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>()) {
+  // A stored track that cannot be loaded stops the music too: left playing, the track of the point
+  // the play had reached would go on under the restored scene.
+  const Ref<AudioClip> music = sound.currentBgm.empty()
+                                   ? nullptr
+                                   : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();
+  if (music) {
     ::Sound::Manager::PlayBGM(sound.currentBgm, music, ::Sound::BgmFadeType::CutInOut, 0,
                               sound.bBgmLoop);
+  } else {
+    ::Sound::Manager::StopBGM(0);
   }
   // A loop the script has stopped since is stopped too, as the music is: the restore may follow a
   // play that went past the point restored.

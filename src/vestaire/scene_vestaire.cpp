@@ -91,19 +91,6 @@ bool IsCardOwned(int cardId) {
          Data::CardDataManager::GetMemoryCardByCardID(cardId);
 }
 
-/// The fragment dialog again, with the count held now and the places the server names now. The
-/// dialog's own refresh keeps the fragment row it was opened with, and the store replaces that row
-/// when fragments arrive: it would go on showing the count from before the player went to get them.
-void RefreshFragmentDialog(const Ref<SceneContacts::ConfirmationFragmentModal>& dialog,
-                           const Shared<Network::Response::TargetAccess>& access) {
-  const auto shown = dialog->Fragment();
-  const int itemId = shown && shown->fragment ? shown->fragment->item_id : 0;
-  const auto held = Data::CardDataManager::GetCardFragmentByItemId(itemId);
-  const auto target = access ? access->GetTypeAndId(Network::TaTargetType::Item, itemId) : nullptr;
-  dialog->Set(held ? held : shown,
-              target ? target->access : SceneContacts::ConfirmationFragmentModal::Sources{});
-}
-
 }  // namespace
 
 COMPONENT(SceneVestaire)
@@ -220,7 +207,7 @@ Step SceneVestaire::RefreshHowToGet() {
   co_await Data::TargetAccessManager::WaitRequest(Network::SceneType::Vestaire);
   const auto access = Data::TargetAccessManager::Get(Network::SceneType::Vestaire);
   if (const auto controller = open.controller.lock()) controller->UpdateView(access);
-  if (open.fragment) RefreshFragmentDialog(open.fragment, access);
+  if (open.fragment) open.fragment->UpdateView(access);
 }
 
 Step SceneVestaire::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {

@@ -125,13 +125,13 @@ class HomeEventHubTest : public EventHubTest {
       slot->eventId = kHuntEvent;
       break;
     }
-    Run(TAVRO::Home::AppMenuManager::Instance()->CreateAppMenus());
+    Run(TAVRO::SceneHome::UI::AppMenuManager::Instance()->CreateAppMenus());
     WaitForSilence();
     ShowAppList();
-    for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
+    for (int page = 0; page < TAVRO::SceneHome::UI::AppMenuManager::PageCount(); ++page) {
       if (driver.IsTappable(ByText("Moonflower Hunt"))) return;
       driver.Drag("AppScroll", Vec2(-360, 0));
-      driver.WaitUntil([] { return TAVRO::Home::AppMenuManager::IsPageMoveFinished(); },
+      driver.WaitUntil([] { return TAVRO::SceneHome::UI::AppMenuManager::IsPageMoveFinished(); },
                        "the page to turn");
     }
     driver.WaitFor(ByText("Moonflower Hunt"));

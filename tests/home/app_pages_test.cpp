@@ -10,9 +10,9 @@
 
 namespace {
 
-using TAVRO::Home::AppMenuManager;
 using TAVRO::Network::HomeIcon;
 using TAVRO::Network::LanguageId;
+using TAVRO::SceneHome::UI::AppMenuManager;
 
 class AppPagesTest : public HomeTest {
  protected:
@@ -96,7 +96,7 @@ TEST_F(AppPagesTest, TheListSlidesAwayBeneathTheCountersAndThePageArrows) {
   driver.Tap("PageLeft");
   // Early in the slide, while the list still lies over the whole right of the home.
   driver.Seconds(0.1f);
-  ASSERT_TRUE(TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation());
+  ASSERT_TRUE(TAVRO::SceneHome::UI::HomeUI::Instance()->IsPlayingUIAnimation());
   for (const char* above : {"Counters/Virtual/Plus", "Counters/Billing/Plus", "PageRight"})
     EXPECT_TRUE(driver.IsTappable(above)) << above << " is under the leaving list";
   Shot("home_app_list_leaving");

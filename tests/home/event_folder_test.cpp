@@ -10,7 +10,7 @@
 
 namespace {
 
-using TAVRO::Home::AppMenuManager;
+using TAVRO::SceneHome::UI::AppMenuManager;
 using TAVRO::SceneHome::UI::EventList::EventListUI;
 using TAVRO::SceneHome::UI::EventList::PageLayoutUI;
 using TAVRO::SceneHome::UI::EventList::PageScroll;

@@ -26,8 +26,8 @@ TEST(EventMenuUITest, OnlyWebAddressesGoToTheSystemsOpener) {
 }
 
 TEST(AppIconCreatorTest, ARowsPictureIsItsOwnThenItsEventsThenItsApps) {
-  using TAVRO::Home::AppIconCreator;
   using TAVRO::Network::HomeIcon;
+  using TAVRO::SceneHome::UI::AppIconCreator;
   const struct {
     AppIconCreator::Slot row;
     std::string_view path;
@@ -90,7 +90,7 @@ TEST_F(EventIconTest, TheFestivalTakesTheEventSlotOfThePage) {
 
 TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToItsPlate) {
   using OrbisUtil::GeneralImageManager;
-  using TAVRO::Home::AppIconCreator;
+  using TAVRO::SceneHome::UI::AppIconCreator;
   // A picture that the server has and the game does not.
   const std::string served = "AppIcon/Event/icon_app_Event_ev207";
   ReachHome();
@@ -105,7 +105,7 @@ TEST_F(EventIconTest, AnEventsPictureMayComeFromTheServerAndALongTitleIsCutToIts
   Run(HomeSystem::Instance()->RebuildAppMenus());
   driver.WaitUntil([&] { return GeneralImageManager::IsInMemory(served); }, "the served picture");
   const auto icon =
-      TAVRO::Home::AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Event);
+      TAVRO::SceneHome::UI::AppMenuManager::Instance()->GetIcon(TAVRO::Network::HomeIcon::Event);
   const auto picture = icon->transform()->Find("Button/Image_Icon_App")->GetComponent<Image>();
   // The icon takes the picture when its load step next runs, not with the download itself.
   driver.WaitUntil(

@@ -12,10 +12,10 @@
 namespace TAVRO::Data {
 namespace {
 
-using Home::AppIconCreator;
 using Localize::LocalizeManager;
 using Network::EventStatus;
 using Network::HomeIcon;
+using SceneHome::UI::AppIconCreator;
 using SceneHome::UI::MenuIcon::EventMenuUI;
 
 class EventMenuTest : public StoreTest {

@@ -90,8 +90,8 @@ TEST_F(HomeAppTest, AnAppOpenedFromTheDocksListComesBackToAHomeThatTakesTaps) {
 // An app's passage covers the home from its first frame: a tap on the home's header or its page
 // arrows as the app comes in turns no page and opens no panel or other app.
 TEST_F(HomeAppTest, TheHomeTakesNoTapWhileAnAppOpens) {
-  using TAVRO::Home::HomeUI;
   using TAVRO::SceneHome::App::AppSceneManager;
+  using TAVRO::SceneHome::UI::HomeUI;
   struct Tapped {
     const char* target;
     std::function<bool()> answered;
@@ -128,10 +128,10 @@ TEST_F(HomeAppTest, AnAnniversaryThatLedToAnAppShowsAgainWhenTheHomeIsBack) {
   ShowAppList();
   driver.Tap("Icon_Phone");
   WaitForApp("PhoneTitle");
-  TAVRO::Home::HomeSystem::SetAnniversaryEventId(kAnniversary);
+  TAVRO::SceneHome::HomeSystem::SetAnniversaryEventId(kAnniversary);
   driver.Back();
   driver.WaitFor("Modal_Anniversary");
-  EXPECT_EQ(TAVRO::Home::HomeSystem::AnniversaryEventId(), 0) << "shown once";
+  EXPECT_EQ(TAVRO::SceneHome::HomeSystem::AnniversaryEventId(), 0) << "shown once";
   driver.Tap("Modal_Anniversary/Card/Footer/Close");
   driver.WaitUntil([] { return !GameObject::Find("Modal_Anniversary"); }, "the dialog to close");
 }
@@ -141,7 +141,7 @@ TEST_F(HomeAppTest, AnEventTopClosedOverTheHomeLeavesTheHomeAsItWas) {
   WaitForSilence();
   const auto events = TAVRO::Data::EventDataManager::GetNowOpenEvents(false);
   ASSERT_FALSE(events.empty());
-  const auto system = TAVRO::Home::HomeSystem::Instance();
+  const auto system = TAVRO::SceneHome::HomeSystem::Instance();
   Run(system->OpenEventTopModalProc(events.front(), nullptr, false));
   using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
   driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
@@ -170,7 +170,7 @@ TEST_F(HomeAppTest, AHuntsGachaButtonOpensTheGachaOnTheHuntsOwnGacha) {
   const auto hunt = TAVRO::Data::EventDataManager::GetByEventID(kMoonflowerHunt);
   ASSERT_TRUE(hunt && hunt->Data && hunt->Data->gacha);
   const int gachaId = hunt->Data->gacha->gacha_id;
-  Run(TAVRO::Home::HomeSystem::Instance()->OpenEventTopModalProc(hunt, nullptr, false));
+  Run(TAVRO::SceneHome::HomeSystem::Instance()->OpenEventTopModalProc(hunt, nullptr, false));
   driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
   driver.Seconds(1);
   if (driver.IsVisible("EventRuleModal/Card/Close")) {
@@ -253,7 +253,7 @@ TEST_F(HomeAppTest, LeavingDuringAnUninstallBringsTheAppBackAtOnceAndWithoutAWor
   driver.WaitFor("PhoneTitle");
   // Longer than his word and the wait before the reinstall.
   driver.Seconds(8);
-  EXPECT_FALSE(TAVRO::Home::HomeSystem::Instance()->AppMenu()->IsUninstalling());
+  EXPECT_FALSE(TAVRO::SceneHome::HomeSystem::Instance()->AppMenu()->IsUninstalling());
   EXPECT_NE(Character()->LastReaction(), "reinstall_app") << "no word over the app";
   driver.Back();
   WaitForHome();

@@ -54,12 +54,12 @@ class BirthdayWishTest : public EngineTest {};
 
 TEST_F(BirthdayWishTest, ClosesThroughItsPlayerEvenWithoutTheClipAndStaysWithoutAPlayer) {
   ShowXml(R"(<Panel name="Wish"><BirthdayMessageModal/></Panel>)");
-  Run(Find<TAVRO::Modal::BirthdayMessageModal>("Wish")->Close());
+  Run(Find<TAVRO::SceneHome::Modal::BirthdayMessageModal>("Wish")->Close());
   driver.Frames(1);
   EXPECT_TRUE(GameObject::Find("Wish")) << "nothing to play the closing with";
 
   ShowXml(R"(<Panel name="Played"><BirthdayMessageModal/><Animation id="animation"/></Panel>)");
-  Run(Find<TAVRO::Modal::BirthdayMessageModal>("Played")->Close());
+  Run(Find<TAVRO::SceneHome::Modal::BirthdayMessageModal>("Played")->Close());
   driver.Frames(1);
   EXPECT_FALSE(GameObject::Find("Played")) << "a missing clip ends at once";
 }

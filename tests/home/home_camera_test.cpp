@@ -11,9 +11,9 @@ namespace HomeCameraTest {
 
 namespace {
 
-using TAVRO::Home::HomeUI;
 using TAVRO::Launcher::Launcher;
 using TAVRO::SceneHome::SceneHome;
+using TAVRO::SceneHome::UI::HomeUI;
 
 /// The camera that draws the canvas of the object named `name`.
 Ref<Camera> DrawnBy(std::string_view name) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-using TAVRO::Home::AppMenuManager;
 using TAVRO::Network::HomeIcon;
+using TAVRO::SceneHome::UI::AppMenuManager;
 using ::testing::ElementsAre;
 
 class HomeEditTest : public HomeTest {

@@ -126,7 +126,7 @@ TEST_P(HomeLessonTableTest, TheMessagesLeadToTheArrowAtTheIconWhoseTapEndsTheLes
   driver.WaitFor("Arrow_Tutorial");
   driver.Seconds(0.5f);
   Shot(std::string("home_lesson_") + lesson.name);
-  EXPECT_EQ(!TAVRO::Home::AppMenuManager::AppScroll()->horizontal, lesson.locksPages);
+  EXPECT_EQ(!TAVRO::SceneHome::UI::AppMenuManager::AppScroll()->horizontal, lesson.locksPages);
   EXPECT_TRUE(driver.IsTappable(lesson.icon));
   driver.Tap(lesson.icon);
   driver.WaitUntilGone("Arrow_Tutorial");

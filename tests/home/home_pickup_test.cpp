@@ -196,8 +196,12 @@ TEST_F(HomePickupTest, AShowcaseWithNoCardInItsPeriodLiftsItsTapBlockerAndCloses
   Shot("home_pickup_none");
   EXPECT_TRUE(driver.IsVisible(ByText(LocalizeManager::Get("HOME_APP_GACHA"))))
       << "the title bar leads back to the gacha";
+  int closings = 0;
+  showcase->OnClose = {kNoOwner, [&closings] { ++closings; }};
   driver.Tap("Modal_Pickup/TitleBar/BackApp");
+  driver.Back();
   WaitUntilClosed();
+  EXPECT_EQ(closings, 1) << "the back key during the out-clip closes nothing more";
   EXPECT_EQ(NoticeWidManager::EnableNoticeToast(), toastsBefore);
 }
 

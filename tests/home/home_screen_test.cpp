@@ -16,7 +16,7 @@
 namespace {
 
 using OrbisUtil::Scene::SceneManager;
-using TAVRO::Home::HomeUI;
+using TAVRO::SceneHome::UI::HomeUI;
 using State = HomeUI::State;
 
 class HomeScreenTest : public HomeTest {
@@ -139,9 +139,9 @@ TEST_F(HomeScreenTest, TheRankPanelShowsHowFarThePlayerIsIntoTheRank) {
 
 namespace {
 
-using TAVRO::Home::HomeUI;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::TutorialType;
+using TAVRO::SceneHome::UI::HomeUI;
 
 class HomePageLessonTest : public HomeTest {
  protected:

@@ -147,7 +147,7 @@ TEST_F(HomeStartCallsTest, ABackgroundRefreshLeavesTheNoticeButtonOffUnderTheEve
   ReachHome();
   WaitForSilence();
   for (const bool listOpen : {true, false}) {
-    TAVRO::Home::HomeSystem::SetViewEventList(listOpen);
+    TAVRO::SceneHome::HomeSystem::SetViewEventList(listOpen);
     NoticeWidManager::SetEnable(false);
     Start(SceneHome::CallApiByStartHome(false));
     WaitForNetwork();
@@ -155,7 +155,7 @@ TEST_F(HomeStartCallsTest, ABackgroundRefreshLeavesTheNoticeButtonOffUnderTheEve
     driver.Frames(4);
     EXPECT_EQ(NoticeWidManager::Enable(), !listOpen) << "event list open: " << listOpen;
   }
-  TAVRO::Home::HomeSystem::SetViewEventList(false);
+  TAVRO::SceneHome::HomeSystem::SetViewEventList(false);
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::Home::HomeSystem;
-using TAVRO::Home::HomeUI;
 using TAVRO::Localize::LocalizeManager;
 using TAVRO::Network::HomeIcon;
 using TAVRO::Network::TutorialType;
+using TAVRO::SceneHome::HomeSystem;
+using TAVRO::SceneHome::UI::HomeUI;
 using TAVRO::SceneTitle::SceneTitle;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -49,7 +49,8 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   Shot("home_lock_screen");
   WaitForHome();
   EXPECT_FALSE(driver.IsVisible("LockScreen/LockTime"));
-  EXPECT_EQ(TAVRO::Home::HomeUI::Instance()->CurrentState(), TAVRO::Home::HomeUI::State::Page2)
+  EXPECT_EQ(TAVRO::SceneHome::UI::HomeUI::Instance()->CurrentState(),
+            TAVRO::SceneHome::UI::HomeUI::State::Page2)
       << "the home opens on its middle page";
   EXPECT_TRUE(driver.IsVisible("HomePage/HomeHeader"));
   EXPECT_EQ(Character()->LastReaction(), "login");
@@ -72,7 +73,7 @@ TEST_F(HomeStartTest, TitleTapLeadsThroughTheLockScreenToAGreetingHome) {
   EXPECT_EQ(server.Count("info/getLoginBonusList"), 1);
 
   std::vector<std::string> dock;
-  for (const auto& icon : TAVRO::Home::AppMenuManager::Dock()->GridDock()->Icons())
+  for (const auto& icon : TAVRO::SceneHome::UI::AppMenuManager::Dock()->GridDock()->Icons())
     dock.push_back(std::string(EnumName(icon->AppType())));
   EXPECT_THAT(dock, ElementsAre("Quest", "Gacha", "Card")) << "a fresh layout's dock";
 }
@@ -127,7 +128,10 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   EXPECT_EQ(Character()->LastReaction(), "tap_chara");
   // He speaks in whichever box the line drew.
   const auto line = [] {
-    return TAVRO::Home::HomeUI::Instance()->CurrentTargetMessageBox()->DrawMessages().front();
+    return TAVRO::SceneHome::UI::HomeUI::Instance()
+        ->CurrentTargetMessageBox()
+        ->DrawMessages()
+        .front();
   };
   const std::string first = line();
   driver.Tap("CharaTouch");
@@ -140,7 +144,7 @@ TEST_F(HomeStartTest, CharacterAnswersATapIgnoresTapsWhileSpeakingAndSpeaksUpWhe
   EXPECT_NEAR(HomeSystem::Instance()->LeavePlayTimeCount(), heard, 0.1)
       << "the idle time runs from the start of his line, not its end";
   const auto lineShown = [] {
-    return TAVRO::Home::HomeUI::Instance()
+    return TAVRO::SceneHome::UI::HomeUI::Instance()
         ->CurrentTargetMessageBox()
         ->gameObject()
         ->activeInHierarchy();
@@ -229,7 +233,7 @@ TEST_F(HomeStartTest, FirstVisitShowsTheHomeLessonAndReportsIt) {
   }
   // The last page asks the player to tap him: the lessons are over and he stands at home.
   EXPECT_TRUE(Character()->IsActiveCharacter());
-  EXPECT_FALSE(TAVRO::Home::HomeSystem::Instance()->StartEventOption().IsNotCharaSituation);
+  EXPECT_FALSE(TAVRO::SceneHome::HomeSystem::Instance()->StartEventOption().IsNotCharaSituation);
   EXPECT_EQ(server.Count("system/stepTutorial"), 0) << "not before the lesson is closed";
   driver.Tap("Modal_Tutorial/Close");
   WaitForHome();

@@ -21,7 +21,7 @@
 #include "title/scene/scene_title.h"
 #include "ui_common/loading/loading_manager.h"
 
-using TAVRO::Home::HomeSystem;
+using TAVRO::SceneHome::HomeSystem;
 namespace HomeChara = TAVRO::SceneHome::Character;
 
 /// The badge sources that every entry asks for, and the two more of an entry from the title.
@@ -115,8 +115,9 @@ class HomeTest : public GameTest {
   /// Turns to the app list, the page right of the home, and waits until it has come in.
   void ShowAppList() {
     driver.Tap("PageRight");
-    driver.WaitUntil([] { return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation(); },
-                     "the app list");
+    driver.WaitUntil(
+        [] { return !TAVRO::SceneHome::UI::HomeUI::Instance()->IsPlayingUIAnimation(); },
+        "the app list");
   }
 
   /// Until the app whose title is `title` is up and its opening, the splash included, is over:
@@ -131,8 +132,8 @@ class HomeTest : public GameTest {
   void WaitForHomePage() {
     driver.WaitUntil(
         [] {
-          const auto ui = TAVRO::Home::HomeUI::Instance();
-          return ui && ui->CurrentState() == TAVRO::Home::HomeUI::State::Page2 &&
+          const auto ui = TAVRO::SceneHome::UI::HomeUI::Instance();
+          return ui && ui->CurrentState() == TAVRO::SceneHome::UI::HomeUI::State::Page2 &&
                  !ui->IsPlayingUIAnimation();
         },
         "the home page");
@@ -154,7 +155,7 @@ class HomeTest : public GameTest {
   void WaitForSilence() {
     driver.WaitUntil(
         [] {
-          const auto ui = TAVRO::Home::HomeUI::Instance();
+          const auto ui = TAVRO::SceneHome::UI::HomeUI::Instance();
           return !HomeChara::CharacterManager::IsPlayingReaction() &&
                  !(ui && ui->IsDrawingMessage());
         },
@@ -208,10 +209,10 @@ class HomeTest : public GameTest {
   /// Swipes the app pages on, as a finger would, until the icon's page shows.
   template <class Target>
   void ShowAppPageOf(const Target& icon) {
-    for (int page = 0; page < TAVRO::Home::AppMenuManager::PageCount(); ++page) {
+    for (int page = 0; page < TAVRO::SceneHome::UI::AppMenuManager::PageCount(); ++page) {
       if (driver.IsTappable(icon)) return;
       driver.Drag("AppScroll", Vec2(-360, 0));
-      driver.WaitUntil([] { return TAVRO::Home::AppMenuManager::IsPageMoveFinished(); },
+      driver.WaitUntil([] { return TAVRO::SceneHome::UI::AppMenuManager::IsPageMoveFinished(); },
                        "the page to turn");
     }
   }

@@ -14,7 +14,7 @@ namespace {
 
 using OrbisUtil::Scene::SceneManager;
 using TAVRO::Common::Loading::LoadingManager;
-using TAVRO::Home::HomeUI;
+using TAVRO::SceneHome::UI::HomeUI;
 using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
 using TAVRO::SceneVestaire::UI::BackGroundManager;
 

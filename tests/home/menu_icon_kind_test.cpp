@@ -14,8 +14,8 @@
 namespace TAVRO::Data {
 namespace {
 
-using Home::AppIconCreator;
 using Network::HomeIcon;
+using SceneHome::UI::AppIconCreator;
 using SceneHome::UI::MenuIcon::MenuIconBase;
 using Splash = SplashScreen::SplashScreenManager::TextureType;
 

@@ -35,7 +35,7 @@ class BlurJourneyTest : public JourneyTest {
 
   static bool AtHome() {
     return SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
-           TAVRO::Home::HomeSystem::Instance() && !LoadingManager::IsViewSimple() &&
+           TAVRO::SceneHome::HomeSystem::Instance() && !LoadingManager::IsViewSimple() &&
            ModalBlur::Counter() == 0;
   }
 };

@@ -334,14 +334,14 @@ void FaultEveningTest::Settle() {
 }
 
 void FaultEveningTest::OpenApp(const char* icon) {
-  using TAVRO::Home::AppMenuManager;
+  using TAVRO::SceneHome::UI::AppMenuManager;
   Press("PageRight");
   // A dialog that comes up as the pages turn takes the drags meant for them: once it is answered,
   // the pages are turned again from the first.
   for (int search = 0; search < kMostAppPageSearches; ++search) {
     Await(
         [] {
-          return !TAVRO::Home::HomeUI::Instance()->IsPlayingUIAnimation() &&
+          return !TAVRO::SceneHome::UI::HomeUI::Instance()->IsPlayingUIAnimation() &&
                  AppMenuManager::IsPageMoveFinished() && !DialogOpen();
         },
         "the app list");
@@ -364,7 +364,7 @@ void FaultEveningTest::OpenApp(const char* icon) {
 }
 
 void FaultEveningTest::TurnToTheFirstAppPage() {
-  using TAVRO::Home::AppMenuManager;
+  using TAVRO::SceneHome::UI::AppMenuManager;
   constexpr float kPageDrag = 360;
   while (AppMenuManager::CurrentPageIndex() > 0 && !DialogOpen()) {
     driver.Drag("AppScroll", Vec2(kPageDrag, 0));

@@ -31,8 +31,8 @@ enum class Device { New, Played };
 class FaultJourneyTest : public JourneyTest {
  protected:
   static bool AtRestOnTheHome() {
-    return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
-           !LoadingManager::IsViewSimple() &&
+    return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+           TAVRO::SceneHome::HomeSystem::Instance() && !LoadingManager::IsViewSimple() &&
            std::ranges::none_of(ModalManager::ObjectList(),
                                 [](const auto& dialog) { return bool(dialog); }) &&
            EventSystemInstance::Enabled();

@@ -69,7 +69,8 @@ bool JourneyTest::TapFirstOf(std::span<const char* const> targets) {
 
 bool JourneyTest::AtRestOnTheHome() {
   using TAVRO::Common::Loading::LoadingManager;
-  return SceneManager::IsLoaded(SceneId::SceneHomeNew) && TAVRO::Home::HomeSystem::Instance() &&
+  return SceneManager::IsLoaded(SceneId::SceneHomeNew) &&
+         TAVRO::SceneHome::HomeSystem::Instance() &&
          SceneManager::CurrentSceneId() == SceneId::SceneHomeNew &&
          !LoadingManager::IsViewSimple() &&
          std::ranges::none_of(TAVRO::Modal::ModalManager::ObjectList(),

@@ -167,7 +167,7 @@ TEST_F(NewPlayerAppsJourneyTest, TheVisitsCoverEveryAppOfTheHome) {
   ComeHomeAfterTheFirstRun();
   std::set<std::string> visited;
   for (const AppVisit& visit : kApps) visited.insert(visit.folder ? visit.folder : visit.icon);
-  for (const auto& icon : TAVRO::Home::AppMenuManager::Instance()->Icons()) {
+  for (const auto& icon : TAVRO::SceneHome::UI::AppMenuManager::Instance()->Icons()) {
     const std::string& name = icon->gameObject()->name;
     EXPECT_TRUE(visited.contains(name) || kNotApps.contains(name)) << name << " is not visited";
   }

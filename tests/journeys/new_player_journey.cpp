@@ -216,7 +216,7 @@ bool FirstRunPlayer::Move(std::span<const char* const> targets) {
 }
 
 bool FirstRunPlayer::MoveOnTheHomesPages(const engine::ScreenSurvey& screen) {
-  using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::UI::HomeUI;
   using TAVRO::Tutorial::TutorialManager;
   const auto home = HomeUI::Instance();
   if (!home || home->IsPlayingUIAnimation() || !screen.IsVisible("Arrow_Tutorial") ||

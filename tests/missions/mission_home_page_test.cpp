@@ -10,7 +10,7 @@
 namespace MissionHomePage {
 namespace {
 
-using TAVRO::Home::HomeUI;
+using TAVRO::SceneHome::UI::HomeUI;
 using TAVRO::SceneMission::MissionBadgeCount;
 using TAVRO::SceneMission::MissionUI;
 

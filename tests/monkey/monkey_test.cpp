@@ -111,7 +111,7 @@ bool MonkeyTest::StepHome(int steps) {
 }
 
 void MonkeyTest::TakeAStepHome(int step) {
-  using TAVRO::Home::HomeUI;
+  using TAVRO::SceneHome::UI::HomeUI;
   const Target quitQuestion = ByText(TAVRO::Localize::LocalizeManager::Get("MODAL_QUIT_TEXT"));
   // The back key went one step too far.
   if (driver.IsVisible(quitQuestion)) return void(TapNow("Negative"));
@@ -140,15 +140,16 @@ bool MonkeyTest::DeclineResume() {
 }
 
 bool MonkeyTest::AtTheHomePage() {
-  using TAVRO::Home::HomeUI;
   using TAVRO::SceneHome::App::AppSceneManager;
+  using TAVRO::SceneHome::UI::HomeUI;
   const auto ui = HomeUI::Instance();
   // An app the play tapped a moment ago may still be opening, its splash fading in over a home
   // that takes taps: another app's icon tapped then opens nothing, and the first app comes up.
   return AtRestOnTheHome() && !AppSceneManager::IsLoading() &&
          ui->CurrentState() == HomeUI::State::Page2 && !ui->IsPlayingUIAnimation() &&
-         !TAVRO::Home::AppMenuManager::IsEditMode() && !driver.IsVisible("DockListScroll") &&
-         driver.IsTappable("PageRight") && driver.IsTappable("HomeHeader/Counters/Option");
+         !TAVRO::SceneHome::UI::AppMenuManager::IsEditMode() &&
+         !driver.IsVisible("DockListScroll") && driver.IsTappable("PageRight") &&
+         driver.IsTappable("HomeHeader/Counters/Option");
 }
 
 bool MonkeyTest::InRunScene() const {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/fade/fade_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "debug/boot/debug_boot_scene.h"
 #include "debug/rhythm_debug_menu_ui.h"
@@ -153,6 +154,9 @@ TEST_F(DebugPanelTest, TheSameCharacterTwiceBlocksTheStartAndReturnGoesBack) {
   EXPECT_FALSE(driver.IsVisible("Duplicate"));
   EXPECT_EQ(panel->GetSelectCharacter(2), 5);
   driver.Tap("Return");
+  driver.Frames(2);
+  EXPECT_TRUE(FadeManager::IsExec() && FadeManager::IsFadeOut()) << "the panel fades out first";
+  EXPECT_FALSE(Scenes::Find(DebugBootScene::kSceneName));
   driver.WaitFor("DebugBoot/RhythmGame");
 }
 

@@ -364,9 +364,9 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
   EXPECT_TRUE(runner->itemWindows->empty());
 }
 
-// A restored stage plays the music its record names and stops the music for a record without
-// any; a track that cannot be loaded leaves what plays as it is.
-TEST_F(ScreenEffectTest, ARestoredStageKeepsItsMusicWhenTheNamedTrackCannotLoad) {
+// A restored stage plays the music its record names; a record without any, or whose track
+// cannot be loaded, stops what plays.
+TEST_F(ScreenEffectTest, ARestoredStagePlaysOnlyTheMusicItsRecordNames) {
   runner->loader = New<TAVRO::Adv::AssetLoader>();
   runner->ChapterData = MakeShared<TAVRO::Adv::Data::Chapter>();
   runner->itemWindows = MakeShared<std::vector<Ref<TAVRO::Adv::ItemWindow>>>();
@@ -379,15 +379,16 @@ TEST_F(ScreenEffectTest, ARestoredStageKeepsItsMusicWhenTheNamedTrackCannotLoad)
   sound.currentBgm = "bgm002";
   Run(runner->Restore());
   EXPECT_EQ(Manager::CurrentBgmId(), "bgm002");
-  sound.currentBgm = "bgm_that_is_nowhere";
-  Run(runner->Restore());
-  driver.Frames(2);
-  EXPECT_EQ(Manager::CurrentBgmId(), "bgm002");
-  EXPECT_TRUE(playing());
-  sound.currentBgm.clear();
-  Run(runner->Restore());
-  driver.Frames(2);
-  EXPECT_FALSE(playing());
+  for (const std::string track : {"bgm_that_is_nowhere", ""}) {
+    sound.currentBgm = "bgm002";
+    Run(runner->Restore());
+    driver.Frames(2);
+    ASSERT_TRUE(playing());
+    sound.currentBgm = track;
+    Run(runner->Restore());
+    driver.Frames(2);
+    EXPECT_FALSE(playing()) << track;
+  }
 }
 
 // The two speakers of a shared line come on together; the line waits for the second.

@@ -49,6 +49,15 @@ class HowToGetTest : public GameTest {
     driver.Frames(30);
     reward = Find<ModalHowToGetReward>("Modal_HowToGet_Reward");
   }
+  /// The fragments dialog of card 1020 with the places the server names, once it shows.
+  Ref<ConfirmationFragmentModal> OpenFragments() {
+    const auto routes = targetAccess->GetTypeAndId(TAVRO::Network::TaTargetType::Item, 11020);
+    if (!routes) return nullptr;
+    const auto parts =
+        ModalManager::OpenHowToGetCardFragment(1020, routes->access, nullptr, 0, true, nullptr);
+    driver.Frames(30);
+    return parts;
+  }
   /// What each row shows, in order.
   template <class Rows>
   static std::vector<std::string> Names(const Rows& rows) {
@@ -164,6 +173,21 @@ TEST_F(HowToGetTest, ARewardOfACardNotOwnedLeadsToTheCardAndToItsFragments) {
   EXPECT_FALSE(GameObject::Find("textFragmentNum")) << "no routes, so no count";
 }
 
+// A fragments dialog left open while the player goes to get some is refreshed on his return.
+TEST_F(HowToGetTest, TheFragmentsDialogRefreshedShowsTheCountHeldNow) {
+  const auto parts = OpenFragments();
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(Find<Text>("textHave")->text, "Fragments held: 10 of 50");
+
+  TAVRO::Data::CardDataManager::SetFragment(*FromJson<TAVRO::Network::Response::Fragment>(
+      R"({"list":[{"item_id":11020,"have_num":30}]})"));
+  parts->UpdateView(targetAccess);
+  driver.Frames(1);
+  EXPECT_EQ(Find<Text>("textHave")->text, "Fragments held: 30 of 50");
+  EXPECT_EQ(parts->Rows().size(), 4u) << "the routes are drawn again";
+  Shot("how_to_get_fragments_refreshed");
+}
+
 TEST_F(HowToGetTest, AnOwnedCardOffersOnlyItsTreeAndAnUnknownRewardOpensNothing) {
   // The card's tree answers closed, so the jump stays here and only the dialog's move is seen.
   constexpr int kTreeCard = 1016;
@@ -212,12 +236,8 @@ TEST_F(HowToGetTest, TheDialogFitsItsTextsInEveryLanguage) {
     ModalManager::RemoveAllModalObjects();
     driver.Frames(1);
 
-    const auto routes = targetAccess->GetTypeAndId(TAVRO::Network::TaTargetType::Item, 11020);
-    ASSERT_TRUE(routes);
-    const auto fragments =
-        ModalManager::OpenHowToGetCardFragment(1020, routes->access, nullptr, 0, true, nullptr);
+    const auto fragments = OpenFragments();
     ASSERT_TRUE(fragments);
-    driver.Frames(30);
     Shot(Format("how_to_get_fragments_{0}", EnumName(language)));
     ExpectTextsFit(fragments);
     ModalManager::RemoveAllModalObjects();

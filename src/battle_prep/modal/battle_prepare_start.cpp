@@ -126,7 +126,6 @@ Step BattlePrepareModalUI::BootBattle(bool /*bBattleCut*/) {
   // A refused start leaves the dialog as it was: its failure has been shown already, and going
   // on would play a battle that the server has not started and whose result it would refuse.
   if (!started) {
-    Option().isNowAdvBattle = false;
     EventSystemInstance::SetEnabled(true);
     EndStart();
     co_return;
@@ -247,7 +246,6 @@ Step BattlePrepareModalUI::CheckQuickClearBattleAsync(int clearCount) {
 }
 
 Step BattlePrepareModalUI::CreateSupplyApModal(int haveAP, int useAp) {
-  if (!supplyApController) co_return;
   const int payCount = Shop::ShopSupplyApController::CalcDefaultPayCount(useAp - haveAP);
   co_await supplyApController->Supply({this,
                                        [this] {

@@ -69,7 +69,7 @@ bool QuickClearResultInfoUI::IsBoosted(const Entry::Reward& reward, const Campai
 void QuickClearResultInfoUI::AddReward(const Entry::Reward& reward, bool isBoost,
                                        bool dropCampaign) {
   const auto item = Data::ItemDataManager::Get(reward.id);
-  if (!rewardBarTemplate || !dropItemParent || !item) return;
+  if (!item) return;
   const Ref<RewardBarUI> bar = Instantiate<RewardBarUI>(rewardBarTemplate, dropItemParent);
   if (!bar) return;
   bar->gameObject()->SetActive(true);

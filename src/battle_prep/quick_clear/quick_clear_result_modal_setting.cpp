@@ -72,16 +72,21 @@ Step QuickClearResultModalSetting::Close() {
   isClosing = true;
   EventSystemInstance::SetEnabled(false);
   if (resultCloseEvent) resultCloseEvent();
-  if (!modalControl) co_return;
-  SePlayer::PlaySE(SeId::Select);
-  SePlayer::PlaySE(SeId::ShowPopup);
-  co_await modalControl->FinishNotDestroy();
+  if (modalControl) {
+    SePlayer::PlaySE(SeId::Select);
+    SePlayer::PlaySE(SeId::ShowPopup);
+    co_await modalControl->FinishNotDestroy();
+    OnClosed();
+  }
+  EventSystemInstance::SetEnabled(true);
+  isClosing = false;
+}
+
+void QuickClearResultModalSetting::OnClosed() {
   QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
   if (quickClearResultModalUI) Destroy(quickClearResultModalUI->gameObject());
   quickClearResultModalUI = nullptr;
   modalControl = nullptr;
-  EventSystemInstance::SetEnabled(true);
-  isClosing = false;
   userInfo[1] = Data::UserManager::GetCurrentUser();
   const User& before = userInfo[0];
   const User& after = userInfo[1];
@@ -92,7 +97,7 @@ Step QuickClearResultModalSetting::Close() {
                     {this, [this] {
                        OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(AfterLevelUp());
                      }});
-      co_return;
+      return;
     }
   }
   if (auto sales = SalesOfLastClear(); !sales.empty())

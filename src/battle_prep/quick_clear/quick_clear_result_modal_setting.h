@@ -28,6 +28,8 @@ class QuickClearResultModalSetting : public BehaviourBase {
 
  private:
   Step Close();
+  /// Once the dialog has left: the level-up, or else the sales.
+  void OnClosed();
   Step AfterLevelUp();
 
   Ref<GameObject> quickClearResultModalTemplate;

@@ -23,9 +23,9 @@ void QuickClearResultModalUI::Initialize(int count, Action<> closeEvent) {
   BackButtonManager::SetBackAction(CloseAction);
   BackButtonManager::SetBackAction({this, &QuickClearResultModalUI::SkipAction});
   clearCount = count;
-  SetButtonListener(backGroundButton, CloseAction, true);
+  SetButtonListener(backGroundButton, CloseAction);
   SetButtonInteractable(backGroundButton, false);
-  SetButtonListener(okButton, CloseAction, true);
+  SetButtonListener(okButton, CloseAction);
   SetActive(okButton->transform()->parent(), false);
   const auto reply = Network::ResponseCache::Get<Network::Api::QuestQuickBattle>();
   if (!reply || !reply->battle_result || reply->battle_result->list.empty()) return;

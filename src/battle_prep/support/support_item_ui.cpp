@@ -37,18 +37,16 @@ void SupportItemUI::Initialize(SupportItemType type, Action<Result> onResult) {
 void SupportItemUI::UpdateItemView() {
   const auto item = TargetItemID != 0 ? ItemDataManager::Get(TargetItemID) : nullptr;
   const auto master = item ? item->MasterData() : nullptr;
-  // Without a texture the icon would draw as a blank tinted block: it shows only with a picture.
   if (!master) {
     SetText(textItemInfo, "");
-    SetActive(imageItemIcon, imageItemIcon && imageItemIcon->texture);
     return;
   }
+  // Without a picture of its own the item keeps the one shown before.
   for (size_t i = 0; i < testSelectedItemCodes.size() && i < testSelectedItemTextures.size(); ++i) {
     if (testSelectedItemCodes[i] != master->item_code) continue;
     SetTexture(imageItemIcon, testSelectedItemTextures[i]);
     break;
   }
-  SetActive(imageItemIcon, imageItemIcon && imageItemIcon->texture);
   SetText(textItemInfo, master->title);
 }
 

@@ -31,10 +31,8 @@ void NameEditModalUI::Awake() {
 void NameEditModalUI::Initialize(std::string nowTeamName, Action<> canselEvent, Action<> okEvent) {
   cancelAction = std::move(canselEvent);
   BackButtonManager::SetBackAction({this, &NameEditModalUI::OnCancel});
-  // Each button answers once: a second press while the dialog leaves would run its close, and for
-  // OK the name check, a second time.
-  SetButtonListener(cancelButton, {this, &NameEditModalUI::OnCancel}, true);
-  SetButtonListener(okButton, std::move(okEvent), true);
+  SetButtonListener(cancelButton, {this, &NameEditModalUI::OnCancel});
+  SetButtonListener(okButton, std::move(okEvent));
   SetText(modalTitleText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_TITLE"));
   SetText(modalSentenceText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_TEXT"));
   SetText(okButtonText, LocalizeManager::Get("TEAM_NAME_EDIT_MODAL_OK_BUTTON"));

@@ -190,28 +190,16 @@ void TeamEditControlUI::SendChangedTeams() {
 
 Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> okButtonEvent) {
   isEndNgWordCheck = false;
-  // One name dialog at a time: a second would take the first's place and leave it with no way to
-  // close.
-  if (nameEditModalUI) co_return;
-  const Ref<GameObject> made = nameEdit_RootTemplate && nameEdit_RootParent
-                                   ? Instantiate(nameEdit_RootTemplate, nameEdit_RootParent)
-                                   : nullptr;
-  nameEditModalUI = made ? made->GetComponent<NameEditModalUI>() : nullptr;
-  if (!nameEditModalUI) {
-    // The name button blocked the editor's taps; with no dialog to close, nothing else would
-    // unblock them.
-    if (made) Destroy(made);
-    SetActiveBlockTap(false);
-    co_return;
-  }
+  if (!nameEdit_RootTemplate || !nameEdit_RootParent) co_return;
   prevPhoneRenderType = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
+  const Ref<GameObject> made = Instantiate(nameEdit_RootTemplate, nameEdit_RootParent);
   nameEdit_modalControl = made->GetComponent<ModalControl::ModalControl>();
+  nameEditModalUI = made->GetComponent<NameEditModalUI>();
+  if (!nameEditModalUI) co_return;
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
-  // The dialog shows through its control's opening clip.
-  if (nameEdit_modalControl) StartCoroutine(nameEdit_modalControl->In());
 }
 
 void TeamEditControlUI::CloseNameEditModal() {

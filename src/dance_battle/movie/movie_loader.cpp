@@ -10,7 +10,6 @@ Step MovieLoader::LoadCardMovie(bool isPlayer, int charaNo, int charaCardId) {
   const auto card = Data::CurrentMaster().GetCharaCard(charaCardId);
   if (!card || !card->IsAnim() || !MovieSystem::TryCreateMoviePlayer(isPlayer, charaNo)) co_return;
   const Ref<BattleCutinMoviePlayer> player = MovieSystem::Find(isPlayer, charaNo);
-  if (!player) co_return;
   co_await Common::Card::CardMovieLoader::Load({player, &BattleCutinMoviePlayer::Prepare},
                                                charaCardId, false, nullptr, false);
 }

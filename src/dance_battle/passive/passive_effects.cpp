@@ -37,8 +37,7 @@ bool SameTarget(const SkillData& a, const SkillData& b) {
 }
 
 bool IsEmpty(bool isPlayer, int position) {
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  return !team || team->IsEmpty(position);
+  return CharacterDataStorage::instance(isPlayer)->IsEmpty(position);
 }
 
 SkillData Aimed(const SkillData& data, bool isPlayer, int position) {
@@ -72,8 +71,8 @@ void PassiveSkillController::AddTargetsOfRanked(const SkillData& data, int count
     for (int position = 0; position < kPositionCount; ++position) {
       const float roll = static_cast<float>(RandInt(0, kPercent));
       const bool empty = IsEmpty(side, position);
-      const auto team = CharacterDataStorage::instance(side);
-      const float status = team ? static_cast<float>(team->GetCharaStatus(position, true)) : 0;
+      const float status =
+          static_cast<float>(CharacterDataStorage::instance(side)->GetCharaStatus(position, true));
       Candidate candidate{position, side, roll - (empty ? kEmptyPenalty : 0), 0};
       if (select == Select::boss && !side && position == 0 && BattleSystem::stageData().isBoss())
         candidate.key = roll + kBossCentreBonus;
@@ -125,6 +124,9 @@ std::vector<SkillData> PassiveSkillController::SetSelectTarget(const SkillData& 
       break;
     case Select::activeSkill:
     case Select::activeSkillAll:
+      // A skill fired by a turn or score trigger may aim at an activation's users before the
+      // battle has reported any activation: it reaches nobody rather than reading a record that
+      // is not there.
       if (activeSituation)
         for (const auto& used : activeSituation->datas)
           if (data.IsTargetTeamBySelect(used.isPlayer) &&
@@ -411,17 +413,16 @@ void PassiveSkillController::InstantlySkill() {
       activeRemoveDatas.push_back(effect);
       const float seconds =
           static_cast<float>(type == ToInt(Type::skillGaugeUp) ? effect.value : -effect.value);
-      if (const auto skills = ActiveSkillController::instance()) {
-        for (int position = 0; position < kPositionCount; ++position)
-          if (effect.targetCharaNo == -1 || effect.targetCharaNo == position)
-            skills->AddSkillTime(effect.isTargetPlayer, position, seconds);
-      }
+      const auto skills = ActiveSkillController::instance();
+      for (int position = 0; position < kPositionCount; ++position)
+        if (effect.targetCharaNo == -1 || effect.targetCharaNo == position)
+          skills->AddSkillTime(effect.isTargetPlayer, position, seconds);
     } else if (type == ToInt(Type::scoreUp) || type == ToInt(Type::scoreDown)) {
       activeRemoveDatas.push_back(effect);
       // Gone from the list before the score moves, so that the change it causes cannot act on it.
       std::erase(ValidSkills, effect);
-      if (const auto score = ScoreController::instance(effect.isTargetPlayer))
-        score->ScoreVariation(type == ToInt(Type::scoreUp) ? effect.value : -effect.value);
+      ScoreController::instance(effect.isTargetPlayer)
+          ->ScoreVariation(type == ToInt(Type::scoreUp) ? effect.value : -effect.value);
     } else if (type == ToInt(Type::effectExtendedTime)) {
       activeRemoveDatas.push_back(effect);
       for (SkillData& extended : ValidSkills) {

@@ -121,7 +121,6 @@ std::vector<int> PassiveSkillController::CheckImageChangeSkill() const {
   for (int position = 0; position < kPositionCount; ++position) {
     for (const bool side : {true, false}) {
       const auto storage = CharacterDataStorage::instance(side);
-      if (!storage) continue;
       const auto team = storage->teamData();
       if (!storage->IsEmpty(position)) {
         const auto& card = team->sortedChara().at(position);
@@ -175,7 +174,7 @@ bool PassiveSkillController::CheckUseSkillByActiveSkillAfterResult(
     int charaNo, bool isPlayer, const Shared<ActiveSkillUseSituation>& /*situation*/) {
   using Trigger = Network::PassiveSkillTrigger;
   const auto afterResult = [](const SkillData& skill) {
-    return skill.skill && skill.skill->trigger_type >= ToInt(Trigger::mySkillWin) &&
+    return skill.skill->trigger_type >= ToInt(Trigger::mySkillWin) &&
            skill.skill->trigger_type <= ToInt(Trigger::anotherSkillCounterWin);
   };
   if (!std::ranges::any_of(WaitingSkills, afterResult) || !getTimeFunc || !getTurnFunc)
@@ -226,14 +225,11 @@ void BuffSendData::SetNo(int category, int no, int IconNo) {
 void BuffSendData::SetCard(bool isPlayer, bool isCharaCard, int charaPos) {
   isSendPlayer = isPlayer;
   isChara = isCharaCard;
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  if (!storage) return;
-  const auto team = storage->teamData();
-  Shared<Data::CardData> card;
-  if (isCharaCard && !storage->IsEmpty(charaPos)) card = team->sortedChara().at(charaPos);
-  if (!isCharaCard && charaPos < static_cast<int>(team->memory().size()))
-    card = team->memory().at(charaPos);
-  if (!card) return;
+  // The card whose skill fired: a character at its position, or a memory card in its slot.
+  const auto team = CharacterDataStorage::instance(isPlayer)->teamData();
+  const Shared<Data::CardData> card = isCharaCard
+                                          ? Shared<Data::CardData>(team->sortedChara().at(charaPos))
+                                          : Shared<Data::CardData>(team->memory().at(charaPos));
   card_code = isPlayer ? card->master().card_code : card->master().skill_card_code;
   image_no = card->row().image_no;
   if (card_code.empty()) enemyDefault = card->GoodSin();

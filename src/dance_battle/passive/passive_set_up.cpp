@@ -21,16 +21,14 @@ using Master = Network::Response::MasterPassiveSkill::List;
 constexpr int kAttackRatio = 50;
 
 Shared<Data::TeamData> TeamOf(bool isPlayer) {
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  return storage ? storage->teamData() : nullptr;
+  return CharacterDataStorage::instance(isPlayer)->teamData();
 }
 
 /// The cards of the owner's team, without empty slots.
 std::vector<Shared<Data::CharaCardData>> Cards(bool isPlayer) {
   std::vector<Shared<Data::CharaCardData>> cards;
-  if (const auto team = TeamOf(isPlayer))
-    for (const auto& card : team->sortedChara())
-      if (card) cards.push_back(card);
+  for (const auto& card : TeamOf(isPlayer)->sortedChara())
+    if (card) cards.push_back(card);
   return cards;
 }
 
@@ -94,12 +92,11 @@ int Matches(const Master& row, bool isPlayer) {
 
 PassiveSkillController::SkillData PassiveSkillController::SkillData::DataCopy() const {
   SkillData copy = *this;
-  if (skill) copy.skill = MakeShared<Master>(*skill);
+  copy.skill = MakeShared<Master>(*skill);
   return copy;
 }
 
 bool PassiveSkillController::SkillData::IsTargetTeamBySelect(bool IsPlayer) const {
-  if (!skill) return false;
   switch (static_cast<Team>(skill->target_team)) {
     case Team::all:
       return true;
@@ -112,7 +109,7 @@ bool PassiveSkillController::SkillData::IsTargetTeamBySelect(bool IsPlayer) cons
 }
 
 void PassiveSkillController::SkillData::PremiseCheak() {
-  if (!skill || skill->condition_type == ToInt(Premise::none)) return;
+  if (skill->condition_type == ToInt(Premise::none)) return;
   value = skill->value;
   probability = skill->probability;
   const int matches = Matches(*skill, isPlayer);
@@ -160,22 +157,18 @@ void PassiveSkillController::SkillData::SetData(int CharaNo, bool IsPlayer, TieT
   targetCharaNo = 0;
   isStart = isAttackType = isReflect = false;
   beforeNum = 0;
-  if (const auto controller = instance()) SkillNo = controller->skillNo++;
+  SkillNo = instance()->skillNo++;
   charaNo = CharaNo;
   isPlayer = IsPlayer;
   tieType = type;
   const auto team = TeamOf(IsPlayer);
   Shared<Data::PassiveSkillData> holder;
-  if (team && type == TieType::memory) {
-    const auto& memory = team->memory();
-    if (CharaNo < static_cast<int>(memory.size()) && memory.at(CharaNo))
-      holder = memory.at(CharaNo)->passive();
-  } else if (team && CharaNo < static_cast<int>(team->sortedChara().size())) {
-    if (const auto& card = team->sortedChara().at(CharaNo)) {
-      holder = type == TieType::activeSkill ? card->passive_inActive() : card->passive();
-      if (type == TieType::activeSkill && card->active())
-        isAttackType = card->active()->skill_raito < kAttackRatio;
-    }
+  if (type == TieType::memory) {
+    if (const auto& memory = team->memory().at(CharaNo)) holder = memory->passive();
+  } else if (const auto& card = team->sortedChara().at(CharaNo)) {
+    holder = type == TieType::activeSkill ? card->passive_inActive() : card->passive();
+    if (type == TieType::activeSkill && card->active())
+      isAttackType = card->active()->skill_raito < kAttackRatio;
   }
   skill = holder ? holder->passiveSkill : nullptr;
   if (!skill) return;
@@ -188,14 +181,13 @@ void PassiveSkillController::SkillData::SetData(int CharaNo, bool IsPlayer, TieT
 
 void PassiveSkillController::SetWaitData(bool isPlayer) {
   const auto team = TeamOf(isPlayer);
-  if (!team) return;
   const auto add = [&](int charaNo, TieType type) {
     SkillData data;
     data.SetData(charaNo, isPlayer, type);
     if (data.skill) WaitingSkills.push_back(data);
   };
   const auto& sorted = team->sortedChara();
-  for (int position = 0; position < std::min<int>(kPositionCount, sorted.size()); ++position) {
+  for (int position = 0; position < kPositionCount; ++position) {
     const auto& card = sorted.at(position);
     if (!card) continue;
     add(position, TieType::chara);
@@ -232,6 +224,8 @@ Step PassiveSkillController::Proc() {
 
 int Influence(SkillInfluence kind, bool isPlayer, int charaNo, int skillTarget) {
   const Ref<PassiveSkillController> passive = PassiveSkillController::instance();
+  // The engine lives under the scene's root, which goes first when the scene is left; the steps
+  // of the rules and the display beside it run once more and find no effects in force.
   if (!passive) return 0;
   const bool deleteWait = kind == SkillInfluence::paralysis || kind == SkillInfluence::confusion ||
                           kind == SkillInfluence::autoSkill;

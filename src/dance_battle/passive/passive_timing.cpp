@@ -69,13 +69,11 @@ int Tv(const SkillData& skill) { return skill.skill->trigger_value; }
 
 int TotalOf(bool isPlayer, bool includeWait) {
   const auto score = ScoreController::instance(isPlayer);
-  if (!score) return 0;
   return includeWait ? score->GetScoreIncludWait() : score->GetScore();
 }
 
 int RatioOf(bool isPlayer, bool includeWait) {
   const auto score = ScoreController::instance(isPlayer);
-  if (!score) return 0;
   return includeWait ? score->GetScoreRatioIncludWait(false) : score->GetScoreRatio(false);
 }
 
@@ -122,7 +120,6 @@ bool PassiveSkillController::ScoreTest(const SkillData& skill, bool includeWait)
 }
 
 bool PassiveSkillController::ActivationTest(const SkillData& skill, bool afterResult) const {
-  if (!activeSituation) return false;
   const ActiveSkillUseSituation& used = *activeSituation;
   const bool own = skill.isPlayer;
   const int tv = Tv(skill);
@@ -222,7 +219,7 @@ void PassiveSkillController::CheakSkillValid(const std::vector<int>& triggers, c
   using Key = std::array<int, 3>;
   std::vector<Key> selected;
   for (const SkillData& waiting : WaitingSkills)
-    if (waiting.skill && std::ranges::find(triggers, Trig(waiting)) != triggers.end())
+    if (std::ranges::find(triggers, Trig(waiting)) != triggers.end())
       selected.push_back({waiting.isPlayer ? 1 : 0, waiting.charaNo, ToInt(waiting.tieType)});
   if (selected.empty()) return;
   const auto keyOf = [](const SkillData& data) {
@@ -318,7 +315,7 @@ void PassiveSkillController::TimingCheckStatus(ScoreGrade grade, DanceType chara
   if (!getTimeFunc || !getTurnFunc) return;
   const std::vector<int> triggers = Range(ToInt(Trigger::myCritical), ToInt(Trigger::eitherStatus));
   const bool wanted = std::ranges::any_of(WaitingSkills, [&](const SkillData& s) {
-    return s.skill && std::ranges::find(triggers, Trig(s)) != triggers.end();
+    return std::ranges::find(triggers, Trig(s)) != triggers.end();
   });
   if (!wanted) return;
   const int turn = Turn();

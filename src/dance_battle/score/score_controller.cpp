@@ -87,23 +87,23 @@ void ScoreController::SetCritical(DanceType left, DanceType center, DanceType ri
 void ScoreController::UpdateScore() {
   if (scoreEnd) return;
   const Ref<CharacterDataStorage> team = CharacterDataStorage::instance(isPlayer);
-  if (team && team->IsAllParalysed()) grade = ScoreGrade::MISS;
+  if (team->IsAllParalysed()) grade = ScoreGrade::MISS;
   const std::array<DanceType, 3> types = ByPosition();
   std::vector<int> rateChange(kPositionCount, 0);
   const auto passive = PassiveSkillController::instance();
   // The rate counts every confusion on the dancer, those still to start as well.
   for (int position = 0; position < kPositionCount; ++position)
-    if (types[position] == DanceType::Bad && passive)
+    if (types[position] == DanceType::Bad)
       rateChange[position] = passive->GetSkillInfluence(ToInt(SkillInfluence::confusion), isPlayer,
                                                         -1, position, false);
-  const float status = team ? static_cast<float>(team->GetTeamStatus(&rateChange)) : 0;
-  if (passive) passive->TimingCheckStatus(grade, danceType1, danceType2, danceType3, isPlayer);
+  const float status = static_cast<float>(team->GetTeamStatus(&rateChange));
+  passive->TimingCheckStatus(grade, danceType1, danceType2, danceType3, isPlayer);
   const float statusBonus = static_cast<float>(
       Influence(SkillInfluence::statusBonus, isPlayer, -1, static_cast<int>(grade)));
   float earned = status;
   if (const auto effect = EffectOf(grade)) {
     earned = (statusBonus / kPercent + effect->factor) * status;
-    if (team) BattleSoundSystem::PlayVoice(effect->voiceFile, team->GetRandCharaId(), -1, true);
+    BattleSoundSystem::PlayVoice(effect->voiceFile, team->GetRandCharaId(), -1, true);
     BattleSoundSystem::PlaySE(effect->se);
   }
   int criticals = 0;
@@ -113,9 +113,8 @@ void ScoreController::UpdateScore() {
         static_cast<float>(Influence(SkillInfluence::criticalBonus, isPlayer, position)) /
             kPercent +
         criticalBonus;
-    const int dancer = team ? team->GetCharaStatus(position, false) : 0;
-    earned += bonus * static_cast<float>(dancer);
-    if (team && !team->IsEmpty(position)) ++criticals;
+    earned += bonus * static_cast<float>(team->GetCharaStatus(position, false));
+    if (!team->IsEmpty(position)) ++criticals;
   }
   const int pattern = HeartPattern(grade, criticals);
   if (isPlayer) {
@@ -131,7 +130,7 @@ void ScoreController::UpdateScore() {
 
 void ScoreController::AddScoreProc(bool isSet, int score) {
   const auto passive = PassiveSkillController::instance();
-  if (passive) passive->ScoreChange(isPlayer);
+  passive->ScoreChange(isPlayer);
   if (!isSet) {
     score = addScore;
     isWait = false;
@@ -139,7 +138,7 @@ void ScoreController::AddScoreProc(bool isSet, int score) {
   totalScore = std::max(0, totalScore + score);
   scoreGaugeUIUpdate(isPlayer, totalScore);
   RaiseIfMax(0);
-  if (passive) passive->TimingCheck();
+  passive->TimingCheck();
 }
 
 void ScoreController::RaiseIfMax(int pending) {
@@ -157,7 +156,7 @@ bool ScoreController::IsGrooveRatioOver() const {
   // A resumed meeting sets no threshold: a lead divided by 0 has no whole number to compare.
   if (firstThreshold <= 0) return false;
   const Ref<ScoreController> other = isPlayer ? enemy() : player();
-  const int lead = totalScore - (other ? other->totalScore : 0);
+  const int lead = totalScore - other->totalScore;
   return static_cast<float>(static_cast<int>(static_cast<float>(lead) / firstThreshold *
                                              kPercent)) >= GrooveThreshold;
 }

@@ -32,8 +32,7 @@ Step BattleGuerillaSales::Offer() {
   const auto& sales = CurrentOption().guerillaSales;
   if (sales.empty()) co_return;
   std::vector<int> saleIds;
-  for (const auto& sale : sales)
-    if (sale) saleIds.push_back(sale->sale_id);
+  for (const auto& sale : sales) saleIds.push_back(sale->sale_id);
   co_await Sale::GuerillaSaleController::Execute(std::move(saleIds));
   CurrentOption().ResetGuerillaSales();
 }

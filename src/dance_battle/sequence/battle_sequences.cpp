@@ -151,21 +151,22 @@ Step BattleSettingSequence::UpdateEnter() {
   for (const bool side : {true, false})
     for (const auto& card : Team(side)->sortedChara())
       if (card) charaIds.push_back(card->master().chara_id);
-  if (const auto passive = PassiveSkillController::instance()) {
-    const std::vector<int> changes = passive->CheckImageChangeSkill();
-    if (!changes.empty()) co_await BattleLoader::LoadCharaSkillChange(charaIds, changes);
-  }
+  const std::vector<int> changes = PassiveSkillController::instance()->CheckImageChangeSkill();
+  if (!changes.empty()) co_await BattleLoader::LoadCharaSkillChange(charaIds, changes);
   LoadingManager::AddProgressCount();
   LoadingManager::SetSimpleLoading(false, false, true, false);
   BattleSystem::Initialize();
   BattleSoundSystem::Initialize();
   if (!SceneBattle::Option().IsBattleCut) BattleSoundSystem::PlayBGM(stage.mainSins);
   GameoverSystem::nextSceneId(SceneId::Max);
+  isSetUp = true;
 }
 
 Step BattleSettingSequence::UpdateMain() {
-  if (BattleSystem::Flags().isErrorEnd) {
-    // The error dialog finishes the battle; the main state waits for it.
+  if (!isSetUp) {
+    // A setting that stopped at its stage never set the battle up: its start would play the
+    // stage-in of a stage that never loaded, on a display never initialised, and boot a loop
+    // whose clock was never set. The error dialog finishes the battle; the main state waits.
     mainScene->NextSequence(State::BattleMain);
     co_return;
   }
@@ -197,7 +198,7 @@ Step BattleStartSequence::UpdateMain() {
 Step BattleMainSequence::UpdateMain() {
   co_await Until([] { return BattleSystem::Flags().IsBattleFinish; });
   const auto skills = ActiveSkillController::instance();
-  co_await While([&] { return skills && skills->isUseSkill; });
+  co_await While([&] { return skills->isUseSkill; });
   co_await While([] { return BattleSystem::IsWinWait(); });
   mainScene->NextSequence(State::BattleEnd);
 }

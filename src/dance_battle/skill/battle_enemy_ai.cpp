@@ -66,7 +66,7 @@ int BattleEnemyAI::getAiSelectMode() {
 
 bool BattleEnemyAI::SkillBlockCheak(int charaNo) {
   const auto skills = Skills();
-  const bool playerRuns = skills && skills->isUseSkill && skills->isFirstPlayer;
+  const bool playerRuns = skills->isUseSkill && skills->isFirstPlayer;
   return !IsUnder(SkillInfluence::skillBlock, false, charaNo) &&
          !(playerRuns && IsUnder(SkillInfluence::counterBlock, false, charaNo)) &&
          !IsUnder(SkillInfluence::paralysis, false, charaNo);
@@ -75,7 +75,6 @@ bool BattleEnemyAI::SkillBlockCheak(int charaNo) {
 std::vector<int> BattleEnemyAI::CanActiveSkill() {
   std::vector<int> ready;
   const auto skills = Skills();
-  if (!skills) return ready;
   for (const CharaPosition position :
        {CharaPosition::CENTER, CharaPosition::LEFT, CharaPosition::RIGHT}) {
     const int at = ToInt(position);
@@ -103,15 +102,13 @@ bool BattleEnemyAI::Allows(int position, CardAIType behaviour, const std::vector
       return skills->RemainingTime(position, false) <= -cardWaitTime[position];
     case Card::great: {
       const auto isGreat = [](bool side) {
-        const auto score = ScoreController::instance(side);
-        return score && score->GetGrade() == ScoreGrade::GREAT;
+        return ScoreController::instance(side)->GetGrade() == ScoreGrade::GREAT;
       };
       return !cardWaitflg[position] && (isGreat(true) || isGreat(false));
     }
     case Card::critical: {
       const auto hasCritical = [](bool side) {
-        const auto score = ScoreController::instance(side);
-        return score && score->GetCriticalNum() >= 1;
+        return ScoreController::instance(side)->GetCriticalNum() >= 1;
       };
       return !cardWaitflg[position] && (hasCritical(true) || hasCritical(false));
     }
@@ -121,7 +118,6 @@ bool BattleEnemyAI::Allows(int position, CardAIType behaviour, const std::vector
 
 bool BattleEnemyAI::UseSkill(const std::vector<int>& canChara) {
   const auto team = CharacterDataStorage::enemy();
-  if (!team || !Skills()) return false;
   for (const int position : canChara) {
     const int sin = team->teamData()->sortedChara().at(position)->GoodSin();
     const CardAIType behaviour = Behaviour(sin, getAiSelectMode());
@@ -138,8 +134,11 @@ Step BattleEnemyAI::Proc() {
   const Ref<BattleEnemyAI> self = this;
   while (!BattleSystem::Flags().IsBattleFinish) {
     const auto skills = Skills();
-    const bool running = skills && skills->isUseSkill;
-    if (skills && (running || BattleHeartRootUI::heartNum() < 1)) {
+    // The controllers live under the scene's root, which goes first when the scene is left
+    // mid-battle (a restart after a network failure); this step, beside it, runs once more.
+    if (!skills) co_return;
+    const bool running = skills->isUseSkill;
+    if (running || BattleHeartRootUI::heartNum() < 1) {
       const std::vector<int> ready = CanActiveSkill();
       if (ready.empty()) {
         waitStart = false;

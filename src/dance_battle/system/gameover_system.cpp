@@ -10,7 +10,6 @@ COMPONENT(GameoverSystem)
 
 void GameoverSystem::DoProcess() {
   const auto ui = Instance()->gameoverUI;
-  if (!ui) return;
   SetActive(ui->gameObject(), true);
   // Only this battle's answer brings tips; after a failed report there are none.
   const auto reply = BattleReport::Reply();
@@ -19,23 +18,12 @@ void GameoverSystem::DoProcess() {
   ui->SlideIn();
 }
 
-bool GameoverSystem::IsFinished() {
-  const auto ui = Instance()->gameoverUI;
-  return !ui || ui->isEnd;
-}
+bool GameoverSystem::IsFinished() { return Instance()->gameoverUI->isEnd; }
 
-bool GameoverSystem::IsPlayingAnim() {
-  const auto ui = Instance()->gameoverUI;
-  return ui && ui->IsPlayingAnim();
-}
+bool GameoverSystem::IsPlayingAnim() { return Instance()->gameoverUI->IsPlayingAnim(); }
 
-SceneId GameoverSystem::nextSceneId() {
-  const auto ui = Instance()->gameoverUI;
-  return ui ? ui->NextSceneId : SceneId::Max;
-}
+SceneId GameoverSystem::nextSceneId() { return Instance()->gameoverUI->NextSceneId; }
 
-void GameoverSystem::nextSceneId(SceneId id) {
-  if (const auto ui = Instance()->gameoverUI) ui->NextSceneId = id;
-}
+void GameoverSystem::nextSceneId(SceneId id) { Instance()->gameoverUI->NextSceneId = id; }
 
 }  // namespace TAVRO::SceneBattle

@@ -31,6 +31,7 @@ Ref<CharacterDataStorage> CharacterDataStorage::enemy() {
 Shared<Data::TeamData> CharacterDataStorage::PlayerBattleTeam() {
   const int useTeamNo = TeamDataManager::battle().useTeamNo;
   if (useTeamNo == 0) return TeamDataManager::saveRecommendedTeam();
+  // The team list is the server's: a row without its team record is passed over, not read.
   for (const auto& candidate : TeamDataManager::teamList())
     if (candidate && candidate->team && candidate->team->no == useTeamNo) return candidate;
   return nullptr;
@@ -48,6 +49,8 @@ Shared<Data::TeamData> CharacterDataStorage::teamData() {
   } else {
     team = MakeShared<Data::TeamData>();
     team->isPlayer = false;
+    // Master data may lack the part's stage row (the setting then stops at its error dialog):
+    // the rival team stays empty rather than being read from no row.
     if (const auto& stage = BattleSystem::stageData().stage())
       team->Set(stage->chara_id_list, stage->memory_id_list);
   }

@@ -13,7 +13,7 @@ COMPONENT(BattleActiveSkillWordUI)
 void BattleActiveSkillWordUI::Initialize(std::string skill_txt, bool IsPlayer, int charaIconId) {
   SetText(serifLbl, std::move(skill_txt));
   isPlayer = IsPlayer;
-  if (image) SetTexture(image, Loader::BattleLoader::GetCharaIconResource(charaIconId));
+  SetTexture(image, Loader::BattleLoader::GetCharaIconResource(charaIconId));
 }
 
 Step BattleActiveSkillWordUI::PlaySkillIn() {
@@ -30,7 +30,7 @@ Step BattleActiveSkillWordUI::PlayAnimation(std::string clipName) {
   if (!anim) co_return;
   anim->SetEnabled(true);
   anim->Play(clipName);
-  co_await While([&] { return anim && anim->isPlaying(); });
+  co_await While([&] { return anim->isPlaying(); });
 }
 
 bool BattleActiveSkillWordUI::IsPlayingAnimation() { return anim && anim->isPlaying(); }
@@ -52,25 +52,23 @@ Ref<UI::BattleActiveSkillWordUI> ActiveSkillWordController::Make(bool playerLook
                                                                  int charaIconId) {
   const auto balloon = Instantiate<UI::BattleActiveSkillWordUI>(playerLook ? playerWord : enemyWord,
                                                                 slot->transform());
-  if (!balloon) return nullptr;
   SetActive(balloon->gameObject(), true);
   balloon->Initialize(std::move(serif_txt), isPlayer, charaIconId);
   return balloon;
 }
 
 void ActiveSkillWordController::PlayActiveSkillWordIn(std::string serif_txt, int charaIconId) {
-  if (wordUIs.size() >= kSlots || wordUIs.size() >= posObjs.size()) return;
-  const auto balloon = Make(isPlayer, posObjs[wordUIs.size()], std::move(serif_txt), charaIconId);
-  if (!balloon) return;
+  if (wordUIs.size() >= kSlots) return;
+  const auto balloon =
+      Make(isPlayer, posObjs.at(wordUIs.size()), std::move(serif_txt), charaIconId);
   balloon->StartCoroutine(balloon->PlaySkillIn());
   wordUIs.push_back(balloon);
 }
 
 void ActiveSkillWordController::PlayCounterSkillWordIn(std::string serif_txt, int charaIconId) {
-  if (counterUIs.size() >= kSlots || counterUIs.size() >= counterPosObjs.size()) return;
+  if (counterUIs.size() >= kSlots) return;
   const auto balloon =
-      Make(!isPlayer, counterPosObjs[counterUIs.size()], std::move(serif_txt), charaIconId);
-  if (!balloon) return;
+      Make(!isPlayer, counterPosObjs.at(counterUIs.size()), std::move(serif_txt), charaIconId);
   balloon->StartCoroutine(balloon->PlayReceivedCounter());
   if (anim) anim->Play();
   counterUIs.push_back(balloon);

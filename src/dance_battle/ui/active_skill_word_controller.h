@@ -31,7 +31,7 @@ class BattleActiveSkillWordUI : public UIBase {
  private:
   OptionalRef<Animation> anim;
   Ref<Text> serifLbl;
-  OptionalRef<RawImage> image;
+  Ref<RawImage> image;
   FIELDS(BattleActiveSkillWordUI, anim, serifLbl, image, skillIOutClipName, counterPlayerClipName,
          counterEnemyClipName)
 };

@@ -48,9 +48,8 @@ void BattleCutInSkillUI::ShowPassive(int passiveSkillId) {
   const bool hasPassive = passiveSkillId >= 1;
   SetActive(skillInfoObj, hasPassive);
   if (!hasPassive) return;
-  const auto passive = PassiveSkillController::instance();
-  const auto icon = passive ? passive->GetActiveSkillIconNoByChara(charaNo, isPlayer)
-                            : PassiveSkillController::IconNo{};
+  const auto icon =
+      PassiveSkillController::instance()->GetActiveSkillIconNoByChara(charaNo, isPlayer);
   if (skillInfoIconImage)
     if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
       SetSprite(skillInfoIconImage, sprite);
@@ -74,7 +73,7 @@ void BattleCutInSkillUI::ShowArt(const Data::CharaCardData& card) {
     art = BattleLoader::GetCutInCharaResource(kGenericCharaBase + card.GoodSin());
   }
   // A picture that did not load leaves the banner without art.
-  if (charaImage) SetTexture(charaImage, art);
+  SetTexture(charaImage, art);
 }
 
 void BattleCutInSkillUI::ShowBoost(const Shared<Data::CharaCardData>& card) {
@@ -101,12 +100,10 @@ Step BattleCutInSkillUI::AnimStart() {
                                          : (IsMovie ? InAnimMovie_enemy : InAnim_enemy);
   anim->Play(clip);
   if (IsMovie) {
-    // A clip that ends without its movie event would otherwise hold the cut-in, and with it the
-    // whole activation, for ever.
-    co_await Until([&] { return bPlayStartMovie || !anim || !anim->isPlaying(); });
+    co_await Until([&] { return bPlayStartMovie; });
     MovieSystem::Play(isPlayer, charaNo, imageMovie);
   }
-  co_await While([&] { return anim && anim->isPlaying(); });
+  co_await While([&] { return anim->isPlaying(); });
 }
 
 Step BattleCutInSkillUI::OutAnim() {
@@ -114,7 +111,7 @@ Step BattleCutInSkillUI::OutAnim() {
     const std::string_view clip = isPlayer ? (IsMovie ? OutAnimMovie_player : OutAnim_player)
                                            : (IsMovie ? OutAnimMovie_enemy : OutAnim_enemy);
     anim->Play(clip);
-    co_await While([&] { return anim && anim->isPlaying(); });
+    co_await While([&] { return anim->isPlaying(); });
   }
   if (IsMovie) skillChainVisibleAction(true);
   Destroy(gameObject());

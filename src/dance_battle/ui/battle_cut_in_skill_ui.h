@@ -70,8 +70,8 @@ class BattleCutInSkillUI : public UIBase {
   Ref<GameObject> skillInfoObj;
   OptionalRef<Image> skillInfoIconImage;
   Ref<Text> skillInfoText;
-  OptionalRef<RawImage> charaImage;
-  OptionalRef<RawImage> imageMovie;
+  Ref<RawImage> charaImage;
+  Ref<RawImage> imageMovie;
   OptionalRef<GameObject> boostBackObj;
   std::vector<Ref<GameObject>> boostBackSinObjs;
   OptionalRef<GameObject> boostFrontObj;

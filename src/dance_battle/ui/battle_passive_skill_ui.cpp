@@ -160,10 +160,8 @@ bool BattlePassiveSkillUI::AskForRoom() {
 
 Ref<BattlePassiveSkillIconUI> BattlePassiveSkillUI::MakeBar() {
   const auto made = Instantiate<BattlePassiveSkillIconUI>(bar, rootObj);
-  if (made) {
-    SetActive(made->gameObject(), true);
-    shown.push_back(made);
-  }
+  SetActive(made->gameObject(), true);
+  shown.push_back(made);
   ++barsMade;
   return made;
 }
@@ -174,17 +172,18 @@ void BattlePassiveSkillUI::CreateIcon(Shared<BuffSendData> sendData) {
 
 Step BattlePassiveSkillUI::CreateIconProc(Shared<BuffSendData> sendData) {
   const auto skills = ActiveSkillController::instance();
+  // The skill controller lives under the scene's root, which goes first when the scene is left
+  // mid-battle; this row, beside it, waits once more and then finds none.
   co_await While([&] { return skills && skills->isUseSkill; });
   if (sendData->isResist()) co_await Seconds(resistWaitTime);
-  co_await While([&] { return getIsTimerMove && !getIsTimerMove(); });
+  co_await While([&] { return !getIsTimerMove(); });
   // Asked only once the bar is due, so that only bars about to be made hurry others out.
   co_await While([&] { return Remaining() > lastTime - waitTime || !AskForRoom(); });
   const Ref<BattlePassiveSkillIconUI> made = MakeBar();
-  if (!made) co_return;
   made->Init(sendData, action);
   lastTime = Remaining();
-  co_await While([&] { return made && made->isPlaying(); });
-  if (made) Destroy(made->gameObject());
+  co_await While([&] { return made->isPlaying(); });
+  Destroy(made->gameObject());
 }
 
 Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
@@ -195,14 +194,13 @@ Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
     if (!memory || !memory->master_memoryCard()) continue;
     co_await While([&] { return !AskForRoom(); });
     const Ref<BattlePassiveSkillIconUI> bar = MakeBar();
-    if (!bar) continue;
     bar->InitSetMemory(memory);
     co_await Seconds(waitTime);
     made.push_back(bar);
   }
   for (const Ref<BattlePassiveSkillIconUI>& bar : made) {
-    co_await While([&] { return bar && bar->isPlaying(); });
-    if (bar) Destroy(bar->gameObject());
+    co_await While([&] { return bar->isPlaying(); });
+    Destroy(bar->gameObject());
   }
 }
 

@@ -107,7 +107,7 @@ class BattlePassiveSkillUI : public UIBase {
  private:
   Step CreateIconProc(Shared<BuffSendData> sendData);
   Ref<BattlePassiveSkillIconUI> MakeBar();
-  float Remaining() const { return getTimeFunc ? getTimeFunc() : 0; }
+  float Remaining() const { return getTimeFunc(); }
   /// The bars in the row, the oldest first; those destroyed are dropped.
   const std::vector<Ref<BattlePassiveSkillIconUI>>& Shown();
   bool HasRoom() { return static_cast<int>(Shown().size()) < BarsThatFit(); }

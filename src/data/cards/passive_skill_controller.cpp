@@ -181,7 +181,6 @@ IconNo FromMaster(const Shared<Data::PassiveSkillData>& passive,
 }  // namespace
 
 IconNo PassiveSkillController::GetSkillIconNo(const SkillData& data) {
-  if (!data.skill) return {};
   const auto type = static_cast<Type>(data.skill->effect_type);
   switch (type) {
     case Type::refresh:

@@ -65,9 +65,9 @@ std::string MovieStillKeyOf(const MovieStillConditionData& row) {
 void CharacterManager::PlayStartAnimation(bool isReturnChara) {
   const auto self = Instance();
   if (!self) return;
-  const Type type = isReturnChara                         ? Type::ReturnedAndChara
-                    : Home::HomeSystem::IsBootHomeFirst() ? Type::Login
-                                                          : Type::Returned;
+  const Type type = isReturnChara                   ? Type::ReturnedAndChara
+                    : HomeSystem::IsBootHomeFirst() ? Type::Login
+                                                    : Type::Returned;
   // The greeting comes whatever he was doing.
   self->PlayReaction(type, false);
 }
@@ -93,7 +93,7 @@ void CharacterManager::PlayExecuteAppReaction(bool check_playing_reaction) {
 }
 
 bool CharacterManager::IsPlayingReaction() {
-  return Instance() && (Sound::Manager::isPlayVoice() || Home::HomeUI::IsPlayMessaging());
+  return Instance() && (Sound::Manager::isPlayVoice() || UI::HomeUI::IsPlayMessaging());
 }
 
 bool CharacterManager::IsPlayUninstallAppAnimation() {
@@ -155,7 +155,7 @@ void CharacterManager::PlayMessage(const std::string& messageID) {
   PlayVoice(voice->voiceID);
   lipSyncProc.Stop();
   lipSyncProc = StartCoroutine(SetLipSync());
-  Home::HomeSystem::ResetLeavePlayTime();
+  HomeSystem::ResetLeavePlayTime();
   playedMessageID = messageID;
 }
 
@@ -166,7 +166,7 @@ void CharacterManager::PlayMovieStillMessage(const MovieStillConditionData* mess
   ShowLine(TextIn(message->texts));
   // The still's own lip loop follows this voice.
   PlayVoice(message->voiceID);
-  Home::HomeSystem::ResetLeavePlayTime();
+  HomeSystem::ResetLeavePlayTime();
   playedMessageID = MovieStillKeyOf(*message);
 }
 
@@ -185,7 +185,7 @@ void CharacterManager::PlayVoice(const std::string& voiceId) {
 }
 
 void CharacterManager::ShowLine(const std::string& line) {
-  const auto ui = Home::HomeUI::Instance();
+  const auto ui = UI::HomeUI::Instance();
   if (!ui) return;
   ui->ResetMessages();
   ui->SetMessageBoxText({line});

@@ -37,7 +37,7 @@ Step CharacterManager::MovieStillAnim(Ref<StillSkeleton> chara, std::vector<Anim
       currentMovieStillAnimation = kind;
       // A line said over one pose does not carry over into the next.
       if (kind != previous) {
-        Home::HomeUI::CloseMessages();
+        UI::HomeUI::CloseMessages();
         previous = kind;
       }
       co_await While([&] { return chara && track && !track->IsComplete(); });

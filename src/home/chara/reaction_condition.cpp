@@ -33,7 +33,7 @@ bool IsPlayerBirthday(const DateTime& now) {
 }
 
 bool HasOpenEventIcon() {
-  const auto icons = Home::AppMenuManager::ActiveEventIds();
+  const auto icons = UI::AppMenuManager::ActiveEventIds();
   const auto open = Data::EventDataManager::GetNowOpenEvents(false);
   return std::ranges::any_of(
       open, [&](const auto& event) { return std::ranges::count(icons, event->EventId()) > 0; });

@@ -15,8 +15,6 @@
 namespace TAVRO::SceneHome::UI::EventList {
 namespace {
 
-using Home::AppIconCreator;
-
 struct ListState {
   Ref<EventListUI> instance;
 };
@@ -26,8 +24,7 @@ ListState& State() { return Global<ListState>(); }
 /// The home brings its list back after an app; a list opened over an app is not the home's to keep.
 void SetViewEventList(bool view) {
   using OrbisUtil::Scene::SceneManager;
-  if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
-    Home::HomeSystem::SetViewEventList(view);
+  if (SceneManager::CurrentSceneId() == SceneId::SceneHomeNew) HomeSystem::SetViewEventList(view);
 }
 
 }  // namespace

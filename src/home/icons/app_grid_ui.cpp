@@ -10,7 +10,7 @@
 #include "home/icons/event_folder_menu_ui.h"
 #include "home/icons/menu_icon_base.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 using Network::HomeIcon;
@@ -64,8 +64,8 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
   icon->RegistPressAction({icon,
                            [app = icon->AppType()] {
                              // His "exe_app" rows may name the app.
-                             SceneHome::Character::ReactionCondition::ExeAppType() = app;
-                             SceneHome::Character::CharacterManager::PlayExecuteAppReaction(false);
+                             Character::ReactionCondition::ExeAppType() = app;
+                             Character::CharacterManager::PlayExecuteAppReaction(false);
                            }},
                           false, false, true);
   // Nothing else takes a touch while an icon is carried.
@@ -74,7 +74,7 @@ Ref<AppGridUI::Icon> AppGridUI::CreateIcon(const Shared<Slot>& row, const Ref<Tr
   icon->OnLongPressEnd.AddListener(
       {icon, [](const Ref<Icon>&) { EventSystemInstance::SetEnabled(true); }});
   if (isFolder) {
-    if (const auto folder = icon->GetComponent<SceneHome::UI::MenuIcon::EventFolderMenuUI>())
+    if (const auto folder = icon->GetComponent<MenuIcon::EventFolderMenuUI>())
       folder->CreateInFolderIcon(revivalEvents, HomeIcon::Wanderling);
   }
   icon->SetEnableLongPress(false);
@@ -129,7 +129,7 @@ bool AppGridUI::ReorderAppIcon(const Ref<Icon>& select, const Ref<Icon>& changed
   if (from == to) return false;
   const int step = from < to ? 1 : -1;
   const float time = isMoveImmediate ? 0 : kMoveSeconds;
-  if (posType == AppCreatePosType::Dock) {
+  if (posType == Home::AppCreatePosType::Dock) {
     // Dock icons sit in slots: each one on the walk moves into the slot freed before it.
     Ref<Transform> freeSlot = select->transform()->parent();
     for (int number = from + step; number != to + step; number += step) {
@@ -144,7 +144,7 @@ bool AppGridUI::ReorderAppIcon(const Ref<Icon>& select, const Ref<Icon>& changed
     }
     select->transform()->SetParent(freeSlot);
     select->SetInitPos(Vec2(0));
-  } else if (posType == AppCreatePosType::List) {
+  } else if (posType == Home::AppCreatePosType::List) {
     Vec2 freePos = select->InitPos();
     select->SetInitPos(changed->InitPos());
     for (int number = from + step; number != to + step; number += step) {
@@ -189,8 +189,8 @@ void AppGridUI::RemoveAppIcon(const Ref<Icon>& target) {
       continue;
     const Vec2 ownPos = icon->InitPos();
     const Ref<Transform> ownSlot = icon->transform()->parent();
-    if (posType == AppCreatePosType::Dock) icon->transform()->SetParent(freeSlot);
-    icon->SetInitPos(posType == AppCreatePosType::Dock ? Vec2(0) : freePos);
+    if (posType == Home::AppCreatePosType::Dock) icon->transform()->SetParent(freeSlot);
+    icon->SetInitPos(posType == Home::AppCreatePosType::Dock ? Vec2(0) : freePos);
     icon->MovePosition(icon->InitPos(), kMoveSeconds);
     icon->layoutData()->layoutNumber = freeNumber;
     freePos = ownPos;
@@ -242,4 +242,4 @@ void AppGridUI::UpdateView(HomeIcon homeIcon) {
   }
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

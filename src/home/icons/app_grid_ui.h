@@ -13,7 +13,7 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 class MenuIconBase;
 }
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 class AppMenuManager;
 
@@ -22,7 +22,7 @@ class AppMenuManager;
 /// an icon here renumbers the save.
 class AppGridUI : public UIBase {
  public:
-  using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using Icon = MenuIcon::MenuIconBase;
   using Slot = Data::HomeAppLayoutManager::LayoutData;
   using EventIcons = Data::Rows<Data::EventIconData>;
 
@@ -42,8 +42,8 @@ class AppGridUI : public UIBase {
   void Clear();
 
   const std::vector<Ref<Icon>>& Icons() const { return icons; }
-  AppCreatePosType PosType() const { return posType; }
-  void SetPosType(AppCreatePosType pos) { posType = pos; }
+  Home::AppCreatePosType PosType() const { return posType; }
+  void SetPosType(Home::AppCreatePosType pos) { posType = pos; }
   int PageNo() const { return pageNo; }
   void SetPageNo(int page) { pageNo = page; }
   Ref<Transform> Rect() const { return transform(); }
@@ -79,7 +79,7 @@ class AppGridUI : public UIBase {
   void SortIcons();
 
   std::vector<Ref<Icon>> icons;
-  AppCreatePosType posType = AppCreatePosType::Invalid;
+  Home::AppCreatePosType posType = Home::AppCreatePosType::Invalid;
   int pageNo = 0;
   OptionalRef<Transform> rootAppIcons;
   std::vector<Ref<Transform>> rootOrderAppIcons;
@@ -88,4 +88,4 @@ class AppGridUI : public UIBase {
   FIELDS(AppGridUI, icons, posType, pageNo, rootAppIcons, rootOrderAppIcons, capacity)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

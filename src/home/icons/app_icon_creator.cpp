@@ -14,7 +14,7 @@
 #include "home/icons/menu_icon_base.h"
 #include "net/master/master_tables.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 using Data::EventIconManager;
@@ -53,7 +53,8 @@ Ref<GameObject> MakeFromTemplate(AppIconCreator::IconType iconType, const Ref<Tr
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
                                                         IconType iconType, const Shared<Slot>& row,
-                                                        int eventId, AppCreatePosType position,
+                                                        int eventId,
+                                                        Home::AppCreatePosType position,
                                                         bool fromAnniversary) {
   if (!parent || !row || iconType == IconType::ICON_FOLDER_IN) return nullptr;
   const bool isFolder = iconType == IconType::ICON_FOLDER || row->appType == HomeIcon::Eventlist;
@@ -62,10 +63,10 @@ Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& pa
       MakeFromTemplate(isFolder ? IconType::ICON_FOLDER : iconType, parent);
   if (!made) return nullptr;
   // An app type without a kind leaves the bare template in its place and makes no icon.
-  const auto* kind = SceneHome::UI::MenuIcon::MenuIconKind::Of(appType);
+  const auto* kind = MenuIcon::MenuIconKind::Of(appType);
   if (!kind) return nullptr;
   const Ref<Icon> icon = kind->add(*made);
-  if (const auto event = made->GetComponent<SceneHome::UI::MenuIcon::EventMenuUI>())
+  if (const auto event = made->GetComponent<MenuIcon::EventMenuUI>())
     event->SetEvent(eventId, fromAnniversary);
   icon->Initialize(row, position);
   LoadTexture(icon->ButtonImage(), PicturePathOf(*row));
@@ -77,19 +78,20 @@ std::string AppIconCreator::PicturePathOf(const Slot& row) {
   const bool eventApp = row.appType == HomeIcon::Event || row.appType == HomeIcon::Wanderling ||
                         row.appType == HomeIcon::Revivalgacha;
   return eventApp ? CreateEventIconTexPath(row.eventId)
-                  : AppIconPaths::GetTexPath(AppIconPaths::HomeIconToTexType(row.appType), "");
+                  : Home::AppIconPaths::GetTexPath(
+                        Home::AppIconPaths::HomeIconToTexType(row.appType), "");
 }
 
 Ref<AppIconCreator::Icon> AppIconCreator::CreateAppIcon(const Ref<Transform>& parent,
                                                         IconType iconType, HomeIcon appType,
                                                         TexType texType, int eventId,
                                                         bool fromAnniversary) {
-  const std::string texPath =
-      IsEventId(eventId) ? CreateEventIconTexPath(eventId) : AppIconPaths::GetTexPath(texType, "");
+  const std::string texPath = IsEventId(eventId) ? CreateEventIconTexPath(eventId)
+                                                 : Home::AppIconPaths::GetTexPath(texType, "");
   return CreateAppIcon(
       parent, iconType,
       MakeShared<Slot>({.appType = appType, .iconTexPath = texPath, .eventId = eventId}), eventId,
-      AppCreatePosType::Invalid, fromAnniversary);
+      Home::AppCreatePosType::Invalid, fromAnniversary);
 }
 
 void AppIconCreator::LoadTexture(const Ref<Image>& image, const std::string& path,
@@ -123,7 +125,7 @@ void AppIconCreator::SetTexture(const Ref<Image>& image, int eventId, Action<boo
 
 void AppIconCreator::SetTexture(const Ref<Image>& image, TexType texType, const std::string& code,
                                 Action<bool> onLoaded) {
-  LoadTexture(image, AppIconPaths::GetTexPath(texType, code), std::move(onLoaded));
+  LoadTexture(image, Home::AppIconPaths::GetTexPath(texType, code), std::move(onLoaded));
 }
 
 std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
@@ -133,7 +135,7 @@ std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
     const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
     return master ? master->title : "";
   }
-  const AppEntry* entry = FindApp(type);
+  const Home::AppEntry* entry = Home::FindApp(type);
   if (!entry) return "";
   if (!entry->plainName.empty()) return std::string(entry->plainName);
   return entry->nameKey.empty() ? "" : Localize::LocalizeManager::Get(entry->nameKey);
@@ -141,9 +143,9 @@ std::string AppIconCreator::GetAppNameText(HomeIcon type, int eventId) {
 
 std::string AppIconCreator::CreateEventIconTexPath(int eventId) {
   if (eventId == EventIconManager::RivivalGachaEventId)
-    return AppIconPaths::GetTexPath(TexType::TEX_REPRODUCTIONGACHA, "");
+    return Home::AppIconPaths::GetTexPath(TexType::TEX_REPRODUCTIONGACHA, "");
   if (eventId == EventIconManager::WanderlingEventId)
-    return AppIconPaths::GetTexPath(TexType::TEX_WANDERLING, "");
+    return Home::AppIconPaths::GetTexPath(TexType::TEX_WANDERLING, "");
   const auto icon = EventIconManager::GetIconData(eventId);
   const auto master = Data::CurrentMaster().GetMasterEvent(eventId);
   if (icon) {
@@ -154,8 +156,8 @@ std::string AppIconCreator::CreateEventIconTexPath(int eventId) {
     return "";
   }
   if (!master) return "";
-  return master->icon.empty() ? AppIconPaths::GetTexPath(TexType::TEX_EVENT, master->code)
+  return master->icon.empty() ? Home::AppIconPaths::GetTexPath(TexType::TEX_EVENT, master->code)
                               : std::string(kEventFolder) + master->icon;
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

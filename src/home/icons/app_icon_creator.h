@@ -12,15 +12,15 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 class MenuIconBase;
 }
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 /// Makes the app and event icons of the home, the quick-launch bar and the event list, with their
 /// pictures and names.
 class AppIconCreator {
  public:
-  using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using Icon = MenuIcon::MenuIconBase;
   using Slot = Data::HomeAppLayoutManager::LayoutData;
-  using TexType = AppIconPaths::TexType;
+  using TexType = Home::AppIconPaths::TexType;
 
   /// The small icon of the pages, the large one of the event list, the folder, and the small
   /// picture inside a folder.
@@ -32,7 +32,7 @@ class AppIconCreator {
   /// An event icon shows `eventId`, which for the home's own two rows is not their saved one.
   static Ref<Icon> CreateAppIcon(const Ref<Transform>& parent, IconType iconType,
                                  const Shared<Slot>& row, int eventId,
-                                 AppCreatePosType position = AppCreatePosType::Invalid,
+                                 Home::AppCreatePosType position = Home::AppCreatePosType::Invalid,
                                  bool fromAnniversary = false);
   /// An icon outside the saved layout. Its picture follows the event for an id above 0 or at
   /// most -999, else the texture type.
@@ -67,4 +67,4 @@ class AppIconCreator {
   static std::string PicturePathOf(const Slot& row);
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

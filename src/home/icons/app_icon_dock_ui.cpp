@@ -3,7 +3,7 @@
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/app_menu_manager.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 COMPONENT(AppIconDockUI)
 
@@ -17,12 +17,12 @@ constexpr char kListClose[] = "Dock_Close_02";
 void AppIconDockUI::Initilaize(const Ref<AppMenuManager>& appMenuManager,
                                Data::HomeAppLayoutManager& layoutMng,
                                const Data::Rows<Data::EventIconData>& revivalEvents) {
-  dockGridApp->SetPosType(AppCreatePosType::Dock);
-  dockGridAppList->SetPosType(AppCreatePosType::Dock);
+  dockGridApp->SetPosType(Home::AppCreatePosType::Dock);
+  dockGridAppList->SetPosType(Home::AppCreatePosType::Dock);
   dockGridApp->Init(appMenuManager, layoutMng.LayoutDockAppList());
   dockGridAppList->Init(appMenuManager, layoutMng.LayoutAppList(), revivalEvents);
   dockArea->gameObject()->tag =
-      std::string(AppMenuManager::AppMenuTagNames(AppCreatePosType::Dock));
+      std::string(AppMenuManager::AppMenuTagNames(Home::AppCreatePosType::Dock));
   // Once for every build: the home screen's set-up, which runs before, left the toggle its own
   // listener alone.
   RemoveToggleListener(toggleOpenAppList, {this, &AppIconDockUI::OnToggle});
@@ -79,4 +79,4 @@ void AppIconDockUI::SetEnableEditMode(bool enable) {
   for (const Ref<RectMask>& mask : rectMasks) mask->SetEnabled(!enable);
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/widgets/toggle.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 class AppGridUI;
 class AppMenuManager;
@@ -50,4 +50,4 @@ class AppIconDockUI : public UIBase {
          animationDockList, rectMasks)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -22,7 +22,7 @@
 #include "home/system/home_system.h"
 #include "net/master/master_tables.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 using Data::EventIconData;
@@ -94,22 +94,22 @@ void SortByEnd(AppMenuManager::EventIcons& icons) {
 
 COMPONENT(AppMenuManager)
 
-std::string_view AppMenuManager::AppMenuTagNames(AppCreatePosType position) {
+std::string_view AppMenuManager::AppMenuTagNames(Home::AppCreatePosType position) {
   switch (position) {
-    case AppCreatePosType::List:
+    case Home::AppCreatePosType::List:
       return "AppListMenu";
-    case AppCreatePosType::Dock:
+    case Home::AppCreatePosType::Dock:
       return "AppDockMenu";
     default:
       return "";
   }
 }
 
-std::string_view AppMenuManager::GetLayoutTagName(AppCreatePosType position) {
+std::string_view AppMenuManager::GetLayoutTagName(Home::AppCreatePosType position) {
   switch (position) {
-    case AppCreatePosType::Left:
+    case Home::AppCreatePosType::Left:
       return "AppLeftMenu";
-    case AppCreatePosType::Right:
+    case Home::AppCreatePosType::Right:
       return "AppRightMenu";
     default:
       return "";
@@ -161,15 +161,15 @@ AppMenuManager::EventIcons AppMenuManager::GetActiveEventIcons(bool bQuest) {
       for (size_t i = 0; i < closed.size(); ++i)
         closed[i]->Data->sort_no = kRevivalSortBase + 1 + static_cast<int>(i);
       std::ranges::copy(running, std::back_inserter(icons));
-      icons.push_back(SceneHome::UI::MenuIcon::EventMenuUI::OwnRow(
+      icons.push_back(MenuIcon::EventMenuUI::OwnRow(
           EventIconManager::WanderlingEventId, EventIconManager::ExtendEventIconType::Wanderling,
           "HOME_APP_WANDERLING", kRevivalSortBase));
       std::ranges::copy(closed, std::back_inserter(icons));
       if (!gachas.empty()) {
-        icons.push_back(SceneHome::UI::MenuIcon::EventMenuUI::OwnRow(
-            EventIconManager::RivivalGachaEventId,
-            EventIconManager::ExtendEventIconType::RevivalGacha, "HOME_APP_REPRODUCTIONGACHA",
-            kRevivalGachaSortNo));
+        icons.push_back(
+            MenuIcon::EventMenuUI::OwnRow(EventIconManager::RivivalGachaEventId,
+                                          EventIconManager::ExtendEventIconType::RevivalGacha,
+                                          "HOME_APP_REPRODUCTIONGACHA", kRevivalGachaSortNo));
       }
     }
   } else if (IsFinishedCompulsoryTutorial()) {
@@ -263,7 +263,7 @@ void AppMenuManager::RebuildGrids(const AppIconLayouts& layouts) {
     page->SetActive(true);
     page->name = fmt::format("AppPage{}", gridRightObjs.size() + 1);
     const auto grid = page->GetComponent<AppGridUI>();
-    grid->SetPosType(AppCreatePosType::List);
+    grid->SetPosType(Home::AppCreatePosType::List);
     grid->SetPageNo(static_cast<int>(gridRightObjs.size()));
     const size_t taken =
         grid->Init(this, {rows.begin() + static_cast<std::ptrdiff_t>(placed), rows.end()},
@@ -416,9 +416,7 @@ Ref<AppIconDockUI> AppMenuManager::Dock() {
   return self ? Ref<AppIconDockUI>(self->appIconDockUI) : nullptr;
 }
 
-HomeIcon AppMenuManager::ExeAppType() {
-  return SceneHome::Character::ReactionCondition::ExeAppType();
-}
+HomeIcon AppMenuManager::ExeAppType() { return Character::ReactionCondition::ExeAppType(); }
 
 Ref<AppGridUI> AppMenuManager::GridOf(const Ref<Icon>& icon) const {
   for (const Ref<AppGridUI>& grid : gridRightObjs) {
@@ -432,7 +430,7 @@ void AppMenuManager::ReOrderAppIcon(const Ref<Icon>& selectIcon, const Ref<Icon>
   const auto self = Instance();
   if (!self || !selectIcon || !changedIcon) return;
   const auto from = self->GridOf(selectIcon);
-  if (from && from->PosType() == AppCreatePosType::List &&
+  if (from && from->PosType() == Home::AppCreatePosType::List &&
       changedIcon->gameObject()->tag != selectIcon->gameObject()->tag) {
     MoveAppIconToDock(selectIcon);
     return;
@@ -449,14 +447,14 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
   const Ref<AppGridUI> dock = self->appIconDockUI->GridDock();
   const Ref<AppGridUI> from = self->GridOf(icon);
   // Only an icon of the app pages joins the dock, and only an app the dock lacks.
-  if (!from || from->PosType() != AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
+  if (!from || from->PosType() != Home::AppCreatePosType::List || !dock->CanAppIconPlaced()) return;
   const auto old = icon->layoutData();
   const bool docked = std::ranges::any_of(
       dock->Icons(), [&](const Ref<Icon>& there) { return there->AppType() == icon->AppType(); });
   if (docked) return;
   from->RemoveAppIcon(icon);
   auto& layout = Data::SaveData::Instance().layoutMng;
-  layout.RemoveLayoutData(AppCreatePosType::List, old);
+  layout.RemoveLayoutData(Home::AppCreatePosType::List, old);
   const auto row =
       MakeShared<Data::HomeAppLayoutManager::LayoutData>({.appType = old->appType,
                                                           .layoutNumber = old->layoutNumber + 1,
@@ -467,7 +465,7 @@ void AppMenuManager::MoveAppIconToDock(const Ref<Icon>& icon) {
                                                           .eventId = old->eventId,
                                                           .placementType = old->placementType});
   if (const auto made = dock->AddAppIcon(row)) {
-    layout.AddLayout(AppCreatePosType::Dock, row);
+    layout.AddLayout(Home::AppCreatePosType::Dock, row);
     self->ApplySwitches(made);
   }
 }
@@ -501,4 +499,4 @@ Step AppMenuManager::ReinstallApp(bool skipAnim) {
   if (self && self->uninstalledIconInfo == icon) self->uninstalledIconInfo = nullptr;
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

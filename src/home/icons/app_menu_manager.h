@@ -3,14 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/behaviour/behaviour_base.h"
+#include "core/ui/ui_base.h"
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
 #include "home/icons/app_icon_creator.h"
 #include "home/icons/menu_icon_base.h"
 #include "net/enums/home.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 class AppGridUI;
 class AppIconDockUI;
@@ -20,9 +20,10 @@ class AppUninstallZone;
 /// Lays the app icons out on the home screen's app pages and dock, as the player's saved layout
 /// says, and carries out the player's edits of it. The static members act on the live one and do
 /// nothing (or answer false, 0 or null) while there is none.
-class AppMenuManager : public BehaviourBase {
+class AppMenuManager : public UIBase {
  public:
-  using Icon = SceneHome::UI::MenuIcon::MenuIconBase;
+  using AppCreatePosType = Home::AppCreatePosType;
+  using Icon = MenuIcon::MenuIconBase;
   using EventIcons = Data::Rows<Data::EventIconData>;
 
   /// The object tags of the icons of the app pages and of the dock; the dock's area has the
@@ -149,4 +150,4 @@ class AppMenuManager : public BehaviourBase {
          gridRightObjs)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

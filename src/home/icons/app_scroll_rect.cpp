@@ -10,7 +10,7 @@
 #include "home/icons/app_grid_ui.h"
 #include "home/icons/menu_icon_base.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 /// How near the content must come to its page to count as there, and to snap onto it.
@@ -147,4 +147,4 @@ void AppScrollRect::OnEndDrag(const PointerEventData& data) {
   dragging = false;
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

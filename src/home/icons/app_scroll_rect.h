@@ -11,7 +11,7 @@ namespace TAVRO::SceneHome::UI::EventList {
 class PageLayoutUI;
 }
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 class AppGridUI;
 
@@ -56,7 +56,7 @@ class AppScrollRect : public ScrollRect {
   float ContentX() const;
   void SetMaskEnabled(bool enabled);
 
-  OptionalRef<SceneHome::UI::EventList::PageLayoutUI> pageLayout;
+  OptionalRef<EventList::PageLayoutUI> pageLayout;
   OptionalRef<RectMask> mask;
   Vec2 targetPostion{0};
   float scrollSpeed = 6;
@@ -66,8 +66,8 @@ class AppScrollRect : public ScrollRect {
   float gridWidth = 0;
   bool dragging = false;
   bool settingUp = false;
-  SceneHome::UI::EventList::DragFlick flick;
+  EventList::DragFlick flick;
   FIELDS(AppScrollRect, pageLayout, mask, scrollSpeed, objs)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -1,9 +1,9 @@
 #include "home/icons/app_uninstall_zone.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 COMPONENT(AppUninstallZone)
 
 void AppUninstallZone::Enable(bool enable) { zone->SetActive(enable); }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

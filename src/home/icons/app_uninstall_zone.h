@@ -2,7 +2,7 @@
 
 #include "core/ui/ui_base.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 /// Where a held icon is let go to uninstall its app: shown only while the player edits.
 class AppUninstallZone : public UIBase {
@@ -14,4 +14,4 @@ class AppUninstallZone : public UIBase {
   FIELDS(AppUninstallZone, zone)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -32,7 +32,7 @@ void EventFolderMenuUI::CreateInFolderIcon(Data::Rows<Data::EventIconData> event
 
 void EventFolderMenuUI::AddEventIcon(int event_id) {
   if (!eventIconRoot || eventIconRoot->childCount() >= IconMaxNum) return;
-  Home::AppIconCreator::CreateEventFolderInIcon(eventIconRoot, event_id);
+  AppIconCreator::CreateEventFolderInIcon(eventIconRoot, event_id);
 }
 
 void EventFolderMenuUI::DrawEventIcons() { EventList::EventListUI::Open(icons, AppName()); }

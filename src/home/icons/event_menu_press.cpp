@@ -53,7 +53,7 @@ bool IsHubOpenOn(int eventId) {
 
 Step OpenHub(int eventId, Action<> closeAct, bool isAnniversary) {
   const auto event = Data::EventDataManager::GetByEventID(eventId);
-  const auto system = Home::HomeSystem::Instance();
+  const auto system = HomeSystem::Instance();
   if (!event || !system) co_return;
   co_await system->OpenEventTopModalProc(event, closeAct, isAnniversary);
 }
@@ -154,7 +154,7 @@ void EventMenuUI::OpenEventWindow() {
 
 void EventMenuUI::OpenAnniversaryModal() {
   SceneManager::StartCoroutineByInstance(
-      Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventID, true));
+      TAVRO::Modal::ModalManager::OpenAnniversary<TAVRO::Modal::ModalAnniversary>(eventID, true));
 }
 
 Step EventMenuUI::OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _goShop) {
@@ -168,7 +168,7 @@ Step EventMenuUI::OpenTimeLimitSale(Shared<Data::SaleData> saleData, Action<> _g
   // A sold-out offer leaves the home: its icon goes.
   const auto master = saleData->MasterData();
   if (master && master->IsAllPurchased()) {
-    if (const auto menus = Home::AppMenuManager::Instance()) co_await menus->CreateAppMenus();
+    if (const auto menus = AppMenuManager::Instance()) co_await menus->CreateAppMenus();
   }
 }
 

@@ -145,9 +145,7 @@ void MenuIconBase::Initialize(Shared<Slot> slot, Home::AppCreatePosType pos) {
   ResetInitPos();
 }
 
-std::string MenuIconBase::AppName() const {
-  return Home::AppIconCreator::GetAppNameText(AppType(), 0);
-}
+std::string MenuIconBase::AppName() const { return AppIconCreator::GetAppNameText(AppType(), 0); }
 
 void MenuIconBase::SetAppNameText() {
   if (!nameLabel) return;
@@ -233,9 +231,9 @@ Step MenuIconBase::_LongPressProc() {
   EndLongPress();
   const Ref<MenuIconBase> self = this;
   if (exeUninstall) {
-    Home::AppMenuManager::UnInstallAppIcon(self);
+    AppMenuManager::UnInstallAppIcon(self);
   } else if (exeMoveDockApp) {
-    Home::AppMenuManager::MoveAppIconToDock(self);
+    AppMenuManager::MoveAppIconToDock(self);
   }
   // A dock that refuses the icon (full, or holding the app already) would leave it enlarged
   // where it was dropped: it settles back as an icon dropped anywhere else does.
@@ -272,7 +270,7 @@ void MenuIconBase::OnTriggerStay2D(const Ref<Collider2D>& other) {
   const auto icon = object->GetComponent<MenuIconBase>();
   if (!icon) return;
   iconCollideTime.clear();
-  Home::AppMenuManager::ReOrderAppIcon(this, icon);
+  AppMenuManager::ReOrderAppIcon(this, icon);
 }
 
 void MenuIconBase::OnTriggerExit2D(const Ref<Collider2D>& other) {

@@ -14,7 +14,7 @@
 #include "engine/ui/text/text.h"
 #include "net/enums/home.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 class AppScrollRect;
 }
 
@@ -84,8 +84,8 @@ class MenuIconBase : public UIBase, public engine::TriggerListener {
   /// A press gives the app's place to the new one rather than covering it.
   void IsRemoveAppLoad(bool remove) { isRemoveAppLoad = remove; }
   /// The pages the icon lives on: a hold is ignored while they are being dragged.
-  void SetAppScroll(const Ref<Home::AppScrollRect>& scroll) { appScroll = scroll; }
-  Ref<Home::AppScrollRect> AppScroll() const { return appScroll; }
+  void SetAppScroll(const Ref<AppScrollRect>& scroll) { appScroll = scroll; }
+  Ref<AppScrollRect> AppScroll() const { return appScroll; }
   /// Whether a press opens the app's scene; without, a press runs only its actions.
   void IsPlayLoadScene(bool play) { isPlayLoadScene = play; }
   /// Run after an event's icon has opened its scene or its shop.
@@ -237,7 +237,7 @@ class MenuIconBase : public UIBase, public engine::TriggerListener {
 
   Shared<Slot> layout;
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
-  OptionalRef<Home::AppScrollRect> appScroll;
+  OptionalRef<AppScrollRect> appScroll;
   OptionalRef<AppIconDrag> drag;
   /// The icon's trigger area, on its own object.
   OptionalRef<Collider2D> collider;

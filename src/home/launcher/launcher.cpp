@@ -91,7 +91,7 @@ Data::Rows<EventIconData> Launcher::GetEventIcons(bool bIncludeRevivalGacha, boo
   // The home's own list: it is gated by the tutorials, has no sold-out sales and carries the
   // re-run gacha's row.
   Data::Rows<EventIconData> kept;
-  for (const auto& icon : Home::AppMenuManager::GetActiveEventIcons(true)) {
+  for (const auto& icon : SceneHome::UI::AppMenuManager::GetActiveEventIcons(true)) {
     if (icon && KeepsEventIcon(*icon, bIncludeRevivalGacha, bQuestMap, bLauncher))
       kept.push_back(icon);
   }
@@ -148,8 +148,8 @@ Step Launcher::_Initialize() {
     isInitialized = true;
   }
   RemoveEventIcon();
-  const bool pastTutorials = Home::AppMenuManager::IsFinishedCompulsoryTutorial() &&
-                             Home::AppMenuManager::IsFinishedQuestTutorial();
+  const bool pastTutorials = SceneHome::UI::AppMenuManager::IsFinishedCompulsoryTutorial() &&
+                             SceneHome::UI::AppMenuManager::IsFinishedQuestTutorial();
   const auto events =
       pastTutorials ? GetEventIcons(true, false, true) : Data::Rows<EventIconData>();
   const bool hasEvent = !events.empty() && events.front();
@@ -170,8 +170,8 @@ void Launcher::CreateMenuIcon(HomeIcon app_type, int eventId) {
   const Ref<Transform> slot = GetIconRoot();
   const Ref<Image> mark = GetActiveMark();
   if (!slot) return;
-  const auto icon = Home::AppIconCreator::CreateAppIcon(
-      slot, Home::AppIconCreator::IconType::ICON_SIZE_S, app_type,
+  const auto icon = SceneHome::UI::AppIconCreator::CreateAppIcon(
+      slot, SceneHome::UI::AppIconCreator::IconType::ICON_SIZE_S, app_type,
       Home::AppIconPaths::HomeIconToTexType(app_type), eventId);
   if (!icon) return;
   icons.push_back(icon);

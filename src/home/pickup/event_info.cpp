@@ -80,7 +80,7 @@ void EventInfo::Init(const Shared<ICardData>& cardData, bool bRevival) {
 void EventInfo::SetEvent(int eventId, bool bRevival) {
   // An event gets a plain mark until its own picture has come.
   if (textIconGlyph) textIconGlyph->icon = kEventGlyph;
-  Home::AppIconCreator::SetTexture(imageIconEvent, eventId, IconShown(true));
+  SceneHome::UI::AppIconCreator::SetTexture(imageIconEvent, eventId, IconShown(true));
   const auto master = Network::ResponseCache::GetMasterEvent(eventId);
   if (!master) return ShowNone();
   SetText(textEventInfo, GetText(master->title));
@@ -99,8 +99,8 @@ void EventInfo::SetGacha() { SetApp(HomeIcon::Gacha, "HOME_APP_GACHA"); }
 
 void EventInfo::SetApp(HomeIcon app, std::string_view nameKey) {
   using Home::AppIconPaths;
-  Home::AppIconCreator::SetTexture(imageIconEvent, AppIconPaths::HomeIconToTexType(app), "",
-                                   IconShown(false));
+  SceneHome::UI::AppIconCreator::SetTexture(imageIconEvent, AppIconPaths::HomeIconToTexType(app),
+                                            "", IconShown(false));
   const Home::AppEntry* entry = Home::FindApp(app);
   if (textIconGlyph && entry) textIconGlyph->icon = entry->glyph;
   SetText(textEventInfo, GetText(LocalizeManager::Get(nameKey)));

@@ -169,13 +169,9 @@ Step ModalPickup::Unloadstill(int cardid, int image_no) {
   co_await Resources::UnloadUnusedAssets();
 }
 
-void ModalPickup::closeAction() {
-  // Once: a second press during the out-clip would call the opener back twice.
-  if (!bClosing) StartCoroutine(Close());
-}
+void ModalPickup::closeAction() { StartCoroutine(Close()); }
 
 Step ModalPickup::Close() {
-  bClosing = true;
   co_await ModalBase::Close();
   NoticeWidManager::SetEnableNoticeToastImmediate(bPrevNotice, from == From::Event);
   if (OnClose) OnClose();

@@ -85,7 +85,6 @@ class ModalPickup : public ModalBase {
   int currentSelectCardId = 0;
   bool bPrevNotice = false;
   bool bRevival = false;
-  bool bClosing = false;
   From from = From::Gacha;
   Action<> backAction;
   FIELDS(ModalPickup, titleBase, cardListVC, moviePlayer, cardInfo, eventInfo, characterControllers,

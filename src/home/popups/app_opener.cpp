@@ -13,7 +13,7 @@ using Localize::LocalizeManager;
 void SayAppNotBuilt(Network::HomeIcon app) {
   Common::ToastCommonManager::SetToastCommon(
       fmt::format(fmt::runtime(LocalizeManager::Get("HOME_APP_NOT_BUILT")),
-                  Home::AppIconCreator::GetAppNameText(app, 0)));
+                  SceneHome::UI::AppIconCreator::GetAppNameText(app, 0)));
 }
 
 bool OpenHomeApp(Network::HomeIcon app, int splash) {

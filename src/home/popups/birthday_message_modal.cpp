@@ -4,7 +4,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 
-namespace TAVRO::Modal {
+namespace TAVRO::SceneHome::Modal {
 namespace {
 
 using Localize::LocalizeManager;
@@ -43,4 +43,4 @@ Step BirthdayMessageModal::Close() {
   Destroy(gameObject());
 }
 
-}  // namespace TAVRO::Modal
+}  // namespace TAVRO::SceneHome::Modal

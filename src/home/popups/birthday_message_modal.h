@@ -6,7 +6,7 @@
 #include "engine/anim/animation.h"
 #include "ui_common/modal/modal_button.h"
 
-namespace TAVRO::Modal {
+namespace TAVRO::SceneHome::Modal {
 
 /// The home's wish on the player's birthday, before the birthday movie and screen. The back key
 /// asks whether to quit while it shows, as the player is to answer it with its button.
@@ -25,9 +25,9 @@ class BirthdayMessageModal : public UIBase {
   OptionalRef<engine::Button> buttonBackScreen;
   OptionalRef<Animation> animation;
   OptionalRef<Text> textSentence;
-  OptionalRef<Button> buttonBirthDay;
+  OptionalRef<TAVRO::Modal::Button> buttonBirthDay;
   Action<> quitAction;
   FIELDS(BirthdayMessageModal, buttonBackScreen, animation, textSentence, buttonBirthDay)
 };
 
-}  // namespace TAVRO::Modal
+}  // namespace TAVRO::SceneHome::Modal

@@ -24,9 +24,9 @@
 namespace TAVRO::Modal {
 
 using Common::Loading::LoadingManager;
-using Home::HomeSystem;
 using Localize::LocalizeManager;
 using Network::Response::MasterEvent;
+using SceneHome::HomeSystem;
 using SceneHome::UI::NoticeWid::NoticeWidManager;
 
 COMPONENT(ModalAnniversary)
@@ -58,7 +58,7 @@ void ModalAnniversary::OnDisable() {
 
 void ModalAnniversary::OnDestroy() {
   if (OrbisUtil::Scene::SceneManager::CurrentSceneId() == SceneId::SceneHomeNew)
-    Home::HomeUI::AgainSetBackGroundEffectTexture();
+    SceneHome::UI::HomeUI::AgainSetBackGroundEffectTexture();
   ModalBase::OnDestroy();
 }
 
@@ -170,7 +170,7 @@ void ModalAnniversary::SetIcons(const Shared<Data::EventIconData>& iconData, int
     const int id = entry->id;
     if (!Data::EventDataManager::GetByEventID(id) && !Network::ResponseCache::GetMasterEvent(id))
       continue;
-    using Home::AppIconCreator;
+    using SceneHome::UI::AppIconCreator;
     const auto icon = AppIconCreator::CreateAppIcon(
         transButtonRoot, AppIconCreator::IconType::ICON_SIZE_L, Network::HomeIcon::Event,
         AppIconCreator::TexType::TEX_EVENT, id, true);

@@ -101,7 +101,7 @@ Step ModalRanking::LoadEventTex(MasterEvent masterEvent) {
       "EventBanner/" + masterEvent->code + "/" + masterEvent->EventBanner_Logo_Path();
   if (const Ref<Texture> texture = co_await LoadRankingPicture(banner))
     SetTexture(imageEventBanner, texture);
-  const std::string icon = Home::AppIconCreator::CreateEventIconTexPath(masterEvent->id);
+  const std::string icon = SceneHome::UI::AppIconCreator::CreateEventIconTexPath(masterEvent->id);
   if (icon.empty()) co_return;
   if (const Ref<Texture> texture = co_await LoadRankingPicture(icon)) {
     SetTexture(imageEventIcon, texture);

@@ -22,7 +22,6 @@
 #include "home/csv/home_csv_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/popups/modal_anniversary.h"
-#include "home/scene/badge_calls.h"
 #include "home/sequence/sequence_manager.h"
 #include "home/system/home_system.h"
 #include "login_bonus/entry.h"
@@ -95,7 +94,7 @@ void SceneHome::PlayHomeScene(bool bLockAnim, bool bAddive, bool bActive, int op
   statics.isPlayLockAnim = bLockAnim;
   statics.openEventTopID = open_event_id;
   statics.isOpenFromTitle = SceneManager::CurrentSceneId() == SceneId::SceneTitle;
-  Home::HomeSystem::SetIsOpenFromTitle(statics.isOpenFromTitle);
+  HomeSystem::SetIsOpenFromTitle(statics.isOpenFromTitle);
   SceneManager::LoadAsync(SceneId::SceneHomeNew, bAddive, bActive);
 }
 
@@ -129,7 +128,7 @@ void SceneHome::Start() {
   GeneralImageManager::ClearCacheByTagWithout(tag);
   AssetBundles::Manager::UnloadAssetByTagWithout(tag);
   SetCameraBlur(true);
-  Home::HomeSystem::AddBootSceneCount();
+  HomeSystem::AddBootSceneCount();
   seqMng->Start(this);
 }
 
@@ -149,7 +148,7 @@ Step SceneHome::CallApiByStartHome(bool bLoginBonus) {
   const bool bTitle = fromTitle || Data::CustomDataManager::IsNeedSync() ||
                       !Network::ResponseCache::Get<Api::InfoGetHomeData>();
   const Coroutine homeApi = SceneManager::StartCoroutineByInstance(CallHomeAPI(bTitle));
-  Home::BadgeCalls::Start(fromTitle);
+  StartBadgeUpdates(fromTitle);
   if (bTitle) {
     co_await homeApi;
     Data::CustomDataManager::UpdateCache();
@@ -172,7 +171,7 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   auto& statics = Statics();
   statics.enableIconCheck = false;
   statics.bLeaveHome = false;
-  const auto prevIcons = Home::AppMenuManager::ActiveEventIds();
+  const auto prevIcons = UI::AppMenuManager::ActiveEventIds();
 
   co_await widgetDone;
   co_await homeDone;
@@ -182,8 +181,8 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
     NoticeWidManager::UpdateNotice();
   }
   SetHoldHomeStores(false);
-  if (Home::HomeSystem::Instance()) {
-    Home::HomeSystem::UpdateSuggestionIcon();
+  if (HomeSystem::Instance()) {
+    HomeSystem::UpdateSuggestionIcon();
   } else {
     SceneManager::StartCoroutineByInstance(WaitHomeSystemAndUpdateSuggestion());
   }
@@ -193,8 +192,8 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
   co_await Until([&] { return statics.enableIconCheck || statics.bLeaveHome; });
   if (!statics.bLeaveHome) {
     // The notice button stays off while the event list, an event top or the anniversary covers it.
-    if (!Home::HomeSystem::ViewEventList() && !Home::HomeSystem::ViewEventTopView() &&
-        !Modal::ModalManager::IsOpen<Modal::ModalAnniversary>())
+    if (!HomeSystem::ViewEventList() && !HomeSystem::ViewEventTopView() &&
+        !TAVRO::Modal::ModalManager::IsOpen<TAVRO::Modal::ModalAnniversary>())
       NoticeWidManager::SetEnable(true);
     if (const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>()) {
       // Every record of a reply is there, made empty where the reply left it out: only whether
@@ -210,15 +209,15 @@ Step SceneHome::CallHomeAPI(bool bTitle) {
     }
   }
   NoticeWidManager::UpdateNotice();
-  if (statics.bLeaveHome || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
-  if (IsSameIcon(prevIcons, Home::AppMenuManager::ActiveEventIds())) co_return;
+  if (statics.bLeaveHome || !HomeSystem::IsFinishedQuestTutorial()) co_return;
+  if (IsSameIcon(prevIcons, UI::AppMenuManager::ActiveEventIds())) co_return;
 
-  const auto dialog = Modal::ModalManager::Open1Button(
-      Modal::Size::M, "", LocalizeManager::Get("HOME_UPDATEICON_TEXT"),
+  const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::M, "", LocalizeManager::Get("HOME_UPDATEICON_TEXT"),
       LocalizeManager::Get("HOME_UPDATEICON_OK"), nullptr);
   co_await While([&] { return static_cast<bool>(dialog); });
   co_await LoadingManager::SetScreenCaptureLoading(false);
-  if (const auto system = Home::HomeSystem::Instance()) co_await system->RebuildAppMenus();
+  if (const auto system = HomeSystem::Instance()) co_await system->RebuildAppMenus();
   LoadingManager::SetSimpleLoading(false, false, true, false);
   if (const auto home = Instance()) {
     Sequence::HomeSequenceBase::SetTouchEnable(false);
@@ -246,8 +245,8 @@ bool SceneHome::IsSameIcon(const std::vector<int>& prevIcons, const std::vector<
 }
 
 Step SceneHome::WaitHomeSystemAndUpdateSuggestion() {
-  co_await Until([] { return static_cast<bool>(Home::HomeSystem::Instance()); });
-  Home::HomeSystem::UpdateSuggestionIcon();
+  co_await Until([] { return static_cast<bool>(HomeSystem::Instance()); });
+  HomeSystem::UpdateSuggestionIcon();
 }
 
 Step SceneHome::CallGetHomeDataApi() {
@@ -381,7 +380,6 @@ void SceneHome::StartCallPhoneLoop() {
 void SceneHome::StopCallPhoneLoop() { std::exchange(coCallPhoneLoop, nullptr).Stop(); }
 
 Step SceneHome::CallPhoneLoop() {
-  using Home::HomeSystem;
   HomeSystem::IsPlayPhoneLoopNow() = false;
   while (true) {
     co_await NextFrame();

@@ -5,8 +5,10 @@
 #include "core/scene/scene_base.h"
 #include "data/tutorial/tutorial_step.h"
 #include "engine/anim/animation.h"
+#include "engine/render/camera.h"
 #include "net/api/present.h"
 #include "net/records/sale.h"
+#include "net/request/base.h"
 
 class CameraBlurEffect;
 namespace engine {
@@ -46,6 +48,15 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
 
   /// Ends once the home data is in (from the title) and the login bonus list has been asked for.
   static Step CallApiByStartHome(bool bLoginBonus);
+  /// Called as the game restarts; does nothing (see its body).
+  static void StopCallApiBadgeUpdates();
+
+  /// One queued badge call: a request, or else a step; then what is done with its answer.
+  struct BadgeApi {
+    Ref<Network::Api::Base> api;
+    Step (*routine)() = nullptr;
+    Action<> onFinished;
+  };
   /// One refresh of the home data, for the features that change it.
   static Step CallGetHomeDataApi();
   /// Asks for the login bonus list and keeps the reply for the lock screen.
@@ -100,6 +111,12 @@ class SceneHome : public OrbisUtil::Scene::SceneBase {
 
  private:
   static Step CallHomeAPI(bool bTitle);
+  static constexpr int kBadgeWorkers = 5;
+  /// Queues the badge calls (two more from the title) and starts their workers on the scene
+  /// manager's object. Workers still running from an earlier start help drain the new stack.
+  static void StartBadgeUpdates(bool from_title_flg);
+  static Step CallBadgeNumInfosApi(bool from_title_flg);
+  static Step BadgeApiLoop();
   static Step WaitHomeSystemAndUpdateSuggestion();
   /// The blur comes in and stays, or goes out and is switched off; without the clips nothing
   /// changes.

@@ -17,14 +17,14 @@ namespace {
 
 using App::AppSceneManager;
 using Common::Loading::LoadingManager;
-using Home::HomeUI;
 using OrbisUtil::Scene::SceneManager;
+using UI::HomeUI;
 
 }  // namespace
 
 Step AppScreenSequence::Execute() {
   NoticeWidManager::SetEnable(false);
-  const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
+  const Ref<HomeSystem> system = HomeSystem::Instance();
   co_await system->LeaveSceneHome();
   ShowHomeUnderApps(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
@@ -40,7 +40,7 @@ Step AppScreenSequence::Execute() {
   co_await While([] { return SceneManager::IsLoading(); });
   if (!SceneManager::IsLoaded(SceneId::SceneHomeNew)) co_return;
 
-  Home::HomeSystem::AddBootSceneCount();
+  HomeSystem::AddBootSceneCount();
   GeneralImageManager::ClearCacheByTagWithout("home");
   AssetBundles::Manager::UnloadAssetByTagWithout("home");
   co_await Resources::UnloadUnusedAssets();
@@ -66,7 +66,7 @@ Step AppScreenSequence::Execute() {
   SetTouchEnable(false);
   // The refresh opens a pending anniversary dialog and clears its id; an id still set here, with
   // no event top over the home, leaves the blur to lift now.
-  if (!Home::HomeSystem::ViewEventTopView() && Home::HomeSystem::AnniversaryEventId() != 0) {
+  if (!HomeSystem::ViewEventTopView() && HomeSystem::AnniversaryEventId() != 0) {
     co_await SceneHome::PlayCameraBlurOut();
   }
   SetTouchEnable(true);

@@ -29,8 +29,6 @@ namespace TAVRO::SceneHome::Sequence {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::HomeSystem;
-using Home::HomeUI;
 using Localize::LocalizeManager;
 using Network::QueueType;
 using Network::TutorialType;
@@ -38,6 +36,7 @@ using Network::Response::PartSave;
 using OrbisUtil::Scene::SceneManager;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
+using UI::HomeUI;
 using UI::PhoneUIManager;
 namespace Api = Network::Api;
 
@@ -78,8 +77,8 @@ StepOf<bool> AskTwoButtons(std::string title, std::string text, std::string nega
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto choice = MakeShared<std::optional<bool>>();
   BackButtonManager::LoadIgnore(true);
-  const auto modal = Modal::ModalManager::Open2Button(
-      Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
+  const auto modal = TAVRO::Modal::ModalManager::Open2Button(
+      TAVRO::Modal::Size::L, LocalizeManager::Get(title), LocalizeManager::Get(text),
       LocalizeManager::Get(negative), {kNoOwner, [choice] { *choice = false; }},
       LocalizeManager::Get(positive), {kNoOwner, [choice] { *choice = true; }});
   co_await Until([&] { return choice->has_value() && !modal; });
@@ -132,28 +131,29 @@ Step BeginSequence::Execute() {
     SceneManager::Load(SceneId::SceneQuest);
     co_return;
   }
+  const auto flags = MakeShared<RestartFlags>();
   if (bOpenFromTitle) {
     co_await CheckSaveData({
-        .restartAdv23_18Act = {this, [this] { isRestartTutorialAdv23_18 = true; }},
-        .restartPartAct = {this, [this] { isRestartQuest = true; }},
-        .restartSuggestionAct = {this, [this] { isRestartSuggestion = true; }},
-        .restartWeekQuestAct = {this, [this] { isRestartWeekQuest = true; }},
+        .restartAdv23_18Act = {this, [flags] { flags->isRestartTutorialAdv23_18 = true; }},
+        .restartPartAct = {this, [flags] { flags->isRestartQuest = true; }},
+        .restartSuggestionAct = {this, [flags] { flags->isRestartSuggestion = true; }},
+        .restartWeekQuestAct = {this, [flags] { flags->isRestartWeekQuest = true; }},
     });
   }
   // Either start hands the game to the quest, whose scene change ends the home and this wait
   // with it. One that cannot start goes on to the home: ended here, the step would leave the
   // player on the start's cover for good.
-  if (isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
+  if (flags->isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
     co_await Forever();
   }
-  if (isRestartQuest) {
+  if (flags->isRestartQuest) {
     const bool isBootQuest = co_await Quest::QuestPartSaveSystem::Boot();
     if (isBootQuest) co_await Forever();
   }
-  co_await StartHome();
+  co_await StartHome(flags);
 }
 
-Step BeginSequence::StartHome() {
+Step BeginSequence::StartHome(Shared<RestartFlags> flags) {
   SetTouchEnable(false);
   const Ref<HomeSystem> system = HomeSystem::Instance();
   const Ref<HomeUI> ui = system->UI();
@@ -161,13 +161,13 @@ Step BeginSequence::StartHome() {
   co_await system->Initialize();
   // Nothing later lifts the start's cover: without this the home would stay black.
   ::UI::Fade::In(0);
-  if (isRestartSuggestion) {
+  if (flags->isRestartSuggestion) {
     CreateHomeBackGround();
     SkipLockScreen(*ui);
     NextSeq(SequenceType::SKINSHIP, option);
     co_return;
   }
-  if (isRestartWeekQuest) {
+  if (flags->isRestartWeekQuest) {
     SkipLockScreen(*ui);
     const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
     SceneWeekQuest::SceneWeekQuest::ResumeWeekQuestId() =
@@ -244,8 +244,8 @@ Step BeginSequence::AskResumeTutorial() {
   // As for the two-button offers: the loading overlay would take the button's taps.
   LoadingManager::SetSimpleLoading(false, false, true, false);
   auto pressed = MakeShared<bool>(false);
-  const auto modal = Modal::ModalManager::Open1Button(
-      Modal::Size::L, LocalizeManager::Get("HOME_MODAL_REPLAY_FROM_SAVE_TUTORIAL"),
+  const auto modal = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::L, LocalizeManager::Get("HOME_MODAL_REPLAY_FROM_SAVE_TUTORIAL"),
       LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL"),
       LocalizeManager::Get("HOME_REPLAY_SAVE_PART_TUTORIAL_BUTTON"),
       {kNoOwner, [pressed] { *pressed = true; }});

@@ -15,8 +15,8 @@ namespace TAVRO::SceneHome::Sequence {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::HomeUI;
 using OrbisUtil::Scene::SceneManager;
+using UI::HomeUI;
 using UI::PhoneUIManager;
 
 /// The lock screen rests this long, with the music stopped, before it unlocks.
@@ -40,7 +40,7 @@ Step LockScreenSequence::Execute() {
   co_await Seconds(kLockPauseSeconds);
   phoneMng = PhoneUIManager::Instance();
   if (phoneMng) phoneMng->SetCurrentRenderType(PhoneUIManager::RenderType::TypeModal);
-  const Ref<HomeUI> ui = Home::HomeSystem::Instance()->UI();
+  const Ref<HomeUI> ui = HomeSystem::Instance()->UI();
   co_await ui->PlayLockScreenAnimation();
 
   // The day's login bonuses show over the unlocked phone, before the home comes in; a player in
@@ -64,8 +64,7 @@ Step LockScreenSequence::Execute() {
 
 Step LockScreenSequence::ExecuteLoginBonus() {
   // The bonus app shows over the lock screen until the player is back.
-  Home::HomeSystem::Instance()->UI()->SetCanvasLockScreenType(
-      HomeUI::CanvasLockScreenType::LoginBonus);
+  HomeSystem::Instance()->UI()->SetCanvasLockScreenType(HomeUI::CanvasLockScreenType::LoginBonus);
   // The home comes in under the first bonus once its line has slid in.
   SceneLoginBonus::OnFinishedLineInOneShot() = {
       kNoOwner, [] {
@@ -78,7 +77,7 @@ Step LockScreenSequence::ExecuteLoginBonus() {
   });
   SetTouchEnable(false);
   co_await Seconds(kLoginBonusReturnSeconds);
-  const Ref<HomeUI> ui = Home::HomeSystem::Instance()->UI();
+  const Ref<HomeUI> ui = HomeSystem::Instance()->UI();
   for (auto canvas :
        {HomeUI::CanvasNumber::BG, HomeUI::CanvasNumber::CHARA, HomeUI::CanvasNumber::UI})
     ui->SetActiveCanvas(canvas, true);

@@ -118,8 +118,8 @@ Step PlayHomeTutorialFromQuest() {
 
 /// The page lesson's sweep must not open or lift an icon.
 void SetEnableIconPress(bool enable) {
-  Home::AppMenuManager::IsEnableLongPressIcon(enable);
-  Home::AppMenuManager::IsEnablePressIcon(enable);
+  UI::AppMenuManager::IsEnableLongPressIcon(enable);
+  UI::AppMenuManager::IsEnablePressIcon(enable);
 }
 
 /// Shows each text whose key matches `pattern`, in the order of the keys as text, one per tap.
@@ -134,7 +134,7 @@ Step ShowMessages(Ref<Tutorial::Message> message, std::string pattern) {
 
 /// The lesson of the home's pages: the player sweeps to another page, then is brought back.
 Step TutorialHomeExtension() {
-  using Home::HomeUI;
+  using UI::HomeUI;
   const Ref<HomeUI> ui = HomeUI::Instance();
   const auto filter = TutorialManager::CreateFilter();
   const auto message = TutorialManager::CreateMessage();
@@ -192,10 +192,10 @@ Step PlayRestore() {
   // The notice button would open its panel over the dialog.
   const bool noticeButton = NoticeWidManager::Enable();
   NoticeWidManager::SetEnable(false);
-  const auto dialog =
-      Modal::ModalManager::Open1Button(Modal::Size::L, LocalizeManager::Get("MODAL_RESTORE_TITLE"),
-                                       LocalizeManager::Get("MODAL_RESTORE_TEXT"),
-                                       LocalizeManager::Get("MODAL_RESTORE_BUTTON"), nullptr);
+  const auto dialog = TAVRO::Modal::ModalManager::Open1Button(
+      TAVRO::Modal::Size::L, LocalizeManager::Get("MODAL_RESTORE_TITLE"),
+      LocalizeManager::Get("MODAL_RESTORE_TEXT"), LocalizeManager::Get("MODAL_RESTORE_BUTTON"),
+      nullptr);
   co_await While([&] { return static_cast<bool>(dialog); });
   EventSystemInstance::SetEnabled(input);
   NoticeWidManager::SetEnable(noticeButton);
@@ -229,8 +229,9 @@ Step PlayRankings(Shared<Network::Response::ReleaseEvent> released) {
     co_await request->Send(false);
     LoadingManager::SetSimpleLoading(false);
     if (request->Status != Network::Status::Success) continue;
-    const auto dialog = Modal::ModalManager::OpenFeature<Modal::Ranking::ModalRanking>(
-        Modal::Ranking::ModalRanking::kTemplatePath);
+    const auto dialog =
+        TAVRO::Modal::ModalManager::OpenFeature<TAVRO::Modal::Ranking::ModalRanking>(
+            TAVRO::Modal::Ranking::ModalRanking::kTemplatePath);
     if (!dialog) continue;
     co_await dialog->Open(event, request->response_data->ranking);
     // The server now knows it was seen; the kept home data hears it too.
@@ -252,7 +253,7 @@ Step MainSequence::PlayLoginBonus(Action<> played_action) {
 }
 
 Step MainSequence::PlayUmbracastPopup(Action<> onMoveScene) {
-  if (SceneHome::IsHomeTutorial(false) || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  if (SceneHome::IsHomeTutorial(false) || !HomeSystem::IsFinishedQuestTutorial()) co_return;
   if (!Network::ResponseCache::Get<Network::Api::InfoGetHomeData>()) co_return;
   for (const auto& popup : Data::PopupDataManager::GetPopupByAutoPopups()) {
     if (popup->PopupType() != Network::PopupType::Movie) continue;
@@ -274,7 +275,7 @@ Step MainSequence::PlayPromotion(Action<bool> callback) {
     LoadingManager::SetSimpleLoading(true, false, true, false);
     NoticeWidManager::SetEnable(false);
     SetTouchEnable(true);
-    co_await Home::HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
+    co_await HomeSystem::Instance()->UI()->PlayMovieWithMovieId(talk);
     co_return;
   }
   PromotionTalkManager::ViewScenario(talk.ScenarioID());
@@ -304,7 +305,7 @@ Step MainSequence::PlayTimeSale(Action<> on_shop) {
     // A sale bought out takes its icon off the pages.
     const bool input = EventSystemInstance::Enabled();
     SetTouchEnable(false);
-    co_await Home::HomeSystem::Instance()->RebuildAppMenus();
+    co_await HomeSystem::Instance()->RebuildAppMenus();
     SetTouchEnable(input);
   }
   Launcher::SetEnable(launcher);
@@ -313,7 +314,7 @@ Step MainSequence::PlayTimeSale(Action<> on_shop) {
 }
 
 Step MainSequence::PlayPopup(Action<> onMoveScene) {
-  if (SceneHome::IsHomeTutorial(false) || !Home::HomeSystem::IsFinishedQuestTutorial()) co_return;
+  if (SceneHome::IsHomeTutorial(false) || !HomeSystem::IsFinishedQuestTutorial()) co_return;
   const auto homeData = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
   if (!homeData) co_return;
   const auto popups = Data::PopupDataManager::GetPopupByAutoPopups();
@@ -336,13 +337,13 @@ Step MainSequence::PlayUserBirthDay(Action<> played_action) {
   UserBirthdayEventDataManager::UpdateIsView();
   NoticeWidManager::SetEnable(false);
 
-  const auto wish = Home::HomeSystem::Instance()->UI()->OpenBirthdayMessageModal();
+  const auto wish = HomeSystem::Instance()->UI()->OpenBirthdayMessageModal();
   if (!wish) co_return;
   SetTouchEnable(false);
   co_await wish->Open();
   SetTouchEnable(true);
   co_await While([wish] { return static_cast<bool>(wish); });
-  co_await Home::HomeSystem::Instance()->UI()->PlayMovie();
+  co_await HomeSystem::Instance()->UI()->PlayMovie();
   NoticeWidManager::SetEnable(true);
   SetTouchEnable(false);
   App::AppSceneManager::LoadAppScene(SceneId::SceneBirthday);
@@ -373,7 +374,7 @@ Step MainSequence::Execute() {
   // An event hub left open over the home keeps taking touches; the chain waits until it closes.
   const bool eventTopOpen = EventTopModalSetting::IsOpenEventTopModal();
   SetTouchEnable(eventTopOpen);
-  Home::HomeSystem::PlayHomeBgm();
+  HomeSystem::PlayHomeBgm();
   if (TutorialSequence::IsHomeTutorial()) {
     NextSeq(SequenceType::TUTORIAL, option);
     co_return;
@@ -389,7 +390,7 @@ Step MainSequence::Execute() {
     co_await PlayHomeExtensionTutorial();
   }
   co_await While([] { return EventTopModalSetting::IsOpenEventTopModal(); });
-  if (eventTopOpen) Home::HomeSystem::StopLeavePlayReactionProc();
+  if (eventTopOpen) HomeSystem::StopLeavePlayReactionProc();
   // The home has no quick-launch bar. One loaded anew in place of an app would otherwise keep the
   // app's button, which the dialogs that hide themselves as the home wakes give back.
   TAVRO::Home::SetLauncherEnable(false);
@@ -429,7 +430,7 @@ Step MainSequence::Execute() {
   if (bMoveScene) co_return;
   co_await PlayRestore();
   // The setup gives input and the toasts back once the released calls are taken.
-  co_await Home::HomeSystem::HomeStartSetup();
+  co_await HomeSystem::HomeStartSetup();
   SceneHome::SetEnableIconCheck(true);
   if (const Ref<SceneHome> home = scene) home->StartCallPhoneLoop();
 }

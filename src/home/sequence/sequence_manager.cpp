@@ -29,16 +29,16 @@ Action<> EnterAction(const Ref<SceneHome>& home, SequenceType seq,
 
 void SetExits(const Ref<SceneHome>& home,
               const Shared<Util::Sequence::SequenceOptionBase>& option) {
-  Home::HomeSystem::SetOnPlaySkinShip(EnterAction(home, SequenceType::SKINSHIP, option));
+  HomeSystem::SetOnPlaySkinShip(EnterAction(home, SequenceType::SKINSHIP, option));
   App::AppSceneManager::OnPlayAppScene(EnterAction(home, SequenceType::APP_SCREEN, option));
 }
 
 namespace {
 
-using Canvas = Home::HomeUI::CanvasNumber;
+using Canvas = UI::HomeUI::CanvasNumber;
 
 void ShowCanvases(bool shown, std::initializer_list<Canvas> canvases) {
-  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
+  const Ref<UI::HomeUI> ui = UI::HomeUI::Instance();
   if (!ui) return;
   for (const Canvas canvas : canvases) ui->SetActiveCanvas(canvas, shown);
   ui->SetEnableHomeUICanvas(shown);
@@ -59,8 +59,7 @@ void ShowHomeUnderVisit(bool shown) {
 void CreateHomeBackGround() {
   const auto user = Data::UserManager::GetCurrentUser();
   const auto set = user ? Data::DressupSetManager::GetData(user->set_character_id) : nullptr;
-  if (const auto ui = Home::HomeUI::Instance(); ui && set)
-    ui->CreateBackGroundObject(set->ImageID());
+  if (const auto ui = UI::HomeUI::Instance(); ui && set) ui->CreateBackGroundObject(set->ImageID());
 }
 
 StepOf<bool> PlayLoginBonusLeftHome() {

@@ -13,9 +13,9 @@ namespace TAVRO::SceneHome::Sequence {
 namespace {
 
 using Common::Loading::LoadingManager;
-using Home::HomeUI;
 using Localize::LocalizeManager;
 using OrbisUtil::Scene::SceneManager;
+using UI::HomeUI;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Step SkinShipSequence::Execute() {
   co_await NextFrame();
   CreateHomeBackGround();
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
-  const Ref<Home::HomeSystem> system = Home::HomeSystem::Instance();
+  const Ref<HomeSystem> system = HomeSystem::Instance();
   co_await system->LeaveSceneHome();
   ShowHomeUnderVisit(false);
   system->UI()->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
@@ -43,7 +43,7 @@ Step SkinShipSequence::Execute() {
   if (!LoadingManager::IsScreenCapVisible()) {
     SceneManager::StartCoroutineByInstance(LoadingManager::SetScreenCaptureLoading(true));
   }
-  Home::HomeSystem::AddBootSceneCount();
+  HomeSystem::AddBootSceneCount();
   ShowHomeUnderVisit(true);
   Data::SuggestionSaveDataManager::SetStartSuggestionID(0);
 

@@ -97,7 +97,7 @@ std::vector<std::string> MessagesOf(const HomeLesson& lesson) {
 }
 
 /// Ends the lesson at the press on its icon that opens the app.
-void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool reportsQuest1) {
+void OnLessonIconTapped(const Ref<UI::AppMenuManager::Icon>& icon, bool reportsQuest1) {
   TutorialManager::RemoveAll();
   icon->SetEnableLongPress(true);
   if (reportsQuest1)
@@ -107,14 +107,14 @@ void OnLessonIconTapped(const Ref<Home::AppMenuManager::Icon>& icon, bool report
 /// An icon of the app list sits on the side page: pointed at from the home page it would be off
 /// screen while the filter takes every other touch, and the player could not go on. The dock
 /// shows on every page.
-Step ShowPageOf(Ref<Home::AppMenuManager::Icon> icon) {
-  const Ref<Home::HomeUI> ui = Home::HomeUI::Instance();
+Step ShowPageOf(Ref<UI::AppMenuManager::Icon> icon) {
+  const Ref<UI::HomeUI> ui = UI::HomeUI::Instance();
   if (!ui || icon->Position() != Home::AppCreatePosType::List) co_return;
-  ui->SetState(Home::HomeUI::State::Page3);
-  if (const int page = Home::HomeSystem::Instance()->AppMenu()->PageOf(icon); page >= 0)
-    Home::AppMenuManager::MovePage(page);
+  ui->SetState(UI::HomeUI::State::Page3);
+  if (const int page = HomeSystem::Instance()->AppMenu()->PageOf(icon); page >= 0)
+    UI::AppMenuManager::MovePage(page);
   co_await While([ui] {
-    return ui && (ui->IsPlayingUIAnimation() || !Home::AppMenuManager::IsPageMoveFinished());
+    return ui && (ui->IsPlayingUIAnimation() || !UI::AppMenuManager::IsPageMoveFinished());
   });
 }
 
@@ -132,15 +132,15 @@ Step RunHomeLesson(TutorialStep step) {
   co_await msgBox->Close();
 
   // The icon may be away: an app removed from the home, or one this version lacks.
-  const Ref<Home::AppMenuManager::Icon> appIcon =
-      Home::HomeSystem::Instance()->AppMenu()->GetIcon(lesson.target);
+  const Ref<UI::AppMenuManager::Icon> appIcon =
+      HomeSystem::Instance()->AppMenu()->GetIcon(lesson.target);
   if (!appIcon) {
     TutorialManager::RemoveAll();
     HomeSequenceBase::SetTouchEnable(true);
     co_return;
   }
   co_await ShowPageOf(appIcon);
-  if (lesson.locksPages) Home::AppMenuManager::IsEnableScroll(false);
+  if (lesson.locksPages) UI::AppMenuManager::IsEnableScroll(false);
   const auto arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
   if (arrow) {
     arrow->SetDir(ToInt(lesson.arrow));
@@ -149,7 +149,7 @@ Step RunHomeLesson(TutorialStep step) {
   appIcon->SetEnableLongPress(false);
   if (filter) filter->SetUnmask({appIcon->Rect(), appIcon->transform()});
   // Once, at the press that opens the app.
-  using Icon = Home::AppMenuManager::Icon;
+  using Icon = UI::AppMenuManager::Icon;
   appIcon->RegistPressAction({appIcon,
                               [icon = Weak<Icon>(appIcon), reportsQuest1 = lesson.reportsQuest1] {
                                 if (const Ref<Icon> shown = icon)

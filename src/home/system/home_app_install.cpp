@@ -5,7 +5,12 @@
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
+namespace {
+
+using UI::AppMenuManager;
+
+}  // namespace
 
 void HomeSystem::UnInstallAppProc() {
   const auto system = Instance();
@@ -40,4 +45,4 @@ Step HomeSystem::ReInstallAppProc(bool isSkipAnim) {
   CharacterManager::EnableButton(true);
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

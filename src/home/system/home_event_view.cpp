@@ -12,10 +12,12 @@
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
 namespace {
 
-using SceneHome::UI::EventList::EventListUI;
+using UI::AppMenuManager;
+using UI::HomeUI;
+using UI::EventList::EventListUI;
 
 using SceneQuest::UI::Event::EventTopModalSetting;
 
@@ -130,4 +132,4 @@ Step HomeSystem::_ViewEventSetting() {
   co_await OpenEventTopModalProc(event, reopen, anniversary != 0);
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

@@ -4,7 +4,12 @@
 #include "home/system/home_system.h"
 #include "home/ui/home_ui.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
+namespace {
+
+using UI::HomeUI;
+
+}  // namespace
 
 void HomeSystem::StartLeavePlayReactionProc() {
   const auto system = Instance();
@@ -57,4 +62,4 @@ Step HomeSystem::LeavePlayCharacterReactionProc() {
   }
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

@@ -21,11 +21,13 @@
 #include "phone_frame/phone_ui_manager.h"
 #include "ui_common/loading/loading_manager.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
 namespace {
 
 using Common::Loading::LoadingManager;
 using Network::QueueType;
+using UI::AppMenuManager;
+using UI::HomeUI;
 namespace Api = Network::Api;
 
 struct PhoneFlags {
@@ -64,7 +66,7 @@ bool HomeSystem::IsNeedGetPhone(const std::vector<int>& collections) {
 void HomeSystem::PrepareNotCharaSituation() {
   option.Reset();
   bool ownCall = false;
-  if (!SceneHome::SceneHome::IsHomeTutorial(true)) {
+  if (!SceneHome::IsHomeTutorial(true)) {
     const auto user = Data::UserManager::GetCurrentUser();
     for (const auto& call :
          Data::CallCollectionManager::GetReleasedCallCollections(true, false, true)) {
@@ -78,8 +80,7 @@ void HomeSystem::PrepareNotCharaSituation() {
   const bool out =
       !IsBootHomeFirst() && OrbisUtil::ProbabilityCalc::DetectFromPercent(notCharaSituationPercent);
   const bool canLeave = !CharacterManager::IsMovieStill() && !CharacterManager::IsStill();
-  const bool away =
-      ((ownCall || out) && canLeave) || SceneHome::SceneHome::IsPlayUserBirthDayEvent();
+  const bool away = ((ownCall || out) && canLeave) || SceneHome::IsPlayUserBirthDayEvent();
   if (away) {
     CharacterManager::ActiveCharacter(false);
     homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
@@ -98,8 +99,9 @@ Step HomeSystem::HomeStartSetup() {
 }
 
 void HomeSystem::_HomeStartSetup() {
-  if (const auto frame = SceneHome::UI::PhoneUIManager::Instance())
-    frame->SetCurrentCanvasType(SceneHome::UI::PhoneUIManager::CanvasType::HideNoticeAndModal);
+  if (const auto frame = TAVRO::SceneHome::UI::PhoneUIManager::Instance())
+    frame->SetCurrentCanvasType(
+        TAVRO::SceneHome::UI::PhoneUIManager::CanvasType::HideNoticeAndModal);
   _PlayStartReactions();
 }
 
@@ -209,4 +211,4 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   StartLeavePlayReactionProc();
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

@@ -21,10 +21,12 @@
 #include "net/response_cache.h"
 #include "ui_common/modal/modal_manager.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome {
 namespace {
 
-using SceneHome::UI::EventList::EventListUI;
+using UI::AppMenuManager;
+using UI::HomeUI;
+using UI::EventList::EventListUI;
 
 struct SystemStatics {
   Weak<HomeSystem> instance;
@@ -76,8 +78,7 @@ void HomeSystem::UpdateSuggestionIcon() {
   const auto system = Instance();
   if (!system) return;
   const bool show = Data::SuggestionSaveDataManager::StartSuggestionID() != 0 &&
-                    !system->option.IsNotCharaSituation &&
-                    !SceneHome::SceneHome::IsHomeTutorial(false);
+                    !system->option.IsNotCharaSituation && !SceneHome::IsHomeTutorial(false);
   system->homeUI->SetAvtiveUI(HomeUI::UINumber::SUGGESTION, show);
 }
 
@@ -99,12 +100,12 @@ void HomeSystem::CameraBlurOut(Action<> callback) {
 }
 
 Step HomeSystem::_CameraBlurIn(Action<> callback) {
-  co_await SceneHome::SceneHome::PlayCameraBlurIn();
+  co_await SceneHome::PlayCameraBlurIn();
   if (callback) callback();
 }
 
 Step HomeSystem::_CameraBlurOut(Action<> callback) {
-  co_await SceneHome::SceneHome::PlayCameraBlurOut();
+  co_await SceneHome::PlayCameraBlurOut();
   if (callback) callback();
 }
 
@@ -139,7 +140,7 @@ Step HomeSystem::_Initialize() {
   option.Reset();
   viewEventStatus.Reset();
   SetIsInitialize(true);
-  using Scene = SceneHome::SceneHome;
+  using Scene = SceneHome;
   // An entry for an event's top view keeps the anniversary that led to it; any other entry
   // shows the one it was entered for, or none.
   if (Scene::OpenEventTopID() == 0 || Scene::AnniversaryId() > 0)
@@ -157,7 +158,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   if (!set) co_return;
   co_await Launcher::Launcher::Initialize();
   SetLauncherCameraActions();
-  SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
+  TAVRO::SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
   Launcher::Launcher::SetEnable(false);
   homeUI->SetAvtiveUI(HomeUI::UINumber::MESSAGEBOX, false);
   homeUI->UpdateVirtualCurrency();
@@ -169,7 +170,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   UpdateAppIconBadge({});
   homeUI->UpdatePlayerInfo();
   co_await homeUI->_CloseCharaNoneUI();
-  if (!SceneHome::SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
+  if (!SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
   _UpdatePhoneWaves();
   co_await ShowEventViews();
   HomeUI::ChangeCurrentState(HomeUI::State::Page2);
@@ -181,8 +182,8 @@ Step HomeSystem::_UpdateHomeInfo() {
 
 void HomeSystem::HoldPhoneBadgeInTutorial() {
   // Only the first lesson, which is about the phone's call, lets its badge follow the calls.
-  if (!SceneHome::SceneHome::IsHomeTutorial(false) ||
-      SceneHome::SceneHome::GetTutorialStateByHome() == Tutorial::TutorialStep::Home1)
+  if (!SceneHome::IsHomeTutorial(false) ||
+      SceneHome::GetTutorialStateByHome() == Tutorial::TutorialStep::Home1)
     return;
   if (const auto phone = appMenu->GetIcon(Network::HomeIcon::Phone))
     phone->IsUpdatePlayableInfo(false);
@@ -196,8 +197,7 @@ void HomeSystem::SetLauncherCameraActions() {
 }
 
 void HomeSystem::SetCameraModalDepth(int depth) {
-  if (const auto camera = SceneHome::SceneHome::CameraModal())
-    camera->depth = static_cast<float>(depth);
+  if (const auto camera = SceneHome::CameraModal()) camera->depth = static_cast<float>(depth);
 }
 
 Step HomeSystem::CreateBackGround(int imageId) {
@@ -251,7 +251,7 @@ Step HomeSystem::LoadMovieStill(int charaId,
 }
 
 Step HomeSystem::_LeaveSceneHome() {
-  SceneHome::SceneHome::LeaveScene();
+  SceneHome::LeaveScene();
   if (viewEventStatus.isOpenedEventTopView) {
     SceneQuest::UI::Event::EventTopModalSetting::SetActiveEventTopModal(false);
     _ViewEventOptionSetting(false);
@@ -269,7 +269,7 @@ Step HomeSystem::_LeaveSceneHome() {
   }
   StopLeavePlayReactionProc();
   StopStartReactionProc();
-  SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
+  TAVRO::SceneHome::UI::MenuIcon::MenuIconBase::IsEnableAutoUpdatePlayable() = false;
 }
 
 Step HomeSystem::ShowEventViews() {
@@ -282,7 +282,7 @@ Step HomeSystem::ShowEventViews() {
 void HomeSystem::OpenAnniversary(int eventId) {
   if (eventId == 0) return;
   OrbisUtil::Scene::SceneManager::Instance()->StartCoroutine(
-      Modal::ModalManager::OpenAnniversary<Modal::ModalAnniversary>(eventId, true));
+      TAVRO::Modal::ModalManager::OpenAnniversary<TAVRO::Modal::ModalAnniversary>(eventId, true));
 }
 
 Step HomeSystem::ShowCharacter() {
@@ -294,4 +294,4 @@ Step HomeSystem::ShowCharacter() {
 
 Step HomeSystem::RebuildAppMenus() { co_await appMenu->CreateAppMenus(); }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

@@ -9,17 +9,16 @@
 #include "net/master/master_collection.h"
 
 namespace TAVRO::SceneHome::UI {
+class AppMenuManager;
+class HomeUI;
 class PhoneWavesUI;
-}
+}  // namespace TAVRO::SceneHome::UI
 
 namespace TAVRO::SceneHome::Character {
 class CharacterManager;
 }
 
-namespace TAVRO::Home {
-
-class AppMenuManager;
-class HomeUI;
+namespace TAVRO::SceneHome {
 
 /// The home screen's logic while the home scene is loaded: it builds the icons, keeps their badges
 /// up to date and runs the home character. It lives and dies with the home scene; its statics
@@ -43,7 +42,7 @@ class HomeSystem : public BehaviourBase {
   /// Seconds without a line after which the character speaks up.
   static constexpr float kLeavePlayTime = 20;
 
-  using CharacterManager = SceneHome::Character::CharacterManager;
+  using CharacterManager = TAVRO::SceneHome::Character::CharacterManager;
 
   /// The music of the home character's dress-up set, played by its code.
   static void PlayHomeBgm();
@@ -167,8 +166,8 @@ class HomeSystem : public BehaviourBase {
   /// Takes one released call: unlocks it and lets the player know it rang.
   Step ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data);
 
-  Ref<HomeUI> UI() const { return homeUI; }
-  Ref<AppMenuManager> AppMenu() const { return appMenu; }
+  Ref<TAVRO::SceneHome::UI::HomeUI> UI() const { return homeUI; }
+  Ref<TAVRO::SceneHome::UI::AppMenuManager> AppMenu() const { return appMenu; }
   Ref<CharacterManager> Character() const { return character; }
 
  protected:
@@ -184,8 +183,8 @@ class HomeSystem : public BehaviourBase {
   Step _CameraBlurIn(Action<> callback);
   Step _CameraBlurOut(Action<> callback);
 
-  Ref<HomeUI> homeUI;
-  Ref<AppMenuManager> appMenu;
+  Ref<TAVRO::SceneHome::UI::HomeUI> homeUI;
+  Ref<TAVRO::SceneHome::UI::AppMenuManager> appMenu;
   Ref<CharacterManager> character;
   Step StartReactionProc();
   /// Notice toasts may show again, unless the event list covers the home.
@@ -217,7 +216,7 @@ class HomeSystem : public BehaviourBase {
   static void SetCameraModalDepth(int depth);
   Step LeavePlayCharacterReactionProc();
 
-  OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWaves;
+  OptionalRef<TAVRO::SceneHome::UI::PhoneWavesUI> phoneWaves;
   /// The chance, on an entry that is not the first, that the character is away.
   float notCharaSituationPercent = 10;
   /// How long the note shows before he comes back, and how long he takes to fade in.
@@ -243,4 +242,4 @@ class HomeSystem : public BehaviourBase {
          CameraModalDepthNormal, CameraModalDepthLauncher)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome

@@ -26,11 +26,10 @@
 #include "touch/message_box/touch_message_box_ui.h"
 #include "ui_common/header/currency_base.h"
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 using Localize::LocalizeManager;
-using SceneHome::UI::PhoneUIManager;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
@@ -106,7 +105,7 @@ void HomeUI::_Initialize() {
   NoticeWidManager::SetEnable(true);
   InitializeMessageBoxes();
   SetEventTriggerOnClick(eventTrigger, {this, &HomeUI::OnTapScreen});
-  SceneHome::Character::CharacterManager::ButtonSubAction({this, &HomeUI::OnTapScreen});
+  Character::CharacterManager::ButtonSubAction({this, &HomeUI::OnTapScreen});
   if (dateTimeUI) dateTimeUI->StartDateTimeCount();
   if (skinshipIconUI) {
     skinshipIconUI->OnPressAction = {this, [] {
@@ -179,7 +178,7 @@ void HomeUI::OnClick_Billing() {
 }
 
 void HomeUI::OnClick_Option() {
-  SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
+  App::AppSceneManager::LoadAppScene(SceneId::SceneOption);
   SePlayer::PlaySE(SeId::DecideSmall);
 }
 
@@ -290,7 +289,6 @@ void HomeUI::AgainSetBackGroundEffectTexture() {
 }
 
 void HomeUI::SetUiByCharaType(bool isMovieStill) {
-  using SceneHome::UI::SkinshipIconUI;
   if (skinshipIconUI) {
     skinshipIconUI->SetButtonType(isMovieStill ? SkinshipIconUI::kMovieStillType
                                                : SkinshipIconUI::kStandingType);
@@ -298,4 +296,4 @@ void HomeUI::SetUiByCharaType(bool isMovieStill) {
   for (const auto& box : messageBoxes) box->SetHomeFrameType(isMovieStill);
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -13,7 +13,7 @@
 #include "home/ui/home_swipe_event.h"
 #include "net/master/master_chat.h"
 
-namespace TAVRO::Modal {
+namespace TAVRO::SceneHome::Modal {
 class BirthdayMessageModal;
 }
 
@@ -57,7 +57,7 @@ class MissionUI;
 class MissionDataController;
 }  // namespace TAVRO::SceneMission
 
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 class AppMenuManager;
 class AppUninstallZone;
@@ -179,7 +179,7 @@ class HomeUI : public UIBase {
   /// To the next page, or the previous one; nothing past either end.
   void ScrollPage(bool isNext);
   /// A sweep to the right brings the page on the left, and the other way round.
-  void OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction);
+  void OnSwipeEvent(HomeSwipeEvent::EMoveDirection direction);
   /// The card of widgets under its switch; the home behind it softens.
   void OpenWidget();
   void CloseWidget();
@@ -260,15 +260,15 @@ class HomeUI : public UIBase {
   OptionalRef<Transform> canvasModal;
   std::vector<Ref<SceneTouch::UI::TouchMessageBoxUI>> messageBoxes;
   OptionalRef<EventTrigger> eventTrigger;
-  OptionalRef<SceneHome::UI::CharaNoneUI> charaNone;
-  OptionalRef<SceneHome::UI::DateTimeUI> dateTimeUI;
-  OptionalRef<SceneHome::UI::PhonePowersUI> phonePowerUI;
-  OptionalRef<SceneHome::UI::PhoneWavesUI> phoneWavesUI;
-  Ref<SceneHome::UI::LockScreenUI> lockScreenUI;
+  OptionalRef<CharaNoneUI> charaNone;
+  OptionalRef<DateTimeUI> dateTimeUI;
+  OptionalRef<PhonePowersUI> phonePowerUI;
+  OptionalRef<PhoneWavesUI> phoneWavesUI;
+  Ref<LockScreenUI> lockScreenUI;
   OptionalRef<AppMenuManager> appMenuManager;
-  OptionalRef<SceneHome::UI::SkinshipIconUI> skinshipIconUI;
+  OptionalRef<SkinshipIconUI> skinshipIconUI;
   OptionalRef<SceneVestaire::UI::BackGroundManager> backGroundUI;
-  Ref<SceneHome::UI::PlayerLevelUI> playerLevelUI;
+  Ref<PlayerLevelUI> playerLevelUI;
   Ref<Common::Header::CurrencyBase> billingCurrency;
   Ref<Common::Header::CurrencyBase> virtualCurrency;
   Ref<Common::Header::CurrencyBase> apCurrency;
@@ -282,9 +282,9 @@ class HomeUI : public UIBase {
   OptionalRef<Transform> transMaskTutorial;
   OptionalRef<Animation> homeAnimation;
   Ref<GameObject> canvasSwipe;
-  Ref<SceneHome::UI::HomeSwipeEvent> swipeEventDefault;
+  Ref<HomeSwipeEvent> swipeEventDefault;
   /// The character's own area, which takes the sweeps that start on him.
-  Ref<SceneHome::UI::HomeSwipeEvent> charaSwipeEvent;
+  Ref<HomeSwipeEvent> charaSwipeEvent;
   /// The mission board of page 1, made from its template as the page first opens.
   OptionalRef<SceneMission::MissionUI> missionUI;
   Ref<SceneMission::MissionUI> templateMissionBoard;
@@ -322,7 +322,7 @@ class HomeUI : public UIBase {
 
   State currentState = State::Page2;
   /// The sweep area that the missions page carries while it shows.
-  Ref<SceneHome::UI::HomeSwipeEvent> addHomeSwipe;
+  Ref<HomeSwipeEvent> addHomeSwipe;
   Ref<SceneTouch::UI::TouchMessageBoxUI> currentTargetMessageBox;
   /// The missions of the board on page 1; none until the page first opens.
   Shared<SceneMission::MissionDataController> missionData;
@@ -351,4 +351,4 @@ class HomeUI : public UIBase {
          layoutPageMarks, canvasWidget, animationWidget, canvasGroupWidget, toggleWidget)
 };
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

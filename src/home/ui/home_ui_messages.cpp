@@ -4,7 +4,7 @@
 
 // The home character's message boxes: every box holds the same lines, and each line shows in one
 // of them, picked at random.
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 
 void HomeUI::InitializeMessageBoxes() {
   for (const auto& box : messageBoxes) {
@@ -98,4 +98,4 @@ Step HomeUI::PlayMessageBoxFadeOut() {
   if (box) box->gameObject()->SetActive(false);
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

@@ -7,7 +7,7 @@
 
 // The mission board of page 1: the mission app's own board, fetched and built as the app does
 // when it opens, and brought up to date as the app is when it comes back on top.
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 using Common::Loading::LoadingManager;
@@ -56,4 +56,4 @@ void HomeUI::StartMissionCheck() {
     missionCheckProc = StartCoroutine(Mission::CheckProc(missionData, missionUI));
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

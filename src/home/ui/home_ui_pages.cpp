@@ -10,10 +10,10 @@
 #include "missions/entry.h"
 
 // The three pages of the home and the editing of the app list.
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
-using Scene = SceneHome::SceneHome;
+using Scene = SceneHome;
 
 constexpr int kPageCount = 3;
 
@@ -45,7 +45,7 @@ void HomeUI::SetSwipeObject() {
   addHomeSwipe = nullptr;
   const Ref<Canvas> missionCanvas = MissionCanvas();
   if (currentState == State::Page1 && missionCanvas) {
-    addHomeSwipe = missionCanvas->gameObject()->AddComponent<SceneHome::UI::HomeSwipeEvent>();
+    addHomeSwipe = missionCanvas->gameObject()->AddComponent<HomeSwipeEvent>();
     addHomeSwipe->OnMoveEvent() = {this, &HomeUI::OnSwipeEvent};
   }
   canvasSwipe->SetActive(!addHomeSwipe);
@@ -57,8 +57,8 @@ void HomeUI::ScrollPage(bool isNext) {
   SetState(static_cast<State>(page));
 }
 
-void HomeUI::OnSwipeEvent(SceneHome::UI::HomeSwipeEvent::EMoveDirection direction) {
-  using Direction = SceneHome::UI::HomeSwipeEvent::EMoveDirection;
+void HomeUI::OnSwipeEvent(HomeSwipeEvent::EMoveDirection direction) {
+  using Direction = HomeSwipeEvent::EMoveDirection;
   // The finger drags the pages: a sweep to the right brings the page on the left.
   if (direction == Direction::eRight) ScrollPage(false);
   if (direction == Direction::eLeft) ScrollPage(true);
@@ -228,4 +228,4 @@ bool HomeUI::IsPlayingUIAnimation() const {
       });
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

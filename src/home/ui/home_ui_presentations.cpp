@@ -19,7 +19,7 @@
 
 // What the home plays over itself: its clips, an incoming call, the movies, the birthday wish
 // and the note that the character is away.
-namespace TAVRO::Home {
+namespace TAVRO::SceneHome::UI {
 namespace {
 
 std::string_view ClipOf(HomeUI::HomeAnimationNumber num) {
@@ -171,4 +171,4 @@ Ref<Modal::BirthdayMessageModal> HomeUI::OpenBirthdayMessageModal() {
   return wish;
 }
 
-}  // namespace TAVRO::Home
+}  // namespace TAVRO::SceneHome::UI

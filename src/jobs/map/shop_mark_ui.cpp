@@ -162,12 +162,9 @@ void ShopMarkUI::AfterFinishPresentation(Shared<Data::JobResultData> result,
 void ShopMarkUI::ShowResult(bool launcherWasShown) {
   if (const auto list = MemberList::MemberListUI::Instance()) list->UpdateInfo();
   ResetShopInfo();
-  const auto scene = SceneJOBS::Instance();
-  if (!scene) {
-    RestoreToastsAndLauncher(launcherWasShown);
-    return;
-  }
-  scene->PlayResult({kNoOwner, [launcherWasShown] { RestoreToastsAndLauncher(launcherWasShown); }});
+  if (const auto scene = SceneJOBS::Instance())
+    scene->PlayResult(
+        {kNoOwner, [launcherWasShown] { RestoreToastsAndLauncher(launcherWasShown); }});
 }
 
 void ShopMarkUI::SetActiveOutSideInfo(bool isOutSide) {

@@ -85,8 +85,9 @@ Step EffectUIManager::PlayMemorySkillLoop() {
       banner->FadeIn({this, [ended] { *ended = true; }});
       if (memorySkillObjects.size() >= 3) {
         memorySkillObjects[1]->Down();
-        // The oldest leaves; its own end removes it by identity, as the list may have been
-        // emptied by then.
+        // The oldest leaves; its own end removes it by identity. The list may have been emptied
+        // and refilled by then, and dropping whatever is oldest at that moment would drop a banner
+        // still on screen, which then never fades out.
         const Ref<UI::MemorySkillUI> oldest = memorySkillObjects.front();
         oldest->FadeOut({this, [this, oldest] {
                            std::erase(memorySkillObjects, oldest);

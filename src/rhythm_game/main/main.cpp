@@ -84,7 +84,6 @@ void Main::OnDestroy() {
   }
   Input::SetMultiTouchEnabled(gameObject()->scene(), tempEnableMulitap);
   if (!playBgmName.empty()) CRISoundManager::UnLoadQueSheet(playBgmName);
-  NotesManager::ResetStatics();
 }
 
 void Main::SwitchState(State state) {
@@ -240,13 +239,13 @@ void Main::CreateStageBg(int stage) {
 }
 
 void Main::PauseFigures(bool isPaused) {
+  notesManager_->UpdateGamePauseStatus(isPaused);
+  if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
+  effectManager->UpdateGamePauseStatus(isPaused);
   if (backGround) {
     backGround->SetEnableAnimations(!isPaused);
     backGround->SetEnableParticles(!isPaused);
   }
-  notesManager_->UpdateGamePauseStatus(isPaused);
-  if (const auto runner = CurrentPlayerCharacter()) runner->OnChangedPauseGame(isPaused);
-  effectManager->UpdateGamePauseStatus(isPaused);
   if (stageFever->gameObject()->activeSelf()) stageFever->SetEnableAnimations(!isPaused);
   SetViewAnimationSpeed(isPaused ? 0 : 1);
 }

@@ -164,6 +164,8 @@ class Main : public Component {
   void CountTapTiming(OnBeatNotesResult& result);
   void UpdatePlayerHP(int value);
   void OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isActive);
+  /// What an activation does at once: a larger life, or points.
+  void ApplyInstantSkill(const SkillParameter& skill);
   /// The team's skills, made at the start of a play; gives the life they add at its start.
   int CreateSkills(const std::map<int, std::pair<Shared<Data::CharaCardData>, bool>>& lineUp);
   /// Where the current runner stands.

@@ -46,13 +46,17 @@ void Main::OnChangedSkillActiveFlag(SkillParameter* skill, int charaId, bool isA
       effectManager->SetActiveSkillIcon(charaId, true);
       effectManager->AddSkillCutInParameter(charaId, skill->charaCard());
     }
+    ApplyInstantSkill(*skill);
   }
   if (charaId != -1) effectManager->SetActiveSkillEffect(charaId, isActive);
-  if (!isActive || !skill->MasterSkillData()) return;
-  const int value = skill->MasterSkillData()->value;
-  if (skill->EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
+}
+
+void Main::ApplyInstantSkill(const SkillParameter& skill) {
+  if (!skill.MasterSkillData()) return;
+  const int value = skill.MasterSkillData()->value;
+  if (skill.EffectType() == SkillParameter::SkillEffectType::MaxHealthUp)
     UpdatePlayerMaxHP(initPlayerHP_ + value);
-  if (skill->EffectType() == SkillParameter::SkillEffectType::ScorePlus) AddScore(value);
+  if (skill.EffectType() == SkillParameter::SkillEffectType::ScorePlus) AddScore(value);
 }
 
 // --- Runners ---
@@ -157,10 +161,6 @@ Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const
 
 void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
                                     int vipCharaTarget) {
-  for (const auto& [slot, helper] : helpCharacters) {
-    if (helper) Destroy(helper->gameObject());
-  }
-  helpCharacters.clear();
   const std::pair<Slot, int> slots[] = {
       {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
   for (const auto& [slot, charaId] : slots) {

@@ -221,8 +221,9 @@ void Main::ShowQuestLossNote(bool shown) {
 }
 
 // Without its chart there is nothing to play: back to where the play was chosen. An empty play
-// would end at once on a result of no notes, which a quest launch sends to the server as the
-// battle's outcome though no note of it was ever played.
+// would end at once on a result of no notes, played to whatever cue sheet the music source still
+// held: a practice play would post the log of a finished song no note of which was played, and a
+// quest launch would send that to the server as the battle's outcome.
 Step Main::LeaveWithoutChartAsync() {
   if (RhythmGameOption::option().IsQuestLaunch()) {
     co_await ReturnToQuestAsync(false);
@@ -277,7 +278,8 @@ std::string Main::OutputRhythmGameResultLog(bool cleared) const {
   }
   std::string gameOver = "GameOver:";
   if (!cleared) {
-    // The last counted note's time; before any note was counted, the play's start.
+    // The last counted note's time; before any note was counted there is no last entry to read,
+    // and the play's start stands in for it.
     const bool counted = !playLogDataList.empty() && playLogDataList.back().notes;
     const int msec = counted ? static_cast<int>(playLogDataList.back().notes->time * 1000) : 0;
     gameOver += GameOverTime(msec);

@@ -157,7 +157,7 @@ void Main::CountTapTiming(OnBeatNotesResult& result) {
     result.timing = best;
   }
   const bool multiTap = IsAny(kind, {NotesType::MultiTap, NotesType::MultiTapNotes});
-  if (result.notesData && result.IsShowTimingEffect()) {
+  if (result.IsShowTimingEffect()) {
     effectManager->CreateTimingEffect(result.timing,
                                       multiTap ? NotesLaneType::Top : result.GetTargetLane(),
                                       result.resultType == ResultType::BarrageEnd, multiTap);

@@ -139,18 +139,13 @@ void PauseUI::SetEnable(bool sw) {
 void PauseUI::Open(int64_t remainMsec, Action<bool> onCloseEvent) {
   m_remainTimeLabel->text = Format("残り{0}秒", remainMsec / 1000);
   m_isExit = false;
-  m_isClosing = false;
   m_window->SetActive(true);
   m_animation->Play(cIN_ANIM);
   if (m_blur) m_blur->In();
   m_onCloseEvent = std::move(onCloseEvent);
 }
 
-void PauseUI::Close() {
-  if (!m_window->activeSelf() || m_isClosing) return;
-  m_isClosing = true;
-  StartCoroutine(Closing());
-}
+void PauseUI::Close() { StartCoroutine(Closing()); }
 
 void PauseUI::Exit() {
   m_isExit = true;
@@ -161,9 +156,7 @@ Step PauseUI::Closing() {
   m_animation->Play(cOUT_ANIM);
   if (m_blur) m_blur->Out();
   while (m_animation->isPlaying()) co_await NextFrame();
-  m_isClosing = false;
-  const Action<bool> onClose = std::exchange(m_onCloseEvent, nullptr);
-  if (onClose) onClose(m_isExit);
+  if (m_onCloseEvent) m_onCloseEvent(m_isExit);
   m_window->SetActive(false);
 }
 

@@ -95,7 +95,6 @@ class PauseUI : public Component {
   Action<bool> m_onCloseEvent;
   Action<> m_onPressed;
   bool m_isExit = false;
-  bool m_isClosing = false;
   FIELDS(PauseUI, m_window, m_animation, m_blur, m_titleLabel, m_contentLabel, m_remainTimeLabel,
          m_bootButton, m_retireButton, m_resumeButton, m_retireButtonLabel, m_resumeButtonLabel)
 };

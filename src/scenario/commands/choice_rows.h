@@ -14,13 +14,17 @@ template <class Row>
 class SelCondition : public Row {
  public:
   void SetCommand(const Command& cmd) override {
-    std::string name = this->ArgNext(cmd);
-    const int num = this->ArgNextInt(cmd, 0);
-    const bool bAd = this->ArgNextBool(cmd, false);
-    if (this->main->SelectManager) {
-      this->main->SelectManager->AddSelectCondition(std::move(name), num, bAd);
-    }
+    name = this->ArgNext(cmd);
+    num = this->ArgNextInt(cmd, 0);
+    bAd = this->ArgNextBool(cmd, false);
+    if (this->main->SelectManager) this->main->SelectManager->AddSelectCondition(name, num, bAd);
   }
+  Step Exec() override { co_return; }
+
+ private:
+  std::string name;
+  int num = 0;
+  bool bAd = false;
 };
 
 /// A block that needs every answer goes back to its start, the first row of its number, until
@@ -34,6 +38,7 @@ class EndSel : public Row {
     script->JumpByChoiceNumber(cmd.choiceNumber);
     --script->Progress;
   }
+  Step Exec() override { co_return; }
 };
 
 }  // namespace TAVRO::Adv::ChoiceRows

@@ -17,23 +17,36 @@ namespace TAVRO::Adv::FlowRows {
 /// a test; the last row of the chain decides, the tests joined by or.
 template <class Row>
 class ConditionRow : public Row {
+ public:
+  /// The test takes its way as the row is read.
+  Step Exec() override { co_return; }
+
  protected:
   void Read(const Command& cmd, bool startsChain) {
-    const std::string code = Condition::ParameterCode(this->ArgNext(cmd));
-    const int cond = this->ArgNextInt(cmd, 0);
-    const int num = this->ArgNextInt(cmd, 0);
+    name = this->ArgNext(cmd);
+    cond = this->ArgNextInt(cmd, 0);
+    num = this->ArgNextInt(cmd, 0);
     ScriptData* script = this->Script();
     const auto* parameters = this->Parameters();
     if (!script || !parameters) return;
-    this->main->Condition->ReadRow(*script, cmd.jumpId, startsChain, parameters->Get(code), cond,
-                                   num);
+    const int current = parameters->Get(Condition::ParameterCode(name));
+    this->main->Condition->ReadRow(*script, jumpId, startsChain, current, cond, num);
   }
+
+  std::string name;
+  int cond = 0;
+  int num = 0;
+  /// The row before the false branch; an "if_or" row's own is not read.
+  int jumpId = 0;
 };
 
 template <class Row>
 class If : public ConditionRow<Row> {
  public:
-  void SetCommand(const Command& cmd) override { this->Read(cmd, true); }
+  void SetCommand(const Command& cmd) override {
+    this->jumpId = cmd.jumpId;
+    this->Read(cmd, true);
+  }
 };
 
 template <class Row>
@@ -47,8 +60,13 @@ template <class Row>
 class Else : public Row {
  public:
   void SetCommand(const Command& cmd) override {
-    if (ScriptData* script = this->Script()) script->JumpById(cmd.jumpId);
+    jumpId = cmd.jumpId;
+    if (ScriptData* script = this->Script()) script->JumpById(jumpId);
   }
+  Step Exec() override { co_return; }
+
+ private:
+  int jumpId = 0;
 };
 
 /// A row that only marks a place in the script, or a reserved keyword that is stepped over.
@@ -56,15 +74,20 @@ template <class Row>
 class Marker : public Row {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override { co_return; }
 };
 
 template <class Row>
 class Jump : public Row {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string label = this->ArgNext(cmd);
+    label = this->ArgNext(cmd);
     if (ScriptData* script = this->Script()) script->JumpByLabel(label, "label", 0);
   }
+  Step Exec() override { co_return; }
+
+ private:
+  std::string label;
 };
 
 /// A value that is not an integer leaves the parameter as it was.
@@ -72,12 +95,18 @@ template <class Row>
 class SetParameter : public Row {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string code = Condition::ParameterCode(this->ArgNext(cmd));
-    const std::string value = this->ArgNext(cmd);
+    if (!this->main->PlaySetting) return;
+    name = this->ArgNext(cmd);
+    value = this->ArgNext(cmd);
     auto* parameters = this->Parameters();
-    if (!this->main->PlaySetting || !parameters) return;
-    if (const auto number = ParseInt(value)) parameters->Set(code, *number, 0);
+    const auto number = ParseInt(value);
+    if (parameters && number) parameters->Set(Condition::ParameterCode(name), *number, 0);
   }
+  Step Exec() override { co_return; }
+
+ private:
+  std::string name;
+  std::string value;
 };
 
 template <class Row>
@@ -109,8 +138,8 @@ class SetCharaBond : public Row {
   static constexpr int kCheckPointSlot = 5;
 
   void SetCommand(const Command& cmd) override {
-    const std::string strCharaId = this->ArgNext(cmd);
-    const std::string num = this->ArgNext(cmd);
+    strCharaId = this->ArgNext(cmd);
+    num = this->ArgNext(cmd);
     checkPoint = cmd.Arg(kCheckPointSlot);
     if (!ParseInt(num)) return;
     int charaNo = 0;
@@ -133,6 +162,9 @@ class SetCharaBond : public Row {
   }
 
  private:
+  std::string strCharaId;
+  /// Only read to see that it is a number: the server knows the grant's points.
+  std::string num;
   std::string checkPoint;
   Shared<TAVRO::Data::CharaData> charaData;
 };

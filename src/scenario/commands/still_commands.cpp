@@ -155,7 +155,7 @@ class StillText : public Base {
     std::string line = MessageUtility::SplitByLanguage(text, main->TextLanguageId);
     line = Message::ReplaceName(Message::ReplaceCallName(charaNo, line));
     ScriptData* script = Script();
-    const bool bCloseWindow = !script || !script->IsSameChara("still_text", id);
+    bCloseWindow = !script || !script->IsSameChara("still_text", id);
     const std::vector<std::string> pages = Message::SplitMessage(line);
     for (size_t i = 0; i < pages.size() && !pages[i].empty(); ++i) {
       if (menu) menu->AddLog(MenuManager::LogType::AdvText, name, pages[i], false);
@@ -201,6 +201,7 @@ class StillText : public Base {
   std::string name;
   std::string text;
   std::string voiceId;
+  bool bCloseWindow = true;
   int charaNo = 0;
   Ref<AudioClip> clip;
 };

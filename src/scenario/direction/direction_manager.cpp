@@ -65,8 +65,6 @@ void Base::Init(Adv::DirectionId id, float givenTime, Color color, bool bgOnly, 
   const Ref<PlaySetting> setting = Setting();
   if (!setting) return;
   screenFilter = setting->screenFilter;
-  camBg = setting->cameraBg;
-  camChara = setting->cameraChara;
 }
 
 void Base::Start() { StartCoroutine(Run()); }

@@ -77,9 +77,6 @@ class Base : public UIBase {
   Weak<Main> main;
   /// The story's full-screen overlay, which every overlay effect shares; none without a stage.
   Ref<ScreenFilter> screenFilter;
-  /// The cameras of the background and of the characters; none for a chat or call played in place.
-  Ref<Camera> camBg;
-  Ref<Camera> camChara;
 
  private:
   Adv::DirectionId directionId = Adv::DirectionId::None;

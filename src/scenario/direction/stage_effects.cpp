@@ -37,6 +37,17 @@ Step UntilDone(Ref<Tween> tween) {
   } while (tween && tween->enabled());
 }
 
+/// The row's time, or a second when none was given; kept in `time`.
+float ShakeSeconds(float& time) {
+  if (time <= 0) time = kShakeSeconds;
+  return time;
+}
+
+/// The camera of the play's background; none for a chat or call played in place.
+Ref<Camera> BgCamera(const Ref<PlaySetting>& setting) {
+  return setting ? setting->cameraBg : nullptr;
+}
+
 /// One swing of the beat: the root turns and grows from the front layer's own angles and scale.
 Step Swing(Ref<GameObject> root, Ref<Transform> front, Vec3 angles, float scale, float seconds) {
   if (!root || !front) co_return;
@@ -46,37 +57,28 @@ Step Swing(Ref<GameObject> root, Ref<Transform> front, Vec3 angles, float scale,
 
 }  // namespace
 
-COMPONENT(Adv::Direction::ShakeBg)
-COMPONENT(Adv::Direction::ShakeCharacter)
-COMPONENT(Adv::Direction::BlurBg)
-COMPONENT(Adv::Direction::Grayscale)
-COMPONENT(Adv::Direction::Noise)
-COMPONENT(Adv::Direction::Sepia)
+COMPONENT(Adv::Direction::Object::ShakeBg)
+COMPONENT(Adv::Direction::Object::ShakeCharacter)
+COMPONENT(Adv::Direction::Object::BlurBg)
+COMPONENT(Adv::Direction::Object::Grayscale)
+COMPONENT(Adv::Direction::Object::Noise)
+COMPONENT(Adv::Direction::Object::Sepia)
 COMPONENT(Adv::Direction::GrayscaleVolume)
 COMPONENT(Adv::Direction::NoiseVolume)
 
-Step Shake::Finish(Action<> callback) {
-  Restore();
-  co_await Base::Finish(std::move(callback));
-}
-
-Step Shake::ShakeForTime() {
-  coShake = StartCoroutine(ShakeLoop());
-  if (time <= 0) time = kShakeSeconds;
-  co_await Seconds(time);
-}
-
-void Shake::Restore() { coShake.Stop(); }
+namespace Object {
 
 Step ShakeBg::Run() {
-  UsePostProcessing(camBg);
-  if (volume) motionBlurUrp = volume->GetComponent<MotionBlurURP>();
   const Ref<PlaySetting> setting = Setting();
+  const Ref<Camera> camera = BgCamera(setting);
+  UsePostProcessing(camera);
+  if (volume) motionBlurUrp = volume->GetComponent<MotionBlurURP>();
   const Ref<BgManager> bg = setting ? setting->bgManager : nullptr;
   bgManager = bg;
   initialPos = bg ? bg->GetPosition(Order::Front) : Vec3(0);
-  co_await ShakeForTime();
-  EndPostProcessing(camBg);
+  coShake = StartCoroutine(ShakeLoop());
+  co_await Seconds(ShakeSeconds(time));
+  EndPostProcessing(camera);
   coShake.Stop();
   OnFinish();
 }
@@ -151,8 +153,8 @@ Step ShakeBg::HandShake(Ref<Transform> front) {
   }
 }
 
-void ShakeBg::Restore() {
-  Shake::Restore();
+Step ShakeBg::Finish(Action<> callback) {
+  coShake.Stop();
   if (const Ref<BgManager> bg = bgManager) {
     if (goBeatRoot) {
       TweenScale::Begin(goBeatRoot, goBeatRoot->transform()->localScale, Vec3(1), 0);
@@ -168,6 +170,7 @@ void ShakeBg::Restore() {
     }
   }
   if (motionBlurUrp) motionBlurUrp->blurAmount = 0;
+  co_await Base::Finish(std::move(callback));
 }
 
 Step ShakeCharacter::Run() {
@@ -179,7 +182,8 @@ Step ShakeCharacter::Run() {
       charas.emplace_back(chara->gameObject(), PositionOf(chara->transform()));
     }
   }
-  co_await ShakeForTime();
+  coShake = StartCoroutine(ShakeLoop());
+  co_await Seconds(ShakeSeconds(time));
   coShake.Stop();
   OnFinish();
 }
@@ -202,8 +206,8 @@ Step ShakeCharacter::ShakeLoop() {
   }
 }
 
-void ShakeCharacter::Restore() {
-  Shake::Restore();
+Step ShakeCharacter::Finish(Action<> callback) {
+  coShake.Stop();
   for (const auto& [held, rest] : std::exchange(charas, {})) {
     const Ref<GameObject> chara = held;
     if (!chara) continue;
@@ -212,6 +216,7 @@ void ShakeCharacter::Restore() {
     chara->transform()->anchoredPosition = Vec2(rest);
     chara->transform()->localZ = rest.z;
   }
+  co_await Base::Finish(std::move(callback));
 }
 
 void BlurBg::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool bgOnly, float blur,
@@ -223,6 +228,7 @@ void BlurBg::Init(Adv::DirectionId id, float givenTime, Color givenColor, bool b
 
 Step BlurBg::Run() {
   if (!Ref<Main>(main)) co_return;
+  camBg = BgCamera(Setting());
   UsePostProcessing(camBg);
   blur = volume ? volume->GetComponent<KawaseBlur>() : nullptr;
   if (!blur) co_return;
@@ -248,12 +254,16 @@ Step PostProcessingBase::Run() {
 }
 
 void PostProcessingBase::AtStart() {
+  const Ref<PlaySetting> setting = Setting();
+  camBg = BgCamera(setting);
+  camChara = setting ? setting->cameraChara : nullptr;
   UsePostProcessing(camBg);
   if (!bBgOnly) UsePostProcessing(camChara);
 }
 
 Step PostProcessingBase::Finish(Action<> callback) {
-  EndPostProcessing();
+  EndPostProcessing(camBg);
+  EndPostProcessing(camChara);
   co_await Base::Finish(std::move(callback));
 }
 
@@ -267,6 +277,8 @@ Step Sepia::Finish(Action<> callback) {
   if (sepia) sepia->bEnable = false;
   co_await PostProcessingBase::Finish(std::move(callback));
 }
+
+}  // namespace Object
 
 void GrayscaleVolume::AddRenderPasses(PostChain& chain) {
   RenderTexture* picture = chain.Fit(kept);

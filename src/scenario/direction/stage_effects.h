@@ -2,7 +2,8 @@
 // background blur, and the grey, sepia and grain looks.
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/render/post_effect.h"
@@ -16,37 +17,23 @@ namespace TAVRO::Adv {
 class BgManager;
 }
 
-namespace TAVRO::Adv::Direction {
+namespace TAVRO::Adv::Direction::Object {
 
-/// Moves something to and fro for the row's time (1 s unless given), and puts it back where it
-/// stood once ended.
-class Shake : public Base {
- public:
-  Step Finish(Action<> callback) override;
-
- protected:
-  /// Starts the sway and waits the row's time; the caller stops the sway.
-  Step ShakeForTime();
-  /// Stops the sway and puts back what it moved.
-  virtual void Restore();
-  virtual Step ShakeLoop() = 0;
-
-  Coroutine coShake;
-};
-
-/// Shakes the front background layer, with the back layer shown behind it; the beat and the hand
-/// shake also smear it with the template's motion blur.
-class ShakeBg : public Shake {
+/// Shakes the front background layer for the row's time (1 s unless given), with the back layer
+/// shown behind it; the beat and the hand shake also smear it with the template's motion blur.
+/// Ended, the layer stands where it stood.
+class ShakeBg : public Base {
  public:
   NESTED_ENUM(ShakeType, Vertical = 0, Horizontal = 1, Beat = 2, HandShake = 3)
+
+  /// Also puts the front layer back below its own parent, and the back layer away.
+  Step Finish(Action<> callback) override;
 
  protected:
   Step Run() override;
 
  private:
-  /// Also puts the front layer back below its own parent, and the back layer away.
-  void Restore() override;
-  Step ShakeLoop() override;
+  Step ShakeLoop();
   Step Sway(Ref<Transform> front);
   Step Beat(Ref<Transform> front);
   Step HandShake(Ref<Transform> front);
@@ -56,25 +43,29 @@ class ShakeBg : public Shake {
   Vec3 initialPos{0};
   Ref<GameObject> goBeatRoot;
   Weak<BgManager> bgManager;
+  Coroutine coShake;
   Ref<MotionBlurURP> motionBlurUrp;
   FIELDS(ShakeBg, shakeType, volume)
 };
 
-/// Shakes the shown characters standing at the row's position, or all of them.
-class ShakeCharacter : public Shake {
+/// Shakes the shown characters standing at the row's position, or all of them, for the row's
+/// time; ended, each stands where it stood.
+class ShakeCharacter : public Base {
  public:
   NESTED_ENUM(ShakeType, Vertical = 0, Horizontal = 1)
+
+  Step Finish(Action<> callback) override;
 
  protected:
   Step Run() override;
 
  private:
-  void Restore() override;
-  Step ShakeLoop() override;
+  Step ShakeLoop();
 
   ShakeType shakeType = ShakeType::Horizontal;
   /// In the order they were found, each with where it stood.
   std::vector<std::pair<Weak<GameObject>, Vec3>> charas;
+  Coroutine coShake;
   FIELDS(ShakeCharacter, shakeType)
 };
 
@@ -94,6 +85,7 @@ class BlurBg : public Base {
   OptionalRef<Volume> volume;
   Ref<TweenValue> tween;
   Ref<KawaseBlur> blur;
+  Ref<Camera> camBg;
   FIELDS(BlurBg, volume)
 };
 
@@ -106,6 +98,9 @@ class PostProcessingBase : public Base {
  protected:
   Step Run() override;
   virtual void AtStart();
+
+  Ref<Camera> camBg;
+  Ref<Camera> camChara;
 };
 
 class Grayscale : public PostProcessingBase {
@@ -128,6 +123,10 @@ class Sepia : public PostProcessingBase {
   Ref<SepiaURP> sepia;
   FIELDS(Sepia, volume)
 };
+
+}  // namespace TAVRO::Adv::Direction::Object
+
+namespace TAVRO::Adv::Direction {
 
 /// The grey look of a volume.
 class GrayscaleVolume : public VolumeComponent {

@@ -85,7 +85,6 @@ void MenuManager::Init(Ref<PlaySetting> setting, Ref<AdvCoroutineManager> stepHo
                               }};
   }
   Screen::SetNeverSleep(false);
-  RefreshAutoLook();
   onAutoPlayChanged.Invoke(CurrentAutoPlayType);
 }
 

@@ -57,6 +57,7 @@ bool Data::IsPaid() const {
 void Info::Clear() {
   Type = SelectType::None;
   LimitSeconds = 0;
+  SelectedData = nullptr;
   shownCmdIds.clear();
   Datas.clear();
   CurrentConditions.clear();

@@ -96,6 +96,8 @@ struct Info {
   int ChoiceNumber = 0;
   /// Always 0: timed choices are reserved.
   int LimitSeconds = 0;
+  /// Cleared with the block and never filled: the view hands its answer straight to the manager.
+  Shared<Data> SelectedData;
   std::string Text;
   std::vector<Data> Datas;
   std::vector<ConditionData> CurrentConditions;

@@ -10,7 +10,6 @@
 #include "net/api/scenario.h"
 #include "scenario/commands/base.h"
 #include "scenario/menu/menu_manager.h"
-#include "scenario/message.h"
 #include "scenario/script_runner.h"
 #include "scenario/select/phone/text_controller.h"
 #include "scenario/select/text/controller.h"
@@ -147,10 +146,8 @@ StepOf<bool> Manager::OnSelect(Data data) {
   }
   currentSelect.AddSelected(data);
   if (runner->script) runner->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
-  // The backlog resolves the language but not the player's name, whose token it would show.
   if (menuManager && currentSelect.Type == Info::SelectType::Text) {
-    menuManager->AddLog(MenuManager::LogType::AdvSelect, "", Message::ReplaceName(data.cmd->Text()),
-                        bCurrentAdvSelect);
+    menuManager->AddLog(MenuManager::LogType::AdvSelect, "", data.cmd->Text(), bCurrentAdvSelect);
   }
   if (!saved) co_return true;
   // The reply has replaced the saved rows: look the record up again.

@@ -7,6 +7,7 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/still/still_util.h"
+#include "engine/assets/resources.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/http/reachability.h"
 #include "engine/reflect/json.h"
@@ -276,16 +277,17 @@ Step AssetLoader::WaitDownload(Shared<ScriptData> waited, Action<int> onWait) {
 }
 
 StepOf<Ref<Object>> AssetLoader::LoadAsset(std::string bundleName, std::string assetName,
-                                           bool asSprite) {
+                                           std::string tag, bool asSprite) {
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
-      bundleName, assetName, asSprite ? &typeid(Sprite) : nullptr, std::string(Manager::AssetTag));
+      bundleName, assetName, asSprite ? &typeid(Sprite) : nullptr, tag);
   co_await operation;
   if (operation->Error() != AssetBundleError::None) co_return Ref<Object>();
   co_return operation->GetAsset<Object>();
 }
 
 StepOf<Ref<Object>> AssetLoader::LoadBg(std::string bgId) {
-  co_return co_await LoadAsset("adv/bg/" + ToLower(bgId), bgId, true);
+  co_return co_await LoadAsset("adv/bg/" + ToLower(bgId), bgId, std::string(Manager::AssetTag),
+                               true);
 }
 
 void AssetLoader::UnloadBg(const std::string& bgId) {
@@ -293,15 +295,18 @@ void AssetLoader::UnloadBg(const std::string& bgId) {
 }
 
 StepOf<Ref<Object>> AssetLoader::LoadBgm(std::string soundId) {
-  co_return co_await LoadAsset("sound/bgm/" + ToLower(soundId), soundId);
+  co_return co_await LoadAsset("sound/bgm/" + ToLower(soundId), soundId,
+                               std::string(Manager::AssetTag));
 }
 
 StepOf<Ref<Object>> AssetLoader::LoadSe(std::string soundId) {
-  co_return co_await LoadAsset("sound/se/" + ToLower(soundId), soundId);
+  co_return co_await LoadAsset("sound/se/" + ToLower(soundId), soundId,
+                               std::string(Manager::AssetTag));
 }
 
 StepOf<Ref<Object>> AssetLoader::LoadVoice(std::string soundId) {
-  co_return co_await LoadAsset("sound/voice/" + ToLower(soundId), soundId);
+  co_return co_await LoadAsset("sound/voice/" + ToLower(soundId), soundId,
+                               std::string(Manager::AssetTag));
 }
 
 Step AssetLoader::LoadStill(std::string cardCode, int imageNo,
@@ -312,35 +317,22 @@ Step AssetLoader::LoadStill(std::string cardCode, int imageNo,
       std::string(Manager::AssetTag), false, false, true);
 }
 
-StepOf<Shared<ScriptData>> AssetLoader::LoadScript(std::string scenarioCode) {
-  AssetBundles::Manager::IsEnableCrashlyticsLog = true;
-  const std::string bundle = "script/" + ToLower(scenarioCode);
-  if (coLoop.IsRunning()) co_await Fetch(MakeShared<AssetData>(AssetData{.name = bundle}));
-  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
-      bundle, scenarioCode, nullptr, std::string(Manager::AssetTag));
-  co_await operation;
-  AssetBundles::Manager::IsEnableCrashlyticsLog = false;
-  const AssetBundleError error = operation->Error();
-  if (error != AssetBundleError::None) {
-    Log(fmt::format("Script load failed. code={} error={}", scenarioCode, EnumName(error)));
-    co_return nullptr;
-  }
-  const Ref<TextAsset> text = operation->GetAsset<TextAsset>();
-  if (!text) co_return nullptr;
-  auto loaded = MakeShared<ScriptData>();
-  FromJsonOverwrite(text->text, *loaded);
-  co_return loaded;
+Step AssetLoader::UnloadStill(std::string cardCode) {
+  Util::Still::StillUtil::UnloadStillData(cardCode, 0);
+  co_await Resources::UnloadUnusedAssets();
 }
 
-Step AssetLoader::LoadAssets(Ref<Main> owner) {
-  owner->script = co_await LoadScript(owner->scenarioCode);
-  if (!owner->script) co_return;
-  for (int at = owner->script->Search(0, "exec_script", 1); at >= 0;
-       at = owner->script->Search(at + 1, "exec_script", 1)) {
-    const std::string code = owner->script->commands[at].Arg(0);
-    if (code == owner->scenarioCode || owner->subScripts.contains(code)) continue;
-    if (auto sub = co_await LoadScript(code)) owner->subScripts[code] = sub;
+StepOf<AssetLoader::ScriptLoad> AssetLoader::LoadScript(std::string scenarioCode) {
+  const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::LoadAsset(
+      "script/" + ToLower(scenarioCode), scenarioCode, nullptr, std::string(Manager::AssetTag));
+  co_await operation;
+  ScriptLoad load{.error = operation->Error()};
+  if (load.error != AssetBundleError::None) co_return load;
+  if (const Ref<TextAsset> text = operation->GetAsset<TextAsset>()) {
+    load.script = MakeShared<ScriptData>();
+    FromJsonOverwrite(text->text, *load.script);
   }
+  co_return load;
 }
 
 }  // namespace TAVRO::Adv

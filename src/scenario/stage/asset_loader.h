@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bundles/asset_bundle_error.h"
 #include "core/prelude.h"
 #include "scenario/script/script_data.h"
 
@@ -70,14 +71,16 @@ class AssetLoader : public Object {
   bool HasProgress(const ScriptData& of) const { return CheckedProgress.contains(of.name); }
   static bool IsNeedUpdate(const AssetData& data);
 
-  /// The main script and the sub-scripts that its `exec_script` rows name, one level deep; a
-  /// script that names itself is not loaded again.
-  Step LoadAssets(Ref<Main> main);
-  /// The script of that code; null when it cannot be loaded.
-  StepOf<Shared<ScriptData>> LoadScript(std::string scenarioCode);
-  /// The asset `assetName` of a bundle; empty when either is missing. A picture loads as a
-  /// texture unless `asSprite`.
-  StepOf<Ref<Object>> LoadAsset(std::string bundleName, std::string assetName,
+  /// A script taken from its bundle: the error of the load, and the script when there is none.
+  struct ScriptLoad {
+    AssetBundles::AssetBundleError error = AssetBundles::AssetBundleError::None;
+    Shared<ScriptData> script;
+  };
+  /// The script of that code from its bundle, with the play's tag; nothing is queued.
+  StepOf<ScriptLoad> LoadScript(std::string scenarioCode);
+  /// The asset `assetName` of a bundle, with that tag; empty when either is missing. A picture
+  /// comes out of a bundle as a texture unless `asSprite`: a background's image draws sprites.
+  StepOf<Ref<Object>> LoadAsset(std::string bundleName, std::string assetName, std::string tag,
                                 bool asSprite = false);
   StepOf<Ref<Object>> LoadBg(std::string bgId);
   /// Drops the background's bundle, keeping what was already taken from it.
@@ -89,6 +92,8 @@ class AssetLoader : public Object {
   /// left hidden and the idle not started.
   Step LoadStill(std::string cardCode, int imageNo, Ref<Util::Still::StillObjL> moveStill,
                  Ref<Util::Still::ImageStillObjL> imageStill);
+  /// Drops the bundle of the card's first still, then whatever nothing uses any more.
+  static Step UnloadStill(std::string cardCode);
 
  private:
   /// The download queue: one item at a time, retried until it comes or the play gives up.

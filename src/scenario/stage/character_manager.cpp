@@ -50,7 +50,7 @@ void Character::Init(Shared<Data::Character::CharaData> data) {
   CharaData = std::move(data);
   CurrentPos = CharaData->displayPos;
   const Color color = CharaData->color;
-  emotePlayer->tint = Color(color.r, color.g, color.b, 0);
+  currentColor = Color(color.r, color.g, color.b, 0);
   AutoLipSynch(false);
   // Our lip control has no interval between mouth shapes: its smoothing stands in for one.
   if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
@@ -60,8 +60,7 @@ Step Character::Load(int charaId, int bodyType) {
   if (!IsNeedload(charaId, bodyType)) co_return;
   currentCharaId = charaId;
   currentBodyType = bodyType;
-  const Color tint = emotePlayer->tint;
-  emotePlayer->tint = Color(tint.r, tint.g, tint.b, 0);
+  emotePlayer->tint = Color(currentColor.r, currentColor.g, currentColor.b, 0);
   transform()->localScale = Vec3(1);
   transform()->anchoredPosition = Vec2(0);
   // Untagged: the cache's eviction releases a puppet's bundle, and a scene's start whatever is
@@ -90,7 +89,14 @@ void Character::PlayMotion(const std::string& face, const std::string& gesture,
 
 void Character::SetColor(Color color) {
   CharaData->color = color;
-  emotePlayer->tint = Color(color.r, color.g, color.b, emotePlayer->tint.a);
+  if (!emotePlayer) return;
+  currentColor = Color(color.r, color.g, color.b, emotePlayer->tint.a);
+  emotePlayer->tint = currentColor;
+}
+
+void Character::SetZ(float z) {
+  transform()->localZ = z;
+  CharaData->posZ = z;
 }
 
 Step Character::In(bool bImmediate) {
@@ -232,26 +238,19 @@ Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> d
   if (character && character->IsNeedload(data->charaNo, data->bodyId) && character->IsIn()) {
     co_await character->Out(false);
   }
-  if (character) co_await Host()->StartCoroutine(character->Load(data->charaNo, data->bodyId));
   if (!character) co_return;
-  const bool rises = data->displayPos == CharaDisplayPos::Center && data->charaNo == 10;
+  character->SetZ(data->posZ);
+  co_await Host()->StartCoroutine(character->Load(data->charaNo, data->bodyId));
+  if (!character) co_return;
+  const bool rises = character->CurrentPos == CharaDisplayPos::Center && data->charaNo == 10;
   const float height = slot->rect().size().y;
   character->transform()->anchoredPosition = Vec2(0, rises ? height * kCharacter10Rise : 0);
-  // A depth set before the character came on stage takes its place now.
-  SetPosZ(id, data->posZ);
+  character->SetZ(data->posZ);
+  SortSlot(slot);
 }
 
-void CharacterManager::Remember(const std::string& id) {
-  std::erase(lruCache, id);
-  if (lruCache.size() >= kCachedCharacters) {
-    const std::string oldest = lruCache.back();
-    lruCache.pop_back();
-    Evict(oldest);
-  }
-  lruCache.insert(lruCache.begin(), id);
-}
+void CharacterManager::Awake() { lruCache.OnRemoveCache = {this, &CharacterManager::Evict}; }
 
-// An id may have no object left, and its puppet's bundle may serve another id: both are checked.
 void CharacterManager::Evict(const std::string& id) {
   const auto found =
       std::ranges::find(characterObjs, id, &std::pair<std::string, Ref<Character>>::first);
@@ -260,15 +259,12 @@ void CharacterManager::Evict(const std::string& id) {
   characterObjs.erase(found);
   if (!character) return;
   // The bundle of the puppet loaded, which a later "set_custom_chara" may no longer name.
-  const int charaNo = character->LoadedCharaId();
-  const bool stillUsed = std::ranges::any_of(
-      GetAll(), [&](const Ref<Character>& other) { return other->LoadedCharaId() == charaNo; });
-  if (!stillUsed) character->UnloadAsset();
+  character->UnloadAsset();
   Destroy(character->gameObject());
 }
 
 Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {
-  Remember(id);
+  lruCache.Add(id);
   co_await Load(id, data);
   // The puppets that the cache has let go are freed before the next one comes on.
   co_await Resources::UnloadUnusedAssets();
@@ -316,9 +312,12 @@ void CharacterManager::SetColor(const std::string& id, Color color) {
 void CharacterManager::SetPosZ(const std::string& id, float z) {
   const Ref<Character> character = Get(id);
   if (!character) return;
-  character->CharaData->posZ = z;
-  // The flat stage draws later siblings in front: order the slot's characters by depth.
-  const Ref<Transform> slot = character->transform()->parent();
+  character->SetZ(z);
+  SortSlot(character->transform()->parent());
+}
+
+// The flat stage draws by order, not by depth: later siblings stand in front.
+void CharacterManager::SortSlot(const Ref<Transform>& slot) {
   std::vector<Ref<Character>> inSlot;
   for (const Ref<Character>& other : GetAll()) {
     if (other->transform()->parent() == slot) inSlot.push_back(other);

@@ -7,6 +7,7 @@
 #include "content/emote/emote_player.h"
 #include "core/behaviour/behaviour_base.h"
 #include "core/ui/ui_base.h"
+#include "core/util/lru_cache.h"
 #include "scenario/data/chapter.h"
 #include "scenario/stage/feeling_effect.h"
 
@@ -38,6 +39,8 @@ class Character : public UIBase {
   void PlayMotion(const std::string& face, const std::string& gesture, const std::string& posture,
                   const std::string& arm);
   void SetColor(Color color);
+  /// The puppet's depth in its slot, kept in its record.
+  void SetZ(float z);
   /// Moves the mouth for one line, on `host`: with the voice while it plays, and on its own until
   /// the line has been typed out.
   void StartLipSync(const std::string& voiceId, const Ref<BehaviourBase>& host);
@@ -61,6 +64,8 @@ class Character : public UIBase {
   OptionalRef<GameObject> feelingEffectBehindPrefab;
   Ref<OrbisUtil::Emote::EmotePlayer> emotePlayer;
   OptionalRef<OrbisUtil::Emote::LipSyncControl> lipSynchControl;
+  /// The last tint given, at the puppet's alpha.
+  Color currentColor = Color::White();
   std::vector<Ref<GameObject>> currentEffects;
   Coroutine coLipSync;
   bool bMessageFinished = false;
@@ -100,19 +105,24 @@ class CharacterManager : public BehaviourBase {
   /// them. Outside a play the manager itself runs them.
   Ref<BehaviourBase> stepHost;
 
+ protected:
+  void Awake() override;
+
  private:
+  static constexpr int kCachedCharacters = 4;
+
   Ref<BehaviourBase> Host();
+  /// Takes the character of an id that the cache has let go off the stage, with its puppet.
+  void Evict(const std::string& id);
+  /// Orders the characters of that slot by depth, the nearest drawn last.
+  void SortSlot(const Ref<Transform>& slot);
+
   Ref<GameObject> emotePlayerPrefab;
   std::vector<Ref<Transform>> charaPoses;
-  /// Keeps at most kCachedCharacters ids, the most recently entered first; evicts the oldest.
-  void Remember(const std::string& id);
-  void Evict(const std::string& id);
-
-  static constexpr size_t kCachedCharacters = 4;
-
   /// In the order the characters first came on.
   std::vector<std::pair<std::string, Ref<Character>>> characterObjs;
-  std::vector<std::string> lruCache;
+  /// The ids entered most recently, the latest first.
+  OrbisUtil::LRUCache<std::string> lruCache{kCachedCharacters};
   FIELDS(CharacterManager, emotePlayerPrefab, charaPoses)
 };
 

@@ -19,9 +19,7 @@ engine::Step CutInLoader::LoadCutInCardTextures(std::string cardCode, int imageI
   co_await LoadCardTexture(fmt::format(cutInCardAssetName, cardCode),
                            fmt::format(cutInFileName, cardCode, imageId),
                            {this, [this, key](engine::Ref<engine::Texture> texture) {
-                              const auto entry = cutInCardResourceCaches.find(key);
-                              if (entry != cutInCardResourceCaches.end())
-                                entry->second.cutInTex = texture;
+                              cutInCardResourceCaches.at(key).cutInTex = texture;
                             }});
 }
 
@@ -31,9 +29,7 @@ engine::Step CutInLoader::LoadCutInCharaTextures(int charaId) {
   co_await LoadCharaTexture(fmt::format(cutInCharaAssetName, charaId),
                             fmt::format(cutInCharaFileName, charaId),
                             {this, [this, charaId](engine::Ref<engine::Texture> texture) {
-                               const auto entry = cutInCharaResourceCaches.find(charaId);
-                               if (entry != cutInCharaResourceCaches.end())
-                                 entry->second.cutInTex = texture;
+                               cutInCharaResourceCaches.at(charaId).cutInTex = texture;
                              }});
 }
 

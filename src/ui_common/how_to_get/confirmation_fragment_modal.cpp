@@ -7,6 +7,7 @@
 #include "core/input/back_button_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "data/cards/card_data_manager.h"
 #include "net/records/row_search.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/loading/loading_manager.h"
@@ -84,9 +85,12 @@ bool ConfirmationFragmentModal::IsHunt(const Sources& accesses, int id) {
 void ConfirmationFragmentModal::UpdateView(
     const Shared<Network::Response::TargetAccess>& targetAccess) {
   if (!card || !card->fragment || !targetAccess) return;
-  const auto target =
-      targetAccess->GetTypeAndId(Network::TaTargetType::Item, card->fragment->item_id);
-  Set(card, target ? target->access : Sources{});
+  const int itemId = card->fragment->item_id;
+  // The store puts a new row in when fragments arrive: the row the dialog was opened with would
+  // go on showing the count from before the player went to get them.
+  const auto held = Data::CardDataManager::GetCardFragmentByItemId(itemId);
+  const auto target = targetAccess->GetTypeAndId(Network::TaTargetType::Item, itemId);
+  Set(held ? held : card, target ? target->access : Sources{});
 }
 
 void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,

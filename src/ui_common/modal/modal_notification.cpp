@@ -82,11 +82,7 @@ Step ModalNotification::ViewInfo(Shared<Network::Response::Info::List> info) {
   LoadingManager::SetTouchBlock(false);
 }
 
-void ModalNotification::Close() {
-  if (bClosing) return;
-  bClosing = true;
-  StartCoroutine(Closing());
-}
+void ModalNotification::Close() { StartCoroutine(Closing()); }
 
 Step ModalNotification::Closing() {
   BackButtonManager::DelItemBackAction(closeAction);

@@ -24,7 +24,6 @@ class ModalNotification : public UIBase {
   /// Fills the dialog and shows it; ends once it is fully shown.
   Step ViewInfo(Shared<Network::Response::Info::List> info);
   void Close();
-  bool IsClosed() const { return bClosing; }
 
   /// The pieces of a body, in order: text, or a picture tag's inside.
   struct Piece {
@@ -58,7 +57,6 @@ class ModalNotification : public UIBase {
 
   std::vector<Ref<GameObject>> viewList;
   Action<> closeAction;
-  bool bClosing = false;
 };
 
 }  // namespace TAVRO::Modal

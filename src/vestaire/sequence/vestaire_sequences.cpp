@@ -20,7 +20,7 @@ Step InitializeSequence::Execute() {
   UI::VestaireUI::Initialize(Localize::LocalizeManager::Get(owner->LocalizeLabel()),
                              {owner.get(), &SceneVestaire::ReturnPrevApp},
                              {owner.get(), &SceneVestaire::ReturnHome});
-  // The wait ends once the picture is there or a still has begun loading.
+  // The wait ends once the picture is there or the character has begun loading.
   co_await While(
       [] { return !UI::VestaireUI::IsBgLoaded() && !Character::Character::IsLoading(); });
   co_await NextFrame();

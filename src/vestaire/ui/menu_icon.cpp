@@ -150,18 +150,25 @@ void BaseMenuIcon::ShowPicture(const Ref<RawImage>& image, const Ref<Texture>& t
   SetActive(iconDefault, false);
 }
 
+// A hold has taken the press away: the release then applies nothing and makes no sound.
 void BaseMenuIcon::OnPress() {
-  if (!pressEnabled || !row) return;
-  if (isUnLocked) {
-    if (!isSelect) Apply();
-    if (Kind() != Network::CollectionType::Voice)
-      DressupMenuManager::SelectMenuIcon(this, SelectsButton());
-    ViewCollection();
-  } else if (const auto modals = VestaireModalManager::Instance()) {
-    modals->StartCoroutine(modals->OpenHowToGetReward(GetCollection(), HowToGetCharacter()));
+  if (pressEnabled && row) {
+    Press();
+    SePlayer::PlaySE(SeId::Select);
   }
-  SePlayer::PlaySE(SeId::Select);
   DressupMenuManager::UpdateViewCurrentMenu();
+}
+
+void BaseMenuIcon::Press() {
+  if (!isUnLocked) {
+    if (const auto modals = VestaireModalManager::Instance())
+      modals->StartCoroutine(modals->OpenHowToGetReward(GetCollection(), HowToGetCharacter()));
+    return;
+  }
+  if (!isSelect) Apply();
+  if (Kind() != Network::CollectionType::Voice)
+    DressupMenuManager::SelectMenuIcon(this, SelectsButton());
+  ViewCollection();
 }
 
 void BaseMenuIcon::ViewCollection() {

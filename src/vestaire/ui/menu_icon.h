@@ -83,6 +83,8 @@ class BaseMenuIcon : public UIBase {
 
  private:
   void OnPress();
+  /// What a tap does: applies an owned item, or opens the routes of a locked one.
+  void Press();
   void OnLongPress();
   void OnPressEnded();
   Step EnablePressNextFrame();

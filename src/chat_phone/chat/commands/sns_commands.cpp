@@ -115,9 +115,9 @@ struct InputOff {
 class SnsStart : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    const std::string name = InPlayerLanguage(ArgNext(cmd));
-    const int rightCharaId = ArgNextInt(cmd);
-    std::string bgImage = ArgNext(cmd);
+    name = InPlayerLanguage(ArgNext(cmd));
+    rightCharaId = ArgNextInt(cmd);
+    bgImage = ArgNext(cmd);
     if (bgImage == "0") bgImage.clear();
     if (!chapterData) return;
     Data::Sns& sns = *chapterData->sns;
@@ -162,6 +162,11 @@ class SnsStart : public SnsBase {
   }
 
  private:
+  std::string name;
+  int rightCharaId = 0;
+  /// No picture when empty.
+  std::string bgImage;
+
   /// A picture or movie open over the chat holds it, with the menu's buttons out of the way.
   static void HoldForFullScreen(const Ref<TalkViewController>& talk,
                                 const Ref<PlaySetting>& setting) {
@@ -510,7 +515,17 @@ ADV_COMMAND("sns_message", SnsMessage)
 /// Members are read from the script by "sns_start"; the row itself does nothing more.
 class SnsAddUser : public SnsBase {
  public:
-  void SetCommand(const Command&) override {}
+  void SetCommand(const Command& cmd) override {
+    charaId = ArgNextInt(cmd);
+    profileImage = ArgNext(cmd);
+    readSpeed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
+  }
+  Step Exec() override { co_return; }
+
+ private:
+  int charaId = 0;
+  std::string profileImage;
+  SnsReadSpeedType readSpeed = SnsReadSpeedType::Normal;
 };
 ADV_COMMAND("sns_add_user", SnsAddUser)
 
@@ -519,13 +534,18 @@ ADV_COMMAND("sns_add_user", SnsAddUser)
 class SnsReadSpeed : public SnsBase {
  public:
   void SetCommand(const Command& cmd) override {
-    const int charaId = ArgNextInt(cmd);
-    const SnsReadSpeedType speed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
+    charaId = ArgNextInt(cmd);
+    readSpeed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
     if (!chapterData || !chapterData->sns) return;
     for (auto& user : chapterData->sns->users) {
-      if (user.charaId == charaId) user.readSpeed = speed;
+      if (user.charaId == charaId) user.readSpeed = readSpeed;
     }
   }
+  Step Exec() override { co_return; }
+
+ private:
+  int charaId = 0;
+  SnsReadSpeedType readSpeed = SnsReadSpeedType::Normal;
 };
 ADV_COMMAND("sns_read_speed", SnsReadSpeed)
 

@@ -236,7 +236,7 @@ Step TalkViewController::RestorePrevChat() {
   if (shown->is_skip != 0 && Main->loader) {
     // Its log is completed now, after what was read of it, and kept by the server as if it had
     // been read.
-    script = co_await Main->loader->LoadScript(code);
+    script = (co_await Main->loader->LoadScript(code)).script;
     if (!self) co_return;
     if (script) {
       if (!prev) prev = MakeShared<ChatData::Data>();
@@ -246,7 +246,7 @@ Step TalkViewController::RestorePrevChat() {
   if (!self || !prev) co_return;
   // The older chat's own members, so that its sides, names and icons are its own.
   if ((!prev->snsData || prev->snsData->users.empty()) && Main->loader) {
-    if (!script) script = co_await Main->loader->LoadScript(code);
+    if (!script) script = (co_await Main->loader->LoadScript(code)).script;
     if (!self) co_return;
     if (script) {
       prev->snsData = MakeShared<Adv::Data::Sns>();

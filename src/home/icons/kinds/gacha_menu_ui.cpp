@@ -25,7 +25,7 @@ void GachaMenuUI::_UpdatePlayableInfo() {
                                       Tutorial::TutorialStep::Home2)) {
     SetBadgeCount(1);
   } else {
-    SetBadgeCount(Home::AppMenuManager::IsFinishedQuestTutorial()
+    SetBadgeCount(AppMenuManager::IsFinishedQuestTutorial()
                       ? Data::GachaDataManager::GetFreeGachaCount()
                       : Data::GachaDataManager::GetQuestTutorialFreeGachaCount());
   }

@@ -18,7 +18,7 @@ UmbracastMenuUI::UmbracastMenuUI() {
 }
 
 void UmbracastMenuUI::_UpdatePlayableInfo() {
-  if (!badgeNumIcon || !Home::AppMenuManager::IsFinishedQuestTutorial()) return;
+  if (!badgeNumIcon || !AppMenuManager::IsFinishedQuestTutorial()) return;
   const auto home = Network::ResponseCache::Get<Network::Api::InfoGetHomeData>();
   SetBadgeMark(home && home->movie_save && home->movie_save->is_new == 1);
 }

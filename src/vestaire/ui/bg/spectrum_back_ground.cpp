@@ -104,7 +104,6 @@ float SpectrumBackGround::CalcFreqBands(int obj_index) const {
 void SpectrumBackGround::CreateObject() {
   if (!copyImage) return;
   const int count = CalcCreateSpectrumNum();
-  if (count <= 0) return;
   SetBandType(count);
   const float width = copyImage->rect().width;
   for (int k = 0; k < count; ++k) {
