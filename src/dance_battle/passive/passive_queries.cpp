@@ -225,14 +225,11 @@ void BuffSendData::SetNo(int category, int no, int IconNo) {
 void BuffSendData::SetCard(bool isPlayer, bool isCharaCard, int charaPos) {
   isSendPlayer = isPlayer;
   isChara = isCharaCard;
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  if (!storage) return;
-  const auto team = storage->teamData();
-  Shared<Data::CardData> card;
-  if (isCharaCard && !storage->IsEmpty(charaPos)) card = team->sortedChara().at(charaPos);
-  if (!isCharaCard && charaPos < static_cast<int>(team->memory().size()))
-    card = team->memory().at(charaPos);
-  if (!card) return;
+  // The card whose skill fired: a character at its position, or a memory card in its slot.
+  const auto team = CharacterDataStorage::instance(isPlayer)->teamData();
+  const Shared<Data::CardData> card = isCharaCard
+                                          ? Shared<Data::CardData>(team->sortedChara().at(charaPos))
+                                          : Shared<Data::CardData>(team->memory().at(charaPos));
   card_code = isPlayer ? card->master().card_code : card->master().skill_card_code;
   image_no = card->row().image_no;
   if (card_code.empty()) enemyDefault = card->GoodSin();

@@ -92,12 +92,11 @@ int Matches(const Master& row, bool isPlayer) {
 
 PassiveSkillController::SkillData PassiveSkillController::SkillData::DataCopy() const {
   SkillData copy = *this;
-  if (skill) copy.skill = MakeShared<Master>(*skill);
+  copy.skill = MakeShared<Master>(*skill);
   return copy;
 }
 
 bool PassiveSkillController::SkillData::IsTargetTeamBySelect(bool IsPlayer) const {
-  if (!skill) return false;
   switch (static_cast<Team>(skill->target_team)) {
     case Team::all:
       return true;
@@ -110,7 +109,7 @@ bool PassiveSkillController::SkillData::IsTargetTeamBySelect(bool IsPlayer) cons
 }
 
 void PassiveSkillController::SkillData::PremiseCheak() {
-  if (!skill || skill->condition_type == ToInt(Premise::none)) return;
+  if (skill->condition_type == ToInt(Premise::none)) return;
   value = skill->value;
   probability = skill->probability;
   const int matches = Matches(*skill, isPlayer);

@@ -91,7 +91,7 @@ void BattleSystem::OnDestroy() {
   BehaviourSingleton::OnDestroy();
 }
 
-float BattleSystem::Remaining() const { return battleTimer ? battleTimer->GetTime() : 0; }
+float BattleSystem::Remaining() const { return battleTimer->GetTime(); }
 
 void BattleSystem::Initialize() {
   const Ref<BattleSystem> self = Instance();
@@ -133,11 +133,8 @@ void BattleSystem::BootBattle() {
 }
 
 void BattleSystem::StopOnError() {
-  if (battleTimer && battleTimer->IsMove()) battleTimer->StopTimer();
+  if (battleTimer->IsMove()) battleTimer->StopTimer();
   Flags().IsBattleFinish = true;
-  // The loop goes on into a turn whose waits never end; still marked as in battle, it would
-  // take skill taps and hold the notices back after the battle has stopped.
-  Flags().IsInBattle = false;
 }
 
 Step BattleSystem::BattleLoop() {
@@ -368,7 +365,7 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
   if (isStageChangeNow || !battleUI) co_return;
   const Ref<BattleSystem> self = this;
   const Action<> onFinished{self, [self] {
-                              if (self->battleTimer) self->battleTimer->StartTimer();
+                              self->battleTimer->StartTimer();
                               if (self->battleUI) self->battleUI->Resume();
                             }};
   const bool started =
@@ -383,7 +380,7 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
 }
 
 void BattleSystem::EndScoring() {
-  if (battleTimer) battleTimer->StopTimer();
+  battleTimer->StopTimer();
   for (const bool side : {true, false}) Score(side)->ScoreEnd();
   ActiveSkillController::instance()->gameEndFlg = true;
 }
@@ -449,11 +446,8 @@ void BattleSystem::ErrorStop(const std::string& info) {
   Flags().isErrorEnd = true;
   if (IsExistInstance() && Instance()->battleTimer) Instance()->battleTimer->StopTimer();
   Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"), info,
-                                    LocalizeManager::Get("BATTLE_ERROR_BTN"), [] {
-                                      Flags().IsBattleFinish = true;
-                                      // As at a full gauge: no loop is left to clear it.
-                                      Flags().IsInBattle = false;
-                                    });
+                                    LocalizeManager::Get("BATTLE_ERROR_BTN"),
+                                    [] { Flags().IsBattleFinish = true; });
 }
 
 void BattleSystem::PauseBattle() {

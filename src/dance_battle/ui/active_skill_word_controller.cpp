@@ -30,7 +30,7 @@ Step BattleActiveSkillWordUI::PlayAnimation(std::string clipName) {
   if (!anim) co_return;
   anim->SetEnabled(true);
   anim->Play(clipName);
-  co_await While([&] { return anim && anim->isPlaying(); });
+  co_await While([&] { return anim->isPlaying(); });
 }
 
 bool BattleActiveSkillWordUI::IsPlayingAnimation() { return anim && anim->isPlaying(); }

@@ -103,7 +103,7 @@ Step BattleCutInSkillUI::AnimStart() {
     co_await Until([&] { return bPlayStartMovie; });
     MovieSystem::Play(isPlayer, charaNo, imageMovie);
   }
-  co_await While([&] { return anim && anim->isPlaying(); });
+  co_await While([&] { return anim->isPlaying(); });
 }
 
 Step BattleCutInSkillUI::OutAnim() {
@@ -111,7 +111,7 @@ Step BattleCutInSkillUI::OutAnim() {
     const std::string_view clip = isPlayer ? (IsMovie ? OutAnimMovie_player : OutAnim_player)
                                            : (IsMovie ? OutAnimMovie_enemy : OutAnim_enemy);
     anim->Play(clip);
-    co_await While([&] { return anim && anim->isPlaying(); });
+    co_await While([&] { return anim->isPlaying(); });
   }
   if (IsMovie) skillChainVisibleAction(true);
   Destroy(gameObject());

@@ -182,8 +182,8 @@ Step BattlePassiveSkillUI::CreateIconProc(Shared<BuffSendData> sendData) {
   const Ref<BattlePassiveSkillIconUI> made = MakeBar();
   made->Init(sendData, action);
   lastTime = Remaining();
-  co_await While([&] { return made && made->isPlaying(); });
-  if (made) Destroy(made->gameObject());
+  co_await While([&] { return made->isPlaying(); });
+  Destroy(made->gameObject());
 }
 
 Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
@@ -199,8 +199,8 @@ Step BattlePassiveSkillUI::CreateMemorySet(bool isPlayer) {
     made.push_back(bar);
   }
   for (const Ref<BattlePassiveSkillIconUI>& bar : made) {
-    co_await While([&] { return bar && bar->isPlaying(); });
-    if (bar) Destroy(bar->gameObject());
+    co_await While([&] { return bar->isPlaying(); });
+    Destroy(bar->gameObject());
   }
 }
 
