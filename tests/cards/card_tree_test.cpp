@@ -932,6 +932,7 @@ TEST_F(CardTreeTest, APresentOpensOnTheCollectionsOwnPicture) {
     driver.Tap("PresentModal/Shade");
     EXPECT_TRUE(driver.IsVisible("PresentModal/Contents/Costume")) << collectionId;
     driver.Seconds(0.6f);
+    Shot(Format("cards_present_after_{0}", collectionId));
     driver.Tap("PresentModal/Shade");
     driver.WaitUntil([] { return !GameObject::Find("PresentModal"); }, "the present to close");
   }
