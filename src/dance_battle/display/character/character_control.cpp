@@ -69,7 +69,7 @@ void CharacterControl::SetCharacter(bool side, int id, int position) {
     }
   } else {
     const auto* empty = BattleLoader::GetCharaResource(0);
-    if (empty && empty->waitPoseTex) {
+    if (empty) {
       Show(empty->waitPoseTex);
     } else if (charaImage) {
       SetActive(charaImage->gameObject(), false);
@@ -172,8 +172,7 @@ void CharacterControl::PlaySkillOut(Action<> finishEvt) {
 
 void CharacterControl::BossStageChangeSkillSkillIn(Action<> finishEvt) {
   if (!charaAnim) return;
-  const Ref<GameObject> effect =
-      bossSkillEffectPrefab ? Instantiate(bossSkillEffectPrefab, bossSkillEffectRootObj) : nullptr;
+  const Ref<GameObject> effect = Instantiate(bossSkillEffectPrefab, bossSkillEffectRootObj);
   SetActive(effect, true);
   prevPoseTexture = CurrentPicture();
   charaAnim->SaveStateInfo();
@@ -208,9 +207,9 @@ void CharacterControl::SetColliderEnable(bool enable) {
 
 std::optional<int> CharacterControl::BoostSinAt(bool isPlayer, int position) {
   if (!Data::TeamDataManager::isNewLogic()) return std::nullopt;
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(position)) return std::nullopt;
-  return Data::TeamDataManager::BoostSin(team->teamData()->sortedChara().at(position));
+  // An empty slot holds no card, whose boost is 0: every attribute mark is hidden.
+  return Data::TeamDataManager::BoostSin(
+      CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara().at(position));
 }
 
 void CharacterControl::BattleStartBoostAnim() {
@@ -227,7 +226,7 @@ void CharacterControl::ChangeNormalTexture() {
   const bool otherOver = ScoreController::instance(!isPlayer)->IsGrooveRatioOver();
   if (isImageChange()) {
     // The changed picture stays; the bad look blinks while the other side leads.
-    const bool shown = badEffectObj && badEffectObj->activeSelf();
+    const bool shown = badEffectObj->activeSelf();
     SetActive(badEffectObj, otherOver && !shown);
     return;
   }
@@ -276,9 +275,7 @@ void CharacterControl::ParalysisStop() {
   isParalysis = false;
 }
 
-void CharacterControl::PlayKemuri() {
-  if (changeEffect) changeEffect->Play(kKemuri);
-}
+void CharacterControl::PlayKemuri() { changeEffect->Play(kKemuri); }
 
 void CharacterControl::Paralysis() {
   if (charaAnim) charaAnim->PlayWait();
@@ -293,11 +290,12 @@ void CharacterControl::Berserker(bool isOn) {
 }
 
 int CharacterControl::CardCharaId() const {
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  const auto team = storage ? storage->teamData() : nullptr;
-  if (!team || posId < 0 || posId >= static_cast<int>(team->sortedChara().size())) return -1;
-  const auto& card = team->sortedChara().at(posId);
-  return card ? card->master().chara_id : -1;
+  return CharacterDataStorage::instance(isPlayer)
+      ->teamData()
+      ->sortedChara()
+      .at(posId)
+      ->master()
+      .chara_id;
 }
 
 Ref<Texture> CharacterControl::ChangedPicture(Type type) const {
