@@ -159,14 +159,15 @@ Step BattleSettingSequence::UpdateEnter() {
   BattleSoundSystem::Initialize();
   if (!SceneBattle::Option().IsBattleCut) BattleSoundSystem::PlayBGM(stage.mainSins);
   GameoverSystem::nextSceneId(SceneId::Max);
-  isSetUp = true;
 }
 
 Step BattleSettingSequence::UpdateMain() {
-  if (!isSetUp) {
-    // A setting that stopped at its stage never set the battle up: its start would play the
-    // stage-in of a stage that never loaded, on a display never initialised, and boot a loop
-    // whose clock was never set. The error dialog finishes the battle; the main state waits.
+  if (BattleSystem::Flags().isErrorEnd) {
+    // A stop during the setting (a missing or damaged stage, or a start the map reports failed
+    // while the battle loads) skips the start. Started, the battle's loop would end the battle at
+    // once and the scene leave for the map before the player had answered the dialog: a story's
+    // battle then left its part short of the closing scene. The dialog finishes the battle; the
+    // main state waits for it.
     mainScene->NextSequence(State::BattleMain);
     co_return;
   }
