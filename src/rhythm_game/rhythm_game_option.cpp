@@ -40,7 +40,9 @@ void RhythmGameOption::SetOptionForOpenTest(int musicScore, int tap) {
   record.attributes = {};
   for (const int sin : kPracticeAttributes) record.attributes.Add(sin);
   record.stageType = 0;
-  // A practice play reports nothing to a quest, even when the record still holds a quest's stage.
+  // A practice play reports nothing to a quest. Left set after a quest's launch, whose stage and
+  // chart row the record keeps, the practice song would be taken for that quest's and its outcome
+  // sent to the server as the quest's battle.
   record.isCallEndBattleApi = false;
   auto team = MakeShared<Network::Response::Team::List>();
   for (const int card : kPracticeRunners) {

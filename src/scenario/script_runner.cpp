@@ -341,6 +341,8 @@ Step Main::Restore() {
     }
   }
   const Data::Sound& sound = stage.sound;
+  // A stored track that cannot be loaded stops the music too: left playing, the track of the point
+  // the play had reached would go on under the restored scene.
   const Ref<AudioClip> music = sound.currentBgm.empty()
                                    ? nullptr
                                    : (co_await loader->LoadBgm(sound.currentBgm)).As<AudioClip>();

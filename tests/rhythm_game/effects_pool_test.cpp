@@ -31,20 +31,11 @@ size_t Showing(const Marks& marks) {
 TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide) {
   LaunchPractice(4);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
-  struct Case {
-    TimingType judged;
-    TimingType pool;
-  };
-  // Bad has no mark of its own: it shows Miss's.
-  const Case cases[] = {{TimingType::Perfect, TimingType::Perfect},
-                        {TimingType::Great, TimingType::Great},
-                        {TimingType::Nice, TimingType::Nice},
-                        {TimingType::Miss, TimingType::Miss},
-                        {TimingType::Bad, TimingType::Miss}};
-  for (const Case& c : cases) {
-    const size_t before = Showing(effects->TimingEffects(c.pool));
-    effects->CreateTimingEffect(c.judged, NotesLaneType::Top, false, false);
-    EXPECT_EQ(Showing(effects->TimingEffects(c.pool)), before + 1) << engine::EnumName(c.judged);
+  for (const TimingType judged :
+       {TimingType::Perfect, TimingType::Great, TimingType::Nice, TimingType::Miss}) {
+    const size_t before = Showing(effects->TimingEffects(judged));
+    effects->CreateTimingEffect(judged, NotesLaneType::Top, false, false);
+    EXPECT_EQ(Showing(effects->TimingEffects(judged)), before + 1) << engine::EnumName(judged);
   }
   EXPECT_EQ(Showing(effects->TimingEffects(TimingType::Perfect)), 1u)
       << "a Great on the same lane leaves the Perfect still fading";

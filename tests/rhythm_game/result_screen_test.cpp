@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "content/localize/localize_manager.h"
+#include "data/cards/card_data.h"
 #include "engine/base/random.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/music_score_util.h"
+#include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/ui/result/result_card_icon_ui.h"
 #include "rhythm_game/ui/result/result_ui.h"
 #include "rhythm_game/ui/score_gauge_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/shape_look.h"
 
 namespace {
@@ -194,5 +199,58 @@ TEST_P(ResultShapeTest, ANewBestAndAFailedPlayFitInEachLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
+
+}  // namespace
+
+namespace {
+
+using TAVRO::RhythmGame::RhythmGameOption;
+using TAVRO::RhythmGame::UI::ResultCardIconUI;
+
+/// One card's gauge, as the reward phase shows it.
+constexpr const char* kCardIcon = R"(
+<Panel name="CardIcon" size="200 60">
+  <ResultCardIconUI sliderExp="#gauge" textAcquiredExp="#gain"/>
+  <Slider id="gauge" name="Gauge" anchor="fill" fillRect="#fill" interactable="false">
+    <Panel id="fill" name="Fill" anchor="fill"/>
+  </Slider>
+  <Text id="gain" name="Gain" anchor="fill"/>
+</Panel>)";
+
+Shared<TAVRO::Data::CharaCardData> TestCard(int level, int exp) {
+  auto row = MakeShared<TAVRO::Network::Response::CharaCard::List>();
+  row->id = 1;
+  row->card_id = 1;
+  row->level = level;
+  row->exp = exp;
+  return MakeShared<TAVRO::Data::CharaCardData>(row);
+}
+
+class CardIconTest : public EngineTest {};
+
+TEST_F(CardIconTest, AGainOfSeveralLevelsRisesALevelAtEachOverflowAndStopsOnTheAfterCard) {
+  // Every test card level needs 100: level 1 with 50 to level 3 with 20 is 170 gained.
+  RhythmGameOption::CreateTestMasterDatas();
+  const Ref<ResultCardIconUI> icon = ShowXml(kCardIcon)->GetComponent<ResultCardIconUI>();
+  ResultCardIconUI::InitializeParam param;
+  param.prevCharaCard = TestCard(1, 50);
+  param.afterCharaCard = TestCard(3, 20);
+  icon->Initialize(param);
+  EXPECT_EQ(icon->transform()->Find("Gain")->GetComponent<Text>()->text, "+170");
+  const Ref<Slider> gauge = icon->transform()->Find("Gauge")->GetComponent<Slider>();
+
+  icon->PlayAcquiredExpAnimation();
+  std::vector<int> levels{icon->currentLv()};
+  driver.WaitUntil(
+      [&] {
+        if (icon->currentLv() != levels.back()) levels.push_back(icon->currentLv());
+        return icon->IsEndedAnimation();
+      },
+      "the gauge to have counted the gain");
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3})) << "one level at a time";
+  EXPECT_EQ(icon->expCount(), 170);
+  EXPECT_FLOAT_EQ(gauge->value(), 20);
+  EXPECT_FALSE(icon->IsPlayingExpAnimation());
+}
 
 }  // namespace

@@ -20,12 +20,9 @@ using Network::TipsTargetType;
 constexpr int kValuesCompared = 3;
 
 int FirstValues(bool isPlayer) {
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  if (!storage) return 0;
-  const auto& values = storage->teamData()->param();
+  const auto& values = CharacterDataStorage::instance(isPlayer)->teamData()->param();
   int total = 0;
-  for (int i = 0; i < kValuesCompared && i < static_cast<int>(values.size()); ++i)
-    total += values[i];
+  for (int i = 0; i < kValuesCompared; ++i) total += values.at(i);
   return total;
 }
 
@@ -113,8 +110,7 @@ bool BattleGameoverUI::IsPlayingAnim() const { return slide && slide->KeepWaitin
 void BattleGameoverUI::ButtonsEnabled(bool enable) {
   giveupBtn->SetEnabled(enable);
   playBtn->SetEnabled(enable);
-  for (const auto& row : tipsUIs)
-    if (row) row->ButtonEnabled(enable);
+  for (const auto& row : tipsUIs) row->ButtonEnabled(enable);
 }
 
 void BattleGameoverUI::SlideOut() {
@@ -140,8 +136,7 @@ void BattleGameoverUI::ToApp(SceneId app) {
 }
 
 void BattleGameoverUI::Clear() {
-  for (const auto& row : tipsUIs)
-    if (row) Destroy(row->gameObject());
+  for (const auto& row : tipsUIs) Destroy(row->gameObject());
   tipsUIs.clear();
 }
 

@@ -36,7 +36,6 @@ void BattleLoader::OnDestroy() {
 
 Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const auto characters = loader->characterLoader;
   for (const bool isPlayer : {true, false})
     for (const int id : isPlayer ? playerIds : enemyIds)
@@ -46,7 +45,6 @@ Step BattleLoader::Load(std::vector<int> playerIds, std::vector<int> enemyIds) {
 
 StepOf<std::optional<std::string>> BattleLoader::LoadStage(std::vector<int> stageSins, bool boss) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return std::nullopt;
   for (const int sin : stageSins) {
     if (auto damage = loader->stageLoader->LoadStage(sin, boss ? 1 : 0)) co_return damage;
   }
@@ -55,35 +53,30 @@ StepOf<std::optional<std::string>> BattleLoader::LoadStage(std::vector<int> stag
 
 Step BattleLoader::LoadCutIn(std::string cardCode, int imageId) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const Ref<CutInLoader> cutIns = loader->cutInLoader;
   co_await cutIns->LoadCutInCardTextures(std::move(cardCode), imageId);
 }
 
 Step BattleLoader::LoadCutInChara(int charaId) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const Ref<CutInLoader> cutIns = loader->cutInLoader;
   co_await cutIns->LoadCutInCharaTextures(charaId);
 }
 
 Step BattleLoader::LoadCharaIcon(int charaId) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const auto icons = loader->charaIconLoader;
   co_await icons->LoadCharaIconTexture(charaId);
 }
 
 Step BattleLoader::LoadCardMovie(bool isPlayer, int charaNo, int charaCardId) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const Ref<MovieLoader> movies = loader->movieLoader;
   co_await movies->LoadCardMovie(isPlayer, charaNo, charaCardId);
 }
 
 Step BattleLoader::LoadCharaSkillChange(std::vector<int> charaId, std::vector<int> changeImage) {
   const Ref<BattleLoader> loader = instance();
-  if (!loader) co_return;
   const auto changes = loader->characterSkillChangeLoader;
   co_await changes->LoadCharaTextures(std::move(changeImage), std::move(charaId),
                                       loader->characterLoader);

@@ -52,11 +52,10 @@ Step CharacterSkillChangeLoader::LoadCharaTextures(std::vector<int> changeId,
 }
 
 Step CharacterSkillChangeLoader::LoadScarecrow(Ref<Battle::CharacterLoader> characters) {
-  if (!characters) co_return;
   co_await characters->LoadCharaTextures(
       kEmptySlotImageNo, Format(Battle::CharacterLoader::charaIdFormatter, kEmptySlotImageNo),
       true);
-  if (const auto* figure = characters->Find(kEmptySlotImageNo)) scarecrowTex = figure->waitPoseTex;
+  scarecrowTex = characters->Find(kEmptySlotImageNo)->waitPoseTex;
 }
 
 const CharaSkillChangeResourceCache* CharacterSkillChangeLoader::Find(int charaId) const {

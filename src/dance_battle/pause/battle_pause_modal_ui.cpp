@@ -29,16 +29,13 @@ constexpr int kEnemySide = 1;
 /// Positions listed under their character, in the order CENTER, LEFT, RIGHT.
 constexpr int kWholeSide = -1;
 
-bool IsBattleTutorial() {
-  const auto tutorial = BattleTutorialController::instance();
-  return tutorial && tutorial->IsTutorial;
-}
+bool IsBattleTutorial() { return BattleTutorialController::instance()->IsTutorial; }
 
 /// The icon of the dancer at a position: the own character, or for a rival without a picture of
 /// its own the generic dancer of its attribute.
 int TitleImageId(bool isPlayer, int position) {
   const auto storage = CharacterDataStorage::instance(isPlayer);
-  if (!storage || storage->IsEmpty(position)) return 0;
+  if (storage->IsEmpty(position)) return 0;
   const auto& card = storage->teamData()->sortedChara().at(position);
   const auto& master = card->master();
   if (isPlayer || (master.battle_image_no != 0 && master.chara_id != 0)) return master.chara_id;
@@ -48,10 +45,9 @@ int TitleImageId(bool isPlayer, int position) {
 }  // namespace
 
 void BattlePauseBuffUI::Init(int categoryNo, int skillNo) {
-  if (buffImage)
-    if (const auto sprite =
-            Resources::Load<Sprite>(PassiveSkillController::IconPath({categoryNo, skillNo})))
-      SetSprite(buffImage, sprite);
+  if (const auto sprite =
+          Resources::Load<Sprite>(PassiveSkillController::IconPath({categoryNo, skillNo})))
+    SetSprite(buffImage, sprite);
   SetText(nameText, PassiveSkillController::GetPassiveSkillEffectName(categoryNo, skillNo));
   SetText(infoText,
           LocalizeManager::Get(Format("BATTLE_PASSIVE_INFO_{0:00}_{1:000}", categoryNo, skillNo)));
@@ -59,7 +55,7 @@ void BattlePauseBuffUI::Init(int categoryNo, int skillNo) {
 
 void BattlePauseTitleCharaUI::Init(int imageId) {
   SetText(titleText, "");
-  if (image) SetTexture(image, Loader::BattleLoader::GetCharaIconResource(imageId));
+  SetTexture(image, Loader::BattleLoader::GetCharaIconResource(imageId));
 }
 
 void BattlePauseModalUI::View(Action<> resetAction, Action<> playAction) {
@@ -89,15 +85,14 @@ void BattlePauseModalUI::ViewSide(int side) {
           LocalizeManager::Get(isPlayer ? "BATTLE_PAUSE_MY_TEAM" : "BATTLE_PAUSE_ENEMY_TEAM"));
   const auto passive = PassiveSkillController::instance();
   bool any = false;
-  const auto whole =
-      passive ? passive->GetBuffByTarget(isPlayer, kWholeSide) : std::vector<std::array<int, 2>>{};
+  const auto whole = passive->GetBuffByTarget(isPlayer, kWholeSide);
   if (!whole.empty()) {
     SetText(teamTitleText.at(side), LocalizeManager::Get("BATTLE_PAUSE_TEAM_TITLE"));
     CreateBuff(whole, rootObj.at(side));
     any = true;
   }
   SetActive(teamTitleObj.at(side), !whole.empty());
-  for (int position = 0; position < kPositionCount && passive; ++position) {
+  for (int position = 0; position < kPositionCount; ++position) {
     const auto effects = passive->GetBuffByTarget(isPlayer, position);
     if (effects.empty()) continue;
     const auto title =
@@ -126,9 +121,7 @@ void BattlePauseModalUI::CreateEnemySkillInfo() { OpenSkillInfo(false); }
 
 void BattlePauseModalUI::OpenSkillInfo(bool isPlayer) {
   SePlayer::PlaySE(SeId::ShowPopup);
-  if (!skillInfo) return;
   const auto modal = Instantiate<BattleSkillInfoModalUI>(skillInfo, nullptr);
-  if (!modal) return;
   modal->Init(isPlayer, CharacterDataStorage::player()->teamData(),
               CharacterDataStorage::enemy()->teamData(), nullptr);
   modal->gameObject()->AddComponent<OrbisUtil::Animation::AnimationIgnoreTimeScale>();

@@ -16,7 +16,7 @@ class BattlePauseBuffUI : public UIBase {
  private:
   Ref<Text> nameText;
   Ref<Text> infoText;
-  OptionalRef<Image> buffImage;
+  Ref<Image> buffImage;
   FIELDS(BattlePauseBuffUI, nameText, infoText, buffImage)
 };
 
@@ -27,7 +27,7 @@ class BattlePauseTitleCharaUI : public UIBase {
 
  private:
   OptionalRef<Text> titleText;
-  OptionalRef<RawImage> image;
+  Ref<RawImage> image;
   FIELDS(BattlePauseTitleCharaUI, titleText, image)
 };
 
@@ -68,7 +68,7 @@ class BattlePauseModalUI : public UIBase {
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
   std::vector<Ref<BattlePauseTitleCharaUI>> charaTitle;
   Ref<BattlePauseBuffUI> buff;
-  OptionalRef<GameObject> skillInfo;
+  Ref<GameObject> skillInfo;
   FIELDS(BattlePauseModalUI, titleText, buffTitleText, listTitleText, teamTitleText, teamTitleObj,
          noBuffText, rootObj, skillBtn, resetBtn, resetBtnText, resetDisable, resetDisableBase,
          playBtn, playBtnText, anim, charaTitle, buff, skillInfo)

@@ -29,13 +29,16 @@ constexpr float kRiseDivisions = 12;
 constexpr int kNameLimit = 8;
 constexpr int kTopRankNeed = -1;
 
+/// A character card is listed only with its own record and its master row; a memory card always.
+bool IsListed(const Data::CharaCardData& card) { return card.charaCard && card.master_charaCard(); }
+bool IsListed(const Data::MemoryCardData& /*card*/) { return true; }
+
 /// The rank table's row of a rank; none past it.
 Shared<Network::Response::MasterPlayerLv::List> RankRow(int rank) {
   return Data::CurrentMaster().GetMasterPlayerLvFromLv(rank);
 }
 
 void PlayEnd(const Ref<Animation>& animation, std::string_view clip) {
-  if (!animation) return;
   const auto state = clip.empty() ? animation->DefaultState() : animation->State(clip);
   if (!state) return;
   state->time = state->length();
@@ -191,15 +194,13 @@ Step ResultPlayerUI::PlayRpGaugeProcess() {
     co_return;
   }
   ShowGained();
-  if (numExpAnim) numExpAnim->Play(isExpCampaign ? "EXP_On_EventBoost" : "EXP_On");
+  numExpAnim->Play(isExpCampaign ? "EXP_On_EventBoost" : "EXP_On");
   rpGauge->DoProc(static_cast<float>(getRp), {this, &ResultPlayerUI::OnRankFilled},
                   {this, [this] { IsExpEnd = true; }});
   co_await Until([this] { return IsExpEnd; });
 }
 
-void ResultPlayerUI::PlayLvUpAnim() {
-  if (anim) anim->Play();
-}
+void ResultPlayerUI::PlayLvUpAnim() { anim->Play(); }
 
 void ResultPlayerUI::LevelUpText() { SetPlayerRank(shownRank); }
 
@@ -220,6 +221,8 @@ Step ResultPlayerUI::SkipProc() {
   const auto row = RankRow(rose ? currentInfo->level : oldInfo->level);
   if (row) {
     rpGauge->MinValue(0);
+    // The top rank's row needs -1: its gauge is left without room rather than with a range
+    // that ends below its start.
     rpGauge->MaxValue(static_cast<float>(std::max(row->need_exp, 0)));
   }
   if (rose) PlayEnd(anim, {});
@@ -280,15 +283,13 @@ void ResultCardBarUI::PlayExpGaugeProgress() {
                     }});
 }
 
-void ResultCardBarUI::PlayLvUpAnim() {
-  if (anim) anim->Play(LvUpAnimationName);
-}
+void ResultCardBarUI::PlayLvUpAnim() { anim->Play(LvUpAnimationName); }
 
 void ResultCardBarUI::LevelUpText() { SetCardLevel(shownLevel); }
 
 void ResultCardBarUI::SetCardLevel(int level) {
   if (!cardUI) cardUI = gameObject()->GetComponentInChildren<Common::Card::CardSUI>();
-  if (cardUI) cardUI->SetLv(level);
+  cardUI->SetLv(level);
 }
 
 void ResultCardBarUI::Skip() { StartCoroutine(SkipProc()); }
@@ -332,7 +333,7 @@ void ResultCardUI::AddRows(const Data::Rows<Card>& prevTeamCharacters,
                            const std::vector<Result::CardStatusData>& prevStatus, int exp) {
   if (prevTeamCharacters.empty() || nextTeamCharacters.empty()) return;
   for (const auto& card : nextTeamCharacters) {
-    if (!card) continue;
+    if (!card || !IsListed(*card)) continue;
     const auto before = std::ranges::find_if(prevTeamCharacters, [&](const auto& old) {
       return old && old->row().id == card->row().id;
     });

@@ -64,13 +64,13 @@ class ResultPlayerUI : public UIBase {
   void ShowTopRank();
   void OnRankFilled();
 
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   Ref<Text> playerNameTxt;
   Ref<Text> numLvText;
   Ref<Text> lvText;
   Ref<ResultExpGauge> rpGauge;
   Ref<Text> numExpText;
-  OptionalRef<Animation> numExpAnim;
+  Ref<Animation> numExpAnim;
   OptionalRef<GameObject> vipObj;
   OptionalRef<Text> textNumPlus;
   FIELDS(ResultPlayerUI, anim, playerNameTxt, numLvText, lvText, rpGauge, numExpText, numExpAnim,
@@ -104,7 +104,7 @@ class ResultCardBarUI : public UIBase {
   void ShowCap();
   void OnLevelFilled();
 
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   Ref<Transform> parentTrans;
   Ref<ResultExpGauge> expGauge;
   Ref<Text> numExpText;

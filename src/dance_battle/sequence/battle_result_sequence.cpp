@@ -41,7 +41,6 @@ constexpr int kVoiceLost = 17;
 
 void PlayResultVoice(bool isWin, int stars) {
   const auto team = CharacterDataStorage::player();
-  if (!team) return;
   if (!isWin) {
     BattleSoundSystem::PlayVoice(kVoiceLost, team->GetRandCharaId(), -1, true);
   } else if (stars >= 3) {
@@ -81,8 +80,7 @@ void ApplyBossSins() {
   battle.mainSin = sinAt(0);
   battle.subSin = {sinAt(1), sinAt(2)};
   for (const bool side : {true, false})
-    if (const auto storage = CharacterDataStorage::instance(side))
-      storage->teamData()->ParamCalculation();
+    CharacterDataStorage::instance(side)->teamData()->ParamCalculation();
 }
 
 int TotalParameter(bool isPlayer) {
@@ -112,6 +110,8 @@ Step BattleResultSequence::UpdateEnter() {
   const auto prevTeamData = BattleTeam();
   std::vector<CardStatusData> prevCharaStatus;
   std::vector<CardStatusData> prevMemoryStatus;
+  // A team that is gone (deleted on another device, or a recommended team not kept over a
+  // restart) would end the report here and leave the battle waiting for ever: it lists no cards.
   if (prevTeamData) {
     prevCharaStatus = StatusOf(prevTeamData->sortedChara());
     prevMemoryStatus = StatusOf(prevTeamData->memory());
@@ -125,12 +125,11 @@ Step BattleResultSequence::UpdateEnter() {
   body.part_id = option.stageId;
   body.result_type = isWin ? kWon : kLost;
   body.star = stars;
-  body.score = ScoreController::player() ? ScoreController::player()->GetScore() : 0;
+  body.score = ScoreController::player()->GetScore();
   body.is_suggestion = isMeeting ? 1 : 0;
   body.total_parameter = TotalParameter(true);
   body.enemy_parameter = TotalParameter(false);
-  const auto skills = ActiveSkillController::instance();
-  body.chain_count = skills ? skills->myMaxChainNum : 0;
+  body.chain_count = ActiveSkillController::instance()->myMaxChainNum;
   body.battle_cut = option.IsBattleCut ? 1 : 0;
   if (TutorialManager::IsTutorialLess(Network::TutorialType::Prologue, TutorialStep::TeamEdit2)) {
     body.tutorial_type = ToInt(Network::TutorialType::Prologue);
@@ -170,8 +169,8 @@ Step BattleResultSequence::UpdateMain() {
   const bool toMeeting = isMeeting && BattleReport::StartSuggestionId() >= 1;
   if (toMeeting) {
     if (const Ref<UI::BattleTouchOccurredUI> banner = ResultSystem::MeetingOccured()) {
-      co_await While([&] { return banner && banner->IsAnimation(); });
-      if (banner) banner->DestroySelf();
+      co_await While([&] { return banner->IsAnimation(); });
+      banner->DestroySelf();
     }
   }
   if (toMeeting) {

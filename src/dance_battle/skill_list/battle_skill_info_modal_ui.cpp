@@ -83,10 +83,9 @@ void BattleSkillInfoUI::Init(int charaNo, int tieType, const Shared<Data::TeamDa
     level = card->row().skill_level;
     if (tieType == kTieActive) {
       name = card->master_charaCard()->active_skill_name;
-      const auto active = card->active();
-      info = Format(LocalizeManager::Get("CONTACTS_SKILL_VALUE"),
-                    active ? active->skill_value / 100 : 0) +
-             LongInfo(card->passive_inActive());
+      info =
+          Format(LocalizeManager::Get("CONTACTS_SKILL_VALUE"), card->active()->skill_value / 100) +
+          LongInfo(card->passive_inActive());
     } else {
       name = card->master().passive_skill_name;
       info = LongInfo(card->passive());
@@ -99,11 +98,10 @@ void BattleSkillInfoUI::Init(int charaNo, int tieType, const Shared<Data::TeamDa
   SetText(skillLevelText, Format("{0}", level));
   SetText(skillInfoText, std::move(info));
   SetText(skillTitleText, LocalizeManager::Get(look.kindKey));
-  Color band = colorImage ? colorImage->color : Color{1, 1, 1, 1};
-  if (colorImage && TryParseHtmlColor(look.color, band)) SetColor(colorImage, band);
-  if (skillIcon)
-    if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
-      SetSprite(skillIcon, sprite);
+  Color band = colorImage->color;
+  if (TryParseHtmlColor(look.color, band)) SetColor(colorImage, band);
+  if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+    SetSprite(skillIcon, sprite);
 }
 
 void BattleSkillInfoCardRootUI::Init(bool isPlayer, bool isChara, int charaNo,
@@ -144,7 +142,7 @@ void BattleSkillInfoCardRootUI::Init(bool isPlayer, bool isChara, int charaNo,
   }
   const bool silhouette = !isPlayer && master.skill_card_code.empty();
   SetActive(enemyObj, silhouette);
-  if (silhouette && enemyImage) {
+  if (silhouette) {
     const int number = card.GoodSin() + (isChara ? 0 : kMemorySilhouetteBase);
     if (const auto sprite =
             Resources::Load<Sprite>(Format("Battle/02_Enemy_S/Enemy_S_{0:D6}", number)))
@@ -200,7 +198,7 @@ void BattleSkillInfoModalUI::TeamView(bool isPlayer) {
     if (child->gameObject() != titleUI->gameObject() &&
         child->gameObject() != skillInfo->gameObject())
       Destroy(child->gameObject());
-  if (bar) bar->SetValue(1);
+  bar->SetValue(1);
   titleUI->Init(LocalizeManager::Get(kCharaHeading));
   const auto& chara = team->sortedChara();
   for (int i = 0; i < static_cast<int>(chara.size()); ++i)
@@ -230,10 +228,8 @@ Step BattleSkillInfoModalUI::LoadWait() {
   isWait = false;
   co_await NextFrame();
   // Switching the scroll view off and on lays the new list out again.
-  if (scrollRect) {
-    scrollRect->SetEnabled(false);
-    scrollRect->SetEnabled(true);
-  }
+  scrollRect->SetEnabled(false);
+  scrollRect->SetEnabled(true);
 }
 
 void BattleSkillInfoModalUI::closeAction() {

@@ -31,8 +31,8 @@ class BattleSkillInfoUI : public UIBase {
   Ref<Text> skillTitleText;
   OptionalRef<Text> skillLevelMaxText;
   OptionalRef<GameObject> skillLevelHeaderText;
-  OptionalRef<Image> skillIcon;
-  OptionalRef<Graphic> colorImage;
+  Ref<Image> skillIcon;
+  Ref<Graphic> colorImage;
   FIELDS(BattleSkillInfoUI, skillNameText, skillLevelText, skillInfoText, skillTitleText,
          skillLevelMaxText, skillLevelHeaderText, skillIcon, colorImage)
 };
@@ -45,8 +45,8 @@ class BattleSkillInfoCardRootUI : public UIBase {
  private:
   Ref<Common::Card::CardSUI> cardS;
   Ref<BattleSkillInfoUI> skillInfo;
-  OptionalRef<GameObject> enemyObj;
-  OptionalRef<Image> enemyImage;
+  Ref<GameObject> enemyObj;
+  Ref<Image> enemyImage;
   Ref<Transform> root;
   FIELDS(BattleSkillInfoCardRootUI, cardS, skillInfo, enemyObj, enemyImage, root)
 };
@@ -93,8 +93,8 @@ class BattleSkillInfoModalUI : public UIBase {
   OptionalRef<Button> backGroundButton;
   std::vector<Ref<Common::Tab::TabToggle>> teamTab;
   Ref<Transform> root;
-  OptionalRef<ScrollRect> scrollRect;
-  OptionalRef<Scrollbar> bar;
+  Ref<ScrollRect> scrollRect;
+  Ref<Scrollbar> bar;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anim;
   Ref<BattleSkillInfoTitleUI> titleUI;
   Ref<BattleSkillInfoCardRootUI> skillInfo;

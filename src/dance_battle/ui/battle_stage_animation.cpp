@@ -16,9 +16,8 @@ namespace {
 using Util::Sound::SeId;
 
 bool IsPlayerBoosted() {
-  const auto team = CharacterDataStorage::instance(true);
-  return Data::TeamDataManager::isNewLogic() && team && team->teamData() &&
-         team->teamData()->isBoost();
+  return Data::TeamDataManager::isNewLogic() &&
+         CharacterDataStorage::instance(true)->teamData()->isBoost();
 }
 
 }  // namespace
@@ -34,8 +33,7 @@ Step BattleStageAnimation::PlayStageChange() { co_await PlayToEnd(std::string(St
 Step BattleStageAnimation::PlayToEnd(std::string clip, bool fromEnd) {
   if (!anim) co_return;
   anim->Play(clip);
-  if (fromEnd)
-    if (const auto state = anim->State(clip)) state->SetNormalizedTime(1);
+  if (fromEnd) anim->State(clip)->SetNormalizedTime(1);
   co_await While([this] { return anim && anim->isPlaying(); });
 }
 

@@ -61,13 +61,12 @@ void BattleTimerUI::UpdateTimer(float sec) {
     SetActive(glow, true);
     SetText(countdownTxt, fmt::format("{}", n));
     if (n != beforeTime) {
-      if (countdownAnim) countdownAnim->Play();
+      countdownAnim->Play();
       BattleSoundSystem::PlaySE(n == 0 ? SeId::battle037 : SeId::battle036);
     }
   }
   beforeTime = n;
-  const float length = BattleTimer::battleFirstTime();
-  const float elapsed = length > 0 ? 1 - sec / length : 1;
+  const float elapsed = 1 - sec / BattleTimer::battleFirstTime();
   if (timerSlider) timerSlider->fillAmount = RingAt(elapsed);
   if (hari) hari->SetLocalEulerAngles({0, 0, kHandSweepDegrees * elapsed});
 }

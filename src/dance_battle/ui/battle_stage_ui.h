@@ -46,11 +46,11 @@ class BattleTimerUI : public UIBase {
   static float RingAt(float elapsed);
 
   Ref<Text> timerTxt;
-  OptionalRef<Text> countdownTxt;
+  Ref<Text> countdownTxt;
   OptionalRef<Image> timerSlider;
   OptionalRef<Transform> hari;
-  OptionalRef<GameObject> glow;
-  OptionalRef<Animation> countdownAnim;
+  Ref<GameObject> glow;
+  Ref<Animation> countdownAnim;
   FIELDS(BattleTimerUI, timerTxt, countdownTxt, timerSlider, hari, glow, countdownAnim)
 
   int beforeTime = 0;

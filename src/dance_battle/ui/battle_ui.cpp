@@ -71,14 +71,13 @@ void BattleUI::Initialize() {
     if (words) words->Initialize();
   const auto& stage = BattleSystem::stageData().stage();
   for (const auto& gauge : {playerGaugeUI, enemyGaugeUI})
-    if (gauge && stage)
+    if (gauge)
       gauge->Initialize(static_cast<float>(stage->value_lv1), static_cast<float>(stage->value_lv2),
                         static_cast<float>(stage->value_lv3));
   WireScores();
-  if (const auto passive = PassiveSkillController::instance()) {
-    passive->SetStateAction({this, &BattleUI::StateAnim});
-    passive->SetIconCreateAct({this, &BattleUI::SetBuffIcon}, {this, &BattleUI::PassiveIconCreate});
-  }
+  const auto passive = PassiveSkillController::instance();
+  passive->SetStateAction({this, &BattleUI::StateAnim});
+  passive->SetIconCreateAct({this, &BattleUI::SetBuffIcon}, {this, &BattleUI::PassiveIconCreate});
   ScoreSkillUI->SetFunc({heartUI, &BattleHeartRootUI::SetHeart});
   for (const auto& row : {passiveSkillPlayer, passiveSkillEnemy})
     row->Init({posBuffEffect, &UI::BattlePosBuffEffectUI::CreateEffect});
@@ -95,7 +94,7 @@ void BattleUI::WireScores() {
   for (const bool side : {true, false}) {
     const auto score = ScoreController::instance(side);
     score->SetMaxScore(static_cast<float>(fullScore));
-    score->SetFirstThreshold(stage ? static_cast<float>(stage->value_lv1) : 0);
+    score->SetFirstThreshold(static_cast<float>(stage->value_lv1));
     score->SetUIUpdate({this, &BattleUI::ScoreIn}, {this, &BattleUI::ScoreInGauge},
                        {heartUI, &BattleHeartRootUI::SetHeart});
   }
@@ -107,7 +106,6 @@ void BattleUI::WireScores() {
 
 void BattleUI::WireTutorial() {
   const auto tutorial = BattleTutorialController::instance();
-  if (!tutorial) return;
   tutorial->SetTimerRect(battleTimerRect);
   tutorial->SetScoreGaugeRect(playerScoreGaugeRect, playerScoreGaugeArrowRect,
                               playerScoreGaugeLineRect, playerScoreGaugeLineTweenRect,
@@ -165,8 +163,7 @@ void BattleUI::PlayDances(bool isPlayer, DanceType leftPos, DanceType centerPos,
         break;
       case DanceType::Paralysis: {
         // A dancer asleep, blacked out or turned into a scarecrow stands waiting.
-        const auto image =
-            static_cast<Type>(passive ? passive->GetImageChangeSkill(isPlayer, pos) : 0);
+        const auto image = static_cast<Type>(passive->GetImageChangeSkill(isPlayer, pos));
         const bool waits =
             image == Type::sleep || image == Type::blackout || image == Type::scarecrow;
         waits ? field->CharaWait(pos) : field->CharaParalysis(pos);
@@ -236,7 +233,7 @@ void BattleUI::SetMemoryCardAnim() {
 
 bool BattleUI::IsSkillRefused(bool isPlayer, int position) const {
   const auto skills = ActiveSkillController::instance();
-  if (!FieldOf(isPlayer) || !skills) return true;
+  if (!FieldOf(isPlayer)) return true;
   if (skills->isUseSkill && !skills->canSkill) return true;
   if (!skills->isUseSkill && IsPlayingSkill()) return true;
   if (skills->RemainingRatio(position, isPlayer) < 1) return true;
@@ -291,7 +288,6 @@ Ref<UI::BattleCutInSkillUI> BattleUI::SkillCutin(UI::BattleCutInSkillUI::CutInDa
   const Ref<GameObject> original =
       cutInData.isPlayer ? cutinSkillPlayerPrefab : cutinSkillEnemyPrefab;
   const auto cutIn = Instantiate<UI::BattleCutInSkillUI>(original, cutinSkillRoot);
-  if (!cutIn) return nullptr;
   SetActive(cutIn->gameObject(), true);
   cutIn->Init(cutInData);
   cutIn->SetInAnimAction({ScoreSkillUI, &UI::BattleScoreSkillUI::ScoreChange});
@@ -325,12 +321,12 @@ Step BattleUI::ScoreInProc(bool isPlayer, int value, ScoreGrade grade) {
       scoreNumberPrefab, isPlayer ? playerScorePosObj : enemyScorePosObj);
   // A loss never shows a good grade.
   if (value < 0 && grade > ScoreGrade::BAD) grade = ScoreGrade::BAD;
-  if (popUp) {
-    SetActive(popUp->gameObject(), true);
-    popUp->Initialize(static_cast<float>(value), grade, isPlayer);
-    co_await (isPlayer ? popUp->PlayerScoreIn() : popUp->EnemyScoreIn());
-  }
+  SetActive(popUp->gameObject(), true);
+  popUp->Initialize(static_cast<float>(value), grade, isPlayer);
+  co_await (isPlayer ? popUp->PlayerScoreIn() : popUp->EnemyScoreIn());
   ScoreController::instance(isPlayer)->AddScoreProc(false, 0);
+  // The engine lives under the scene's root, which goes first when the scene is left mid-battle;
+  // a pop-up that ends then finds none.
   if (const auto passive = PassiveSkillController::instance()) passive->ScoreChangeNumUp(isPlayer);
 }
 
@@ -366,6 +362,9 @@ Step BattleUI::SetBuffIconProc(Shared<SkillBuffIconData> iconData) {
   // Icons wait for the split of a running activation, unless they tell of a resist.
   if (!iconData->isResist)
     co_await While([] {
+      // The skill controller lives under the scene's root, which goes first when the scene is
+      // left mid-battle (a restart after a network failure); this wait runs once more and finds
+      // none.
       const auto skills = ActiveSkillController::instance();
       return skills && skills->isNotBuffIcon;
     });

@@ -82,7 +82,7 @@ Step BattleUI::PauseProc() {
                                           BattleSystem::RetireBattle();
                                           requests->answered = requests->confirmed = true;
                                         }});
-      co_await Until([&] { return requests->answered || !confirm; });
+      co_await Until([&] { return requests->answered; });
       if (requests->confirmed) {
         // Both dialogs close on the persistent host, as the battle is ending under them.
         const auto modalClosed = FinishOnHost(modal);
@@ -111,10 +111,9 @@ Ref<Modal::ModalCommon> BattleUI::OpenRetireConfirmation(const Ref<UI::BattlePau
       Modal::Size::M, "", LocalizeManager::Get("BATTLE_RETIRE_CONF_TEXT"),
       LocalizeManager::Get("BATTLE_RETIRE_CONF_NO_BTN"), std::move(onNo),
       LocalizeManager::Get("BATTLE_RETIRE_CONF_YES_BTN"), std::move(onYes));
-  if (!confirm) return nullptr;
   confirm->IsAutoFinish = false;
-  const auto above = modal ? modal->GetComponent<Canvas>() : nullptr;
-  if (above && confirm->Canvas()) confirm->Canvas()->sortingOrder = above->sortingOrder + 1;
+  if (confirm->Canvas())
+    confirm->Canvas()->sortingOrder = modal->GetComponent<Canvas>()->sortingOrder + 1;
   confirm->gameObject()->AddComponent<AnimationIgnoreTimeScale>();
   return confirm;
 }

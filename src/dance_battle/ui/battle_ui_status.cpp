@@ -9,6 +9,10 @@ namespace {
 
 using Type = Data::CardEnums::PassiveSkillType;
 
+// The controllers live under the scene's root, which goes first when the scene is left mid-battle
+// (a restart after a network failure); a status step waiting beside it looks once more and reads
+// a missing one as no skill and no status.
+
 bool SkillRuns() {
   const auto skills = ActiveSkillController::instance();
   return skills && skills->isUseSkill;
@@ -34,7 +38,6 @@ Step BattleUI::StateAnimProc(bool isPlayer, int charaNo, int type) {
   co_await Until([this] { return SkillAvailableWithAnim(); });
   const Ref<FieldController> field = FieldOf(isPlayer);
   const auto state = static_cast<Type>(type);
-  if (!field) co_return;
   if (state == Type::paralysis) {
     field->CharaParalysis(charaNo);
     if (SkillRuns()) {
@@ -84,8 +87,8 @@ Step BattleUI::StateAnimProc(bool isPlayer, int charaNo, int type) {
   show(true);
   if (state == Type::sleep || state == Type::blackout || state == Type::scarecrow)
     co_await SleepLikeWhileOn(isPlayer, charaNo, type);
-  co_await While([&] { return field && Holds(isPlayer, charaNo, state); });
-  if (field) show(false);
+  co_await While([&] { return Holds(isPlayer, charaNo, state); });
+  show(false);
 }
 
 Step BattleUI::SleepLikeWhileOn(bool isPlayer, int charaNo, int type) {
@@ -93,14 +96,14 @@ Step BattleUI::SleepLikeWhileOn(bool isPlayer, int charaNo, int type) {
   if (SkillRuns()) {
     if (static_cast<Type>(type) != Type::scarecrow) {
       field->ResetAnim(charaNo);
-      co_await While([&] { return field && field->IsStop(charaNo); });
-      if (field) field->CharaWait(charaNo);
+      co_await While([&] { return field->IsStop(charaNo); });
+      field->CharaWait(charaNo);
     }
     co_await While([this] { return IsPlayingSkill(); });
   } else {
     co_await NextFrame();
   }
-  if (field) field->ResetSkillAnimationFlag(charaNo);
+  field->ResetSkillAnimationFlag(charaNo);
 }
 
 }  // namespace TAVRO::SceneBattle

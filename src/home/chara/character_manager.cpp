@@ -6,6 +6,7 @@
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/ui/ui_base.h"
 #include "data/characters/character_manager.h"
 #include "data/dressup/dressup_set_manager.h"
 #include "engine/assets/resources.h"
@@ -49,9 +50,9 @@ COMPONENT(CharacterManager)
 Ref<CharacterManager> CharacterManager::Instance() { return Current().Lock(); }
 
 void CharacterManager::Awake() {
-  UIBase::Awake();
+  BehaviourBase::Awake();
   if (!Current()) Current() = this;
-  SetButtonListener(button, {this, &CharacterManager::OnTap});
+  UIBase::SetButtonListener(button, {this, &CharacterManager::OnTap});
 }
 
 void CharacterManager::OnDestroy() {
@@ -62,7 +63,7 @@ void CharacterManager::OnDestroy() {
   }
   StopStillLoops();
   if (Current().Lock() == this) Current() = {};
-  UIBase::OnDestroy();
+  BehaviourBase::OnDestroy();
 }
 
 bool CharacterManager::IsStill() {

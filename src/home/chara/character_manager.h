@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/still/still_util.h"
-#include "core/ui/ui_base.h"
+#include "core/behaviour/behaviour_base.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/widgets/button.h"
 #include "home/csv/home_csv_manager.h"
@@ -27,7 +27,7 @@ namespace TAVRO::SceneHome::Character {
 ///
 /// The static members act on the live component and do nothing (or answer false or "") while
 /// there is none.
-class CharacterManager : public UIBase {
+class CharacterManager : public BehaviourBase {
  public:
   using AnimationKind = Util::Still::StillUtil::AnimationKind;
   /// The puppet is drawn through a square texture of this side.

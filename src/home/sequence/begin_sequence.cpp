@@ -131,28 +131,29 @@ Step BeginSequence::Execute() {
     SceneManager::Load(SceneId::SceneQuest);
     co_return;
   }
+  const auto flags = MakeShared<RestartFlags>();
   if (bOpenFromTitle) {
     co_await CheckSaveData({
-        .restartAdv23_18Act = {this, [this] { isRestartTutorialAdv23_18 = true; }},
-        .restartPartAct = {this, [this] { isRestartQuest = true; }},
-        .restartSuggestionAct = {this, [this] { isRestartSuggestion = true; }},
-        .restartWeekQuestAct = {this, [this] { isRestartWeekQuest = true; }},
+        .restartAdv23_18Act = {this, [flags] { flags->isRestartTutorialAdv23_18 = true; }},
+        .restartPartAct = {this, [flags] { flags->isRestartQuest = true; }},
+        .restartSuggestionAct = {this, [flags] { flags->isRestartSuggestion = true; }},
+        .restartWeekQuestAct = {this, [flags] { flags->isRestartWeekQuest = true; }},
     });
   }
   // Either start hands the game to the quest, whose scene change ends the home and this wait
   // with it. One that cannot start goes on to the home: ended here, the step would leave the
   // player on the start's cover for good.
-  if (isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
+  if (flags->isRestartTutorialAdv23_18 && co_await SceneQuest::StartPart_Tutorial23_18()) {
     co_await Forever();
   }
-  if (isRestartQuest) {
+  if (flags->isRestartQuest) {
     const bool isBootQuest = co_await Quest::QuestPartSaveSystem::Boot();
     if (isBootQuest) co_await Forever();
   }
-  co_await StartHome();
+  co_await StartHome(flags);
 }
 
-Step BeginSequence::StartHome() {
+Step BeginSequence::StartHome(Shared<RestartFlags> flags) {
   SetTouchEnable(false);
   const Ref<HomeSystem> system = HomeSystem::Instance();
   const Ref<HomeUI> ui = system->UI();
@@ -160,13 +161,13 @@ Step BeginSequence::StartHome() {
   co_await system->Initialize();
   // Nothing later lifts the start's cover: without this the home would stay black.
   ::UI::Fade::In(0);
-  if (isRestartSuggestion) {
+  if (flags->isRestartSuggestion) {
     CreateHomeBackGround();
     SkipLockScreen(*ui);
     NextSeq(SequenceType::SKINSHIP, option);
     co_return;
   }
-  if (isRestartWeekQuest) {
+  if (flags->isRestartWeekQuest) {
     SkipLockScreen(*ui);
     const auto home = Network::ResponseCache::Get<Api::InfoGetHomeData>();
     SceneWeekQuest::SceneWeekQuest::ResumeWeekQuestId() =

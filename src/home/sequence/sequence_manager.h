@@ -76,13 +76,15 @@ class BeginSequence : public HomeSequenceBase {
   /// True for a replay, false for a confirmed deletion.
   static StepOf<bool> RunReplayAndDelete(Offer offer);
   static Step AskResumeTutorial();
+  /// What the player chose at the resume offers of one start; all false at first.
+  struct RestartFlags {
+    bool isRestartTutorialAdv23_18 = false;
+    bool isRestartQuest = false;
+    bool isRestartSuggestion = false;
+    bool isRestartWeekQuest = false;
+  };
   /// The home is built and its start goes on to the state chosen.
-  Step StartHome();
-
-  bool isRestartTutorialAdv23_18 = false;
-  bool isRestartQuest = false;
-  bool isRestartSuggestion = false;
-  bool isRestartWeekQuest = false;
+  Step StartHome(Shared<RestartFlags> flags);
 };
 
 /// The lock screen of a start: a pause, the unlock, then the home.

@@ -129,8 +129,6 @@ void EnemyCharacter::Update() {
   checkedEndAnimation = true;
   const State ended = currentState_;
   OnEndedAnimation.Invoke(ended);
-  // A listener may have ordered another state already.
-  if (currentState_ != ended) return;
   if (ended == State::WaitIn || ended == State::Entry) ChangeState(State::Wait);
   if (ended == State::DamageFinishReturn) ChangeState(State::WaitIn);
 }

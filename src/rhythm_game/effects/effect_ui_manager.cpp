@@ -19,14 +19,13 @@ namespace {
 
 constexpr int kLevelShort = 1;
 constexpr int kLevelLong = 2;
-/// The judgements that have a mark, in the order of the mark templates: Bad shows Miss's.
+/// The judgements that have a mark, in the order of the mark templates.
 constexpr TimingType kMarkedTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
                                          TimingType::Miss};
 
 /// The mark template of a judgement, or -1 for one that shows none.
 int MarkTemplateIndex(TimingType timing) {
-  const TimingType shown = timing == TimingType::Bad ? TimingType::Miss : timing;
-  const auto found = std::ranges::find(kMarkedTimings, shown);
+  const auto found = std::ranges::find(kMarkedTimings, timing);
   return found == std::end(kMarkedTimings)
              ? -1
              : static_cast<int>(std::distance(std::begin(kMarkedTimings), found));

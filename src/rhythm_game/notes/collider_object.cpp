@@ -6,6 +6,7 @@ namespace TAVRO::RhythmGame::Notes {
 
 COMPONENT(ColliderObject)
 
+// The engine's boxes only ever report overlaps, so the box is a trigger as it stands.
 void ColliderObject::Awake() {
   collider2D = GetComponent<Collider2D>();
   SetEnableDebugRender(false);

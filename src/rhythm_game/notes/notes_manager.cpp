@@ -145,7 +145,7 @@ void NotesManager::SetMoveNotesTime(float time) {
     if (root->Type() != RootType::StraightLineToTopLane) continue;
     const Ref<Transform>& start = root->StartRoot();
     const Ref<Transform> space = start->parent() ? start->parent() : start;
-    const float hitX = space->InverseTransformPoint(hitPointTop->HitPoint()->position()).x;
+    const float hitX = space->InverseTransformPoint(hitPointTop->transform()->position()).x;
     Statics().moveDistancePerSeconds = std::abs(hitX - start->localPosition().x) / time;
     return;
   }
@@ -580,11 +580,11 @@ void NotesManager::CheckHitNotes(const TapStatus& status) {
 
 bool NotesManager::IsEnded() const {
   if (!changePlayerCharacterParams.empty()) return false;
-  // The boss never ends while it waits, whichever encoding brought it: its orders and its state
-  // below decide for it.
+  // A boss that waits reads its entering row: in the older encoding that row leaves it to its
+  // orders and its state below.
   const auto unended = [&](uint32_t index) {
     const Ref<NotesObject>& note = notesList[index];
-    return note != bossEnemy && !note->isEnded();
+    return note->CurrentNotesData()->notesType != NotesType::BossEntering && !note->isEnded();
   };
   // Every note is in play, waiting, or ended and left: only the first two need reading, and the
   // ended ones, which fill most of the list late in a song, are not read again.

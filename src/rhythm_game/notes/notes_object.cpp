@@ -268,6 +268,8 @@ Vec3 NotesObject::CalcPositionMoveCurve() {
   const float t = timer_ / required;
   const Vec3 target = beatPoint ? StepPosition(*beatPoint->transform()) : initPos;
   Vec3 point;
+  // A note whose path the field lacks is still made; it takes the plain curve too, as reading the
+  // missing path would throw at every step and leave the note frozen at its spawn point.
   if (initializedParam && initializedParam->root) {
     point = initializedParam->root->GetBezieCurvePoint(t);
   } else {

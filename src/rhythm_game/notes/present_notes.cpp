@@ -28,7 +28,8 @@ void ObstacleNotes::Init(Shared<const NotesInitializeParam> param) {
          if (type != ColliderObject::TriggerType::Enter &&
              type != ColliderObject::TriggerType::Stay)
            return;
-         // Only a runner touches a hurdle; two hurdles side by side do not.
+         // Only a runner touches a hurdle. Two hurdles whose boxes overlap would report a touch,
+         // and the game would take the life of a runner on that lane whom nothing touched.
          if (!other || other->gameObject()->tag != kRunnerTag) return;
          if (isEnded()) return;
          OnBeatNotesResult result =
@@ -53,7 +54,8 @@ void ObstacleNotes::UpdateTime(float time) {
   prevTime = timer();
   AddTime(time);
   if (isMoving()) Move();
-  // A hurdle reports no miss. Auto play must still jump it, or it would never clear one.
+  // A hurdle reports no miss. Auto play is asked from here all the same: nothing else asks a hurdle
+  // to play itself, and an auto play would take every hurdle's damage and lose its combo.
   if (isAutoPerformance) AutoPerformance();
 }
 

@@ -10,9 +10,9 @@ COMPONENT(RetryUI)
 void RetryUI::Initialize(Action<bool> onSelectedRetry) {
   for (const Ref<Animation>& part : {animationFade, animationModal, animationGameOver})
     part->gameObject()->SetActive(false);
-  if (!onSelectedRetry) return;
   buttonYes->onClick.RemoveAllListeners();
   buttonNo->onClick.RemoveAllListeners();
+  if (!onSelectedRetry) return;
   buttonYes->onClick.AddListener({this, [onSelectedRetry] { onSelectedRetry(true); }});
   buttonNo->onClick.AddListener({this, [onSelectedRetry] { onSelectedRetry(false); }});
 }

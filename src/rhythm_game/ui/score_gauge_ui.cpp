@@ -95,7 +95,8 @@ void ScoreGaugeUI::SetScore(const MusicScoreSO& master, int64_t bgmLength) {
   if (m_gaugePointList.empty()) return;
   m_gaugePointList[0]->gameObject()->SetActive(true);
   m_gaugePointList[0]->Initialize(0);
-  // A mark's place is its time over the song's length: a song of no length places none.
+  // A mark's place is its time over the song's length. A song of no length places none: its
+  // division would put every mark past the bar's end, all lit by the first frame.
   int next = 1;
   const bool bigBoss = master.IsBigBoss();
   for (const MusicScoreSO::Param& row : master.paramList) {
@@ -112,7 +113,9 @@ void ScoreGaugeUI::SetScore(const MusicScoreSO& master, int64_t bgmLength) {
 }
 
 ScoreGaugeUI::Rank ScoreGaugeUI::GetRank(int value) const {
-  // Without an all-perfect score every border is 0: nothing scored ranks D, as the result does.
+  // Without an all-perfect score every border is 0, and every score would rank S: the emblem,
+  // which starts on D and changes only with the rank, would stay on D however the play went.
+  // Nothing scored ranks D here, as the result ranks it, so the first points bring the S.
   if (m_perfectScore <= 0 && value <= 0) return Rank::D;
   for (size_t i = 0; i < m_rankThreshold.size(); ++i) {
     if (value < m_rankThreshold[i]) return static_cast<Rank>(i);
@@ -157,7 +160,8 @@ float ScoreGaugeUI::Progress() const { return m_progressSlider->value(); }
 void ScoreGaugeUI::Update() {
   if (hasPlayBGM) {
     const bool removed = m_playBGM.status() == CuePlayback::Status::Removed;
-    // Before the song's length is known the bar cannot move; once the song is gone it is full.
+    // Once the song is gone the bar is full. Before its length is known the bar stays at 0: the
+    // division by nothing would pin it to its end and light every mark at once.
     const float progress = removed           ? 1.0f
                            : m_bgmLength > 0 ? static_cast<float>(m_playBGM.GetTime()) /
                                                    static_cast<float>(m_bgmLength)

@@ -15,8 +15,6 @@ void Base::Init(Ref<Main> runner) {
   chapterData = main->ChapterData;
 }
 
-Step Base::Exec() { co_return; }
-
 Step Base::ExecForChatLog(Shared<Data::ChatData::Data> /*chatData*/) { co_return; }
 
 ScriptData* Base::Script() const { return main && main->script ? main->script.get() : nullptr; }

@@ -24,7 +24,7 @@ class Base : public Object, public ArgReader {
  public:
   void Init(Ref<Main> runner);
   virtual void SetCommand(const Command& cmd) = 0;
-  virtual Step Exec();
+  virtual Step Exec() = 0;
   /// Replays the command into a saved chat log; most commands write nothing.
   virtual Step ExecForChatLog(Shared<Data::ChatData::Data> chatData);
 

@@ -77,6 +77,7 @@ ADV_COMMAND("job_bg", JobBg)
 class ShareBg : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override { co_return; }
 };
 // Reserved: the row is stepped over.
 ADV_COMMAND("share_bg", ShareBg)

@@ -116,6 +116,7 @@ class CharaPos : public Base {
     ApplyNumberRule(*data);
     data->displayPos = PosOf(ArgNextInt(cmd, 0));
   }
+  Step Exec() override { co_return; }
 };
 ADV_COMMAND("chara_pos", CharaPos)
 
@@ -168,6 +169,7 @@ class SetCustomChara : public Base {
     data->charaNo = ArgNextInt(cmd, 0);
     if (const int body = ArgNextInt(cmd, 0); body > 0) data->bodyId = body;
   }
+  Step Exec() override { co_return; }
 };
 ADV_COMMAND("set_custom_chara", SetCustomChara)
 

@@ -42,12 +42,14 @@ ADV_COMMAND("start_sel_stamp", StartSelStamp)
 class StartSelTime : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override { co_return; }
 };
 ADV_COMMAND("start_sel_time", StartSelTime)
 
 class SelTime : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override { co_return; }
 };
 ADV_COMMAND("sel_time", SelTime)
 
@@ -105,6 +107,7 @@ class SelLabel : public Base {
     ScriptData* script = Script();
     if (script && script->JumpById(condId)) --script->Progress;
   }
+  Step Exec() override { co_return; }
 
  private:
   /// The row where the block ends.

@@ -19,6 +19,7 @@ class SelCondition : public Row {
     bAd = this->ArgNextBool(cmd, false);
     if (this->main->SelectManager) this->main->SelectManager->AddSelectCondition(name, num, bAd);
   }
+  Step Exec() override { co_return; }
 
  private:
   std::string name;
@@ -37,6 +38,7 @@ class EndSel : public Row {
     script->JumpByChoiceNumber(cmd.choiceNumber);
     --script->Progress;
   }
+  Step Exec() override { co_return; }
 };
 
 }  // namespace TAVRO::Adv::ChoiceRows

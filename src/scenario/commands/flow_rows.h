@@ -17,6 +17,10 @@ namespace TAVRO::Adv::FlowRows {
 /// a test; the last row of the chain decides, the tests joined by or.
 template <class Row>
 class ConditionRow : public Row {
+ public:
+  /// The test takes its way as the row is read.
+  Step Exec() override { co_return; }
+
  protected:
   void Read(const Command& cmd, bool startsChain) {
     name = this->ArgNext(cmd);
@@ -59,6 +63,7 @@ class Else : public Row {
     jumpId = cmd.jumpId;
     if (ScriptData* script = this->Script()) script->JumpById(jumpId);
   }
+  Step Exec() override { co_return; }
 
  private:
   int jumpId = 0;
@@ -69,6 +74,7 @@ template <class Row>
 class Marker : public Row {
  public:
   void SetCommand(const Command& /*cmd*/) override {}
+  Step Exec() override { co_return; }
 };
 
 template <class Row>
@@ -78,6 +84,7 @@ class Jump : public Row {
     label = this->ArgNext(cmd);
     if (ScriptData* script = this->Script()) script->JumpByLabel(label, "label", 0);
   }
+  Step Exec() override { co_return; }
 
  private:
   std::string label;
@@ -95,6 +102,7 @@ class SetParameter : public Row {
     const auto number = ParseInt(value);
     if (parameters && number) parameters->Set(Condition::ParameterCode(name), *number, 0);
   }
+  Step Exec() override { co_return; }
 
  private:
   std::string name;

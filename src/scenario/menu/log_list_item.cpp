@@ -40,9 +40,7 @@ void LogListItemContent::SetSelectColor(Color color) {
   if (imageSelect) imageSelect->color = color;
 }
 
-void LogListItem::Init(MenuManager::LogType type, const std::string& name,
-                       const std::string& line) {
-  using LogType = MenuManager::LogType;
+void LogListItem::Init(LogType type, const std::string& name, const std::string& line) {
   Ref<LogListItemContent> shown;
   switch (type) {
     case LogType::Chat:

@@ -31,7 +31,7 @@ class LogListItemContent : public UIBase {
 /// A backlog row, in the layout of its kind of line.
 class LogListItem : public BehaviourBase {
  public:
-  void Init(MenuManager::LogType type, const std::string& name, const std::string& line);
+  void Init(LogType type, const std::string& name, const std::string& line);
   void SetSelectColor(Color color);
 
  private:

@@ -16,20 +16,20 @@ void LogViewController::Awake() {
                                      OnClickReturn();
                                    }});
   ShowView(false);
+  logListItemPrefab->SetActive(false);
 }
 
 void LogViewController::ShowView(bool shown) {
   if (anmInOut) anmInOut->gameObject()->SetActive(shown);
 }
 
-void LogViewController::Add(MenuManager::LogType type, std::string name, std::string text,
-                            bool bAdv) {
+void LogViewController::Add(LogType type, std::string name, std::string text, bool bAdv) {
   const Ref<GameObject> made = Instantiate(logListItemPrefab, transContent);
   if (!made) return;
   made->SetActive(true);
   const Ref<LogListItem> row = made->GetComponent<LogListItem>();
   row->Init(type, name, text);
-  if (type == MenuManager::LogType::AdvSelect) {
+  if (type == LogType::AdvSelect) {
     row->SetSelectColor(bAdv ? colorSelectAdv : colorSelectSns);
   }
 }

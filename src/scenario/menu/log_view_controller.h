@@ -15,7 +15,7 @@ namespace TAVRO::Adv::Menu {
 /// is made as its line is shown and lives as long as the scene.
 class LogViewController : public UIBase {
  public:
-  void Add(MenuManager::LogType type, std::string name, std::string text, bool bAdv);
+  void Add(LogType type, std::string name, std::string text, bool bAdv);
   /// Shows the rows and waits until the reader closes the view: its button, a tap on it, or the
   /// back key once it is open.
   Step Open();

@@ -14,6 +14,8 @@ namespace TAVRO::Adv {
 class AdvCoroutineManager;
 class PlaySetting;
 namespace Menu {
+/// What a backlog row holds: a story line, a chosen answer, a chat line or a call line.
+ENUM(LogType, AdvText = 0, AdvSelect = 1, Chat = 2, Phone = 3)
 class LogViewController;
 class HaveMoney;
 class ToggleMenu;
@@ -24,7 +26,7 @@ class AutoButton;
 /// backlog, volume, skip, hide window and share, and the flags that every waiting command reads.
 class MenuManager : public UIBase {
  public:
-  NESTED_ENUM(LogType, AdvText = 0, AdvSelect = 1, Chat = 2, Phone = 3)
+  using LogType = Menu::LogType;
   /// Raised with the new mode whenever the auto button changes it.
   using AutoPlayChangeEvent = Event<AutoPlayType>;
 

@@ -7,6 +7,7 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/still/still_util.h"
+#include "engine/assets/resources.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/http/reachability.h"
 #include "engine/reflect/json.h"
@@ -314,6 +315,11 @@ Step AssetLoader::LoadStill(std::string cardCode, int imageNo,
   co_await Util::Still::StillUtil::LoadStillDataCharaAndBGL(
       std::move(cardCode), std::move(moveStill), std::move(imageStill), imageNo,
       std::string(Manager::AssetTag), false, false, true);
+}
+
+Step AssetLoader::UnloadStill(std::string cardCode) {
+  Util::Still::StillUtil::UnloadStillData(cardCode, 0);
+  co_await Resources::UnloadUnusedAssets();
 }
 
 StepOf<AssetLoader::ScriptLoad> AssetLoader::LoadScript(std::string scenarioCode) {

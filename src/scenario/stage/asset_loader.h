@@ -92,6 +92,8 @@ class AssetLoader : public Object {
   /// left hidden and the idle not started.
   Step LoadStill(std::string cardCode, int imageNo, Ref<Util::Still::StillObjL> moveStill,
                  Ref<Util::Still::ImageStillObjL> imageStill);
+  /// Drops the bundle of the card's first still, then whatever nothing uses any more.
+  static Step UnloadStill(std::string cardCode);
 
  private:
   /// The download queue: one item at a time, retried until it comes or the play gives up.

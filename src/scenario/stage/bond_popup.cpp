@@ -32,7 +32,8 @@ Step BondPopup::Grant(std::string scenarioCode, std::string checkPoint,
   co_await request->Send(false);
   if (bShowLoading) LoadingManager::SetSimpleLoading(false, false, true, false);
   // A refused claim shown as gained would report a failure as success, and marking it taken
-  // would keep the points from ever being granted: it is left for a later play to claim.
+  // would keep the points from being granted again while the app runs: it is left for a later
+  // play to claim.
   if (request->Status != Network::Status::Success ||
       !request->response_data->api_status.Is(Network::AppStatus::Success)) {
     co_return;

@@ -43,9 +43,7 @@ Step ReplyController::Execute(Info info) {
       TutorialManager::IsTutorial(Network::TutorialType::Prologue, TutorialStep::InChat)) {
     co_await ShowStampTutorial();
   }
-  // A form that offers nothing ends the block at once: no pick could ever end the wait, and the
-  // chat would hold for ever.
-  while (!items.empty() && !bFinished && !main->IsCommandAbort()) co_await NextFrame();
+  while (!bFinished && !main->IsCommandAbort()) co_await NextFrame();
   if (bStamp) EventSystemInstance::SetEnabled(false);
   if (main->IsCommandAbort()) co_return;
   if (selectedData) co_await PostAnswer(*selectedData);

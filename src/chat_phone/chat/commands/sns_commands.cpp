@@ -520,6 +520,7 @@ class SnsAddUser : public SnsBase {
     profileImage = ArgNext(cmd);
     readSpeed = Data::Sns::ReadSpeedOf(ArgNextInt(cmd));
   }
+  Step Exec() override { co_return; }
 
  private:
   int charaId = 0;
@@ -540,6 +541,7 @@ class SnsReadSpeed : public SnsBase {
       if (user.charaId == charaId) user.readSpeed = readSpeed;
     }
   }
+  Step Exec() override { co_return; }
 
  private:
   int charaId = 0;

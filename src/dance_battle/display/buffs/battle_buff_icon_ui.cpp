@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "dance_battle/skill/active_skill_controller.h"
 #include "engine/assets/resources.h"
 
@@ -15,6 +17,10 @@ namespace {
 constexpr Color kReservedTint{162 / 255.0f, 162 / 255.0f, 162 / 255.0f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
+// The controllers live under the scene's root, which goes first when the scene is left mid-battle
+// (a restart after a network failure); a resist step waiting beside it looks once more and reads
+// a missing one as nothing to wait for.
+
 bool IconsHeldBack() {
   const auto skills = ActiveSkillController::instance();
   return skills && skills->isNotBuffIcon;
@@ -26,14 +32,13 @@ void BattleBuffIconUI::AddToRow(std::vector<Ref<BattleBuffIconUI>>& row,
                                 Shared<SkillBuffIconData> iconData, const Ref<GameObject>& original,
                                 const Ref<Transform>& parent, const Func<int>& turn) {
   for (const Ref<BattleBuffIconUI>& icon : row) {
-    if (!icon || !icon->CheckData(*iconData)) continue;
+    if (!icon->CheckData(*iconData)) continue;
     if (iconData->overlapNum > 1) icon->Overlap(iconData->overlapNum);
     if (iconData->isResist) icon->SetResist(iconData);
     return;
   }
   if (iconData->isResist) return;
   const auto icon = Instantiate<BattleBuffIconUI>(original, parent);
-  if (!icon) return;
   icon->SetTurnFunc(turn);
   SetActive(icon->gameObject(), true);
   icon->CreateBuff(std::move(iconData));
@@ -57,7 +62,7 @@ void BattleBuffIconUI::CreateBuff(Shared<SkillBuffIconData> iconData) {
   if (!picture) return;
   SetTexture(buffImage, picture);
   SetActive(buffImage->gameObject(), true);
-  if (buffAnim) buffAnim->Play(kBuffOn);
+  buffAnim->Play(kBuffOn);
   if (buffIconData->overlapNum > 1) {
     SetText(overlapText, std::to_string(buffIconData->overlapNum));
     PopCount(buffIconData->overlapNum);
@@ -76,7 +81,7 @@ Step BattleBuffIconUI::Reserved() {
 }
 
 void BattleBuffIconUI::SetResist(Shared<SkillBuffIconData> iconData) {
-  if (buffIconData && buffIconData->isResist) return;
+  if (buffIconData->isResist) return;
   buffIconData = std::move(iconData);
   if (buffIconData->isResist) StartCoroutine(ResistProc());
 }
@@ -93,7 +98,7 @@ Step BattleBuffIconUI::ResistProc() {
              std::ranges::find(passive->canViewIconNo, iconNo) != passive->canViewIconNo.end();
     });
   }
-  if (buffAnim) buffAnim->Play(kBuffResist);
+  buffAnim->Play(kBuffResist);
   co_await While([this] { return AnimPlays(); });
   isResistAnimEnd = true;
 }
@@ -104,7 +109,7 @@ void BattleBuffIconUI::PopCount(int count) {
     SetActive(overlap, true);
     return;
   }
-  if (const auto pop = overlap->GetComponent<Animation>()) pop->Play();
+  overlap->GetComponent<Animation>()->Play();
 }
 
 void BattleBuffIconUI::Overlap(int overlapNum) {
@@ -121,7 +126,7 @@ void BattleBuffIconUI::OverlapDown(int overlapNum) {
 }
 
 bool BattleBuffIconUI::CheckData(const SkillBuffIconData& iconData) const {
-  return buffIconData && buffIconData->categoryNo == iconData.categoryNo &&
+  return buffIconData->categoryNo == iconData.categoryNo &&
          buffIconData->skillNo == iconData.skillNo && buffIconData->isPlayer == iconData.isPlayer &&
          buffIconData->target == iconData.target;
 }

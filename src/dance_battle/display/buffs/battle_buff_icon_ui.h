@@ -37,18 +37,18 @@ class BattleBuffIconUI : public UIBase {
   bool isResistAnimEnd = false;
 
   Ref<RawImage> buffImage;
-  OptionalRef<Animation> buffAnim;
+  Ref<Animation> buffAnim;
   Ref<GameObject> overlap;
   Ref<Text> overlapText;
-  OptionalRef<GameObject> reservationMark;
+  Ref<GameObject> reservationMark;
   FIELDS(BattleBuffIconUI, buffImage, buffAnim, overlap, overlapText, reservationMark)
 
  private:
-  int Turn() const { return getTurnFunc ? getTurnFunc() : 0; }
+  int Turn() const { return getTurnFunc(); }
   void PopCount(int count);
   Step Reserved();
   Step ResistProc();
-  bool AnimPlays() const { return buffAnim && buffAnim->isPlaying(); }
+  bool AnimPlays() const { return buffAnim->isPlaying(); }
 
   Shared<SkillBuffIconData> buffIconData;
   Func<int> getTurnFunc;

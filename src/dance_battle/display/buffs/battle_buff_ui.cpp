@@ -29,9 +29,10 @@ Step BattleBuffUI::CheckProc() {
 
 void BattleBuffUI::CheckIcons() {
   const auto passive = PassiveSkillController::instance();
+  // The engine lives under the scene's root, which goes first when the scene is left mid-battle
+  // (a restart after a network failure); the row beside it checks once more and finds none.
   if (!passive) return;
   std::erase_if(iconDatas, [&](const Ref<BattleBuffIconUI>& icon) {
-    if (!icon) return true;
     const auto& data = *icon->GetIconData();
     const int count = passive->CheckPassiveNumByIcon(data);
     const bool gone = data.isResist ? icon->isResistAnimEnd : count == 0;
@@ -58,6 +59,8 @@ Vec3 BattlePosBuffEffectUI::LocalCentre(const Ref<Transform>& place) const {
 
 void BattlePosBuffEffectUI::Arrived(int iconNo) {
   if (iconNo == 0) return;
+  // A flight that lands as the scene is left mid-battle finds the engine, under the scene's root,
+  // already gone.
   if (const auto passive = PassiveSkillController::instance())
     passive->canViewIconNo.push_back(iconNo);
 }
@@ -80,9 +83,7 @@ Step BattlePosBuffEffectUI::Flight(Shared<BuffSendData> sendData, int no) {
   const auto& target = sendData->sendPos.at(no);
   const auto& places = target.isPlayer ? buffPlayerPosObj : buffEnemyPosObj;
   const Ref<Transform> team = target.isPlayer ? buffPlayerTeamPosObj : buffEnemyTeamPosObj;
-  const Ref<Transform> from =
-      plates.empty() ? transform()
-                     : plates.at(std::clamp<size_t>(sendData->sendNo, 0, plates.size() - 1));
+  const Ref<Transform> from = plates.at(sendData->sendNo);
   const Ref<Transform> to = target.isTeam ? team : places.at(target.charaPos);
   const Vec3 begin = LocalCentre(from);
   const Vec3 end = LocalCentre(to);

@@ -208,9 +208,9 @@ void CharacterControl::SetColliderEnable(bool enable) {
 
 std::optional<int> CharacterControl::BoostSinAt(bool isPlayer, int position) {
   if (!Data::TeamDataManager::isNewLogic()) return std::nullopt;
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(position)) return std::nullopt;
-  return Data::TeamDataManager::BoostSin(team->teamData()->sortedChara().at(position));
+  // An empty slot holds no card, whose boost is 0: every attribute mark is hidden.
+  return Data::TeamDataManager::BoostSin(
+      CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara().at(position));
 }
 
 void CharacterControl::BattleStartBoostAnim() {
@@ -293,11 +293,12 @@ void CharacterControl::Berserker(bool isOn) {
 }
 
 int CharacterControl::CardCharaId() const {
-  const auto storage = CharacterDataStorage::instance(isPlayer);
-  const auto team = storage ? storage->teamData() : nullptr;
-  if (!team || posId < 0 || posId >= static_cast<int>(team->sortedChara().size())) return -1;
-  const auto& card = team->sortedChara().at(posId);
-  return card ? card->master().chara_id : -1;
+  return CharacterDataStorage::instance(isPlayer)
+      ->teamData()
+      ->sortedChara()
+      .at(posId)
+      ->master()
+      .chara_id;
 }
 
 Ref<Texture> CharacterControl::ChangedPicture(Type type) const {

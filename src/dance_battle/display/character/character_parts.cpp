@@ -10,10 +10,7 @@ COMPONENT(CharacterCollider)
 COMPONENT(SpotLight)
 
 Ref<CharacterControl> CharacterGenerator::CreateChara(const Ref<Transform>& parent) {
-  const Ref<CharacterGenerator> generator = Instance();
-  if (!generator->characterPrefab) return nullptr;
-  const auto figure = Instantiate<CharacterControl>(generator->characterPrefab, parent);
-  if (!figure) return nullptr;
+  const auto figure = Instantiate<CharacterControl>(Instance()->characterPrefab, parent);
   SetActive(figure->gameObject(), true);
   if (const auto area = figure->Collider()) area->gameObject()->tag = parent->gameObject()->tag;
   return figure;

@@ -14,10 +14,10 @@ class CharacterControl;
 /// Makes the dancers from the battle's dancer template.
 class CharacterGenerator : public BehaviourSingleton<CharacterGenerator> {
  public:
-  /// A dancer under `parent`, its tap area tagged as the parent is; none without a template.
+  /// A dancer under `parent`, its tap area tagged as the parent is.
   static Ref<CharacterControl> CreateChara(const Ref<Transform>& parent);
 
-  OptionalRef<GameObject> characterPrefab;
+  Ref<GameObject> characterPrefab;
   FIELDS(CharacterGenerator, characterPrefab)
 };
 

@@ -15,20 +15,19 @@ void CharacterUI::Init(int position, bool side) {
   charaNo = position;
   isPlayer = side;
   skillFulled = false;
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  const bool hasCard = team && !team->IsEmpty(charaNo);
-  if (!hasCard && GaugeUI) BehaviourBase::SetActive(GaugeUI->gameObject(), false);
-  if (CharaUI) CharaUI->isCharaExsit = hasCard;
+  const bool hasCard = !CharacterDataStorage::instance(isPlayer)->IsEmpty(charaNo);
+  if (!hasCard) BehaviourBase::SetActive(GaugeUI->gameObject(), false);
+  CharaUI->isCharaExsit = hasCard;
 }
 
-void CharacterUI::SetTurnFunc(Func<int> func) {
-  if (GaugeUI) GaugeUI->SetTurnFunc(std::move(func));
-}
+void CharacterUI::SetTurnFunc(Func<int> func) { GaugeUI->SetTurnFunc(std::move(func)); }
 
 void CharacterUI::Update() {
-  if (charaNo < 0 || !CharaUI || !GaugeUI) return;
+  // The controllers live under the scene's root, which goes first when the scene is left
+  // mid-battle (a restart after a network failure); the fields beside it update once more.
   const auto skills = ActiveSkillController::instance();
-  const float ratio = skills ? skills->RemainingRatio(charaNo, isPlayer) : 0;
+  if (charaNo < 0 || !skills) return;
+  const float ratio = skills->RemainingRatio(charaNo, isPlayer);
 
   if (!skillFulled) {
     GaugeUI->SetGaugeValue(ratio);
@@ -54,7 +53,7 @@ void CharacterUI::WhileFull(float ratio) {
     skillFulled = false;
   }
   const auto tutorial = BattleTutorialController::instance();
-  if (tutorial && tutorial->IsTutorial && isPlayer && CharaUI->IsEnabledSkillAnimation()) {
+  if (tutorial->IsTutorial && isPlayer && CharaUI->IsEnabledSkillAnimation()) {
     tutorial->SetCharaRect(GaugeUI->GetRect(), charaNo);
     tutorial->SkillGaugeStep();
   }

@@ -182,7 +182,7 @@ void FieldController::SendScoreGrade(ScoreGrade grade) {
 
 void FieldController::SetBuffIcon(Shared<SkillBuffIconData> iconData) {
   if (!InRange(iconData->target)) return;
-  if (const auto gauge = At(iconData->target).GaugeUI) gauge->CreateBuff(std::move(iconData));
+  At(iconData->target).GaugeUI->CreateBuff(std::move(iconData));
 }
 
 void FieldController::BossStageChangeSkillSkillIn(Action<> finishEvt) {
@@ -217,10 +217,10 @@ void FieldController::PlaySkill(int charaPos, Action<> finishedEvt) {
 
 std::string FieldController::SkillWord(int charaPos, int wordType, int& voiceNo) const {
   voiceNo = 0;
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(charaPos)) return {};
+  const auto& card =
+      CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara().at(charaPos);
   std::vector<std::string> lines;
-  for (const auto& line : team->teamData()->sortedChara().at(charaPos)->activeText())
+  for (const auto& line : card->activeText())
     if (line && line->text_type == wordType) lines.push_back(line->text);
   if (lines.empty()) return {};
   voiceNo = RandInt(0, static_cast<int>(lines.size()));
@@ -228,9 +228,8 @@ std::string FieldController::SkillWord(int charaPos, int wordType, int& voiceNo)
 }
 
 int FieldController::WordFace(int charaPos) const {
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  if (!team || team->IsEmpty(charaPos)) return 0;
-  const auto& card = team->teamData()->sortedChara().at(charaPos);
+  const auto& card =
+      CharacterDataStorage::instance(isPlayer)->teamData()->sortedChara().at(charaPos);
   if (isPlayer || card->master().battle_image_no != 0) return card->master().chara_id;
   // The rivals without their own picture wear the generic face of their attribute.
   return card->GoodSin() + kGenericCharaBase;
@@ -254,25 +253,21 @@ Step FieldController::PlaySkillProc(int charaPos, Action<> finishedEvt) {
   skills->SetSkillVoice(charaPos, wordType, voiceNo, isPlayer);
   skills->UseActiveSkill(charaPos, isPlayer);
   bool done = false;
-  if (chara) {
-    chara->PlaySkillIn({this, [&done] { done = true; }});
-    co_await Until([&] { return done; });
-  }
+  chara->PlaySkillIn({this, [&done] { done = true; }});
+  co_await Until([&] { return done; });
   const int face = WordFace(charaPos);
-  if (battleUi) {
-    isCounter ? battleUi->CounterSkillWordIn(isPlayer, word, face)
-              : battleUi->ActiveSkillWordIn(isPlayer, word, face);
-    if (isPlayer) battleUi->CyalumeSkillIn(charaPos);
-  }
+  isCounter ? battleUi->CounterSkillWordIn(isPlayer, word, face)
+            : battleUi->ActiveSkillWordIn(isPlayer, word, face);
+  if (isPlayer) battleUi->CyalumeSkillIn(charaPos);
   skills->EndPreAnim();
+  // The controllers live under the scene's root, which goes first when the scene is left
+  // mid-battle (a restart after a network failure); the waits beside it end on a missing one.
   co_await While([&] { return skills && skills->canSkill; });
-  if (battleUi) co_await battleUi->SkillWordOut(isPlayer);
+  co_await battleUi->SkillWordOut(isPlayer);
   co_await While([&] { return skills && skills->isUseSkill; });
-  if (chara) {
-    done = false;
-    chara->PlaySkillOut({this, [&done] { done = true; }});
-    co_await Until([&] { return done; });
-  }
+  done = false;
+  chara->PlaySkillOut({this, [&done] { done = true; }});
+  co_await Until([&] { return done; });
   if (const auto tutorial = BattleTutorialController::instance()) {
     co_await tutorial->SkillEndStepProc();
     co_await While([&] { return tutorial && tutorial->isPlaySkillEndStep; });

@@ -16,13 +16,12 @@ COMPONENT(BattleSkillGaugeUI)
 namespace {
 
 void Switch(const Ref<GameObject>& object, bool on) {
-  if (object && object->activeSelf() != on) BehaviourBase::SetActive(object, on);
+  if (object->activeSelf() != on) BehaviourBase::SetActive(object, on);
 }
 
 bool Applies(SkillInfluence kind, int charaNo, bool deleteWait) {
-  const auto passive = PassiveSkillController::instance();
-  return passive &&
-         passive->GetSkillInfluence(static_cast<int>(kind), true, -1, charaNo, deleteWait) != 0;
+  return PassiveSkillController::instance()->GetSkillInfluence(static_cast<int>(kind), true, -1,
+                                                               charaNo, deleteWait) != 0;
 }
 
 }  // namespace
@@ -37,10 +36,9 @@ void BattleSkillGaugeUI::Init(bool isPlayer, int charaNo) {
 }
 
 void BattleSkillGaugeUI::SkillIconSet(bool isPlayer, int charaNo) {
-  const auto team = CharacterDataStorage::instance(isPlayer);
-  const auto passive = PassiveSkillController::instance();
-  if (!team || team->IsEmpty(charaNo) || !passive || !skillIconImage) return;
-  const auto icon = passive->GetActiveSkillIconNoByChara(charaNo, isPlayer);
+  if (CharacterDataStorage::instance(isPlayer)->IsEmpty(charaNo)) return;
+  const auto icon =
+      PassiveSkillController::instance()->GetActiveSkillIconNoByChara(charaNo, isPlayer);
   const auto picture = Resources::Load<Texture>(
       fmt::format("Battle/icon_skill_{:02d}_{:03d}", icon.categoryNo, icon.skillNo));
   if (picture) SetTexture(skillIconImage, picture);
@@ -53,7 +51,7 @@ void BattleSkillGaugeUI::SetGaugeValue(float value) {
 void BattleSkillGaugeUI::CheckSkillLock(bool isPlayer, int charaNo) {
   if (!isPlayer) return;
   const auto skills = ActiveSkillController::instance();
-  const bool enemyActivation = skills && skills->isUseSkill && !skills->isFirstPlayer;
+  const bool enemyActivation = skills->isUseSkill && !skills->isFirstPlayer;
   const bool locked = Applies(SkillInfluence::skillBlock, charaNo, true) ||
                       (enemyActivation && Applies(SkillInfluence::counterBlock, charaNo, false)) ||
                       Applies(SkillInfluence::paralysis, charaNo, true);
@@ -63,13 +61,8 @@ void BattleSkillGaugeUI::CheckSkillLock(bool isPlayer, int charaNo) {
 
 void BattleSkillGaugeUI::IconCheak() {
   const auto passive = PassiveSkillController::instance();
-  if (!passive) return;
   for (size_t index = 0; index < iconDatas.size();) {
     const Ref<BattleBuffIconUI> icon = iconDatas[index];
-    if (!icon) {
-      iconDatas.erase(iconDatas.begin() + static_cast<long>(index));
-      continue;
-    }
     const auto& data = *icon->GetIconData();
     const int count = passive->CheckPassiveNumByIcon(data);
     const bool gone = data.isResist ? icon->isResistAnimEnd : count == 0;

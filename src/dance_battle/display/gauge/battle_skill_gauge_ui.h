@@ -33,17 +33,17 @@ class BattleSkillGaugeUI : public UIBase {
   const std::vector<Ref<BattleBuffIconUI>>& Icons() const { return iconDatas; }
 
   Ref<Slider> skillGauge;
-  OptionalRef<GameObject> skillFullObj;
-  OptionalRef<GameObject> tapTextObj;
-  OptionalRef<Text> tapText;
+  Ref<GameObject> skillFullObj;
+  Ref<GameObject> tapTextObj;
+  Ref<Text> tapText;
   Ref<GameObject> skillFillPlayerObj;
   Ref<GameObject> skillFillEnemyObj;
   Ref<GameObject> buffObj;
   Ref<Transform> rootObj;
-  OptionalRef<GameObject> skillLoclObj;
+  Ref<GameObject> skillLoclObj;
   Ref<Transform> tutorialRect;
-  OptionalRef<RawImage> skillIconImage;
-  OptionalRef<GameObject> boostObj;
+  Ref<RawImage> skillIconImage;
+  Ref<GameObject> boostObj;
   std::vector<Ref<Animation>> boostSinObjs;
   FIELDS(BattleSkillGaugeUI, skillGauge, skillFullObj, tapTextObj, tapText, skillFillPlayerObj,
          skillFillEnemyObj, buffObj, rootObj, skillLoclObj, tutorialRect, skillIconImage, boostObj,

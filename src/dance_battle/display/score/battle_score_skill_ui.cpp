@@ -39,7 +39,6 @@ std::string PlainText(float value) { return fmt::format("{}", value); }
 }  // namespace
 
 void BattleScoreSkillUIAnimation::Play(std::string_view clip) {
-  if (!anim) return;
   SetEnable(anim, true);
   anim->Play(clip);
 }
@@ -50,12 +49,11 @@ void BattleScoreSkillUIAnimation::ArrowChange() {
 }
 
 void BattleScoreSkillUIAnimation::SetPlayerScoreLblAnim(bool isUp) {
-  if (scorePlayerLblAnim) scorePlayerLblAnim->Play(isUp ? "Score_Skill_Up" : "Score_Skill_Down");
+  scorePlayerLblAnim->Play(isUp ? "Score_Skill_Up" : "Score_Skill_Down");
 }
 
 void BattleScoreSkillUIAnimation::SetEnemyScoreLblAnim(bool isUp) {
-  if (scoreEnemyLblAnim)
-    scoreEnemyLblAnim->Play(isUp ? "Score_Skill_Up_Enemy" : "Score_Skill_Down");
+  scoreEnemyLblAnim->Play(isUp ? "Score_Skill_Up_Enemy" : "Score_Skill_Down");
 }
 
 std::string BattleScoreChainUIAnimation::BonusText(float bonus) {
@@ -71,13 +69,13 @@ void BattleScoreChainUIAnimation::ChainIn(int chain, float bonus) {
   SetActive(gameObject(), true);
   SetText(chainLbl, std::to_string(chain));
   SetText(bonusLbl, BonusText(bonus));
-  if (anim) anim->Play("Skill_Chain_In");
+  anim->Play("Skill_Chain_In");
 }
 
 void BattleScoreChainUIAnimation::ChainOut(Action<> action) {
   ScoreAction = std::move(action);
   // A hidden display plays no clip, and its event would never count the bonus in.
-  if (!anim || !gameObject()->activeInHierarchy()) {
+  if (!gameObject()->activeInHierarchy()) {
     ScoreActionStart();
     return;
   }
@@ -125,7 +123,6 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
   chainNum = chain;
   ChainAnim->ChainIn(chain, bonus);
   isGaugeChangePlayer = IsPlayer;
-  const float chainScale = gaugeValue.at(std::clamp(chain - 1, 0, 2));
   if (isFirst) {
     if (!scoreTotalLbl->gameObject()->activeSelf()) {
       Switch(scoreTotalLbl->gameObject(), true);
@@ -138,7 +135,7 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     SetText(scoreTotalLbl, "");
     anim->SkillInAnim();
     anim->ArrowChange();
-    gaugeMax = NextGaugeValue = chainScale;
+    gaugeMax = NextGaugeValue = gaugeValue.at(chain - 1);
     scoreMax = NewScore;
     arrowGaugePlayer->SetValueWithoutNotify(0);
     arrowGaugeEnemy->SetValueWithoutNotify(0);
@@ -151,23 +148,18 @@ void BattleScoreSkillUI::SetScore(int gaugeScore, int NewScore, bool IsPlayer, i
     anim->SkillCounterAnim();
     NextGaugeValue = GaugeTarget(scoreGauge);
     Switch((IsPlayer ? arrowGaugePlayer : arrowGaugeEnemy)->gameObject(), true);
-    if (ArrowAnim) {
-      SetEnable(ArrowAnim, true);
-      ArrowAnim->Play(ArrowGaugeCounter);
-    }
+    SetEnable(ArrowAnim, true);
+    ArrowAnim->Play(ArrowGaugeCounter);
   } else {
     anim->SkillInAnim();
     scoreMax = NewScore;
-    gaugeMax = NextGaugeValue = chainScale;
+    // The first user's skills come before any counter, so their chain is at most the three
+    // dancers of one side.
+    gaugeMax = NextGaugeValue = gaugeValue.at(chain - 1);
   }
   // The gauge starts to move when the acting side's handle swings.
-  const Ref<BattleActiveSkillArrowHandleAnimation> handle =
-      IsPlayer ? HandlePlayerAnim : HandleEnemyAnim;
-  if (handle) {
-    handle->Anim({this, &BattleScoreSkillUI::GaugeChangeCheck});
-  } else {
-    GaugeChangeCheck();
-  }
+  (IsPlayer ? HandlePlayerAnim : HandleEnemyAnim)
+      ->Anim({this, &BattleScoreSkillUI::GaugeChangeCheck});
 }
 
 void BattleScoreSkillUI::GaugeChangeCheck() {
@@ -191,7 +183,7 @@ Step BattleScoreSkillUI::GaugeMove(bool side, bool counter) {
   const Ref<Slider> gauge = side ? arrowGaugePlayer : arrowGaugeEnemy;
   const Ref<Slider> partner = counter ? (side ? arrowGaugeEnemy : arrowGaugePlayer) : nullptr;
   const float target = NextGaugeValue;
-  const float duration = changeGaugeTime > 0 ? changeGaugeTime : 0.01f;
+  const float duration = changeGaugeTime;
   const float rate = std::max((target - gauge->value()) / duration, changeGaugeSpeed);
   float elapsed = 0;
   while (elapsed < duration) {
@@ -241,8 +233,7 @@ Step BattleScoreSkillUI::Count(int from, int to) {
   isScoreChange = false;
   if (to != 0) co_return;
   // A handle hidden before its clip's event still moves its gauge.
-  for (const auto& handle : {HandlePlayerAnim, HandleEnemyAnim})
-    if (handle) handle->StartAction();
+  for (const auto& handle : {HandlePlayerAnim, HandleEnemyAnim}) handle->StartAction();
   Switch(handlePlayerObj, false);
   Switch(handleEnemyObj, false);
   Switch(scoreTotalLbl->gameObject(), false);
@@ -268,7 +259,7 @@ void BattleScoreSkillUI::ShowGain(bool side, int gain) {
 }
 
 Step BattleScoreSkillUI::Reflect(int ratio, int newScore, int skillUseNum) {
-  if (const auto skills = ActiveSkillController::instance()) skills->isNotBuffIcon = false;
+  ActiveSkillController::instance()->isNotBuffIcon = false;
   if (newScore != scoreNew) {
     scoreNow = scoreNew;
     scoreNew = newScore;
@@ -290,7 +281,7 @@ Step BattleScoreSkillUI::Reflect(int ratio, int newScore, int skillUseNum) {
   const int b = std::abs(scoreNew);
   int player = playerWins ? ratio * b / kPercent : -((kPercent - ratio) * b / kPercent);
   int enemy = playerWins ? player - b : player + b;
-  if (playerWins && heartFunc && !ScoreController::player()->IsMaxAddScore(base)) {
+  if (playerWins && !ScoreController::player()->IsMaxAddScore(base)) {
     // The part the chain bonus added may be collected as hearts.
     const int share = player - ratio * base / kPercent;
     const int pattern = skillUseNum == kAllSkills ? kDensePattern : skillUseNum + 1;

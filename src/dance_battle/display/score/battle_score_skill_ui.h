@@ -18,17 +18,17 @@ class BattleScoreSkillUIAnimation : public UIBase {
   void ArrowChangeAnim() { Play("Score_Skill_ArrowChange"); }
   /// The arrow of the side that leads.
   void ArrowChange();
-  bool IsPlaying() const { return anim && anim->isPlaying(); }
+  bool IsPlaying() const { return anim->isPlaying(); }
   void SetPlayerScoreLblAnim(bool isUp);
   void SetEnemyScoreLblAnim(bool isUp);
 
   bool isPlayerDirection = true;
 
-  OptionalRef<GameObject> arrowPlayer;
-  OptionalRef<GameObject> arrowEnemy;
-  OptionalRef<Animation> anim;
-  OptionalRef<Animation> scorePlayerLblAnim;
-  OptionalRef<Animation> scoreEnemyLblAnim;
+  Ref<GameObject> arrowPlayer;
+  Ref<GameObject> arrowEnemy;
+  Ref<Animation> anim;
+  Ref<Animation> scorePlayerLblAnim;
+  Ref<Animation> scoreEnemyLblAnim;
   FIELDS(BattleScoreSkillUIAnimation, arrowPlayer, arrowEnemy, anim, scorePlayerLblAnim,
          scoreEnemyLblAnim)
 
@@ -46,7 +46,7 @@ class BattleScoreChainUIAnimation : public UIBase {
   /// The out clip's event.
   void ScoreActionStart();
 
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   Ref<Text> chainLbl;
   Ref<Text> bonusLbl;
   FIELDS(BattleScoreChainUIAnimation, anim, chainLbl, bonusLbl)
@@ -99,13 +99,13 @@ class BattleScoreSkillUI : public UIBase {
   OptionalRef<GameObject> enemyLightMinusObj;
   Ref<BattleScoreSkillUIAnimation> anim;
   Ref<BattleScoreChainUIAnimation> ChainAnim;
-  OptionalRef<Animation> ArrowAnim;
+  Ref<Animation> ArrowAnim;
   Ref<Slider> arrowGaugePlayer;
   Ref<Slider> arrowGaugeEnemy;
   Ref<GameObject> handlePlayerObj;
   Ref<GameObject> handleEnemyObj;
-  OptionalRef<BattleActiveSkillArrowHandleAnimation> HandlePlayerAnim;
-  OptionalRef<BattleActiveSkillArrowHandleAnimation> HandleEnemyAnim;
+  Ref<BattleActiveSkillArrowHandleAnimation> HandlePlayerAnim;
+  Ref<BattleActiveSkillArrowHandleAnimation> HandleEnemyAnim;
   Ref<GameObject> drowObj;
   OptionalRef<GameObject> effectChangePlayerObj;
   OptionalRef<GameObject> effectChangeEnemyObj;

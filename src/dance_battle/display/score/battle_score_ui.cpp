@@ -52,15 +52,12 @@ void BattleScoreUI::Initialize(float value, ScoreGrade grade, bool isPlayer) {
 Step BattleScoreUI::ScoreIn(std::string clip) {
   co_await Until([this] { return isReady; });
   SetActive(rootObj, true);
-  if (anim) {
-    anim->Play(clip);
-    co_await While([this] { return anim && anim->isPlaying(); });
-  }
+  anim->Play(clip);
+  co_await While([this] { return anim->isPlaying(); });
   Destroy(gameObject());
 }
 
 void BattleGaugeUIAnimation::PlayFullAnim() {
-  if (!anim) return;
   SetEnable(anim, true);
   anim->Play(kGaugeFull);
 }

@@ -17,7 +17,7 @@ class BattleScoreUI : public UIBase {
   bool isReady = false;
 
   Ref<GameObject> rootObj;
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   Ref<Text> playerScoreTxt;
   Ref<Text> enemyScoreTxt;
   Ref<GameObject> missObj;
@@ -46,7 +46,7 @@ class BattleGaugeUIAnimation : public UIBase {
   void FullGauge();
   bool isPlaying() const { return anim && anim->isPlaying(); }
 
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   FIELDS(BattleGaugeUIAnimation, anim)
 
  private:

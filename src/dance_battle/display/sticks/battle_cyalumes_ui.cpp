@@ -16,10 +16,9 @@ using Util::Sound::SeId;
 constexpr std::string_view kMoveNormal = "Stick_Move_Nomal";
 constexpr std::string_view kMoveSkill = "Stick_Move_Skill";
 
-/// The glow sticks the player's team brought, by slot; none without a team.
-const Data::TeamData::PerSlot* Slots() {
-  const auto team = CharacterDataStorage::player();
-  return team && team->teamData() ? &team->teamData()->setCyalumes : nullptr;
+/// The glow sticks the player's team brought, by slot.
+const Data::TeamData::PerSlot& Slots() {
+  return CharacterDataStorage::player()->teamData()->setCyalumes;
 }
 
 }  // namespace
@@ -29,9 +28,7 @@ std::string_view BattleCyalumesStickUI::ColourOf(int id) {
   return entry < colorAnimName.size() ? colorAnimName[entry] : colorAnimName.front();
 }
 
-void BattleCyalumesStickUI::Move(std::string_view clip) {
-  if (moveAnim) moveAnim->Play(clip);
-}
+void BattleCyalumesStickUI::Move(std::string_view clip) { moveAnim->Play(clip); }
 
 void BattleCyalumesStickUI::Init(int id) {
   baseColor = id;
@@ -39,9 +36,7 @@ void BattleCyalumesStickUI::Init(int id) {
   ChangeColor(id);
 }
 
-void BattleCyalumesStickUI::ChangeColor(int ID) {
-  if (colorAnim) colorAnim->Play(ColourOf(ID));
-}
+void BattleCyalumesStickUI::ChangeColor(int ID) { colorAnim->Play(ColourOf(ID)); }
 
 void BattleCyalumesStickUI::SkillChange(int ID) {
   Move(kMoveSkill);
@@ -55,11 +50,10 @@ void BattleCyalumesStickUI::ReturnColor() {
 
 void BattleCyalumesUI::Init() {
   haveNum = 0;
-  const auto* slots = Slots();
-  if (!slots) return;
-  SetCyalume((*slots)[0], group1);
-  SetCyalume((*slots)[1], group2);
-  SetCyalume((*slots)[2], group3);
+  const auto& slots = Slots();
+  SetCyalume(slots[0], group1);
+  SetCyalume(slots[1], group2);
+  SetCyalume(slots[2], group3);
 }
 
 void BattleCyalumesUI::SetCyalume(int ID, const std::vector<Ref<Transform>>& group) {
@@ -67,7 +61,6 @@ void BattleCyalumesUI::SetCyalume(int ID, const std::vector<Ref<Transform>>& gro
   ++haveNum;
   for (const Ref<Transform>& anchor : group) {
     const auto stick = Instantiate<BattleCyalumesStickUI>(stickPrefab, anchor);
-    if (!stick) continue;
     SetActive(stick->gameObject(), true);
     stick->Init(ID);
     CyalumesStickUIs.push_back(stick);
@@ -75,23 +68,19 @@ void BattleCyalumesUI::SetCyalume(int ID, const std::vector<Ref<Transform>>& gro
 }
 
 void BattleCyalumesUI::SkillIn(int charaPos) {
-  const auto* slots = Slots();
-  if (!slots || charaPos < 0 || charaPos >= static_cast<int>(slots->size())) return;
-  const int id = (*slots)[charaPos];
+  const int id = Slots().at(charaPos);
   if (id == 0) return;
-  for (const auto& stick : CyalumesStickUIs)
-    if (stick) stick->SkillChange(id);
+  for (const auto& stick : CyalumesStickUIs) stick->SkillChange(id);
   const SeId cheer = haveNum >= 3   ? SeId::battle013
                      : haveNum == 2 ? SeId::battle012
                                     : SeId::battle011;
   BattleSoundSystem::PlaySE(cheer, true);
-  if (anim) anim->Play("Stick_Move_Skill_Group_In");
+  anim->Play("Stick_Move_Skill_Group_In");
 }
 
 void BattleCyalumesUI::SkillOut() {
-  for (const auto& stick : CyalumesStickUIs)
-    if (stick) stick->ReturnColor();
-  if (anim) anim->Play("Stick_Move_Skill_Group_Out");
+  for (const auto& stick : CyalumesStickUIs) stick->ReturnColor();
+  anim->Play("Stick_Move_Skill_Group_Out");
   BattleSoundSystem::StopCyalumesSE();
 }
 

@@ -27,8 +27,8 @@ class BattleCyalumesStickUI : public UIBase {
 
   int baseColor = 0;
 
-  OptionalRef<Animation> colorAnim;
-  OptionalRef<Animation> moveAnim;
+  Ref<Animation> colorAnim;
+  Ref<Animation> moveAnim;
   FIELDS(BattleCyalumesStickUI, colorAnim, moveAnim)
 
  private:
@@ -47,7 +47,7 @@ class BattleCyalumesUI : public UIBase {
 
   int haveNum = 0;
 
-  OptionalRef<Animation> anim;
+  Ref<Animation> anim;
   std::vector<Ref<Transform>> group1;
   std::vector<Ref<Transform>> group2;
   std::vector<Ref<Transform>> group3;

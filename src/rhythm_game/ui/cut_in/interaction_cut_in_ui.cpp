@@ -106,6 +106,8 @@ void InteractionCutInUI::CutInEvent(int charaIndex) {
     return;
   }
   const int source = ResultUI::TargetCharaId(box->CharaID());
+  // A character past the voice sources (a quest team's card of another character) says nothing:
+  // its source would be read out of range and throw.
   if (source < 0 || source >= CRISoundManager::VoiceNum()) return;
   const Ref<SoundSource> voice = CRISoundManager::GetVoice(source);
   playBackVoice = voice->GetPlayback(voice->Play(kStartVoice));
@@ -122,7 +124,6 @@ void InteractionCutInUI::SetClipSpeed(float speed) {
 }
 
 void InteractionCutInUI::SetPauseAnimation(bool pause) {
-  isGamePaused = pause;
   // A hold for a line keeps its own stop; otherwise the clip stands still with the game.
   if (!enablePauseEvent) SetClipSpeed(pause ? 0 : 1);
 }
@@ -139,13 +140,9 @@ void InteractionCutInUI::SkipAnimation() {
 }
 
 void InteractionCutInUI::Update() {
-  if (isGamePaused) return;
   if (enablePauseEvent) {
     waitTimer += Time::deltaTime();
-    const auto status = playBackVoice.status();
-    // A line still loading counts as spoken: its box would otherwise move on before it is heard.
-    const bool speaking =
-        status == CuePlayback::Status::Prep || status == CuePlayback::Status::Playing;
+    const bool speaking = playBackVoice.status() == CuePlayback::Status::Playing;
     if (!speaking || waitTimer >= WaitTimeForCutInVoice) {
       SetClipSpeed(1);
       enablePauseEvent = false;

@@ -75,7 +75,6 @@ class InteractionCutInUI : public Component {
   bool skipedAnimation = false;
   CuePlayback playBackVoice;
   bool enablePauseEvent = false;
-  bool isGamePaused = false;
   float waitTimer = 0;
 };
 

@@ -90,6 +90,8 @@ void ResultCardIconUI::Update() {
   const int step = static_cast<int>(std::floor(maximum * Time::deltaTime() / ExpGaugeSec));
   const int amount = std::min(step, acquiredExp - expCount_);
   const float value = sliderExp->value();
+  // A level whose gauge holds nothing (the table's top needs no experience) is never filled: read
+  // as full, it would raise the level shown once a frame without end.
   if (value + static_cast<float>(amount) >= maximum && maximum > 0) {
     SetExpGaugeParameters(currentLv_ + 1, value + static_cast<float>(amount) - maximum);
     PlayLevelUpAnimation();

@@ -304,10 +304,8 @@ void ResultUI::InitializeRankGauge() {
     const float to = std::floor(rate * static_cast<float>(allPerfect));
     rankSliders[i]->minValue = from;
     rankSliders[i]->maxValue = to;
-    rankSliders[i]->SetValueWithoutNotify(0);
     from = to;
   }
-  if (animationRankS) animationRankS->SetActive(false);
 }
 
 void ResultUI::SetScoreText(int shown) {
@@ -489,6 +487,9 @@ Step ResultUI::PlayResultVoiceAsync() {
   const Ref<SoundSource> voice = CRISoundManager::GetVoice(targetCharaID_);
   const std::string rankCue{EnumName(RankVoice(resultParam.GetRank()))};
   if (resultParam.isFullCombo) {
+    // Waited on while it is being prepared rather than until it plays: a line that never starts
+    // (a cue its sheet lacks goes straight to removed) would otherwise hold the rank line back for
+    // ever.
     const CuePlayback line = voice->GetPlayback(
         voice->Play(std::string(EnumName(RhythmGameVoiceCue::RhythmGame_Result_FullCombo))));
     while (line.status() == CuePlayback::Status::Prep) co_await NextFrame();

@@ -26,7 +26,6 @@ ClipEvent Request(float time, int type) {
 
 void ResultUIAnimationController::InitializeAnimationEvents(Action<int> callback) {
   onCalledAnimationEvent = std::move(callback);
-  skipedEvents_.clear();
   // The records clip's events ask for the performances in their order: the score first, then
   // the judgement counts.
   if (const auto records = animation->GetClip(AnimationRecords)) {
