@@ -108,14 +108,14 @@ TEST_F(PrepareFromTheMapTest, AQuickClearMovesTheLocationMarkToItsPart) {
   EXPECT_EQ(mark->anchoredPosition, at);
 }
 
-TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishUnderItsName) {
+TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishClearOfItsNamesPlace) {
   OpenPreparation(kUnwonBattle);
   const Ref<Transform> reward = GameObject::Find("RewardItem")->transform();
   const Ref<Text> held = reward->Find("Held")->GetComponent<Text>();
   EXPECT_THAT(held->text, ::testing::MatchesRegex("Held:\n[0-9]+"));
   const Rect name = engine::ScreenRect(*reward->Find("Place/ItemS/nameText"));
   EXPECT_FALSE(engine::ScreenRect(*held->transform()).Overlaps(name))
-      << "the count stands clear of the item's name";
+      << "the count stands clear of the place of the item's name";
   Shot("prepare_reward");
 }
 

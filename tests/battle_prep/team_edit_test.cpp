@@ -8,10 +8,12 @@
 #include "devserver/player/teams.h"
 #include "net/api/system.h"
 #include "tests/battle_prep/battle_prep_test.h"
+#include "ui_common/card/card_s_ui.h"
 
 namespace {
 
 namespace Net = TAVRO::Network;
+using TAVRO::Common::Card::CardSUI;
 using TAVRO::Data::CardDataManager;
 using TAVRO::SceneQuest::UI::TeamEdit::CardListUI;
 using TAVRO::SceneQuest::UI::TeamEdit::EditCardUI;
@@ -20,8 +22,8 @@ using TAVRO::SceneQuest::UI::TeamEdit::TeamEditControlUI;
 class TeamEditTest : public BattlePrepTest {
  protected:
   /// The editor on team 1, its first character slot selected.
-  void OpenEditor() {
-    Open(kFirstBattle);
+  void OpenEditor(int partId = kFirstBattle) {
+    Open(partId);
     ToPage2();
     driver.Tap("NextTeam");
     driver.Seconds(0.5f);
@@ -136,6 +138,26 @@ TEST_F(TeamEditTest, TheSelectedSlotAndItsCardAreFramed) {
   EXPECT_FALSE(framed("Chara_1"));
   EXPECT_TRUE(framed(fmt::format("Card{}", Team()->team->memory_id_list[1]->id)));
   Shot("team_edit_selected_memory");
+}
+
+// A team slot marks a card of the stage's attribute only while the cards show their power: the
+// level display shows the level alone. This battle has a battle type, and the first attribute of
+// team 1's first card is one of its own.
+TEST_F(TeamEditTest, ATeamSlotMarksTheStagesAttributeOnlyWhileShowingPower) {
+  OpenEditor(kLaterStoryBattle);
+  const Ref<Transform> team = GameObject::Find("TeamEditModal")->transform()->Find("Team");
+  const auto marked = [&] {
+    return std::ranges::count_if(team->GetComponentsInChildren<CardSUI>(), [](const auto& card) {
+      const Ref<Transform> glow = card->transform()->Find("MatchGlow");
+      return glow && glow->gameObject()->activeInHierarchy();
+    });
+  };
+  ASSERT_GT(marked(), 0) << "no card of the stage's attribute in the team";
+  driver.Tap("Display");
+  EXPECT_EQ(marked(), 0);
+  const Ref<CardListUI> list = GameObject::Find("Cards")->GetComponentInChildren<CardListUI>();
+  EXPECT_EQ(list->NowChangeDisplayType(),
+            TAVRO::SceneQuest::UI::TeamEdit::ChangeDisplayType::CARD_LEVEL);
 }
 
 // The medium cells that the display switch brings hold their card within their own bounds.

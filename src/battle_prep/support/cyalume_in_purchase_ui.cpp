@@ -62,9 +62,7 @@ void CyalumeInPurchaseUI::UpdateHaveNum() {
   if (productUI) productUI->UpdateInfo();
 }
 
-// A press while a trade runs would send a second trade and spend the paid currency twice.
 void CyalumeInPurchaseUI::OnButton() {
-  if (isTrading) return;
   const int held = Data::ItemDataManager::TotalCountByItemType(Network::ItemType::NoctaCard);
   const int shortage = consumeNum - held;
   if (shortage > 0) {
@@ -83,7 +81,6 @@ Step CyalumeInPurchaseUI::Shortage(int difference) {
 }
 
 Step CyalumeInPurchaseUI::TradeCyalume() {
-  isTrading = true;
   SePlayer::PlaySE(SeId::DecideBuy);
   auto succeeded = std::make_shared<bool>(false);
   co_await Shop::ApiManager::ShopTrade(
@@ -95,7 +92,6 @@ Step CyalumeInPurchaseUI::TradeCyalume() {
   if (*succeeded)
     Common::ToastCommonManager::SetToastCommon(
         Format(Localize::LocalizeManager::Get("COMMON_SHOP_GET_MESSAGE"), buyItemName, buyNum));
-  isTrading = false;
   if (afterPurchaseEvent) afterPurchaseEvent();
 }
 

@@ -44,7 +44,6 @@ class CyalumeInPurchaseUI : public UIBase {
   int buyNum = 0;
   int lineupID = 0;
   int consumeNum = 0;
-  bool isTrading = false;
   Action<> updateHaveNumEvent;
   FIELDS(CyalumeInPurchaseUI, productUI, charaObj, mark_ALL)
 };

@@ -25,9 +25,6 @@ void CyalumeUI::ShowItem(const Ref<Texture>& texture, int id) {
   // Without a picture the cell's own icon shows.
   SetActive(iconImage, static_cast<bool>(texture));
   SetActive(iconGlyph, !texture);
-  const auto item = Data::ItemDataManager::Get(id);
-  const auto master = item ? item->MasterData() : nullptr;
-  SetText(itemNameText, master ? master->title : "");
 }
 
 void CyalumeUI::Initialize(Ref<Texture> icon, int charaNum, int itemId, Action<> setItemEvent,

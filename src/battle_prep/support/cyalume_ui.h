@@ -35,7 +35,6 @@ class CyalumeUI : public UIBase {
   OptionalRef<GameObject> iconGlyph;
   Ref<Text> haveNumText;
   Ref<GameObject> nowSelect;
-  OptionalRef<Text> itemNameText;
   int setToCharaNum = 0;
   int supportItemID = 0;
   bool isSelected = false;
@@ -43,7 +42,7 @@ class CyalumeUI : public UIBase {
   Action<> notHaveEvent;
   Action<int, bool> onSelectItem;
   Action<> onEmpty;
-  FIELDS(CyalumeUI, iconButton, iconImage, iconGlyph, haveNumText, nowSelect, itemNameText)
+  FIELDS(CyalumeUI, iconButton, iconImage, iconGlyph, haveNumText, nowSelect)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

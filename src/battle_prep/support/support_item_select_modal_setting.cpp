@@ -41,20 +41,14 @@ void SupportItemSelectModalSetting::OpenForSlot(int setToCharaNum, int charaId,
 
 Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaNum,
                                                                  Action<> onClose) {
-  if (!supportItemSelectModalTemplate) {
-    TakeBackOpening();
-    co_return;
-  }
+  if (!supportItemSelectModalTemplate) co_return;
   if (onClose) closeEvent = std::move(onClose);
   const Ref<GameObject> place = GameObject::Find("SupportItemSelectModalParent");
   const Ref<GameObject> made =
       Instantiate(supportItemSelectModalTemplate, supportItemSelectModalParent);
   if (made && place) made->transform()->SetParent(place->transform());
   supportItemSelectModalUI = made ? made->GetComponent<SupportItemSelectModalUI>() : nullptr;
-  if (!supportItemSelectModalUI) {
-    TakeBackOpening();
-    co_return;
-  }
+  if (!supportItemSelectModalUI) co_return;
   made->SetActive(true);
   QuestUI::SetOnBackButton(HeaderBackKey(),
                            {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal});
@@ -66,12 +60,6 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
   SePlayer::PlaySE(SeId::ShowPopup);
   if (modalControl) co_await modalControl->In();
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsOpenSupportItemSelectModal(true);
-}
-
-// The corner that opened the choice blocked the preparation's taps: left so, they would stay off.
-void SupportItemSelectModalSetting::TakeBackOpening() {
-  BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(false);
-  BattlePrepareModalSetting::SetActiveBlockTap(false);
 }
 
 int SupportItemSelectModalSetting::HeaderBackKey() const { return HeaderBackKeyOf(gameObject()); }

@@ -28,7 +28,6 @@ class SupportItemSelectModalSetting : public UIBase {
   /// The owner's callback, then DestroyModal.
   void SetItemAndDestroyModal();
   void DestroyModal();
-  void TakeBackOpening();
   /// The key of this dialog's action on the quest header's back button.
   int HeaderBackKey() const;
 

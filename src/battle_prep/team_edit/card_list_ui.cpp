@@ -224,13 +224,9 @@ void CardListUI::ChangeSortFilterType(int sortTypeID, bool isAscFlg, std::vector
 
 void CardListUI::OnSortFilterButton() {
   if (TeamEditControlUI::GetIsNowTeamChange()) return;
-  const Ref<GameObject> made =
-      sortFilterTemplate ? Instantiate(sortFilterTemplate) : Ref<GameObject>();
-  sortFilter = made ? made->GetComponent<SceneContacts::ContactsSortFilterModal>() : nullptr;
-  // Taps are blocked only once there is a dialog whose end unblocks them: otherwise the editor
-  // would stay dead to every tap.
-  if (!sortFilter) return;
   TeamEditControlUI::SetActiveBlockTap(true);
+  const Ref<GameObject> made = Instantiate(sortFilterTemplate);
+  sortFilter = made->GetComponent<SceneContacts::ContactsSortFilterModal>();
   made->SetActive(true);
   sortFilter->Init({this,
                     [this] {

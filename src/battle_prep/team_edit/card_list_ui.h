@@ -62,7 +62,7 @@ class CardListUI : public UIBase {
   Vec3 GetItemPos(int index, CardSize size) const;
   void SetSortFilterText();
 
-  OptionalRef<GameObject> sortFilterTemplate;
+  Ref<GameObject> sortFilterTemplate;
   Ref<SceneContacts::ContactsSortFilterModal> sortFilter;
   Ref<ScrollRect> scrollRect_S;
   Ref<ScrollRect> scrollRect_M;

@@ -77,7 +77,7 @@ void TeamEditCardUI::SetViewType(ChangeDisplayType type, bool useTeamDataSin) {
     cardUI_S->ViewSetting(true, true, true, true, false, true, false, false, useTeamDataSin, bMatch,
                           false);
   else
-    cardUI_S->ViewSetting(true, true, true, true, true, false, false, false, false, bMatch, false);
+    cardUI_S->ViewSetting(true, true, true, true, true, false, false, false, false, false, false);
   cardUI_S->SetNewMark(false);
 }
 
@@ -117,28 +117,29 @@ void TeamEditCardUI::OnCardTap() {
 
 void TeamEditCardUI::CreateCardDetailsModal() {
   SePlayer::PlaySE(SeId::Select);
-  if (!cardUI_S) return;
+  const Ref<Modal::CardInfoModal> dialog = cardUI_S ? Modal::CardInfoModal::Open() : nullptr;
+  if (dialog) ShowDetails(dialog);
+  TeamEditControlUI::SetAllEnabledAnimator_TeamCard();
+}
+
+void TeamEditCardUI::ShowDetails(const Ref<Modal::CardInfoModal>& dialog) {
   // The details are drawn over the phone frame, which goes back to its own layer when they close.
   prevRenderTypeByOpenModal = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
   TeamEditControlUI::SetActiveBlockTap(true);
   TeamEditControlUI::SetIsOpenCardInfoModal(true);
-  const int masterId = settingsData.cardType == CardType::CHARA && charaData
-                           ? charaData->master().card_id
-                       : memoryData ? memoryData->master().card_id
-                                    : 0;
+  const bool chara = settingsData.cardType == CardType::CHARA;
+  const int masterId = chara && charaData ? charaData->master().card_id
+                       : memoryData       ? memoryData->master().card_id
+                                          : 0;
   Action<> onClosed{this, &TeamEditCardUI::OnDetailsClosed};
   Action<> onCloseBegin{this, [masterId] { TeamEditControlUI::ReloadImage(masterId); }};
-  const Ref<Modal::CardInfoModal> dialog = Modal::CardInfoModal::Open();
-  if (dialog && settingsData.cardType == CardType::CHARA)
+  if (chara)
     dialog->Init(charaData, onClosed, onCloseBegin, false, isFromBattlePrepare, goTree,
                  gameObject());
-  if (dialog && settingsData.cardType == CardType::MEMORY)
+  else
     dialog->Init(memoryData, onClosed, onCloseBegin, false, isFromBattlePrepare, goTree,
                  gameObject());
-  // A dialog that cannot be made would leave the editor's taps blocked.
-  if (!dialog) OnDetailsClosed();
-  TeamEditControlUI::SetAllEnabledAnimator_TeamCard();
 }
 
 void TeamEditCardUI::OnDetailsClosed() {

@@ -9,6 +9,10 @@ namespace TAVRO::Common::Card {
 class CardSUI;
 }
 
+namespace TAVRO::Modal {
+class CardInfoModal;
+}
+
 namespace TAVRO::SceneQuest::UI::TeamEdit {
 
 /// One slot of a team in the editor. A tap selects it; a long press shows the card's details.
@@ -34,6 +38,7 @@ class TeamEditCardUI : public UIBase {
 
  private:
   void Show(const Shared<Data::CardData>& card, CardType type, int setNum);
+  void ShowDetails(const Ref<Modal::CardInfoModal>& dialog);
   /// Gives back the quick-launch bar, the frame's layer and the editor's taps.
   void OnDetailsClosed();
 

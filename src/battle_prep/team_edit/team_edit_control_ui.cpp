@@ -190,9 +190,6 @@ void TeamEditControlUI::SendChangedTeams() {
 
 Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> okButtonEvent) {
   isEndNgWordCheck = false;
-  // One name dialog at a time: a second would take the first's place and leave it with no way to
-  // close.
-  if (nameEditModalUI) co_return;
   if (!nameEdit_RootTemplate || !nameEdit_RootParent) co_return;
   prevPhoneRenderType = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
@@ -203,8 +200,6 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
   made->SetActive(true);
   nameEditModalUI->Initialize(std::move(nowTeamName), {this, [this] { CloseNameEditModal(); }},
                               {this, [this, okButtonEvent] { CloseNameEditModal(okButtonEvent); }});
-  // The dialog shows through its control's opening clip.
-  if (nameEdit_modalControl) StartCoroutine(nameEdit_modalControl->In());
 }
 
 void TeamEditControlUI::CloseNameEditModal() {

@@ -199,10 +199,8 @@ void TeamUI::OnSkillInfoButton() {
   // The list is drawn over the phone frame, which goes back to its own layer when it closes.
   prevRenderTypeByOpenModal = CurrentPhoneRenderType();
   SetPhoneRenderType(PhoneRenderType::TypeUI);
-  const bool opened = SceneBattle::OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
-                                                     {this, &TeamUI::OnSkillInfoClosed});
-  // A list that cannot be made would leave the editor's taps blocked.
-  if (!opened) OnSkillInfoClosed();
+  SceneBattle::OpenTeamSkillList(skillInfoTemplate, true, nowEditTeam, nullptr,
+                                 {this, &TeamUI::OnSkillInfoClosed});
 }
 
 void TeamUI::OnSkillInfoClosed() {

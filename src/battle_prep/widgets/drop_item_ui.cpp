@@ -92,9 +92,7 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
     itemSUI = Instantiate<ItemSUI>(item_S_Template, dropItemParent);
     if (itemSUI) itemSUI->gameObject()->SetActive(true);
   }
-  // The item's own picture: with the template's stand-in, every reward of a stage would look the
-  // same and the player could not tell what the stage gives.
-  if (itemSUI) itemSUI->Init(itemId);
+  if (itemSUI) itemSUI->Initialize(itemId);
   SetHaveCount(HeldCount(itemId));
   SetActive(rootComboFinishMark, isComboFinish);
   SetActive(rootRankSRewardMark, isRankS);
