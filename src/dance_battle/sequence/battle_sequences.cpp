@@ -164,10 +164,10 @@ Step BattleSettingSequence::UpdateEnter() {
 Step BattleSettingSequence::UpdateMain() {
   if (BattleSystem::Flags().isErrorEnd) {
     // A stop during the setting (a missing or damaged stage, or a start the map reports failed
-    // while the battle loads) skips the start. Started, the battle's loop would end the battle at
-    // once and the scene leave for the map before the player had answered the dialog: a story's
-    // battle then left its part short of the closing scene. The dialog finishes the battle; the
-    // main state waits for it.
+    // while the battle loads) skips the start: the battle was never begun. Started, it would play
+    // the stage-in of a stage that may never have loaded, on a display that may never have been
+    // initialised, and boot a loop whose clock may never have been set. The dialog finishes the
+    // battle instead; the main state waits for it.
     mainScene->NextSequence(State::BattleMain);
     co_return;
   }
