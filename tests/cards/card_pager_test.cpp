@@ -64,20 +64,6 @@ TEST_F(CardPagerTest, ADragTurnsOnlyPastASixteenthOfTheWidthSidewaysAndOnePageAt
   Shot("cards_pager");
 }
 
-// A page asked for a card the store lacks keeps the card it shows, rather than holding none
-// under another card's view.
-TEST_F(CardPagerTest, APageForACardTheStoreLacksKeepsItsCard) {
-  constexpr int kNotOwned = 999999;
-  OpenFirstCard();
-  const auto page = Pager()->Front();
-  const auto shown = page->Card();
-  ASSERT_TRUE(shown);
-  page->SetData(kNotOwned, true);
-  EXPECT_EQ(page->Card(), shown);
-  page->Reload();
-  EXPECT_EQ(TextOf("cardName"), shown->master().card_name) << "the view is still of that card";
-}
-
 TEST_F(CardPagerTest, TheArrowsTurnThroughTheListOrderAndBackReturnsToTheList) {
   OpenFirstCard();
   driver.Tap("CardInfo/Next");

@@ -921,6 +921,27 @@ TEST_F(CardTreeTest, APresentOpensOnTheCollectionsOwnPicture) {
     driver.Tap("PresentModal/Shade");
     driver.WaitUntil([] { return !GameObject::Find("PresentModal"); }, "the present to close");
   }
+  // A kind the present has no picture for leaves the groups as the last present left them.
+  for (const int collectionId : {40101, 130101}) {
+    auto node = MakeShared<TAVRO::Network::Response::CardTree::Tree>();
+    node->node_type = ToInt(EnhanceTreeOption::NodeType::reward);
+    node->collection_id = collectionId;
+    host->StartCoroutine(host->Present(node, 1));
+    driver.WaitFor("PresentModal/Shade");
+    driver.Seconds(0.6f);
+    driver.Tap("PresentModal/Shade");
+    EXPECT_TRUE(driver.IsVisible("PresentModal/Contents/Costume")) << collectionId;
+    driver.Seconds(0.6f);
+    Shot(Format("cards_present_after_{0}", collectionId));
+    driver.Tap("PresentModal/Shade");
+    driver.WaitUntil([] { return !GameObject::Find("PresentModal"); }, "the present to close");
+  }
+  // An item node that gives nothing is never shown.
+  auto empty = MakeShared<TAVRO::Network::Response::CardTree::Tree>();
+  empty->node_type = ToInt(EnhanceTreeOption::NodeType::item);
+  host->StartCoroutine(host->Present(empty, 1));
+  driver.Frames(5);
+  EXPECT_FALSE(GameObject::Find("PresentModal")) << "an empty present";
   host->AllClose();
 }
 

@@ -2,9 +2,11 @@
 // that needs no charge.
 #include <gmock/gmock.h>
 
+#include "dance_battle/score/score_controller.h"
 #include "dance_battle/skill/active_skill_controller.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "data/teams/team_data_manager.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "tests/dance_battle/battle_test.h"
 
@@ -24,6 +26,20 @@ TEST_F(BattleStageRowTest, AStageWithoutItsAttributeListIsDancedWithoutItsScener
   Launch(kRowStage);
   WaitForBattle();
   EXPECT_EQ(TAVRO::SceneBattle::BattleSystem::stageData().mainSins, 0);
+}
+
+TEST_F(BattleStageRowTest, ABossStageWithoutItsAttributeListStillReportsItsEnd) {
+  const auto row = TAVRO::Data::BattleStageDataManager::Get(kRowStage);
+  ASSERT_TRUE(row);
+  row->sins_list = nullptr;
+  row->is_boss = 1;
+  Launch(kRowStage);
+  WaitForBattle();
+  TAVRO::SceneBattle::ScoreController::player()->ScoreVariation(2400);
+  driver.timeLimit = 120;
+  driver.WaitUntil([&] { return server.Count("quest/endBattle") == 1; }, "the battle's report");
+  EXPECT_EQ(TAVRO::Data::TeamDataManager::battle().mainSin, 0);
+  EXPECT_THAT(TAVRO::Data::TeamDataManager::battle().subSin, testing::ElementsAre(0, 0));
 }
 
 TEST_F(BattleStageRowTest, ASkillThatNeedsNoChargeIsReadyOnceTheClockHasRun) {

@@ -29,6 +29,8 @@ void CardInfoLimitScrollRect::OnDrag(const engine::PointerEventData& data) {
       isScroll = std::abs(d.x) < std::abs(d.y);
       isCheck = true;
       if (!isScroll) {
+        // The scroll view had begun this drag; ended here, it does not hold on to a drag whose
+        // later events go to the pager.
         ScrollRect::OnEndDrag(data);
         if (eventTrigger) eventTrigger->OnBeginDrag(data);
       }

@@ -37,14 +37,14 @@ void CardInfoSubUI::SetOwners(Ref<ContactsUI> contacts, Ref<ContactsModalUI> mod
 
 void CardInfoSubUI::Init(Shared<Data::CharaCardData> data, Ref<ContactsUI> contacts,
                          Ref<ContactsModalUI> modal, Ref<engine::EventTrigger> eventTrigger) {
-  SetOwners(std::move(contacts), std::move(modal), std::move(eventTrigger));
   CardInfoUIBase::Init(std::move(data), false);
+  SetOwners(std::move(contacts), std::move(modal), std::move(eventTrigger));
 }
 
 void CardInfoSubUI::Init(Shared<Data::MemoryCardData> data, Ref<ContactsUI> contacts,
                          Ref<ContactsModalUI> modal, Ref<engine::EventTrigger> eventTrigger) {
-  SetOwners(std::move(contacts), std::move(modal), std::move(eventTrigger));
   CardInfoUIBase::Init(std::move(data), false);
+  SetOwners(std::move(contacts), std::move(modal), std::move(eventTrigger));
 }
 
 void CardInfoSubUI::Init() {
@@ -161,15 +161,10 @@ void CardInfoSubUI::DressUp() {
 void CardInfoSubUI::SetData(int cardId, bool chara) {
   ContactsApiManager::CardGetTreeCancel();
   StartCoroutine(ContactsApiManager::CardGetTree(cardId, false));
-  const auto charaCard = chara ? CardDataManager::GetCharaCardByCardID(cardId) : nullptr;
-  const auto memoryCard = chara ? nullptr : CardDataManager::GetMemoryCardByCardID(cardId);
-  // A card the store lacks has no view: the page's view reads the card's record first and would
-  // throw. The page keeps its card, so that what it shows and what it holds stay one card.
-  if (!charaCard && !memoryCard) return;
-  if (charaCard) {
-    SetCardDataOnly(charaCard);
+  if (chara) {
+    SetCardDataOnly(CardDataManager::GetCharaCardByCardID(cardId));
   } else {
-    SetCardDataOnly(memoryCard);
+    SetCardDataOnly(CardDataManager::GetMemoryCardByCardID(cardId));
   }
   const auto card = Card();
   if (card->row().new_flag == 1) {

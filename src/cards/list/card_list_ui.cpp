@@ -188,6 +188,8 @@ Vec3 CardListUI::GetItemPos(int index, int tab, Vec2 size, float x0) const {
   const float left = grid ? grid->padding.left : 0;
   const float top = grid ? grid->padding.top : 0;
   const float width = scroll ? scroll->transform()->rect().width : size.x;
+  // At least one column: a scroll view not laid out yet has no width, and no column would divide
+  // by zero.
   const int columns = std::max(1, static_cast<int>(width / (size.x + spacing.x)));
   const int column = index % columns;
   const int row = index / columns;
@@ -353,7 +355,6 @@ void CardListUI::ShowTab(int tab) {
   if (tab == kMemoryTab) count = static_cast<int>(MemoryList(false).size());
   if (tab >= kCharaFragmentTab) count = static_cast<int>(FragmentList(tab).size());
   viewType_ = tab;
-  SetCount(count, tab);
   SetSortFilterText();
   switch (tab) {
     case kCharaTab:
@@ -459,7 +460,7 @@ Step CardListUI::SelectCardParts() {
   if (itemId == 0) co_return;
   const auto fragment = CardDataManager::GetCardFragmentByItemId(itemId);
   const bool isChara =
-      !fragment->master_fragment() || fragment->master_fragment()->card_type == kCharaCardType;
+      fragment->master_fragment() && fragment->master_fragment()->card_type == kCharaCardType;
   const int tab = isChara ? kCharaFragmentTab : kMemoryFragmentTab;
   const auto list = FragmentList(tab);
   int index = -1;
@@ -473,7 +474,7 @@ Step CardListUI::SelectCardParts() {
   co_await NextFrame();
   if (const auto toggle = TabToggleOf(tab)) toggle->SetIsOn(true);
   const int rows = static_cast<int>(list.size()) / kCellsPerRow;
-  if (scroll && rows > 0 && index >= 0)
+  if (scroll && rows > 0)
     scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(index / kCellsPerRow) /
                                                      static_cast<float>(rows));
 }

@@ -74,6 +74,8 @@ void CompositeFragmentModal::Set(Shared<Data::CardFragmentData> cardData, Action
   const int have = card->fragment ? card->fragment->have_num : 0;
   SetText(fragmentNumText,
           Format(LocalizeManager::Get("CONTACTS_CONFIRMATION_HAVE_NUM"), have, master.need_num));
+  // The bar shows what is held of what is needed: left at the 0 that the last composition set, a
+  // later opening would show an empty bar beside a full count.
   SetSliderValue(
       slider, master.need_num > 0
                   ? std::min(1.0f, static_cast<float>(have) / static_cast<float>(master.need_num))

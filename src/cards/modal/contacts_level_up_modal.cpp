@@ -227,7 +227,8 @@ void ContactsLevelUpModal::LevelUp() {
   BackButtonManager::BackStop(true);
   const int held = CoinsHeld();
   if (held < needMoney) {
-    // The back key works again once the refill's dialogs have pushed their own.
+    // Cleared at once rather than left to the refill's dialogs: a refill that ends without one
+    // would leave the back key dead in the app.
     BackButtonManager::BackStop(false);
     modalUI->StartCoroutine(modalUI->VirtualCurrency(
         needMoney - held, {this, &ContactsLevelUpModal::LevelChangeManey}));
@@ -236,8 +237,8 @@ void ContactsLevelUpModal::LevelUp() {
   modalUI->StartCoroutine(LevelUpProc(held, needMoney));
 }
 
-// A refused rise leaves the dialog open and the card as it was: the presentation and the close
-// belong to a rise that happened.
+// A refused rise leaves the dialog open and the card as it was: played after a refusal, the
+// presentation and the close would show a failed rise as done.
 Step ContactsLevelUpModal::LevelUpProc(int coinNum, int need) {
   const Ref<ContactsLevelUpModal> self = this;
   if (isProc) co_return;
@@ -248,6 +249,8 @@ Step ContactsLevelUpModal::LevelUpProc(int coinNum, int need) {
   const int count = card ? level - card->row().level : 0;
   co_await ContactsApiManager::CardUpLv(cardId, count, coinNum, need, debugExp, expUpSc);
   if (!self) co_return;
+  // Nothing pushes a back action after this dialog closes: kept stopped, the back key would stay
+  // dead in the app.
   BackButtonManager::BackStop(false);
   if (ContactsApiManager::lastUpLvStatus() != Network::Status::Success) {
     SetActive(btnBlock, false);
@@ -263,7 +266,6 @@ Step ContactsLevelUpModal::LevelUpProc(int coinNum, int need) {
   while (self && cardAnim && cardAnim->isPlaying()) co_await NextFrame();
   if (!self) co_return;
   reloadAction();
-  watcher.Stop();
   if (blur) blur->Close();
   if (anim) co_await anim->Out();
   if (!self) co_return;
@@ -310,7 +312,9 @@ Step ContactsLevelUpModal::CheckManey() {
   }
 }
 
-// The back key takes the same way out as cancel, without its sound, so that the watcher stops.
+// The back key takes cancel's way out without its sound, and like cancel is ignored while a rise
+// runs: the rise closes the dialog at its own end, and a close under it would hide the dialog
+// during its presentation and close it twice.
 void ContactsLevelUpModal::OnEnable() {
   UIBase::OnEnable();
   BackButtonManager::SetBackAction({this, &ContactsLevelUpModal::CloseByBack});

@@ -62,8 +62,8 @@ void ContactsModalUI::Init(Ref<ContactsHeaderViewController> Header) {
   composite->Init({this, &ContactsModalUI::CloseComposite}, this,
                   {this, &ContactsModalUI::HeaderBtnAble});
   if (itemChange) itemChange->Init({this, &ContactsModalUI::CloseAfterComposite});
-  if (rankUp) rankUp->Init({this, &ContactsModalUI::ClosePresentation}, this);
-  present->Init({this, &ContactsModalUI::ClosePresentation});
+  if (rankUp) rankUp->Init({this, &ContactsModalUI::CloseRankUp}, this);
+  present->Init({this, &ContactsModalUI::ClosePresent});
   itemInfo->Init({this, &ContactsModalUI::CloseItemInfo}, {this, &ContactsModalUI::AllClose}, this,
                  {this, &ContactsModalUI::HeaderViewActive});
   constexpr int kOwnCanvasOrder = 0;
@@ -149,7 +149,6 @@ void ContactsModalUI::CloseSortFilter() {
 
 void ContactsModalUI::CompositeFragmentsModal(Shared<Data::CardFragmentData> card,
                                               Action<> action) {
-  if (!card || !card->master_fragment()) return;
   composite->Set(std::move(card), std::move(action));
   ShowCanvasDialog(composite->gameObject(), {this, [this] {
                                                if (composite) composite->Close(false);
@@ -176,8 +175,13 @@ void ContactsModalUI::ItemChange(int item_id, int upNum, int cardId, bool isChar
 void ContactsModalUI::CloseAfterComposite() {
   if (skillLevelUp) skillLevelUp->gameObject()->SetActive(false);
   if (itemChange) itemChange->gameObject()->SetActive(false);
-  if (composite->gameObject()->activeSelf()) composite->Close(true);
-  canvas->SetActive(false);
+  // The composition's own close hides the canvas. One already gone leaves that to this close:
+  // closed again, it would wait with taps blocked on an out-clip that never plays.
+  if (composite->gameObject()->activeSelf()) {
+    composite->Close(true);
+  } else {
+    canvas->SetActive(false);
+  }
   outsideTapAction = nullptr;
   Home::SetLauncherEnable(true);
   RefreshHeaders();
@@ -185,7 +189,6 @@ void ContactsModalUI::CloseAfterComposite() {
 
 void ContactsModalUI::ConfirmationFragmentModal(
     Shared<Data::CardFragmentData> card, Array<Shared<Network::Response::AccessRow>> access) {
-  if (!card) return;
   confirmation->Set(std::move(card), std::move(access));
   ShowCanvasDialog(confirmation->gameObject(), {confirmation, &FragmentRoutesModal::Close});
 }
@@ -235,8 +238,8 @@ void ContactsModalUI::CloseLevelUp() {
   RefreshHeaders();
 }
 
-// An item the master data lack has no details to show: the player hears that there is no way to
-// get it, and nothing reads the missing row.
+// An item the master data lack has no details to show, and the dialog would fail on the missing
+// row: the player hears that there is no way to get it instead.
 void ContactsModalUI::ItemInfo(int itemId, int needNum,
                                Shared<Network::Response::TargetAccess::Target> target) {
   if (!IsKnownItem(itemId)) {
@@ -284,10 +287,10 @@ void ContactsModalUI::SetLevelLimitFlags(bool open) {
 }
 
 void ContactsModalUI::CloseNodeInfo() {
-  SetLevelLimitFlags(false);
   nodeInfo->gameObject()->SetActive(false);
   canvas->SetActive(false);
   outsideTapAction = nullptr;
+  SetLevelLimitFlags(false);
   RefreshHeaders();
 }
 
@@ -305,7 +308,8 @@ Step ContactsModalUI::RankUp(int cardId, bool isChara, Shared<Network::Response:
 
 Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, int charaId) {
   const Ref<ContactsModalUI> self = this;
-  present->Set(std::move(data), charaId);
+  // Shown after the frame, the present that closed itself would stay up empty.
+  if (!present->Set(std::move(data), charaId)) co_return;
   co_await NextFrame();
   if (!self) co_return;
   present->gameObject()->SetActive(true);
@@ -339,8 +343,13 @@ void ContactsModalUI::Flowering(int cardId, bool isChara, Action<> reloadAct) {
 }
 
 // A presentation goes; the dialog under it, if any, stays.
-void ContactsModalUI::ClosePresentation() {
-  if (rankUp) rankUp->gameObject()->SetActive(false);
+void ContactsModalUI::CloseRankUp() {
+  rankUp->gameObject()->SetActive(false);
+  outsideTapAction = nullptr;
+  RefreshHeaders();
+}
+
+void ContactsModalUI::ClosePresent() {
   present->gameObject()->SetActive(false);
   outsideTapAction = nullptr;
   RefreshHeaders();

@@ -117,7 +117,8 @@ class ContactsModalUI : public UIBase {
   void CloseNodeInfo();
   void CloseComposite();
   void CloseAfterComposite();
-  void ClosePresentation();
+  void CloseRankUp();
+  void ClosePresent();
   void CloseItemInfo();
   void CloseConfirmation();
   void SetLevelLimitFlags(bool open);

@@ -586,7 +586,8 @@ void ContactsNodeInfoModal::Set(Shared<Network::Response::CardExceed> exceed,
   SetUI();
   SetText(maxLvUp_Test, Format(LocalizeManager::Get("CONTACTS_LVLIMITEXCEEDED_MAX_LEVEL"),
                                currentExceed->max_level - currentExceed->need_level));
-  SetTexture(nodeImage, EnhanceNode::LoadIcon(kCapIconKind, kCoveredVariant));
+  if (const auto icon = EnhanceNode::LoadIcon(kCapIconKind, kCoveredVariant))
+    SetTexture(nodeImage, icon);
   ShowBirthdayMarks(false);
   onEnableProc = {this, &ContactsNodeInfoModal::OnExceedShown};
   onDisableProc = {this, &ContactsNodeInfoModal::OnHidden};
@@ -636,10 +637,9 @@ Step ContactsNodeInfoModal::ExceedProc() {
   const Ref<ContactsNodeInfoModal> self = this;
   const auto request = New<Network::Api::CardUnlockExceed>();
   request->post_data.exceed_id = currentExceed->exceed_id;
-  {
-    const SimpleLoadingScope overlay;
-    co_await request->Send(Network::QueueType::Sync);
-  }
+  // The overlay stays until the dialog has gone, so that its button takes no tap meanwhile.
+  const SimpleLoadingScope overlay;
+  co_await request->Send(Network::QueueType::Sync);
   if (!self) co_return;
   isProc = false;
   // A refused raise raised nothing: the request's failure dialog has told the player, and the

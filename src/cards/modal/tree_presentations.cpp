@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "backgrounds/entry.h"
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/ui/blur/modal_blur.h"
 #include "data/cards/card_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "engine/anim/clip_event_call.h"
 #include "engine/base/format.h"
 #include "net/response_cache.h"
-#include "shop/utility/shop_utility.h"
 #include "ui_common/card/card_l_ui.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/costume_icon_loader.h"
@@ -38,6 +39,20 @@ constexpr std::string_view kPresentAdd = "Present_Add";
 constexpr std::string_view kPresentOpen = "Present_Open";
 
 std::string Counted(int value) { return Format("{0:#,0}", value); }
+
+// The picture of a background or still reward, loaded on the scene manager's host so that it
+// lands even when the present has closed first; the placeholder stays until it is there.
+void LoadBackgroundIcon(const OptionalRef<RawImage>& image, const OptionalRef<GameObject>& standIn,
+                        const std::string& code) {
+  if (!image) return;
+  const Ref<RawImage> picture = image;
+  const OptionalRef<GameObject> placeholder = standIn;
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      SceneVestaire::UI::LoadBackGroundIcon(picture, code, {kNoOwner, [picture, placeholder] {
+                                                              UIBase::SetActive(picture, true);
+                                                              UIBase::SetActive(placeholder, false);
+                                                            }}));
+}
 
 Shared<Data::CardData> OwnedCard(int cardId, bool isChara) {
   if (isChara) return CardDataManager::GetCharaCardByCardID(cardId);
@@ -244,7 +259,7 @@ void ContactsPresentModal::ShowOnly(const OptionalRef<GameObject>& shown) {
 
 // A collection shows its own picture where it has one, else its kind's; the placeholders stay
 // until a picture arrives.
-void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, int charaId) {
+bool ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, int charaId) {
   node = std::move(data);
   SetButtonListener(backGroundButton, {this, &ContactsPresentModal::OpenPresent});
   SetActive(stillObj, false);
@@ -254,12 +269,13 @@ void ContactsPresentModal::Set(Shared<Network::Response::CardTree::Tree> data, i
     SetCollection(charaId);
   } else if (node->reward.empty()) {
     closeAction();
-    return;
+    return false;
   } else {
     ShowOnly(itemRootObj);
     SetItems();
   }
   if (anim) anim->Play(kPresentAdd);
+  return true;
 }
 
 void ContactsPresentModal::SetCollection(int charaId) {
@@ -308,8 +324,8 @@ void ContactsPresentModal::SetCollection(int charaId) {
     case Type::Image:
       ShowOnly(bgObj);
       placeholder(bgImage, bgImageDefault);
-      if (Network::ResponseCache::GetMasterHomeImage(collection->collection_id) && bgImage)
-        Shop::Utility::loadStill(*collection, bgImage, bgImage->gameObject(), bgImageDefault);
+      if (Network::ResponseCache::GetMasterHomeImage(collection->collection_id))
+        LoadBackgroundIcon(bgImage, bgImageDefault, collection->collection_code);
       SetActive(goMarkMovie, Common::IsMovingBackground(collection->collection_id));
       break;
     case Type::Icon:
@@ -322,8 +338,7 @@ void ContactsPresentModal::SetCollection(int charaId) {
       ShowOnly(nullptr);
       SetActive(stillObj, true);
       placeholder(stillImage, stillDefault);
-      if (stillImage)
-        Shop::Utility::loadStill(*collection, stillImage, stillImage->gameObject(), stillDefault);
+      LoadBackgroundIcon(stillImage, stillDefault, collection->collection_code);
       break;
     case Type::Frame:
       ShowOnly(nullptr);
@@ -332,15 +347,15 @@ void ContactsPresentModal::SetCollection(int charaId) {
                                         collection->collection_id, imageFrame, goFrameDefault);
       break;
     default:
-      ShowOnly(nullptr);
       break;
   }
 }
 
 void ContactsPresentModal::SetItems() {
-  if (!itemRootObj || !itemSPrefab) return;
+  if (!itemRootObj) return;
   for (const Ref<Transform>& child : std::vector(itemRootObj->transform()->children()))
     Destroy(child->gameObject());
+  if (!itemSPrefab) return;
   for (const auto& reward : node->reward) {
     if (!reward || reward->item_id <= 0) continue;
     const auto item = Data::ItemDataManager::Get(reward->item_id);

@@ -123,7 +123,8 @@ class ContactsFloweringCardModal : public UIBase {
 class ContactsPresentModal : public UIBase {
  public:
   void Init(Action<> endAction);
-  void Set(Shared<Network::Response::CardTree::Tree> data, int charaId);
+  /// False when there is nothing to present: an item node without rewards closes at once.
+  bool Set(Shared<Network::Response::CardTree::Tree> data, int charaId);
   void OpenPresent();
   void Close();
 

@@ -239,7 +239,7 @@ Step SceneContacts::Restore(Shared<SceneHome::RestoreSceneStateBase> state) {
     // state at another card, whose tree would open in its place.
     EnhanceTreeOption::cardData.SetDataByCardId(record->card_id, record->isChara);
     contactsUI->CanBackInfoSetting();
-    EnhanceTreeOption::isCanBackInfo = false;
+    if (screen == View::BackAnother) EnhanceTreeOption::isCanBackInfo = false;
     co_await contactsUI->EnhanceTreeViewProc(false, false);
     if (!self) co_return;
     EnhanceTreeOption::isFirstEnhanceTree = false;

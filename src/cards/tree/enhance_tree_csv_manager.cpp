@@ -99,8 +99,8 @@ Step EnhanceTreeCsvManager::LoadCsv(std::string code, bool isAssetBundle) {
 
 // The bundle first; the built-in copy when the bundle cannot supply it. A malformed layout leaves
 // the one loaded before. A download that failed is asked about and tried again: the built-in copy
-// is only for a bundle the content does not have, since drawn for a card whose download merely
-// failed it would lay out a board that is not that card's.
+// is only for a bundle the content does not have. Falling back at once, a card without a built-in
+// copy would keep the last card's layout, and its nodes would be laid out on another card's board.
 Step EnhanceTreeCsvManager::_LoadCsv(std::string fileName, bool isAssetBundle) {
   if (isAssetBundle) {
     const std::string bundle = std::string(kBundlePrefix) + ToLower(fileName);

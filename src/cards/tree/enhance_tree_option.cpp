@@ -128,6 +128,8 @@ Step EnhanceTreeOption::Prepare(Shared<EnhanceTreeOption> option, Action<> actio
   }
   const auto tree = CachedTreeOf(cardId);
   isOpen = tree && tree->is_open == 1;
+  // Without a tree of this card the request has failed, and its failure dialog has said so: the
+  // toast that the tree is still locked would be untrue.
   if (tree && !isOpen)
     Common::ToastCommonManager::SetToastCommon(
         Localize::LocalizeManager::Get("CONTACTS_QUEST_LIMIT"));

@@ -131,6 +131,8 @@ void EnhanceTreeUI::TakeReopenFlags() {
   EnhanceTreeOption::isGoNode = false;
 }
 
+// The widgets go back to pools for the next tree rather than being destroyed: a board of a few
+// hundred nodes is built at every tree opened, and making its widgets anew is most of that cost.
 void EnhanceTreeUI::Clear() {
   cardTreeInfo = nullptr;
   cardTreePosInfo.clear();

@@ -35,6 +35,8 @@ bool IsBattleTutorial() { return BattleTutorialController::instance()->IsTutoria
 /// its own the generic dancer of its attribute.
 int TitleImageId(bool isPlayer, int position) {
   const auto storage = CharacterDataStorage::instance(isPlayer);
+  // A skill aimed at the places that carry a team-wide effect lands on an empty slot too, which
+  // has no card to picture.
   if (storage->IsEmpty(position)) return 0;
   const auto& card = storage->teamData()->sortedChara().at(position);
   const auto& master = card->master();

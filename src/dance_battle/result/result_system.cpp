@@ -43,7 +43,7 @@ void ResultSystem::Init(const Shared<Network::Api::QuestEndBattle::ResponseData>
       response->user && !response->user->list.empty() ? response->user->list[0] : nullptr;
   if (!self.resultUI) return;
   const auto& result = *response->battle_result;
-  // A reply without a row is shown as one without gains.
+  // A reply without a row would be read past its end: it is shown as one without gains.
   const auto row = result.list.empty() || !result.list[0]
                        ? MakeShared<Network::Response::BattleResult::List>()
                        : result.list[0];

@@ -73,9 +73,12 @@ void ApplyBossSins() {
   if (!BattleSystem::stageData().isBoss()) return;
   auto& battle = TeamDataManager::battle();
   battle.isBossAverage = true;
-  const auto& sins = BattleSystem::stageData().stage()->sins_list->list;
+  // A row that came without its attribute list was danced without one: it reads as an empty
+  // list here too, rather than ending the report before it is sent.
+  const auto& sins = BattleSystem::stageData().stage()->sins_list;
   const auto sinAt = [&](int index) {
-    return index < static_cast<int>(sins.size()) && sins[index] ? sins[index]->sin : 0;
+    if (!sins || index >= static_cast<int>(sins->list.size()) || !sins->list[index]) return 0;
+    return sins->list[index]->sin;
   };
   battle.mainSin = sinAt(0);
   battle.subSin = {sinAt(1), sinAt(2)};

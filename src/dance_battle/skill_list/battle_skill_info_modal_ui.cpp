@@ -55,7 +55,9 @@ RowLook LookOf(int tieType) {
   }
 }
 
+/// A card is listed with its master row and an active skill, or a passive one with its record.
 bool HasSkills(const Data::CharaCardData& card) {
+  if (!card.master_charaCard()) return false;
   const auto passive = card.passive();
   return card.active() || (passive && passive->passiveSkill);
 }
@@ -208,7 +210,7 @@ void BattleSkillInfoModalUI::TeamView(bool isPlayer) {
     const auto heading = Instantiate<BattleSkillInfoTitleUI>(titleUI->gameObject(), root);
     heading->Init(LocalizeManager::Get(kMemoryHeading));
     for (int i = 0; i < static_cast<int>(memory.size()); ++i)
-      if (memory[i]) AddCard(isPlayer, false, i, team);
+      if (memory[i] && memory[i]->master_memoryCard()) AddCard(isPlayer, false, i, team);
   }
   StartCoroutine(LoadWait());
 }

@@ -99,6 +99,8 @@ Step ContactsBigScaleCardModal::WaitTap() {
   while (self && anim && anim->IsPlaying()) co_await NextFrame();
   while (self) {
     co_await NextFrame();
+    // The host shows the viewer once its picture has loaded. A tap before that would close it
+    // unseen, and the showing that follows would leave it up with nothing to close it.
     if (!self || !gameObject()->activeInHierarchy()) continue;
     // The image-change button's own tap: its flag may be set before or after this step sees the
     // finger lift in that frame, so it is spent on the next resumption either way.
@@ -135,7 +137,6 @@ void ContactsBigScaleCardModal::ImageChange() {
 }
 
 void ContactsBigScaleCardModal::Share() {
-  if (isShareProc) return;
   isShareProc = true;
   SePlayer::PlaySE(SeId::DecideSmall);
   Modal::ModalManager::StartCoroutineByInstance(ShareProc());

@@ -148,6 +148,8 @@ Step ContactsMovieStillModal::WaitTap() {
   }
 }
 
+// One change at a time: a second one started meanwhile would replace the running loop step's
+// handle, and that loop would go on playing after the dialog has gone.
 void ContactsMovieStillModal::ImageChange() {
   if (isImageChangeProc) return;
   isImageChangeProc = true;
@@ -162,11 +164,12 @@ Step ContactsMovieStillModal::ImageChangeProc() {
   isImageChangeProc = false;
 }
 
+// Closed once: a second close step would lower each still's use count again and unload a bundle
+// that another viewer still shows.
 void ContactsMovieStillModal::Close() {
   if (isClose) return;
   SePlayer::PlaySE(SeId::Cancel);
   isClose = true;
-  BackButtonManager::DelBackAction({this, &ContactsMovieStillModal::Close});
   Modal::ModalManager::StartCoroutineByInstance(CloseProc());
 }
 
@@ -194,7 +197,6 @@ void ContactsMovieStillModal::OnDisable() {
 }
 
 void ContactsMovieStillModal::Share() {
-  if (isShareProc) return;
   isShareProc = true;
   SePlayer::PlaySE(SeId::DecideSmall);
   Modal::ModalManager::StartCoroutineByInstance(ShareProc());

@@ -57,8 +57,6 @@ void ContactsShareModal::OnBack() {
 }
 
 void ContactsShareModal::Close() {
-  if (isClosing) return;
-  isClosing = true;
   Modal::ModalManager::StartCoroutineByInstance(Finish());
   BackButtonManager::DelBackAction({this, &ContactsShareModal::OnBack});
 }

@@ -43,7 +43,6 @@ class ContactsShareModal : public UIBase {
   OptionalRef<Modal::Button> CancelBtn;
   Action<> closeAct;
   Action<> onCancel;
-  bool isClosing = false;
   FIELDS(ContactsShareModal, canvas, blur, buttonBg, anmInOut, textSentence, select1, select2,
          CancelBtn)
 };

@@ -113,6 +113,7 @@ void ContactsSortFilterModal::Set(int sortTypeID, bool isAscFlg, const std::vect
   prevPhoneRenderType = PhoneFrame::CurrentRenderType();
   if (prevPhoneRenderType != kNoFrame) PhoneFrame::SetRenderType(kFrameOverApps);
   BackButtonManager::SetBackAction({this, &ContactsSortFilterModal::Close});
+  // The out clip of the last close left the dialog faded out; reopened, it would show nothing.
   if (anim) anim->In();
 }
 

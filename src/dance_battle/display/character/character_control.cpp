@@ -69,7 +69,7 @@ void CharacterControl::SetCharacter(bool side, int id, int position) {
     }
   } else {
     const auto* empty = BattleLoader::GetCharaResource(0);
-    if (empty && empty->waitPoseTex) {
+    if (empty) {
       Show(empty->waitPoseTex);
     } else if (charaImage) {
       SetActive(charaImage->gameObject(), false);
@@ -172,8 +172,7 @@ void CharacterControl::PlaySkillOut(Action<> finishEvt) {
 
 void CharacterControl::BossStageChangeSkillSkillIn(Action<> finishEvt) {
   if (!charaAnim) return;
-  const Ref<GameObject> effect =
-      bossSkillEffectPrefab ? Instantiate(bossSkillEffectPrefab, bossSkillEffectRootObj) : nullptr;
+  const Ref<GameObject> effect = Instantiate(bossSkillEffectPrefab, bossSkillEffectRootObj);
   SetActive(effect, true);
   prevPoseTexture = CurrentPicture();
   charaAnim->SaveStateInfo();
@@ -227,7 +226,7 @@ void CharacterControl::ChangeNormalTexture() {
   const bool otherOver = ScoreController::instance(!isPlayer)->IsGrooveRatioOver();
   if (isImageChange()) {
     // The changed picture stays; the bad look blinks while the other side leads.
-    const bool shown = badEffectObj && badEffectObj->activeSelf();
+    const bool shown = badEffectObj->activeSelf();
     SetActive(badEffectObj, otherOver && !shown);
     return;
   }
@@ -276,9 +275,7 @@ void CharacterControl::ParalysisStop() {
   isParalysis = false;
 }
 
-void CharacterControl::PlayKemuri() {
-  if (changeEffect) changeEffect->Play(kKemuri);
-}
+void CharacterControl::PlayKemuri() { changeEffect->Play(kKemuri); }
 
 void CharacterControl::Paralysis() {
   if (charaAnim) charaAnim->PlayWait();

@@ -102,11 +102,11 @@ class CharacterControl : public BehaviourBase {
   OptionalRef<GameObject> enemyFullObj;
   OptionalRef<GameObject> playerEffectCriticalObj;
   OptionalRef<GameObject> enemyEffectCriticalObj;
-  OptionalRef<GameObject> badEffectObj;
+  Ref<GameObject> badEffectObj;
   OptionalRef<GameObject> paralysisEffectObj;
   OptionalRef<Animation> paralysisAnim;
-  OptionalRef<Transform> bossSkillEffectRootObj;
-  OptionalRef<GameObject> bossSkillEffectPrefab;
+  Ref<Transform> bossSkillEffectRootObj;
+  Ref<GameObject> bossSkillEffectPrefab;
   std::vector<Ref<GameObject>> spot;
   OptionalRef<GameObject> berserkerEffect;
   OptionalRef<GameObject> sleepEffect;
@@ -114,7 +114,7 @@ class CharacterControl : public BehaviourBase {
   OptionalRef<GameObject> panicEffect;
   OptionalRef<GameObject> poisonEffect;
   OptionalRef<GameObject> poisonEffectSick;
-  OptionalRef<Animation> changeEffect;
+  Ref<Animation> changeEffect;
   std::vector<Ref<GameObject>> eyeMask;
   OptionalRef<GameObject> boostObj;
   std::vector<Ref<GameObject>> boostSinObjs;
