@@ -102,6 +102,8 @@ TEST_F(DebugPanelTest, KeptValuesComeBackClampedAndTheLifeAndStageReachThePlay) 
   EXPECT_EQ(Game()->InitPlayerHP(), 80);
   EXPECT_EQ(RhythmGameOption::option().stageType, 1);
   EXPECT_EQ(RhythmGameOption::option().attributes[1], 1) << "pride twice past the first stage";
+  EXPECT_EQ(RhythmGameOption::option().tapSettingForOpenTest, 0)
+      << "the tap layout is the practice menu's alone";
 }
 
 TEST_F(DebugPanelTest, ValuesSetOnThePanelAreThereAfterTheGameIsStartedAgain) {

@@ -350,7 +350,6 @@ class Main : public Component {
   Ref<UI::ResultUI> shownResult;
   Ref<DebugMenuUI> debugMenu;
   int loadMusicScoreIndex = 0;
-  int debugTapWindow = 0;
   Ref<Stage::StageBackGround> backGround;
   /// By runner slot (`EffectUIManager::RunningCharacterType`).
   std::map<int, Ref<Character::PlayerCharacter>> playerCharacters;

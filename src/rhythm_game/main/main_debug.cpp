@@ -36,8 +36,7 @@ void Main::EnterDebugMenu() {
   debugMenu->Initialize({this, [this] { SwitchState(State::GameStart); }},
                         {this, [this](float seconds) { notesManager_->SetMoveNotesTime(seconds); }},
                         {}, std::move(charts),
-                        {this, [this](int index) { loadMusicScoreIndex = index; }},
-                        {this, [this](int tap) { debugTapWindow = tap; }}, {}, {},
+                        {this, [this](int index) { loadMusicScoreIndex = index; }}, {}, {}, {},
                         {this, [this](bool on) { notesManager_->SetAutoPerformanceFlg(on); }});
   panel->SetActive(true);
   FadeManager::FadeIn(kStartFadeSeconds);
@@ -71,7 +70,6 @@ void Main::LeaveDebugMenu() {
   for (const int sin : record.stageType != 0 ? kDebugStageSins : kDebugFirstStageSins)
     record.attributes.Add(sin);
   record.isCallEndBattleApi = false;
-  record.tapSettingForOpenTest = debugTapWindow;
   RhythmGameOption::SetOption(std::move(record));
 }
 

@@ -43,17 +43,12 @@ const BossEnemyNotes::EnteringEnemyParam& BossEnemyNotes::Entering() const {
   return *initializedParam.As<const EnteringEnemyParam>();
 }
 
-int BossEnemyNotes::BarrageTarget() const {
-  return changeStateParam.notesData ? changeStateParam.notesData->barrageCount : 0;
-}
+int BossEnemyNotes::BarrageTarget() const { return changeStateParam.notesData->barrageCount; }
 
 Shared<const NotesData> BossEnemyNotes::CurrentNotesData() const {
-  if (currentState_ != State::Wait && hasOrder) {
-    if (currentState_ == State::BarrageRushing && changeStateParam.notesDataBarrage)
-      return changeStateParam.notesDataBarrage;
-    if (changeStateParam.notesData) return changeStateParam.notesData;
-  }
-  return notesData;
+  if (currentState_ == State::Wait || !hasOrder) return notesData;
+  return currentState_ == State::BarrageRushing ? changeStateParam.notesDataBarrage
+                                                : changeStateParam.notesData;
 }
 
 void BossEnemyNotes::Init(Shared<const NotesInitializeParam> param) {
@@ -113,11 +108,10 @@ void BossEnemyNotes::ChangeState(State state, float offset) {
       break;
     case State::Attack:
       ResetPositionToWaitPoint(true);
-      if (const auto& row = changeStateParam.notesData) {
-        enemy->ChangeState(row->lane == NotesLaneType::Bottom ? Figure::AttackBottomLane
-                                                              : Figure::AttackTopLane);
-        PlaySpawnEffect(*row);
-      }
+      enemy->ChangeState(changeStateParam.notesData->lane == NotesLaneType::Bottom
+                             ? Figure::AttackBottomLane
+                             : Figure::AttackTopLane);
+      PlaySpawnEffect(*changeStateParam.notesData);
       break;
     case State::RushStart:
       ResetPositionToWaitPoint(true);
@@ -133,8 +127,7 @@ void BossEnemyNotes::ChangeState(State state, float offset) {
       barrageCount = 0;
       break;
     case State::BarrageRushing:
-      if (changeStateParam.notesData && changeStateParam.notesDataBarrage)
-        moveTime = changeStateParam.notesDataBarrage->time - changeStateParam.notesData->time;
+      moveTime = changeStateParam.notesDataBarrage->time - changeStateParam.notesData->time;
       break;
     case State::Exiting:
       enemy->ChangeState(Figure::Lose);
