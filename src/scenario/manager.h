@@ -1,9 +1,13 @@
-// The one way into the scenario player.
+// The one way into the scenario player. A story in its own scene, then the scene to return to:
 //
-//   Manager::PlayWithScene("main_01_01", SceneId::ScenePrologue, true);   // a story, then a scene
+//   Manager::PlayWithScene("main_01_01", SceneId::ScenePrologue, true);
 //
-//   auto setting = New<PlaySetting>();                                    // a chat or call in
-//   place setting->scenarioCode = "ch082001"; setting->menuManager = menu; setting->IsChat = true;
+// A chat or call played in place, in the caller's own scene:
+//
+//   auto setting = New<PlaySetting>();
+//   setting->scenarioCode = "ch082001";
+//   setting->menuManager = menu;
+//   setting->IsChat = true;
 //   co_await Manager::Play(setting);
 #pragma once
 

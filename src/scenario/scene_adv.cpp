@@ -80,6 +80,7 @@ Step SceneAdv::Run() {
   if (setting->nextScene != SceneId::Invalid) {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
   }
+  // Only its own, as on destroy: a setting held by now is the next story's.
   if (Setting() == setting) Setting() = nullptr;
 }
 

@@ -517,6 +517,7 @@ Step Main::ItemOn(std::string image, WindowStillSize size, WindowStillDepth dept
   }
   const Ref<GameObject> prefab =
       size == WindowStillSize::Big ? PlaySetting->widBgPrefab : PlaySetting->widItemPrefab;
+  // A chat or call played in place brings no window templates: a window made of none would throw.
   if (!parent || !prefab) co_return;
   const Ref<GameObject> made = Instantiate(prefab, parent);
   if (depth == WindowStillDepth::Front) made->transform()->SetSiblingIndex(0);

@@ -82,7 +82,8 @@ class Main : public Object {
   /// background, the characters and their motions, the music and looping effects, the picture
   /// windows, and the chat room or call as shown.
   Step Restore();
-  /// The wipe that covers the screen at the end of a story, left standing until the next scene.
+  /// The wipe that covers the screen at the end of a story, left standing until the next scene, or
+  /// until the opening movie opens over it.
   Step ScenarioEndDirection();
   Step CloseOpeningMovie();
   Ref<GameObject> goEndDirection;

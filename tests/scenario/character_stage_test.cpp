@@ -7,7 +7,7 @@ namespace {
 
 using TAVRO::Adv::CharacterManager;
 using TAVRO::Adv::CharaDisplayPos;
-using CharaData = TAVRO::Adv::Data::Character::CharaData;
+using CharaData = TAVRO::Adv::Data::Character::Data;
 
 class CharacterStageTest : public StoryTest {
  protected:

@@ -17,6 +17,10 @@ struct Answer : TAVRO::Adv::Commands::ISelect {
   std::string Label() const override { return fmt::format("a{}", id); }
   std::string Text() const override { return fmt::format("答え{0}@Answer {0}", id); }
   std::string GeneralImageId() const override { return ""; }
+  int Time() const override { return 0; }
+  TAVRO::Adv::Select::TimeSelectBehaviour Behaviour() const override {
+    return TAVRO::Adv::Select::TimeSelectBehaviour::Invalid;
+  }
   std::string CheckPoint() const override { return ""; }
 };
 

@@ -78,7 +78,7 @@ class ScreenEffectTest : public StoryTest {
   }
   /// The character's object, standing at `pos`.
   Ref<Transform> Enter(const std::string& id, CharaDisplayPos pos) {
-    auto data = MakeShared<TAVRO::Adv::Data::Character::CharaData>();
+    auto data = MakeShared<TAVRO::Adv::Data::Character::Data>();
     data->id = id;
     data->charaNo = std::stoi(id);
     data->displayPos = pos;

@@ -9,17 +9,11 @@
 namespace TAVRO::Adv::Commands {
 namespace {
 
-using CharaData = Data::Character::CharaData;
+using CharaData = Data::Character::Data;
 
 /// An id made of digits is the character's number.
 void ApplyNumberRule(CharaData& data) {
   if (const auto number = ParseInt(data.id)) data.charaNo = *number;
-}
-
-CharaDisplayPos PosOf(int value) {
-  return value >= 0 && value <= static_cast<int>(CharaDisplayPos::Invalid)
-             ? static_cast<CharaDisplayPos>(value)
-             : CharaDisplayPos::Invalid;
 }
 
 class CharaOn : public Base {
@@ -114,7 +108,7 @@ class CharaPos : public Base {
   void SetCommand(const Command& cmd) override {
     const auto data = chapterData->character.GetOrCreate(ArgNext(cmd));
     ApplyNumberRule(*data);
-    data->displayPos = PosOf(ArgNextInt(cmd, 0));
+    data->displayPos = static_cast<CharaDisplayPos>(ArgNextInt(cmd, 0));
   }
   Step Exec() override { co_return; }
 };

@@ -204,7 +204,7 @@ class Text : public SpokenLine {
 
   std::string id;
   std::string faceMotionId;
-  Shared<Data::Character::CharaData> charaData;
+  Shared<Data::Character::Data> charaData;
   bool bCloseWindow = true;
 };
 ADV_COMMAND("text", Text)
@@ -257,7 +257,7 @@ class Text2character : public SpokenLine {
 
   std::string charaId1;
   std::string charaId2;
-  std::array<Shared<Data::Character::CharaData>, 2> charaDatas;
+  std::array<Shared<Data::Character::Data>, 2> charaDatas;
 };
 ADV_COMMAND("text_2character", Text2character)
 

@@ -18,7 +18,7 @@ namespace Data {
 
 /// The characters of a play, by the id that the script gives them ("C1").
 struct Character {
-  struct CharaData {
+  struct Data {
     std::string id;
     int charaNo = 0;
     int bodyId = 1;
@@ -32,27 +32,27 @@ struct Character {
     std::string arm;
     /// The arms the puppet shows now.
     std::string currentArm = "A";
-    FIELDS(CharaData, id, charaNo, bodyId, displayPos, color, posZ, isIn, faceMotionName,
+    FIELDS(Data, id, charaNo, bodyId, displayPos, color, posZ, isIn, faceMotionName,
            gestureMotionName, postureMotionName, arm, currentArm)
   };
 
   /// Null for an id that no row has created. Records keep their addresses: commands hold them.
-  Shared<CharaData> Get(const std::string& id) const {
+  Shared<Data> Get(const std::string& id) const {
     for (const auto& data : datas) {
       if (data->id == id) return data;
     }
     return nullptr;
   }
-  Shared<CharaData> GetOrCreate(const std::string& id) {
+  Shared<Data> GetOrCreate(const std::string& id) {
     if (auto found = Get(id)) return found;
-    auto& made = datas.emplace_back(MakeShared<CharaData>());
+    auto& made = datas.emplace_back(MakeShared<Data>());
     made->id = id;
     return made;
   }
 
-  const std::vector<Shared<CharaData>>& All() const { return datas; }
+  const std::vector<Shared<Data>>& All() const { return datas; }
 
-  std::vector<Shared<CharaData>> datas;
+  std::vector<Shared<Data>> datas;
   FIELDS(Character, datas)
 };
 

@@ -22,14 +22,15 @@ using Common::MessageUtility;
 
 constexpr float kMusicFadeSeconds = 0.5f;
 
-/// Moves the script to just before the call's end, so that the end runs next.
-void SkipPhoneEnd(ScriptData& script) {
-  const int end = script.Search(script.Progress, "phone_end", 1);
-  if (end > 0) script.Progress = end - 1;
-}
-
 class PhoneStart : public Base {
  public:
+  /// Moves the script to just before the call's end, so that the end runs next. Static: the call
+  /// screen's hang-up runs it long after this row has gone.
+  static void SkipPhoneEnd(ScriptData& script) {
+    const int end = script.Search(script.Progress, "phone_end", 1);
+    if (end > 0) script.Progress = end - 1;
+  }
+
   void SetCommand(const Command& cmd) override {
     charaNo = ArgNextInt(cmd, 0);
     name = ArgNext(cmd);

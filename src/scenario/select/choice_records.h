@@ -25,10 +25,8 @@ class ISelect {
   virtual std::string Label() const = 0;
   virtual std::string Text() const = 0;
   virtual std::string GeneralImageId() const = 0;
-  virtual int Time() const { return 0; }
-  virtual Select::TimeSelectBehaviour Behaviour() const {
-    return Select::TimeSelectBehaviour::Invalid;
-  }
+  virtual int Time() const = 0;
+  virtual Select::TimeSelectBehaviour Behaviour() const = 0;
   virtual std::string CheckPoint() const = 0;
 };
 
@@ -44,6 +42,11 @@ struct RowChoice : ISelect {
   std::string Label() const override { return label; }
   std::string Text() const override { return text; }
   std::string GeneralImageId() const override { return image; }
+  /// Text and stamp answers have no time limit.
+  int Time() const override { return 0; }
+  Select::TimeSelectBehaviour Behaviour() const override {
+    return Select::TimeSelectBehaviour::Invalid;
+  }
   std::string CheckPoint() const override { return checkPoint; }
 };
 

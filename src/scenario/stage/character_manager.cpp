@@ -46,7 +46,7 @@ bool StandsAlone(CharaDisplayPos pos) {
 COMPONENT(Adv::Character)
 COMPONENT(Adv::CharacterManager)
 
-void Character::Init(Shared<Data::Character::CharaData> data) {
+void Character::Init(Shared<Data::Character::Data> data) {
   CharaData = std::move(data);
   CurrentPos = CharaData->displayPos;
   const Color color = CharaData->color;
@@ -65,7 +65,7 @@ Step Character::Load(int charaId, int bodyType) {
   transform()->anchoredPosition = Vec2(0);
   // Untagged: the cache's eviction releases a puppet's bundle, and a scene's start whatever is
   // left, not the end of the story.
-  co_await Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true, "");
+  co_await TAVRO::Emote::Loader::LoadCharacter(emotePlayer, charaId, bodyType, true, true, "");
   // Our puppets have no physics that the object's own movement could shake.
   if (!emotePlayer || !emotePlayer->initialized()) co_return;
   CharaData->currentArm = "A";
@@ -122,7 +122,7 @@ Step Character::Out(bool bImmediate) {
 }
 
 void Character::UnloadAsset() {
-  if (currentCharaId != 0) Emote::Loader::UnloadCharacter(currentCharaId);
+  if (currentCharaId != 0) TAVRO::Emote::Loader::UnloadCharacter(currentCharaId);
 }
 
 Ref<GameObject> Character::MakeEffect(const Ref<GameObject>& prefab, FeelingType feelingType) {
@@ -217,7 +217,7 @@ std::vector<Ref<Character>> CharacterManager::GetAll() const {
   return all;
 }
 
-Step CharacterManager::Load(std::string id, Shared<Data::Character::CharaData> data) {
+Step CharacterManager::Load(std::string id, Shared<Data::Character::Data> data) {
   const auto slotIndex = static_cast<size_t>(data->displayPos);
   if (slotIndex >= charaPoses.size() || !charaPoses[slotIndex]) co_return;
   const Ref<Transform> slot = charaPoses[slotIndex];
@@ -263,7 +263,7 @@ void CharacterManager::Evict(const std::string& id) {
   Destroy(character->gameObject());
 }
 
-Step CharacterManager::On(std::string id, Shared<Data::Character::CharaData> data) {
+Step CharacterManager::On(std::string id, Shared<Data::Character::Data> data) {
   lruCache.Add(id);
   co_await Load(id, data);
   // The puppets that the cache has let go are freed before the next one comes on.

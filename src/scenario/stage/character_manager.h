@@ -22,10 +22,11 @@ class Character : public UIBase {
   static constexpr std::string_view DefaultWaitMotion = "待機ループ00";
   static constexpr std::string_view DefaultArmMotion = "腕切替_default";
 
-  void Init(Shared<Data::Character::CharaData> data);
+  void Init(Shared<Data::Character::Data> data);
   bool IsIn() const { return bIn; }
+  const Ref<OrbisUtil::Emote::EmotePlayer>& Emote() const { return emotePlayer; }
   CharaDisplayPos CurrentPos = CharaDisplayPos::Invalid;
-  Shared<Data::Character::CharaData> CharaData;
+  Shared<Data::Character::Data> CharaData;
 
   /// The character number whose puppet is loaded; 0 before the first load.
   int LoadedCharaId() const { return currentCharaId; }
@@ -80,10 +81,10 @@ class Character : public UIBase {
 class CharacterManager : public BehaviourBase {
  public:
   /// Makes or refreshes the character without showing it.
-  Step Load(std::string id, Shared<Data::Character::CharaData> data);
+  Step Load(std::string id, Shared<Data::Character::Data> data);
   /// Shows it, first sending off whoever it cannot stand with: only a Left and a Right character
   /// stand together.
-  Step On(std::string id, Shared<Data::Character::CharaData> data);
+  Step On(std::string id, Shared<Data::Character::Data> data);
   Step Off(std::string id);
   Step OffAll(bool bImmediate);
   void PlayMotion(const std::string& id, const std::string& face, const std::string& gesture,

@@ -16,7 +16,7 @@ ENUM(WindowStillPos, Center = 0, Left = 1, Right = 2, Invalid = 3)
 /// the anchor of its place and opens and closes by its own clips.
 class ItemWindow : public UIBase {
  public:
-  /// Shows the server picture `image`; the step ends at once and the window opens by itself
+  /// Shows the server picture `image`; the call returns at once and the window opens by itself
   /// (`IsOn`). A picture that cannot be loaded leaves the frame open without its picture.
   void On(std::string image, WindowStillPos pos);
   void Off();
