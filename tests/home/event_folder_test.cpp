@@ -96,4 +96,28 @@ TEST_F(EventFolderTest, PastEventsGatherInAFolderWhoseListTurnsItsPages) {
   EXPECT_EQ(list->GetComponentInChildren<PageScroll>()->PageMax(), 0);
 }
 
+TEST_F(EventFolderTest, AListHiddenWhileItTurnsItsPageEndsTheTurnWhenShownAgain) {
+  ReachHome();
+  WaitForSilence();
+  ShowAppList();
+  ShowAppPageOf("Icon_Eventlist");
+  driver.Tap("Icon_Eventlist");
+  driver.WaitFor("EventList/Folder/Title");
+  driver.Seconds(0.5f);
+  const auto scroll = EventListUI::Instance()->GetComponentInChildren<PageScroll>();
+  const auto secondPage = GameObject::Find("EventPage2")->transform();
+  driver.Drag("EventScroll", Vec2(-160, 0), 0.1f);
+  driver.Frames(1);
+  ASSERT_FALSE(scroll->IsSettled()) << "the page is still turning";
+  // As an app opening over the home hides the list, and its closing shows it again.
+  EventListUI::CloseViewImmediate();
+  driver.Frames(1);
+  EventListUI::OpenViewImmediate();
+  const auto onSecondPage = [&] {
+    return std::abs(scroll->content->anchoredPosition.x + secondPage->anchoredPosition.x) < 1;
+  };
+  driver.WaitUntil(onSecondPage, "the second page whole in view, not stopped between the two");
+  EXPECT_EQ(scroll->PageIndex(), 1);
+}
+
 }  // namespace

@@ -50,13 +50,10 @@ void ResultSystem::Init(const Shared<Network::Api::QuestEndBattle::ResponseData>
   const bool isExpBoost = AnyOpen(result, kCampaignExp);
   const bool isDropBoost = AnyOpen(result, kCampaignItemDrop);
   const bool isCoinBoost = AnyOpen(result, kCampaignMoney);
-  self.resultUI->Initialize(self.userInfo, prevTeamData, prevCharaStatus, prevMemoryStatus,
-                            row->reward_rp, row->reward_rp_vip, row->reward_exp,
-                            static_cast<float>(row->hunt_boost_rate),
-                            // A part gives 0 to 3 stars; more would add to the chapter's total
-                            // stars that no part gives.
-                            std::clamp(row->star, 0, 3), row->reward, isDropBoost, isCoinBoost,
-                            isExpBoost, {&self, [&self] { self.isOk = true; }});
+  self.resultUI->Initialize(
+      self.userInfo, prevTeamData, prevCharaStatus, prevMemoryStatus, row->reward_rp,
+      row->reward_rp_vip, row->reward_exp, static_cast<float>(row->hunt_boost_rate), row->star,
+      row->reward, isDropBoost, isCoinBoost, isExpBoost, {&self, [&self] { self.isOk = true; }});
   self.isFilled = true;
 }
 

@@ -26,8 +26,7 @@ int DragFlick::TurnFrom(int page, int pageMax) const {
   return std::clamp(page + (delta.x < 0 ? 1 : -1), 0, pageMax - 1);
 }
 
-void PageScroll::OnEnable() {
-  ScrollRect::OnEnable();
+void PageScroll::Start() {
   targetPostion = content->anchoredPosition;
   movementType = MovementType::Unrestricted;
   decelerationRate = kNoDeceleration;

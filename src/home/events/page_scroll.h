@@ -44,7 +44,9 @@ class PageScroll : public ScrollRect {
   void OnEndDrag(const PointerEventData& data) override;
 
  protected:
-  void OnEnable() override;
+  /// Once, when first enabled: the list hides and shows again around apps, and a page glide it
+  /// was in goes on when it is back.
+  void Start() override;
   void Update() override;
 
  private:

@@ -83,7 +83,6 @@ Step CharacterController::LoadBattleImage(Shared<ICardData> cardData) {
   const std::string name = BattleImageName(cardData->BattleImageNo());
   textureImageCharaNormal = co_await LoadPickupTexture(name, name + "_dance011_1");
   textureImageCharaGreat = co_await LoadPickupTexture(name, name + "_critical2");
-  if (currentCardId != cardData->CardId()) co_return;
   ShowBattleImage();
 }
 

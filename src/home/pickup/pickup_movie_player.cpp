@@ -27,7 +27,6 @@ void MoviePlayer::LoadAndPlay(int cardId) {
 
 void MoviePlayer::Cancel() {
   StopAllCoroutines();
-  mediaPlayer->Stop();
   displayUGUI->SetEnabled(false);
 }
 

@@ -40,15 +40,13 @@ void ModalUmbracast::Init(Shared<Data::PopupData> data, Action<> moveScene, bool
   SetActive(goButtonSet, toApp || toWeb);
   if (buttonUmbracast) {
     buttonUmbracast->Init(Localize::LocalizeManager::Get("UMBRACAST_POPUP_BUTTON_TEXT"),
-                          {this,
-                           [this] {
+                          {this, [this] {
                              SceneUmbracast::SceneUmbracast::InitMovieId() =
                                  popupData->EventTargetId();
                              if (!Popup::OpenHomeApp(Network::HomeIcon::Umbracast)) return;
                              if (onMoveScene) onMoveScene();
                              _Close();
-                           }},
-                          false);
+                           }});
   }
   if (buttonOpenBrowser && toWeb) {
     buttonOpenBrowser->Init(popupData->UrlButtonText(),
@@ -214,13 +212,9 @@ Ref<GameObject> ModalUmbracast::MakeRunningUI() const {
   return running;
 }
 
-void ModalUmbracast::_Close() {
-  if (!bClosing) StartCoroutine(Close());
-}
+void ModalUmbracast::_Close() { StartCoroutine(Close()); }
 
 Step ModalUmbracast::Close() {
-  if (bClosing) co_return;
-  bClosing = true;
   BackButtonManager::DelItemBackAction(backAction);
   ResumeMusic();
   co_await ModalBase::Close();
@@ -234,7 +228,6 @@ void ModalUmbracast::ResumeMusic() {
 void ModalUmbracast::OnDestroy() {
   if (fadeSortingLayerName && UI::Fade::IsExistInstance() && UI::Fade::Canvas())
     UI::Fade::Canvas()->sortingLayerName = *fadeSortingLayerName;
-  std::exchange(coLoop, {}).Stop();
   if (goRunningUI) Destroy(goRunningUI);
   if (moviePlayer) moviePlayer->Dispose();
   OrbisUtil::MoviePlayer::SetSecure(false);

@@ -62,7 +62,6 @@ class ModalUmbracast : public ModalBase {
   Action<> backAction;
   bool bOnUI = false;
   bool bFinishedSeek = false;
-  bool bClosing = false;
   bool bMusicPaused = false;
   double retryPause = kFirstRetrySeconds;
   /// The busy mark, made from its template when first needed.

@@ -133,7 +133,6 @@ void SceneHome::Start() {
 }
 
 void SceneHome::OnDestroy() {
-  StopCallPhoneLoop();
   CSV::HomeCsvManager::Destroy();
   BackButtonManager::DelBackAction(&SceneManager::quitAppli);
   if (Instance() == this) Statics().instance = {};

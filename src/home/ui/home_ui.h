@@ -333,7 +333,6 @@ class HomeUI : public UIBase {
   Coroutine closeMessagesProc;
   bool isTapScreen = false;
   bool isPlayMessaging = false;
-  bool messageBoxesReady = false;
   float sinceBadgeCheck = 0;
   bool editingAppList = false;
   FIELDS(HomeUI, templateAdvMenu, templateMovie, templateBirthdayMessage, root, canvasUpperTab,

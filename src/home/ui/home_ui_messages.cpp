@@ -8,12 +8,10 @@ namespace TAVRO::SceneHome::UI {
 
 void HomeUI::InitializeMessageBoxes() {
   for (const auto& box : messageBoxes) {
-    if (!messageBoxesReady) {
-      box->AutoMessageReset = false;
-      box->Initialize();
-      box->IsPlayMessageSound = false;
-      box->MessageLineCount = messageLineMax;
-    }
+    box->AutoMessageReset = false;
+    box->Initialize();
+    box->IsPlayMessageSound = false;
+    box->MessageLineCount = messageLineMax;
     box->IsTouch = {this, [this] { return std::exchange(isTapScreen, false); }};
     box->buttonMessageAction = {this, [this, box = Weak<SceneTouch::UI::TouchMessageBoxUI>(box)] {
                                   const auto shown = box.Lock();
@@ -22,7 +20,6 @@ void HomeUI::InitializeMessageBoxes() {
                                 }};
     box->gameObject()->SetActive(false);
   }
-  messageBoxesReady = true;
 }
 
 void HomeUI::OnTapScreen() {
