@@ -365,9 +365,7 @@ Step Main::Restore() {
     co_await ItemOff("", WindowStillPos::Invalid);
   }
   for (const Data::ItemWindow& window : stage.itemWindows) {
-    co_await ItemOn(window.image, static_cast<WindowStillSize>(window.size),
-                    static_cast<WindowStillDepth>(window.depth),
-                    static_cast<WindowStillPos>(window.pos));
+    co_await ItemOn(window.image, window.size, window.depth, window.pos);
   }
   if (!stage.sns->bVisible) {
     co_await RunBare("sns_end");

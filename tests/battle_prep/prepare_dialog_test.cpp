@@ -3,14 +3,18 @@
 
 #include <regex>
 
+#include "battle_prep/support/support_item_ui.h"
 #include "cards/modal/contacts_level_up_modal.h"
 #include "core/input/back_button_manager.h"
 #include "core/ui/text/text_button.h"
 #include "data/cards/card_data_manager.h"
+#include "data/items/item_data_manager.h"
 #include "devserver/player/quest_progress.h"
 #include "net/master/battle_stage_data_manager.h"
 #include "tests/battle_prep/battle_prep_test.h"
 #include "tests/support/cjk_text.h"
+#include "tests/support/languages.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -172,5 +176,36 @@ TEST_F(MusicInfoTest, TheMusicPanelShowsTheTitleAndTheDialogsWordsThenGivesTapsB
   driver.Seconds(0.5f);
   EXPECT_TRUE(driver.IsTappable("Boss/Music")) << "the blocker stayed up";
 }
+
+}  // namespace
+
+namespace {
+
+class SupportSlotCaptionTest : public BattlePrepTest,
+                               public ::testing::WithParamInterface<GameLanguage> {};
+
+// The power-up slot's caption is its item's title, the longest of the slots' in every language:
+// it stays on one line inside its box, with no word broken.
+TEST_P(SupportSlotCaptionTest, TheGrandSpotlightsTitleStandsWholeUnderItsSlot) {
+  PlayIn(GetParam());
+  Open(kStoryBattle);
+  ToPage2();
+  driver.Tap("SlotPowerUp");
+  driver.WaitFor("PowerUpLv2");
+  driver.Tap("PowerUpLv2");
+  driver.WaitUntilGone("PowerUpList");
+  const Ref<Text> caption =
+      GameObject::Find("SlotPowerUp")->transform()->Find("Info")->GetComponent<Text>();
+  EXPECT_EQ(caption->text, TAVRO::Data::ItemDataManager::Get(
+                               TAVRO::SceneQuest::UI::SupportItemUI::ItemIDAtPowerUpLv2)
+                               ->MasterData()
+                               ->title);
+  EXPECT_EQ(caption->layout().lines.size(), 1u) << caption->text;
+  EXPECT_EQ(TextOutOfItsBox(*caption), std::nullopt);
+  Shot(fmt::format("support_slots_{}", ToInt(GetParam().id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, SupportSlotCaptionTest,
+                         ::testing::Values(kGameLanguages[0], kGameLanguages[1]));
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 using OrbisUtil::Emote::EmotePlayer;
 using OrbisUtil::Emote::EmotePlayerBase;
+using OrbisUtil::Emote::LipSyncControl;
 using TimelineType = EmotePlayerBase::TimelineType;
 
 class EmoteTest : public ContentTest {
@@ -75,6 +76,38 @@ TEST_F(EmoteTest, APuppetTalksWithItsMouthFollowingTheVoice) {
   for (int frame = 0; frame < 30; ++frame) host.RunFrame();
   EXPECT_EQ(ShownOf(player, mouths), "mouth_0");
   EXPECT_EQ(ShownOf(player, {"brows_normal", "brows_happy"}), "brows_happy");
+}
+
+// A mouth that holds each shape of a voice for its interval moves one way until it takes the next;
+// one that takes a shape every frame opens and shuts many times in half a second of the voice.
+TEST_F(EmoteTest, TheMouthHoldsEachShapeOfAVoiceForItsInterval) {
+  struct Case {
+    float interval;
+    bool turns;
+  };
+  for (const Case& c : {Case{0, true}, Case{10, false}}) {
+    SCOPED_TRACE(c.interval);
+    Sound::Manager::PlayVoice("vo005_home001");
+    for (int frame = 0; frame < 300 && Sound::Manager::IsLoadVoice(); ++frame) host.RunFrame();
+    ASSERT_TRUE(Sound::Manager::isPlayVoice());
+    const Ref<LipSyncControl> mouth =
+        GameObject::Create("Mouth", Stage())->AddComponent<LipSyncControl>();
+    mouth->audioSource = Sound::Manager::CurrentVoiceSource();
+    mouth->transitionInterval = c.interval;
+    int turns = 0;
+    float last = 0;
+    float lastStep = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      host.RunFrame();
+      const float step = mouth->Openness() - last;
+      if (step * lastStep < 0) ++turns;
+      if (step != 0) lastStep = step;
+      last = mouth->Openness();
+    }
+    ASSERT_TRUE(Sound::Manager::isPlayVoice());
+    EXPECT_EQ(turns > 0, c.turns);
+    Destroy(mouth->gameObject());
+  }
 }
 
 TEST_F(EmoteTest, APuppetBlinks) {

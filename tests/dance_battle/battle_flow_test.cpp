@@ -215,21 +215,6 @@ TEST_F(BattleFlowTest, AFailedStartStopsTheRunningBattleWithoutAReport) {
                    "the dialog to close");
 }
 
-// A start the map reports failed while the battle is still loading: the loaded battle starts, and
-// its loop stops it at once.
-TEST_F(BattleFlowTest, AStartThatFailsWhileTheBattleLoadsStopsTheBattleAsItBegins) {
-  Launch(kStage);
-  driver.WaitUntil([] { return BattleSystem::IsExistInstance(); }, "the battle scene");
-  ASSERT_FALSE(BattleSystem::Flags().IsBattleFinish);
-  TAVRO::Battle::ErrorStop();
-  driver.WaitFor(ByText("Battle stopped"));
-  driver.WaitUntil([] { return BattleSystem::Flags().IsBattleFinish; }, "the loop's stop");
-  EXPECT_FALSE(BattleSystem::IsInBattle()) << "no turn is judged";
-  driver.Tap(ByText("OK"));
-  WaitForMap();
-  EXPECT_EQ(server.Count("quest/endBattle"), 0);
-}
-
 // The AP went on the battle's start; the part's save keeps the battle, which a resume plays
 // without paying again. A stage model that will not load must leave both as they were.
 TEST_F(BattleFlowTest, ADamagedStageModelStopsTheBattleWithItsDialogAndKeepsThePartSave) {

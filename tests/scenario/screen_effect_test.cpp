@@ -19,6 +19,9 @@ using TAVRO::Adv::BgManager;
 using TAVRO::Adv::CharaDisplayPos;
 using TAVRO::Adv::DirectionId;
 using TAVRO::Adv::Main;
+using TAVRO::Adv::WindowStillDepth;
+using TAVRO::Adv::WindowStillPos;
+using TAVRO::Adv::WindowStillSize;
 
 bool PostProcessed(std::string_view camera) {
   return GameObject::Find(camera)->GetComponent<Camera>()->renderPostProcessing;
@@ -348,7 +351,8 @@ TEST_F(ScreenEffectTest, RestoringBuildsTheStageAgainFromItsRecord) {
     data->faceMotionName = "表情_笑顔";
   }
   // Behind the characters, with the background: this stage has no menu to stand before.
-  stage.itemWindows.push_back({"Item/SecondLamp", 0, 1, 0});
+  stage.itemWindows.push_back(
+      {"Item/SecondLamp", WindowStillSize::Small, WindowStillDepth::Back, WindowStillPos::Center});
   Run(runner->Restore());
   driver.Frames(30);
   EXPECT_EQ(front->GetComponent<Image>()->sprite->name, "BG_Theatre");

@@ -120,7 +120,7 @@ void BattlePrepareModalUI::OnUnitSettingsButton(TeamEditCardType selectCardType,
        [this] {
          const auto edited = TeamEdit::TeamEditControlUI::GetNowTeamData();
          const int teamNo = edited && edited->team ? edited->team->no : 0;
-         if (!unitPageManagerUI || teamNo == unitPageManagerUI->NowSelectUnitNo()) {
+         if (unitPageManagerUI && teamNo == unitPageManagerUI->NowSelectUnitNo()) {
            SetUnitCharaInfo(false);
            UpdateUnitCharaSupportIcon();
          } else {

@@ -181,8 +181,9 @@ void QuickClearModalUI::SetActiveAdModalButtonUI() {
 }
 
 void QuickClearModalUI::SetClearButtonInfo() {
-  if (!Data::ItemDataManager::GetAp()) return;
-  const int held = HeldAp();
+  const auto apItem = Data::ItemDataManager::GetAp();
+  if (!apItem || !apItem->Data) return;
+  const int held = apItem->Data->TotalCount();
   SetText(startButtonText_Once, ClearButtonText(1));
   // A stage that costs no AP is limited by its plays and the most clears alone.
   const int affordable = requireAP > 0 ? held / requireAP : kMaxClearsWithoutLimit;

@@ -11,7 +11,6 @@ class SupportItemPurchaseModalSetting : public UIBase {
  public:
   /// `updateHaveNumEvent` refreshes the choice's held counts after a purchase.
   Step CreateSupportItemPurchaseModal(Action<> updateHaveNumEvent);
-  bool IsOpen() const { return static_cast<bool>(supportItemPurchaseModalUI); }
 
  private:
   OptionalRef<GameObject> supportItemPurchaseModalTemplate;

@@ -32,7 +32,7 @@ void SupportItemSelectModalSetting::OpenForSlot(int setToCharaNum, int charaId,
   const Ref<BattlePrepareModalUI> dialog = BattlePrepareModalSetting::Dialog();
   const Ref<SupportItemSelectModalSetting> owner =
       dialog ? dialog->GetComponent<SupportItemSelectModalSetting>() : nullptr;
-  if (!owner || owner->IsOpen() || BattlePrepareModalSetting::GetIsOpenCyalumeSelectModal()) return;
+  if (!owner) return;
   SupportItemInfo::SupportItemInfo::SelectCharaID(charaId);
   BattlePrepareModalSetting::SetIsOpenCyalumeSelectModal(true);
   BattlePrepareModalSetting::SetActiveBlockTap(true);

@@ -21,7 +21,6 @@ class SupportItemSelectModalSetting : public UIBase {
   /// After a glow stick was set; then the owner's callback runs.
   void CloseSupportItemSelectModalAndSetItem();
   void CloseSupportItemSelectModal();
-  bool IsOpen() const { return static_cast<bool>(supportItemSelectModalUI); }
 
  private:
   Step Close(bool setItem);

@@ -97,7 +97,7 @@ void SupportItemUI::Report(ResultType type) {
 }
 
 void SupportItemUI::CreateItemSelectModal() {
-  if (!itemSelectModalTemplate || !itemSelectModalParent || itemSelectModal) return;
+  if (!itemSelectModalTemplate || !itemSelectModalParent) return;
   const Ref<GameObject> list = Instantiate(itemSelectModalTemplate, itemSelectModalParent);
   if (!list || !list->GetComponent<SupportItemSelectModalUI>()) return;
   list->SetActive(true);

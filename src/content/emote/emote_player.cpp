@@ -59,8 +59,18 @@ void LipSyncControl::Update() {
   } else {
     talkTime_ = 0;
   }
+  // A voice's loudness changes every frame, so its shapes are held for the interval. The rhythm of
+  // a voiceless line keeps its own beat, and silence shuts the mouth at once; the next voice takes
+  // its first shape at once.
+  if (!speaks) {
+    shape_ = shaped;
+    shapeAge_ = std::numeric_limits<float>::infinity();
+  } else if ((shapeAge_ += Time::deltaTime()) >= transitionInterval) {
+    shape_ = shaped;
+    shapeAge_ = 0;
+  }
   const float step = 1 - std::pow(1 - smoothingRate, Time::deltaTime() * kFrameRate);
-  openness_ += (shaped - openness_) * step;
+  openness_ += (shape_ - openness_) * step;
 }
 
 bool EmotePlayer::LoadData(const Ref<TAVRO::Rig::RigData>& rig) {

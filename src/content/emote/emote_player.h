@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "content/rig/rig_view.h"
@@ -23,6 +24,9 @@ class LipSyncControl : public Component {
   float sampleDynamicRange = 0.2f;        // Below this the mouth stays shut.
   float sampleGamma = 3;                  // Opens the mouth early on soft sounds.
   float smoothingRate = 0.15f;  // Of the way to the new openness, each sixtieth of a second.
+  /// Seconds each mouth shape of a voice is held before the next is taken; 0 takes one every
+  /// frame.
+  float transitionInterval = 0;
   /// While on and no playing voice is bound, the mouth opens and shuts in the rhythm of speech,
   /// for a line that is read without a voice, or outlasts it.
   bool autoLipSync = false;
@@ -33,6 +37,9 @@ class LipSyncControl : public Component {
  private:
   float openness_ = 0;
   float talkTime_ = 0;
+  /// The shape the mouth moves to, and how long since it was taken; the first is taken at once.
+  float shape_ = 0;
+  float shapeAge_ = std::numeric_limits<float>::infinity();
   FIELDS(LipSyncControl, audioSource, audioTransform, variableRange, sampleDynamicRange,
          sampleGamma, smoothingRate)
 };

@@ -53,8 +53,9 @@ void ResultSystem::Init(const Shared<Network::Api::QuestEndBattle::ResponseData>
   self.resultUI->Initialize(self.userInfo, prevTeamData, prevCharaStatus, prevMemoryStatus,
                             row->reward_rp, row->reward_rp_vip, row->reward_exp,
                             static_cast<float>(row->hunt_boost_rate),
-                            // A part gives 0 to 3 stars; more would add to the chapter's total
-                            // stars that no part gives.
+                            // The reply's count is the server's: a part gives 0 to 3 stars, and
+                            // more would light star effects the screen does not have (a throw)
+                            // and add to the chapter's total stars that no part gives.
                             std::clamp(row->star, 0, 3), row->reward, isDropBoost, isCoinBoost,
                             isExpBoost, {&self, [&self] { self.isOk = true; }});
   self.isFilled = true;

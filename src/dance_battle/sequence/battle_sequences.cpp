@@ -159,14 +159,15 @@ Step BattleSettingSequence::UpdateEnter() {
   BattleSoundSystem::Initialize();
   if (!SceneBattle::Option().IsBattleCut) BattleSoundSystem::PlayBGM(stage.mainSins);
   GameoverSystem::nextSceneId(SceneId::Max);
-  isSetUp = true;
 }
 
 Step BattleSettingSequence::UpdateMain() {
-  if (!isSetUp) {
-    // A setting that stopped at its stage never set the battle up: its start would play the
-    // stage-in of a stage that never loaded, on a display never initialised, and boot a loop
-    // whose clock was never set. The error dialog finishes the battle; the main state waits.
+  if (BattleSystem::Flags().isErrorEnd) {
+    // A stop during the setting (a missing or damaged stage, or a start the map reports failed
+    // while the battle loads) skips the start: the battle was never begun. Started, it would play
+    // the stage-in of a stage that may never have loaded, on a display that may never have been
+    // initialised, and boot a loop whose clock may never have been set. The dialog finishes the
+    // battle instead; the main state waits for it.
     mainScene->NextSequence(State::BattleMain);
     co_return;
   }

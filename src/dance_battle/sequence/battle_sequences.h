@@ -12,10 +12,6 @@ class BattleSettingSequence : public IBattleSequence {
   static bool SettingStageInfo();
   Step UpdateEnter() override;
   Step UpdateMain() override;
-
- private:
-  /// The battle was set up: the setting did not stop at a missing or damaged stage.
-  bool isSetUp = false;
 };
 
 /// The stage-in, then the battle loop or, for a cut battle, the full score at once.

@@ -28,7 +28,6 @@ int ActiveSkillUseSituation::Adjusted(const data& entry) {
 }
 
 int ActiveSkillUseSituation::GetScore(bool isPassive) const {
-  if (datas.empty()) return 0;
   int score = 0;
   for (const data& entry : datas) {
     const int value = isPassive ? Adjusted(entry) : entry.value;
@@ -38,7 +37,6 @@ int ActiveSkillUseSituation::GetScore(bool isPassive) const {
 }
 
 int ActiveSkillUseSituation::GetResultScore() const {
-  if (datas.empty()) return 0;
   int first = 0;
   int counter = 0;
   for (const data& entry : datas)

@@ -67,10 +67,6 @@ Ref<BattleUI> DisplayUI() {
 
 Ref<ScoreController> Score(bool isPlayer) { return ScoreController::instance(isPlayer); }
 
-// The battle's controllers live under the scene's root, the rules beside it. When the scene is
-// left mid-battle (a restart after a network failure) the root goes first and the loop, a turn or a
-// skill request of the rules runs once more: those steps read a missing controller as none.
-
 int Total(bool isPlayer) {
   const auto score = Score(isPlayer);
   return score ? score->GetScore() : 0;
@@ -91,7 +87,7 @@ void BattleSystem::OnDestroy() {
   BehaviourSingleton::OnDestroy();
 }
 
-float BattleSystem::Remaining() const { return battleTimer->GetTime(); }
+float BattleSystem::Remaining() const { return battleTimer ? battleTimer->GetTime() : 0; }
 
 void BattleSystem::Initialize() {
   const Ref<BattleSystem> self = Instance();
@@ -99,7 +95,8 @@ void BattleSystem::Initialize() {
   flags.IsBattleFinish = flags.IsBattleRetire = flags.IsBattleTimeup = flags.IsInBattle = false;
   if (self->battleUI) self->battleUI->Initialize();
   for (const bool side : {true, false})
-    Score(side)->OnScoreMaxAction = {self, &BattleSystem::OnBattleGaugeMax};
+    if (const auto score = Score(side))
+      score->OnScoreMaxAction = {self, &BattleSystem::OnBattleGaugeMax};
   const float limit = stageData().isBoss() ? bossBattleTimeCon : battleTimeCon;
   const Ref<BattleTimer> timer = self->battleTimer;
   timer->Init(limit,
@@ -110,31 +107,38 @@ void BattleSystem::Initialize() {
               {self, &BattleSystem::OnBattleTimeOver});
   const Func<float> clock{timer, &BattleTimer::GetTime};
   const Func<int> turn{self, &BattleSystem::GetTurn};
-  ActiveSkillController::instance()->getTimeFunc = clock;
-  Passive()->SetTimeFunc(clock);
-  Passive()->SetTurnFunc(turn);
+  if (const auto skills = ActiveSkillController::instance()) skills->getTimeFunc = clock;
+  if (const auto passive = Passive()) {
+    passive->SetTimeFunc(clock);
+    passive->SetTurnFunc(turn);
+  }
   if (self->battleUI) {
     self->battleUI->SetTimeFunc(clock, {timer, &BattleTimer::IsMove});
     self->battleUI->SetTurnFunc(turn);
   }
-  BattleTutorialController::instance()->SetTimer(timer);
+  if (const auto tutorial = BattleTutorialController::instance()) tutorial->SetTimer(timer);
   flags.isFever = false;
   self->enemyAI = New<BattleEnemyAI>();
   self->enemyAI->Init();
   self->StartCoroutine(self->enemyAI->Proc());
-  ActiveSkillController::instance()->Init();
+  if (const auto skills = ActiveSkillController::instance()) skills->Init();
 }
 
 void BattleSystem::BootBattle() {
   const Ref<BattleSystem> self = Instance();
-  Passive()->isTurnStarting = true;
-  Passive()->StartTimingCheck();
+  if (const auto passive = Passive()) {
+    passive->isTurnStarting = true;
+    passive->StartTimingCheck();
+  }
   self->battleLoop = self->StartCoroutine(self->BattleLoop());
 }
 
 void BattleSystem::StopOnError() {
-  if (battleTimer->IsMove()) battleTimer->StopTimer();
+  if (battleTimer && battleTimer->IsMove()) battleTimer->StopTimer();
   Flags().IsBattleFinish = true;
+  // The loop goes on into a turn whose waits never end; still marked as in battle, it would
+  // take skill taps and hold the notices back after the battle has stopped.
+  Flags().IsInBattle = false;
 }
 
 Step BattleSystem::BattleLoop() {
@@ -365,7 +369,7 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
   if (isStageChangeNow || !battleUI) co_return;
   const Ref<BattleSystem> self = this;
   const Action<> onFinished{self, [self] {
-                              self->battleTimer->StartTimer();
+                              if (self->battleTimer) self->battleTimer->StartTimer();
                               if (self->battleUI) self->battleUI->Resume();
                             }};
   const bool started =
@@ -380,9 +384,10 @@ Step BattleSystem::SkillRequest(CharaPosition pos, bool isPlayer) {
 }
 
 void BattleSystem::EndScoring() {
-  battleTimer->StopTimer();
-  for (const bool side : {true, false}) Score(side)->ScoreEnd();
-  ActiveSkillController::instance()->gameEndFlg = true;
+  if (battleTimer) battleTimer->StopTimer();
+  for (const bool side : {true, false})
+    if (const auto score = Score(side)) score->ScoreEnd();
+  if (const auto skills = ActiveSkillController::instance()) skills->gameEndFlg = true;
 }
 
 void BattleSystem::OnBattleTimeOver(bool result) {
@@ -426,7 +431,7 @@ void BattleSystem::RetireBattle() {
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;
   self->EndScoring();
-  CharacterDataStorage::player()->ResetCyalume();
+  if (const auto team = CharacterDataStorage::player()) team->ResetCyalume();
   Flags().IsBattleRetire = true;
   self->ForceBattleEnd();
   BattleSoundSystem::StopCyalumesSE();
@@ -435,7 +440,7 @@ void BattleSystem::RetireBattle() {
 void BattleSystem::CutBattle() {
   const Ref<BattleSystem> self = Instance();
   Flags().IsBattleFinish = true;
-  Score(true)->SetScoreForCut();
+  if (const auto score = Score(true)) score->SetScoreForCut();
   self->OnBattleGaugeMax();
   if (self->battleUI) self->battleUI->ScoreInGaugeForBattleCut(Score(true)->GetScore());
 }
@@ -446,8 +451,11 @@ void BattleSystem::ErrorStop(const std::string& info) {
   Flags().isErrorEnd = true;
   if (IsExistInstance() && Instance()->battleTimer) Instance()->battleTimer->StopTimer();
   Modal::ModalManager::Open1ButtonM(LocalizeManager::Get("BATTLE_ERROR_TITLE"), info,
-                                    LocalizeManager::Get("BATTLE_ERROR_BTN"),
-                                    [] { Flags().IsBattleFinish = true; });
+                                    LocalizeManager::Get("BATTLE_ERROR_BTN"), [] {
+                                      Flags().IsBattleFinish = true;
+                                      // As at a full gauge: no loop is left to clear it.
+                                      Flags().IsInBattle = false;
+                                    });
 }
 
 void BattleSystem::PauseBattle() {
@@ -482,8 +490,9 @@ float BattleSystem::GetToMeetingPercentage() {
     const auto setting = Data::ServerSettingManager::Get(kSuggestionRates[stars]);
     chance = static_cast<float>(setting ? setting->value : kDefaultSuggestionRate[stars]);
   }
-  for (const int id : CharacterDataStorage::player()->teamData()->setCyalumes)
-    if (id > 0 && id != kPlainCyalumeId) chance += kCyalumeMeetingBonus;
+  if (const auto team = CharacterDataStorage::player())
+    for (const int id : team->teamData()->setCyalumes)
+      if (id > 0 && id != kPlainCyalumeId) chance += kCyalumeMeetingBonus;
   chance += static_cast<float>(Influence(SkillInfluence::eventProbabilityUp, true));
   return std::min(chance, static_cast<float>(kPercent));
 }
@@ -495,7 +504,7 @@ bool BattleSystem::IsWinWait() {
 
 int BattleSystem::GetCharaBattleImage(bool isPlayer, int charaNo) {
   const auto team = CharacterDataStorage::instance(isPlayer);
-  if (team->IsEmpty(charaNo)) return 0;
+  if (!team || team->IsEmpty(charaNo)) return 0;
   const auto& card = team->teamData()->sortedChara().at(charaNo);
   const auto& master = card->master();
   if (master.battle_image_no != 0) return master.battle_image_no;

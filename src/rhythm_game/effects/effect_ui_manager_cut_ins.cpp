@@ -44,11 +44,11 @@ Step EffectUIManager::PlaySkillCutInLoop() {
   while (true) {
     while (playSkillCutInDataList.empty()) co_await NextFrame();
     const SkillCutInParameter entry = playSkillCutInDataList.front();
-    const auto master = entry.charaCard ? entry.charaCard->master_charaCard() : nullptr;
+    const auto& master = entry.charaCard->master_charaCard();
     const Ref<UI::SkillCutInUI> cutIn = Instantiate(skillCutInTemplate, rootSkillCutIn);
     cutIn->gameObject()->SetActive(true);
     cutIn->Initialize(master, entry.isVip);
-    cutIn->SetCutInTexture(GetTestSkillCutInTexture(master ? master->card_code : "", entry.isVip));
+    cutIn->SetCutInTexture(GetTestSkillCutInTexture(master->card_code, entry.isVip));
     const CutInFlag ended = NewCutInFlag();
     cutIn->PlayCutInAnimation({this, [ended] { *ended = true; }});
     const Ref<UI::SkillCutInTextUI> text = Instantiate(skillCutInTextTemplate, rootSkillCutInText);
@@ -74,12 +74,11 @@ Step EffectUIManager::PlayMemorySkillLoop() {
     while (playMemorySkillAnimationDataList.empty()) co_await NextFrame();
     while (!playMemorySkillAnimationDataList.empty()) {
       const Shared<Data::MemoryCardData> card = playMemorySkillAnimationDataList.front();
-      const auto master = card ? card->master_memoryCard() : nullptr;
+      const auto& master = card->master_memoryCard();
       const Ref<UI::MemorySkillUI> banner = Instantiate(memorySkillTemplate, rootMemorySkill);
       banner->gameObject()->SetActive(true);
       banner->Initialize(master);
-      banner->SetCardIconTexture(
-          GetTestMemoryCardSkillCutInTexture(master ? master->card_code : ""));
+      banner->SetCardIconTexture(GetTestMemoryCardSkillCutInTexture(master->card_code));
       memorySkillObjects.push_back(banner);
       const CutInFlag ended = NewCutInFlag();
       banner->FadeIn({this, [ended] { *ended = true; }});

@@ -74,6 +74,8 @@ std::string LocalNow() {
 
 std::vector<Shared<Data::CharaCardData>> Main::TeamCharaCards() const {
   std::vector<Shared<Data::CharaCardData>> cards;
+  // A battle preparation that found no team launches without one, and the server's team list
+  // may hold a null row: either read would throw and leave the song without its result.
   const auto& team = RhythmGameOption::option().team;
   if (!team) return cards;
   for (const auto& slot : team->chara_id_list) {
@@ -143,8 +145,7 @@ StepOf<Shared<Network::Api::QuestEndBattle::ResponseData>> Main::CallBattleEndAp
     bool isRetired, bool playSuggestion) {
   const RhythmGameOption::Option& launch = RhythmGameOption::option();
   const MusicScoreUtil::ResultRank rank =
-      loadedMusicScore ? MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_)
-                       : MusicScoreUtil::ResultRank::RankD;
+      MusicScoreUtil::CalcCurrentResultRank(*loadedMusicScore, score_);
   // A game over is lost however far the score had come: reported by its rank, a song that ran out
   // of life past rank C would count as won.
   const bool lost = isRetired || isGameOver_ || rank == MusicScoreUtil::ResultRank::RankD;

@@ -15,8 +15,7 @@ class ItemOn : public Base {
     size = static_cast<WindowStillSize>(ArgNextInt(cmd, 0));
     depth = static_cast<WindowStillDepth>(ArgNextInt(cmd, 0));
     pos = static_cast<WindowStillPos>(ArgNextInt(cmd, 0));
-    chapterData->itemWindows.push_back(
-        {image, static_cast<int>(size), static_cast<int>(depth), static_cast<int>(pos)});
+    chapterData->itemWindows.push_back({image, size, depth, pos});
   }
   Step Exec() override { co_await OnHost(main->ItemOn(image, size, depth, pos)); }
 

@@ -9,6 +9,7 @@
 #include "data/scenario/sns.h"
 #include "engine/base/math.h"
 #include "engine/base/shared.h"
+#include "scenario/stage/window_still.h"
 
 namespace TAVRO::Adv {
 
@@ -82,9 +83,9 @@ struct Phone {
 /// A picture window that an "item_on" row opened.
 struct ItemWindow {
   std::string image;
-  int size = 0;
-  int depth = 0;
-  int pos = 0;
+  WindowStillSize size = WindowStillSize::Small;
+  WindowStillDepth depth = WindowStillDepth::Front;
+  WindowStillPos pos = WindowStillPos::Center;
   FIELDS(ItemWindow, image, size, depth, pos)
 };
 

@@ -37,6 +37,9 @@ float MarkHeight(CharaDisplayPos pos, FeelingType type, float slotScale) {
   return 0;
 }
 
+/// How long a story character holds each mouth shape while it speaks.
+constexpr float kLipTransitionSeconds = 0.13f;
+
 bool StandsAlone(CharaDisplayPos pos) {
   return pos == CharaDisplayPos::Center || pos == CharaDisplayPos::CenterSmall;
 }
@@ -52,8 +55,10 @@ void Character::Init(Shared<Data::Character::Data> data) {
   const Color color = CharaData->color;
   currentColor = Color(color.r, color.g, color.b, 0);
   AutoLipSynch(false);
-  // Our lip control has no interval between mouth shapes: its smoothing stands in for one.
-  if (lipSynchControl) EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
+  if (lipSynchControl) {
+    lipSynchControl->transitionInterval = kLipTransitionSeconds;
+    EmotePlayerBase::SetLipSynchInfo(lipSynchControl);
+  }
 }
 
 Step Character::Load(int charaId, int bodyType) {

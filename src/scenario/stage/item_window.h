@@ -5,12 +5,9 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "scenario/stage/window_still.h"
 
 namespace TAVRO::Adv {
-
-ENUM(WindowStillSize, Small = 0, Big = 1)
-ENUM(WindowStillDepth, Front = 0, Back = 1)
-ENUM(WindowStillPos, Center = 0, Left = 1, Right = 2, Invalid = 3)
 
 /// A picture in a frame over the story, at the left, the centre or the right. The frame moves to
 /// the anchor of its place and opens and closes by its own clips.

@@ -9,7 +9,7 @@
 #include "core/ui/canvas_extension.h"
 #include "data/cards/card_data_manager.h"
 #include "net/records/row_search.h"
-#include "ui_common/card/card_parts_s_ui.h"
+#include "ui_common/card/card_parts_l_ui.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::SceneContacts {
@@ -101,14 +101,13 @@ void ConfirmationFragmentModal::Set(Shared<Data::CardFragmentData> fragmentData,
   }
   rows.clear();
   const auto master = fragmentData ? fragmentData->master_fragment() : nullptr;
-  const int itemId = fragmentData && fragmentData->fragment ? fragmentData->fragment->item_id : 0;
   // The rows want no particular item: a quest route opens on its part's own drops.
   constexpr int kNoItem = -1, kNoCount = -1;
   const int have = fragmentData && fragmentData->fragment ? fragmentData->fragment->have_num : 0;
   const int need = master ? master->need_num : 0;
   SetText(textName, fragmentData ? fragmentData->fragment_name() : "");
   SetText(textHave, Format(LocalizeManager::Get("CONTACTS_FRAGMENT_HAVE"), have, need));
-  if (cardParts && itemId > 0) cardParts->Init(itemId);
+  if (cardPartsL && fragmentData) cardPartsL->Init(fragmentData, imageDefault, true);
   std::vector<Shared<ConfirmationAccessUI::Access>> ordered;
   for (const auto& access : accessList)
     if (access && IsShown(accessList, *access)) ordered.push_back(access);

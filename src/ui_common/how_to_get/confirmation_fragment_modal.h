@@ -10,7 +10,7 @@
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Common::Card {
-class CardPartsSUI;
+class CardPartsLUI;
 }
 
 namespace TAVRO::SceneContacts {
@@ -60,11 +60,13 @@ class ConfirmationFragmentModal : public UIBase {
   OptionalRef<Text> textName;
   OptionalRef<Text> textHave;
   OptionalRef<Text> textNone;
-  OptionalRef<Common::Card::CardPartsSUI> cardParts;
+  OptionalRef<Common::Card::CardPartsLUI> cardPartsL;
+  OptionalRef<GameObject> imageDefault;
   OptionalRef<Modal::Button> buttonClose;
   OptionalRef<Modal::Button> buttonBg;
   FIELDS(ConfirmationFragmentModal, buttonHowToGetPrefab, transButtonRoot, canvas, blur, anmInOut,
-         textTitle, textMessage, textName, textHave, textNone, cardParts, buttonClose, buttonBg)
+         textTitle, textMessage, textName, textHave, textNone, cardPartsL, imageDefault,
+         buttonClose, buttonBg)
 
   std::vector<Ref<ConfirmationAccessUI>> rows;
   Shared<Data::CardFragmentData> card;

@@ -62,7 +62,7 @@ void SkillCutInTextUI::Initialize(const Shared<Network::Response::MasterCharaCar
     textSkillName->text = kVipSkillName;
     return;
   }
-  const std::string key = SkillNameKey(card ? card->chara_id : 0);
+  const std::string key = SkillNameKey(card->chara_id);
   textSkillName->text = key.empty() ? "" : Localize::LocalizeManager::Get(key);
 }
 

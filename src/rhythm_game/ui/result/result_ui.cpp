@@ -90,7 +90,7 @@ const char* DifficultyColour(MusicScoreUtil::DifficultyType difficulty) {
 // --- The record ---
 
 MusicScoreUtil::ResultRank ResultUI::InitilaizeResultParam::GetRank() const {
-  if (isGameOver || !musicScoreSO) return Rank::RankD;
+  if (isGameOver) return Rank::RankD;
   return MusicScoreUtil::CalcCurrentResultRank(*musicScoreSO, score);
 }
 
@@ -141,11 +141,8 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
   if (rootEffectResultRankS) rootEffectResultRankS->SetActive(rank == Rank::RankS);
   // Which ranks the second effect should accompany is not settled: it goes with S alone.
   if (rootEffectResultRankAtoC) rootEffectResultRankAtoC->SetActive(rank == Rank::RankS);
-  if (rankEmblem) Destroy(rankEmblem);
-  if (const int index = ToInt(rank); index < rankEmblemTemplates.size()) {
-    rankEmblem = Instantiate(rankEmblemTemplates[index], rootRankUI);
-    rankEmblem->SetActive(true);
-  }
+  if (const int index = ToInt(rank); index < rankEmblemTemplates.size())
+    Instantiate(rankEmblemTemplates[index], rootRankUI)->SetActive(true);
   // A first play is its own best. A play that may set none (a game over) shows the best as it
   // stands: its score there, or the new-record mark, would claim a best that was never stored.
   const bool firstBest = resultParam.highScore == 0 && resultParam.mayRecordBest;
@@ -166,7 +163,8 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
       imageDifficulty && html && TryParseHtmlColor(html, colour))
     imageDifficulty->color = colour;
 
-  // A team without a card of its own (a practice team) has no voice to give.
+  // A launch without a team (a battle preparation that found none) gives no cards, and a pick
+  // from the empty list would read past its end: such a result has no voice.
   targetCharaID_ = 0;
   if (!resultParam.charaCards.empty()) {
     const auto& picked = resultParam.charaCards[static_cast<size_t>(
@@ -291,8 +289,7 @@ void ResultUI::OnSkip() {
 // --- Score, counts and experience ---
 
 void ResultUI::InitializeRankGauge() {
-  const int allPerfect =
-      resultParam.musicScoreSO ? MusicScoreUtil::CalcAllPerfectScore(*resultParam.musicScoreSO) : 0;
+  const int allPerfect = MusicScoreUtil::CalcAllPerfectScore(*resultParam.musicScoreSO);
   float from = 0;
   for (int i = 0; i < rankSliders.size(); ++i) {
     // The bands between the borders of C, B, A and S; a chart without an all-perfect score has

@@ -192,7 +192,6 @@ class ResultUI : public Component {
   State state_ = State::Wait;
   std::vector<Ref<ResultRewardItemUI>> rewardItems;
   std::vector<State> endedStates_;
-  Ref<GameObject> rankEmblem;
   int playerLv_ = 0;
   bool isEndedScoreGauge = false;
   bool isEndedTimingCount = false;
