@@ -9,10 +9,13 @@
 #include "dance_battle/loader/stage_loader.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
+#include "dance_battle/team/character_data_storage.h"
+#include "dance_battle/ui/battle_cut_in_skill_ui.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/sins.h"
 #include "data/save/save_data.h"
 #include "data/teams/team_data_manager.h"
 #include "engine/render/view.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/graphics/quads.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "net/response_cache.h"
 #include "tests/dance_battle/battle_test.h"
 #include "tests/support/screen_shape.h"
 #include "tests/support/shape_look.h"
@@ -513,6 +517,75 @@ TEST_P(BattleShapeTest, AMemoryCardsBarShowsTheSinThatBoostsIt) {
     EXPECT_TRUE(Inside(engine::ScreenRect(*boost), engine::ScreenRect(*made[bySin]->transform())));
   }
   Shot("battle_memory_boost_" + GetParam().Name());
+}
+
+/// The sin whose glow and mark a cut-in shows, 0 for none; -1 when its glow, its mark and their
+/// frames disagree.
+int BoostShownOn(const TAVRO::SceneBattle::UI::BattleCutInSkillUI& cutIn) {
+  const Ref<Transform> back = cutIn.transform()->Find("BoostBack");
+  const Ref<Transform> front = cutIn.transform()->Find("BoostFront");
+  int shown = 0, marks = 0;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin) {
+    const bool glows = back->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf();
+    const bool marked = front->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf();
+    if (glows != marked) return -1;
+    if (glows) shown = sin, ++marks;
+  }
+  const bool framed = back->gameObject()->activeSelf() && front->gameObject()->activeSelf();
+  const bool hidden = !back->gameObject()->activeSelf() && !front->gameObject()->activeSelf();
+  if (marks > 1 || !(marks == 1 ? framed : hidden)) return -1;
+  return shown;
+}
+
+// A skill's banner never showed the sin boost of its card, nor the icon of the passive skill it
+// set off. Where the battle boosts by sin, a boosted card's banner glows in its sin's colour alone
+// and shows its rate; a card without a boost, or a battle of the old rules, shows none.
+TEST_P(BattleShapeTest, ABoostedCardsCutInShowsItsSinAndRateAndThePassiveSkillsIcon) {
+  using TAVRO::Data::Sins;
+  using TAVRO::Data::TeamDataManager;
+  using TAVRO::SceneBattle::CharacterDataStorage;
+  using TAVRO::SceneBattle::UI::BattleCutInSkillUI;
+  Enter(1104);
+  constexpr int kBySin = 1, kOldRules = 0;
+  TeamDataManager::battle().battleType = kBySin;
+  const auto& team = CharacterDataStorage::player()->teamData()->sortedChara();
+  int boosted = -1, plain = -1;
+  for (int position = 0; position < static_cast<int>(team.size()); ++position)
+    if (team.at(position))
+      (TeamDataManager::BoostSin(team.at(position)) > 0 ? boosted : plain) = position;
+  ASSERT_GE(boosted, 0) << "the sample team holds a boosted card";
+  const int sin = TeamDataManager::BoostSin(team.at(boosted));
+  const std::string rate = Format("{0}", TeamDataManager::MagnificationAppealBySin(
+                                             sin, Sins::Rank(team.at(boosted)->master(), sin)));
+  const auto& passives = TAVRO::Network::ResponseCache::Tables().master_passive_skill.list;
+  ASSERT_FALSE(passives.empty());
+  const struct {
+    int battleType;
+    int position;
+    int shown;
+    const char* what;
+  } cases[] = {
+      {kOldRules, boosted, 0, "old rules, a boosted card"},
+      {kBySin, plain, 0, "by sin, a card without a boost"},
+      {kBySin, boosted, sin, "by sin, a boosted card"},
+  };
+  Ref<BattleCutInSkillUI> cutIn;
+  for (const auto& c : cases) {
+    if (c.position < 0) continue;
+    TeamDataManager::battle().battleType = c.battleType;
+    if (cutIn) Destroy(cutIn->gameObject());
+    BattleCutInSkillUI::CutInData data;
+    data.SetData(3, 1200, true, "Skill", false, passives[0]->passive_skill_id, c.position);
+    cutIn = BattleUI::instance()->SkillCutin(data);
+    EXPECT_EQ(BoostShownOn(*cutIn), c.shown) << c.what;
+  }
+  TeamDataManager::battle().battleType = kOldRules;
+  EXPECT_EQ(cutIn->transform()->Find("BoostFront/Rate")->GetComponent<Text>()->text, rate);
+  const auto icon = cutIn->transform()->Find("SkillInfo/Icon")->GetComponent<Image>();
+  EXPECT_TRUE(icon->sprite) << "the passive skill's icon";
+  driver.Seconds(0.35f);
+  EXPECT_THAT(TextsOutOfTheirBoxes(*cutIn->gameObject()), testing::IsEmpty());
+  Shot("battle_cut_in_boost_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);
