@@ -405,6 +405,21 @@ TEST_F(BattleDisplayTest, SkillWordsEnterWithTheirSpeakersClipAndFadeBeforeTheyG
   EXPECT_TRUE(balloons().empty());
 }
 
+// The meeting's switch hid the battle and showed nothing in its place: its background was never
+// placed.
+TEST_F(BattleDisplayTest, TheMeetingsSwitchShowsItsBackgroundInPlaceOfTheBattleAndBack) {
+  Enter();
+  const Ref<GameObject> background = ui->transform()->Find("MeetingBg")->gameObject();
+  const Ref<GameObject> battle = GameObject::Find("BattleRoot");
+  EXPECT_FALSE(Shown(background));
+  ui->SetMeetingUI(true);
+  EXPECT_TRUE(Shown(background));
+  EXPECT_FALSE(Shown(battle));
+  ui->SetMeetingUI(false);
+  EXPECT_FALSE(Shown(background));
+  EXPECT_TRUE(Shown(battle));
+}
+
 TEST(BattleDisplayNames, DancesByTheStagesSinAndPicturesAndColoursByTheirNumbers) {
   for (const auto& [player, critical, sins, state] :
        {std::tuple{true, false, 0, State::Player_Dance_Nomal_01},

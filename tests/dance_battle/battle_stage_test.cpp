@@ -62,6 +62,12 @@ class BattleStageTest : public BattleTest {
     TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
   }
   static Ref<Texture> Picture(const std::string& path) { return Resources::Load<Texture>(path); }
+  /// The world's own motion and its stage's, as their animations stand.
+  static bool WorldMotionOn() {
+    const auto world = GameObject::Find("World")->GetComponent<Animation>();
+    const auto stage = GameObject::Find("StageParent")->GetComponent<Animation>();
+    return world->enabled() && stage->enabled();
+  }
   /// The curtain's lower edge against the screen's (the canvas') lower and upper edges.
   struct CurtainHeight {
     float bottom, screenBottom, screenTop;
@@ -98,6 +104,7 @@ TEST_F(BattleStageTest, TheFullDisplayStandsTheSinsStageUnderItsCurtainAndLights
   EXPECT_FALSE(Shown(lights->feverFilterObj));
   EXPECT_EQ(ui->StageCurtainTexture()->texture, Picture(StageLoader::GetStageBGCurtainPath(1)));
   EXPECT_FALSE(Shown(GameObject::Find("ReducedStage")));
+  EXPECT_TRUE(WorldMotionOn());
   EXPECT_TRUE(driver.IsVisible(ByText("Stage of Pride")));
   Shot("battle_stage_full");
 
@@ -124,6 +131,7 @@ TEST_F(BattleStageTest, TheSimpleDisplayShowsOnlyTheReducedBackgroundAndChangesI
   EXPECT_EQ(GameObject::Find("StageParent")->transform()->childCount(), 0);
   EXPECT_TRUE(Shown(background->gameObject()));
   EXPECT_EQ(background->texture, Picture(StageLoader::GetStageRedutionBGPath(3)));
+  EXPECT_FALSE(WorldMotionOn()) << "the simple display stills the world and its stage";
   Shot("battle_stage_simple");
   EXPECT_TRUE(CurtainRaised());
   driver.timeLimit = 90;
