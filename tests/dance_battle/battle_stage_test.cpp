@@ -439,7 +439,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
     }
   }
   size_t mostShown = 0;
-  std::set<std::string> outside, unpictured;
+  std::set<std::string> outside, unpictured, iconless;
   const auto allShownAndGone = [&] {
     bool done = true;
     for (size_t side = 0; side < std::size(rows); ++side) {
@@ -450,6 +450,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
         const std::string name =
             fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex());
         if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row))) outside.insert(name);
+        if (!bar->Find("Icon")->GetComponent<Image>()->sprite) iconless.insert(name);
         if (side == kRivalsRow &&
             !silhouettes.contains(bar->GetComponent<PassiveBar>()->CardImage()->texture))
           unpictured.insert(name);
@@ -465,6 +466,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   driver.WaitUntil(allShownAndGone, "every firing's bar shown and gone");
   EXPECT_THAT(outside, testing::IsEmpty());
   EXPECT_THAT(unpictured, testing::IsEmpty());
+  EXPECT_THAT(iconless, testing::IsEmpty()) << "each bar shows its skill's icon";
   EXPECT_EQ(mostShown, 3u) << "a full row";
   if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
 }
