@@ -122,9 +122,6 @@ Step Main::GameStartPerformanceAsync() {
   bool spoken = false;
   interactionCutIn->PlayCutInAnimation({this, [&spoken] { spoken = true; }});
   while (!spoken) co_await NextFrame();
-  // Its clip ends fully transparent, so nothing of it shows either way; put away, it is neither
-  // drawn nor updated for the rest of the song.
-  interactionCutIn->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiIn);
   bool started = false;
   effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
