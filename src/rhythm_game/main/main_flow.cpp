@@ -170,9 +170,6 @@ Step Main::GameEndAsync(GameEndStatus status) {
   effectManager->DisableFinishGameTexts();
   effectManager->SetComboCounter(0);
   if (animatorUI) animatorUI->Play(kUiOut);
-  // The result and the log read the gauge's shown score: one still counting up to a late gain
-  // would give them less than the play made.
-  scoreGauge->m_score = score_;
   if (RhythmGameOption::option().IsQuestLaunch()) {
     const bool reported = co_await ReportAndShowQuestResultAsync();
     co_await ReturnToQuestAsync(reported &&
