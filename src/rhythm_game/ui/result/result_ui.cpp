@@ -127,6 +127,14 @@ std::string ResultUI::InitilaizeResultParam::MusicName() const {
                                         : Localize::LocalizeManager::Get(kMusicNameKey);
 }
 
+std::string ResultUI::CreateNumberText(int number, int maxDigit, const std::string& colorStr,
+                                       bool enableFirstZero) {
+  if (number != 0 || !enableFirstZero)
+    return MusicScoreUtil::CreateNumberText(number, maxDigit, colorStr, enableFirstZero);
+  return fmt::format("{}<color={}>0</color>", std::string(std::max(maxDigit - 1, 0), '0'),
+                     colorStr);
+}
+
 int ResultUI::TargetCharaId(int charaId) {
   if (charaId == 1) return 3;
   if (charaId == 3) return 1;
