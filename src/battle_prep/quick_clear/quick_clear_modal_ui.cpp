@@ -205,6 +205,7 @@ void QuickClearModalUI::SetClearButtonInfo() {
     }
   }
   SetText(requireAPTitle, LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_USED_AP_TITLE"));
+  SetActive(requireAPText, true);
   SetText(requireAPText, Format("{0:#,0}", requireAP));
   SetButtonListener(startButton_Once, {this, &QuickClearModalUI::OnOnceClearButton});
   SetButtonListener(startButton_Multiple, {this, &QuickClearModalUI::OnMultipleClearButton});
