@@ -102,9 +102,13 @@ void QuickClearModalUI::SetHeader() {
     headerCommon->SetCurrencyButtonVisible(type, true);
   }
   headerCommon->OnVirtualSupplyFinished = {this, &QuickClearModalUI::UpdateDropItemHaveCount};
+  // The advert block refreshes on every map, which also refills a new day's adverts; it shows
+  // its chosen button only where the map limits plays.
   headerCommon->OnApSupplyFinished = {this, [this] {
                                         SetClearButtonInfo();
-                                        SetActiveAdModalButtonUI();
+                                        if (adModalButtonUI) adModalButtonUI->SetActiveAllObj();
+                                        if (isRequireCheckPlayCount && adModalButtonUI)
+                                          adModalButtonUI->ShowChosenGroup();
                                       }};
   headerCommon->SetHomeButton({this, [] { Option().isBackHome = true; }}, true);
 }
