@@ -111,9 +111,8 @@ void SupportItemSelectModalUI::OnShopButton() {
 
 void SupportItemSelectModalUI::CreateSupportItemPurchaseModal() {
   if (!supportItemPurchaseModalSetting) return;
-  supportItemPurchaseModalSetting->StartCoroutine(
-      supportItemPurchaseModalSetting->CreateSupportItemPurchaseModal(
-          {this, &SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon}));
+  StartCoroutine(supportItemPurchaseModalSetting->CreateSupportItemPurchaseModal(
+      {this, &SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon}));
 }
 
 void SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon() {
