@@ -8,7 +8,7 @@
 namespace TAVRO::Adv {
 
 /// The argument readers of every script language's commands. Each reads the next slot, converted,
-/// and moves on even when it does not convert; past the last slot they give the default.
+/// and moves on even when it does not convert; past the seventh slot they give the default.
 class ArgReader {
  protected:
   std::string ArgNext(const Command& cmd, std::string defaultValue = "");
