@@ -8,7 +8,9 @@ namespace {
 
 using TAVRO::Adv::Command;
 
+// As a story command reads its row.
 struct RowReader : TAVRO::Adv::ArgReader {
+  RowReader() : ArgReader(true) {}
   using ArgReader::ArgNext;
   using ArgReader::ArgNextBool;
   using ArgReader::ArgNextFloat;

@@ -4,11 +4,13 @@
 
 namespace TAVRO::Adv {
 
-// A row has its seven slots whatever it was stored with: a slot it did not keep reads as an empty
-// one, and nothing is read past the seventh.
 const std::string* ArgReader::NextArg(const Command& cmd) {
-  if (argIndex >= Command::ArgNum) return nullptr;
-  return &cmd.Arg(static_cast<size_t>(argIndex++));
+  if (sevenSlots) {
+    if (argIndex >= Command::ArgNum) return nullptr;
+    return &cmd.Arg(static_cast<size_t>(argIndex++));
+  }
+  if (argIndex >= static_cast<int>(cmd.args.size())) return nullptr;
+  return &cmd.args[argIndex++];
 }
 
 std::string ArgReader::ArgNext(const Command& cmd, std::string defaultValue) {
