@@ -312,7 +312,7 @@ Step GachaViewController::CheckFreeRecovery() {
 }
 
 void GachaViewController::OnClick_RewardList() {
-  GachaCoroutineManager::StartCoroutineByInstance(RewardListProc());
+  StartCoroutine(RewardListProc());
   SePlayer::PlaySE(SeId::Select);
 }
 
