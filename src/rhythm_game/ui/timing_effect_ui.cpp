@@ -1,6 +1,8 @@
 #include "rhythm_game/ui/timing_effect_ui.h"
 
 #include "engine/anim/animation.h"
+#include "engine/anim/particle_system.h"
+#include "engine/ui/text/shadow.h"
 #include "engine/ui/text/text.h"
 
 namespace TAVRO::RhythmGame::UI {
