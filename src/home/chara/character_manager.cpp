@@ -9,6 +9,7 @@
 #include "core/ui/ui_base.h"
 #include "data/characters/character_manager.h"
 #include "data/dressup/dressup_set_manager.h"
+#include "engine/anim/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/time.h"
@@ -244,8 +245,8 @@ Step CharacterManager::_PlayAppearCharacterProc(float fadeTime) {
   if (!preStillCardCode) {
     if (!emotePlayer) co_return;
     emotePlayer->gameObject()->SetActive(true);
-    EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
-    co_await Seconds(fadeTime);
+    const Ref<engine::Tween> fade = EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
+    co_await While([fade] { return fade && fade->enabled(); });
     _ActiveCharacter(true);
     co_return;
   }
