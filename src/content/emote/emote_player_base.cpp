@@ -211,12 +211,12 @@ void EmotePlayerBase::SetLipSynchInfo(const Ref<LipSyncControl>& control) {
   control->smoothingRate = LipSynchSmoothingRate;
 }
 
-Ref<engine::Tween> EmotePlayerBase::TweenAlpha(const Ref<EmotePlayer>& player, float to,
-                                               float duration, float delay) {
+void EmotePlayerBase::TweenAlpha(const Ref<EmotePlayer>& player, float to, float duration,
+                                 float delay) {
   // Without a duration the tween shows its end at once and is disabled, so that a fade still
   // running cannot take the alpha back on the next frames.
-  if (!player) return nullptr;
-  return TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
+  if (player)
+    TweenEmoteTextureAlpha::Begin(player->gameObject(), player->tint.a, to, duration, delay);
 }
 
 }  // namespace OrbisUtil::Emote

@@ -7,10 +7,6 @@
 #include "core/behaviour/behaviour_base.h"
 #include "engine/bundle/bundle.h"
 
-namespace engine {
-class Tween;
-}  // namespace engine
-
 namespace OrbisUtil::Emote {
 
 /// How the game plays its puppets: the main slots hold the expression (1), the posture (2) and the
@@ -74,10 +70,8 @@ class EmotePlayerBase : public BehaviourBase {
   static void SetLipSynchInfo(const Ref<LipSyncControl>& control);
 
   class TweenEmoteTextureAlpha;
-  /// Fades the whole puppet to `to`; a duration of 0 or less sets it at once. The fade is enabled
-  /// while it runs; none without a player.
-  static Ref<engine::Tween> TweenAlpha(const Ref<EmotePlayer>& player, float to, float duration,
-                                       float delay);
+  /// Fades the whole puppet to `to`; a duration of 0 or less sets it at once.
+  static void TweenAlpha(const Ref<EmotePlayer>& player, float to, float duration, float delay);
 };
 
 }  // namespace OrbisUtil::Emote

@@ -9,7 +9,6 @@
 #include "core/ui/ui_base.h"
 #include "data/characters/character_manager.h"
 #include "data/dressup/dressup_set_manager.h"
-#include "engine/anim/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/step/time.h"
@@ -245,8 +244,11 @@ Step CharacterManager::_PlayAppearCharacterProc(float fadeTime) {
   if (!preStillCardCode) {
     if (!emotePlayer) co_return;
     emotePlayer->gameObject()->SetActive(true);
-    const Ref<engine::Tween> fade = EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
-    co_await While([fade] { return fade && fade->enabled(); });
+    EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
+    // For the fade's length, not while the fade runs: the fade moves only while he is shown, and
+    // an app opened over the home as he comes back hides him. Waited for, it would hold his start
+    // reactions, and the input they give back, for as long as the app stays open.
+    co_await Seconds(fadeTime);
     _ActiveCharacter(true);
     co_return;
   }
