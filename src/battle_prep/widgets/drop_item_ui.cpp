@@ -1,7 +1,6 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 
 #include "battle_prep/widgets/boost_rules.h"
-#include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/events/event_data.h"
 #include "data/items/item_data_manager.h"
@@ -100,8 +99,7 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
 }
 
 void DropItemUI::SetHaveCount(int count) {
-  SetText(textItemHaveCount,
-          Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_ITEM_HAVE"), count));
+  SetText(textItemHaveCount, fmt::format("所持数:\n{}", count));
 }
 
 void DropItemUI::UpdateParam() {

@@ -1,6 +1,5 @@
 #include "battle_prep/widgets/music_info_modal_ui.h"
 
-#include "content/localize/localize_manager.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -10,10 +9,10 @@ COMPONENT(SceneQuest::UI::MusicInfoModalUI)
 void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
   SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close});
-  // The title is the music's own; the words below it are the dialog's fixed text.
+  // The title is the music's own; the words below it are the dialog's fixed stand-in line.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
   SetText(textMusicTitle, music ? music->title : "");
-  SetText(textMusicInfo, Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));
+  SetText(textMusicInfo, "楽曲の紹介文テキストのテスト");
 }
 
 void MusicInfoModalUI::Open() {
