@@ -108,11 +108,11 @@ TEST_F(PrepareFromTheMapTest, AQuickClearMovesTheLocationMarkToItsPart) {
   EXPECT_EQ(mark->anchoredPosition, at);
 }
 
-TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldOnTwoLinesClearOfItsNamesPlace) {
+TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishClearOfItsNamesPlace) {
   OpenPreparation(kUnwonBattle);
   const Ref<Transform> reward = GameObject::Find("RewardItem")->transform();
   const Ref<Text> held = reward->Find("Held")->GetComponent<Text>();
-  EXPECT_THAT(held->text, ::testing::MatchesRegex("所持数:\n[0-9]+"));
+  EXPECT_THAT(held->text, ::testing::MatchesRegex("Held:\n[0-9]+"));
   const Rect name = engine::ScreenRect(*reward->Find("Place/ItemS/nameText"));
   EXPECT_FALSE(engine::ScreenRect(*held->transform()).Overlaps(name))
       << "the count stands clear of the place of the item's name";

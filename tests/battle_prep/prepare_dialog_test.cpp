@@ -168,7 +168,8 @@ TEST_F(MusicInfoTest, TheMusicPanelShowsTheTitleAndTheDialogsWordsThenGivesTapsB
   const Ref<Transform> card = GameObject::Find("MusicInfoModal")->transform()->Find("Card");
   EXPECT_EQ(card->Find("Title")->GetComponent<Text>()->text,
             Net::ResponseCache::GetMasterMusic(score->music_id)->title);
-  EXPECT_EQ(card->Find("Info")->GetComponent<Text>()->text, "楽曲の紹介文テキストのテスト");
+  EXPECT_EQ(card->Find("Info")->GetComponent<Text>()->text,
+            TAVRO::Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));
   Shot("music_info");
   driver.Tap("MusicInfoModal/Close");
   driver.WaitUntilGone("MusicInfoModal");

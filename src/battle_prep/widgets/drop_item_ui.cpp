@@ -1,6 +1,7 @@
 #include "battle_prep/widgets/drop_item_ui.h"
 
 #include "battle_prep/widgets/boost_rules.h"
+#include "content/localize/localize_manager.h"
 #include "data/cards/card_data_manager.h"
 #include "data/events/event_data.h"
 #include "data/items/item_data_manager.h"
@@ -98,8 +99,11 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
   SetActive(rootObtainedRewardMark, isObtained);
 }
 
+// The label is the player's language, not a fixed Japanese one: every other screen speaks the
+// player's language, and a fixed label would leave an English reader unable to read the count.
 void DropItemUI::SetHaveCount(int count) {
-  SetText(textItemHaveCount, fmt::format("所持数:\n{}", count));
+  SetText(textItemHaveCount,
+          Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_ITEM_HAVE"), count));
 }
 
 void DropItemUI::UpdateParam() {

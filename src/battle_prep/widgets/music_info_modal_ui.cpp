@@ -1,5 +1,6 @@
 #include "battle_prep/widgets/music_info_modal_ui.h"
 
+#include "content/localize/localize_manager.h"
 #include "net/response_cache.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -9,10 +10,12 @@ COMPONENT(SceneQuest::UI::MusicInfoModalUI)
 void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
   SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close});
-  // The title is the music's own; the words below it are the dialog's fixed stand-in line.
+  // The title is the music's own. The words below it are the dialog's one stand-in line, in the
+  // player's language as every other screen is: a fixed Japanese line would be unreadable in
+  // English.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
   SetText(textMusicTitle, music ? music->title : "");
-  SetText(textMusicInfo, "楽曲の紹介文テキストのテスト");
+  SetText(textMusicInfo, Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));
 }
 
 void MusicInfoModalUI::Open() {
