@@ -65,16 +65,16 @@ Step Main::GameInitializeAsync() {
   InitializeViews();
   CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
+  // Without a chart there is nothing to play, and an empty play would reach the result, which
+  // ranks the play by its chart and stops there with no way on: the launch goes straight back to
+  // where it came from instead.
   if (!loadedMusicScore) {
     co_await LeaveWithoutChartAsync();
     co_return;
   }
   offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
   elapsedTime_ += offsetTime;
-  // A team without a life of its own would be over at the first beat: it plays with the
-  // practice life.
-  const int life =
-      launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
+  const int life = launch.team ? launch.team->hp : 0;
   std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> lineUp;
   if (launch.team) {
     for (int i = 0; i < launch.team->chara_id_list.size() && i < kRunnerSlots; ++i) {
@@ -142,10 +142,7 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
     chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
     CountUpPlayMusicScore(launch.musicScoreId);
   }
-  if (!chart) {
-    ReportError(Format("[Main.CreateNotesObjectAsync] no chart for {0}", launch.musicScoreId));
-    co_return;
-  }
+  if (!chart) co_return;
   loadedMusicScore = chart;
   notesManager_->LoadMusicScore(*chart, stage, attributes);
   playBgmID = chart->soundID;
