@@ -212,6 +212,8 @@ Step AssetLoader::AssetDownloadLoop(Shared<ScriptData> walked) {
     const Command* row = walked->GetById(id);
     const auto sub =
         row && row->commandName == "exec_script" ? subScripts.find(row->Arg(0)) : subScripts.end();
+    // A script already being walked is stepped over where it is named again: a sub-script that
+    // names itself would walk itself without end. Named again later, it is walked again.
     if (sub != subScripts.end() && sub->second && !walking.contains(sub->second->name)) {
       co_await AssetDownloadLoop(sub->second);
       noted = Time::realtimeSinceStartup();
