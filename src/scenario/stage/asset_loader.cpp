@@ -56,6 +56,8 @@ void AssetLoader::Destroy() {
 
 Step AssetLoader::FinishLoop() {
   bFinishLoopRequest = true;
+  // A queue loop that is no longer running, ended by a failure halfway through an item, never
+  // clears the flag: the end of the story would wait on it for ever.
   while (bDownloading && coLoop.IsRunning()) co_await NextFrame();
 }
 
@@ -69,6 +71,8 @@ bool AssetLoader::IsExistQueue(const Shared<AssetData>& data) const {
 
 Step AssetLoader::Fetch(Shared<AssetData> data) {
   AddQueue(data, false);
+  // A queue loop that has ended, asked to or by a failure, takes nothing off: the wait would
+  // never end.
   while (IsExistQueue(data) && coLoop.IsRunning()) co_await NextFrame();
 }
 
