@@ -190,8 +190,7 @@ TEST_F(BoxGachaTest, DrawingAgainFromTheResultEmptiesTheBoxAndMovesOnToTheNext) 
   Shot("box_gacha_complete");
   EXPECT_FALSE(driver.IsVisible("ModalResult/Again")) << "an emptied box offers no draw again";
   driver.Tap("ModalResult/Close");
-  driver.WaitFor(
-      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST")));
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
   EXPECT_EQ(StoredPoints(), 100000 - 50 * 50);
 }
@@ -325,8 +324,9 @@ TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneRewar
   EXPECT_EQ(shownPlaces, std::vector<std::string>{"Pos0"}) << "one place for one reward";
   EXPECT_FALSE(IsShown("Card/Again")) << "an emptied box offers no draw again";
   driver.Tap("ModalResult/Card/Close");
-  driver.WaitFor(
-      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST")));
+  driver.Seconds(0.3f);
+  Shot("box_gacha_next_box_toast");
 }
 
 TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaitsForThem) {
