@@ -298,6 +298,29 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheListsSkipClosesTheListAndAsks) {
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
 }
 
+TEST_F(BoxGachaTest, PastTheEndTheListsSkipStaysGreyedWhicheverBoxIsChosen) {
+  OpenBoxGacha(1000, kStarlit, kStarlitPrize);
+  constexpr const char* kSkip = "ModalDetail/Card/SkipRoot/Skip";
+  driver.Tap("Panel/List");
+  driver.WaitFor(kSkip);
+  driver.Seconds(0.5f);
+  ASSERT_TRUE(driver.IsTappable(kSkip));
+  const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit);
+  TAVRO::App::GameTimer::SettingServerBaseTime(
+      (row->End() + engine::TimeSpan::FromSeconds(1)).ToString());
+  driver.WaitUntil([&] { return !driver.IsTappable(kSkip); }, "the skip to grey at the end");
+  // Another box, then the current one again.
+  for (const std::string box : {"BoxSelect/Window/Box2", "BoxSelect/Window/Box1"}) {
+    driver.Tap("BoxSelect/Face");
+    driver.WaitUntil([&] { return driver.IsVisible(box); }, "the picker to open");
+    driver.Seconds(0.3f);
+    driver.Tap(box + "/Press");
+    driver.WaitUntil([&] { return !driver.IsVisible(box); }, "the picker to fold");
+  }
+  EXPECT_FALSE(driver.IsTappable(kSkip)) << "the box gacha has ended";
+  Shot("box_gacha_prizes_ended");
+}
+
 TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneReward) {
   ReachTitle();
   SetServerCount(kFestivalTokens, 1000);
