@@ -4,7 +4,6 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "engine/render/screen.h"
-#include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat::Room::Select {
@@ -14,10 +13,9 @@ using Common::MessageUtility;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-/// An answer's text as the reader sees it: their language, the player's name in place.
+/// An answer's text as the reader sees it: their language, its spaces kept from breaking.
 std::string Readable(const Choice& answer) {
-  return Adv::Message::ReplaceName(
-      MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(answer.data.cmd->Text())));
+  return MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(answer.data.cmd->Text()));
 }
 
 constexpr std::string_view kStampSelectIn = "Stamp_Select_In";
@@ -32,6 +30,8 @@ void ItemViewBase::Init(const Choice& answer) {
   if (goSelect) goSelect->SetActive(choice.bSelected);
   if (goUnselect) goUnselect->SetActive(!choice.bSelected);
 }
+
+void ItemViewBase::KeepPicked() { toggle->SetIsOnWithoutNotify(true); }
 
 void ItemViewBase::OnToggle(bool value) {
   if (OnSelect) OnSelect(this, value);
@@ -107,6 +107,11 @@ Step ItemView::FitLabel() {
   SetText(textSelect, MessageUtility::GetEllipsis(Readable(choice), textSelect, box, 1, false));
 }
 
+void ItemView::KeepPicked() {
+  ItemViewBase::KeepPicked();
+  if (anmInOut) anmInOut->In(nullptr, true);
+}
+
 void ItemView::OnToggle(bool value) {
   if (anmInOut) {
     if (value) {
@@ -134,10 +139,10 @@ void View::ShowPrompt() {
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
   if (row == currentSelectItem) {
     if (on) SePlayer::PlaySE(SeId::Select);
-    // Tapping the picked reply again sends it. It stays picked: a refused answer leaves the
-    // choice pending as it was.
+    // Tapping the picked reply again sends it. It stays picked, as it looked before the tap: a
+    // refused answer leaves the choice pending with its reply still marked.
     if (!on && !AnyToggleOn()) {
-      SetToggleValue(row->GetToggle(), true);
+      row->KeepPicked();
       if (OnSend) OnSend();
       return;
     }
@@ -200,7 +205,7 @@ void ItemView::RevertAlpha() {
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
   // As for a text reply, the picked stamp stays picked while it is sent.
   if (row == currentSelectItem && !on && !AnyToggleOn()) {
-    SetToggleValue(row->GetToggle(), true);
+    row->KeepPicked();
     if (OnSend) OnSend();
     return;
   }
