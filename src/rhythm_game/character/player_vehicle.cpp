@@ -28,7 +28,8 @@ bool IsVehicleStrike(PlayerState state) {
 void PlayerVehicle::Initialize(InitializeParamVehicle param) {
   InitializeBase(param);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
-  for (const auto& [slot, rider] : param.charaDatas) {
+  for (const auto& [type, rider] : param.charaDatas) {
+    const int slot = ToInt(type);
     const auto& [card, isVip] = rider;
     if (slot < 1 || slot > 3 || !card || !effects) continue;
     const OptionalRef<RawImage> image = Riders()[static_cast<size_t>(slot - 1)];
