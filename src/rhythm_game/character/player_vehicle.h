@@ -32,7 +32,7 @@ class PlayerVehicle : public PlayerCharacter {
   void SetAnimationTex(std::string /*key*/) override {}
   Shared<Data::CharaCardData> CharaCard() const override { return nullptr; }
   /// Shows the rider of a slot, when it has a picture, or hides it.
-  void SetEnableCharacter(int type, bool enable);
+  void SetEnableCharacter(RunningCharacterType type, bool enable);
   /// The subscriber's ride picture, else entry `index` (the first when out of range).
   Ref<Texture> GetRideTexture(int index, bool isVip) const;
 

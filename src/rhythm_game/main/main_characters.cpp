@@ -133,7 +133,8 @@ void Main::CreateRunners(const std::map<int, RunnerEntry>& runners, int stage) {
                                RunnerCharaId(runners, Slot::Center),
                                RunnerCharaId(runners, Slot::Right), vip);
   if (playerCharacters.size() == 1) {
-    // A lone runner cannot be switched to: it runs from the start.
+    // A lone runner cannot be switched to, the switch refusing a line-up of one: left to the
+    // switch, the play would have no runner on the field, and nothing to jump, strike or fall.
     const auto& [slot, runner] = *playerCharacters.begin();
     runner->Entering(false);
     effectManager->SetCurrentRunningCharacter(static_cast<Slot>(slot));
@@ -174,7 +175,7 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
                                      const auto vehicle = Vehicle();
                                      if (effectManager->CurrentRunningCharacter() == Slot::All &&
                                          vehicle && CurrentPlayerCharacter() == vehicle)
-                                       vehicle->SetEnableCharacter(ToInt(slot), true);
+                                       vehicle->SetEnableCharacter(slot, true);
                                    }};
     helper->gameObject()->SetActive(false);
     helpCharacters[ToInt(slot)] = helper;
@@ -203,7 +204,7 @@ void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
   if (inUse == ToInt(Slot::All)) {
     if (const auto vehicle = Vehicle()) {
       for (const auto& [slot, helper] : helpCharacters) {
-        if (helper == attacker) vehicle->SetEnableCharacter(slot, false);
+        if (helper == attacker) vehicle->SetEnableCharacter(static_cast<Slot>(slot), false);
       }
     }
   }
