@@ -1,7 +1,9 @@
 #include "rhythm_game/ui/timing_effect_ui.h"
 
 #include "engine/anim/animation.h"
+#include "engine/anim/particle_system.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/text/shadow.h"
 #include "engine/ui/text/text.h"
 
 namespace TAVRO::RhythmGame::UI {

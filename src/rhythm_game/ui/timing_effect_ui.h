@@ -4,6 +4,9 @@
 
 namespace engine {
 class Animation;
+class Outline;
+class ParticleSystem;
+class Shadow;
 class Text;
 }  // namespace engine
 
@@ -31,7 +34,10 @@ class TimingEffectUI : public Component {
   OptionalRef<Animation> animationHitNormal;
   OptionalRef<Animation> animationHitFinish;
   OptionalRef<Animation> animationMultiHit;
-  FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit)
+  /// A burst a mark's look may carry; the marks of this game burst with their rings instead.
+  OptionalRef<ParticleSystem> particle;
+  FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit,
+         particle)
 
   bool isInitialized_ = false;
 };
@@ -50,7 +56,10 @@ class TextEffectUI : public Component {
  private:
   Ref<Animation> animationMain;
   Array<Ref<Text>> textNumber;
-  FIELDS(TextEffectUI, animationMain, textNumber)
+  /// The number's edge and drop shadow, as its layout gives them.
+  OptionalRef<Outline> outline;
+  OptionalRef<Shadow> shadow;
+  FIELDS(TextEffectUI, animationMain, textNumber, outline, shadow)
 
   bool isInitialized_ = false;
 };
