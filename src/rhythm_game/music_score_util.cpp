@@ -17,6 +17,7 @@ int DecimalDigits(int number) {
   return digits;
 }
 
+/// The number 0 written with `count` digits: a single zero when there is no room for more.
 std::string Zeros(int count) { return std::string(std::max(count, 1), '0'); }
 
 /// The older codes that an all-perfect run scores: notes, multi-taps, long-tap ends, barrage

@@ -31,7 +31,8 @@ class MusicScoreUtil {
   static ResultRank CalcCurrentResultRank(const MusicScoreSO& musicScore, int score);
   static engine::Color GetColorImageDifficulty(DifficultyType type);
   /// `number` padded with zeros to `maxDigit` digits; the significant digits (or, with
-  /// `enableFirstZero`, the last zero of 0) in `colorStr`. A longer number is never cut.
+  /// `enableFirstZero`, the last zero of 0) in `colorStr`. A longer number is never cut. Every
+  /// run of zeros has at least one: a 0 of one digit with its first zero shows two zeros.
   static std::string CreateNumberText(int number, int maxDigit, const std::string& colorStr,
                                       bool enableFirstZero);
 };

@@ -329,6 +329,8 @@ Step Main::Restore() {
     co_await PlaySetting->bgManager->Load(loader, stage.bg.currentBgId, 0);
   }
   if (const Ref<CharacterManager> characters = PlaySetting->charaManager) {
+    // The record is walked, not the stage's characters: a stage built afresh has none yet, and
+    // none of those the record has on would come back.
     for (const auto& data : stage.character.datas) {
       const Ref<Character> shown = characters->Get(data->id);
       if (data->isIn && !(shown && shown->IsIn())) {

@@ -119,6 +119,18 @@ TEST_F(PrepareFromTheMapTest, ARewardTellsHowManyAreHeldInEnglishClearOfItsNames
   Shot("prepare_reward");
 }
 
+// Coming back to the map refreshes the held counts of the drops, but a reward icon keeps its count
+// hidden: the line under it is where the reward says how many are held.
+TEST_F(PrepareFromTheMapTest, ARewardIconKeepsItsCountHiddenWhenTheMapComesBack) {
+  OpenPreparation(kUnwonBattle);
+  const std::string badge = "RewardItem/Place/ItemS/Have";
+  ASSERT_FALSE(driver.IsVisible(badge));
+  BattlePrepareModalSetting::UpdateDropItemHaveNum();
+  driver.Frames(1);
+  EXPECT_FALSE(driver.IsVisible(badge));
+  Shot("prepare_reward_after_return");
+}
+
 // The editor holds back notices while open, and its close confirmation is drawn over the frame.
 TEST_F(PrepareFromTheMapTest, NoticesWaitWhileTheEditorIsOpenAndItsConfirmationSitsOverTheFrame) {
   using TAVRO::NoticeWidManager;

@@ -16,9 +16,11 @@
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
 #include "dance_battle/team/character_data_storage.h"
+#include "dance_battle/ui/active_skill_word_controller.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/dance_battle/battle_test.h"
 #include "ui_common/loading/loading_manager.h"
@@ -361,6 +363,61 @@ TEST_F(BattleDisplayTest, ADancerWithoutAnAnimatorEndsItsStepsAtOnce) {
   EXPECT_FALSE(finished);
   EXPECT_TRUE(driverOf->AnimationFinishEvt) << "left for the next step";
   Destroy(object);
+}
+
+// A skill's words popped in and vanished at once: the balloons had no clips of their own. The
+// rivals open and the team counters twice: each balloon enters with its speaker's clip, the
+// rivals' words nod at each counter that lands among them, and the words fade before they go.
+TEST_F(BattleDisplayTest, SkillWordsEnterWithTheirSpeakersClipAndFadeBeforeTheyGo) {
+  using TAVRO::SceneBattle::ActiveSkillWordController;
+  using TAVRO::SceneBattle::UI::BattleActiveSkillWordUI;
+  Enter();
+  StopTheTurns();
+  const Ref<GameObject> rivals = GameObject::Find("EnemyWords");
+  const auto words = rivals->GetComponent<ActiveSkillWordController>();
+  const auto nod = rivals->GetComponent<Animation>();
+  const auto balloons = [&] { return rivals->GetComponentsInChildren<BattleActiveSkillWordUI>(); };
+  const auto entering = [](const Ref<BattleActiveSkillWordUI>& balloon, std::string_view clip) {
+    return balloon->GetComponent<Animation>()->IsPlaying(clip);
+  };
+  words->PlayActiveSkillWordIn("Our turn now.", 908);
+  ASSERT_EQ(balloons().size(), 1u);
+  EXPECT_TRUE(entering(balloons()[0], "Wid_Serif_Counter_Enemy")) << "the rivals' own words";
+  EXPECT_FALSE(nod->isPlaying());
+  for (const char* line : {"Not so fast!", "And again!"}) {
+    words->PlayCounterSkillWordIn(line, 1);
+    EXPECT_TRUE(nod->isPlaying()) << line;
+    EXPECT_TRUE(entering(balloons().back(), "Wid_Serif_Counter_Player")) << line;
+    driver.WaitUntil([&] { return !nod->isPlaying(); }, "the nod");
+  }
+  ASSERT_EQ(balloons().size(), 3u);
+  Shot("battle_words_counters");
+  bool ended = false;
+  words->StartCoroutine(words->SkillWordsOut({kNoOwner, [&ended](bool done) { ended = done; }}));
+  driver.Seconds(0.1f);
+  ASSERT_EQ(balloons().size(), 3u) << "still fading";
+  for (const auto& balloon : balloons()) {
+    EXPECT_LT(balloon->GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_GT(balloon->GetComponent<CanvasGroup>()->alpha, 0);
+  }
+  driver.WaitUntil([&] { return ended; }, "the words to go");
+  driver.Frames(1);
+  EXPECT_TRUE(balloons().empty());
+}
+
+// The meeting's switch hid the battle and showed nothing in its place: its background was never
+// placed.
+TEST_F(BattleDisplayTest, TheMeetingsSwitchShowsItsBackgroundInPlaceOfTheBattleAndBack) {
+  Enter();
+  const Ref<GameObject> background = ui->transform()->Find("MeetingBg")->gameObject();
+  const Ref<GameObject> battle = GameObject::Find("BattleRoot");
+  EXPECT_FALSE(Shown(background));
+  ui->SetMeetingUI(true);
+  EXPECT_TRUE(Shown(background));
+  EXPECT_FALSE(Shown(battle));
+  ui->SetMeetingUI(false);
+  EXPECT_FALSE(Shown(background));
+  EXPECT_TRUE(Shown(battle));
 }
 
 TEST(BattleDisplayNames, DancesByTheStagesSinAndPicturesAndColoursByTheirNumbers) {

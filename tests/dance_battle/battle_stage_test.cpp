@@ -9,10 +9,13 @@
 #include "dance_battle/loader/stage_loader.h"
 #include "dance_battle/system/battle_system.h"
 #include "dance_battle/system/battle_timer.h"
+#include "dance_battle/team/character_data_storage.h"
+#include "dance_battle/ui/battle_cut_in_skill_ui.h"
 #include "dance_battle/ui/battle_passive_skill_ui.h"
 #include "dance_battle/ui/battle_stage_ui.h"
 #include "dance_battle/ui/battle_ui.h"
 #include "data/cards/card_data_manager.h"
+#include "data/cards/sins.h"
 #include "data/save/save_data.h"
 #include "data/teams/team_data_manager.h"
 #include "engine/render/view.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/graphics/quads.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "net/response_cache.h"
 #include "tests/dance_battle/battle_test.h"
 #include "tests/support/screen_shape.h"
 #include "tests/support/shape_look.h"
@@ -58,6 +62,12 @@ class BattleStageTest : public BattleTest {
     TAVRO::Common::Loading::LoadingManager::SetTouchBlock(false);
   }
   static Ref<Texture> Picture(const std::string& path) { return Resources::Load<Texture>(path); }
+  /// The world's own motion and its stage's, as their animations stand.
+  static bool WorldMotionOn() {
+    const auto world = GameObject::Find("World")->GetComponent<Animation>();
+    const auto stage = GameObject::Find("StageParent")->GetComponent<Animation>();
+    return world->enabled() && stage->enabled();
+  }
   /// The curtain's lower edge against the screen's (the canvas') lower and upper edges.
   struct CurtainHeight {
     float bottom, screenBottom, screenTop;
@@ -94,6 +104,7 @@ TEST_F(BattleStageTest, TheFullDisplayStandsTheSinsStageUnderItsCurtainAndLights
   EXPECT_FALSE(Shown(lights->feverFilterObj));
   EXPECT_EQ(ui->StageCurtainTexture()->texture, Picture(StageLoader::GetStageBGCurtainPath(1)));
   EXPECT_FALSE(Shown(GameObject::Find("ReducedStage")));
+  EXPECT_TRUE(WorldMotionOn());
   EXPECT_TRUE(driver.IsVisible(ByText("Stage of Pride")));
   Shot("battle_stage_full");
 
@@ -120,6 +131,7 @@ TEST_F(BattleStageTest, TheSimpleDisplayShowsOnlyTheReducedBackgroundAndChangesI
   EXPECT_EQ(GameObject::Find("StageParent")->transform()->childCount(), 0);
   EXPECT_TRUE(Shown(background->gameObject()));
   EXPECT_EQ(background->texture, Picture(StageLoader::GetStageRedutionBGPath(3)));
+  EXPECT_FALSE(WorldMotionOn()) << "the simple display stills the world and its stage";
   Shot("battle_stage_simple");
   EXPECT_TRUE(CurtainRaised());
   driver.timeLimit = 90;
@@ -427,7 +439,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
     }
   }
   size_t mostShown = 0;
-  std::set<std::string> outside, unpictured;
+  std::set<std::string> outside, unpictured, iconless;
   const auto allShownAndGone = [&] {
     bool done = true;
     for (size_t side = 0; side < std::size(rows); ++side) {
@@ -438,6 +450,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
         const std::string name =
             fmt::format("{} bar {}", row.gameObject()->name, bar->GetSiblingIndex());
         if (!Inside(engine::ScreenRect(*bar), engine::ScreenRect(row))) outside.insert(name);
+        if (!bar->Find("Icon")->GetComponent<Image>()->sprite) iconless.insert(name);
         if (side == kRivalsRow &&
             !silhouettes.contains(bar->GetComponent<PassiveBar>()->CardImage()->texture))
           unpictured.insert(name);
@@ -453,6 +466,7 @@ TEST_P(BattleShapeTest, SkillsFiredTogetherShowTheirBarsOneAfterAnotherInsideThe
   driver.WaitUntil(allShownAndGone, "every firing's bar shown and gone");
   EXPECT_THAT(outside, testing::IsEmpty());
   EXPECT_THAT(unpictured, testing::IsEmpty());
+  EXPECT_THAT(iconless, testing::IsEmpty()) << "each bar shows its skill's icon";
   EXPECT_EQ(mostShown, 3u) << "a full row";
   if (HasFailure()) Shot("battle_passive_rows_failed_" + GetParam().Name());
 }
@@ -513,6 +527,75 @@ TEST_P(BattleShapeTest, AMemoryCardsBarShowsTheSinThatBoostsIt) {
     EXPECT_TRUE(Inside(engine::ScreenRect(*boost), engine::ScreenRect(*made[bySin]->transform())));
   }
   Shot("battle_memory_boost_" + GetParam().Name());
+}
+
+/// The sin whose glow and mark a cut-in shows, 0 for none; -1 when its glow, its mark and their
+/// frames disagree.
+int BoostShownOn(const TAVRO::SceneBattle::UI::BattleCutInSkillUI& cutIn) {
+  const Ref<Transform> back = cutIn.transform()->Find("BoostBack");
+  const Ref<Transform> front = cutIn.transform()->Find("BoostFront");
+  int shown = 0, marks = 0;
+  for (int sin = kFirstSin; sin <= kLastSin; ++sin) {
+    const bool glows = back->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf();
+    const bool marked = front->Find(fmt::format("Sin{}", sin))->gameObject()->activeSelf();
+    if (glows != marked) return -1;
+    if (glows) shown = sin, ++marks;
+  }
+  const bool framed = back->gameObject()->activeSelf() && front->gameObject()->activeSelf();
+  const bool hidden = !back->gameObject()->activeSelf() && !front->gameObject()->activeSelf();
+  if (marks > 1 || !(marks == 1 ? framed : hidden)) return -1;
+  return shown;
+}
+
+// A skill's banner never showed the sin boost of its card, nor the icon of the passive skill it
+// set off. Where the battle boosts by sin, a boosted card's banner glows in its sin's colour alone
+// and shows its rate; a card without a boost, or a battle of the old rules, shows none.
+TEST_P(BattleShapeTest, ABoostedCardsCutInShowsItsSinAndRateAndThePassiveSkillsIcon) {
+  using TAVRO::Data::Sins;
+  using TAVRO::Data::TeamDataManager;
+  using TAVRO::SceneBattle::CharacterDataStorage;
+  using TAVRO::SceneBattle::UI::BattleCutInSkillUI;
+  Enter(1104);
+  constexpr int kBySin = 1, kOldRules = 0;
+  TeamDataManager::battle().battleType = kBySin;
+  const auto& team = CharacterDataStorage::player()->teamData()->sortedChara();
+  int boosted = -1, plain = -1;
+  for (int position = 0; position < static_cast<int>(team.size()); ++position)
+    if (team.at(position))
+      (TeamDataManager::BoostSin(team.at(position)) > 0 ? boosted : plain) = position;
+  ASSERT_GE(boosted, 0) << "the sample team holds a boosted card";
+  const int sin = TeamDataManager::BoostSin(team.at(boosted));
+  const std::string rate = Format("{0}", TeamDataManager::MagnificationAppealBySin(
+                                             sin, Sins::Rank(team.at(boosted)->master(), sin)));
+  const auto& passives = TAVRO::Network::ResponseCache::Tables().master_passive_skill.list;
+  ASSERT_FALSE(passives.empty());
+  const struct {
+    int battleType;
+    int position;
+    int shown;
+    const char* what;
+  } cases[] = {
+      {kOldRules, boosted, 0, "old rules, a boosted card"},
+      {kBySin, plain, 0, "by sin, a card without a boost"},
+      {kBySin, boosted, sin, "by sin, a boosted card"},
+  };
+  Ref<BattleCutInSkillUI> cutIn;
+  for (const auto& c : cases) {
+    if (c.position < 0) continue;
+    TeamDataManager::battle().battleType = c.battleType;
+    if (cutIn) Destroy(cutIn->gameObject());
+    BattleCutInSkillUI::CutInData data;
+    data.SetData(3, 1200, true, "Skill", false, passives[0]->passive_skill_id, c.position);
+    cutIn = BattleUI::instance()->SkillCutin(data);
+    EXPECT_EQ(BoostShownOn(*cutIn), c.shown) << c.what;
+  }
+  TeamDataManager::battle().battleType = kOldRules;
+  EXPECT_EQ(cutIn->transform()->Find("BoostFront/Rate")->GetComponent<Text>()->text, rate);
+  const auto icon = cutIn->transform()->Find("SkillInfo/Icon")->GetComponent<Image>();
+  EXPECT_TRUE(icon->sprite) << "the passive skill's icon";
+  driver.Seconds(0.35f);
+  EXPECT_THAT(TextsOutOfTheirBoxes(*cutIn->gameObject()), testing::IsEmpty());
+  Shot("battle_cut_in_boost_" + GetParam().Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

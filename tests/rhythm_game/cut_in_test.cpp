@@ -62,7 +62,7 @@ TEST_F(CutInTest, TheOpeningHoldsEachMembersLineThenTheStartBannerPlays) {
                            "Levels are set. Play it loud, I'm listening."})
     EXPECT_NE(shown.find(line), std::string::npos) << line;
   EXPECT_FALSE(opening->IsSkipped());
-  driver.WaitUntil([&] { return !opening->gameObject()->activeSelf(); }, "the opening's end");
+  driver.WaitUntil([&] { return !opening->IsPlaying(); }, "the opening's end");
   EXPECT_EQ(Game()->currentState(), Main::State::GameStart) << "the start banner comes next";
   driver.WaitUntil([] { return Game()->currentState() == Main::State::GameMain; }, "the play");
 }
@@ -80,8 +80,7 @@ TEST_F(CutInTest, ASkipWhileALineHoldsGoesOnAtOnceAndHoldsForNoLaterLine) {
   opening->SkipAnimation();
   EXPECT_FALSE(opening->IsHeld());
   EXPECT_TRUE(opening->IsSkipped());
-  const float rest =
-      SecondsUntil([&] { return !opening->gameObject()->activeSelf() || opening->IsHeld(); });
+  const float rest = SecondsUntil([&] { return !opening->IsPlaying() || opening->IsHeld(); });
   EXPECT_FALSE(opening->IsHeld()) << "the later lines' holds are passed over";
   EXPECT_LT(rest, 1.0f) << "it runs on from the boxes' exit";
 }

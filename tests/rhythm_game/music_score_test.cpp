@@ -84,3 +84,26 @@ TEST(MusicScoreTest, BigBossChartsGoByName) {
 }
 
 }  // namespace
+
+TEST(MusicScoreTest, NumberTextsPadWithAtLeastOneZeroAndColourTheSignificantDigits) {
+  struct Case {
+    int number;
+    int digits;
+    bool firstZero;
+    const char* text;
+  };
+  const Case cases[] = {
+      {42, 5, false, "000<color=#fff>42</color>"},
+      {7, 1, true, "<color=#fff>7</color>"},
+      {123456, 3, true, "<color=#fff>123456</color>"},
+      {0, 5, true, "0000<color=#fff>0</color>"},
+      {0, 5, false, "00000"},
+      // A run of zeros always holds one, even where the digits leave it no room.
+      {0, 1, true, "0<color=#fff>0</color>"},
+      {0, 0, false, "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MusicScoreUtil::CreateNumberText(c.number, c.digits, "#fff", c.firstZero), c.text)
+        << c.number << " in " << c.digits;
+  }
+}

@@ -32,11 +32,11 @@ TEST(PlayClockTest, TheLeadInRunsOnFrameTimeAndLandsOnZeroAsTheMusicStarts) {
 }
 
 TEST(PlayClockTest, TheClockFollowsTheMusicAndNeverRunsBack) {
-  EXPECT_NEAR(PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 1.02).advance, 0.02f, 1e-6f);
-  const PlayClockStep back = PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 0.99);
+  EXPECT_NEAR(PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 1020).advance, 0.02f, 1e-6f);
+  const PlayClockStep back = PlayClockStep::Next(Status::Playing, true, 1.0f, kFrame, 990);
   EXPECT_EQ(back.advance, 0) << "a position that jumps back holds the clock";
   EXPECT_TRUE(back.runs) << "by a step of 0, which the notes still take";
-  const PlayClockStep preparing = PlayClockStep::Next(Status::Prep, true, 1.0f, kFrame, 1.02);
+  const PlayClockStep preparing = PlayClockStep::Next(Status::Prep, true, 1.0f, kFrame, 1020);
   EXPECT_EQ(preparing.advance, 0);
   EXPECT_FALSE(preparing.runs) << "the music still preparing holds it";
 }
@@ -50,14 +50,15 @@ TEST(PlayClockTest, OnlyMusicThatStartedEndsThePlay) {
 
 /// A three-minute song on a device that takes sound in bursts of 512 frames at wandering times,
 /// its clock 0.3 % fast of the frames', read as the game reads a playing cue: through the audio
-/// clock that smooths the bursts.
+/// clock that smooths the bursts, in whole milliseconds.
 class PlayClockSongTest : public rhythm_test::NotesFieldTest,
                           public testing::WithParamInterface<int> {};
 
 constexpr double kSongSeconds = 180;
 constexpr double kBurstSeconds = 512.0 / 48000;
 constexpr double kDeviceRate = 1.003;
-/// How far the notes' clock may be from the music's position at any frame.
+/// How far the notes' clock may be from the music's position at any frame: the whole
+/// milliseconds it is read in lag the position by less than one.
 constexpr double kMostClockError = 0.001;
 
 TEST_P(PlayClockSongTest, TheNotesClockKeepsWithinAMillisecondOfTheMusicOverAWholeSong) {
@@ -75,9 +76,9 @@ TEST_P(PlayClockSongTest, TheNotesClockKeepsWithinAMillisecondOfTheMusicOverAWho
       while (heard + kBurstSeconds <= deviceSeconds) heard += kBurstSeconds;
     }
     const double reading = smoothing.Read(heard, played);
-    const PlayClockStep step =
-        PlayClockStep::Next(played ? Status::Playing : Status::Removed, played, playClock,
-                            static_cast<float>(frame), played ? reading : -1);
+    const PlayClockStep step = PlayClockStep::Next(
+        played ? Status::Playing : Status::Removed, played, playClock, static_cast<float>(frame),
+        played ? static_cast<int64_t>(reading * 1000) : -1);
     if (step.advance > 0 || step.startMusic) {
       playClock += step.advance;
       manager->UpdateTime(step.advance);

@@ -43,6 +43,19 @@ int Judged(const Main& game) {
   return count;
 }
 
+TEST_F(RhythmGameTest, ThePlayClockStandsOnTheMusicsWholeMilliseconds) {
+  LaunchPractice(kHardMiddleBoss);
+  const Ref<Main> game = Game();
+  const engine::CuePlayback& music = game->bgmPlayInfo();
+  driver.WaitUntil([&] { return music.status() == engine::CuePlayback::Status::Playing; },
+                   "the music");
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.Frames(1);
+    ASSERT_NEAR(game->elapsedTime(), static_cast<float>(music.GetTime()) * 0.001f, 1e-5f)
+        << "frame " << frame;
+  }
+}
+
 TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   constexpr int kEarlierBest = 1000;
   Preferences::SetInt("HIGH_SCORE2", kEarlierBest);

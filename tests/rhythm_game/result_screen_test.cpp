@@ -75,6 +75,8 @@ TEST(ResultNumbersTest, TheScreensNumbersArePaddedWithTheirLastDigitsColoured) {
   EXPECT_EQ(ResultUI::CreateNumberText(0, 5, "#c", false), "00000");
   EXPECT_EQ(ResultUI::CreateNumberText(1234, 5, "#c", true), "0<color=#c>1234</color>");
   EXPECT_EQ(ResultUI::CreateNumberText(123456, 5, "#c", true), "<color=#c>123456</color>");
+  // One digit leaves no room for padding: a zero is the coloured zero alone.
+  EXPECT_EQ(ResultUI::CreateNumberText(0, 1, "#c", true), "<color=#c>0</color>");
   // Characters 1 and 3 speak for each other; the rest for themselves.
   EXPECT_EQ(ResultUI::TargetCharaId(1), 3);
   EXPECT_EQ(ResultUI::TargetCharaId(3), 1);

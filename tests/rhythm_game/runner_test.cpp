@@ -42,6 +42,10 @@ TEST(PlayerMoveTest, AFrameMoveEndsExactlyOnItsTargetWhenItsFramesHavePassed) {
   EXPECT_EQ(move.CurrentPosition().y, 20);
   move.Update(kOneFrame);
   EXPECT_EQ(ended, 1);
+  // Begun in the middle of a fall, as a jump from near the ground is, it lands on the lane too.
+  move.Init(PlayerState::Jump, NotesLaneType::Top, 5, Vec3(0, -239.61f, 0), Vec3(0, 20, 0), {});
+  while (move.IsMoving()) move.Update(kOneFrame);
+  EXPECT_EQ(move.CurrentPosition().y, 20);
 }
 
 TEST(PlayerMoveTest, AFallSpeedsUpEachFrameAndStopsOnTheLaneOnce) {

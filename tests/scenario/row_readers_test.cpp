@@ -52,4 +52,16 @@ TEST(RowReadersTest, ASumAddsSubtractsOrReplaces) {
   }
 }
 
+// A row prints every one of its seven slots, also one stored with fewer, with its page breaks
+// shown.
+TEST(RowReadersTest, ARowPrintsEverySlot) {
+  const Command stored{.id = 4,
+                       .commandName = "text",
+                       .args = {"C1", "one\x1Ftwo"},
+                       .jumpId = 2,
+                       .choiceNumber = 1,
+                       .choiceWordNumber = 3};
+  EXPECT_EQ(stored.ToString(), "4,text,C1,one<br>two,,,,,, cond=2, choice=1, word=3");
+}
+
 }  // namespace

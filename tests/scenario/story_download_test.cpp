@@ -42,6 +42,21 @@ TEST_F(StoryTest, ADownloadThatKeepsFailingIsGivenUpWhenTheStoryIsLeft) {
   EXPECT_FALSE(AssetBundles::Manager::IsExistFile(kLateStill));
 }
 
+// A picture that cannot be written to the device asks the player at its first failure, in the
+// words for a full device: trying again unasked cannot make room. Once there is room, the answer's
+// retry brings it.
+TEST_F(StoryTest, ADownloadThatCannotBeSavedAsksAtOnce) {
+  SetWriteFault([](const Path& file) { return Contains(file.string(), "c001_1"); });
+  Play("main_01_02");
+  driver.WaitUntil(IsDialogOpen, "the save failure dialog");
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("NETWORK_00002")));
+  EXPECT_EQ(server.Count("Android/still/c001_1"), 1);
+  SetWriteFault(nullptr);
+  driver.Tap("Positive");
+  driver.WaitUntil([] { return AssetBundles::Manager::IsExistFile(kLateStill); },
+                   "the still, once there is room");
+}
+
 // A download the story waits for shows its progress over the story; when it keeps failing, the
 // dialog comes up over that progress and takes the player's answer, and the story goes on.
 TEST_F(StoryTest, ADownloadTheStoryWaitsForAsksOverItsProgressAndGoesOnAfterARetry) {

@@ -125,13 +125,13 @@ void BattlePrepareModalUI::SetComaFixedInfo(int partID) {
   if (!masterBattle || !part) return;
   comaFixedInfo.stageID = partID;
   comaFixedInfo.stageName = part->part_name;
-  comaFixedInfo.comaType = part->part_type;
+  comaFixedInfo.comaType = static_cast<MasterPartType>(part->part_type);
   comaFixedInfo.requireTypeList.clear();
   for (const auto& sin : masterBattle->sins_list->list)
     comaFixedInfo.requireTypeList.push_back(sin->sin);
   comaFixedInfo.requireAP = masterBattle->cost_ap;
   comaFixedInfo.isBoss =
-      masterBattle->is_boss == 1 && part->part_type == ToInt(MasterPartType::BATTLE_BOSS);
+      masterBattle->is_boss == 1 && comaFixedInfo.comaType == MasterPartType::BATTLE_BOSS;
   comaFixedInfo.battleType = mode->battle_type;
 }
 
@@ -187,7 +187,8 @@ void BattlePrepareModalUI::CreateEnemyTeamData() {
 void BattlePrepareModalUI::Initialize_LeftUI() {
   missionClearList.clear();
   rivalSkillIconList.clear();
-  dropItemUIList.clear();
+  normalDropItemList.clear();
+  specialDropItemList.clear();
   // Star01 is mission 1.
   for (const auto& star : GetComponentsInChildrenWithoutSelf<BattleResultStarUI>(missionClearInfo))
     if (const auto key = ParseInt(Replace(star->gameObject()->name, "Star0", "")))
@@ -196,6 +197,7 @@ void BattlePrepareModalUI::Initialize_LeftUI() {
   for (const auto& icon : GetComponentsInChildrenWithoutSelf<RawImage>(rivalSkillObjects))
     if (const auto key = ParseInt(Replace(icon->gameObject()->name, "Icon_", "")))
       rivalSkillIconList[*key] = icon;
+  SetButtonListener(rivalSkillInfoModalButton, {this, [this] { OnSkillInfoButton(false); }});
   SetKeyText(dropItemText, "QUEST_BATTLE_PREPARE_MODAL_REWARD_TITLE");
   for (const auto& text : buttonStartTexts)
     SetKeyText(text, "QUEST_BATTLE_PREPARE_MODAL_STARTBUTTON");
@@ -244,7 +246,6 @@ void BattlePrepareModalUI::Initialize_RightUI(Action<> OnStartButtonEvent) {
   SetButtonListener(unitSettingsButton,
                     {this, [this] { OnUnitSettingsButton(TeamEditCardType::NONE, -1); }});
   SetButtonListener(unitSkillInfoModalButton, {this, [this] { OnSkillInfoButton(true); }});
-  SetButtonListener(rivalSkillInfoModalButton, {this, [this] { OnSkillInfoButton(false); }});
 }
 
 void BattlePrepareModalUI::InitAdModalButtonUI() {
@@ -278,6 +279,8 @@ void BattlePrepareModalUI::InitializeAddViews() {
   for (const auto& text : buttonNextPageTexts)
     SetKeyText(text, "QUEST_BATTLE_PREPARE_MODAL_NEXT_BUTTON");
   SetButtonListener(buttonBg, {this, &BattlePrepareModalUI::OnBackGroundButton});
+  // The option button does nothing here: whatever its template wired to it is dropped.
+  SetButtonListener(buttonOption, {this, [] {}});
   const bool isNormalMap =
       masterMode && masterMode->mode_type == ToInt(Network::Response::MasterQuest::MapType::NORMAL);
   SetActive(rootApLayoutNormal, isNormalMap);
@@ -384,8 +387,9 @@ bool BattlePrepareModalUI::IsPlayingAnimation() const {
 }
 
 void BattlePrepareModalUI::UpdateDropItemHaveNum() {
-  for (const auto& item : dropItemUIList)
-    if (item) item->UpdateParam();
+  for (const auto* list : {&normalDropItemList, &specialDropItemList})
+    for (const auto& item : *list)
+      if (item) item->UpdateParam();
 }
 
 Step BattlePrepareModalUI::LoadAndCacheCyalumeTexture() {

@@ -178,6 +178,7 @@ class BattlePrepareModalUI : public UIBase {
   void UpdateUnitCharaSupportIcon();
   void ActiveChangeUnitData(int teamNo);
   void SetSkipButtons();
+  void HideUsedCyalumeIcons();
   void OnSupportItemResult(int slot, int result, bool isUsedItem);
   void OnMusicInfoButton();
   /// The skill list of the team on screen, or of the rival's.
@@ -259,6 +260,10 @@ class BattlePrepareModalUI : public UIBase {
   Ref<GameObject> animationItemBoost;
   std::vector<Ref<GameObject>> rootPowerUpIcons;
   std::vector<Ref<SupportItemUI>> supportItemUIList;
+  OptionalRef<ButtonExtention> buttonOption;
+  /// Marks of the glow sticks the team carries: the page's own slots show them, so these stay
+  /// hidden.
+  std::vector<Ref<GameObject>> usedCyalumeIcon;
   std::vector<Ref<Slider>> sliderScoreList;
   Ref<RawImage> imageExpectationRank;
   Ref<GameObject> fxClearRank;
@@ -291,6 +296,10 @@ class BattlePrepareModalUI : public UIBase {
   bool bVipSkip = false;
   State currentState = State::Page1;
   std::vector<Ref<DropItemUI>> dropItemUIList;
+  /// The stage's drops by kind, which nothing fills: the reward icons above are kept apart from
+  /// the held-count refresh, as their counts stay hidden.
+  std::vector<Ref<DropItemUI>> normalDropItemList;
+  std::vector<Ref<DropItemUI>> specialDropItemList;
   std::map<int, Ref<BattleResultStarUI>> missionClearList;
   std::map<int, Ref<RawImage>> rivalSkillIconList;
   Shared<Network::Response::MasterMusicScore::List> masterMusicScore;
@@ -315,9 +324,9 @@ class BattlePrepareModalUI : public UIBase {
          rootApLayoutNormal, rootApLayoutHard, rootButtonLayoutPage1PrepareOnly,
          rootButtonLayoutPage1Full, buttonNextPages, buttonNextPageTexts, buttonQuickOnce,
          buttonQuickThree, textUnitTotalPowerUpped, animationItemBoost, rootPowerUpIcons,
-         supportItemUIList, sliderScoreList, imageExpectationRank, fxClearRank, buttonCDJacket,
-         textMusicTitle, imageDifficultyMusicScore, textDifficultyMusicScore, imageBossIcon,
-         textRequireParamValue)
+         supportItemUIList, buttonOption, usedCyalumeIcon, sliderScoreList, imageExpectationRank,
+         fxClearRank, buttonCDJacket, textMusicTitle, imageDifficultyMusicScore,
+         textDifficultyMusicScore, imageBossIcon, textRequireParamValue)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -172,7 +172,7 @@ Step BattlePrepareModalUI::BootBattle(bool /*bBattleCut*/) {
 
 StepOf<bool> BattlePrepareModalUI::BootAPI(bool bBattleCut) {
   const bool isBattle =
-      comaFixedInfo.comaType == ToInt(Network::Response::MasterQuest::PartType::BATTLE_NORMAL);
+      comaFixedInfo.comaType == Network::Response::MasterQuest::PartType::BATTLE_NORMAL;
   co_await ApiManager::QuestStartPart(comaFixedInfo.stageID, 0, 0, true, false, isBattle);
   if (ApiManager::LastQuestStartStatus() != Network::Status::Success) co_return false;
   std::vector<Network::Api::QuestStartBattle::Item> items;

@@ -57,6 +57,7 @@ void BattlePrepareModalUI::SetUnitCharaInfo(bool isFirst) {
   SetActive(unitNameIcon_Normal, teamNo != 0);
   SetActive(unitNameIcon_Secret, teamNo == 0);
   SetSkipButtons();
+  HideUsedCyalumeIcons();
 }
 
 void BattlePrepareModalUI::SetUnitTotalPower(const Shared<Data::TeamData>& team) {
@@ -84,6 +85,11 @@ void BattlePrepareModalUI::SetUnitTotalPower(const Shared<Data::TeamData>& team)
 void BattlePrepareModalUI::UpdateTotalParamAndLoseMark() {
   SetUnitTotalPower(GetNowTeamData());
   SetSkipButtons();
+  HideUsedCyalumeIcons();
+}
+
+void BattlePrepareModalUI::HideUsedCyalumeIcons() {
+  for (const auto& icon : usedCyalumeIcon) SetActive(icon, false);
 }
 
 void BattlePrepareModalUI::SetSkipButtons() {
@@ -185,6 +191,8 @@ void BattlePrepareModalUI::SetAllInteractableButton_NotCylaume(bool active) {
     scrollViewController->Current()->SetAllInteractableCharaCard(active);
 }
 
+// The reward icons are the dialog's only drop items shown: the lessons hold them still with the
+// other buttons.
 void BattlePrepareModalUI::SetInteractableAllDropItem(bool active) {
   for (const auto& item : dropItemUIList)
     if (item) item->IsEnableViewItemInfo(active);

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "net/master/master_quest.h"
+
 namespace TAVRO::SceneQuest::UI {
 
 /// What the preparation dialog shows of its part: read once from the master data.
 struct ComaFixedInfo {
   int stageID = 0;
   std::string stageName;
-  /// The master part's type (1 a normal battle, 2 a boss battle, ...); 0 without a part.
-  int comaType = 0;
+  /// The master part's type (a normal battle, a boss battle, ...); 0 without a part.
+  Network::Response::MasterQuest::PartType comaType{};
   /// The stage's attributes, in the stage's order.
   std::vector<int> requireTypeList;
   int requireAP = 0;

@@ -102,9 +102,13 @@ void QuickClearModalUI::SetHeader() {
     headerCommon->SetCurrencyButtonVisible(type, true);
   }
   headerCommon->OnVirtualSupplyFinished = {this, &QuickClearModalUI::UpdateDropItemHaveCount};
+  // The advert block refreshes on every map, which also refills a new day's adverts; it shows
+  // its chosen button only where the map limits plays.
   headerCommon->OnApSupplyFinished = {this, [this] {
                                         SetClearButtonInfo();
-                                        SetActiveAdModalButtonUI();
+                                        if (adModalButtonUI) adModalButtonUI->SetActiveAllObj();
+                                        if (isRequireCheckPlayCount && adModalButtonUI)
+                                          adModalButtonUI->ShowChosenGroup();
                                       }};
   headerCommon->SetHomeButton({this, [] { Option().isBackHome = true; }}, true);
 }
@@ -205,6 +209,7 @@ void QuickClearModalUI::SetClearButtonInfo() {
     }
   }
   SetText(requireAPTitle, LocalizeManager::Get("QUEST_BATTLE_PREPARE_MODAL_USED_AP_TITLE"));
+  SetActive(requireAPText, true);
   SetText(requireAPText, Format("{0:#,0}", requireAP));
   SetButtonListener(startButton_Once, {this, &QuickClearModalUI::OnOnceClearButton});
   SetButtonListener(startButton_Multiple, {this, &QuickClearModalUI::OnMultipleClearButton});

@@ -51,8 +51,9 @@ Step QuickClearResultModalSetting::CreateQuickClearResultModal(int clearCount, A
   if (!quickClearResultModalUI) co_return;
   made->SetActive(true);
   made->transform()->SetAsLastSibling();
-  QuestUI::SetOnBackButton(HeaderBackKeyOf(gameObject()),
-                           {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+    QuestUI::SetOnBackButton(HeaderBackKeyOf(gameObject()),
+                             {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   quickClearResultModalUI->Initialize(
       clearCount, {this, &QuickClearResultModalSetting::CloseQuickClearResultModal});
   modalControl = made->GetComponent<ModalControl::ModalControl>();
@@ -83,8 +84,11 @@ Step QuickClearResultModalSetting::Close() {
 }
 
 void QuickClearResultModalSetting::OnClosed() {
-  QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
-  if (quickClearResultModalUI) Destroy(quickClearResultModalUI->gameObject());
+  if (quickClearResultModalUI) {
+    if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+      QuestUI::RemoveOnBackButton(HeaderBackKeyOf(gameObject()));
+    Destroy(quickClearResultModalUI->gameObject());
+  }
   quickClearResultModalUI = nullptr;
   modalControl = nullptr;
   userInfo[1] = Data::UserManager::GetCurrentUser();

@@ -27,8 +27,8 @@ void CyalumeUI::ShowItem(const Ref<Texture>& texture, int id) {
   SetActive(iconGlyph, !texture);
 }
 
-void CyalumeUI::Initialize(Ref<Texture> icon, int charaNum, int itemId, Action<> setItemEvent,
-                           Action<> onNotHave) {
+void CyalumeUI::Initialize(Ref<Texture> icon, int charaNum, int itemId, int /*haveNum*/,
+                           Action<> setItemEvent, Action<> onNotHave) {
   setToCharaNum = charaNum;
   ShowItem(icon, itemId);
   SetButtonListener(iconButton, {this, &CyalumeUI::OnIconButton});

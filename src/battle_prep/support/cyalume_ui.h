@@ -12,9 +12,10 @@ class CyalumeUI : public UIBase {
   static constexpr int kShownCountMax = 9999;
 
   /// Slot form. `setItemEvent` runs once the choice is stored, `notHaveEvent` when the player
-  /// holds none of the item.
-  void Initialize(Ref<Texture> icon, int setToCharaNum, int supportItemID, Action<> setItemEvent,
-                  Action<> notHaveEvent);
+  /// holds none of the item. `haveNum` is not shown: the owner draws the count with
+  /// `UpdateHaveNumUI`.
+  void Initialize(Ref<Texture> icon, int setToCharaNum, int supportItemID, int haveNum,
+                  Action<> setItemEvent, Action<> notHaveEvent);
   /// List form: `onSelectItem(id, select)`; `onEmpty` for an item the player holds none of.
   void Initialize(int itemId, Ref<Texture> tex, bool selected, Action<int, bool> onSelectItem,
                   Action<> onEmpty);

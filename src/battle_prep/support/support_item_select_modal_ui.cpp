@@ -86,7 +86,7 @@ void SupportItemSelectModalUI::Initialize(Action<> setItemEvent, Action<> closeE
     if (const auto master = item->MasterData())
       BattlePrepareModalSetting::GetCyalumeTex(picture, master->item_code);
     cyalumeUIs[cell++]->Initialize(
-        picture, setToCharaNum, itemId, setItemEvent,
+        picture, setToCharaNum, itemId, item->Data ? item->Data->TotalCount() : 0, setItemEvent,
         {this, &SupportItemSelectModalUI::CreateSupportItemPurchaseModal});
   }
   // The lesson points at the second cell once the master's rows have filled the cells.

@@ -183,12 +183,13 @@ void CardListUI::ChangeViewCardType(TeamEditCardType kind) {
 }
 
 void CardListUI::SetActiveSelectMark(int selectCardID) {
-  for (const auto& cell : nowActiveCards[nowActiveCardSize])
-    cell->SetActiveSelectMark(cell->CardID() == selectCardID);
+  for (auto& [size, cells] : nowActiveCards)
+    for (const auto& cell : cells) cell->SetActiveSelectMark(cell->CardID() == selectCardID);
 }
 
 void CardListUI::SetActiveAllTeamMark() {
-  for (const auto& cell : nowActiveCards[nowActiveCardSize]) cell->SetActiveTeamMark();
+  for (auto& [size, cells] : nowActiveCards)
+    for (const auto& cell : cells) cell->SetActiveTeamMark();
 }
 
 void CardListUI::SetAllToggleOff() {
@@ -197,7 +198,8 @@ void CardListUI::SetAllToggleOff() {
 }
 
 void CardListUI::SetAllEnabledAnimator() {
-  for (const auto& cell : nowActiveCards[nowActiveCardSize]) cell->SetEnabledAnimator();
+  for (auto& [size, cells] : nowActiveCards)
+    for (const auto& cell : cells) cell->SetEnabledAnimator();
 }
 
 void CardListUI::ReloadImage(int cardId) {

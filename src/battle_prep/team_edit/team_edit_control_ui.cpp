@@ -205,6 +205,7 @@ Step TeamEditControlUI::CreateNameEditModal(std::string nowTeamName, Action<> ok
 void TeamEditControlUI::CloseNameEditModal() {
   if (!nameEditModalUI) return;
   EventSystemInstance::SetEnabled(false);
+  if (nameEdit_modalBlur) nameEdit_modalBlur->Close();
   isEndNgWordCheck = true;
   StartCoroutine(FinishNameEditModal(nullptr));
 }

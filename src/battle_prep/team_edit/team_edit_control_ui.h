@@ -90,6 +90,8 @@ class TeamEditControlUI : public UIBase {
   OptionalRef<::Common::Modal::ModalBlur> teamEdit_modalBlur;
   Ref<NameEditModalUI> nameEditModalUI;
   OptionalRef<ModalControl::ModalControl> nameEdit_modalControl;
+  /// A blurred background of the name dialog's own, when the host gives it one.
+  OptionalRef<::Common::Modal::ModalBlur> nameEdit_modalBlur;
   Action<> closeEvent;
   PhoneRenderType prevPhoneRenderType = PhoneRenderType::Invalid;
   /// Registered with the quick-launch bar's icons while the editor is open.
@@ -100,7 +102,7 @@ class TeamEditControlUI : public UIBase {
   /// Each team's slots and name as the editor opened, to tell what changed.
   std::map<int, std::string> teamsAtOpening;
   FIELDS(TeamEditControlUI, teamEdit_RootTemplate, teamEdit_RootParent, nameEdit_RootTemplate,
-         nameEdit_RootParent)
+         nameEdit_RootParent, nameEdit_modalBlur)
 };
 
 }  // namespace TAVRO::SceneQuest::UI::TeamEdit

@@ -317,7 +317,6 @@ Step ContactsModalUI::Present(Shared<Network::Response::CardTree::Tree> data, in
 }
 
 Step ContactsModalUI::PhoneCall(Shared<Network::Response::CardTree::Tree> data, bool isCall) {
-  if (!data || !advMenuPrefab || !phoneRoot || !phoneMenuRoot) co_return;
   const auto phone = Network::ResponseCache::Tables().master_phone.list.Find(
       [&](const auto& row) { return row && row->collection_id == data->collection_id; });
   const Ref<GameObject> menuObject = Instantiate(Ref<GameObject>(advMenuPrefab), phoneMenuRoot);

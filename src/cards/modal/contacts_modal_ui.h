@@ -137,9 +137,9 @@ class ContactsModalUI : public UIBase {
   Ref<Shop::ShopSupplyVirtualController> virtualController;
   OptionalRef<Button> billingBtn;
   OptionalRef<Button> VirtualBtn;
-  OptionalRef<Transform> phoneRoot;
-  OptionalRef<Transform> phoneMenuRoot;
-  OptionalRef<GameObject> advMenuPrefab;
+  Ref<Transform> phoneRoot;
+  Ref<Transform> phoneMenuRoot;
+  Ref<GameObject> advMenuPrefab;
   Action<> outsideTapAction;
   Ref<ContactsHeaderViewController> header;
   bool itemInfoIsActive = false;

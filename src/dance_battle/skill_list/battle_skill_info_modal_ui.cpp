@@ -194,12 +194,12 @@ void BattleSkillInfoModalUI::TeamView(bool isPlayer) {
   isViewPlayer = isPlayer;
   SetActive(root, false);
   const Shared<Data::TeamData> team = isPlayer ? myTeamData : enemyTeamData;
-  if (!team) return;
   const std::vector<Ref<Transform>> children = root->children();
   for (const Ref<Transform>& child : children)
     if (child->gameObject() != titleUI->gameObject() &&
         child->gameObject() != skillInfo->gameObject())
       Destroy(child->gameObject());
+  if (!team) return;
   bar->SetValue(1);
   titleUI->Init(LocalizeManager::Get(kCharaHeading));
   const auto& chara = team->sortedChara();

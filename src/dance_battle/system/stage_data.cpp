@@ -17,6 +17,9 @@ void StageData::SetData(Shared<Row> battleStage) {
   _stage = std::move(battleStage);
   mainIndex = 0;
   const std::vector<int> sins = Sins();
+  // The server may send a stage without attributes (a boss stage's report then reads 0 for each):
+  // its first would be read past the end of the list, and the setting would stop with the loading
+  // still up. It is danced without a main attribute.
   mainSins = sins.empty() ? 0 : sins[0];
   subSins.clear();
   if (isBoss() || sins.size() == 2) {
@@ -29,6 +32,8 @@ void StageData::SetData(Shared<Row> battleStage) {
 
 void StageData::NextStage() {
   const std::vector<int> sins = Sins();
+  // Without attributes there is nothing to turn to: the turn would divide by the empty list's
+  // length.
   if (isBoss() && !sins.empty()) {
     mainIndex = (mainIndex + 1) % static_cast<int>(sins.size());
     mainSins = sins[mainIndex];

@@ -50,9 +50,8 @@ void BattleCutInSkillUI::ShowPassive(int passiveSkillId) {
   if (!hasPassive) return;
   const auto icon =
       PassiveSkillController::instance()->GetActiveSkillIconNoByChara(charaNo, isPlayer);
-  if (skillInfoIconImage)
-    if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
-      SetSprite(skillInfoIconImage, sprite);
+  if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+    SetSprite(skillInfoIconImage, sprite);
   const bool known = static_cast<bool>(Data::CurrentMaster().GetPassiveSkill(passiveSkillId));
   SetText(skillInfoText,
           known ? PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo)
@@ -84,8 +83,7 @@ void BattleCutInSkillUI::ShowBoost(const Shared<Data::CharaCardData>& card) {
   SetActive(boostFrontObj, true);
   SetActive(boostBackObj, true);
   const int rank = Data::Sins::Rank(card->master(), sin);
-  if (boostText)
-    SetText(boostText, Format("{0}", TeamDataManager::MagnificationAppealBySin(sin, rank)));
+  SetText(boostText, Format("{0}", TeamDataManager::MagnificationAppealBySin(sin, rank)));
   for (auto* marks : {&boostFrontSinObjs, &boostBackSinObjs})
     for (int index = 1; index < static_cast<int>(marks->size()); ++index)
       SetActive((*marks)[index], index == sin);

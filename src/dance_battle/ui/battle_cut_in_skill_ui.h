@@ -68,15 +68,15 @@ class BattleCutInSkillUI : public UIBase {
   OptionalRef<Animation> enemyAnim;
   OptionalRef<Animation> PlayerAnim;
   Ref<GameObject> skillInfoObj;
-  OptionalRef<Image> skillInfoIconImage;
+  Ref<Image> skillInfoIconImage;
   Ref<Text> skillInfoText;
   Ref<RawImage> charaImage;
   Ref<RawImage> imageMovie;
-  OptionalRef<GameObject> boostBackObj;
+  Ref<GameObject> boostBackObj;
   std::vector<Ref<GameObject>> boostBackSinObjs;
-  OptionalRef<GameObject> boostFrontObj;
+  Ref<GameObject> boostFrontObj;
   std::vector<Ref<GameObject>> boostFrontSinObjs;
-  OptionalRef<Text> boostText;
+  Ref<Text> boostText;
   FIELDS(BattleCutInSkillUI, skillNameLbl, skillScoreLbl, counterObj, enemyAnim, PlayerAnim,
          skillInfoObj, skillInfoIconImage, skillInfoText, charaImage, imageMovie, boostBackObj,
          boostBackSinObjs, boostFrontObj, boostFrontSinObjs, boostText)

@@ -61,9 +61,8 @@ void BattlePassiveSkillBarAnimation::Arrived() {
 }
 
 void BattlePassiveSkillIconUI::ShowIcon(IconNo icon) {
-  if (iconImage)
-    if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
-      SetSprite(iconImage, sprite);
+  if (const auto sprite = Resources::Load<Sprite>(PassiveSkillController::IconPath(icon)))
+    SetSprite(iconImage, sprite);
   SetText(icontext,
           PassiveSkillController::GetPassiveSkillEffectName(icon.categoryNo, icon.skillNo));
 }

@@ -65,7 +65,7 @@ class BattlePassiveSkillIconUI : public UIBase {
   /// The sin that boosts a memory card in this battle, when the battle boosts by sin.
   void ShowBoost(const Shared<Data::MemoryCardData>& memoryCard);
 
-  OptionalRef<Image> iconImage;
+  Ref<Image> iconImage;
   Ref<RawImage> cardImage;
   Ref<GameObject> cardImageDefault;
   Ref<Text> icontext;

@@ -45,7 +45,7 @@ bool EventMenuUI::ShowsGlow() const { return Data::SaveData::Instance().userData
 
 void EventMenuUI::OnEnable() {
   MenuIconBase::OnEnable();
-  if (isSettingEvents) UpdateView();
+  UpdateView();
 }
 
 void EventMenuUI::SetEvent(int event_id, bool fromAnniversary) {

@@ -206,7 +206,7 @@ void MenuIconBase::UpdatePlayableInfo() {
 }
 
 void MenuIconBase::LongPress() {
-  if (!drag || hidden || isMoving) return;
+  if (!drag) return;
   // A swipe of the pages that began on the icon is not a hold.
   if (appScroll && appScroll->IsDragging()) return;
   longPressProc.Stop();
@@ -448,7 +448,7 @@ void MenuIconBase::SetBadgeCount(int count) {
 }
 
 void MenuIconBase::OnPressAction() {
-  if (!enableOnPressAction || hidden) return;
+  if (!enableOnPressAction) return;
   if (isPlaySoundOnPress) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
   PlayRegistButtonAction(isPlayLoadScene ? LoadScene() : true);
 }

@@ -123,7 +123,9 @@ Step ModalUmbracast::LoadMovie() {
 }
 
 void ModalUmbracast::ReloadAfterError() {
-  // Once for each load: the load it starts sets the callback again when it plays.
+  // Once for each load, which sets the callback again when it plays. Left set, a failed
+  // preparation of the new load would both call it and start the load again itself: every
+  // failure would double the loads running side by side.
   moviePlayer->OnError = {};
   StartCoroutine(LoadMovie());
 }

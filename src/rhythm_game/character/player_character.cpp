@@ -90,6 +90,9 @@ void PlayerCharacter::Initialize(InitializeParamPlayer param) {
 
 void PlayerCharacter::InitializeBase(const InitializeParamBase& lanes) {
   static_cast<InitializeParamBase&>(initParam) = lanes;
+  pointTop = lanes.top;
+  pointMiddle = lanes.middle;
+  pointBottom = lanes.bottom;
   if (collider) collider->SetEnableDebugRender(false);
   colorDamage = Color::White();
   TryParseHtmlColor(TexColorDamage, colorDamage);
@@ -138,11 +141,11 @@ void PlayerCharacter::LoadPoseTextures(std::vector<std::string> poses) {
 Vec3 PlayerCharacter::LanePosition(NotesLaneType lane) const {
   switch (lane) {
     case NotesLaneType::Top:
-      return initParam.top->localPosition();
+      return pointTop->localPosition();
     case NotesLaneType::Middle:
-      return initParam.middle->localPosition();
+      return pointMiddle->localPosition();
     case NotesLaneType::Bottom:
-      return initParam.bottom->localPosition();
+      return pointBottom->localPosition();
   }
   return Vec3(0);
 }

@@ -123,7 +123,10 @@ class PlayerCharacter : public Component {
          rootCharacter, particleSmoke, particleEnteringCharacter, particleHelpCharacter, imageTex,
          testTextures, collider)
 
-  InitializeParamPlayer initParam;
+  /// The lane points of the initialise record.
+  Ref<Transform> pointTop;
+  Ref<Transform> pointMiddle;
+  Ref<Transform> pointBottom;
   PlayerAnimationParam current;
   /// None until a second request replaces the first.
   std::optional<PlayerAnimationParam> prevAnimationParam;
@@ -144,6 +147,7 @@ class PlayerCharacter : public Component {
   float changedAnimationStateResultTime = 0;
   int charaId = 0;
   bool helpCharacter = false;
+  InitializeParamPlayer initParam;
 };
 
 }  // namespace TAVRO::RhythmGame::Character

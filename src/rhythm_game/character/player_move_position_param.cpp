@@ -6,9 +6,10 @@ namespace {
 
 constexpr float kMoveFramesPerSecond = 60;
 
+/// Weighs both ends, so that a move lands exactly on its target at 1 from wherever it began.
 float SmoothStep(float from, float to, float t) {
   const float s = t * t * (3 - 2 * t);
-  return from + (to - from) * s;
+  return to * s + from * (1 - s);
 }
 
 }  // namespace

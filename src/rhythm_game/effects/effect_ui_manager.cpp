@@ -100,10 +100,8 @@ Ref<Transform> EffectUIManager::LaneAnchor(NotesLaneType lane, bool numbers) con
 
 template <class T>
 Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
-                             const Ref<Transform>& anchor) {
-  const auto free = std::ranges::find_if(pool, [](const Ref<T>& item) {
-    return !item->gameObject()->activeSelf() || !item->isInitialized();
-  });
+                             const Ref<Transform>& anchor, bool (*isFree)(const Ref<T>&)) {
+  const auto free = std::ranges::find_if(pool, isFree);
   if (free == pool.end()) {
     pool.push_back(Instantiate(original, anchor));
     return pool.back();
@@ -122,15 +120,20 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
                                          bool isMultiTap) {
   const int index = MarkTemplateIndex(timing);
   if (index < 0 || index >= timingEffectTemplates.size()) return;
-  Take(dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
-       LaneAnchor(lane, false))
+  // A mark is free once it has gone out; a number once it has floated away, though it stays on.
+  Take(
+      dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
+      LaneAnchor(lane, false),
+      +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); })
       ->Init(isFinish, isMultiTap);
 }
 
 void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {
   const int index = ToInt(type);
   if (index < 0 || index >= textEffectTemplates.size()) return;
-  Take(dicTextEffects[type], textEffectTemplates[index], LaneAnchor(lane, true))
+  Take(
+      dicTextEffects[type], textEffectTemplates[index], LaneAnchor(lane, true),
+      +[](const Ref<UI::TextEffectUI>& number) { return !number->isInitialized(); })
       ->Init(value, index);
 }
 

@@ -143,7 +143,8 @@ class EffectUIManager : public Component {
   /// The first free one of the pool, under the lane's anchor, or a new one from the template
   /// added to the pool.
   template <class T>
-  Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor);
+  Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor,
+              bool (*isFree)(const Ref<T>&));
 
   OptionalRef<UI::DirTextUI> dirTextStart;
   Ref<UI::DirTextUI> dirTextFinish;

@@ -152,7 +152,7 @@ void Main::UpdateGameMain() {
   if (!isPause_) {
     const PlayClockStep step =
         PlayClockStep::Next(m_bgmPlayInfo.status(), isPlayedBGM, elapsedTime_, Time::deltaTime(),
-                            m_bgmPlayInfo.GetSeconds());
+                            m_bgmPlayInfo.GetTime());
     if (step.musicEnded) {
       SwitchState(State::GameEnd);
       return;

@@ -122,9 +122,6 @@ Step Main::GameStartPerformanceAsync() {
   bool spoken = false;
   interactionCutIn->PlayCutInAnimation({this, [&spoken] { spoken = true; }});
   while (!spoken) co_await NextFrame();
-  // Its clip ends fully transparent, so nothing of it shows either way; put away, it is neither
-  // drawn nor updated for the rest of the song.
-  interactionCutIn->gameObject()->SetActive(false);
   if (animatorUI) animatorUI->Play(kUiIn);
   bool started = false;
   effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
@@ -173,9 +170,6 @@ Step Main::GameEndAsync(GameEndStatus status) {
   effectManager->DisableFinishGameTexts();
   effectManager->SetComboCounter(0);
   if (animatorUI) animatorUI->Play(kUiOut);
-  // The result and the log read the gauge's shown score: one still counting up to a late gain
-  // would give them less than the play made.
-  scoreGauge->m_score = score_;
   if (RhythmGameOption::option().IsQuestLaunch()) {
     const bool reported = co_await ReportAndShowQuestResultAsync();
     co_await ReturnToQuestAsync(reported &&

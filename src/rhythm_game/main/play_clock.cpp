@@ -5,8 +5,14 @@
 
 namespace TAVRO::RhythmGame {
 
+namespace {
+
+constexpr float kPlaybackMsToSeconds = 0.001f;
+
+}  // namespace
+
 PlayClockStep PlayClockStep::Next(engine::CuePlayback::Status status, bool isPlayedBGM,
-                                  float elapsedTime, float frameTime, double playbackSeconds) {
+                                  float elapsedTime, float frameTime, int64_t playbackMs) {
   using Status = engine::CuePlayback::Status;
   PlayClockStep step;
   switch (status) {
@@ -27,7 +33,8 @@ PlayClockStep PlayClockStep::Next(engine::CuePlayback::Status status, bool isPla
     case Status::Playing:
       // Never backwards: a position that jumps back holds the clock.
       step.runs = true;
-      step.advance = std::max(0.0f, static_cast<float>(playbackSeconds) - elapsedTime);
+      step.advance =
+          std::max(0.0f, static_cast<float>(playbackMs) * kPlaybackMsToSeconds - elapsedTime);
       break;
     case Status::Prep:
       break;

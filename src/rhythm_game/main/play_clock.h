@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio/cue_source.h"
 
 namespace TAVRO::RhythmGame {
@@ -17,10 +19,10 @@ struct PlayClockStep {
   /// The music has played to its end.
   bool musicEnded = false;
 
-  /// `playbackSeconds` is the music's position and `elapsedTime` the clock. The position is read
-  /// finer than the playback's whole milliseconds, which would leave the clock up to one behind.
+  /// `playbackMs` is the music's position in whole milliseconds; `elapsedTime` the clock in
+  /// seconds.
   static PlayClockStep Next(engine::CuePlayback::Status status, bool isPlayedBGM, float elapsedTime,
-                            float frameTime, double playbackSeconds);
+                            float frameTime, int64_t playbackMs);
 };
 
 }  // namespace TAVRO::RhythmGame

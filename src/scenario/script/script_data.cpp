@@ -50,7 +50,8 @@ const std::string& Command::Arg(size_t index) const {
 
 std::string Command::ToString() const {
   std::string text = std::to_string(id) + "," + commandName;
-  for (const std::string& arg : args) text += "," + engine::Replace(arg, "\x1F", "<br>");
+  // Every slot, also those past the last one that a stored row kept.
+  for (size_t i = 0; i < ArgNum; ++i) text += "," + engine::Replace(Arg(i), "\x1F", "<br>");
   return text + ", cond=" + std::to_string(jumpId) + ", choice=" + std::to_string(choiceNumber) +
          ", word=" + std::to_string(choiceWordNumber);
 }

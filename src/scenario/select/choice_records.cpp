@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "net/enums/shop.h"
 
 namespace TAVRO::Adv::Select {
 namespace {
 
 using TAVRO::Data::ScenarioSaveDataManager;
-
-constexpr std::string_view kPurchaseCondition = "I1";
 
 }  // namespace
 
@@ -24,7 +23,11 @@ bool ChoiceRecords::IsPaid(const std::string& checkPoint) const {
   return saved && saved->is_paid != 0;
 }
 
-bool ConditionData::IsPurchase() const { return name == kPurchaseCondition; }
+// "I" and the number of the paid currency's item type.
+bool ConditionData::IsPurchase() const {
+  static const std::string purchase = fmt::format("I{}", ToInt(Network::ItemType::NoctaCard));
+  return name == purchase;
+}
 
 bool Data::IsPurchase() const {
   return std::ranges::any_of(conditions, &ConditionData::IsPurchase);

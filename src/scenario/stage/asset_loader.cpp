@@ -33,17 +33,13 @@ constexpr int kOverTheProgressOrder = 1000;
 
 void Log(const std::string& line) { Util::Ad::Event::Manager::CrashlyticsLog(line); }
 
-std::string ErrorName(AssetBundleError error) { return std::string(EnumName(error)); }
-
 int SaturatingAdd(int a, int b) {
   constexpr int kMax = std::numeric_limits<int>::max();
   return a > kMax - b ? kMax : a + b;
 }
 
-double FrameAllowance() {
-  const int rate = Screen::targetFrameRate();
-  return rate > 0 ? 1.0 / rate : 1.0 / 60;
-}
+/// One frame's time at the engine's target rate, in seconds.
+double FrameAllowance() { return 1.0 / Screen::targetFrameRate(); }
 
 }  // namespace
 
@@ -110,19 +106,18 @@ Step AssetLoader::ShowNetworkDialog(std::string textKey) {
   co_await NextFrame();
 }
 
-StepOf<std::string> AssetLoader::Download(AssetData data) {
+StepOf<AssetBundleError> AssetLoader::Download(AssetData data) {
   if (data.type == AssetData::AssetType::GeneralImage) {
     auto done = MakeShared<bool>(false);
     auto error = MakeShared<AssetBundleError>(AssetBundleError::None);
     GeneralImageManager::Download(data.name, {this, [done](Ref<Texture>) { *done = true; }},
                                   {this, [error](AssetBundleError failed) { *error = failed; }});
     while (!*done) co_await NextFrame();
-    co_return *error == AssetBundleError::None ? "" : ErrorName(*error);
+    co_return *error;
   }
   const Ref<AssetBundles::Operation> operation = AssetBundles::Manager::DownloadAsset(data.name);
   co_await operation;
-  const AssetBundleError error = operation->Error();
-  co_return error == AssetBundleError::None ? "" : ErrorName(error);
+  co_return operation->Error();
 }
 
 Step AssetLoader::Loop() {
@@ -151,19 +146,20 @@ Step AssetLoader::Loop() {
     }
     bDownloading = true;
     const bool present = head.bCheckVersion && !IsNeedUpdate(*head.asset);
-    const std::string error = present ? "" : co_await Download(*head.asset);
+    const AssetBundleError error =
+        present ? AssetBundleError::None : co_await Download(*head.asset);
     // Cleared after every try, not only once it succeeds: the end of a story switches input off,
     // and a finish that waited through a failure dialog no one can answer would never end.
     bDownloading = false;
-    if (error.empty()) {
+    if (error == AssetBundleError::None) {
       queue.pop_front();
       retryCount = 0;
       continue;
     }
-    const bool saveFailed = error == ErrorName(AssetBundleError::FileSaveFailed);
+    const bool saveFailed = error == AssetBundleError::FileSaveFailed;
     if (++retryCount > kSilentRetries || saveFailed) {
       Log(fmt::format("[アセットロード] ダウンロード失敗 name = {} error = {}", head.asset->name,
-                      error));
+                      EnumName(error)));
       retryCount = 0;
       co_await ShowNetworkDialog(saveFailed ? "NETWORK_00002" : "NETWORK_00003");
       // A play that is being left gives the item up: its end switches input off, and the next

@@ -98,7 +98,8 @@ class AssetLoader : public Object {
  private:
   /// The download queue: one item at a time, retried until it comes or the play gives up.
   Step Loop();
-  StepOf<std::string> Download(AssetData data);
+  /// The error of one try; None once the asset is on the device.
+  StepOf<AssetBundles::AssetBundleError> Download(AssetData data);
   Step ShowNetworkDialog(std::string textKey);
   bool IsOwnerAborting() const;
   /// Whether the server has it at all: a bundle that its list lacks is never retried.

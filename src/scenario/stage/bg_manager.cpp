@@ -37,13 +37,11 @@ Vec3 BgManager::GetPosition(Order order) const {
 
 void BgManager::ChangeParent(Order order, const Ref<Transform>& parent, bool bWorldStays) {
   const Ref<Transform> layer = GetTransform(order);
-  if (!layer || !parent) return;
+  if (!layer) return;
   const auto index = static_cast<size_t>(order);
   if (parents.size() <= index) parents.resize(index + 1);
-  // Only the first parent is kept, with the layer's place among its siblings: a second move before
-  // the revert would otherwise send the layer back under the first move's holder, which is then
-  // destroyed with the layer inside it.
-  if (!parents[index].parent) parents[index] = {layer->parent(), layer->GetSiblingIndex()};
+  // With the layer's place among its siblings, which RevertParent gives back.
+  parents[index] = {layer->parent(), layer->GetSiblingIndex()};
   layer->SetParent(parent, bWorldStays);
 }
 

@@ -59,7 +59,7 @@ void ModalNotification::Awake() {
   }
   if (buttonBackScreen) {
     buttonBackScreen->seId = SeId::Cancel;
-    buttonBackScreen->SetButtonListener(closeAction);
+    buttonBackScreen->SetButtonListener(closeAction, false);
   }
 }
 

@@ -55,8 +55,8 @@ class CharacterControl : public BehaviourBase {
   Ref<Graphic> Collider() const { return charaCollider; }
   Ref<Transform> Parent() const { return transform()->parent(); }
   void BattleStartBoostAnim();
-  /// The boost sin of the card at a position (0 for none) when the battle ranks attributes;
-  /// nothing otherwise or for an empty slot.
+  /// The boost sin of the card at a position when the battle ranks attributes: 0 for none, an
+  /// empty slot included; nothing when the battle does not rank them.
   static std::optional<int> BoostSinAt(bool isPlayer, int position);
 
   // Statuses set by passive skills.

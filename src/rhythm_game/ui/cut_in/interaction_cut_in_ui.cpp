@@ -119,6 +119,8 @@ void InteractionCutInUI::PauseAnimationEvent() {
   enablePauseEvent = true;
 }
 
+bool InteractionCutInUI::IsPlaying() const { return animationMain->isPlaying(); }
+
 void InteractionCutInUI::SetClipSpeed(float speed) {
   if (const auto state = animationMain->State(ClipName)) state->speed = speed;
 }

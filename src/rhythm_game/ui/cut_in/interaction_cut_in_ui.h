@@ -54,6 +54,8 @@ class InteractionCutInUI : public Component {
   void PauseAnimationEvent();
   bool IsSkipped() const { return skipedAnimation; }
   bool IsHeld() const { return enablePauseEvent; }
+  /// The opening's clip still runs; once it ends, its boxes have left.
+  bool IsPlaying() const;
 
   /// The line key of a character; empty for a character without one.
   static std::string QuoteKey(int charaId);

@@ -90,6 +90,7 @@ const char* DifficultyColour(MusicScoreUtil::DifficultyType difficulty) {
 // --- The record ---
 
 MusicScoreUtil::ResultRank ResultUI::InitilaizeResultParam::GetRank() const {
+  // A quest's game over is lost however far its score had come, and shown as the failure it is.
   if (isGameOver) return Rank::RankD;
   return MusicScoreUtil::CalcCurrentResultRank(*musicScoreSO, score);
 }
@@ -125,6 +126,14 @@ MusicScoreUtil::DifficultyType ResultUI::InitilaizeResultParam::Difficulty() con
 std::string ResultUI::InitilaizeResultParam::MusicName() const {
   return music && !music->title.empty() ? music->title
                                         : Localize::LocalizeManager::Get(kMusicNameKey);
+}
+
+std::string ResultUI::CreateNumberText(int number, int maxDigit, const std::string& colorStr,
+                                       bool enableFirstZero) {
+  if (number != 0 || !enableFirstZero)
+    return MusicScoreUtil::CreateNumberText(number, maxDigit, colorStr, enableFirstZero);
+  return fmt::format("{}<color={}>0</color>", std::string(std::max(maxDigit - 1, 0), '0'),
+                     colorStr);
 }
 
 int ResultUI::TargetCharaId(int charaId) {
@@ -416,6 +425,8 @@ bool ResultUI::IsPlayingRewardItems() const {
 
 // --- Performances ---
 
+// The frame that reaches the second still shows its count, the whole score: a count that stopped
+// on the last frame before it would leave the screen showing less than was scored.
 Step ResultUI::ScoreGaugeAsync() {
   const int target = resultParam.score;
   for (float timer = 0;;) {

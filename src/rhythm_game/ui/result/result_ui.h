@@ -97,10 +97,10 @@ class ResultUI : public Component {
   int targetCharaID() const { return targetCharaID_; }
   int playerLv() const { return playerLv_; }
 
+  /// As the charts' number text, but a 0 with its first zero pads with one zero fewer than it
+  /// has digits, none for a single digit: the coloured 0 alone.
   static std::string CreateNumberText(int number, int maxDigit, const std::string& colorStr,
-                                      bool enableFirstZero) {
-    return MusicScoreUtil::CreateNumberText(number, maxDigit, colorStr, enableFirstZero);
-  }
+                                      bool enableFirstZero);
   /// Card characters 1 and 3 speak with each other's voice and picture.
   static int TargetCharaId(int charaId);
 
