@@ -8,6 +8,7 @@
 #include "data/tutorial/tutorial_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "quest/entry.h"
+#include "quest/map/modal_control.h"
 #include "quest/ui/quest_sound_system.h"
 #include "quest/ui/quest_ui.h"
 
@@ -61,6 +62,7 @@ Step BattlePrepareModalSetting::Create(int partID) {
       newBattlePrepareModalTemplate
           ? Instantiate(newBattlePrepareModalTemplate, battlePrepareModalParent)
           : nullptr;
+  modalControl = made ? made->GetComponent<ModalControl::ModalControl>() : nullptr;
   battlePrepareModalUI = made ? made->GetComponent<BattlePrepareModalUI>() : nullptr;
   if (!battlePrepareModalUI) co_return;
   QuestUI::SetActiveLauncher(true);

@@ -17,6 +17,10 @@ class Arrow;
 class Message;
 }  // namespace TAVRO::Tutorial
 
+namespace TAVRO::SceneQuest::ModalControl {
+class ModalControl;
+}
+
 namespace TAVRO::SceneQuest {
 
 /// Clears every glow stick chosen for the battle preparation: the choice of the team on screen
@@ -102,6 +106,8 @@ class BattlePrepareModalSetting : public BehaviourSingleton<BattlePrepareModalSe
   Step UpdateLongPressSlider(Ref<Tutorial::Arrow> arrow, Ref<Tutorial::Message> msgBox);
 
   Ref<BattlePrepareModalUI> battlePrepareModalUI;
+  /// The dialog object's in and out animation, kept as the dialog is made.
+  Ref<ModalControl::ModalControl> modalControl;
   bool isOpenSupportItemSelectModal = false;
   bool isSetSupportItem = false;
   bool isCreateCardInfoModal = false;

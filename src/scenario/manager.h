@@ -49,7 +49,10 @@ class Manager {
 
   /// Reports the start; `callback` runs when the reply is in, whatever it says, with the
   /// parameters of the last "scenario/start" reply that succeeded: this one's, or after a failure
-  /// or for a scenario without an id an earlier one's (none when there was none).
+  /// or for a scenario without an id an earlier one's (none when there was none). The step
+  /// lasts until the reply, not only the sending: the chat's restore of an earlier chat waits on
+  /// it to read the save rows the reply brings, and would read the old ones if it ended at once.
+  /// The story and the date start it without waiting.
   static Step ScenarioStartApi(std::string scenarioCode,
                                Action<Shared<Network::Response::Parameter>> callback, bool bAsync,
                                std::string prevChatScenarioCode);

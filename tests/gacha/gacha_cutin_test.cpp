@@ -134,4 +134,41 @@ TEST_F(GachaTest, ADuplicatesSkillPanelShowsTheLevelBeforeOnTheLeftAndAfterOnThe
   }
 }
 
+// A record of a card looked up without the player's copies takes rarity, names and sin from the
+// master data; one of a card the master data lacks keeps its defaults, new mark apart.
+TEST_F(GachaTest, ACutInRecordOfAnUnownedCardReadsTheMasterAndOfAnUnknownOneKeepsItsDefaults) {
+  using TAVRO::CardCutin::CardCutinData;
+  constexpr int kMemoryCard = 2;
+  constexpr int kUnknownCard = 987654;
+  struct Case {
+    int cardType;
+    int cardId;
+    bool known;
+  };
+  ReachHome();
+  for (const Case& c :
+       {Case{kCharaCard, 1001, true}, Case{kMemoryCard, 2001, true},
+        Case{kCharaCard, kUnknownCard, false}, Case{kMemoryCard, kUnknownCard, false}}) {
+    TAVRO::Network::Response::CardResult result;
+    result.card_id = c.cardId;
+    result.card_type = c.cardType;
+    result.result_type = kNewCard;
+    const CardCutinData record(result, true);
+    EXPECT_TRUE(record.IsNew) << c.cardId;
+    if (c.known) {
+      EXPECT_EQ(record.CardId, c.cardId);
+      EXPECT_GE(record.Rarity, 1) << c.cardId;
+      EXPECT_FALSE(record.CardName.empty()) << c.cardId;
+      EXPECT_GE(record.Sin, 1) << c.cardId;
+      EXPECT_EQ(record.CharaName.empty(), c.cardType == kMemoryCard) << c.cardId;
+    } else {
+      EXPECT_EQ(record.CardId, -1) << c.cardType;
+      EXPECT_EQ(record.Rarity, -1) << c.cardType;
+      EXPECT_EQ(record.Sin, -1) << c.cardType;
+      EXPECT_TRUE(record.CardCode.empty()) << c.cardType;
+      EXPECT_FALSE(record.CharaCardData || record.MemoryCardData) << c.cardType;
+    }
+  }
+}
+
 }  // namespace

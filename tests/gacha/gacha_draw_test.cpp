@@ -31,9 +31,10 @@ TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
   Shot("gacha_tutorial_ten");
   const auto top = GameObject::Find("GachaTop")->GetComponent<TAVRO::Gacha::UI::GachaTop>();
   ASSERT_EQ(top->MenuView()->TabList().size(), 1u) << "only the tutorial gacha has a tab";
-  // The lesson's gacha has no single draw: its button keeps its place, greyed, with no cost.
-  EXPECT_TRUE(driver.IsVisible("Single/Off"));
-  EXPECT_FALSE(driver.IsVisible("Single/On"));
+  // The lesson's gacha has no single draw: its button keeps its place, lit as the lesson's buttons
+  // are, with no cost.
+  EXPECT_TRUE(driver.IsVisible("Single/On"));
+  EXPECT_FALSE(driver.IsVisible("Single/Off"));
   EXPECT_FALSE(driver.IsVisible("Single/CostLines/Costs/Cost"));
   EXPECT_TRUE(driver.IsVisible("Ten/FirstFree"));
 
@@ -64,10 +65,10 @@ TEST_F(GachaTest, TheFirstRunDrawsTenFreeCardsThenLeadsHomeToTheQuestLesson) {
   driver.WaitFor(Message("TUTORIAL_MESSAGE_23_13_3"));
   driver.Seconds(0.5f);
   Shot("gacha_tutorial_home");
-  // The free ten-draw is made: its button no longer offers it, and is greyed.
+  // The free ten-draw is made: its button no longer offers it, and stays lit through the lesson.
   EXPECT_FALSE(driver.IsVisible("Ten/FirstFree"));
   EXPECT_FALSE(driver.IsVisible("Ten/CostLines/Costs/Cost"));
-  EXPECT_TRUE(driver.IsVisible("Ten/Off"));
+  EXPECT_TRUE(driver.IsVisible("Ten/On"));
   driver.TapAt({960, 540});
   driver.Tap("GachaHeader/Home");
   driver.WaitFor(Message("TUTORIAL_MESSAGE_23_14_1"));

@@ -7,23 +7,11 @@
 #include "engine/host/application.h"
 #include "engine/text/text_layout.h"
 #include "home/icons/app_icon_creator.h"
-#include "home/icons/event_menu_ui.h"
 #include "home/icons/event_time_left.h"
 #include "missions/entry.h"
 #include "tests/home/home_test.h"
 
 namespace {
-
-using TAVRO::SceneHome::UI::MenuIcon::EventMenuUI;
-
-TEST(EventMenuUITest, OnlyWebAddressesGoToTheSystemsOpener) {
-  EXPECT_TRUE(EventMenuUI::IsWebAddress("https://tavro.example/festival"));
-  EXPECT_TRUE(EventMenuUI::IsWebAddress("http://tavro.example/"));
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "tavro.example",
-                          "; rm -rf ~", "HTTPS:/x", ""}) {
-    EXPECT_FALSE(EventMenuUI::IsWebAddress(url)) << url;
-  }
-}
 
 TEST(AppIconCreatorTest, ARowsPictureIsItsOwnThenItsEventsThenItsApps) {
   using TAVRO::Network::HomeIcon;

@@ -36,9 +36,16 @@ class OptionAppTest : public HomeTest {
     return GameObject::Find("TitleBar")->transform()->Find("textTitle")->GetComponent<Text>()->text;
   }
   static TAVRO::Data::UserData& settings() { return SaveData::Instance().userData; }
+  /// Until the page has come in. Its loading mark shows only once the load has started, so
+  /// waiting for the mark to go could end before the page was asked for.
   void WaitForPage() {
     driver.WaitFor("Modal_WebView/Card/Close");
-    driver.WaitUntilGone("Modal_WebView/Card/PageArea/Column/Loading");
+    driver.WaitUntil(
+        [] {
+          const auto modal = GameObject::Find("Modal_WebView");
+          return modal && !modal->GetComponent<ModalWebView>()->View()->Page().blocks.empty();
+        },
+        "the page to come in");
     driver.Seconds(0.5f);
   }
   /// Until no dialog moves: the back key does nothing meanwhile.

@@ -8,7 +8,9 @@ namespace {
 
 using TAVRO::Adv::Command;
 
+// As a story command reads its row.
 struct RowReader : TAVRO::Adv::ArgReader {
+  RowReader() : ArgReader(true) {}
   using ArgReader::ArgNext;
   using ArgReader::ArgNextBool;
   using ArgReader::ArgNextFloat;
@@ -41,6 +43,19 @@ TEST(RowReadersTest, AnUnreadableArgumentIsStillUsedUpAndSevenReadsUseThemAll) {
   for (int rest = 0; rest < 3; ++rest) reader.ArgNext(row);
   EXPECT_EQ(reader.ArgNext(row, "none"), "none");
   EXPECT_EQ(reader.ArgNextInt(row, kDefault), kDefault);
+
+  // A row stored with fewer slots reads empty ones up to the seventh, and one stored with more
+  // is read no further than that.
+  const Command shortRow{.args = {"x"}};
+  RowReader shortReader;
+  for (int slot = 0; slot < Command::ArgNum; ++slot) {
+    EXPECT_EQ(shortReader.ArgNext(shortRow, "none"), slot == 0 ? "x" : "") << slot;
+  }
+  EXPECT_EQ(shortReader.ArgNext(shortRow, "none"), "none");
+  const Command longRow{.args = {"1", "2", "3", "4", "5", "6", "7", "8"}};
+  RowReader longReader;
+  for (int slot = 0; slot < Command::ArgNum; ++slot) longReader.ArgNext(longRow);
+  EXPECT_EQ(longReader.ArgNextInt(longRow, kDefault), kDefault);
 }
 
 // A sum's text adds, subtracts or replaces; the number after a plus keeps its own sign.

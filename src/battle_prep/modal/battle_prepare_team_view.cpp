@@ -15,6 +15,7 @@
 #include "data/teams/team_data_manager.h"
 #include "quest/entry.h"
 #include "quest/map/quest_system.h"
+#include "ui_common/card/card_info_modal.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -225,46 +226,47 @@ std::vector<Ref<Transform>> BattlePrepareModalUI::GetTutorial_AttributeIcons() c
 
 namespace {
 
-Ref<TeamMemoryUI> FirstMemory(const Ref<AllUnitScrollViewController>& controller) {
-  if (!controller || !controller->Current()) return nullptr;
-  return controller->Current()->FirstMemorySlot();
+/// The team page on screen, or none.
+Ref<UnitScrollViewControlUI> ShownPage(const Ref<AllUnitScrollViewController>& controller) {
+  return controller ? controller->Current() : nullptr;
 }
 
 }  // namespace
 
 Ref<Transform> BattlePrepareModalUI::GetCloseBtn_Rect_CardInfoModal() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot ? slot->CloseBtn_Rect_CardInfoModal() : nullptr;
+  const auto page = ShownPage(scrollViewController);
+  return page ? page->GetCloseBtn_Rect_CardInfoModal() : nullptr;
 }
 
 Ref<Transform> BattlePrepareModalUI::GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot ? slot->Tutorial_Mask_SkillInfo_Rect_CardInfoModal() : nullptr;
+  const auto page = ShownPage(scrollViewController);
+  return page ? page->GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() : nullptr;
 }
 
 bool BattlePrepareModalUI::IsEndInAnim_CardInfoModal() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot && slot->IsEndInAnim();
+  const auto page = ShownPage(scrollViewController);
+  return page && page->IsEndInAnim_CardInfoModal();
 }
 
 bool BattlePrepareModalUI::IsExistCardInfoModal() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot && slot->CardInfoModal();
+  const auto page = ShownPage(scrollViewController);
+  return page && page->GetCardInfoModalInstance();
 }
 
 bool BattlePrepareModalUI::HasFirstMemoryCard() const {
-  const auto slot = FirstMemory(scrollViewController);
+  const auto page = ShownPage(scrollViewController);
+  const auto slot = page ? page->FirstMemorySlot() : nullptr;
   return slot && slot->HasCard();
 }
 
 float BattlePrepareModalUI::GetRequireCardLongPressTime() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot ? slot->RequireCardLongPressTime() : 0;
+  const auto page = ShownPage(scrollViewController);
+  return page ? page->GetRequireCardLongPressTime() : 0;
 }
 
 bool BattlePrepareModalUI::IsMemoryCardPressing() const {
-  const auto slot = FirstMemory(scrollViewController);
-  return slot && slot->IsMemoryCardPressing();
+  const auto page = ShownPage(scrollViewController);
+  return page && page->IsMemoryCardPressing();
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -7,8 +7,10 @@
 #include "battle_prep/widgets/header_back_key.h"
 #include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
+#include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "quest/map/modal_control.h"
+#include "quest/ui/quest_sound_system.h"
 #include "quest/ui/quest_ui.h"
 
 namespace TAVRO::SceneQuest::UI {
@@ -50,14 +52,15 @@ Step SupportItemSelectModalSetting::CreateSupportItemSelectModal(int setToCharaN
   supportItemSelectModalUI = made ? made->GetComponent<SupportItemSelectModalUI>() : nullptr;
   if (!supportItemSelectModalUI) co_return;
   made->SetActive(true);
-  QuestUI::SetOnBackButton(HeaderBackKey(),
-                           {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal});
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+    QuestUI::SetOnBackButton(HeaderBackKey(),
+                             {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal});
   supportItemSelectModalUI->Initialize(
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModalAndSetItem},
       {this, &SupportItemSelectModalSetting::CloseSupportItemSelectModal}, setToCharaNum);
   made->transform()->SetAsLastSibling();
   modalControl = made->GetComponent<ModalControl::ModalControl>();
-  SePlayer::PlaySE(SeId::ShowPopup);
+  QuestSoundSystem::PlaySE(SeId::ShowPopup);
   if (modalControl) co_await modalControl->In();
   if (InQuestLessonStep()) BattlePrepareModalSetting::IsOpenSupportItemSelectModal(true);
 }
@@ -81,7 +84,8 @@ void SupportItemSelectModalSetting::SetItemAndDestroyModal() {
 
 void SupportItemSelectModalSetting::DestroyModal() {
   BattlePrepareModalSetting::SetActiveBlockTap(false);
-  QuestUI::RemoveOnBackButton(HeaderBackKey());
+  if (OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneQuest))
+    QuestUI::RemoveOnBackButton(HeaderBackKey());
   if (supportItemSelectModalUI) Destroy(supportItemSelectModalUI->gameObject());
   supportItemSelectModalUI = nullptr;
   modalControl = nullptr;

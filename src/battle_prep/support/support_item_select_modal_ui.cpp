@@ -48,19 +48,22 @@ void SupportItemSelectModalUI::Initialize(const std::vector<int>& itemIdList, in
   BackButtonManager::SetBackAction({this, &SupportItemSelectModalUI::Close});
   isBackActionSet = true;
   SetButtonListener(black_BaseButton, {this, &SupportItemSelectModalUI::Close});
-  const std::vector<Ref<CyalumeUI>> cells = ActiveCells();
-  for (size_t i = 0; i < cells.size(); ++i) {
+  size_t i = 0;
+  for (const auto& cell : supportItemUIList) {
+    if (!cell) continue;
     const bool shown = i < itemIdList.size();
-    cells[i]->gameObject()->SetActive(shown);
-    if (!shown) continue;
-    const int id = itemIdList[i];
-    cells[i]->Initialize(id, ItemTexture(id), id == selectedItemId,
-                         {this,
-                          [this, onSelectItem](int chosen, bool isSelect) {
-                            if (onSelectItem) onSelectItem(chosen, isSelect);
-                            Close();
-                          }},
-                         nullptr);
+    cell->gameObject()->SetActive(shown);
+    if (shown) {
+      const int id = itemIdList[i];
+      cell->Initialize(id, ItemTexture(id), id == selectedItemId,
+                       {this,
+                        [this, onSelectItem](int chosen, bool isSelect) {
+                          if (onSelectItem) onSelectItem(chosen, isSelect);
+                          Close();
+                        }},
+                       {this, [] {}});
+    }
+    ++i;
   }
 }
 
@@ -108,9 +111,8 @@ void SupportItemSelectModalUI::OnShopButton() {
 
 void SupportItemSelectModalUI::CreateSupportItemPurchaseModal() {
   if (!supportItemPurchaseModalSetting) return;
-  supportItemPurchaseModalSetting->StartCoroutine(
-      supportItemPurchaseModalSetting->CreateSupportItemPurchaseModal(
-          {this, &SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon}));
+  StartCoroutine(supportItemPurchaseModalSetting->CreateSupportItemPurchaseModal(
+      {this, &SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon}));
 }
 
 void SupportItemSelectModalUI::SetAllSupportItemHaveNumAndSetActiveIcon() {

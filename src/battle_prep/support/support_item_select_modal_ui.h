@@ -36,6 +36,8 @@ class SupportItemSelectModalUI : public UIBase {
   OptionalRef<ButtonExtention> shopButton;
   OptionalRef<SupportItemPurchaseModalSetting> supportItemPurchaseModalSetting;
   Ref<Transform> cyalumeGroup;
+  /// The list form's cells, in order; a missing one is passed over.
+  std::vector<OptionalRef<CyalumeUI>> supportItemUIList;
   /// The pictures of the items, by their codes in the same order.
   std::vector<std::string> testItemCodes;
   std::vector<Ref<Texture>> testItemTextures;
@@ -43,7 +45,7 @@ class SupportItemSelectModalUI : public UIBase {
   Action<> closeAction;
   bool isBackActionSet = false;
   FIELDS(SupportItemSelectModalUI, black_BaseButton, shopButton, supportItemPurchaseModalSetting,
-         cyalumeGroup, testItemCodes, testItemTextures)
+         cyalumeGroup, supportItemUIList, testItemCodes, testItemTextures)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

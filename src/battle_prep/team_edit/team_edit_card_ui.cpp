@@ -21,6 +21,7 @@ void TeamEditCardUI::Initialize(bool fromBattlePrepare, bool isSelect,
   battleType = type;
   goTree = std::move(tree);
   if (cardToggle) cardToggle->SetGroup(toggleGroup);
+  CreateCardWidget();
   SetButtonListener(card_button, {this, &TeamEditCardUI::OnCardTap});
   SetButtonOnLongPressListener(card_button, {this, &TeamEditCardUI::CreateCardDetailsModal});
   if (isSelect) {
@@ -28,6 +29,15 @@ void TeamEditCardUI::Initialize(bool fromBattlePrepare, bool isSelect,
     TeamEditControlUI::SetActiveSelectMark(settingsData.cardID);
   }
   SetEnabledAnimator();
+}
+
+void TeamEditCardUI::CreateCardWidget() {
+  if (cardUI_S || !unitCardTemplate || !unitCardParent) return;
+  cardUI_S = Instantiate<CardSUI>(unitCardTemplate, unitCardParent);
+  if (!cardUI_S) return;
+  cardUI_S->gameObject()->SetActive(true);
+  // Taps reach the slot's own button through the card.
+  cardUI_S->SaveRaycastTargets();
 }
 
 void TeamEditCardUI::Show(const Shared<Data::CardData>& card, CardType type, int setNum) {
@@ -40,14 +50,7 @@ void TeamEditCardUI::Show(const Shared<Data::CardData>& card, CardType type, int
     return;
   }
   bMatch = battleType >= 1 && Data::TeamDataManager::IsMatchSin(card->GoodSin());
-  if (!cardUI_S && unitCardTemplate && unitCardParent) {
-    cardUI_S = Instantiate<CardSUI>(unitCardTemplate, unitCardParent);
-    if (cardUI_S) {
-      cardUI_S->gameObject()->SetActive(true);
-      // Taps reach the slot's own button through the card.
-      cardUI_S->SaveRaycastTargets();
-    }
-  }
+  CreateCardWidget();
   settingsData.cardID = card->row().card_id;
 }
 
@@ -92,9 +95,7 @@ void TeamEditCardUI::SetEnabledAnimator() {
 // the slot a tap chose would show no frame at all.
 void TeamEditCardUI::SetActiveSelectMark(bool active) { SetToggleValue(cardToggle, active); }
 
-void TeamEditCardUI::ActiveDecisionEffect() {
-  SetActive(decisionEffect, static_cast<bool>(cardUI_S));
-}
+void TeamEditCardUI::ActiveDecisionEffect() { SetActive(decisionEffect, HoldsCard()); }
 
 void TeamEditCardUI::ReloadImage(int cardId) {
   if (!cardUI_S) return;
@@ -117,7 +118,7 @@ void TeamEditCardUI::OnCardTap() {
 
 void TeamEditCardUI::CreateCardDetailsModal() {
   SePlayer::PlaySE(SeId::Select);
-  const Ref<Modal::CardInfoModal> dialog = cardUI_S ? Modal::CardInfoModal::Open() : nullptr;
+  const Ref<Modal::CardInfoModal> dialog = HoldsCard() ? Modal::CardInfoModal::Open() : nullptr;
   if (dialog) ShowDetails(dialog);
   TeamEditControlUI::SetAllEnabledAnimator_TeamCard();
 }

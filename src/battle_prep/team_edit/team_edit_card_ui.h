@@ -37,6 +37,10 @@ class TeamEditCardUI : public UIBase {
   void SetCardType(CardType type) { settingsData.cardType = type; }
 
  private:
+  /// The slot's widget is made with the slot, before a card is in it.
+  bool HoldsCard() const { return settingsData.cardID != 0; }
+  /// The small card widget, when the slot has none.
+  void CreateCardWidget();
   void Show(const Shared<Data::CardData>& card, CardType type, int setNum);
   void ShowDetails(const Ref<Modal::CardInfoModal>& dialog);
   /// Gives back the quick-launch bar, the frame's layer and the editor's taps.

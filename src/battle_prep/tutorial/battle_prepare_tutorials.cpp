@@ -117,13 +117,14 @@ Step ShowGroup(Ref<Message> box, std::string pattern) {
 // The quest lesson explains a card's details dialog, which opens on the dialogs' layer, in front
 // of the lesson's own: left there, the filter and the messages would sit behind the dialog and the
 // taps the lesson waits for would land on the dialog. Its overlays go in front of it.
-void BringToFront(const Ref<Component>& overlay) {
+// `raise` lifts it further among the lesson's own overlays.
+void BringToFront(const Ref<Component>& overlay, int raise = 0) {
   constexpr const char* kFrontLayer = "ModalFront";
   constexpr int kAboveDialogs = 100;
   if (!overlay) return;
   if (const auto canvas = overlay->gameObject()->GetComponent<Canvas>()) {
     canvas->sortingLayerName = kFrontLayer;
-    canvas->sortingOrder += kAboveDialogs;
+    canvas->sortingOrder += kAboveDialogs + raise;
   }
 }
 
@@ -205,7 +206,8 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   const Ref<Filter> filter = TutorialManager::CreateFilter();
   const Ref<Message> box = TutorialManager::CreateMessage();
   BringToFront(filter);
-  BringToFront(box);
+  // The message window one order higher still, over the lesson's other overlays.
+  BringToFront(box, 1);
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_0");
   co_await TapMessage(box, "TUTORIAL_MESSAGE_23_21_1");
   co_await box->Close();
@@ -215,10 +217,12 @@ Step BattlePrepareModalSetting::Tutorial23_21() {
   // page 1: without it the lesson would wait for a tap on a button the player cannot see.
   dialog->OpenPage2();
   co_await While([dialog] { return dialog && dialog->IsPlayingAnimation(); });
+  if (!dialog) co_return;
   const Ref<Transform> start = dialog->StartButton_Rect_Tutorial();
   const std::vector<Ref<Transform>> supportButtons = dialog->SupportItemButtonRects_Tutorial();
+  if (!start || supportButtons.empty() || !supportButtons.front()) co_return;
   Ref<Arrow> arrow = TutorialManager::CreateArrow(filter ? filter->transform() : nullptr);
-  if (!start || supportButtons.empty() || !supportButtons.front() || !arrow) co_return;
+  if (!arrow) co_return;
   PointAt(arrow, filter, Dir::BottomRight, supportButtons.front());
   co_await While([] { return !IsOpenSupportItemSelectModal(); });
   IsOpenSupportItemSelectModal(false);

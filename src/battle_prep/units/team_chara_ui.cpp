@@ -22,6 +22,7 @@ void TeamCharaUI::Initialize(int num, Action<> onClose) {
   if (onClose) closeEvent = std::move(onClose);
   SetActivePlusMarkIcon(true);
   SetActiveChangeMarkIcon(false);
+  SetButtonOnLongPressListener(button, {this, &TeamCharaUI::OnLongPressCharaCard});
   SetButtonListener(button, {this, &TeamCharaUI::OnTap});
   SetButtonListener(supportItemButton, {this, &TeamCharaUI::OnSupportItemIconButton});
 }

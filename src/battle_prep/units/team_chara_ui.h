@@ -35,9 +35,13 @@ class TeamCharaUI : public UIBase {
  private:
   void OnTap();
   void OnSupportItemIconButton();
+  /// A long press on the slot does nothing.
+  void OnLongPressCharaCard() {}
 
   Ref<GameObject> unitCharaCardTemplate;
   Ref<Transform> unitCharaCardParent;
+  /// The glow stick's picture in the corner, which the stick's texture never reaches.
+  OptionalRef<RawImage> supportItemIcon;
   Ref<ButtonExtention> supportItemButton;
   Ref<GameObject> supportItemObj;
   Ref<GameObject> plusMarkImage;
@@ -49,8 +53,8 @@ class TeamCharaUI : public UIBase {
   int myNum = 0;
   Shared<Data::CharaCardData> charaData;
   Action<> closeEvent;
-  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemButton, supportItemObj,
-         plusMarkImage, changeMarkImage, button, mask_base)
+  FIELDS(TeamCharaUI, unitCharaCardTemplate, unitCharaCardParent, supportItemIcon,
+         supportItemButton, supportItemObj, plusMarkImage, changeMarkImage, button, mask_base)
 };
 
 }  // namespace TAVRO::SceneQuest::UI

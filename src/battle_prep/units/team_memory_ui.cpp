@@ -78,24 +78,19 @@ void TeamMemoryUI::OnLongPressMemoryCard() {
   BattlePrepareModalSetting::IsCreateCardInfoModal(true);
 }
 
-Ref<Component> TeamMemoryUI::CardInfoModal() const {
+Ref<Modal::CardInfoModal> TeamMemoryUI::CardInfoModal() const {
   return cardInfoModal ? cardInfoModal : nullptr;
 }
 
 // The details dialog is still opening.
-bool TeamMemoryUI::IsEndInAnim() const {
-  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
-  return dialog && dialog->IsEndInAnim();
-}
+bool TeamMemoryUI::IsEndInAnim() const { return cardInfoModal && cardInfoModal->IsEndInAnim(); }
 
 Ref<Transform> TeamMemoryUI::CloseBtn_Rect_CardInfoModal() const {
-  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
-  return dialog ? dialog->CloseBtn_Rect() : nullptr;
+  return cardInfoModal ? cardInfoModal->CloseBtn_Rect() : nullptr;
 }
 
 Ref<Transform> TeamMemoryUI::Tutorial_Mask_SkillInfo_Rect_CardInfoModal() const {
-  const Ref<Modal::CardInfoModal> dialog = cardInfoModal.As<Modal::CardInfoModal>();
-  return dialog ? dialog->Tutorial_Mask_SkillInfo_Rect() : nullptr;
+  return cardInfoModal ? cardInfoModal->Tutorial_Mask_SkillInfo_Rect() : nullptr;
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -7,6 +7,10 @@ namespace TAVRO::Common::Card {
 class CardSUI;
 }
 
+namespace TAVRO::Modal {
+class CardInfoModal;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 /// A memory slot of a preparation team page. A long press on a filled slot shows the card's
@@ -23,7 +27,7 @@ class TeamMemoryUI : public UIBase {
   float RequireCardLongPressTime() const;
   bool IsMemoryCardPressing() const;
   /// The details dialog opened from this slot, while it is open.
-  Ref<Component> CardInfoModal() const;
+  Ref<Modal::CardInfoModal> CardInfoModal() const;
   bool IsEndInAnim() const;
   Ref<Transform> CloseBtn_Rect_CardInfoModal() const;
   Ref<Transform> Tutorial_Mask_SkillInfo_Rect_CardInfoModal() const;
@@ -37,7 +41,7 @@ class TeamMemoryUI : public UIBase {
   Ref<ButtonExtention> button;
   Ref<Common::Card::CardSUI> memoryCardUI;
   Shared<Data::MemoryCardData> memoryData;
-  Ref<Component> cardInfoModal;
+  Ref<Modal::CardInfoModal> cardInfoModal;
   int myNum = 0;
   FIELDS(TeamMemoryUI, unitMemoryCardTemplate, unitMemoryCardParent, button)
 };

@@ -7,6 +7,7 @@
 #include "data/items/item_data_manager.h"
 #include "data/teams/team_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "ui_common/card/card_info_modal.h"
 
 namespace TAVRO::SceneQuest::UI {
 
@@ -41,6 +42,7 @@ void UnitScrollViewControlUI::Initialize(Action<> onClose) {
     const auto slot = MakeSlot<TeamCharaUI>(charaTemplate, charaParent, fmt::format("Chara_{}", n));
     if (!slot) continue;
     slot->Initialize(n, closeEvent);
+    supportItemButtonRects_Tutorial.push_back(slot->Mask_base());
     unitCharaList[n] = slot;
   }
   for (int n = 1; n <= kSlots && memoryParent && memoryTemplate; ++n) {
@@ -143,12 +145,6 @@ void UnitScrollViewControlUI::SetInteractableMemoryCard(bool active) {
   for (const auto& [n, slot] : unitMemoryList) slot->SetInteractable(active);
 }
 
-std::vector<Ref<Transform>> UnitScrollViewControlUI::SupportItemButtonRects_Tutorial() const {
-  std::vector<Ref<Transform>> rects;
-  for (const auto& [n, slot] : unitCharaList) rects.push_back(slot->Mask_base());
-  return rects;
-}
-
 std::vector<Ref<Transform>> UnitScrollViewControlUI::GetAttributeIcons() const {
   std::vector<Ref<Transform>> icons;
   for (const auto& [n, slot] : unitCharaList)
@@ -161,6 +157,36 @@ std::vector<Ref<Transform>> UnitScrollViewControlUI::GetAttributeIcons() const {
 Ref<TeamMemoryUI> UnitScrollViewControlUI::FirstMemorySlot() const {
   const auto slot = unitMemoryList.find(1);
   return slot != unitMemoryList.end() ? slot->second : nullptr;
+}
+
+Ref<Transform> UnitScrollViewControlUI::GetCloseBtn_Rect_CardInfoModal() const {
+  const auto slot = FirstMemorySlot();
+  return slot ? slot->CloseBtn_Rect_CardInfoModal() : nullptr;
+}
+
+Ref<Transform> UnitScrollViewControlUI::GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() const {
+  const auto slot = FirstMemorySlot();
+  return slot ? slot->Tutorial_Mask_SkillInfo_Rect_CardInfoModal() : nullptr;
+}
+
+bool UnitScrollViewControlUI::IsEndInAnim_CardInfoModal() const {
+  const auto slot = FirstMemorySlot();
+  return slot && slot->IsEndInAnim();
+}
+
+Ref<Modal::CardInfoModal> UnitScrollViewControlUI::GetCardInfoModalInstance() const {
+  const auto slot = FirstMemorySlot();
+  return slot ? slot->CardInfoModal() : nullptr;
+}
+
+float UnitScrollViewControlUI::GetRequireCardLongPressTime() const {
+  const auto slot = FirstMemorySlot();
+  return slot ? slot->RequireCardLongPressTime() : 0;
+}
+
+bool UnitScrollViewControlUI::IsMemoryCardPressing() const {
+  const auto slot = FirstMemorySlot();
+  return slot && slot->IsMemoryCardPressing();
 }
 
 void UnitScrollViewControlUI::OnSwipe(Common::SwipeScrollRect::SwipeDir dir) {

@@ -11,6 +11,10 @@ namespace TAVRO::Data {
 class TeamData;
 }
 
+namespace TAVRO::Modal {
+class CardInfoModal;
+}
+
 namespace TAVRO::SceneQuest::UI {
 
 class TeamCharaUI;
@@ -36,9 +40,21 @@ class UnitScrollViewControlUI : public UIBase {
   void SetAllInteractable(bool active);
   void SetInteractableMemoryCard(bool active);
 
-  std::vector<Ref<Transform>> SupportItemButtonRects_Tutorial() const;
+  /// The lessons' areas of the character slots, in slot order.
+  const std::vector<Ref<Transform>>& SupportItemButtonRects_Tutorial() const {
+    return supportItemButtonRects_Tutorial;
+  }
   std::vector<Ref<Transform>> GetAttributeIcons() const;
   Ref<TeamMemoryUI> FirstMemorySlot() const;
+
+  // The details dialog opened from memory slot 1: none, false or 0 without that slot or dialog.
+  Ref<Transform> GetCloseBtn_Rect_CardInfoModal() const;
+  Ref<Transform> GetTutorial_Mask_SkillInfo_Rect_CardInfoModal() const;
+  bool IsEndInAnim_CardInfoModal() const;
+  Ref<Modal::CardInfoModal> GetCardInfoModalInstance() const;
+  /// Seconds.
+  float GetRequireCardLongPressTime() const;
+  bool IsMemoryCardPressing() const;
 
   /// Shared with the controller and the other page.
   void IconTexs(std::shared_ptr<IconTable> table) { iconTexs = std::move(table); }
@@ -53,6 +69,7 @@ class UnitScrollViewControlUI : public UIBase {
   OptionalRef<Common::SwipeScrollRect> scrollRect;
   std::map<int, Ref<TeamCharaUI>> unitCharaList;
   std::map<int, Ref<TeamMemoryUI>> unitMemoryList;
+  std::vector<Ref<Transform>> supportItemButtonRects_Tutorial;
   std::shared_ptr<IconTable> iconTexs = std::make_shared<IconTable>();
   Action<> closeEvent;
   FIELDS(UnitScrollViewControlUI, charaTemplate, memoryTemplate, charaParent, memoryParent,

@@ -99,6 +99,8 @@ void DropItemUI::Initialize(int itemId, bool isComboFinish, bool isRankS, bool i
   SetActive(rootObtainedRewardMark, isObtained);
 }
 
+// The label is the player's language, not a fixed Japanese one: every other screen speaks the
+// player's language, and a fixed label would leave an English reader unable to read the count.
 void DropItemUI::SetHaveCount(int count) {
   SetText(textItemHaveCount,
           Format(Localize::LocalizeManager::Get("QUEST_BATTLE_PREPARE_ITEM_HAVE"), count));

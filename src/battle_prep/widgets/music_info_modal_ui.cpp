@@ -10,7 +10,9 @@ COMPONENT(SceneQuest::UI::MusicInfoModalUI)
 void MusicInfoModalUI::Initialize(int musicId, Action<> onClose) {
   onClosedAction = std::move(onClose);
   SetButtonListener(buttonClose, {this, &MusicInfoModalUI::Close});
-  // The title is the music's own; the words below it are the dialog's fixed text.
+  // The title is the music's own. The words below it are the dialog's one stand-in line, in the
+  // player's language as every other screen is: a fixed Japanese line would be unreadable in
+  // English.
   const auto music = Network::ResponseCache::GetMasterMusic(musicId);
   SetText(textMusicTitle, music ? music->title : "");
   SetText(textMusicInfo, Localize::LocalizeManager::Get("QUEST_MUSIC_INFO_MODAL_TEXT"));

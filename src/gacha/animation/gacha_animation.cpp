@@ -139,6 +139,8 @@ void BookAnimation::Awake() {
 
 void BookAnimation::OnDestroy() {
   StopRoutine();
+  // The step that gives input back ends with the book: left off, the whole game would stop
+  // answering taps after the gacha closed during a page turn.
   if (coInputOff.IsRunning()) EventSystemInstance::SetEnabled(true);
   if (Ref<BookAnimation>(live().book).get() == this) live().book = nullptr;
   AnimationBase::OnDestroy();

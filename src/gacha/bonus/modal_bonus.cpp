@@ -153,13 +153,15 @@ void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
   const auto master = gacha && gacha->Data ? gacha->MasterData() : nullptr;
   if (!master) return;
   const int draws = DrawCount(gacha.get());
-  if (const auto next = NextReward(ByNeedCount(master->count_reward), draws)) {
+  // A gacha without count rewards shows neither panel.
+  const auto next = NextReward(ByNeedCount(master->count_reward), draws);
+  if (next) {
     SetText(textNowTimes,
             Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", draws));
     SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
                                "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
     SetActive(timesObj, true);
-  } else {
+  } else if (!master->count_reward.empty()) {
     SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
     SetActive(completeObj, true);
   }

@@ -17,15 +17,20 @@ CardCutinData::CardCutinData(const Network::Response::CardResult& data, bool noU
 
 void CardCutinData::Init(const Network::Response::CardResult& data, bool noUser) {
   using Data::CardDataManager;
+  // A card the master data lacks, owned or as an unowned view, leaves the record at its defaults:
+  // its sin and names would be read through the missing row.
   if (data.card_type == kMemoryCard) {
-    MemoryCardData = noUser
-                         ? CardDataManager::GetMemoryCardByCardID_NoUser(data.card_id, kViewLevel)
-                         : CardDataManager::GetMemoryCardByCardID(data.card_id);
-    if (MemoryCardData) TakeCard(*MemoryCardData);
+    auto card = noUser ? CardDataManager::GetMemoryCardByCardID_NoUser(data.card_id, kViewLevel)
+                       : CardDataManager::GetMemoryCardByCardID(data.card_id);
+    if (card && card->master_memoryCard()) {
+      MemoryCardData = std::move(card);
+      TakeCard(*MemoryCardData);
+    }
   } else if (data.card_type == kCharaCard) {
-    CharaCardData = noUser ? CardDataManager::GetCharaCardByCardID_NoUser(data.card_id, kViewLevel)
-                           : CardDataManager::GetCharaCardByCardID(data.card_id);
-    if (CharaCardData) {
+    auto card = noUser ? CardDataManager::GetCharaCardByCardID_NoUser(data.card_id, kViewLevel)
+                       : CardDataManager::GetCharaCardByCardID(data.card_id);
+    if (card && card->master_charaCard()) {
+      CharaCardData = std::move(card);
       TakeCard(*CharaCardData);
       const auto chara = Data::CharacterManager::GetById(CharaId);
       const auto master = chara ? chara->MasterCharacter() : nullptr;

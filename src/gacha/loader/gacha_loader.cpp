@@ -119,8 +119,6 @@ Step GachaLoader::LoadImages(Kind kind, Gachas query) {
   for (const auto& gacha : query) {
     if (!gacha) continue;
     co_await LoadImage(kind, gacha, false);
-    // One request a frame.
-    co_await NextFrame();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
-#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "dance_battle/entry.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -196,7 +195,7 @@ void SceneGacha::SetReturnHome() {
 void SceneGacha::SetReturnPrevApp() {
   if (std::exchange(SceneBattle::CurrentOption().isBackBtnQuest, false)) {
     // The battle sent the player here from its game-over screen: back leads to the quest map.
-    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Quest::QuestSystem::LoadSceneQuest());
+    StartCoroutine(Quest::QuestSystem::LoadSceneQuest());
     return;
   }
   if (IsFromMission()) {

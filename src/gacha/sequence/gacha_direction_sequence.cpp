@@ -73,23 +73,13 @@ Step GachaDirectionSequence::Execute() {
   const auto given = Option();
   const Ref<Gacha::UI::GachaTop> top = gacha->TopView();
   const Ref<Gacha::Direction::DirectionTop> board = gacha->DirectionView();
-  if (!top || !board) {
-    // Nothing can be shown: the result still follows, so the player gets the top back.
-    if (given && given->response) {
-      auto next = MakeShared<OptionResult>();
-      next->gachaId = given->gachaId;
-      next->response = given->response;
-      NextSeq(Sequence::Result, next);
-    } else {
-      NextSeq(Sequence::Main);
-    }
-    co_return;
-  }
+  if (!top || !board) co_return;
   top->EnabledTapblocker(true);
   SceneGacha::IsDirectioning() = true;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   Screen::SetNeverSleep(true);
   board->Init(given && given->isVirtual);
+  // The board's object was hidden when the top was rebuilt at the end of the last reveal.
   top->SetDirectionActive(true);
   if (given && given->response) {
     if (const Ref<Gacha::UI::GachaResult> result = gacha->ResultTop())
@@ -233,9 +223,9 @@ int GachaDirectionSequence::GetSameNameGachaId(const Data::Rows<Data::GachaData>
 
 void GachaDirectionSequence::Skip() {
   SkipToCardCutin();
+  // The cut-in that the controller is playing is left to end on the hidden view; the next run of
+  // cut-ins stops it before it fills the view again.
   std::exchange(coCardCutin, nullptr).Stop();
-  // The cut-in being played stops with the run, and forgets the view.
-  CardCutin::CardCutinController::Stop();
   const Ref<SceneGacha> gacha = scene;
   if (gacha && gacha->CardCutinView()) gacha->CardCutinView()->gameObject()->SetActive(false);
 }

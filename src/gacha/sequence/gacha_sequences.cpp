@@ -30,10 +30,6 @@ void SetNoticeToasts(bool enable) {
   NoticeWidManager::SetEnableNoticeToastImmediate(enable, false);
 }
 
-Step WaitFrames(int frames) {
-  for (int i = 0; i < frames; ++i) co_await NextFrame();
-}
-
 }  // namespace
 
 void SequenceManager::Start(const Ref<SceneGacha>& owner) {
@@ -124,7 +120,6 @@ Step GachaTutorialMainSequence::Execute() {
   const Ref<SceneGacha> gacha = scene;
   Common::Loading::LoadingManager::SetSimpleLoading(false, false, true, false);
   SetNoticeToasts(false);
-  co_await WaitFrames(2);
   filter = TutorialManager::CreateFilter();
   message = TutorialManager::CreateMessage();
   for (const char* key :

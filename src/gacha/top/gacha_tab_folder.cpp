@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kBirthdayIcon = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
 constexpr int kFramesOpenSettles = 3;
-constexpr int kFramesBeforeSelect = 2;
 
 /// The small picture of a re-run on the closed folder, beside the birthday's own: its event's, or
 /// the events' common icon, from the server's pictures.
@@ -120,7 +119,7 @@ void GachaTabFolder::SelectWaitOpen(int index, bool isPageAnimation) {
 Step GachaTabFolder::_SelectWaitOpen(int index, bool isPageAnimation) {
   const Ref<GachaTabFolder> self = this;
   if (!IsOpen()) co_await Open();
-  co_await Frames(kFramesBeforeSelect);
+  co_await NextFrame();
   if (self) Select(index, isPageAnimation);
 }
 

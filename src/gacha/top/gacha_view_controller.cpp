@@ -195,11 +195,12 @@ void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, GachaMo
                                      int filterType, Action<> onClick, bool earlyTutorial) {
   const FreeInfo& kind = FreeOf(modeType);
   if (ModesOf(modeType).empty() && kind.end.empty()) {
-    // The first lesson keeps the button in its place. With nothing to draw it shows no cost left
-    // from the gacha or the draw before, and is greyed: lit, it offered a draw that did nothing.
+    // The first lesson keeps the button in its place, lit as every button of the lesson is. With
+    // nothing to draw it shows no cost left from the gacha or the draw before: that price was not
+    // this gacha's.
     button->Init({}, std::move(onClick));
     button->gameObject()->SetActive(earlyTutorial);
-    button->SetExecuteMark(false);
+    button->SetExecuteMark(earlyTutorial);
     return;
   }
   UI::GachaButton::Setup setup;
@@ -209,6 +210,9 @@ void GachaViewController::InitButton(const Ref<UI::GachaButton>& button, GachaMo
   setup.end = kind.end;
   setup.isCountFree = kind.countFree;
   setup.GachaCount = kind.remaining;
+  // The button's count-free line then reads "all free draws made": only true once none are left.
+  // While some remain and a first or repeat free draw takes the cost line, the line would tell the
+  // player that free draws they still have are gone.
   setup.CountOpen = kind.countOpen && kind.remaining < 1;
   setup.gachaType = gachaData->MasterData()->gacha_type;
   setup.multipleFilterType = filterType;
@@ -308,7 +312,7 @@ Step GachaViewController::CheckFreeRecovery() {
 }
 
 void GachaViewController::OnClick_RewardList() {
-  GachaCoroutineManager::StartCoroutineByInstance(RewardListProc());
+  StartCoroutine(RewardListProc());
   SePlayer::PlaySE(SeId::Select);
 }
 

@@ -1,7 +1,9 @@
 // The draw flow of the page: from a press on a draw button to the draw sent, the confirmation
-// opened, the refill offered or the time-over dialog. A way that ends without a reveal arms the
-// button again, so that it does not stay dead; only the time-over dialogs, whose button sets the
-// page up anew, and a gacha no longer on offer leave it off.
+// opened, the refill offered or the time-over dialog. A way that ends without a reveal (a refused
+// or failed draw among them) arms the button again: left dead, it would do nothing and say nothing
+// until the page is set up again, and with the gacha on the only tab, whose press does nothing
+// while it is on, only leaving the app would bring it back. Only the time-over dialogs, whose
+// button sets the page up anew, and a gacha no longer on offer leave it off.
 #include <algorithm>
 #include <cmath>
 

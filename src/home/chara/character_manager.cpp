@@ -245,6 +245,9 @@ Step CharacterManager::_PlayAppearCharacterProc(float fadeTime) {
     if (!emotePlayer) co_return;
     emotePlayer->gameObject()->SetActive(true);
     EmotePlayerBase::TweenAlpha(emotePlayer, 1, fadeTime, 0);
+    // For the fade's length, not while the fade runs: the fade moves only while he is shown, and
+    // an app opened over the home as he comes back hides him. Waited for, it would hold his start
+    // reactions, and the input they give back, for as long as the app stays open.
     co_await Seconds(fadeTime);
     _ActiveCharacter(true);
     co_return;

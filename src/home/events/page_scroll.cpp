@@ -30,7 +30,6 @@ void PageScroll::Start() {
   targetPostion = content->anchoredPosition;
   movementType = MovementType::Unrestricted;
   decelerationRate = kNoDeceleration;
-  inertia = false;
 }
 
 void PageScroll::Update() {

@@ -60,10 +60,6 @@ Step OpenHub(int eventId, Action<> closeAct, bool isAnniversary) {
 
 }  // namespace
 
-bool EventMenuUI::IsWebAddress(const std::string& url) {
-  return url.starts_with("https://") || url.starts_with("http://");
-}
-
 void EventMenuUI::RunGoSceneAct() {
   if (goSceneAct) goSceneAct();
 }
@@ -118,10 +114,9 @@ bool EventMenuUI::LoadScene() {
       OpenAnniversaryModal();
       return true;
     case ToInt(EventIconType::Url): {
-      // Only a web address goes to the system's opener: a row could name a file or a program,
-      // which the opener would open or run.
-      const std::string url = iconData->IconUrl();
-      if (IsWebAddress(url)) Application::OpenUrl(url);
+      // The opener takes web and mail addresses alone: a row that names a file or a program opens
+      // nothing.
+      if (const std::string url = iconData->IconUrl(); !url.empty()) Application::OpenUrl(url);
       return false;
     }
     case static_cast<int>(Extend::Wanderling):

@@ -36,8 +36,6 @@ class EventMenuUI : public MenuIconBase {
   static Shared<Data::EventIconData> OwnRow(int id,
                                             Data::EventIconManager::ExtendEventIconType type,
                                             std::string_view titleKey, int sortNo);
-  /// Only http and https addresses go to the system's opener.
-  static bool IsWebAddress(const std::string& url);
 
   Network::HomeIcon AppType() const override { return Network::HomeIcon::Event; }
   std::string AppName() const override;

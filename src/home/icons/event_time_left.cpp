@@ -62,6 +62,8 @@ std::optional<EventPeriod> PeriodOfKind(const Data::EventIconData& icon) {
 
 std::optional<EventPeriod> FindEventPeriod(int eventId, bool isAnniversary) {
   const auto icon = Data::EventIconManager::GetIconData(eventId);
+  // A released event without a row counts down only when it has an end, as an event's row does:
+  // an end left empty reads as the present moment, and its icon would say it had ended.
   auto period = icon && icon->Data ? PeriodOfKind(*icon) : ReleasedEventPeriod(eventId);
   if (period || !isAnniversary) return period;
   // The anniversary dialog shows every offer's period, from the event's master row at least.

@@ -65,6 +65,9 @@ Step Main::GameInitializeAsync() {
   InitializeViews();
   CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
+  // Without a chart there is nothing to play, and an empty play would reach the result, which
+  // ranks the play by its chart and stops there with no way on: the launch goes straight back to
+  // where it came from instead.
   if (!loadedMusicScore) {
     co_await LeaveWithoutChartAsync();
     co_return;
@@ -142,10 +145,7 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
     chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
     CountUpPlayMusicScore(launch.musicScoreId);
   }
-  if (!chart) {
-    ReportError(Format("[Main.CreateNotesObjectAsync] no chart for {0}", launch.musicScoreId));
-    co_return;
-  }
+  if (!chart) co_return;
   loadedMusicScore = chart;
   notesManager_->LoadMusicScore(*chart, stage, attributes);
   playBgmID = chart->soundID;

@@ -15,9 +15,11 @@ class ComboLevelObject : public Component {
   void Set(int count);
 
  private:
+  /// The look's own clips; its count's jump plays through `animationCountUp`.
+  OptionalRef<Animation> animationMain;
   OptionalRef<Animation> animationCountUp;
   Ref<Text> textCounter;
-  FIELDS(ComboLevelObject, animationCountUp, textCounter)
+  FIELDS(ComboLevelObject, animationMain, animationCountUp, textCounter)
 };
 
 /// The running combo, in a second, louder look from a long combo on.

@@ -21,6 +21,9 @@ namespace TAVRO::RhythmGame::UI {
 class LifeGaugeUI : public Component {
  public:
   static constexpr float kMoveSeconds = 0.05f;
+  /// The frames between steps of the gauge's earlier frame-counted move; it now moves over
+  /// `kMoveSeconds`, and nothing reads this.
+  static constexpr int cUPDATE_FRAME = 3;
 
   void Init(int max);
   void Set(int value);

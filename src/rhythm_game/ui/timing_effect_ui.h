@@ -4,6 +4,9 @@
 
 namespace engine {
 class Animation;
+class Outline;
+class ParticleSystem;
+class Shadow;
 class Text;
 }  // namespace engine
 
@@ -13,6 +16,9 @@ namespace TAVRO::RhythmGame::UI {
 class TimingEffectUI : public Component {
  public:
   void Init(bool isFinish, bool isMultiTap);
+  /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
+  /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
+  void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
   bool isInitialized() const { return isInitialized_; }
@@ -28,7 +34,10 @@ class TimingEffectUI : public Component {
   OptionalRef<Animation> animationHitNormal;
   OptionalRef<Animation> animationHitFinish;
   OptionalRef<Animation> animationMultiHit;
-  FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit)
+  /// A burst a mark's look may carry; the marks of this game burst with their rings instead.
+  OptionalRef<ParticleSystem> particle;
+  FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit,
+         particle)
 
   bool isInitialized_ = false;
 };
@@ -47,7 +56,10 @@ class TextEffectUI : public Component {
  private:
   Ref<Animation> animationMain;
   Array<Ref<Text>> textNumber;
-  FIELDS(TextEffectUI, animationMain, textNumber)
+  /// The number's edge and drop shadow, as its layout gives them.
+  OptionalRef<Outline> outline;
+  OptionalRef<Shadow> shadow;
+  FIELDS(TextEffectUI, animationMain, textNumber, outline, shadow)
 
   bool isInitialized_ = false;
 };

@@ -22,6 +22,7 @@ namespace Commands {
 /// `Init`, `SetCommand` (which reads the row and may move the script) and awaits `Exec`.
 class Base : public Object, public ArgReader {
  public:
+  Base() : ArgReader(true) {}
   void Init(Ref<Main> runner);
   virtual void SetCommand(const Command& cmd) = 0;
   virtual Step Exec() = 0;

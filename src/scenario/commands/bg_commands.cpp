@@ -16,6 +16,8 @@ Step ChangeBackground(Ref<Main> main, Ref<Adv::CharacterManager> characters, std
   }
 }
 
+/// The whole change runs on the play's step host, not only the load: a wipe whose command is
+/// stopped while it stands still would otherwise stay frozen over the screen, never destroyed.
 Step Switch(Ref<Main> main, Ref<Adv::CharacterManager> characters, std::string bgId) {
   if (characters) co_await characters->OffAll(true);
   const Ref<PlaySetting> setting = main->PlaySetting;

@@ -5,6 +5,10 @@
 namespace TAVRO::Adv {
 
 const std::string* ArgReader::NextArg(const Command& cmd) {
+  if (sevenSlots) {
+    if (argIndex >= Command::ArgNum) return nullptr;
+    return &cmd.Arg(static_cast<size_t>(argIndex++));
+  }
   if (argIndex >= static_cast<int>(cmd.args.size())) return nullptr;
   return &cmd.args[argIndex++];
 }

@@ -11,6 +11,11 @@ namespace TAVRO::Adv {
 /// and moves on even when it does not convert; past the last slot they give the default.
 class ArgReader {
  protected:
+  /// `sevenSlots`: a story row reads as its seven slots, whatever it was stored with: a slot it did
+  /// not keep reads as an empty one, and none is read past the seventh. Otherwise a row has the
+  /// slots it was stored with, as many as they are.
+  explicit ArgReader(bool sevenSlots = false) : sevenSlots(sevenSlots) {}
+
   std::string ArgNext(const Command& cmd, std::string defaultValue = "");
   int ArgNextInt(const Command& cmd, int defaultValue = 0);
   float ArgNextFloat(const Command& cmd, float defaultValue = 0);
@@ -20,6 +25,8 @@ class ArgReader {
 
  private:
   const std::string* NextArg(const Command& cmd);
+
+  bool sevenSlots;
 };
 
 }  // namespace TAVRO::Adv

@@ -111,9 +111,6 @@ class ResultUI : public Component {
   void SetPlayerExpImmediate();
   void SetPlayerExp(int lv, float exp);
   void CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo);
-  /// The reward phase of a quest's song: the items the battle's end brought and the player's
-  /// experience growing from where it stood before the play.
-  void ShowRewards();
   bool IsEnded(State state) const;
 
   Step ScoreGaugeAsync();
