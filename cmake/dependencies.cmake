@@ -6,8 +6,7 @@ pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 # ICU's collation and regular expressions (icu-i18n, whose headers sit beside icu-uc's) are loaded
 # when text is first sorted or matched (see engine/text/icu_i18n_library.h), so nothing links them.
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 freetype2 harfbuzz icu-uc libcurl libcrypto simdjson pugixml stb libdeflate libzip
-  tinygltf)
+  sdl2 egl glesv2 freetype2 harfbuzz icu-uc libcurl libcrypto simdjson pugixml stb libzip tinygltf)
 # Path-finding: building a navigation mesh from a scene's triangles, and searching it. Debian
 # ships these without a pkg-config file; their headers are included as <recastnavigation/...>.
 find_path(recast_include_dir recastnavigation/Recast.h REQUIRED)

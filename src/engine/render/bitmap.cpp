@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/render/png_reader.h"
-
 namespace engine {
 namespace {
 
@@ -59,12 +57,6 @@ std::optional<glm::ivec2> Bitmap::SizeOf(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  if (bytes.size() > INT_MAX) return std::nullopt;
-  if (std::optional<Bitmap> plain = ReadPlainPng(bytes, kLongestDecodedSide)) {
-    if (plain->format == PixelFormat::Rgba && HasOnlyOpaquePixels(*plain))
-      plain->format = PixelFormat::Opaque;
-    return plain;
-  }
   if (!SizeOf(bytes)) return std::nullopt;
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
