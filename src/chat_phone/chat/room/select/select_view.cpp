@@ -4,6 +4,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "engine/render/screen.h"
+#include "scenario/message.h"
 #include "ui_common/text/message_utility.h"
 
 namespace TAVRO::Chat::Room::Select {
@@ -13,9 +14,13 @@ using Common::MessageUtility;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-/// An answer's text as the reader sees it: their language, its spaces kept from breaking.
+/// An answer's text as the reader sees it: their language, its spaces kept from breaking, and the
+/// player's name in place of its token. Chats write answers that name the player; left as it is,
+/// the token would show in the form as a raw placeholder, while the same answer once sent shows
+/// the name in the timeline.
 std::string Readable(const Choice& answer) {
-  return MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(answer.data.cmd->Text()));
+  return Adv::Message::ReplaceName(
+      MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(answer.data.cmd->Text())));
 }
 
 constexpr std::string_view kStampSelectIn = "Stamp_Select_In";
