@@ -237,7 +237,7 @@ TEST_F(RunnerTest, TheLastRunnerChangeBringsTheVehicleWhichRisesToStrikeAndComes
   const auto vehicle = game->CurrentPlayerCharacter().As<PlayerVehicle>();
   ASSERT_TRUE(vehicle);
   EXPECT_TRUE(vehicle->gameObject()->activeSelf());
-  EXPECT_FALSE(vehicle->CharaCard()) << "no card of its own for the skills";
+  EXPECT_TRUE(vehicle->CharaCard().empty()) << "no card of its own for the skills";
   game->notesManager()->SetAutoPerformanceFlg(false);
   driver.WaitUntil([&] { return vehicle->GetCurrentPlayerState() == PlayerState::Run; }, "a run");
   Shot("rhythm_vehicle");
