@@ -203,6 +203,16 @@ class EffectUIManager : public Component {
          rootCharaChange1, rootCharaChange2, rootCharaChange3, skillCutInTemplate,
          skillCutInTextTemplate, memorySkillTemplate, charaChangeCutInTemplate)
 
+  /// The last mark shown this frame of one template, lane and look.
+  struct LastMark {
+    int templateIndex = 0;
+    NotesLaneType lane = NotesLaneType::Top;
+    bool isFinish = false;
+    bool isMultiTap = false;
+    int64_t frame = -1;
+    Ref<UI::TimingEffectUI> mark;
+  };
+  std::vector<LastMark> lastMarks;
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;
