@@ -321,6 +321,17 @@ TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemo
   EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
 }
 
+TEST_F(RoomFeaturesTest, APresentBarWritesTheHeldCountAsItIs) {
+  SetServerCount(9001, 12345);
+  InAurendsRoom();
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  Shot("room_presents_many");
+  const Ref<Transform> bar = GameObject::Find("PresentBar9001")->transform();
+  EXPECT_EQ(bar->Find("Count")->GetComponent<Text>()->text, "×12345");
+}
+
 TEST_F(RoomFeaturesTest, AnUpwardDragOnAPresentScrollsItsListAndLeavesTheRoomViewStill) {
   InAurendsRoom();
   driver.Tap("PresentButton");
