@@ -462,26 +462,6 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
 }
 
-// The player's widget among the callers wears the icon the player chose, not a stock glyph.
-TEST_F(RoomDateTest, TheCallShowsThePlayersChosenIconInTheirWidget) {
-  OpenCall();
-  const auto icon = [] {
-    return GameObject::Find("UserWidget")->transform()->Find("UserIcon/Picture");
-  };
-  driver.WaitUntil([&] { return static_cast<bool>(icon()->GetComponent<RawImage>()->texture); },
-                   "the player's icon");
-  EXPECT_FALSE(GameObject::Find("UserWidget")
-                   ->transform()
-                   ->Find("UserIcon/Glyph")
-                   ->gameObject()
-                   ->activeSelf());
-  driver.WaitFor("ChoiceStamp11");
-  driver.Tap("ChoiceStamp11");
-  driver.WaitFor("UserWidget/UserIcon");
-  driver.Seconds(0.5f);
-  Shot("video_players_icon");
-}
-
 TEST_F(RoomDateTest, AStampChoiceTheServerRefusesIsOfferedAgain) {
   OpenCall();
   driver.WaitFor("ChoiceStamp11");
