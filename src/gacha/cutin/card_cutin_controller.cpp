@@ -291,6 +291,8 @@ Step CardCutinController::PlayItemCutin(Ref<CardCutinView> shown, Shared<ItemCut
   co_await shown->anim->PlayItemIn(nullptr, false);
 }
 
+// A card's entrance clips leave the fragment's and the item's groups as they found them: one left
+// on by the cut-in before would stand over this card, so both go here.
 void CardCutinController::Init(const Ref<CardCutinView>& shown, const CardCutinData& data) {
   UIBase::SetActive(shown->skillLvupInfo, false);
   UIBase::SetActive(shown->itemChangeInfo, false);
@@ -310,8 +312,10 @@ void CardCutinController::Init(const Ref<CardCutinView>& shown, const CardCutinD
   shown->SetAttributeIconColor(data.Sin);
   const auto art = Loader::CardCutinLoader::GetCutInCardResource(data.CardCode, data.ImageId);
   for (const OptionalRef<RawImage>& image : shown->CutinTextures()) {
-    UIBase::SetTexture(image, art ? art->cutInTex : nullptr);
-    UIBase::SetActive(image, art && art->cutInTex);
+    UIBase::SetTexture(image, nullptr);
+    if (!art || !art->cutInTex) continue;
+    UIBase::SetTexture(image, art->cutInTex);
+    UIBase::SetActive(image, true);
   }
   UIBase::SetActive(shown->newMarkObj, data.IsNew);
   UIBase::SetText(shown->textCharaName, data.CharaName);

@@ -33,7 +33,9 @@ class ModalBase : public UIBase {
 
  protected:
   void Start() override;
-  /// The first activation: plays the pop-up's sound.
+  /// The first activation: plays the pop-up's sound. No dialog closes itself here on a finish
+  /// flag of its template: nothing in the game would raise that flag, and such a dialog would
+  /// wait for it for ever.
   virtual Step _Start();
   virtual Step _Enter() { co_return; }
   virtual Step _Finish() { co_return; }

@@ -9,6 +9,7 @@
 
 #include "core/prelude.h"
 #include "data/cards/card_data.h"
+#include "rhythm_game/effects/running_character_type.h"
 #include "rhythm_game/main/main.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class TimingEffectUI;
 
 class EffectUIManager : public Component {
  public:
-  NESTED_ENUM(RunningCharacterType, None = 0, Left, Center, Right, All)
+  using RunningCharacterType = RhythmGame::RunningCharacterType;
   NESTED_ENUM(TextEffectType, Damage = 0, Score, HP)
 
   /// A change of runner: the slot that ran and the slot that runs now.

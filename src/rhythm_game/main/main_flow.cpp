@@ -84,7 +84,7 @@ Step Main::GameInitializeAsync() {
       const auto& slot = launch.team->chara_id_list[i];
       if (!slot) continue;
       if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id))
-        lineUp[i + 1] = {std::move(card), i + 1 == launch.vipCharacterTarget};
+        lineUp[i + 1] = {std::move(card), i + 1 == ToInt(launch.vipCharacterTarget)};
     }
   }
   const int startLife = life + CreateSkills(lineUp);
@@ -102,7 +102,7 @@ void Main::PrepareInteractionCutIn(
     const auto found = lineUp.find(ToInt(slot));
     return found == lineUp.end() ? 0 : found->second.first->master_charaCard()->chara_id;
   };
-  const int vip = RhythmGameOption::option().vipCharacterTarget;
+  const Slot vip = RhythmGameOption::option().vipCharacterTarget;
   interactionCutIn->Initialize(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
                                charaIdOf(Slot::Right), vip);
   for (const auto& [slot, entry] : lineUp) {
