@@ -91,7 +91,7 @@ Shared<ShopShortageController::MasterLineup> ShopShortageController::GetNeededLi
   return stored->MasterData();
 }
 
-// Its button says OK: the buy button's own text would offer what cannot be had.
+// Nothing can be offered: a notice on the shortage dialog's own button, then a cancel.
 Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
   const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
       TAVRO::Modal::Size::M, "", LocalizeManager::Get("SHOP_CLOSEDBETA_WARNING"),
