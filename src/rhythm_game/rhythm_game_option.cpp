@@ -22,7 +22,7 @@ void RhythmGameOption::Option::Reset() {
   scoreRate = kFullRate;
   damageRate = kFullRate;
   team = MakeShared<Network::Response::Team::List>();
-  vipCharacterTarget = 0;
+  vipCharacterTarget = RunningCharacterType::None;
   part = nullptr;
   isCallEndBattleApi = true;
 }

@@ -11,6 +11,7 @@
 #include "net/master/master_battle.h"
 #include "net/master/master_quest.h"
 #include "net/records/team.h"
+#include "rhythm_game/effects/running_character_type.h"
 #include "rhythm_game/music_score_util.h"
 
 namespace TAVRO::RhythmGame {
@@ -42,8 +43,8 @@ class RhythmGameOption {
     engine::Shared<Network::Response::MasterMusicScore::List> musicScore;
     engine::Shared<Network::Response::Team::List> team;
     engine::Shared<Network::Response::MasterBattleStage::List> battleStage;
-    /// The runner who counts as the subscriber's: none, left, centre, right or all (0..4).
-    int vipCharacterTarget = 0;
+    /// The runner who counts as the subscriber's.
+    RunningCharacterType vipCharacterTarget = RunningCharacterType::None;
     bool isCallEndBattleApi = true;
     /// The practice tap layout: 0 left and right areas, 1 top and bottom areas.
     int tapSettingForOpenTest = 0;

@@ -163,8 +163,9 @@ class SceneShop : public SceneHome::AppSceneBase {
   /// Shows or hides the legal notices' button after a purchase.
   static inline OnUpdateImportantVisible OnUpdateImportantVisibleByShopScene;
 
-  // Each one is ignored while the shop is already the current scene; a finish action left in
-  // `option` then runs at once, as it does when another app is still opening.
+  // Each one is ignored while the shop is already the current scene, whose visit runs a finish
+  // action left in `option` as it closes, and while another app is still opening, when that
+  // action runs at once.
   static void PlayShopScene(Network::ShopType shopType, bool bFromAdv);
   /// At the items of that type; paid currency opens the paid-currency tab.
   static void PlayShopScene(Network::ItemType itemType);

@@ -99,6 +99,29 @@ TEST_F(GeneralImageManagerTest, AFailedOrDamagedPictureIsFetchedAgain) {
   EXPECT_EQ(Requests(), 3);
 }
 
+// A screen opened again reads its pictures from the file cache once more: while a file stays as
+// it was read, it is not deciphered again, and once it changes it is read anew.
+TEST_F(GeneralImageManagerTest, AFileReadAgainIsNotDecipheredAgainUntilItChanges) {
+  using LoadType = GeneralImageManager::LoadType;
+  ASSERT_TRUE(LoadPicture("Banner/Lamplight").texture);
+  GeneralImageManager::ClearCacheByTag("test");
+  ASSERT_TRUE(LoadPicture("Banner/Lamplight", LoadType::LoadOnly).texture);
+  GeneralImageManager::ClearCacheByTag("test");
+
+  // Under another passphrase the file no longer deciphers: only the copy read before shows it.
+  const std::string passphrase = engine::Settings::Get("image_passphrase");
+  engine::Settings::Set("image_passphrase", "another passphrase");
+  const Outcome again = LoadPicture("Banner/Lamplight", LoadType::LoadOnly);
+  engine::Settings::Set("image_passphrase", passphrase);
+  ASSERT_TRUE(again.texture);
+  EXPECT_EQ(again.texture->width(), 960);
+  GeneralImageManager::ClearCacheByTag("test");
+
+  WriteFile(GeneralImageManager::CacheFileOf("Banner/Lamplight"), "damaged");
+  EXPECT_FALSE(LoadPicture("Banner/Lamplight", LoadType::LoadOnly).texture);
+  EXPECT_EQ(Requests(), 1);
+}
+
 TEST_F(GeneralImageManagerTest, APathThatClimbsOutLoadsNothing) {
   // An event's banner is named after the event's code, which the server gives.
   for (const std::string path :

@@ -190,8 +190,7 @@ TEST_F(BoxGachaTest, DrawingAgainFromTheResultEmptiesTheBoxAndMovesOnToTheNext) 
   Shot("box_gacha_complete");
   EXPECT_FALSE(driver.IsVisible("ModalResult/Again")) << "an emptied box offers no draw again";
   driver.Tap("ModalResult/Close");
-  driver.WaitFor(
-      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST")));
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
   EXPECT_EQ(StoredPoints(), 100000 - 50 * 50);
 }
@@ -299,6 +298,29 @@ TEST_F(BoxGachaTest, WithThePrizeDrawnTheListsSkipClosesTheListAndAsks) {
   EXPECT_EQ(BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit)->GetCurrentBoxNum(), 2);
 }
 
+TEST_F(BoxGachaTest, PastTheEndTheListsSkipStaysGreyedWhicheverBoxIsChosen) {
+  OpenBoxGacha(1000, kStarlit, kStarlitPrize);
+  constexpr const char* kSkip = "ModalDetail/Card/SkipRoot/Skip";
+  driver.Tap("Panel/List");
+  driver.WaitFor(kSkip);
+  driver.Seconds(0.5f);
+  ASSERT_TRUE(driver.IsTappable(kSkip));
+  const auto row = BoxGachaDataManager::Get(kFestival)->Data->GetData(kStarlit);
+  TAVRO::App::GameTimer::SettingServerBaseTime(
+      (row->End() + engine::TimeSpan::FromSeconds(1)).ToString());
+  driver.WaitUntil([&] { return !driver.IsTappable(kSkip); }, "the skip to grey at the end");
+  // Another box, then the current one again.
+  for (const std::string box : {"BoxSelect/Window/Box2", "BoxSelect/Window/Box1"}) {
+    driver.Tap("BoxSelect/Face");
+    driver.WaitUntil([&] { return driver.IsVisible(box); }, "the picker to open");
+    driver.Seconds(0.3f);
+    driver.Tap(box + "/Press");
+    driver.WaitUntil([&] { return !driver.IsVisible(box); }, "the picker to fold");
+  }
+  EXPECT_FALSE(driver.IsTappable(kSkip)) << "the box gacha has ended";
+  Shot("box_gacha_prizes_ended");
+}
+
 TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneReward) {
   ReachTitle();
   SetServerCount(kFestivalTokens, 1000);
@@ -325,8 +347,9 @@ TEST_F(BoxGachaTest, DrawingTheLastPrizeOpensRareEmptiesTheBoxAndLaysOutOneRewar
   EXPECT_EQ(shownPlaces, std::vector<std::string>{"Pos0"}) << "one place for one reward";
   EXPECT_FALSE(IsShown("Card/Again")) << "an emptied box offers no draw again";
   driver.Tap("ModalResult/Card/Close");
-  driver.WaitFor(
-      ByText(Format(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), 2)));
+  driver.WaitFor(ByText(TAVRO::Localize::LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST")));
+  driver.Seconds(0.3f);
+  Shot("box_gacha_next_box_toast");
 }
 
 TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaitsForThem) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "content/emote/emote_player.h"
+#include "content/tables/motion_path_manager.h"
 #include "core/notice/notice_wid_manager.h"
+#include "data/dressup/dressup_set_manager.h"
 #include "data/home/app_icon_paths.h"
 #include "data/home/event_icon_manager.h"
 #include "home/pickup/modal_pickup.h"
@@ -276,6 +279,49 @@ TEST_F(HomePickupTest, AnAnimatedCardWithACostumePlaysItsMovieBesideItsCharacter
   EXPECT_TRUE(driver.IsVisible("MovieMark")) << "the rewards say the card is animated";
   driver.Seconds(kSettleSeconds);
   Shot("home_pickup_animated");
+  *card = plain;
+}
+
+TEST_F(HomePickupTest, APartThatTheNextMotionLeavesEmptyKeepsWhatTheMotionBeforeGaveIt) {
+  using TAVRO::Network::Response::MasterCard;
+  using TAVRO::Voice::MotionPathManager;
+  ReachFeaturingBanner();
+  const auto card = TAVRO::Network::ResponseCache::Tables().GetCharaCard(1020);
+  ASSERT_TRUE(card);
+  const auto plain = *card;
+  constexpr int kCostume = 40201;
+  card->tree_reward.Add(MakeShared<MasterCard::TreeReward>(
+      {.type = ToInt(TAVRO::Network::TreeRewardType::Costume), .id = kCostume}));
+  driver.Tap(Label("MODAL_BANNER_BUTTON_PICKUP"));
+  driver.WaitFor("Modal_Pickup");
+  WaitForCard(1029);
+  driver.Tap("CardListItem_c020");
+  WaitForCard(1020);
+  driver.WaitFor("Puppet");
+  // The first of the showcase's motions sets a face; the others only a gesture.
+  const auto collection = TAVRO::Network::ResponseCache::GetMasterCollection(kCostume);
+  ASSERT_TRUE(collection);
+  const int charaId =
+      TAVRO::Data::DressupSetManager::GetCostumePathByCostumeCode(collection->collection_code)
+          .chara_id;
+  const auto character = TAVRO::Network::ResponseCache::GetMasterCharacterFromNo(charaId);
+  ASSERT_TRUE(character);
+  const std::string& title = character->japanese_title;
+  MotionPathManager::BuildServerTypePaths({{"motion_type", "set_motion"},
+                                           {"Nomal", "face"},
+                                           {"Pleased", "gesture"},
+                                           {"Sad", "gesture"},
+                                           {"TouchIn", "gesture"}});
+  MotionPathManager::BuildSetMotionPaths({{"key", "face", "gesture"},
+                                          {title + "表情モーション", "face_smile", ""},
+                                          {title + "仕草モーション", "", "wave"}});
+  const auto puppet =
+      GameObject::Find("Modal_Pickup")->GetComponentInChildren<OrbisUtil::Emote::EmotePlayer>();
+  ASSERT_TRUE(puppet);
+  driver.WaitUntil([&] { return puppet->mainTimeline(0) == "face_smile"; }, "the face motion");
+  driver.WaitUntil([&] { return puppet->diffTimeline(1) == "wave"; }, "the next motion");
+  EXPECT_EQ(puppet->mainTimeline(0), "face_smile");
+  Run(MotionPathManager::Load());
   *card = plain;
 }
 

@@ -4,12 +4,15 @@
 #include <set>
 
 #include "engine/anim/animation.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics/raycast.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/ui/timing_effect_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 #include "tests/support/dense_rhythm_chart.h"
+#include "tests/support/screen_passes.h"
 
 namespace {
 
@@ -48,6 +51,29 @@ TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide
   EXPECT_EQ(Showing(great), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1);
   EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1)
       << "a sixth at once makes a new mark";
+}
+
+TEST_F(RhythmGameTest, MarksOfOneFrameOnALaneDrawAsCopiesOfTheFirstAndLookTheSame) {
+  LaunchPractice(4);
+  const Ref<EffectUIManager> effects = EffectUIManager::Instance();
+  constexpr size_t kTogether = 6;
+  for (size_t i = 0; i < kTogether; ++i)
+    effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Bottom, false, false);
+  effects->CreateTimingEffect(TimingType::Great, NotesLaneType::Bottom, false, false);
+  // One frame on, the rings spread and the words settle: each mark is moving.
+  driver.Frames(1);
+  const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
+  ASSERT_EQ(Showing(perfect), kTogether);
+  const auto vertices = [] {
+    return SumOverScreenPasses([](const Pass& pass) { return pass.vertices.size(); });
+  };
+  const size_t asCopies = vertices();
+  const engine::Bitmap copied = engine::Renderer::Capture();
+  for (const Ref<TimingEffectUI>& mark : perfect) mark->DrawAsCopyOf({});
+  const size_t eachItsOwn = vertices();
+  EXPECT_LT(asCopies, eachItsOwn) << "the copies repeat the first mark's triangles";
+  EXPECT_TRUE(copied.pixels == engine::Renderer::Capture().pixels)
+      << "a copy draws exactly what its mark draws";
 }
 
 TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWhileAllAreShowing) {

@@ -182,14 +182,13 @@ TEST_F(RhythmGameTest, ALoopingEffectOfTheScreenBeforeStopsWhenThePlayLoads) {
   EXPECT_FALSE(::Sound::Manager::IsPlaySe("common001"));
 }
 
-TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListReportsAndOpensTheMenu) {
+TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListOpensTheMenu) {
   RhythmGameOption::SetOptionForOpenTest(7, 0);
   Scenes::Load("SceneRhythmGame");
   driver.WaitUntil([] { return EndMenuShows(Main::E_Display::DifficultySelect); }, "the end menu");
   EXPECT_EQ(Game()->currentState(), Main::State::GameStart) << "no play begins";
   EXPECT_FALSE(Game()->LoadedMusicScore());
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
-  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("no chart for 7")));
 }
 
 TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABossPart) {

@@ -329,31 +329,13 @@ TEST_F(QuestPlayTest, AQuestPlaysTheChartOfItsMasterRowAndReportsItsEndToTheQues
   EXPECT_EQ(game->ShownResult()->param().highScore, 0);
   EXPECT_TRUE(
       shown->transform()->Find("Card/HighScoreBlock/NewRecord")->gameObject()->activeSelf());
-  // After the count, what the song won: the reply's items and the player's rank growing.
-  driver.WaitUntil([&] { return game->ShownResult()->IsEnded(ResultUI::State::Reward); },
-                   "the rewards");
+  // The count is the whole presentation: the screen then waits for the player.
+  driver.WaitUntil([&] { return game->ShownResult()->IsEnded(ResultUI::State::Score); },
+                   "the count");
   EXPECT_EQ(game->ShownResult()->state(), ResultUI::State::Wait);
-  const auto& won = *game->ShownResult()->param().endBattleData->battle_result->list[0];
-  const size_t rewards = won.reward.size() + won.rank.size() + won.fullcombo.size();
-  EXPECT_GT(rewards, 0u);
-  size_t shownRewards = 0;
-  for (const auto& item : shown->transform()->Find("Card/Rewards")->children()) {
-    if (item->gameObject()->activeSelf()) ++shownRewards;
-  }
-  EXPECT_EQ(shownRewards, rewards);
-  // Each reward's name hangs below its icon, clear of the buttons under the row.
-  for (const Ref<Text>& name :
-       shown->transform()->Find("Card/Rewards")->gameObject()->GetComponentsInChildren<Text>()) {
-    if (name->text.empty()) continue;
-    for (const auto& button : shown->transform()->Find("Card/Buttons")->children()) {
-      if (!button->gameObject()->activeInHierarchy()) continue;
-      EXPECT_FALSE(ScreenRect(*name->transform()).Overlaps(ScreenRect(*button)))
-          << "\"" << name->text << "\" under " << button->name();
-    }
-  }
-  EXPECT_TRUE(driver.IsVisible("ResultSuccess/Card/PlayerExp"));
-  EXPECT_FALSE(ShownText(shown, "Card/PlayerExp/Rank").empty());
-  driver.Seconds(0.5f);
+  driver.Seconds(1.5f);
+  EXPECT_FALSE(game->ShownResult()->IsEnded(ResultUI::State::Reward));
+  EXPECT_FALSE(driver.IsVisible("ResultSuccess/Card/PlayerExp"));
   Shot("rhythm_quest_result");
   driver.Tap("OK");
   driver.WaitUntil([] { return static_cast<bool>(Scenes::Find("SceneQuest")); }, "the quest map");

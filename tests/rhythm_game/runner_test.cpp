@@ -131,6 +131,23 @@ std::string PoseShown(const Ref<TAVRO::RhythmGame::Character::PlayerCharacter>& 
   return "";
 }
 
+TEST_F(RunnerTest, TheSubscribersSlotRunsAsTheSubscriberAndHisHelperDoesNot) {
+  using Slot = EffectUIManager::RunningCharacterType;
+  RhythmGameOption::SetOptionForOpenTest(kFirstPracticeChart, 0);
+  RhythmGameOption::option().vipCharacterTarget = Slot::Center;
+  LaunchWithCards(3);
+  const Ref<Main> game = Game();
+  const auto isVip = [](const Ref<TAVRO::RhythmGame::Character::PlayerCharacter>& figure) {
+    return figure->gameObject()->name.starts_with("RunnerVip");
+  };
+  for (const Slot slot : {Slot::Left, Slot::Center, Slot::Right}) {
+    EXPECT_EQ(isVip(game->PlayerCharacters().at(ToInt(slot))), slot == Slot::Center)
+        << EnumName(slot);
+    // The play start sets its help characters up without a subscriber.
+    EXPECT_FALSE(isVip(game->HelpCharacters().at(ToInt(slot)))) << EnumName(slot);
+  }
+}
+
 TEST_F(RunnerTest, ARunnersPictureFollowsItsRunStepsItsJumpAndItsLongStrike) {
   LaunchWithCards(3);
   const auto runner = Game()->CurrentPlayerCharacter();

@@ -318,18 +318,18 @@ TEST_F(ShopSceneTest, AShopOpenedOnAnotherTabShowsTheSpecialCardsWhenTheirTabIsT
   }
 }
 
-TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
+TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAsItCloses) {
   OpenShopFromIcon();
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled()) << "the shop over the home offers the bar";
   int finished = 0;
   SceneShop::option.OnFinish = {kNoOwner, [&finished] { ++finished; }};
   SceneShop::PlayShopScene(ShopType::NoctaCard, true);
-  EXPECT_EQ(finished, 1) << "nothing would run it later";
-  EXPECT_FALSE(SceneShop::option.OnFinish);
+  EXPECT_EQ(finished, 0) << "the open shop runs it as it closes";
   EXPECT_FALSE(SceneShop::option.IsFromAdv) << "the open shop keeps its option";
   EXPECT_TRUE(TAVRO::Home::IsLauncherEnabled());
   LeaveShop();
   EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(SceneShop::option.OnFinish);
   // Asked again while its own visit still opens, the shop leaves the action to that visit.
   SettleApps();
   SceneShop::PlayShopScene(ShopType::NoctaCard, true);
@@ -341,6 +341,22 @@ TEST_F(ShopSceneTest, AFinishActionWhileTheShopIsOpenRunsAtOnce) {
   WaitForTabs();
   LeaveShop();
   EXPECT_EQ(finished, 2);
+  // Refused by another app's opening, no visit would ever run it: it runs at once, and what the
+  // entry asked for is not left to steer the next visit.
+  SettleApps();
+  using TAVRO::SceneHome::App::AppSceneManager;
+  AppSceneManager::LoadAppScene(SceneId::SceneMission, -1, nullptr,
+                                TAVRO::SceneHome::App::LoadOption::None, nullptr);
+  ASSERT_TRUE(AppSceneManager::IsLoading());
+  SceneShop::option.OnFinish = {kNoOwner, [&finished] { ++finished; }};
+  SceneShop::PlayShopScene(ShopType::NoctaCard, true);
+  EXPECT_EQ(finished, 3);
+  EXPECT_FALSE(SceneShop::option.OnFinish);
+  EXPECT_FALSE(SceneShop::option.IsFromAdv);
+  EXPECT_EQ(SceneShop::option.Type, ShopType::Special);
+  SettleApps();
+  EXPECT_NE(OrbisUtil::Scene::SceneManager::CurrentSceneId(), SceneId::SceneShop);
+  LeaveApps({"SceneMission"});
 }
 
 // A story's chat bar opens the paid tab over the story and holds it; the shop's back button

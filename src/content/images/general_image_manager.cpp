@@ -1,12 +1,14 @@
 #include "content/images/general_image_manager.h"
 
 #include <filesystem>
+#include <list>
 #include <mutex>
 #include <regex>
 
 #include "content/bundles/asset_list.h"
 #include "core/crypt/md5.h"
 #include "core/crypt/triple_des.h"
+#include "engine/base/global.h"
 #include "engine/base/settings.h"
 #include "engine/http/url.h"
 #include "engine/http/web_request.h"
@@ -32,6 +34,86 @@ std::mutex& Locker() {
 
 std::string Passphrase() { return engine::Settings::Get(kPassphrase); }
 
+/// A cache file's size and time of its last change, by which a deciphered copy is known to be of
+/// the file as it stands.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const Path& file) {
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(file, failure);
+  if (failure) return std::nullopt;
+  const auto changed = std::filesystem::last_write_time(file, failure);
+  if (failure) return std::nullopt;
+  return FileStamp{size, changed};
+}
+
+/// The deciphered bytes of the cache files read last. A screen opened again, such as the gacha's
+/// or the shop's with their banners, finds its pictures here instead of deciphering each file
+/// again, which cost a banner about 5 ms of a worker that the opening waited for. A copy is used
+/// only while its file keeps the stamp it had when it was read; the most recently used are kept,
+/// up to kMostBytes.
+class DecipheredFiles {
+ public:
+  static constexpr size_t kMostBytes = 8 << 20;
+
+  std::optional<std::string> Find(const Path& file, const FileStamp& stamp) {
+    const std::lock_guard lock(mutex_);
+    const auto found = std::ranges::find(kept_, file, &Kept::file);
+    if (found == kept_.end()) return std::nullopt;
+    if (found->stamp != stamp) {
+      Drop(found);
+      return std::nullopt;
+    }
+    kept_.splice(kept_.begin(), kept_, found);
+    return found->bytes;
+  }
+
+  void Keep(const Path& file, const FileStamp& stamp, const std::string& bytes) {
+    if (bytes.size() > kMostBytes) return;
+    const std::lock_guard lock(mutex_);
+    if (const auto found = std::ranges::find(kept_, file, &Kept::file); found != kept_.end())
+      Drop(found);
+    kept_.push_front({file, stamp, bytes});
+    size_ += bytes.size();
+    while (size_ > kMostBytes) Drop(std::prev(kept_.end()));
+  }
+
+  void Forget(const Path& file) {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = std::ranges::find(kept_, file, &Kept::file); found != kept_.end())
+      Drop(found);
+  }
+
+  void Clear() {
+    const std::lock_guard lock(mutex_);
+    kept_.clear();
+    size_ = 0;
+  }
+
+ private:
+  struct Kept {
+    Path file;
+    FileStamp stamp;
+    std::string bytes;
+  };
+
+  void Drop(std::list<Kept>::iterator kept) {
+    size_ -= kept->bytes.size();
+    kept_.erase(kept);
+  }
+
+  std::mutex mutex_;
+  std::list<Kept> kept_;  // The most recently used first.
+  size_t size_ = 0;
+};
+
+DecipheredFiles& Deciphered() { return engine::Global<DecipheredFiles>(); }
+
 // The sidecar goes first and comes back only after the file: a file replaced under an older sidecar
 // that holds the listed hash (the list went back to a hash it had before) would be shown as
 // current when its own sidecar could not be written.
@@ -41,6 +123,7 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
   try {
     std::error_code ignored;
     std::filesystem::remove(sidecar, ignored);
+    Deciphered().Forget(file);
     WriteFile(file, Crypt::TripleDES::Encrypt(Passphrase(), bytes));
     if (!hash.empty()) WriteFile(sidecar, hash);
     return true;
@@ -58,10 +141,17 @@ std::optional<std::string> ReadCacheFile(const Path& file) {
 // decipher. Only the reading holds the lock: deciphered under it, the gacha's banners were
 // deciphered one at a time however many workers read them, and its opening waited for them.
 std::optional<std::string> ReadAndDecipher(const Path& file) {
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (stamp) {
+    if (std::optional<std::string> kept = Deciphered().Find(file, *stamp)) return kept;
+  }
   const std::optional<std::string> bytes = ReadCacheFile(file);
   if (!bytes) return std::nullopt;
   try {
-    return Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
+    std::string plain = Crypt::TripleDES::Decrypt(Passphrase(), *bytes);
+    // Stamped before the read: a file replaced meanwhile has another stamp, and is read again.
+    if (stamp && stamp->size == bytes->size()) Deciphered().Keep(file, *stamp, plain);
+    return plain;
   } catch (const Crypt::CipherError&) {
     return std::string();
   }
@@ -369,6 +459,7 @@ Step GeneralImageManager::DeleteCache(std::optional<std::vector<std::string>> ex
   co_await ClearQueue();
   const Ref<GeneralImageManager> self = Instance();
   if (std::exchange(self->bCacheDeleting, true)) co_return;
+  Deciphered().Clear();
   co_await InBackground([folder = Path(SavePath()), excludes] {
     std::vector<std::regex> patterns;
     for (const std::string& pattern : excludes.value_or(std::vector<std::string>())) {

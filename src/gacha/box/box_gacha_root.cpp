@@ -403,8 +403,7 @@ Step BoxGachaRoot::_ExecuteGacha(int times) {
     }
   }
   if (result && result->is_finish && currentGacha && currentGacha->GetCurrentRemainingNum() > 0) {
-    Common::ToastCommonManager::SetToastCommon(
-        Format(LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"), currentGacha->GetCurrentBoxNum()));
+    Common::ToastCommonManager::SetToastCommon(LocalizeManager::Get("BOXGACHA_NEXTBOX_TOAST"));
   }
   if (header) header->SetPoint(StoredPoint());
   UpdateView();

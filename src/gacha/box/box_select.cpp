@@ -46,8 +46,6 @@ void BoxSelect::Awake() {
     posSelectWindow = goWindowRoot->localPosition();
     goWindowRoot->SetLocalPosition(kFoldedAway);
   }
-  SetActive(goArrowTop, true);
-  SetActive(goArrowBottom, false);
   if (toggleSelect) toggleSelect->onValueChanged.AddListener({this, &BoxSelect::OnToggle});
   if (eventTriggerClose)
     eventTriggerClose->onClick = {this, [this](const engine::PointerEventData&) {
@@ -59,6 +57,8 @@ void BoxSelect::OnToggle(bool on) {
   SetActive(goArrowTop, !on);
   SetActive(goArrowBottom, on);
   if (goWindowRoot) goWindowRoot->SetLocalPosition(on ? posSelectWindow : kFoldedAway);
+  // The catcher of taps beside the list covers the whole screen: left up while the list is folded,
+  // it would take every tap meant for the dialog below.
   SetActive(eventTriggerClose ? eventTriggerClose->gameObject() : nullptr, on);
 }
 
@@ -108,7 +108,7 @@ void BoxSelect::Select(int boxId) {
     SetText(textBoxSelectTitle, LocalizeManager::Get(notLast ? "BOXGACHA_DETAIL_LIST_TITLE"
                                                              : "BOXGACHA_DETAIL_LIST_LAST_TITLE"));
     SetActive(textBoxSelectNum, notLast);
-    if (notLast) SetText(textBoxSelectNum, Format("{0:#,0}", number));
+    if (notLast) SetText(textBoxSelectNum, std::to_string(number));
     const auto master = data->Master();
     SetActive(goMarkLoop, !notLast && master && master->IsLoop());
   }

@@ -82,6 +82,11 @@ Step ModalDetail::Open(Shared<BoxList> shown, Ref<Texture> textureHuntIcon, Ref<
   });
   if (!Ref<ModalDetail>(self)) co_return;
   BackButtonManager::DelBackAction({this, &ModalDetail::SetClose});
+  co_await OnClose();
+}
+
+Step ModalDetail::OnClose() {
+  const Weak<ModalDetail> self = this;
   co_await Close();
   if (const Ref<ModalDetail> open = self) Destroy(open->gameObject());
 }
@@ -126,6 +131,8 @@ Step ModalDetail::EventEndProc() {
   if (!data || data->end.empty()) co_return;
   const Shared<BoxList> shown = data;
   co_await While([shown] { return Network::Response::ServerNow() < shown->End(); });
+  // Past the end the skip stays greyed: choosing the current box again would make it usable.
+  if (skipState == SkipButtonState::Active) skipState = SkipButtonState::Deactive;
   if (buttonSkip) buttonSkip->SetButtonInteractable(false);
 }
 

@@ -31,6 +31,8 @@ class ModalDetail : public TAVRO::Modal::ModalBase {
   Step Open(Shared<BoxList> data, Ref<Texture> textureHuntIcon, Ref<Texture> tagTexture,
             SkipButtonState skipButtonState, Action<> onSkip);
   void SetClose() { bFinished = true; }
+  /// Plays the close and destroys the dialog.
+  Step OnClose();
   /// Shows the prizes of that box of the box gacha.
   void OnSelectBox(int boxId);
   void RemoveAll();

@@ -154,7 +154,6 @@ class CharacterManager : public BehaviourBase {
   int stillImageNo = 0;
   Coroutine lipLoop;
   Coroutine animationLoop;
-  Coroutine lipSyncProc;
   std::string lastMovieStillReactionType;
   AnimationKind currentMovieStillAnimation = AnimationKind::Wait;
   std::string lastVoiceId;

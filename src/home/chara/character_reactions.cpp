@@ -153,8 +153,8 @@ void CharacterManager::PlayMessage(const std::string& messageID) {
   }
   ShowLine(TextIn(voice->texts));
   PlayVoice(voice->voiceID);
-  lipSyncProc.Stop();
-  lipSyncProc = StartCoroutine(SetLipSync());
+  // An earlier line's step that still waits binds this newest voice too.
+  StartCoroutine(SetLipSync());
   HomeSystem::ResetLeavePlayTime();
   playedMessageID = messageID;
 }

@@ -45,7 +45,6 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   }
   movementType = MovementType::Unrestricted;
   decelerationRate = kNoDeceleration;
-  inertia = false;
   // Without pages no page is current, and no mark lights.
   currentPageIndex = pageMax == 0 ? -1 : std::clamp(lastPageIndex(), 0, pageMax - 1);
   if (pageLayout) {

@@ -99,10 +99,13 @@ Step CharacterController::EmoteAnimation(int charaId) {
     for (const MotionType motion : kPickupMotions) {
       if (const auto paths =
               Voice::MotionPathManager::GetMotionPathFromServerType(ToInt(motion), charaId)) {
-        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::FACIAL, paths->fecialPath);
-        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::ACTION, paths->actionPath);
-        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::POSTURE, paths->posturePath);
-        EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, Type::CHANGED_ARM, paths->armPattern);
+        // A part the motion leaves empty keeps what the motion before gave it.
+        for (const auto& [type, path] : {std::pair{Type::FACIAL, &paths->fecialPath},
+                                         std::pair{Type::ACTION, &paths->actionPath},
+                                         std::pair{Type::POSTURE, &paths->posturePath},
+                                         std::pair{Type::CHANGED_ARM, &paths->armPattern}}) {
+          if (!path->empty()) EmotePlayerBase::PlayTimeLineByOrderType(emotePlayer, type, *path);
+        }
       }
       co_await Seconds(kMotionSeconds);
     }

@@ -391,7 +391,7 @@ Step SceneHome::CallPhoneLoop() {
       if (call->IsPhoneData()) ids.push_back(call->CollectionID());
     }
     for (const auto& call : released) {
-      if (!call->IsPhoneData() || !call->PhoneData()) continue;
+      if (!call->PhoneData()) continue;
       HomeSystem::IsPlayPhoneLoopNow() = true;
       LoadingManager::SetSimpleLoading(true, false, true, false);
       auto select = New<Api::CharacterSelectCollection>();

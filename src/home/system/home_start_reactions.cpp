@@ -70,7 +70,7 @@ void HomeSystem::PrepareNotCharaSituation() {
     const auto user = Data::UserManager::GetCurrentUser();
     for (const auto& call :
          Data::CallCollectionManager::GetReleasedCallCollections(true, false, true)) {
-      if (!call->IsPhoneData() || !call->PhoneData()) continue;
+      if (!call->PhoneData()) continue;
       option.eventDatas.push_back(call);
       ownCall = ownCall || (user && call->PhoneData()->character_id == user->set_character_id);
     }
@@ -198,7 +198,8 @@ Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) 
 
 Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   Data::CallCollectionManager::Unlock(data->CollectionID());
-  if (!data->IsPhoneData() || !data->PhoneData()) co_return;
+  // A chat, or a call the master data lacks, is only unlocked.
+  if (!data->PhoneData()) co_return;
   Flags().isPlayPhoneNow = true;
   StopLeavePlayReactionProc();
   Sound::Manager::StopVoice();

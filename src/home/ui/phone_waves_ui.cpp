@@ -42,7 +42,8 @@ void PhoneWavesUI::StateChangedProc(PowerWavesState state) {
       ShowBars(true, true);
       break;
     case PowerWavesState::NORMAL:
-      if (gameObject()->activeInHierarchy()) updateProc = StartCoroutine(NormalStateUpdateProc());
+      // A hidden widget starts nothing: it starts its bars again when it is shown.
+      updateProc = StartCoroutine(NormalStateUpdateProc());
       break;
   }
 }

@@ -28,7 +28,8 @@ bool IsVehicleStrike(PlayerState state) {
 void PlayerVehicle::Initialize(InitializeParamVehicle param) {
   InitializeBase(param);
   const Ref<EffectUIManager> effects = EffectUIManager::Instance();
-  for (const auto& [slot, rider] : param.charaDatas) {
+  for (const auto& [type, rider] : param.charaDatas) {
+    const int slot = ToInt(type);
     const auto& [card, isVip] = rider;
     if (slot < 1 || slot > 3 || !card || !effects) continue;
     const OptionalRef<RawImage> image = Riders()[static_cast<size_t>(slot - 1)];
@@ -174,9 +175,11 @@ void PlayerVehicle::ClearTexColor() {
   isSetDamageColor = false;
 }
 
-void PlayerVehicle::SetEnableCharacter(int type, bool enable) {
-  if (type < 1 || type > 3) return;
-  const OptionalRef<RawImage> rider = Riders()[static_cast<size_t>(type - 1)];
+void PlayerVehicle::SetEnableCharacter(RunningCharacterType type, bool enable) {
+  // Only the three riders have an image; None and All name none.
+  const int slot = ToInt(type);
+  if (slot < 1 || slot > 3) return;
+  const OptionalRef<RawImage> rider = Riders()[static_cast<size_t>(slot - 1)];
   if (rider) rider->gameObject()->SetActive(enable && rider->texture);
 }
 

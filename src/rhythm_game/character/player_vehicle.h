@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rhythm_game/character/player_character.h"
+#include "rhythm_game/effects/running_character_type.h"
 
 namespace engine {
 class Texture;
@@ -17,9 +18,9 @@ namespace TAVRO::RhythmGame::Character {
 class PlayerVehicle : public PlayerCharacter {
  public:
   struct InitializeParamVehicle : InitializeParamBase {
-    /// By runner slot (left 1, centre 2, right 3): the rider's card and whether it is the
-    /// subscriber's character.
-    std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> charaDatas;
+    /// By rider slot (left, centre, right): the rider's card and whether it is the subscriber's
+    /// character.
+    std::map<RunningCharacterType, std::pair<Shared<Data::CharaCardData>, bool>> charaDatas;
   };
 
   void Initialize(InitializeParamVehicle param);
@@ -31,7 +32,7 @@ class PlayerVehicle : public PlayerCharacter {
   void SetAnimationTex(std::string /*key*/) override {}
   Shared<Data::CharaCardData> CharaCard() const override { return nullptr; }
   /// Shows the rider of a slot, when it has a picture, or hides it.
-  void SetEnableCharacter(int type, bool enable);
+  void SetEnableCharacter(RunningCharacterType type, bool enable);
   /// The subscriber's ride picture, else entry `index` (the first when out of range).
   Ref<Texture> GetRideTexture(int index, bool isVip) const;
 

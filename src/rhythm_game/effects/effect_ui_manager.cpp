@@ -121,11 +121,26 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
   const int index = MarkTemplateIndex(timing);
   if (index < 0 || index >= timingEffectTemplates.size()) return;
   // A mark is free once it has gone out; a number once it has floated away, though it stays on.
-  Take(
+  const Ref<UI::TimingEffectUI> mark = Take(
       dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
       LaneAnchor(lane, false),
-      +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); })
-      ->Init(isFinish, isMultiTap);
+      +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); });
+  mark->Init(isFinish, isMultiTap);
+  // Judgements of one kind on one lane in the same frame show marks that stand, move and fade as
+  // one, each drawn over the one before: a dense chart has many, so each is drawn as a copy of the
+  // one before, which costs the frame little more than the first.
+  const int64_t frame = Time::frameCount();
+  auto last = std::ranges::find_if(lastMarks, [&](const LastMark& known) {
+    return known.templateIndex == index && known.lane == lane && known.isFinish == isFinish &&
+           known.isMultiTap == isMultiTap;
+  });
+  if (last == lastMarks.end())
+    last = lastMarks.insert(lastMarks.end(), {index, lane, isFinish, isMultiTap});
+  mark->DrawAsCopyOf(last->frame == frame && last->mark != mark
+                         ? OptionalRef(last->mark)
+                         : OptionalRef<UI::TimingEffectUI>());
+  last->frame = frame;
+  last->mark = mark;
 }
 
 void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {

@@ -9,6 +9,7 @@
 
 #include "core/prelude.h"
 #include "data/cards/card_data.h"
+#include "rhythm_game/effects/running_character_type.h"
 #include "rhythm_game/main/main.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class TimingEffectUI;
 
 class EffectUIManager : public Component {
  public:
-  NESTED_ENUM(RunningCharacterType, None = 0, Left, Center, Right, All)
+  using RunningCharacterType = RhythmGame::RunningCharacterType;
   NESTED_ENUM(TextEffectType, Damage = 0, Score, HP)
 
   /// A change of runner: the slot that ran and the slot that runs now.
@@ -203,6 +204,16 @@ class EffectUIManager : public Component {
          rootCharaChange1, rootCharaChange2, rootCharaChange3, skillCutInTemplate,
          skillCutInTextTemplate, memorySkillTemplate, charaChangeCutInTemplate)
 
+  /// The last mark shown this frame of one template, lane and look.
+  struct LastMark {
+    int templateIndex = 0;
+    NotesLaneType lane = NotesLaneType::Top;
+    bool isFinish = false;
+    bool isMultiTap = false;
+    int64_t frame = -1;
+    Ref<UI::TimingEffectUI> mark;
+  };
+  std::vector<LastMark> lastMarks;
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;

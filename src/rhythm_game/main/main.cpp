@@ -233,7 +233,7 @@ void Main::OnPauseClosed(bool retired) {
 
 void Main::CreateStageBg(int stage) {
   if (stageBgTemplates.empty()) return;
-  const int index = stage >= 0 && stage < stageBgTemplates.size() ? stage : 0;
+  const int index = stage < stageBgTemplates.size() ? stage : 0;
   backGround = Instantiate(stageBgTemplates[index], rootStageBg);
   backGround->gameObject()->SetActive(true);
 }

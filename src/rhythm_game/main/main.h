@@ -8,6 +8,7 @@
 #include "core/prelude.h"
 #include "engine/audio/cue_source.h"
 #include "rhythm_game/character/player_character.h"
+#include "rhythm_game/effects/running_character_type.h"
 #include "rhythm_game/music_score/music_score_so.h"
 #include "rhythm_game/notes/notes_types.h"
 #include "rhythm_game/skill/skill_parameter.h"
@@ -184,15 +185,15 @@ class Main : public Component {
   void InitilaizePlayer(const LineUp& characters, int stage, int maxHp);
   /// The runners and the vehicle by character ids, without help characters and life.
   void InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
-                        int vipCharaTarget);
+                        RunningCharacterType vipCharaTarget);
   void CreateRunners(const std::map<int, RunnerEntry>& runners, int stage);
   /// The character of a runner slot; 0 for an empty one.
-  static int RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot);
+  static int RunnerCharaId(const std::map<int, RunnerEntry>& runners, RunningCharacterType slot);
   /// The vehicle of this stage, or none.
   Ref<Character::PlayerVehicle> Vehicle() const;
-  void ChangeCurrentCharacter(int type, bool playEnteringFx);
+  void ChangeCurrentCharacter(RunningCharacterType type, bool playEnteringFx);
   void InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
-                                int vipCharaTarget);
+                                RunningCharacterType vipCharaTarget);
   void ExitHelpCharacterImmediate(const Ref<Character::PlayerCharacter>& character);
   /// Sends back every help character that stands, not running, on the runner's lane.
   void ReturnHelpCharacters();

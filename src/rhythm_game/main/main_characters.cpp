@@ -71,25 +71,24 @@ void Main::InitilaizePlayer(const LineUp& characters, int stage, int maxHp) {
   for (const auto& [slot, entry] : characters)
     runners[slot] = {entry.first->master_charaCard()->chara_id, entry.second, entry.first};
   CreateRunners(runners, stage);
-  InitializeHelpCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
-                           RunnerCharaId(runners, ToInt(Slot::Center)),
-                           RunnerCharaId(runners, ToInt(Slot::Right)), ToInt(Slot::None));
+  InitializeHelpCharacters(RunnerCharaId(runners, Slot::Left), RunnerCharaId(runners, Slot::Center),
+                           RunnerCharaId(runners, Slot::Right), Slot::None);
   UpdatePlayerMaxHP(maxHp);
 }
 
 void Main::InitializePlayer(int charaIdLeft, int charaIdCenter, int charaIdRight, int stage,
-                            int vipCharaTarget) {
+                            Slot vipCharaTarget) {
   std::map<int, RunnerEntry> runners;
   const std::pair<Slot, int> slots[] = {
       {Slot::Left, charaIdLeft}, {Slot::Center, charaIdCenter}, {Slot::Right, charaIdRight}};
   for (const auto& [slot, charaId] : slots) {
-    if (charaId > 0) runners[ToInt(slot)] = {charaId, ToInt(slot) == vipCharaTarget, nullptr};
+    if (charaId > 0) runners[ToInt(slot)] = {charaId, slot == vipCharaTarget, nullptr};
   }
   CreateRunners(runners, stage);
 }
 
-int Main::RunnerCharaId(const std::map<int, RunnerEntry>& runners, int slot) {
-  const auto found = runners.find(slot);
+int Main::RunnerCharaId(const std::map<int, RunnerEntry>& runners, Slot slot) {
+  const auto found = runners.find(ToInt(slot));
   return found == runners.end() ? 0 : found->second.charaId;
 }
 
@@ -117,7 +116,8 @@ void Main::CreateRunners(const std::map<int, RunnerEntry>& runners, int stage) {
     Character::PlayerVehicle::InitializeParamVehicle param;
     static_cast<Character::PlayerCharacter::InitializeParamBase&>(param) = {pointTop, pointMiddle,
                                                                             pointBottom};
-    for (const auto& [slot, entry] : runners) param.charaDatas[slot] = {entry.card, entry.isVip};
+    for (const auto& [slot, entry] : runners)
+      param.charaDatas[static_cast<Slot>(slot)] = {entry.card, entry.isVip};
     vehicle->Initialize(std::move(param));
     vehicle->gameObject()->SetActive(false);
     playerCharacters[ToInt(Slot::All)] = vehicle;
@@ -129,16 +129,17 @@ void Main::CreateRunners(const std::map<int, RunnerEntry>& runners, int stage) {
       break;
     }
   }
-  effectManager->SetCharacters(RunnerCharaId(runners, ToInt(Slot::Left)),
-                               RunnerCharaId(runners, ToInt(Slot::Center)),
-                               RunnerCharaId(runners, ToInt(Slot::Right)), vip);
+  effectManager->SetCharacters(RunnerCharaId(runners, Slot::Left),
+                               RunnerCharaId(runners, Slot::Center),
+                               RunnerCharaId(runners, Slot::Right), vip);
   if (playerCharacters.size() == 1) {
-    // A lone runner cannot be switched to: it runs from the start.
+    // A lone runner cannot be switched to, the switch refusing a line-up of one: left to the
+    // switch, the play would have no runner on the field, and nothing to jump, strike or fall.
     const auto& [slot, runner] = *playerCharacters.begin();
     runner->Entering(false);
     effectManager->SetCurrentRunningCharacter(static_cast<Slot>(slot));
   } else {
-    ChangeCurrentCharacter(ToInt(Slot::Left), false);
+    ChangeCurrentCharacter(Slot::Left, false);
   }
 }
 
@@ -149,7 +150,7 @@ Ref<Character::PlayerVehicle> Main::Vehicle() const {
 }
 
 void Main::GetOffVehicle() {
-  ChangeCurrentCharacter(ToInt(Slot::Left), true);
+  ChangeCurrentCharacter(Slot::Left, true);
   PlayViewAnimation("zoom_in");
 }
 
@@ -160,11 +161,11 @@ Ref<Character::PlayerCharacter> Main::TemplateFor(int charaId, bool isVip) const
 }
 
 void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int rightCharacter,
-                                    int vipCharaTarget) {
+                                    Slot vipCharaTarget) {
   const std::pair<Slot, int> slots[] = {
       {Slot::Left, leftCharacter}, {Slot::Center, centerCharacter}, {Slot::Right, rightCharacter}};
   for (const auto& [slot, charaId] : slots) {
-    const bool isVip = ToInt(slot) == vipCharaTarget;
+    const bool isVip = slot == vipCharaTarget;
     const Ref<Character::PlayerCharacter> original = TemplateFor(charaId, isVip);
     if (!original) continue;
     const Ref<Character::PlayerCharacter> helper = Instantiate(original, rootHelpCharacter);
@@ -174,7 +175,7 @@ void Main::InitializeHelpCharacters(int leftCharacter, int centerCharacter, int 
                                      const auto vehicle = Vehicle();
                                      if (effectManager->CurrentRunningCharacter() == Slot::All &&
                                          vehicle && CurrentPlayerCharacter() == vehicle)
-                                       vehicle->SetEnableCharacter(ToInt(slot), true);
+                                       vehicle->SetEnableCharacter(slot, true);
                                    }};
     helper->gameObject()->SetActive(false);
     helpCharacters[ToInt(slot)] = helper;
@@ -203,7 +204,7 @@ void Main::PlayHelpCharacterAttack(NotesLaneType lane) {
   if (inUse == ToInt(Slot::All)) {
     if (const auto vehicle = Vehicle()) {
       for (const auto& [slot, helper] : helpCharacters) {
-        if (helper == attacker) vehicle->SetEnableCharacter(slot, false);
+        if (helper == attacker) vehicle->SetEnableCharacter(static_cast<Slot>(slot), false);
       }
     }
   }
@@ -229,18 +230,16 @@ void Main::ReturnHelpCharacters() {
   }
 }
 
-void Main::ChangeCurrentCharacter(int type, bool playEnteringFx) {
-  const int inUse = ToInt(effectManager->CurrentRunningCharacter());
-  if (type == inUse || playerCharacters.size() <= 1) return;
+void Main::ChangeCurrentCharacter(Slot type, bool playEnteringFx) {
+  if (type == effectManager->CurrentRunningCharacter() || playerCharacters.size() <= 1) return;
   // A slot without a figure (All with no vehicle) keeps the runner in place: with none on the
   // field the rest of the song would show nobody running, hurdles would pass unscored and a game
   // over would have no one to fall.
-  if (!playerCharacters.contains(type) && CurrentPlayerCharacter()) return;
+  if (!playerCharacters.contains(ToInt(type)) && CurrentPlayerCharacter()) return;
   if (const auto runner = CurrentPlayerCharacter()) runner->Exiting();
-  if (const auto found = playerCharacters.find(type); found != playerCharacters.end())
+  if (const auto found = playerCharacters.find(ToInt(type)); found != playerCharacters.end())
     found->second->Entering(playEnteringFx);
-  effectManager->SetCurrentRunningCharacter(
-      static_cast<EffectUIManager::RunningCharacterType>(type));
+  effectManager->SetCurrentRunningCharacter(type);
 }
 
 void Main::UpdatePlayer(float time) {

@@ -65,6 +65,9 @@ Step Main::GameInitializeAsync() {
   InitializeViews();
   CreateStageBg(stage);
   co_await CreateNotesObjectAsync(stage, std::move(attributes));
+  // Without a chart there is nothing to play, and an empty play would reach the result, which
+  // ranks the play by its chart and stops there with no way on: the launch goes straight back to
+  // where it came from instead.
   if (!loadedMusicScore) {
     co_await LeaveWithoutChartAsync();
     co_return;
@@ -81,7 +84,7 @@ Step Main::GameInitializeAsync() {
       const auto& slot = launch.team->chara_id_list[i];
       if (!slot) continue;
       if (auto card = Data::CardDataManager::GetCharaCardByCardID(slot->id))
-        lineUp[i + 1] = {std::move(card), i + 1 == launch.vipCharacterTarget};
+        lineUp[i + 1] = {std::move(card), i + 1 == ToInt(launch.vipCharacterTarget)};
     }
   }
   const int startLife = life + CreateSkills(lineUp);
@@ -99,7 +102,7 @@ void Main::PrepareInteractionCutIn(
     const auto found = lineUp.find(ToInt(slot));
     return found == lineUp.end() ? 0 : found->second.first->master_charaCard()->chara_id;
   };
-  const int vip = RhythmGameOption::option().vipCharacterTarget;
+  const Slot vip = RhythmGameOption::option().vipCharacterTarget;
   interactionCutIn->Initialize(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
                                charaIdOf(Slot::Right), vip);
   for (const auto& [slot, entry] : lineUp) {
@@ -142,10 +145,7 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
     chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
     CountUpPlayMusicScore(launch.musicScoreId);
   }
-  if (!chart) {
-    ReportError(Format("[Main.CreateNotesObjectAsync] no chart for {0}", launch.musicScoreId));
-    co_return;
-  }
+  if (!chart) co_return;
   loadedMusicScore = chart;
   notesManager_->LoadMusicScore(*chart, stage, attributes);
   playBgmID = chart->soundID;

@@ -105,7 +105,6 @@ Step Main::ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam result
 
 Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
   const bool cleared = resultParam.IsClearedGame();
-  const bool rewarded = cleared && resultParam.endBattleData;
   const Ref<UI::ResultUI> result = cleared ? resultSuccess : resultFailed;
   ShowQuestLossNote(!cleared && RhythmGameOption::option().IsQuestLaunch());
   shownResult = result;
@@ -120,11 +119,6 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
   music->Source()->loop = true;
   music->Source()->startTime = 0;
   music->Play(kResultMusic);
-  // A quest's cleared song goes on from its score to what it won, as a dance battle's result does.
-  if (rewarded) {
-    while (!closed && !result->IsEnded(UI::ResultUI::State::Score)) co_await NextFrame();
-    if (!closed) result->ShowRewards();
-  }
   while (!closed) co_await NextFrame();
   if (blurObject) blurObject->Out();
 }

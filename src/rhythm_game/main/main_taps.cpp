@@ -130,9 +130,9 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       }
       break;
     case ResultType::ChangePlayableCharacter: {
-      const int slot = std::min(ToInt(effectManager->CurrentRunningCharacter()) + 1,
-                                ToInt(EffectUIManager::RunningCharacterType::All));
-      ChangeCurrentCharacter(slot, true);
+      const int next =
+          std::min(ToInt(effectManager->CurrentRunningCharacter()) + 1, ToInt(Slot::All));
+      ChangeCurrentCharacter(static_cast<Slot>(next), true);
       break;
     }
     default:

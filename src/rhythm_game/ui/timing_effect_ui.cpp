@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/particle_system.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/shadow.h"
 #include "engine/ui/text/text.h"
 
@@ -33,6 +34,14 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap) {
   animationMain->Stop();
   animationMain->Play();
   isInitialized_ = true;
+}
+
+void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
+  const auto own = GetComponentsInChildren<Graphic>(true);
+  const auto others = other ? other->GetComponentsInChildren<Graphic>(true) : decltype(own){};
+  // The same template gives the same graphics in the same order.
+  const bool paired = others.size() == own.size();
+  for (size_t i = 0; i < own.size(); ++i) own[i]->DrawAsCopyOf(paired ? others[i] : nullptr);
 }
 
 void TimingEffectUI::Hide() {

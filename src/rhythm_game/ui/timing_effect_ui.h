@@ -16,6 +16,9 @@ namespace TAVRO::RhythmGame::UI {
 class TimingEffectUI : public Component {
  public:
   void Init(bool isFinish, bool isMultiTap);
+  /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
+  /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
+  void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
   bool isInitialized() const { return isInitialized_; }

@@ -56,6 +56,8 @@ void AssetLoader::Destroy() {
 
 Step AssetLoader::FinishLoop() {
   bFinishLoopRequest = true;
+  // A queue loop that is no longer running, ended by a failure halfway through an item, never
+  // clears the flag: the end of the story would wait on it for ever.
   while (bDownloading && coLoop.IsRunning()) co_await NextFrame();
 }
 
@@ -69,6 +71,8 @@ bool AssetLoader::IsExistQueue(const Shared<AssetData>& data) const {
 
 Step AssetLoader::Fetch(Shared<AssetData> data) {
   AddQueue(data, false);
+  // A queue loop that has ended, asked to or by a failure, takes nothing off: the wait would
+  // never end.
   while (IsExistQueue(data) && coLoop.IsRunning()) co_await NextFrame();
 }
 
@@ -212,6 +216,8 @@ Step AssetLoader::AssetDownloadLoop(Shared<ScriptData> walked) {
     const Command* row = walked->GetById(id);
     const auto sub =
         row && row->commandName == "exec_script" ? subScripts.find(row->Arg(0)) : subScripts.end();
+    // A script already being walked is stepped over where it is named again: a sub-script that
+    // names itself would walk itself without end. Named again later, it is walked again.
     if (sub != subScripts.end() && sub->second && !walking.contains(sub->second->name)) {
       co_await AssetDownloadLoop(sub->second);
       noted = Time::realtimeSinceStartup();

@@ -130,6 +130,8 @@ void ModalAgeConfirmation::Init(Action<> endAct, Action<> cancelAct) {
     const auto& [button, text] = choices[num - 1];
     if (*button) {
       (*button)->seId = SeId::Invalid;
+      // One bracket per dialog: a second choice would send a second age and, through its own
+      // confirmation, start the purchase a second time.
       (*button)->Init(BracketName(num), {this, [this, num] {
                                            if (bChosen) return;
                                            bChosen = true;

@@ -61,11 +61,12 @@ COMPONENT(::TAVRO::SceneShop::SceneShop)
 
 void SceneShop::Open(bool refused) {
   if (refused) {
-    // No visit will close to run it: whoever waits on the finish action goes on now. A second
-    // tap while the shop itself is still opening leaves it to that visit, or a story would play
-    // on under the shop.
-    const bool opening = visitUnderWay() && SceneHome::App::AppSceneManager::IsLoading();
-    if (opening) return;
+    // The shop that is open, or still opening, runs a finish action left in the option as it
+    // closes. Refused by another app's opening, no visit will close to run it: whoever waits on
+    // it goes on now, where a story would otherwise wait for ever.
+    const bool visiting = SceneManager::CurrentSceneId() == SceneId::SceneShop ||
+                          (visitUnderWay() && SceneHome::App::AppSceneManager::IsLoading());
+    if (visiting) return;
     if (const engine::Action<> finish = std::exchange(option.OnFinish, nullptr)) finish();
     return;
   }
@@ -76,7 +77,9 @@ void SceneShop::Open(bool refused) {
 
 namespace {
 
-/// The shop is already up, or another app is still opening and would refuse it.
+/// The shop is already up, or another app is still opening and would refuse it. A refused entry
+/// leaves the option as it was: stored, its story mark or lineup would steer the next visit, which
+/// would then offer the way back to a story that is not there or scroll to a card nobody asked for.
 bool IsEntryRefused() {
   return SceneManager::CurrentSceneId() == SceneId::SceneShop ||
          SceneHome::App::AppSceneManager::IsLoading();

@@ -342,11 +342,18 @@ bool ProductUI::SetCollectionIcon() {
   const auto& first = lineupMaster->reward_collection[0];
   const auto row = first ? ResponseCache::GetMasterCollection(first->collection_id) : nullptr;
   if (!row) return false;
-  const std::string_view path =
-      Common::CollectionKindPicture(Network::CollectionType{row->collection_type});
-  if (!path.empty()) LoadImage(std::string(path), "");
-  Common::ShowCollectionChara(charaIcon, Network::CollectionType{row->collection_type},
-                              row->GetCharaId());
+  using Network::CollectionType;
+  const CollectionType type{row->collection_type};
+  // A wallpaper's preview is asked for before its kind's picture; a still's character is put up
+  // before that picture, and its preview after it.
+  if (type == CollectionType::Image)
+    Utility::loadStill(*row, WallStillImage, WallStill, itemIconImageDefaultObj);
+  if (type == CollectionType::Still)
+    Common::ShowCollectionChara(charaIcon, type, row->GetCharaId());
+  if (const std::string_view path = Common::CollectionKindPicture(type); !path.empty())
+    LoadImage(std::string(path), "");
+  if (type != CollectionType::Still)
+    Common::ShowCollectionChara(charaIcon, type, row->GetCharaId());
   SetCollectionPicture(*row);
   return true;
 }
@@ -358,7 +365,6 @@ void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::
       Utility::LoadCostumeImage(row.collection_id, itemIconImage, itemIconImageDefaultObj);
       return;
     case CollectionType::Image:
-      Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
       SetActive(goMarkMovie, Common::IsMovingBackground(row.collection_id));
       return;
     case CollectionType::Still:

@@ -56,6 +56,11 @@ KeptMesh MeshModifier::ModifiedMesh(KeptMesh mesh, Mesh& scratch) {
   return {scratch};
 }
 
+void Graphic::DrawAsCopyOf(const Ref<Graphic>& original) {
+  copyOf_ = original;
+  if (original) original->copied_ = true;
+}
+
 Ref<Canvas> Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
 }  // namespace engine

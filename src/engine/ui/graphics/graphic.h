@@ -67,6 +67,19 @@ class Graphic : public DrawComponent {
   /// Multiplies all that is drawn. It belongs to widgets, which show their state through it.
   Color tint{1, 1, 1, 1};
   FIELDS(Graphic, color, raycastTarget, material)
+
+  /// Draws this graphic as a copy of `original`, which makes the same mesh: one of several
+  /// identical effects started together, say. Where the original was drawn shortly before in the
+  /// same place, tint and clip, its triangles are drawn again rather than made anew; anywhere else
+  /// this graphic is drawn as usual. None draws it as usual everywhere.
+  void DrawAsCopyOf(const Ref<Graphic>& original);
+  Graphic* copyOf() const { return copyOf_.get(); }
+  /// Whether some graphic has been drawn as a copy of this one, and so its drawing is noted.
+  bool isCopied() const { return copied_; }
+
+ private:
+  OptionalRef<Graphic> copyOf_;
+  bool copied_ = false;
 };
 
 /// Changes the mesh of the graphic on the same object.

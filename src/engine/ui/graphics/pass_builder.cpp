@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/pass_builder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_access.hpp>
 #include <type_traits>
@@ -12,6 +13,8 @@ namespace {
 
 /// Only small meshes are worth checking for whether they can be drawn without blending.
 constexpr size_t kQuadVertices = 6;
+/// How many of the graphics that have copies, drawn last, a copy looks back over.
+constexpr size_t kCopiedLookBack = 8;
 
 /// Maps world positions on a transform's plane to `(local - origin) * scale`.
 Region RegionOnPlane(const Mat4& matrix, Vec2 origin, Vec2 scale) {
@@ -146,6 +149,8 @@ bool QuadFillsView(std::span<const Vertex> quad, const View& view) {
 
 bool PassBuilder::Build(DrawOrder& order, const Camera* camera, Pass& pass) {
   viewportIsFilled_ = false;
+  drawn_.clear();
+  runs_.clear();
   int clip = DrawOrder::kNone;
   BatchState clipState = StateOfClip(order, clip, pass.view);
   const std::vector<const DrawOrder::Item*>& items = order.ItemsOf(camera);
@@ -162,9 +167,59 @@ bool PassBuilder::Build(DrawOrder& order, const Camera* camera, Pass& pass) {
     BatchState state = clipState;
     if (item->graphic->material) ApplyMaterial(*item->graphic->material, state);
     ApplyHoles(order, *item, state, pass);
+    const Graphic* original = item->graphic->copyOf();
+    if (original && AddCopy(*item, *original, state, pass)) continue;
+    const bool noted = item->graphic->isCopied();
+    const size_t firstRun = runs_.size();
+    notingRuns_ = noted;
+    runsLost_ = false;
     Guarded([&] { AddItem(*item, state, pass); });
+    notingRuns_ = false;
+    if (noted) NoteDrawn(*item, state, firstRun);
   }
   return viewportIsFilled_;
+}
+
+void PassBuilder::NoteDrawn(const DrawOrder::Item& item, const BatchState& inherited,
+                            size_t firstRun) {
+  // Runs that cut holes, or that may have cleared what was drawn before them, are not repeated.
+  const bool repeatable = !runsLost_ && (inherited.features & kHoles) == 0 &&
+                          std::ranges::none_of(std::span(runs_).subspan(firstRun),
+                                               [](const Run& run) { return run.state.opaque; });
+  if (!repeatable) return;
+  const Color tint = item.graphic->tint.WithAlpha(item.graphic->tint.a * item.scope.alpha);
+  drawn_.push_back({item.graphic, item.placement.matrix, item.placement.rect, tint, inherited,
+                    firstRun, runs_.size() - firstRun});
+}
+
+bool PassBuilder::AddCopy(const DrawOrder::Item& item, const Graphic& original,
+                          const BatchState& inherited, Pass& pass) {
+  const Color tint = item.graphic->tint.WithAlpha(item.graphic->tint.a * item.scope.alpha);
+  const size_t from = drawn_.size() > kCopiedLookBack ? drawn_.size() - kCopiedLookBack : 0;
+  for (size_t i = drawn_.size(); i-- > from;) {
+    const Drawn& drawn = drawn_[i];
+    if (drawn.graphic != &original) continue;
+    if (drawn.matrix != item.placement.matrix || drawn.rect != item.placement.rect ||
+        drawn.tint != tint || !IsSameState(drawn.inherited, inherited))
+      return false;
+    for (const Run& run : std::span(runs_).subspan(drawn.firstRun, drawn.runCount)) {
+      Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
+      if (last && last->firstVertex + last->vertexCount == run.firstVertex &&
+          IsSameState(last->state, run.state)) {
+        last->vertexCount += run.vertexCount;
+      } else {
+        pass.batches.push_back({run.state, run.firstVertex, run.vertexCount});
+      }
+    }
+    // A copy may have copies of its own: it stands for the same runs.
+    if (item.graphic->isCopied()) {
+      Drawn copy = drawn;
+      copy.graphic = item.graphic;
+      drawn_.push_back(copy);
+    }
+    return true;
+  }
+  return false;
 }
 
 BatchState PassBuilder::StateOfClip(const DrawOrder& order, int clip, const View& view) {
@@ -227,7 +282,12 @@ void PassBuilder::AddTriangles(std::span<const Vertex> vertices, const Mat4& mat
     pass.vertices.erase(pass.vertices.begin(), pass.vertices.begin() + std::exchange(first, 0));
     pass.batches.clear();
     viewportIsFilled_ = true;
+    // What was noted for copies stood in the vertices now gone.
+    drawn_.clear();
+    runs_.clear();
+    runsLost_ = true;
   }
+  if (notingRuns_) runs_.push_back({state, first, count});
   if (!pass.batches.empty() && IsSameState(pass.batches.back().state, state)) {
     pass.batches.back().vertexCount += count;
   } else {

@@ -50,7 +50,7 @@ std::string InteractionCutInUI::QuoteKey(int charaId) {
 }
 
 void InteractionCutInUI::Initialize(int charaIdLeft, int charaIdCenter, int charaIdRight,
-                                    int /*vipCharaTarget*/) {
+                                    RunningCharacterType /*vipCharaTarget*/) {
   const int ids[] = {charaIdLeft, charaIdCenter, charaIdRight};
   for (int i = 0; i < 3; ++i) {
     const Ref<InteractionCharacterUI> box = CharacterBox(i + 1);

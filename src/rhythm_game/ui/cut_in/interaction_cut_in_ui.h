@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "engine/audio/cue_source.h"
+#include "rhythm_game/effects/running_character_type.h"
 
 namespace engine {
 class Animation;
@@ -40,7 +41,8 @@ class InteractionCutInUI : public Component {
   static constexpr const char* ClipName = "CharaSerif_Cutin";
 
   /// Characters 0 leave their boxes hidden; each box's line comes by its character.
-  void Initialize(int charaIdLeft, int charaIdCenter, int charaIdRight, int vipCharaTarget);
+  void Initialize(int charaIdLeft, int charaIdCenter, int charaIdRight,
+                  RunningCharacterType vipCharaTarget);
   /// The picture of the left, centre or right box (1 to 3).
   void SetCutInTexture(int type, const Ref<Texture>& tex);
   void PlayCutInAnimation(Action<> onEnd);

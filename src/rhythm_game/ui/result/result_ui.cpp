@@ -394,30 +394,6 @@ void ResultUI::CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCo
   rewardItems.push_back(item);
 }
 
-void ResultUI::ShowRewards() {
-  const auto& result =
-      resultParam.endBattleData ? resultParam.endBattleData->battle_result : nullptr;
-  if (result && !result->list.empty() && result->list[0]) {
-    const auto& won = *result->list[0];
-    for (const auto& reward : won.reward) {
-      if (reward) CreateRewardItemUI(reward->id, reward->count, false, false);
-    }
-    for (const auto& reward : won.rank) {
-      if (reward) CreateRewardItemUI(reward->item_id, reward->count, true, false);
-    }
-    for (const auto& reward : won.fullcombo) {
-      if (reward) CreateRewardItemUI(reward->item_id, reward->count, false, true);
-    }
-  }
-  if (const auto& before = resultParam.prevUserData) {
-    int exp = 0;
-    ResponseCache::Tables().master_player_lv.TryGetRankDifferenceRp(before->level, before->rp, exp);
-    SetPlayerExp(before->level, static_cast<float>(exp));
-  }
-  if (rootPlayerExp) rootPlayerExp->SetActive(true);
-  SwicthState(State::Reward);
-}
-
 bool ResultUI::IsPlayingRewardItems() const {
   return std::ranges::any_of(rewardItems,
                              [](const auto& item) { return item->IsPlayingAnimation(); });

@@ -12,6 +12,7 @@
 #include "net/master/master_quest.h"
 #include "net/records/account.h"
 #include "net/records/team.h"
+#include "rhythm_game/effects/running_character_type.h"
 #include "rhythm_game/music_score_util.h"
 #include "rhythm_game/notes/notes_types.h"
 
@@ -53,8 +54,8 @@ class ResultUI : public Component {
     Shared<Network::Api::QuestEndBattle::ResponseData> endBattleData;
     Shared<Network::Response::Team::List> prevTeamData;
     Shared<Network::Response::User::List> prevUserData;
-    /// The slot of the subscriber's runner (`RunningCharacterType`).
-    int vipTargetCharacter = 0;
+    /// The slot of the subscriber's runner.
+    RunningCharacterType vipTargetCharacter = RunningCharacterType::None;
     Shared<Network::Response::MasterQuest::List::Chapter::Mode::Part> part;
     Shared<Network::Response::MasterMusicScore::List> musicScore;
     Shared<Network::Response::MasterMusic::List> music;
@@ -111,9 +112,6 @@ class ResultUI : public Component {
   void SetPlayerExpImmediate();
   void SetPlayerExp(int lv, float exp);
   void CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo);
-  /// The reward phase of a quest's song: the items the battle's end brought and the player's
-  /// experience growing from where it stood before the play.
-  void ShowRewards();
   bool IsEnded(State state) const;
 
   Step ScoreGaugeAsync();

@@ -38,12 +38,15 @@ void Button::Init(Select::Data shown, Color colorSelected) {
 }
 
 void Button::SetToggleListener() {
+  if (!toggle) return;
   toggle->onValueChanged.RemoveAllListeners();
   toggle->SetIsOnWithoutNotify(false);
   toggle->onValueChanged.AddListener({this, &Button::OnClickToggle});
 }
 
-void Button::RemoveToggleListener() { toggle->onValueChanged.RemoveAllListeners(); }
+void Button::RemoveToggleListener() {
+  if (toggle) toggle->onValueChanged.RemoveAllListeners();
+}
 
 void Button::OnClickToggle(bool on) {
   if (!on) return;
