@@ -215,6 +215,8 @@ Step SceneJOBS::UnLockJobs(std::vector<int> unlock_jobs, Action<> end_action) {
   EventSystemInstance::SetEnabled(true);
 }
 
+// A fade that cannot play still runs its action: the start presentation turns input back on in
+// it, and would leave the screen deaf to taps while another fade plays or the blur is missing.
 void SceneJOBS::PlayFade(const Ref<CameraBlurEffect>& blur, BlurClips clips, bool in,
                          Action<> action) {
   const bool started = blur && (in ? blur->FadeIn(clips, action) : blur->FadeOut(clips, action));
