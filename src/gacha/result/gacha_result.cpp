@@ -214,8 +214,6 @@ void GachaResultViewController::Clear() {
 
 void GachaResultViewController::Init(const Network::Response::GachaResult& response) {
   Clear();
-  SetActive(cardCloneObj, false);
-  SetActive(cardPartsCloneObj, false);
   for (const auto& lot : Data::NonNullRows(response.lot)) AddLot(*lot);
 }
 
@@ -307,6 +305,8 @@ void GachaResult::Init(const Shared<Network::Response::GachaResult>& response, i
   okButton->Init(LocalizeManager::Get("GACHA_RESULT_OK"), {this, &GachaResult::OnClick_Ok}, true);
   okButton->SetButtonInteractable(false);
   SetEventTriggerOnClick(eventTriggerBack, nullptr);
+  // The results stay in the scene from draw to draw: a draw without a count reward must not show
+  // the strip of an earlier one.
   SetActive(bonusInfo, !response->count_reward.empty());
   if (!response->count_reward.empty()) {
     if (bonusInfo) bonusInfo->Init(response->count_reward[0], gachaId);
@@ -344,6 +344,8 @@ Step GachaResult::Exit() {
   animInOut->SetAnimationName(std::string(WidInClipName), std::string(WidOutClipName));
 }
 
+// The lesson's close does just what OK does, the lesson's step included, so one action serves the
+// back key before and after it.
 Action<> GachaResult::BackAction() { return {this, &GachaResult::OnClick_Ok}; }
 
 void GachaResult::OnClick_Ok() {
