@@ -97,6 +97,7 @@ void ResultCardInfo::Init(const Shared<Data::MemoryCardData>& card, int level,
 
 void ResultCardInfo::Init(int itemId, int getCount) {
   Make<Common::Item::ItemSUI>(itemSPrefab, itemSTrans)->Init(itemId, getCount);
+  // The item stands alone in its row: the empty card holder goes.
   SetActive(cardSTrans, false);
   SetActive(itemSTrans, true);
   SetActive(useSkillObj, false);
@@ -173,6 +174,10 @@ int ResultBonusInfo::RewardsReached(const Network::Response::MasterGacha::List& 
 void ResultBonusInfo::Init(const Shared<Network::Response::GachaResult::CountReward>& reward,
                            int gachaId) {
   if (!reward) return;
+  // The strip stays in the scene from draw to draw: the icon of an earlier reward goes before
+  // this one's is made, or the two would pile up in the holder.
+  for (const Ref<Transform>& icon : std::vector<Ref<Transform>>(transParent->children()))
+    Destroy(icon->gameObject());
   const auto gacha = Data::GachaDataManager::Get(gachaId, true);
   const auto master = gacha ? gacha->MasterData() : nullptr;
   if (master && !master->count_reward.empty()) {
