@@ -277,6 +277,20 @@ TEST_F(ChatTest, TheBackKeyLeavesTheRoomAsItsBackButtonDoes) {
   EXPECT_EQ(server.Count("scenario/"), server.Count("scenario/start") + 1);
 }
 
+// Once the prologue is done, the back key leaves the room list, whatever lesson of battles or of
+// the home runs.
+TEST_F(ChatTest, TheBackKeyLeavesTheAppWhileTheQuestLessonRuns) {
+  using TAVRO::Tutorial::TutorialManager;
+  using TAVRO::Tutorial::TutorialStep;
+  TutorialManager::SetTutorialStep(TAVRO::Network::TutorialType::Quest, TutorialStep::Quest1,
+                                   false);
+  OpenChat();
+  driver.WaitFor("Room1");
+  driver.Back();
+  driver.WaitUntil([] { return !OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneChat); },
+                   "the way out of the app");
+}
+
 // The list fades away as a room opens over it, the room's timeline fades in, and the list comes
 // back as the room closes.
 TEST_F(ChatTest, TheRoomListFadesAwayUnderARoomAndBackAsItCloses) {
@@ -573,6 +587,11 @@ TEST_F(ChatTest, TheFirstRunLeadsToTheTutorialRoomAndOnlyThatOneOpens) {
   for (int page = 0; page < 5; ++page) {
     driver.Seconds(0.5f);
     if (page == 0) Shot("chat_tutorial_message");
+    // The lesson goes on speaking while the bond gauges light up.
+    if (page == 2) {
+      EXPECT_TRUE(driver.IsVisible("Message_Tutorial/Box"));
+      Shot("chat_tutorial_bonds");
+    }
     driver.TapAt({960, 540});
   }
   driver.Seconds(0.5f);
@@ -706,6 +725,7 @@ TEST_F(PaidPictureTest, AShortageCancelsThePurchaseAndEnoughCardsBuyItAtTheFirst
 
   // 60 short: the shortage dialog offers the pack that covers them, and cancelling buys nothing.
   driver.Tap("Column/Picture");
+  EXPECT_TRUE(TAVRO::Util::Sound::SePlayer::IsPlaying(TAVRO::Util::Sound::SeId::Select));
   driver.WaitFor(ByText("A handful of Nocta"));
   driver.Tap("ModalShortage/Cancel");
   driver.Frames(5);

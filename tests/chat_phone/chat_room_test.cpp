@@ -5,6 +5,7 @@
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/room/select/select_view.h"
 #include "chat_phone/chat/scene_chat.h"
+#include "content/sound/se_player.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
@@ -138,6 +139,22 @@ TEST_F(ChatTest, ATapOnTheTimelineIsHeldForTheWaitForATap) {
   driver.Tap("Room/Talk/Timeline");
   driver.Frames(2);
   EXPECT_TRUE(talk->IsClick);
+}
+
+// The picked reply tapped again goes as the send button sends it, without sounding its pick anew.
+TEST_F(ChatTest, ThePickedReplyTappedAgainIsSentWithoutBeingPickedAnew) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  OpenChat();
+  driver.Tap("Room1");
+  driver.Tap(ByText("Stay there, I'm coming."));
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
+  driver.WaitUntil([] { return !SePlayer::IsPlaying(SeId::Select); }, "the pick's sound");
+  driver.Tap(ByText("Stay there, I'm coming."));
+  EXPECT_FALSE(SePlayer::IsPlaying(SeId::Select));
+  driver.WaitUntil(
+      [&] { return !Timeline().empty() && Timeline().back() == "Stay there, I'm coming."; },
+      "the reply in the timeline");
 }
 
 // A member goes on reading while the room is hidden, as under an app opened over the chat:

@@ -343,6 +343,28 @@ TEST(PickupLayout, TheCardsKindPicksItsLayoutAndItsInClip) {
   }
 }
 
+class PickupMovieTest : public EngineTest {};
+
+TEST_F(PickupMovieTest, AMovieErrorWithoutAMessageStillEndsThePreparation) {
+  using TAVRO::Modal::Pickup::MoviePlayer;
+  ShowXml(R"(<Panel name="Movie">
+      <Pickup.MoviePlayer mediaPlayer="#MediaPlayer" displayUGUI="#MovieSurface"/>
+      <VideoPlayer id="MediaPlayer"/>
+      <RawImage id="MovieSurface"/>
+    </Panel>)");
+  const auto panel = Find<MoviePlayer>("Movie");
+  const auto player = Find<engine::VideoPlayer>("Movie");
+  // Held still, the player reports nothing of its own: only the error below.
+  player->SetEnabled(false);
+  const auto status = MakeShared<std::optional<MoviePlayer::MovieStatus>>();
+  Start(panel->Prepare("card.mp4",
+                       {kNoOwner, [status](MoviePlayer::MovieStatus s) { *status = s; }}));
+  player->errorReceived.Invoke("");
+  driver.WaitUntil([&] { return status->has_value(); }, "the end of the preparation");
+  EXPECT_EQ(**status, MoviePlayer::MovieStatus::FinishPrepare);
+  TakeErrors();
+}
+
 class PickupShapeTest : public ShapedTest<HomePickupTest> {
  protected:
   PickupShapeTest() : ShapedTest("home_pickup") {}

@@ -237,7 +237,11 @@ TEST_F(RunnerTest, TheLastRunnerChangeBringsTheVehicleWhichRisesToStrikeAndComes
   const auto vehicle = game->CurrentPlayerCharacter().As<PlayerVehicle>();
   ASSERT_TRUE(vehicle);
   EXPECT_TRUE(vehicle->gameObject()->activeSelf());
-  EXPECT_FALSE(vehicle->CharaCard()) << "no card of its own for the skills";
+  EXPECT_TRUE(vehicle->CharaCard().empty()) << "no card of its own for the skills";
+  const auto onFoot = game->PlayerCharacters().at(ToInt(Slot::Left))->CharaCard();
+  ASSERT_EQ(onFoot.size(), 1u) << "a runner on foot gives its own card alone";
+  EXPECT_EQ(onFoot.front()->master_charaCard()->chara_id,
+            game->PlayerCharacters().at(ToInt(Slot::Left))->CharaID());
   game->notesManager()->SetAutoPerformanceFlg(false);
   driver.WaitUntil([&] { return vehicle->GetCurrentPlayerState() == PlayerState::Run; }, "a run");
   Shot("rhythm_vehicle");

@@ -22,6 +22,8 @@
 #include "room_date/menu/menu_manager.h"
 #include "room_date/modal/chara_select_modal.h"
 #include "room_date/modal/item_info_modal.h"
+#include "room_date/room/message.h"
+#include "room_date/room/serif_ui.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/video/room_image_controller.h"
 #include "room_date/video/video_screen_layout.h"
@@ -661,3 +663,20 @@ TEST_F(DateEngineTest, TheEndOfAScriptSilencesTheFirstVoiceChannel) {
 }
 
 }  // namespace
+
+TEST_F(DateEngineTest, ANewRunOfLinesOpensTheWindowOnAnEmptyBody) {
+  engine->Init(setting);
+  const Ref<GameObject> window =
+      Instantiate(Resources::Require<GameObject>("RoomDate/SerifWindow"), host->transform());
+  const auto serif = window->GetComponent<TAVRO::RoomDate::RoomDateSerifUI>();
+  const Ref<TAVRO::RoomDate::Message> message = New<TAVRO::RoomDate::Message>(engine, serif);
+  std::vector<std::string> bodies;
+  const Action<int> onStart{kNoOwner, [&](int) { bodies.push_back(serif->MessageLabel()->text); }};
+  for (const char* line : {"The first line.", "The second line."}) {
+    const Coroutine shown = Start(message->PlayMessage("Ren", line, onStart, true));
+    driver.WaitUntil([&] { return !shown.IsRunning(); }, "the line");
+  }
+  EXPECT_EQ(serif->MessageLabel()->text, "The second line.");
+  // Each line's window comes in empty, though the one before was left typed out.
+  EXPECT_EQ(bodies, (std::vector<std::string>{"", ""}));
+}

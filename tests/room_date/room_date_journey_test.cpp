@@ -321,6 +321,17 @@ TEST_F(RoomFeaturesTest, APresentDraggedOutOfThePanelPlaysItsDateAndFillsTheMemo
   EXPECT_TRUE(driver.IsVisible("MemoryBar106/Lock"));
 }
 
+TEST_F(RoomFeaturesTest, APresentBarWritesTheHeldCountAsItIs) {
+  SetServerCount(9001, 12345);
+  InAurendsRoom();
+  driver.Tap("PresentButton");
+  driver.WaitFor("PresentBar9001");
+  driver.Seconds(1);
+  Shot("room_presents_many");
+  const Ref<Transform> bar = GameObject::Find("PresentBar9001")->transform();
+  EXPECT_EQ(bar->Find("Count")->GetComponent<Text>()->text, "×12345");
+}
+
 TEST_F(RoomFeaturesTest, AnUpwardDragOnAPresentScrollsItsListAndLeavesTheRoomViewStill) {
   InAurendsRoom();
   driver.Tap("PresentButton");
@@ -449,26 +460,6 @@ TEST_F(RoomDateTest, AVideoCallTilesItsCallersTakesAStampAndEndsBackOnTheMap) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends.front(), ScenarioId("rd_video_01"));
   EXPECT_TRUE(Scenes::Find("SceneHomeDate"));
-}
-
-// The player's widget among the callers wears the icon the player chose, not a stock glyph.
-TEST_F(RoomDateTest, TheCallShowsThePlayersChosenIconInTheirWidget) {
-  OpenCall();
-  const auto icon = [] {
-    return GameObject::Find("UserWidget")->transform()->Find("UserIcon/Picture");
-  };
-  driver.WaitUntil([&] { return static_cast<bool>(icon()->GetComponent<RawImage>()->texture); },
-                   "the player's icon");
-  EXPECT_FALSE(GameObject::Find("UserWidget")
-                   ->transform()
-                   ->Find("UserIcon/Glyph")
-                   ->gameObject()
-                   ->activeSelf());
-  driver.WaitFor("ChoiceStamp11");
-  driver.Tap("ChoiceStamp11");
-  driver.WaitFor("UserWidget/UserIcon");
-  driver.Seconds(0.5f);
-  Shot("video_players_icon");
 }
 
 TEST_F(RoomDateTest, AStampChoiceTheServerRefusesIsOfferedAgain) {

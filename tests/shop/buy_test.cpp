@@ -135,6 +135,32 @@ TEST_F(BuyTest, ABoughtPackIsShownCountingUpAndTheCountersWaitForOk) {
   EXPECT_FALSE(driver.IsVisible("ModalGet/Ok"));
 }
 
+// A lineup the shop list does not hold tells nothing it could count: title and button only, and
+// the after side shows 0 once the count step has run.
+TEST_F(BuyTest, AResultForALineupTheShopListLacksCountsNothing) {
+  auto lineup = MakeShared<TAVRO::Network::Response::MasterShop::List::Lineup>();
+  lineup->lineup_id = 987654;
+  lineup->lineup_title = "Nowhere";
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    SCOPED_TRACE(EnumName(language.id));
+    PlayIn(language);
+    const auto dialog = TAVRO::Shop::Modal::Manager::GetModalGet();
+    ASSERT_TRUE(dialog);
+    dialog->Init(lineup, {kNoOwner, [] {}});
+    driver.Frames(1);
+    EXPECT_EQ(Find<Text>("Before")->text, "");
+    EXPECT_EQ(Find<Text>("After")->text, "");
+    EXPECT_EQ(Find<Text>("Message")->text, "");
+    driver.WaitUntil([] { return !Find<Text>("After")->text.empty(); }, "the count step");
+    EXPECT_THAT(Find<Text>("After")->text, testing::HasSubstr("0"));
+    EXPECT_EQ(Find<Text>("Before")->text, "");
+    driver.Seconds(0.5f);
+    Shot(fmt::format("shop_get_unlisted_{}", EnumName(language.id)));
+    Destroy(dialog->gameObject());
+    driver.WaitUntil([] { return !GameObject::Find("ModalGet"); }, "the dialog to go");
+  }
+}
+
 TEST_F(BuyTest, ABoughtSetListsEachOfItsGoodsAndGrantsThemAll) {
   const auto master = TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSetLineup);
   ASSERT_TRUE(master && master->IsSet());

@@ -164,11 +164,16 @@ bool SceneChat::IsPeekChatTutorial() {
   return TutorialManager::IsTutorial(TutorialType::PeekChat, TutorialStep::Start);
 }
 
+// The chat app leaves the back key to the player as soon as the prologue is done, whatever the
+// other lessons say; only the lesson of peeking holds it until the next screen's own action.
 void SceneChat::OnEnable() {
-  AppSceneBase::OnEnable();
-  // While the lesson of peeking runs, the back key waits for the next screen's own action.
+  const std::vector<Action<>>& stack = BackButtonManager::backActions();
+  const bool isOnTop = !stack.empty() && stack.back() == BackAction();
   if (!TutorialManager::IsTutorialLess(TutorialType::Prologue, TutorialStep::TeamEdit2) &&
-      TutorialManager::IsTutorialLess(TutorialType::PeekChat, TutorialStep::TeamEdit2)) {
+      !isOnTop) {
+    BackButtonManager::SetBackAction(BackAction());
+  }
+  if (TutorialManager::IsTutorialLess(TutorialType::PeekChat, TutorialStep::TeamEdit2)) {
     BackButtonManager::BackStop(true);
   }
 }
@@ -234,9 +239,7 @@ Step SceneChat::Intro() {
   for (const char* key : {"TUTORIAL_MESSAGE_CHAT_0", "TUTORIAL_MESSAGE_CHAT_1"}) {
     co_await ShowUntilTap(message, key);
   }
-  // The bond gauges of the rooms light up while the lesson tells what reading brings. The box
-  // goes first: left open, it would speak of rooms over the lit gauges.
-  if (message) co_await message->Close();
+  // The bond gauges of the rooms light up while the lesson tells what reading brings.
   TutorialManager::CreateFilter(topObj->GetBondsTransforms());
   co_await Seconds(kBondsHighlightSeconds);
   for (const char* key :

@@ -110,6 +110,7 @@ void PhoneCallViewController::SetBackground(int charaNo) {
 
 Step PhoneCallViewController::WaitAnswer() {
   co_await Seconds(kAnswerSeconds);
+  // A call the player ignored before the character picked up stays ignored.
   if (bCallinFinished) co_return;
   if (anmTalkStart) anmTalkStart->Play();
   SePlayer::StopSE(SeId::PhoneCall);

@@ -64,10 +64,10 @@ class AppSceneBase : public OrbisUtil::Scene::SceneBase {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-
- private:
+  /// The app's own back action: back to the app below.
   Action<> BackAction() { return {this, &AppSceneBase::SetReturnPrevApp}; }
 
+ private:
   bool isReturnPrevApp = false;
   bool isReturnHome = false;
   bool isDestroyOnly = false;

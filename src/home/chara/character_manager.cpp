@@ -3,6 +3,7 @@
 #include "home/chara/character_manager.h"
 
 #include "content/emote/emote_loader.h"
+#include "content/tables/csv_loader.h"
 #include "content/tables/motion_path_manager.h"
 #include "content/tables/voice_path_manager.h"
 #include "core/scene/scene_manager.h"
@@ -36,8 +37,8 @@ Coroutine StartOnModalHost(engine::detail::StepBase step) {
   return TAVRO::Modal::ModalManager::StartCoroutineByInstance(std::move(step));
 }
 
-/// The still that a home left loaded goes with what only it used; on the scene manager's host,
-/// since the home that started it is gone by then.
+/// The still that a home left loaded goes with what only it used; on the table loader's host,
+/// which outlives the home that started it.
 Step UnloadLeftStill(std::string cardCode, int stillImageNo) {
   StillUtil::UnloadStillData(cardCode, stillImageNo);
   co_await Resources::UnloadUnusedAssets();
@@ -58,7 +59,7 @@ void CharacterManager::Awake() {
 void CharacterManager::OnDestroy() {
   if (preStillCardCode) {
     std::exchange(animationLoop, {}).Stop();
-    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+    Loader::CSVLoader::StartCoroutineByInstance(
         UnloadLeftStill(*std::exchange(preStillCardCode, std::nullopt), stillImageNo));
   }
   StopStillLoops();

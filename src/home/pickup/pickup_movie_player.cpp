@@ -13,6 +13,8 @@ namespace {
 /// What the player's events have told of one opening.
 struct PrepareState {
   bool ready = false;
+  /// Apart from the message, which a player may leave empty: the wait must end on any error.
+  bool failed = false;
   std::string error;
 };
 
@@ -44,6 +46,7 @@ Step MoviePlayer::OpenAndPlay(std::string path) {
   mediaPlayer->loopPointReached.AddListener({this, [this] { mediaPlayer->Seek(0); }});
   mediaPlayer->errorReceived.AddListener(
       {this, [state](std::string message) {
+         state->failed = true;
          state->error = message;
          Util::Ad::Event::Manager::CrashlyticsLogException(
              std::runtime_error("[Pickup.MoviePlayer.Prepare] "
@@ -52,7 +55,7 @@ Step MoviePlayer::OpenAndPlay(std::string path) {
        }});
   mediaPlayer->isLooping = false;
   mediaPlayer->Open(path);
-  co_await While([state] { return !state->ready && state->error.empty(); });
+  co_await While([state] { return !state->ready && !state->failed; });
   if (state->ready) {
     mediaPlayer->targetImage = displayUGUI;
     mediaPlayer->Play();

@@ -230,6 +230,7 @@ void ModalUmbracast::ResumeMusic() {
 void ModalUmbracast::OnDestroy() {
   if (fadeSortingLayerName && UI::Fade::IsExistInstance() && UI::Fade::Canvas())
     UI::Fade::Canvas()->sortingLayerName = *fadeSortingLayerName;
+  ModalBase::OnDestroy();
   if (goRunningUI) Destroy(goRunningUI);
   if (moviePlayer) moviePlayer->Dispose();
   OrbisUtil::MoviePlayer::SetSecure(false);
@@ -238,7 +239,6 @@ void ModalUmbracast::OnDestroy() {
   ResumeMusic();
   // Nor may its back action stay: the next press of the key would go to a dialog that is gone.
   BackButtonManager::DelItemBackAction(backAction);
-  ModalBase::OnDestroy();
 }
 
 void ModalUmbracast::SendClosePopup() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "rhythm_game/character/player_move_position_param.h"
@@ -63,8 +64,10 @@ class PlayerCharacter : public Component {
   virtual void SetAnimationTex(std::string key);
   int CharaID() const { return charaId; }
   bool isHelpCharacter() const { return helpCharacter; }
-  /// The runner's own card; none for the vehicle.
-  virtual Shared<Data::CharaCardData> CharaCard() const { return initParam.charaCard; }
+  /// The runner's cards, for the skills: its own card alone; none for the vehicle.
+  virtual std::vector<Shared<Data::CharaCardData>> CharaCard() const {
+    return {initParam.charaCard};
+  }
   const PlayerAnimationParam& currentAnimationParam() const { return current; }
   bool IsMoving() const { return moveParam.IsMoving(); }
   bool IsDamageColor() const { return isSetDamageColor; }

@@ -30,7 +30,7 @@ class PlayerVehicle : public PlayerCharacter {
   void ClearTexColor() override;
   /// The vehicle's pictures do not change with its poses.
   void SetAnimationTex(std::string /*key*/) override {}
-  Shared<Data::CharaCardData> CharaCard() const override { return nullptr; }
+  std::vector<Shared<Data::CharaCardData>> CharaCard() const override { return {}; }
   /// Shows the rider of a slot, when it has a picture, or hides it.
   void SetEnableCharacter(RunningCharacterType type, bool enable);
   /// The subscriber's ride picture, else entry `index` (the first when out of range).

@@ -183,10 +183,13 @@ bool SkillParameter::CheckScoreUpSkills(const Character::PlayerCharacter* curren
     case SkillEffectType::NotesScoreUpAtPerfectOrMore:
       applies = timing == TimingType::Perfect;
       break;
-    case SkillEffectType::NotesScoreUpAtCurrentPlayerAttribute:
-      applies = currentPlayer && currentPlayer->CharaCard() &&
-                currentPlayer->CharaCard()->GoodSin() == ToInt(notes.attribute);
+    case SkillEffectType::NotesScoreUpAtCurrentPlayerAttribute: {
+      const auto cards =
+          currentPlayer ? currentPlayer->CharaCard() : std::vector<Shared<Data::CharaCardData>>{};
+      applies =
+          !cards.empty() && cards.front() && cards.front()->GoodSin() == ToInt(notes.attribute);
       break;
+    }
     default:
       break;
   }

@@ -85,10 +85,9 @@ void RoomDateMemoryBoxUI::OnDisable() {
   BackButtonManager::DelItemBackAction({this, &RoomDateMemoryBoxUI::StartBack});
 }
 
-// The box draws on the canvas of the screen it opens over, whose camera it keeps: the camera it is
-// handed has nothing to change.
 void RoomDateMemoryBoxUI::Init(Action<> sceneChange, bool isMap, bool isPreMap, bool isBackOpen,
-                               Ref<Camera> /*canvasCamera*/) {
+                               Ref<Camera> canvasCamera) {
+  if (canvas && canvasCamera) canvas->worldCamera = canvasCamera;
   sceneChangeAct = std::move(sceneChange);
   isMapOpen = isMap;
   isPreMapOpen = isPreMap;

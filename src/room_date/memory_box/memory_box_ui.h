@@ -5,6 +5,7 @@
 #include "core/ui/ui_base.h"
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics/canvas.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "room_date/data/room_date_records.h"
 
@@ -57,6 +58,8 @@ class RoomDateMemoryBoxUI : public UIBase {
   void StartBack() { StartCoroutine(Back()); }
   Step PlayOut(std::string clip);
 
+  /// The box's own canvas, where its layout gives it one; else it draws on the canvas above it.
+  OptionalRef<Canvas> canvas;
   OptionalRef<Animation> anim;
   Ref<Transform> tabRoot;
   OptionalRef<ScrollRect> tabScroll;
@@ -78,8 +81,8 @@ class RoomDateMemoryBoxUI : public UIBase {
   bool isMapOpen = false;
   bool isPreMapOpen = false;
   int selectChara = 0;
-  FIELDS(RoomDateMemoryBoxUI, anim, tabRoot, tabScroll, tabArrowTop, tabArrowBottom, barRoot,
-         backBtn, sortFilterBtn, sortFilterText, emptyText, tabPrefab, barWhitePrefab,
+  FIELDS(RoomDateMemoryBoxUI, canvas, anim, tabRoot, tabScroll, tabArrowTop, tabArrowBottom,
+         barRoot, backBtn, sortFilterBtn, sortFilterText, emptyText, tabPrefab, barWhitePrefab,
          barBrownPrefab, sortFilterPrefab)
 };
 

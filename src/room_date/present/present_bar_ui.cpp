@@ -39,7 +39,7 @@ void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaI
       SetTexture(charaIcon, icon);
     }
   }
-  SetText(textNum, Format("×{0:#,0}", count));
+  SetText(textNum, Format("×{0}", count));
   const bool usable = count > 0 && !isPresentEnd;
   SetActive(disabled, !usable);
   SetActive(markComp, count > 0 && isPresentEnd);

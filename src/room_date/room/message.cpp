@@ -49,6 +49,8 @@ Step Message::PlayMessage(std::string name, std::string text, Action<int> onMess
   const Ref<Message> self = this;
   if (!messageBox) co_return;
   text = ReplaceSizeTag(Replace(text, "\\n", "\n"));
+  // The body is cleared before the line is paged, so a run's entrance shows no earlier line.
+  UIBase::SetText(messageBox->MessageLabel(), "");
   const std::vector<std::string> pages = Adv::Message::Pages(
       text, messageBox->MessageLabel(), messageBox->MessageLabelSize, messageBox->MessageLineCount);
   for (size_t p = 0; p < pages.size(); ++p) {

@@ -493,7 +493,9 @@ Step RoomDateMain::PresentProc(int itemId, int selectCharaId) {
   while (self && !request->IsFinished) co_await NextFrame();
   while (self && !faded) co_await NextFrame();
   if (!self) co_return;
-  // A refused present gives no date: the room comes back as it was, with nothing echoed.
+  // A refused present gives no date: the server kept the item and counts no date, so playing it
+  // anyway would hand out the date for nothing and mark it seen in the memory box. The room
+  // comes back as it was.
   const bool given = request->Status == Network::Status::Success &&
                      request->response_data->api_status.Is(Network::AppStatus::Success);
   if (!given) {

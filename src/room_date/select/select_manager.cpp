@@ -82,6 +82,7 @@ StepOf<bool> Manager::OnSelect(Data data) {
   if (engine->script) engine->script->JumpByLabel(data.cmd->Label(), "sel_label", 0);
   const Ref<MenuManager> menu = playSetting ? playSetting->menuManager : nullptr;
   if (menu && currentSelect.Type == Info::SelectType::Text) {
+    // Logged as the button reads, the player's name in place of its token.
     menu->AddLog(kAdvSelectLog, "", Adv::Message::ReplaceName(data.cmd->Text()));
   }
   if (!saved) co_return true;

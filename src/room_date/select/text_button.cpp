@@ -21,6 +21,8 @@ void RoomDateSelectTextButton::Init(Data shown) {
   data = std::move(shown);
   baseColor = TextColor();
   using Common::MessageUtility;
+  // The player's name token is filled in here as in the line that echoes the choice in a call:
+  // left alone, the button would show the bare token where the echo shows the name.
   SetText(textSelect, Adv::Message::ReplaceName(MessageUtility::ReplaceSpace(
                           MessageUtility::SplitByLanguage(data.cmd->Text()))));
   SetActive(selectedObj, data.IsSelected());

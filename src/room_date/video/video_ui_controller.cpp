@@ -1,10 +1,8 @@
 #include "room_date/video/video_ui_controller.h"
 
-#include "data/service/user_manager.h"
 #include "room_date/room/serif_ui.h"
 #include "room_date/video/stamp_hukidasi_ui.h"
 #include "room_date/video/stamp_select_ui.h"
-#include "ui_common/items/icon_loaders.h"
 
 namespace TAVRO::RoomDate {
 
@@ -25,15 +23,6 @@ void RoomDateVideoUIController::StampLook(bool usable, bool forced) {
   SetActive(stampForce, forced);
 }
 
-// The widget stands for the player among the tiles of the characters, so it wears the icon the
-// player chose in the profile, as the player's rows do elsewhere.
-void RoomDateVideoUIController::ShowPlayersIcon() {
-  const auto user = ::TAVRO::Data::UserManager::GetCurrentUser();
-  const int collectionId = user ? user->set_icon_collection_id : 0;
-  Common::UserIconLoader::Load(Common::UserIconLoader::IconType::Large, collectionId, userIconImage,
-                               userIconDefault);
-}
-
 void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> back) {
   backAct = back;
   SetButtonListener(backBtn, std::move(back));
@@ -45,7 +34,6 @@ void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> b
   SetActive(serifOn, false);
   SetActive(serifOff, true);
   SetButtonListener(stampBtn, {this, &RoomDateVideoUIController::OpenFreeStampSelect});
-  ShowPlayersIcon();
   isView = false;
   isUserView = false;
   for (const auto& [player, clip] :
@@ -106,6 +94,9 @@ Step RoomDateVideoUIController::RemoveChara(int charaId, std::string charaName) 
   if (noticeUI) co_await noticeUI->OutNotice(charaId, std::move(charaName));
 }
 
+// The footer and the widget are in for the choice, and the flags say so: left out, the stamp
+// that ends a stamp choice would slide the widget in again over itself, and the first tap after
+// the choice would bring in a footer already in.
 void RoomDateVideoUIController::ForceTextSelect() {
   isForceView = true;
   if (!isView) PlayFooter(true);
@@ -130,7 +121,8 @@ void RoomDateVideoUIController::ForceStampSelect() {
 void RoomDateVideoUIController::ForceSelectEnd(bool /*isStamp*/) {
   isView = false;
   PlayFooter(false);
-  // A peeping call's stamp button stays unusable: the player only watches, choice or none.
+  // A peeping call's stamp button stays unusable: made usable here, it would open the free
+  // stamps after the call's first choice, in a call the player only watches.
   StampLook(!isPeepingCall, false);
   SetActive(serifOn, false);
   SetActive(serifOff, true);

@@ -41,16 +41,12 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   void PlayFooter(bool in);
   void PlayUser(bool in);
   void StampLook(bool usable, bool forced);
-  void ShowPlayersIcon();
 
   OptionalRef<GameObject> markMemoryBox;
   OptionalRef<GameObject> markNozoki;
   OptionalRef<Animation> footerAnim;
   OptionalRef<Animation> userWidAnim;
   OptionalRef<Animation> userIconAnim;
-  /// The player's chosen icon in the widget; `userIconDefault` shows while it loads or without one.
-  OptionalRef<RawImage> userIconImage;
-  OptionalRef<GameObject> userIconDefault;
   OptionalRef<Button> backBtn;
   OptionalRef<Button> stampBtn;
   OptionalRef<GameObject> stampOn;
@@ -67,8 +63,8 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   bool stampUsable = true;
   bool isPeepingCall = false;
   FIELDS(RoomDateVideoUIController, markMemoryBox, markNozoki, footerAnim, userWidAnim,
-         userIconAnim, userIconImage, userIconDefault, backBtn, stampBtn, stampOn, stampOff,
-         stampForce, serifOn, serifOff, stampSelectUI, stamp, noticeUI)
+         userIconAnim, backBtn, stampBtn, stampOn, stampOff, stampForce, serifOn, serifOff,
+         stampSelectUI, stamp, noticeUI)
 };
 
 }  // namespace TAVRO::RoomDate

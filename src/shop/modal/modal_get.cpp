@@ -76,9 +76,9 @@ void ModalGet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
                              : Data::ItemDataManager::TotalCountByItemId(itemId);
     }
     oldCount = newCount - total;
+    SetText(beforeNumText, CountText(oldCount, isNoctaCard));
+    SetAfterCount(oldCount, isNoctaCard);
   }
-  SetText(beforeNumText, CountText(oldCount, isNoctaCard));
-  SetAfterCount(oldCount, isNoctaCard);
   Show(okButton, "SHOP_MODAL_GET_OK_BTN", std::move(ok));
   // Counted on the dialog itself rather than on a persistent host: a count still running when the
   // player closes the dialog would go on writing into the destroyed dialog's texts.

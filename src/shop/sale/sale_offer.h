@@ -16,8 +16,10 @@ namespace TAVRO::Sale {
 /// steps outlive the dialog they serve. `Offer` re-arms its own buttons in ResetButtonEvents.
 ///
 /// An offer lasts until it is bought or its dialog closes: after a purchase that failed or was
-/// cancelled the dialog stays with its buttons armed again, so each offer has a dialog of its
-/// own and never draws its goods over another's.
+/// cancelled the dialog stays with its buttons armed again. Were the offer to end with its dialog
+/// still up, the caller would go on with the dialog left on screen, and the next offer would be set
+/// up in that same dialog, adding its goods to the icons already there beside its own price and
+/// buy button: the player would be shown goods the button does not buy.
 template <class Offer>
 class SaleOffer : public BehaviourSingleton<Offer> {
  public:

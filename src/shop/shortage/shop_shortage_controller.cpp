@@ -62,9 +62,8 @@ Step BuyPack(Ref<Modal::ModalShortage> dialog, Shared<ShopShortageController::Ma
         dialog->ModalAgeErrorPrefab());
     if (*stopped) co_return;
   }
-  Ref<GameObject> prefab = dialog->ModalGetPrefab();
-  if (!prefab) prefab = Resources::Load<GameObject>(ShopBuyController::kGetPath);
-  const Ref<Modal::ModalGet> modalGet = Utility::InstantiateDialog<Modal::ModalGet>(prefab);
+  const Ref<Modal::ModalGet> modalGet =
+      Utility::InstantiateDialog<Modal::ModalGet>(dialog->ModalGetPrefab());
   if (!modalGet) co_return;
   if (const auto canvas = dialog->Canvas())
     modalGet->SetCanvasSortingOrder(canvas->sortingOrder + 1);
@@ -78,7 +77,9 @@ Shared<ShopShortageController::MasterLineup> ShopShortageController::GetNeededLi
   if (Data::ShopDataManager::IsEmpty()) return nullptr;
   Shared<ServerLineup> best;
   for (const auto& shop : Data::ShopDataManager::GetByShopType(Network::ShopType::NoctaCard)) {
-    if (!shop->Data || !shop->MasterData() || shop->MasterData()->lineup.empty()) continue;
+    if (!shop->Data || shop->Data->lineup.IsNull() || !shop->MasterData() ||
+        shop->MasterData()->lineup.IsNull())
+      continue;
     const auto pick = PickOf(*shop->Data, shortageCount);
     // Across shops the smaller pick wins, covering or not; a tie keeps the earlier shop's.
     if (pick && (!best || PaidAmount(*pick) < PaidAmount(*best))) best = pick;
@@ -90,7 +91,7 @@ Shared<ShopShortageController::MasterLineup> ShopShortageController::GetNeededLi
   return stored->MasterData();
 }
 
-// Its button says OK: the buy button's own text would offer what cannot be had.
+// Nothing can be offered: a notice on the shortage dialog's own button, then a cancel.
 Step ShopShortageController::OpenImpossibleBuyModal(Action<> onCancel) {
   const Ref<TAVRO::Modal::ModalCommon> dialog = TAVRO::Modal::ModalManager::Open1Button(
       TAVRO::Modal::Size::M, "", LocalizeManager::Get("SHOP_CLOSEDBETA_WARNING"),
@@ -130,7 +131,9 @@ Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItem
   const Ref<Modal::ModalShortage> dialog =
       Utility::InstantiateDialog<Modal::ModalShortage>(prefab, parent);
   if (!dialog) {
-    // Without the dialog nothing was bought: the caller hears a cancel rather than nothing.
+    // A content pack may stand in a template without the dialog. Its callers freeze their counters
+    // and wait for an answer, so ending in silence would hold them for ever; nothing was bought,
+    // so they hear a cancel.
     if (onCancel) onCancel();
     co_return;
   }
@@ -140,7 +143,9 @@ Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItem
                {kNoOwner, [answers] { answers->isCancel = true; }},
                {kNoOwner, [answers] { answers->isShop = true; }}, isShopVisible);
   while (!answers->Any() && dialog) co_await NextFrame();
-  // A dialog gone without an answer bought nothing: the caller hears a cancel, not silence.
+  // The dialog goes unanswered when its parent or scene goes. Waiting on for a flag no one can set
+  // would hold this step and its caller for ever; nothing was bought, so the caller hears a
+  // cancel.
   if (!answers->Any()) answers->isCancel = true;
   if (answers->isOk) {
     const auto stopped = std::make_shared<bool>(false);

@@ -1,6 +1,7 @@
 #include "chat_phone/chat/room/talk_item_picture.h"
 
 #include "content/images/general_image_manager.h"
+#include "content/sound/se_player.h"
 #include "engine/render/material.h"
 
 namespace TAVRO::Chat::Room {
@@ -9,6 +10,7 @@ COMPONENT(Chat::Room::TalkItemPicture)
 
 void TalkItemPicture::Awake() {
   SetButtonListener(buttonPitcure, {this, [this] {
+                                      Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                       if (onClick) onClick();
                                     }});
 }

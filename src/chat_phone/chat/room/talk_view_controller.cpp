@@ -376,7 +376,9 @@ Step TalkViewController::OnFullScreen(Ref<TalkItem> item) {
     DidFullScreen.Invoke();
     co_return;
   }
-  // A priced picture opens only once the server has sold it, and is never charged again.
+  // A priced picture opens only once the server has sold it. Sold, it costs nothing more: at the
+  // next tap the balance check would otherwise send a player now short of its price to the shop
+  // for a picture they own.
   if (item->PurchaseCost > 0) {
     if (!bought) {
       DidFullScreen.Invoke();

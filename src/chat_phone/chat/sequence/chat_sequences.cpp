@@ -399,7 +399,6 @@ Step SequenceTalk::TalkBack() {
   scene->advMenu->gameObject()->SetActive(false);
   co_await scene->roomObj->Close();
   NextSeq(Sequence::RoomList);
-  SetTouchEnable(true);
 }
 
 Step SequenceTalk::ReturnHome() {

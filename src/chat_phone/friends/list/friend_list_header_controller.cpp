@@ -14,9 +14,8 @@ void FriendListHeaderController::Init() {
       fmt::format("{}-{:02}-{:02} 00:00:00 +0900", today.Year(), today.Month(), today.Day()));
   if (!reset) return;
   const DateTime local = reset->ToLocalTime();
-  // The minutes in two digits, as a clock reads: "0:00", not "0:0".
   SetText(text, Format(Localize::LocalizeManager::Get("FRIENDLIST_HEADER_INFO_2"), local.Hour(),
-                       fmt::format("{:02}", local.Minute())));
+                       local.Minute()));
 }
 
 }  // namespace TAVRO::Phone::FriendList

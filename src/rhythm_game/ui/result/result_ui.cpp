@@ -283,8 +283,12 @@ void ResultUI::OnSkip() {
       }
     }
     for (const auto& item : rewardItems) item->SkipAnimation();
-    for (const auto& icon : charaCards) icon->SkipAnimation();
-    for (const auto& icon : memoryCards) icon->SkipAnimation();
+    // Only the icons in use: the spare ones hold no card to finish.
+    for (const auto& icons : {&charaCards, &memoryCards}) {
+      for (const auto& icon : *icons) {
+        if (icon->gameObject()->activeInHierarchy()) icon->SkipAnimation();
+      }
+    }
     SetPlayerExpImmediate();
   } else {
     animationController->SkipAnimation(EventType::StartScoreGaugePerformance);

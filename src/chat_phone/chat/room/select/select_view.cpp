@@ -14,7 +14,10 @@ using Common::MessageUtility;
 using Util::Sound::SeId;
 using Util::Sound::SePlayer;
 
-/// An answer's text as the reader sees it: their language, the player's name in place.
+/// An answer's text as the reader sees it: their language, its spaces kept from breaking, and the
+/// player's name in place of its token. Chats write answers that name the player; left as it is,
+/// the token would show in the form as a raw placeholder, while the same answer once sent shows
+/// the name in the timeline.
 std::string Readable(const Choice& answer) {
   return Adv::Message::ReplaceName(
       MessageUtility::ReplaceSpace(MessageUtility::SplitByLanguage(answer.data.cmd->Text())));
@@ -32,6 +35,8 @@ void ItemViewBase::Init(const Choice& answer) {
   if (goSelect) goSelect->SetActive(choice.bSelected);
   if (goUnselect) goUnselect->SetActive(!choice.bSelected);
 }
+
+void ItemViewBase::KeepPicked() { toggle->SetIsOnWithoutNotify(true); }
 
 void ItemViewBase::OnToggle(bool value) {
   if (OnSelect) OnSelect(this, value);
@@ -107,6 +112,11 @@ Step ItemView::FitLabel() {
   SetText(textSelect, MessageUtility::GetEllipsis(Readable(choice), textSelect, box, 1, false));
 }
 
+void ItemView::KeepPicked() {
+  ItemViewBase::KeepPicked();
+  if (anmInOut) anmInOut->In(nullptr, true);
+}
+
 void ItemView::OnToggle(bool value) {
   if (anmInOut) {
     if (value) {
@@ -134,10 +144,10 @@ void View::ShowPrompt() {
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
   if (row == currentSelectItem) {
     if (on) SePlayer::PlaySE(SeId::Select);
-    // Tapping the picked reply again sends it. It stays picked: a refused answer leaves the
-    // choice pending as it was.
+    // Tapping the picked reply again sends it. It stays picked, as it looked before the tap: a
+    // refused answer leaves the choice pending with its reply still marked.
     if (!on && !AnyToggleOn()) {
-      SetToggleValue(row->GetToggle(), true);
+      row->KeepPicked();
       if (OnSend) OnSend();
       return;
     }
@@ -200,7 +210,7 @@ void ItemView::RevertAlpha() {
 void View::OnSelectItem(Ref<ItemViewBase> row, bool on) {
   // As for a text reply, the picked stamp stays picked while it is sent.
   if (row == currentSelectItem && !on && !AnyToggleOn()) {
-    SetToggleValue(row->GetToggle(), true);
+    row->KeepPicked();
     if (OnSend) OnSend();
     return;
   }

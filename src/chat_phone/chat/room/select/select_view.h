@@ -26,6 +26,8 @@ class ItemViewBase : public UIBase {
   const Ref<Toggle>& GetToggle() const { return toggle; }
 
   virtual void Init(const Choice& answer);
+  /// Puts the toggle back on, quietly: the row looks picked again without replaying its pick.
+  virtual void KeepPicked();
 
  protected:
   virtual void OnToggle(bool value);
@@ -79,6 +81,7 @@ namespace Text {
 class ItemView : public ItemViewBase {
  public:
   void Init(const Choice& answer) override;
+  void KeepPicked() override;
 
  private:
   void OnToggle(bool value) override;
