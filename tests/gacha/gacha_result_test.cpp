@@ -101,6 +101,32 @@ TEST_F(GachaTest, AFragmentCountRewardShowsItsFragmentIconWithoutACount) {
   EXPECT_FALSE(icon->transform()->Find("Count")->gameObject()->activeSelf()) << "no count";
 }
 
+// The results stay in the scene from draw to draw: each draw's strip holds its own reward alone,
+// and a draw without a count reward shows no strip.
+TEST_F(GachaTest, EachDrawsCountRewardReplacesTheLastAndADrawWithoutOneShowsNoStrip) {
+  constexpr int kFragment = 11020;
+  constexpr int kItem = 1;
+  ReachHome();
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  const Ref<GachaResult> result = made->GetComponent<GachaResult>();
+  const auto bonus = made->GetComponentInChildren<TAVRO::Gacha::UI::ResultBonusInfo>(true);
+  for (const int itemId : {kFragment, kItem}) {
+    auto response = TenWithThreeConverted();
+    auto reward = MakeShared<Response::CountReward>();
+    reward->item_id = itemId;
+    reward->get_count = 1;
+    response->count_reward.Add(reward);
+    result->Init(response, kStarlightGacha);
+    driver.Frames(1);
+    EXPECT_TRUE(bonus->gameObject()->activeSelf());
+  }
+  EXPECT_FALSE(bonus->GetComponentInChildren<TAVRO::Common::Card::CardPartsSUI>(true))
+      << "the first draw's fragment is gone";
+  EXPECT_EQ(bonus->GetComponentsInChildren<TAVRO::Common::Item::ItemSUI>(true).size(), 1u);
+  result->Init(TenWithThreeConverted(), kStarlightGacha);
+  EXPECT_FALSE(bonus->gameObject()->activeSelf());
+}
+
 // A fragment prize and a duplicate converted into fragments give fragment rows, which stay out
 // of the item change and open the details of their own fragment.
 TEST_F(GachaTest, FragmentPrizesGiveFragmentRowsThatOpenTheirDetails) {

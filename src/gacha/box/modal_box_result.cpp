@@ -49,13 +49,11 @@ Ref<ModalResult> ModalResult::Create(const Ref<Transform>& parent) {
 
 void ModalResult::Awake() {
   ModalBase::Awake();
-  SetActive(resultItemPrefab ? resultItemPrefab->gameObject() : nullptr, false);
   SetActive(animRare, false);
   SetActive(animNormal, false);
   SetText(textTitle, LocalizeManager::Get("BOXGACHA_RESULTMODAL_TITLE"));
   SetText(textComplete, LocalizeManager::Get("BOXGACHA_RESULTMODAL_COMPLETE"));
   SetActive(goSkipRoot, false);
-  SetActive(goMarkComplete, false);
 }
 
 void ModalResult::HoldBackKey(bool hold) {
@@ -87,6 +85,7 @@ Step ModalResult::Open(Shared<BoxList> boxGacha, Shared<BoxGachaResult> result,
         AssetBundle::Utility::GetSeAssetBundleName(name), name);
   }
   HoldBackKey(true);
+  // The point icon and the tag show only with their pictures: an empty picture draws a blank box.
   SetTexture(imageHuntIcon, huntIcon);
   SetActive(imageHuntIcon, static_cast<bool>(huntIcon));
   SetText(textHavePoint, Format("{0:#,0}", currentPoint));
@@ -201,10 +200,6 @@ void ModalResult::SetItems(const BoxList& boxGacha, const BoxGachaResult& result
   if (!master || !resultItemPrefab || result.list.empty()) return;
   const int count = std::min(static_cast<int>(result.list.size()), kMaxDrawCount);
   const auto& positions = PositionsFor(count);
-  for (const auto* layout :
-       {&transPos1_5, &transPos6, &transPos7, &transPos8, &transPos9, &transPos10}) {
-    for (const Ref<Transform>& position : *layout) SetActive(position, layout == &positions);
-  }
   for (int i = 0; i < count && i < static_cast<int>(positions.size()); ++i) {
     const auto& row = result.list[i];
     const auto reward = row ? master->GetReward(row->reward_id) : nullptr;

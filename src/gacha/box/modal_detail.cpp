@@ -67,6 +67,7 @@ Step ModalDetail::Open(Shared<BoxList> shown, Ref<Texture> textureHuntIcon, Ref<
   } else if (data) {
     OnSelectBox(data->box_id);
   }
+  // The point icon and the tag show only with their pictures: an empty picture draws a blank box.
   SetTexture(imageHuntIcon, textureHuntIcon);
   SetActive(imageHuntIcon, static_cast<bool>(textureHuntIcon));
   SetTexture(imageTag, tagTexture);
@@ -119,6 +120,8 @@ void ModalDetail::OnSelectBox(int boxId) {
   SetText(textTotalExecutionTime,
           Format(LocalizeManager::Get("BOXGACHA_DETAIL_INFO_COUNT_NUM"), drawn, total));
   SetActive(goMarkEnd, drawn >= total);
+  // The skip button stands in a root of its own, which the layout keeps hidden: the two show as
+  // one.
   SetActive(goSkipRoot, skipState != SkipButtonState::Disable);
   if (buttonSkip) {
     buttonSkip->gameObject()->SetActive(skipState != SkipButtonState::Disable);

@@ -126,6 +126,7 @@ void ResultItem::Init(const Shared<Data::CardFragmentData>& fragment, int getCou
   if (const auto icon = made->GetComponent<Common::Card::CardPartsSUI>())
     icon->Init(fragment->master_fragment()->item_id, {this, &ResultItem::On_ClickIcon}, nullptr,
                nullptr, getCount);
+  // The fragment's icon stands alone in the frame: no card or item holder, no skill mark.
   SetActive(cardSTrans, false);
   SetActive(itemSTrans, false);
   SetActive(useSkillObj, false);
@@ -137,6 +138,7 @@ void ResultItem::Init(int collectionId) {
   made->SetActive(true);
   if (const auto icon = made->GetComponent<Common::Item::ItemSUI>())
     icon->InitCollection(collectionId);
+  // A collection shows as an item, so the card holder goes with the skill mark.
   SetActive(cardSTrans, false);
   SetActive(itemSTrans, true);
   SetActive(useSkillObj, false);
@@ -167,6 +169,7 @@ void ModalExecuteButton::Init(int cost, int count, const Ref<Texture>& textureHu
   SetText(textTime, Format(LocalizeManager::Get("BOXGACHA_RESULTMODAL_EXECUTE_TIMES"), count));
   SetText(textCost, Format("{0:#,0}", static_cast<int64_t>(cost) * count));
   SetTexture(imageHuntIcon, textureHuntIcon);
+  // Shown only with its picture: an empty picture draws a blank box.
   SetActive(imageHuntIcon, static_cast<bool>(textureHuntIcon));
 }
 

@@ -171,6 +171,8 @@ void LotViewController::Awake() {
   UIBase::Awake();
   lotInfoClone->gameObject()->SetActive(false);
   lotSubTitleClone->gameObject()->SetActive(false);
+  // The lazy list places every row and title itself and only reads the group's margin and
+  // spacing: left on, the group would stack the pooled rows over the places the list gave them.
   verticalLayoutGroup->SetEnabled(false);
 }
 

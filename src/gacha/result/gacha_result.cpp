@@ -97,6 +97,7 @@ void ResultCardInfo::Init(const Shared<Data::MemoryCardData>& card, int level,
 
 void ResultCardInfo::Init(int itemId, int getCount) {
   Make<Common::Item::ItemSUI>(itemSPrefab, itemSTrans)->Init(itemId, getCount);
+  // The item stands alone in its row: the empty card holder goes.
   SetActive(cardSTrans, false);
   SetActive(itemSTrans, true);
   SetActive(useSkillObj, false);
@@ -173,6 +174,10 @@ int ResultBonusInfo::RewardsReached(const Network::Response::MasterGacha::List& 
 void ResultBonusInfo::Init(const Shared<Network::Response::GachaResult::CountReward>& reward,
                            int gachaId) {
   if (!reward) return;
+  // The strip stays in the scene from draw to draw: the icon of an earlier reward goes before
+  // this one's is made, or the two would pile up in the holder.
+  for (const Ref<Transform>& icon : std::vector<Ref<Transform>>(transParent->children()))
+    Destroy(icon->gameObject());
   const auto gacha = Data::GachaDataManager::Get(gachaId, true);
   const auto master = gacha ? gacha->MasterData() : nullptr;
   if (master && !master->count_reward.empty()) {
@@ -214,8 +219,6 @@ void GachaResultViewController::Clear() {
 
 void GachaResultViewController::Init(const Network::Response::GachaResult& response) {
   Clear();
-  SetActive(cardCloneObj, false);
-  SetActive(cardPartsCloneObj, false);
   for (const auto& lot : Data::NonNullRows(response.lot)) AddLot(*lot);
 }
 
@@ -307,6 +310,8 @@ void GachaResult::Init(const Shared<Network::Response::GachaResult>& response, i
   okButton->Init(LocalizeManager::Get("GACHA_RESULT_OK"), {this, &GachaResult::OnClick_Ok}, true);
   okButton->SetButtonInteractable(false);
   SetEventTriggerOnClick(eventTriggerBack, nullptr);
+  // The results stay in the scene from draw to draw: a draw without a count reward must not show
+  // the strip of an earlier one.
   SetActive(bonusInfo, !response->count_reward.empty());
   if (!response->count_reward.empty()) {
     if (bonusInfo) bonusInfo->Init(response->count_reward[0], gachaId);
@@ -344,6 +349,8 @@ Step GachaResult::Exit() {
   animInOut->SetAnimationName(std::string(WidInClipName), std::string(WidOutClipName));
 }
 
+// The lesson's close does just what OK does, the lesson's step included, so one action serves the
+// back key before and after it.
 Action<> GachaResult::BackAction() { return {this, &GachaResult::OnClick_Ok}; }
 
 void GachaResult::OnClick_Ok() {

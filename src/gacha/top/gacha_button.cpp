@@ -49,6 +49,7 @@ COMPONENT(GachaButton)
 void CostInfo::Init(const Shared<MasterGacha::List::Mode::Cost>& cost, bool isFirstFree,
                     bool isRepeatFree, bool isCountFree) {
   if (!cost) return;
+  // The draw button hides every label before it fills any: a label shows once it has a cost.
   gameObject()->SetActive(true);
   SetText(numText, isFirstFree || isRepeatFree || isCountFree
                        ? LocalizeManager::Get("GACHA_TOP_FREE")
