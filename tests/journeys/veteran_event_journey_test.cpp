@@ -185,8 +185,8 @@ TEST_F(VeteranEventJourneyTest, AnEncoresStoryAndSongArePlayedFromItsHubToTheirR
   StartFromThePreparation(kSongPart);
   driver.WaitUntil([] { return SceneManager::IsLoaded(SceneId::SceneRhythmGame); }, "the song");
   PlayTheSong();
-  // Its score counted up, the result goes on to what the song won.
-  driver.WaitFor(ByText("Mask Feather"));
+  // Its score counted up, the result waits on its OK; what the song won reaches the server.
+  driver.WaitFor("RhythmCanvas/ResultSuccess/Card/Buttons/OK");
   driver.Seconds(1);
   Shot("journey_veteran_encore_song_result");
   Go("OK");
