@@ -40,13 +40,15 @@ const std::vector<std::string> kWatchedMessages = {"TUTORIAL_MESSAGE_CARDSTORY_3
 
 class CardStoryLessonTest : public CardStoryTest {
  protected:
+  /// Whether the button at `path` in the app takes taps. Without the app (while it loads, or once
+  /// it has gone) there is no header, and nothing in it does.
   static bool Interactable(const char* path) {
-    return App()
-        ->transform()
-        ->Find(path)
-        ->gameObject()
-        ->GetComponentInChildren<Button>(true)
-        ->interactable;
+    const Ref<SceneCardStory> app = App();
+    return app && app->transform()
+                      ->Find(path)
+                      ->gameObject()
+                      ->GetComponentInChildren<Button>(true)
+                      ->interactable;
   }
 
   /// Follows the lesson from the title until the first run's next story begins (or `over`
