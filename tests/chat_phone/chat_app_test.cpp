@@ -524,6 +524,10 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   driver.WaitFor(ByText("Read this chat to its end first."));
 
   driver.Tap(ByText("Lamp oil"));
+  // The talk is reported and left under the overlay, which stays up into the replay.
+  const auto scene = Find<TAVRO::SceneChat::SceneChat>("Chat");
+  driver.WaitUntil([&] { return scene->state->seq == 2; }, "the replay");
+  EXPECT_TRUE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
   driver.WaitUntil([&] { return Timeline() == std::vector<std::string>{kFirst}; },
                    "the past chat from its start");
   Reply("I'll bring you oil.");
