@@ -101,6 +101,7 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room, MoveRootFactory facto
   WillFullScreen.RemoveAllListeners();
   DidFullScreen.RemoveAllListeners();
   coWritingOutsideDeactiver.Stop();
+  // The stopped step hid the mark itself: left up, the last room's typing would show in this one.
   goWritingOutside->SetActive(false);
 }
 
