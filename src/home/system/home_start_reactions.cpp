@@ -158,7 +158,7 @@ Step HomeSystem::ComeBack() {
   // He comes back once the call loop has no call in hand.
   co_await While([] { return IsPlayPhoneLoopNow(); });
   co_await Seconds(notCharaSituationWaitTime);
-  co_await homeUI->_CloseCharaNoneUI();
+  homeUI->CloseCharaNoneUI();
   co_await CharacterManager::PlayAppearCharacterProc(notCharaSituationFadeTime);
   // The signal widget and the touch-visit icon were set for him being out: left so, they would
   // say he is still away, and hide a waiting visit, until the next refresh.
@@ -192,7 +192,11 @@ Step HomeSystem::TakeReleasedCalls(Data::Rows<Data::CallCollectionData> events) 
     co_await select->Send(QueueType::Sync);
     if (IsNeedGetPhone(IdsOf(events))) co_await GetPhone();
     LoadingManager::SetSimpleLoading(false, false, true, false);
+    // The player answers a call with a tap, whatever held input back.
+    const bool input = EventSystemInstance::Enabled();
+    EventSystemInstance::SetEnabled(true);
     co_await ExecuteHomeStartEvent(call);
+    EventSystemInstance::SetEnabled(input);
   }
 }
 
@@ -203,11 +207,7 @@ Step HomeSystem::ExecuteHomeStartEvent(Shared<Data::CallCollectionData> data) {
   Flags().isPlayPhoneNow = true;
   StopLeavePlayReactionProc();
   Sound::Manager::StopVoice();
-  const bool input = EventSystemInstance::Enabled();
-  // The player answers with a tap, whatever held input back.
-  EventSystemInstance::SetEnabled(true);
   co_await HomeUI::PhoneCall(data->PhoneData());
-  EventSystemInstance::SetEnabled(input);
   Flags().isPlayPhoneNow = false;
   StartLeavePlayReactionProc();
 }

@@ -169,7 +169,7 @@ Step HomeSystem::_UpdateHomeInfo() {
   AppMenuManager::ResetBadge();
   UpdateAppIconBadge({});
   homeUI->UpdatePlayerInfo();
-  co_await homeUI->_CloseCharaNoneUI();
+  homeUI->CloseCharaNoneUI();
   if (!SceneHome::IsHomeTutorial(false)) co_await ShowCharacter();
   _UpdatePhoneWaves();
   co_await ShowEventViews();
