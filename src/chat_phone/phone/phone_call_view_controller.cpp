@@ -39,8 +39,6 @@ void PhoneCallViewController::Setup() {
   // A screen placed hidden in a layout first wakes when its first call shows it.
   if (bSetup) return;
   bSetup = true;
-  colorAnswer = imageAnswer->color;
-  colorIgnore = imageIgnore->color;
   SetColor(imageBg, Color::Black());
   messagePartner->Hide();
   messageMine->Hide();
@@ -71,10 +69,8 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   for (const Ref<Button>& button : {buttonAnswer, buttonIgnore}) {
     button->transform()->localScale = Vec3(1);
   }
-  // Back to the colours the layout gives them, which a press may have left tinted. Made white,
-  // the answer and hang-up buttons would lose the colours that tell one from the other.
-  SetColor(imageAnswer, colorAnswer);
-  SetColor(imageIgnore, colorIgnore);
+  SetColor(imageAnswer, Color::White());
+  SetColor(imageIgnore, Color::White());
 
   co_await NextFrame();
   gameObject()->SetActive(true);
