@@ -282,9 +282,6 @@ void MissionApiManager::Reset() {
   state.noticeStartMissions.clear();
   state.isNoticeMissionClear = false;
   state.lastTabDate = DateTime::MinValue();
-  // A restart ends every claim and stamp in flight; left here they would block the board.
-  state.changeOrderId.clear();
-  state.loadingOrderId.clear();
 }
 
 }  // namespace TAVRO::SceneMission

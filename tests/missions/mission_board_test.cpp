@@ -77,7 +77,7 @@ TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItRe
   EXPECT_TRUE(driver.IsVisible(ByText("Claimed")));
 }
 
-TEST_F(MissionBoardTest, ClaimAllTakesInOneTapTheAchievedOrdersAndTheCountRewardsTheyAchieve) {
+TEST_F(MissionBoardTest, ClaimAllTakesTheAchievedOrdersAndLeavesTheCountRewardTheyAchieveToClaim) {
   OpenMissionsWithoutDrawsToday();
   ShowTab("DailyTab", "DailyScreen/List");
   ASSERT_EQ(StatusOf(kDraw), 0) << "nothing drawn today";
@@ -89,18 +89,26 @@ TEST_F(MissionBoardTest, ClaimAllTakesInOneTapTheAchievedOrdersAndTheCountReward
   driver.Tap("DailyScreen/Summary/ReceiveAll");
   WaitForNetwork();
   driver.Seconds(2);
-  WaitForNetwork();
-  driver.Seconds(2);
   const auto claims = server.received("info/receiveMission");
-  ASSERT_EQ(claims.size(), 2u);
+  ASSERT_EQ(claims.size(), 1u) << "one claim for one tap";
   EXPECT_THAT(ClaimedIds(claims[0]), ElementsAre(kCheckOnTheCast, kClearThreeParts, kOneDone))
       << "neither the received order nor the one in progress; the count reward the first claim "
          "achieved goes with them";
-  EXPECT_THAT(ClaimedIds(claims[1]), ElementsAre(kTwoDone))
-      << "the count reward that these claims achieved, taken in from the claim's reply";
   EXPECT_EQ(StatusOf(kDraw), 0);
-  EXPECT_EQ(StatusOf(kTwoDone), 2);
+  EXPECT_EQ(StatusOf(kCheckOnTheCast), 2);
   EXPECT_TRUE(driver.IsTappable("DailyTab")) << "the board takes taps";
+
+  // The count reward that claim achieved comes in with its reply and waits for the next tap.
+  ASSERT_TRUE(driver.IsTappable("DailyScreen/Summary/ReceiveAll"));
+  server.ForgetReceived();
+  driver.Tap("DailyScreen/Summary/ReceiveAll");
+  WaitForNetwork();
+  driver.Seconds(2);
+  const auto again = server.received("info/receiveMission");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_THAT(ClaimedIds(again[0]), ElementsAre(kTwoDone))
+      << "the received orders are not offered again";
+  EXPECT_EQ(StatusOf(kTwoDone), 2);
 
   // Nothing left to claim: the button is no longer lit, and a finger cannot press it.
   EXPECT_TRUE(driver.IsVisible("DailyScreen/Summary/ReceiveAll"));

@@ -418,7 +418,7 @@ Step MissionUI::TabBadgeProc() {
   if (tabUIs.empty()) co_return;
   for (const auto& widget : tabUIs) widget->TabBadge(0);
   // The badges count the held missions, which arrive with the list.
-  while (self && !missionData->mission()) co_await NextFrame();
+  while (self && !missionData->BaseMission()) co_await NextFrame();
   if (!self) co_return;
   for (const auto& widget : tabUIs) {
     if (!widget || !widget->tabData()) continue;

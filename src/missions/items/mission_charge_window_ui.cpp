@@ -58,6 +58,8 @@ void MissionChargeWindowUI::Init(Shared<MissionData> data, Action<> reload, Acti
   SetText(awakenText, LocalizeManager::Get("MISSION_MODAL_CARDLIST_PICKUP_AWAKEN"));
   SetActive(tapBlockObj, false);
   SetActive(disable, Status() == kReceived);
+  // Without its master row the window has nothing to show; it still reports itself loaded, or
+  // the board would wait for it for ever.
   if (!mission->master_mission()) {
     loadEnd();
     return;
@@ -109,6 +111,7 @@ void MissionChargeWindowUI::RewardView(const Action<>& loadEnd) {
       if (expSUIs) expSUIs->Init(0);
       SetActive(SlotOf(itemSUIs, 0), false);
       SetActive(SlotOf(cardPartsSUIs, 0), false);
+      // The slots start hidden: without this the experience would be missing from the window.
       SetActive(SlotOf(itemObj, 0), true);
       SetText(SlotOf(itemTexts, 0),
               Format(LocalizeManager::Get("MISSION_CHARGE_REWARD_ITEM_NUM"),
@@ -164,10 +167,10 @@ bool MissionChargeWindowUI::ShowItems(const MissionDataController::MasterOrder& 
     const auto fragmentIcon = SlotOf(cardPartsSUIs, slot);
     const bool fragment = item && item->ItemType() == kCardFragmentItem && fragmentIcon;
     if (!fragment) {
-      SetActive(itemSUIs[slot], true);
       if (item) {
         itemSUIs[slot]->Init(item, -1, -1, -1, false, false, loadEnd, -1, "");
-        // The slot's own line names the item with its count.
+        // The slot's own line names the item with its count; the icon's name under its tile
+        // would lie over that line.
         itemSUIs[slot]->EnableNameText(false);
         reports = true;
       }

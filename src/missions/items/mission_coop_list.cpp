@@ -140,7 +140,9 @@ void MissionCoopList::SetSlider() {
   for (const auto& order : *datas) {
     if (const auto master = order->master_mission()) needs.push_back(master->need_value);
   }
-  // The gauge runs over the tiers: one unit a tier.
+  // The gauge runs over the tiers, one unit a tier. Ladders differ in length: a range fixed in
+  // the scene for one of them would fill the gauge wrongly for any other (full at the fifth of
+  // seven tiers, say).
   sliderGauge->minValue = 0;
   sliderGauge->maxValue = static_cast<float>(needs.size());
   sliderGauge->SetValue(

@@ -16,6 +16,8 @@ namespace TAVRO::SceneMission {
 
 COMPONENT(MissionRewardItemUI)
 
+// A panel's cells are drawn again on every refresh: the icon of the last drawing goes first, or
+// the icons would pile up in the slot.
 void MissionRewardItemUI::Clear() {
   if (created) Destroy(created);
   created = nullptr;

@@ -130,6 +130,9 @@ void MissionCardListModal::Init(const std::vector<MissionCardListModalData>& ran
   SetAllTabToggleInfo(ranking, hunt);
   const TabType selected = !ranking.empty() ? TabType::RankingReward : TabType::HuntReward;
   SetAllToggleInteractable(selected);
+  // The group switches on the first toggle that joins it, the ranking one: with no ranking
+  // rewards the hunt list would show under a tab drawn as not chosen, and a group that kept
+  // the hunt toggle on would leave that tab deaf to taps, its list out of reach.
   const Ref<Toggle> on =
       selected == TabType::RankingReward ? toggle_RankinReward : toggle_HuntReward;
   if (on) on->SetIsOnWithoutNotify(true);
@@ -221,6 +224,8 @@ Step MissionCardListModal::WaitView() {
   SetActive(animInOut, true);
 }
 
+// A second tap on the backdrop, or the back key, while the out-animation plays would close the
+// dialog again: the animation would start over and the opener's after-close action run twice.
 void MissionCardListModal::Close() {
   if (closing) return;
   closing = true;

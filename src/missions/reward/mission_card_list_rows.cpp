@@ -139,7 +139,6 @@ void MissionCardListPickUpInfoUI::SetCharaName(int charaId, bool isMemoryCard) {
   const auto chara = charaId > 0 ? Data::CharacterManager::GetById(charaId) : nullptr;
   const auto master = chara ? chara->MasterCharacter() : nullptr;
   if (master) {
-    SetActive(charaNameText, true);
     SetText(charaNameText, master->title);
   } else if (isMemoryCard) {
     SetActive(charaNameText, false);

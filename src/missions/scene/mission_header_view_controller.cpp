@@ -34,7 +34,6 @@ void MissionHeaderViewController::Init(Action<> home, Action<> back) {
     headerCommon->SetHomeButton({this, &MissionHeaderViewController::OnHome}, true);
     for (const auto type : {CurrencyType::Billing, CurrencyType::Virtual, CurrencyType::AP})
       headerCommon->SetCurrencyVisible(type, true);
-    headerCommon->UpdateHeaderInfo();
   }
 }
 

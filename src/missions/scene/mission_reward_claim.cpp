@@ -190,7 +190,8 @@ Step SceneMission::GetMissionReward(std::vector<int> orderIds, StopButtonFunctio
   auto& statics = ClaimState();
   while (statics.isResultWait) co_await NextFrame();
   statics.isResultWait = true;
-  if (!shown.toasts.empty() && IsActive()) {
+  const bool toastsShown = !shown.toasts.empty() && IsActive();
+  if (toastsShown) {
     co_await NextFrame();
     for (const auto& text : shown.toasts) {
       Common::ToastCommonManager::SetToastCommon(text);
@@ -198,7 +199,7 @@ Step SceneMission::GetMissionReward(std::vector<int> orderIds, StopButtonFunctio
     }
   }
   if (!shown.dialogs.empty() && IsActive()) {
-    if (!shown.toasts.empty()) co_await Seconds(kDialogAfterToasts);
+    if (toastsShown) co_await Seconds(kDialogAfterToasts);
     for (const auto& row : shown.dialogs) {
       const auto dialog = Instantiate<MissionCardGetModal>(rewardGetModalPrefab);
       if (dialog) co_await dialog->OpenView(row);

@@ -52,6 +52,8 @@ void SceneMission::Awake() {
   Statics().instance = this;
 }
 
+// Only the live board's end counts: a board destroyed after a newer one woke would otherwise
+// silence the newer one's claims.
 void SceneMission::OnDestroy() {
   if (Statics().instance.get() == this) {
     Statics().instance = nullptr;

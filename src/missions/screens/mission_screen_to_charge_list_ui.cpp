@@ -54,7 +54,8 @@ void MissionScreenToChargeListUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   if (!list || !master || list->mission_id == missionId) return;
-  // The list's banner place shows the mission's logo.
+  // The list's banner place shows the mission's logo, once it has arrived: shown before, a logo
+  // that never comes would leave an empty box over the list.
   SetActive(banner, false);
   if (banner) LoadMissionPicture(banner, LanguagePicture(imageLogoPath, master->mission_code));
   DrawMissionPeriods(*list, periodText, getPeriodText);

@@ -63,6 +63,8 @@ std::optional<float> MissionScreenToDailyUI::GaugeValue(const std::vector<int64_
     // Beyond the last position the gauge has nowhere further to go.
     if (i + 1 >= rateValueList.size()) return 1.0f;
     const int64_t span = thresholds[i + 1] - thresholds[i];
+    // A reward for a count of 0 makes an empty first segment: dividing by it would put NaN on
+    // the gauge, so the gauge stays where the segments before left it.
     if (span > 0) {
       value = rateValueList[i] + static_cast<float>(received - thresholds[i]) /
                                      static_cast<float>(span) *

@@ -108,21 +108,15 @@ std::vector<int> MissionScreenUIBase::AchievedOrders() const {
 
 Step MissionScreenUIBase::AllRewardGetProc() {
   StopBtn(true);
-  // Receiving orders can achieve the rewards for a count of received orders, which the claim's
-  // reply brings: claimed in one round only, they would wait for a second tap. So the claim goes
-  // on while it leaves new orders achieved; a round that leaves the same ones (a claim refused, or
-  // declined because one of the same first order is still running) ends it. The redraw merges
-  // each claim's own missions: the held data may be an earlier claim's records, which the claim
-  // does not mark, and would offer the same orders again.
-  std::vector<int> claimed;
-  for (std::vector<int> achieved = AchievedOrders(); !achieved.empty() && achieved != claimed;
-       achieved = AchievedOrders()) {
-    claimed = achieved;
+  // The redraw merges the claim's own missions: the held data may be an earlier claim's records,
+  // which the claim does not mark received, and would offer the same orders again.
+  if (std::vector<int> achieved = AchievedOrders(); !achieved.empty()) {
     co_await SceneMission::GetMissionReward(std::move(achieved), StopFunction(),
                                             GetAfterReloadAction(), nullptr, nullptr, false,
                                             nullptr);
   }
-  // With nothing to claim the claim never starts; the board is freed here all the same.
+  // With nothing to claim the claim never starts, and one of the same first order still running
+  // declines to; the board is freed here all the same.
   StopBtn(false);
 }
 

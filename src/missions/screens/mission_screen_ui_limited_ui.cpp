@@ -101,10 +101,9 @@ void MissionScreenUILimitedUI::Update() {
     SetActive(btn_disableBase, true);
     SetText(getBtnText, LocalizeManager::Get("MISSION_LIMIT_TIME_OUT_REWARD_BTN"));
   }
-  // Both clocks in local time: the last test is kept in local time, and the server's clock text
-  // against it would differ by the whole zone and retest on every frame.
-  if (App::GameTimer::Now().ToLocalTime().ToString(kMinuteFormat) ==
-          lastViewTime.ToString(kMinuteFormat) &&
+  // The server's clock as it stands against the last test's local time: away from universal
+  // time the two texts differ, and the windows are tested on every frame.
+  if (App::GameTimer::Now().ToString(kMinuteFormat) == lastViewTime.ToString(kMinuteFormat) &&
       isLastGet == isGet)
     return;
   if (TimeCheck()) {

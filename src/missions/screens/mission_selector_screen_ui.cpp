@@ -68,10 +68,12 @@ void MissionSelectorScreenUI::CreateView() {
   } else {
     SetMissionDataList(missionData->GetMissionList(tab_id(), mission_id));
   }
-  if (!missionDataList()) return;
+  // The character screen goes on without a data list: a character whose mission the player has
+  // no record of shows no orders, not those of the character picked before.
+  if (NeedsDataList() && !missionDataList()) return;
   DestroyItems();
   const Ref<MissionListItemUIBase> itemTemplate = ItemTemplate();
-  const auto* datas = missionDataList()->missionDatas();
+  const auto* datas = missionDataList() ? missionDataList()->missionDatas() : nullptr;
   if (datas && itemTemplate) {
     for (const auto& data : *datas) {
       const auto item = Instantiate(itemTemplate, RootObj);

@@ -27,7 +27,7 @@ class MissionSelectorScreenUI : public MissionScreenUIBase {
   virtual void SetSelectTab() = 0;
   /// The template of the list items; none for no list.
   virtual Ref<MissionListItemUIBase> ItemTemplate() const = 0;
-  /// The character screen builds even before it has a data list.
+  /// The character screen builds even without a data list, as an empty list.
   virtual bool NeedsDataList() const { return true; }
   /// Switches `selector` on once the screen is visible.
   void StartTabOn(const Ref<MissionSelectItemUI>& selector);
