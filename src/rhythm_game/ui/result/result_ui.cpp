@@ -387,10 +387,10 @@ void ResultUI::SetPlayerExpImmediate() {
     animationPlayerLvUp->SetActive(true);
 }
 
-void ResultUI::CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo) {
+void ResultUI::CreateRewardItemUI(int itemId, bool rankS, bool fullCombo) {
   if (!rewardItemTemplate || !rootRewardItem) return;
   const Ref<ResultRewardItemUI> item = Instantiate(rewardItemTemplate, rootRewardItem);
-  item->Initialize(itemId, count, rankS, fullCombo);
+  item->Initialize(itemId, rankS, fullCombo);
   item->gameObject()->SetActive(false);
   rewardItems.push_back(item);
 }
