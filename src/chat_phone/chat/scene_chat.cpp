@@ -270,7 +270,10 @@ Step SceneChat::Prepare() {
   co_await CharacterGetChat();
   topObj->Prepare();
   roomObj->SetHeader(header);
-  // A lesson starts on the room list, whatever chat the app was asked to open.
+  // A lesson starts on the room list, whatever chat the app was asked to open. The first-run
+  // lesson runs again while its chat is being read (InChat): a chat opened straight away would
+  // leave its filter and arrow over a room list that is not shown, waiting for a tap on a room
+  // that cannot come, so that step starts on the list too.
   if (IsChatTutorial() || (IsPeekChatTutorial() && topObj->GetNozokiObj())) {
     PlayStartCollectionId = 0;
   }

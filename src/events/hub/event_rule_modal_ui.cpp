@@ -73,7 +73,11 @@ void EventRuleModalUI::Init(std::vector<Data> pagesToShow, const std::string& fi
   pages.clear();
   SetActive(buttonL.get(), false);
   SetActive(buttonR.get(), false);
-  if (eventTrigger) eventTrigger->onDrag = nullptr;
+  if (eventTrigger) {
+    eventTrigger->onBeginDrag = nullptr;
+    eventTrigger->onDrag = nullptr;
+    eventTrigger->onEndDrag = nullptr;
+  }
   const bool several = datas.size() > 1;
   if (several) {
     SetButtonListener(buttonL.get(), {this, &EventRuleModalUI::OnLeft});

@@ -369,7 +369,7 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
   // The talk is reported as it stands: read to its end without moving on, or broken off.
   co_await API(true);
   co_await _ReturnProc();
-  LoadingManager::SetSimpleLoading(false);
+  // The overlay stays up until the replay's room has drawn its log, which takes it away.
   if (!scene) co_return;
   scene->CurrentPlaySetting = nullptr;
   auto option = MakeShared<OptionHistory>();
@@ -551,7 +551,7 @@ Step SequenceHistory::ViewHistory() {
   LoadingManager::SetSimpleLoading(true);
   co_await Finish();
   co_await ScenarioEnd();
-  LoadingManager::SetSimpleLoading(false);
+  // As from the talk, the overlay stays up until the next replay has drawn its log.
   auto next = MakeShared<OptionHistory>();
   next->scenarioCode = picked;
   next->mainScenarioCode = history->mainScenarioCode;
