@@ -130,8 +130,9 @@ void PhoneCallViewController::Answer() {
 }
 
 void PhoneCallViewController::Ignore() {
-  // An answered call keeps this action on the back key until its lines start: a press while its
-  // story loads would mark the heard call as missed.
+  // An answered call keeps this action on the back key until its lines replace it, and the
+  // loading overlay holds the key only while the story downloads: a press in between would mark
+  // the heard call as missed.
   if (bCallinFinished) return;
   SePlayer::StopSE(SeId::PhoneCall);
   bCallinFinished = true;
