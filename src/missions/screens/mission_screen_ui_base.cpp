@@ -149,7 +149,6 @@ void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {
     return;
   particle = Instantiate(effectPrefab[effectType - 1], effectRootObj);
   if (!particle) return;
-  SetActive(particle, true);
   // A particle system always draws through a material: its own copy, made plain where the
   // template names none, so the template's other copies keep their pictures.
   const Ref<ParticleSystem> system = particle->GetComponent<ParticleSystem>();
