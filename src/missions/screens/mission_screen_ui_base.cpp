@@ -122,6 +122,8 @@ Step MissionScreenUIBase::AllRewardGetProc() {
 
 void MissionScreenUIBase::ViewRewardInfo() {
   const auto tab = missionData->GetTab(tabId_);
+  // A tab of which the player holds no mission any more gives no master tab: reading its
+  // missions would throw.
   if (!tab) return;
   std::vector<Shared<MissionDataController::MasterMissionRow>> missions;
   for (const auto& master : tab->mission) {
