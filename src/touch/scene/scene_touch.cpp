@@ -67,6 +67,7 @@ void SetTouchInputs(bool enabled) {
 COMPONENT(SceneTouch)
 
 Ref<SceneTouch> SceneTouch::Instance() { return State().instance; }
+void SceneTouch::SetInstance(const Ref<SceneTouch>& root) { State().instance = root; }
 int SceneTouch::CharaID() { return State().charaID; }
 int SceneTouch::CharaNO() { return State().charaNO; }
 int SceneTouch::SuggestionID() { return State().suggestionID; }
@@ -134,12 +135,14 @@ void SceneTouch::OnEnable() {
 void SceneTouch::OnDisable() { BackButtonManager::DelBackAction({this, &SceneTouch::OnBackKey}); }
 
 void SceneTouch::OnDestroy() {
-  // The states run on the persistent host and would wake into the objects destroyed below.
-  if (seqMng) seqMng->Stop();
+  // The states run on the persistent host and would wake into the objects destroyed below. The
+  // last one is let run: past the way out it counts the loading bar's last step, and touches
+  // nothing of this scene.
+  if (seqMng && seqMng->CurrentSequence != ToInt(Sequence::SequenceType::END)) seqMng->Stop();
   HandOver& state = State();
   if (state.instance.object() == this) state.instance = nullptr;
-  ReAction::ReActionSystem::DestroySingleton();
   ReAction::ReActionDataManager::DestroySingleton();
+  ReAction::ReActionSystem::DestroySingleton();
   Item::GrabItemManager::DestroySingleton();
   ItemEffect::ItemEffectCreator::DestroySingleton();
   TouchManager::DestroySingleton();
