@@ -9,6 +9,7 @@
 #include "events/reward/reward_confirm_modal_ui.h"
 #include "gacha/entry.h"
 #include "net/api/present.h"
+#include "net/enums/card.h"
 #include "tests/events/event_test.h"
 
 namespace {
@@ -90,6 +91,30 @@ TEST_F(RewardModalTest, AClaimIsMarkedOnceTheServerGrantsItAndLowersTheHubsBadge
   driver.WaitUntil([] { return !Modal(); }, "the dialog to close");
   EXPECT_FALSE(driver.IsVisible("HuntRewards/EventBadge"));
   EXPECT_TRUE(driver.IsTappable("EventTopModal/Body/Side/Buttons/HuntRewards"));
+}
+
+TEST_F(RewardModalTest, ACardRewardTheMasterDataLacksShowsNoIconYetItsRowAndTheNextStillWork) {
+  OpenHub(1, 120);
+  // The second reward turns into a card that no master row describes.
+  const auto page = EventDataManager::GetByEventID(kHuntEvent)->GetHantRewards(1);
+  const auto unknown = page->page_reward.Find(
+      [](const auto& reward) { return reward->hunt_event_reward_id == 102; });
+  unknown->reward_item = {};
+  unknown->card_type = ToInt(TAVRO::Network::CardType::Character);
+  unknown->card_id = 987654;
+  OpenRewards("HuntRewards");
+  const auto row = [](std::string_view path) {
+    return Modal()->transform()->Find(
+        std::string("Card/Body/Hunt/Rewards/Viewport/Content/HantReward102/") + std::string(path));
+  };
+  ASSERT_TRUE(row("Icon"));
+  EXPECT_EQ(row("Icon")->childCount(), 0);
+  EXPECT_EQ(row("Name")->GetComponent<Text>()->text, "");
+  EXPECT_EQ(row("Need/Points")->GetComponent<Text>()->text,
+            FormatList(LocalizeManager::Get("REWARD_CONFIRM_MODAL_REQUIRE_POINT"), {150}));
+  EXPECT_TRUE(driver.IsVisible("HantReward102/NotYet"));
+  EXPECT_TRUE(driver.IsVisible("HantReward103/NotYet")) << "the rows after it are built too";
+  EXPECT_TRUE(driver.IsTappable("HantReward101/Claim"));
 }
 
 TEST_F(RewardModalTest, TheListOpensWithTheRowBeforeTheNextGoalAtItsTop) {

@@ -190,8 +190,9 @@ void EventTopModalUI::UpdateBadgeInfo() {
 }
 
 bool EventTopModalUI::HasPoints() const {
+  if (eventData->NowHantPoint() > 0) return true;
   const auto hunt = eventData->Hunt();
-  return eventData->IsBoxGacha() ? hunt && hunt->point > 0 : eventData->NowHantPoint() > 0;
+  return eventData->IsBoxGacha() && hunt && hunt->point > 0;
 }
 
 bool EventTopModalUI::IsOpenEvent() const {
