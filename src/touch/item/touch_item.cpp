@@ -49,7 +49,7 @@ void TouchItem::Init(Shared<Network::Response::MasterReactionItem::List> row,
   itemData = data;
   haveCount = Data::ItemDataManager::TotalCountByItemId(data->ItemId());
   itemS_UI->Init(data, haveCount);
-  iconRect = itemS_UI->RectBase() ? itemS_UI->RectBase() : itemS_UI->transform();
+  iconRect = itemS_UI->RectBase();
   SetSparkle(itemS_UI);
   itemS_UI->ButtonPressInitAction = {this, &TouchItem::OnPressStart};
   itemS_UI->ButtonLongPressTime(longPressIntervalSeconds);
