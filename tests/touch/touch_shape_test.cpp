@@ -83,9 +83,6 @@ TEST_P(TouchShapeTest, TheSpeechWindowTheActionsTheShopAndThePresentReadInEachLa
   Look("closing");
   ReadLines();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
-  driver.WaitUntil([] { return TAVRO::Common::Loading::LoadingManager::ProgressCurrent() == 2; },
-                   "the way out's last step");
-  Look("way_out");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TouchShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

@@ -59,9 +59,6 @@ TEST_F(TouchVisitTest, AVisitGreetsTakesThreeActionsGivesAPresentAndReturnsHome)
   driver.WaitFor(ByText("Tonight was a good night."));
   ReadLines();
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneTouch); }, "the way home");
-  // The way out counts both of its steps, the second once the home has it.
-  driver.WaitUntil([] { return TAVRO::Common::Loading::LoadingManager::ProgressCurrent() == 2; },
-                   "the way out's last step");
   WaitForHome();
 
   const auto touches = Touches();

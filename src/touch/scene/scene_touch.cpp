@@ -135,10 +135,8 @@ void SceneTouch::OnEnable() {
 void SceneTouch::OnDisable() { BackButtonManager::DelBackAction({this, &SceneTouch::OnBackKey}); }
 
 void SceneTouch::OnDestroy() {
-  // The states run on the persistent host and would wake into the objects destroyed below. The
-  // last one is let run: past the way out it counts the loading bar's last step, and touches
-  // nothing of this scene.
-  if (seqMng && seqMng->CurrentSequence != ToInt(Sequence::SequenceType::END)) seqMng->Stop();
+  // The states run on the persistent host and would wake into the objects destroyed below.
+  if (seqMng) seqMng->Stop();
   HandOver& state = State();
   if (state.instance.object() == this) state.instance = nullptr;
   ReAction::ReActionDataManager::DestroySingleton();

@@ -148,8 +148,6 @@ void LoadingManager::SetProgressCurrent(int current) {
 
 void LoadingManager::AddProgressCount() { SetProgressCurrent(State().currentProgress + 1); }
 
-int LoadingManager::ProgressCurrent() { return State().currentProgress; }
-
 void LoadingManager::SetProgressText(const std::string& text) {
   const Ref<LoadingUI> overlay = ExistingOverlay();
   const Ref<Text> caption = overlay ? overlay->progressObj->textProgress.get() : nullptr;

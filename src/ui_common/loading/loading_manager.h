@@ -36,7 +36,6 @@ class LoadingManager : public BehaviourSingleton<LoadingManager> {
   static void SetProgressMax(int max);
   static void SetProgressCurrent(int current);
   static void AddProgressCount();
-  static int ProgressCurrent();
   static void SetProgressText(const std::string& text);
 
   /// The download bar with its percentage.
