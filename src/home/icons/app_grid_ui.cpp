@@ -205,9 +205,7 @@ void AppGridUI::ResetPosition() {
   for (const Ref<Icon>& icon : icons) icon->ResetInitPos();
   // The icons rest where the layout put them; from now on only edits move them. A grid that is
   // not shown has not been laid out, and takes no edits: its layout stays.
-  const Ref<Transform> root = rootAppIcons ? Ref<Transform>(rootAppIcons) : transform();
-  if (!root->gameObject()->activeInHierarchy()) return;
-  if (const auto gridLayout = root->GetComponent<LayoutGroup>()) gridLayout->SetEnabled(false);
+  if (gridLayout && gridLayout->gameObject()->activeInHierarchy()) gridLayout->SetEnabled(false);
 }
 
 void AppGridUI::ResetAppIconSibilingIndexs() {
