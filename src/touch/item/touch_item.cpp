@@ -92,6 +92,8 @@ void TouchItem::ActiveItemS_UI(bool active) {
 }
 
 void TouchItem::OnPressStart() {
+  // A press that starts in the frame the last one ended would otherwise leave the last watch
+  // running, measuring this drag from the last press's point.
   std::exchange(dragWatch, nullptr).Stop();
   dragWatch = StartCoroutine(DragWatch());
 }

@@ -160,7 +160,6 @@ void TouchItemMenuUI::SetPickup() {
   } else {
     ShowPickupPicture(master->GetProductPrulalImagePath(), master->GetProductImagePath());
   }
-  std::exchange(coCheckLineupClose, nullptr).Stop();
   coCheckLineupClose =
       OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(CheckClose(master->lineup_id));
 }
