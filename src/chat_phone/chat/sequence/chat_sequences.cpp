@@ -476,6 +476,8 @@ Step SequenceHistory::Execute() {
 }
 
 void SequenceHistory::Exit() {
+  // A replay left for the next one stays under it on the back key: a later press would run this
+  // replay's way back again, reporting it a second time and reopening the talk over the room list.
   BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
   if (!scene) return;
   scene->header->OnHome = nullptr;
@@ -549,6 +551,7 @@ Step SequenceHistory::ViewHistory() {
   }
   scene->header->ReturnTalkFromHistory(nullptr);
   LoadingManager::SetSimpleLoading(true);
+  bHistory = true;
   co_await Finish();
   co_await ScenarioEnd();
   // As from the talk, the overlay stays up until the next replay has drawn its log.
