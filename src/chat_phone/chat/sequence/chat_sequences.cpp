@@ -201,6 +201,7 @@ Step SequenceTalk::Execute() {
   advSetting->IsRestoreScene = talk->bRestoreScene;
   advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
+  scene->advMenu->IsDisableSkip = true;
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
