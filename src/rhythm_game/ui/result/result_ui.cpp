@@ -371,9 +371,6 @@ void ResultUI::SetPlayerExp(int lv, float exp) {
     sliderPlayerExp->SetValueWithoutNotify(exp);
   }
   if (textPlayerLv) textPlayerLv->text = fmt::format("{}", lv);
-  if (textPlayerExp && sliderPlayerExp)
-    textPlayerExp->text =
-        fmt::format("{}/{}", static_cast<int>(exp), static_cast<int>(sliderPlayerExp->maxValue));
 }
 
 void ResultUI::SetPlayerExpImmediate() {
