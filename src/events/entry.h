@@ -31,17 +31,9 @@ engine::Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pa
 struct RewardConfirmModal {
   enum class TabType { HantReward = 0, RankingReward = 1, Ranking = 2, BoxGacha = 3, None = 4 };
 
-  /// Makes the dialog on that tab (a box-gacha event turns the hunt tab into its box-gacha tab);
-  /// the step ends once it is open. `closeEvent` runs once it has gone, also when it cannot be
-  /// made, so that the opener's touch block comes off.
-  static engine::Step OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
-                                             engine::Action<> toHomeEvent,
-                                             engine::Action<> badgeEvent,
-                                             engine::Action<> closeEvent,
-                                             Ref<engine::Texture> hantIconTex, bool isFromQuestMap,
-                                             bool isWanderling, bool isRevival);
-  /// The same made from `prefab` in two moves: the dialog, or none when the copy holds none; then
-  /// its flow, started on the dialog's own steps, which outlive the opener.
+  /// Makes the dialog from `prefab` in two moves: the dialog, or none when the copy holds none;
+  /// then its flow on a tab (a box-gacha event turns the hunt tab into its box-gacha tab), started
+  /// on the dialog's own steps, which outlive the opener. `closeEvent` runs once it has gone.
   static engine::Weak<RewardConfirmModalUI> CreateRewardConfirmModal(Ref<GameObject> prefab);
   static void StartRewardConfirmModal(const engine::Weak<RewardConfirmModalUI>& dialog,
                                       Shared<Data::EventData> eventData, TabType tabType,

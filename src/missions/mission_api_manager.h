@@ -40,8 +40,8 @@ class MissionApiManager {
   /// it); one that failed marks nothing. Its first order stays pending only while it runs, also
   /// when the step is stopped half-way.
   static StepOf<Ref<Network::Api::InfoReceiveMission>> GetReward(std::vector<int> orderIds);
-  /// Claims the time-limited AP and gives back that request; the last claim time is set only
-  /// when the server gave the AP.
+  /// Claims the time-limited AP and gives back that request; the last claim time is set whenever
+  /// the server answered, whatever it said, and not after a request that never reached it.
   static StepOf<Ref<Network::Api::InfoReceiveMissionTimeLimit>> InfoReceiveMissionTimeLimit();
   /// Tells the server that a tab with news was seen; nothing for a tab without.
   static void InfoViewMission(const Shared<Network::Response::MissionTab::List>& tab);

@@ -47,6 +47,21 @@ const std::map<TimingType, int>& MusicScoreUtil::BaseAcquiredScores() {
   return kScores;
 }
 
+const std::map<MusicScoreUtil::ResultRank, float>& MusicScoreUtil::ResultRankBorderRates() {
+  static const std::map<ResultRank, float> kRates = {{ResultRank::RankD, 0.0f},
+                                                     {ResultRank::RankC, 0.6f},
+                                                     {ResultRank::RankB, 0.7f},
+                                                     {ResultRank::RankA, 0.8f},
+                                                     {ResultRank::RankS, 0.9f}};
+  return kRates;
+}
+
+float MusicScoreUtil::BorderRate(ResultRank rank) {
+  const auto& rates = ResultRankBorderRates();
+  const auto found = rates.find(rank);
+  return found == rates.end() ? 0 : found->second;
+}
+
 int MusicScoreUtil::CalcAllPerfectScore(const MusicScoreSO& musicScore) {
   const int perfect = BaseAcquiredScores().at(TimingType::Perfect);
   int score = 0;
@@ -64,8 +79,8 @@ MusicScoreUtil::ResultRank MusicScoreUtil::CalcCurrentResultRank(const MusicScor
   if (allPerfect == 0) return score > 0 ? ResultRank::RankS : ResultRank::RankD;
   const float rate = static_cast<float>(score) / static_cast<float>(allPerfect);
   ResultRank rank = ResultRank::RankD;
-  for (size_t i = 0; i < ResultRankBorderRates.size(); ++i) {
-    if (ResultRankBorderRates[i] <= rate) rank = static_cast<ResultRank>(i);
+  for (const auto& [border, from] : ResultRankBorderRates()) {
+    if (from <= rate) rank = border;
   }
   return rank;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 
@@ -18,7 +17,9 @@ class MusicScoreUtil {
   enum class DifficultyType { Normal = 1, Hard = 2, VeryHard = 3 };
 
   /// The share of the all-perfect score from which each rank counts, from D up.
-  static constexpr std::array<float, 5> ResultRankBorderRates = {0.0f, 0.6f, 0.7f, 0.8f, 0.9f};
+  static const std::map<ResultRank, float>& ResultRankBorderRates();
+  /// The border of `rank`; 0 for Max and any rank past S.
+  static float BorderRate(ResultRank rank);
   /// What a Perfect, a Great and a Nice are worth in the all-perfect score; only Perfect is read.
   static const std::map<TimingType, int>& BaseAcquiredScores();
   static constexpr const char* DifficultyNormalColor = "#00ccad";

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/room.h"
 #include "chat_phone/chat/room/talk_view_controller.h"
 #include "chat_phone/chat/scene_chat.h"
@@ -142,6 +143,12 @@ TEST_F(ChatTest, ReadingAChatToItsEndReportsItAndMovesTheRoomOn) {
   driver.Seconds(0.5f);
   Shot("chat_stamp_form");
   driver.Tap("InputForm/Send");
+  // The stamp is posted and the form goes down: the touches held while the answer was taken are
+  // the player's again before the chat pauses after it.
+  const auto form = GameObject::Find("InputForm")->GetComponent<TAVRO::Chat::Room::InputForm>();
+  driver.WaitUntil([&] { return !form->IsIn(); }, "the form down");
+  driver.Seconds(0.1f);
+  EXPECT_FALSE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
   driver.WaitUntil(
       [&] {
         return !Timeline().empty() &&
@@ -517,6 +524,10 @@ TEST_F(ChatTest, APastChatIsReadAgainFromTheListAndReportedAsAMemory) {
   driver.WaitFor(ByText("Read this chat to its end first."));
 
   driver.Tap(ByText("Lamp oil"));
+  // The talk is reported and left under the overlay, which stays up into the replay.
+  const auto scene = Find<TAVRO::SceneChat::SceneChat>("Chat");
+  driver.WaitUntil([&] { return scene->state->seq == 2; }, "the replay");
+  EXPECT_TRUE(TAVRO::Common::Loading::LoadingManager::IsViewSimple());
   driver.WaitUntil([&] { return Timeline() == std::vector<std::string>{kFirst}; },
                    "the past chat from its start");
   Reply("I'll bring you oil.");
@@ -691,6 +702,7 @@ TEST_F(ChatTest, ThePeekLessonPointsAtTheRoomThePlayerOnlyLooksInto) {
     driver.TapAt({960, 540});
   }
   driver.Seconds(0.5f);
+  Shot("chat_peek_arrow");
   driver.Tap("Room4");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the peek chat");
   EXPECT_TRUE(

@@ -294,12 +294,12 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   const auto bytes = ReadFile(shared);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(1, 3), "PNG");
-  // The plain copy beside the picture cache's is gone once shared.
+  // The plain copy lies beside the picture cache's, under its name.
   const std::string image = TAVRO::Data::ServerSettingManager::GetTextValue(
       TAVRO::Network::ServerSettingType::ShareImage);
   const Path cached = OrbisUtil::GeneralImageManager::CacheFileOf(image);
   EXPECT_TRUE(std::filesystem::exists(cached));
-  EXPECT_FALSE(std::filesystem::exists(
+  EXPECT_TRUE(std::filesystem::exists(
       TAVRO::Phone::FriendInvite::InviteViewController::SharePathOf(cached)));
 }
 

@@ -60,9 +60,9 @@ class PhoneCallTest : public PhoneTest {
 
 TEST_F(PhoneCallTest, AnIncomingCallLeftRingingStopsAfterTenSecondsAsMissed) {
   Ring(60102);
-  Shot("phone_incoming");
   driver.Seconds(9.5f);
   EXPECT_TRUE(driver.IsVisible(ByText("Incoming call")));
+  Shot("phone_incoming");
   EXPECT_TRUE(StillRinging());
   driver.Seconds(1);
   EXPECT_FALSE(Ended());

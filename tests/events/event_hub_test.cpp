@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
@@ -332,13 +333,31 @@ TEST_F(EventHubTest, TheRulePagesOpenByThemselvesOnlyOnTheFirstVisitAndWalkAllTh
   EXPECT_EQ(server.Count("info/viewEventUrl"), 1);
   EXPECT_EQ(server.LastBody<TAVRO::Network::Api::InfoViewEventUrl>().event_id, kHuntEvent);
   Shot("event_rule_pages");
-  // Three pages: only the right arrow on the first, only the left on the last.
+  // Three pages: only the right arrow on the first, only the left on the last. Each arrow and the
+  // close button sound as they are pressed.
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  const auto pressSounds = [&](const char* button) {
+    driver.WaitUntil([] { return !SePlayer::IsPlaying(SeId::Select); }, "silence");
+    driver.Tap(button);
+    return SePlayer::IsPlaying(SeId::Select);
+  };
   EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card/Left"));
+  EXPECT_TRUE(pressSounds("EventRuleModal/Card/Right"));
+  EXPECT_TRUE(pressSounds("EventRuleModal/Card/Left"));
   driver.Tap("EventRuleModal/Card/Right");
   driver.Tap("EventRuleModal/Card/Right");
   EXPECT_FALSE(driver.IsVisible("EventRuleModal/Card/Right"));
   EXPECT_TRUE(
       driver.IsVisible(ByText("During a point boost, every bloom counts one and a half times.")));
+  EXPECT_TRUE(pressSounds("EventRuleModal/Card/Close"));
+  driver.WaitUntilGone("EventRuleModal/Card");
+  EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal())
+      << "the close button closed the pages only";
+
+  // The back key closes them as the close button does.
+  driver.Tap("EventTopModal/Body/Term/Rules");
+  driver.WaitFor("EventRuleModal/Card/Close");
   driver.Back();
   driver.WaitUntilGone("EventRuleModal/Card");
   EXPECT_TRUE(EventTopModalSetting::IsOpenEventTopModal()) << "the back key closed the pages only";

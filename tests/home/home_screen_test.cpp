@@ -2,6 +2,7 @@
 
 #include "core/app/app_scene_base.h"
 #include "core/scene/scene_manager.h"
+#include "data/save/save_data.h"
 #include "data/tutorial/tutorial_step.h"
 #include "devserver/operations/promotion_talk.h"
 #include "devserver/player/tutorials.h"
@@ -184,6 +185,18 @@ TEST_F(HomePageLessonTest, ThePlayerSweepsToAnotherPageAndIsBroughtHome) {
   const auto body = server.LastBody<TAVRO::Network::Api::SystemStepTutorial>();
   EXPECT_EQ(body.tutorial_type, ToInt(TutorialType::HomeExtension));
   EXPECT_EQ(body.tutorial_step, ToInt(TAVRO::Tutorial::TutorialStep::End));
+
+  // The icons the lesson held still are given back as they were: outside the editing none lifts.
+  const auto savedOrder = [] {
+    std::vector<TAVRO::Network::HomeIcon> apps;
+    for (const auto& slot : TAVRO::Data::SaveData::Instance().layoutMng.LayoutAppList())
+      apps.push_back(slot->appType);
+    return apps;
+  };
+  const auto order = savedOrder();
+  ShowAppList();
+  HoldAndDrop("AppPage1/Icon_Gacha", "AppPage1/Icon_Phone/Button", 0.4f);
+  EXPECT_EQ(savedOrder(), order);
 }
 
 TEST_F(HomePageLessonTest, TheMessageOfOnePageNamesItsNumberAndGoesOnATap) {

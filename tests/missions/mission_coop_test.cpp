@@ -3,6 +3,7 @@
 // house" (1,234 of tiers 100 to 10,000) and not "Encore".
 #include <gmock/gmock.h>
 
+#include "core/time/game_timer.h"
 #include "missions/items/mission_coop_list.h"
 #include "missions/screens/mission_screen_ui_coop_ui.h"
 #include "quest/map/coma_data_manager.h"
@@ -105,6 +106,34 @@ TEST_F(MissionCoopTest, AMissionNotJoinedCountsNothingAndCannotBeEntered) {
   EXPECT_FALSE(driver.IsVisible("Tier1/Present")) << "no claim without joining";
   driver.Tap("CoopScreen/Tiers/Challenge");
   driver.WaitFor(ByText("That cannot be entered right now."));
+}
+
+// A mission without a close time runs on; once its close time passes, the screen ends it on the
+// next frame: the ended mark, the claim period in place of the play period, and no challenge.
+TEST_F(MissionCoopTest, TheScreenEndsTheMissionTheFrameItsCloseTimePasses) {
+  OpenMissions();
+  OpenCoop();
+  const auto screen =
+      GameObject::Find("CoopScreen")->GetComponent<TAVRO::SceneMission::MissionScreenUICoopUI>();
+  const auto& mission = screen->missionDataList()->missionList;
+  mission->close.clear();
+  driver.Frames(3);
+  EXPECT_FALSE(driver.IsVisible("CoopScreen/EndMark")) << "no close time, no end";
+  EXPECT_TRUE(driver.IsTappable("CoopScreen/Tiers/Challenge"));
+
+  const auto now = TAVRO::App::GameTimer::Now();
+  mission->SetClose(now.AddSeconds(1));
+  mission->SetRewardClose(now.AddDays(3));
+  driver.Frames(3);
+  EXPECT_FALSE(driver.IsVisible("CoopScreen/EndMark")) << "still running";
+  driver.WaitUntil([&] { return TAVRO::App::GameTimer::Now() >= mission->Close(); },
+                   "the close time");
+  driver.Frames(1);
+  EXPECT_TRUE(driver.IsVisible("CoopScreen/EndMark"));
+  EXPECT_TRUE(driver.IsVisible("CoopScreen/GetPeriod"));
+  EXPECT_FALSE(driver.IsVisible("CoopScreen/Period"));
+  EXPECT_FALSE(driver.IsTappable("CoopScreen/Tiers/Challenge"));
+  Shot("missions_coop_ended");
 }
 
 // "Full house" is played in the released hunt event: the challenge boots the quest map at its

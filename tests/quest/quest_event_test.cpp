@@ -219,6 +219,19 @@ TEST_F(QuestEventTest, TheHuntPanelShowsThePointsTheNextRewardNeedsAndTheRunning
   EXPECT_FALSE(driver.IsVisible("HantPointInfo/BoostEffect"));
 }
 
+TEST_F(QuestEventTest, TheHuntPanelOpensTheHuntRewardsAndTheMapTakesTapsAgainAfterThem) {
+  OpenHuntMap(120);
+  for (int time = 0; time < 2; ++time) {
+    driver.Tap("HantPointInfo");
+    driver.WaitFor("RewardConfirmModal/Card/Body/Hunt");
+    if (time == 0) Shot("quest_hunt_panel_rewards");
+    // Its buttons answer once it has come in.
+    driver.Seconds(1);
+    driver.Tap("RewardConfirmModal/Card/Close");
+    driver.WaitUntil([] { return !GameObject::Find("RewardConfirmModal"); }, "the dialog to close");
+  }
+}
+
 TEST_F(QuestEventTest, AMapNamedByNothingElseOpensOnThePartSavesChapter) {
   ReachTitle(SampleAccount::Veteran());
   Send<TAVRO::Network::Api::InfoGetHomeData>();

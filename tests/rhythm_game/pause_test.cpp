@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "rhythm_game/rhythm_game_option.h"
 #include "rhythm_game/ui/play_widgets.h"
+#include "rhythm_game/ui/retry_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::RhythmGameOption;
 using TAVRO::RhythmGame::UI::PauseUI;
+using TAVRO::RhythmGame::UI::RetryUI;
 
 constexpr int kNormalMiddleBoss = 4;
 
@@ -154,3 +156,18 @@ TEST_F(PauseTest, AForcedPauseStandsThePlayStillWithoutTheWindowAndItsUndoingGoe
 }
 
 }  // namespace
+
+TEST_F(RhythmGameTest, TheRetryQuestionKeepsItsAnswersWhenSetUpWithoutOne) {
+  const Ref<RetryUI> retry =
+      ShowXml(R"(<Include src="RhythmGame/Retry"/>)")->GetComponent<RetryUI>();
+  ASSERT_TRUE(retry);
+  std::vector<bool> answers;
+  retry->Initialize({retry, [&answers](bool yes) { answers.push_back(yes); }});
+  // The game over sets the widget up again with no question to ask.
+  retry->Initialize(nullptr);
+  retry->PlayFadeModal(true);
+  driver.WaitUntil([&] { return !retry->IsPlayingModalAnimation(); }, "the question");
+  driver.Tap("Yes");
+  driver.Tap("No");
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
+}

@@ -430,8 +430,7 @@ TEST_F(QuestPlayTest, AQuestSongThatRunsOutOfLifeShowsItsFailedResultWithTheAPIt
   const Ref<Main> game = Game();
   // A good start, past rank C, before the taps stop: the game over still loses.
   game->notesManager()->SetAutoPerformanceFlg(true);
-  const float rankC =
-      MusicScoreUtil::ResultRankBorderRates[ToInt(MusicScoreUtil::ResultRank::RankC)];
+  const float rankC = MusicScoreUtil::ResultRankBorderRates().at(MusicScoreUtil::ResultRank::RankC);
   const int rankCScore =
       static_cast<int>(rankC * MusicScoreUtil::CalcAllPerfectScore(*game->LoadedMusicScore()));
   driver.WaitUntil([&] { return game->score() >= rankCScore; }, "a score past rank C");

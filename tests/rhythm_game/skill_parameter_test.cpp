@@ -83,11 +83,10 @@ TEST(SkillParameterTest, ATimedSkillThatWaitsNoTimeSwitchesOnAtOnceAndCyclesByIt
 TEST(SkillParameterTest, LostHealthStaysOnOnceTheLifeFellToItsShare) {
   SkillParameter skill = Skill(Trigger::LostHealth, 30);
   skill.UpdateMaxHP(100);
-  // The share is taken in single precision: 30 of 100 comes to a hair above 30.
-  skill.UpdateCurrentHP(30);
+  skill.UpdateCurrentHP(31);
   EXPECT_FALSE(skill.IsActive());
-  skill.UpdateCurrentHP(29);
-  EXPECT_TRUE(skill.IsActive());
+  skill.UpdateCurrentHP(30);
+  EXPECT_TRUE(skill.IsActive()) << "30 of 100 is 30 %, no more";
   skill.UpdateCurrentHP(90);
   EXPECT_TRUE(skill.IsActive());
 }

@@ -8,6 +8,7 @@
 namespace {
 
 using TAVRO::Adv::FrameType;
+using TAVRO::SceneTouch::UI::CalcMessageLength;
 using TAVRO::SceneTouch::UI::CreateDrawMessage;
 using TAVRO::SceneTouch::UI::TouchMessageBoxUI;
 
@@ -31,6 +32,11 @@ TEST(TypedMessageTest, HidesTheRestAndClosesOpenTags) {
   EXPECT_EQ(CreateDrawMessage("<b><i>あ<img id=x>い</i>", 0),
             "<b><i>あ</i><color=#00000000><img id=x>い</color>");
   EXPECT_EQ(CreateDrawMessage("1<2", 3), "1<2");
+  // A character outside the basic plane is one character, typed in one step.
+  EXPECT_EQ(CreateDrawMessage("a\U0001F31Fb", 2), "a\U0001F31Fb");
+  EXPECT_EQ(CalcMessageLength("a\U0001F31F<b>b</b>"), 3);
+  // The closing that ends an open tag is not left behind in the hidden rest.
+  EXPECT_EQ(CreateDrawMessage("<img=a>x</img>y", 0), "<img=a>x</img><color=#00000000>y</color>");
 }
 
 TEST_F(MessageBoxTest, TapCompletesThePageAndTheNextTapTurnsIt) {

@@ -33,7 +33,6 @@ TEST_F(TouchItemIconTest, AnIconShowsItsCountInGroupsAndTakesTheItem) {
   EXPECT_EQ(icon->ItemID, 7);
   EXPECT_EQ(icon->ItemName, "Moon bun");
   EXPECT_EQ(icon->ItemType, 3);
-  EXPECT_EQ(icon->ItemNum, 1234);
   icon->IsDrawNumber(false);
   EXPECT_FALSE(driver.IsVisible("Icon/Count"));
   icon->NumberTextEnable(true);

@@ -25,6 +25,9 @@ TEST_F(TouchResumeTest, AVisitLeftAfterOneActionResumesWithoutItsGreetingAndWith
   WaitForState(SequenceType::MAIN);
   EXPECT_FALSE(driver.IsVisible(ByText("You came."))) << "no greeting for a visit under way";
   EXPECT_EQ(TAVRO::SceneTouch::UI::TouchUI::Instance()->RimitCountUI()->DrawCount(), 2);
+  driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible("Mark1/Spent")) << "the action spent is marked";
+  EXPECT_FALSE(driver.IsVisible("Mark2/Spent"));
   EXPECT_EQ(TAVRO::SceneTouch::TouchSystem::TotalRelationPoint(), 20);
   const auto chara = TAVRO::SceneTouch::TouchSystem::Character();
   EXPECT_EQ(chara->GetTimeLineLabel(OrbisUtil::Emote::EmotePlayerBase::TimelineType::FACIAL),

@@ -388,7 +388,7 @@ TEST_F(WeeklyGameTest, TheClockHurriesAtFourSecondsAgainAfterAPauseAndATimeOutCo
   EXPECT_EQ(Game()->Data().CurrentSpellOrder, 0);
 }
 
-TEST_F(WeeklyGameTest, AWrongCircleCostsALifeAtEachTouchAndASlideTracesEachCircleOnce) {
+TEST_F(WeeklyGameTest, AWrongCircleCostsALifeAtEachTouchAndASlideOrFlickTracesEachCircleOnce) {
   OpenWeeklyQuests();
   StartAt("meadow");
   const auto& data = Game()->Data();
@@ -421,7 +421,10 @@ TEST_F(WeeklyGameTest, AWrongCircleCostsALifeAtEachTouchAndASlideTracesEachCircl
   driver.Frames(2);
   EXPECT_EQ(data.CurrentSpellOrder, 2) << "a traced circle does not score again";
   EXPECT_EQ(data.CurrentLife, lives - 2) << "nor does it cost";
-  driver.Release();
+  // A flick whose finger lifts on the next circle traces it in that last frame.
+  driver.ReleaseAt(at(order[2]));
+  driver.Frames(2);
+  EXPECT_EQ(data.CurrentSpellOrder, 3) << "the lift's own position is judged";
 }
 
 TEST_F(WeeklyGameTest, LivesBeyondTheMarksPlayWithoutAMark) {

@@ -138,9 +138,9 @@ void BattlePrepareModalUI::SetExpectedRank() {
   int index = 0;
   int previous = 0;
   for (size_t i = 0;
-       i < sliderScoreList.size() && i + 1 < MusicScoreUtil::ResultRankBorderRates.size(); ++i) {
-    const int border =
-        static_cast<int>(std::floor(maxScore * MusicScoreUtil::ResultRankBorderRates[i + 1]));
+       i < sliderScoreList.size() && i + 1 < MusicScoreUtil::ResultRankBorderRates().size(); ++i) {
+    const int border = static_cast<int>(std::floor(
+        maxScore * MusicScoreUtil::BorderRate(static_cast<MusicScoreUtil::ResultRank>(i + 1))));
     if (const Ref<Slider>& slider = sliderScoreList[i]) {
       slider->minValue = static_cast<float>(previous);
       slider->maxValue = static_cast<float>(border);

@@ -46,6 +46,7 @@ void HeaderViewController::Awake() {
                                     }});
   SetText(textHistory, LocalizeManager::Get("CHAT_HISTORY_BUTTON"));
   SetText(textAllRead, LocalizeManager::Get("CHAT_ALL_READ"));
+  SetTop();
 }
 
 void HeaderViewController::SetTop() {
@@ -79,6 +80,8 @@ void HeaderViewController::SetScreenBack(Action<> action, bool onBackKey) {
     SetBackButton(nullptr);
     return;
   }
+  // A tap takes the same way out as the back key: left on the stack, the action would run a
+  // second time on the next back key, over a screen that has already gone.
   SetBackButton({this, [action] {
                    action();
                    BackButtonManager::DelBackAction(action);

@@ -39,8 +39,6 @@ void PhoneCallViewController::Setup() {
   // A screen placed hidden in a layout first wakes when its first call shows it.
   if (bSetup) return;
   bSetup = true;
-  colorAnswer = imageAnswer->color;
-  colorIgnore = imageIgnore->color;
   SetColor(imageBg, Color::Black());
   messagePartner->Hide();
   messageMine->Hide();
@@ -71,15 +69,11 @@ Step PhoneCallViewController::StartCalling(PhoneType callType, int charaNo, std:
   for (const Ref<Button>& button : {buttonAnswer, buttonIgnore}) {
     button->transform()->localScale = Vec3(1);
   }
-  // Back to the colours the layout gives them, which a press may have left tinted. Made white,
-  // the answer and hang-up buttons would lose the colours that tell one from the other.
-  SetColor(imageAnswer, colorAnswer);
-  SetColor(imageIgnore, colorIgnore);
+  SetColor(imageAnswer, Color::White());
+  SetColor(imageIgnore, Color::White());
 
   co_await NextFrame();
   gameObject()->SetActive(true);
-  // The screen was made clear when it was created: a call is drawn once it shows, clip or none.
-  if (canvasGroup) canvasGroup->alpha = 1;
   if (anmTalkStart) {
     anmTalkStart->Play();
     co_await NextFrame();
@@ -110,7 +104,8 @@ void PhoneCallViewController::SetBackground(int charaNo) {
 
 Step PhoneCallViewController::WaitAnswer() {
   co_await Seconds(kAnswerSeconds);
-  // A call the player ignored before the character picked up stays ignored.
+  // A call the player hung up on before the character picked up stays ignored: on a screen the
+  // phone app keeps, this timer would otherwise answer the player's next call early.
   if (bCallinFinished) co_return;
   if (anmTalkStart) anmTalkStart->Play();
   SePlayer::StopSE(SeId::PhoneCall);
@@ -120,14 +115,12 @@ Step PhoneCallViewController::WaitAnswer() {
 
 Step PhoneCallViewController::WaitAutoClose() {
   co_await Seconds(kAutoCloseSeconds);
-  if (bCallinFinished) co_return;
   SePlayer::StopSE(SeId::PhoneCall);
   bCallinFinished = true;
   if (OnIgnore) OnIgnore();
 }
 
 void PhoneCallViewController::Answer() {
-  if (bCallinFinished) return;
   SePlayer::StopSE(SeId::PhoneCall);
   SePlayer::PlaySE(SeId::Select);
   if (anmTalkStart) anmTalkStart->Play();
@@ -137,17 +130,16 @@ void PhoneCallViewController::Answer() {
 }
 
 void PhoneCallViewController::Ignore() {
-  // The ringing may have ended while the action still sat on the back key.
+  // An answered call keeps this action on the back key until its lines replace it, and the
+  // loading overlay holds the key only while the story downloads: a press in between would mark
+  // the heard call as missed.
   if (bCallinFinished) return;
   SePlayer::StopSE(SeId::PhoneCall);
   bCallinFinished = true;
-  if (co) co.Stop();
   if (OnIgnore) OnIgnore();
 }
 
 void PhoneCallViewController::HangUp() {
-  // The lasting listener and the back key may both fire: a second hang-up would end the call twice.
-  if (!isStarted || IsIgnore) return;
   IsIgnore = true;
   if (OnIgnore) OnIgnore();
 }
@@ -188,10 +180,8 @@ Step PhoneCallViewController::Close() {
   if (!isStarted) co_return;
   messagePartner->DeleteAdvMessage();
   messageMine->DeleteAdvMessage();
-  // A call closed while it rings would ring on, and its back action would hang up a call that is
-  // gone.
-  SePlayer::StopSE(SeId::PhoneCall);
   SePlayer::PlaySE(SeId::PhoneDisconn);
+  // Left on the back key, the hang-up would take the first back press after the call.
   if (closeAction) BackButtonManager::DelItemBackAction(closeAction);
   closeAction = nullptr;
   SetActive(buttonTapLines, false);

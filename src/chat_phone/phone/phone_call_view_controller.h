@@ -84,9 +84,6 @@ class PhoneCallViewController : public UIBase {
   /// The play whose lines show, while they do; held weakly, as the play holds the screen.
   Weak<Adv::Main> advMain;
 
-  /// The buttons' own looks, which a call starts from.
-  Color colorAnswer;
-  Color colorIgnore;
   bool bSetup = false;
   PhoneType type = PhoneType::Incoming;
   bool isStarted = false;

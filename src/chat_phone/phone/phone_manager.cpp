@@ -109,6 +109,7 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
   PhoneManager& self = Instance();
   if (overwriteVC) self.phoneVC = overwriteVC;
   ::Sound::Manager::PauseBGM(kMusicFadeSeconds);
+  // Built-in resources load at once here, so the screen is there in the same frame.
   if (!self.phoneVC) {
     if (const Ref<GameObject> prefab = Resources::Load<GameObject>(kCallScreen)) {
       self.phoneVC = Instantiate(prefab, parent)->GetComponent<PhoneCallViewController>();
@@ -169,10 +170,6 @@ StepOf<bool> PhoneManager::_StartCall(PhoneType type, int charaNo, std::string c
   EventSystemInstance::SetEnabled(false);
   if (vc) {
     co_await vc->Close();
-    // The screen may serve the caller's next call: it keeps nothing of this one.
-    vc->OnAnswer = nullptr;
-    vc->OnIgnore = nullptr;
-    vc->WillClose = nullptr;
   }
   LoadingManager::SetSimpleLoading(false, false, true, false);
   UI::Fade::In(kScreenFadeSeconds);

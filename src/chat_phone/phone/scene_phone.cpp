@@ -72,6 +72,7 @@ void ScenePhone::Awake() {
     tabVC->SetTabText(index,
                       Localize::LocalizeManager::Get(fmt::format("PHONE_TAB_{}", index + 1)));
   }
+  for (const auto& toggle : tabVC->Toggles()) SetActive(toggle, true);
 }
 
 std::string ScenePhone::BgmPath() const { return Data::DressupSetManager::GetBgmPathByHomeChara(); }

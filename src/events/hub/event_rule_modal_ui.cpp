@@ -6,6 +6,7 @@
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "core/ui/canvas_extension.h"
+#include "core/ui/text/text_button.h"
 #include "ui_common/pages/unit_page_ui.h"
 #include "ui_common/tabs/swipe_scroll_rect.h"
 
@@ -55,8 +56,9 @@ void EventRuleModalUI::OnDisable() {
 Step EventRuleModalUI::Open(std::vector<Data> pagesToShow, std::string overwriteFilePath) {
   Init(std::move(pagesToShow), overwriteFilePath);
   bFinished = false;
-  SetText(buttonCloseText.get(), Localize::LocalizeManager::Get("EVENT_MODAL_CLOSE_BUTTON"));
-  SetButtonListener(buttonClose.get(), {this, &EventRuleModalUI::closeAction}, true);
+  if (buttonClose)
+    buttonClose->Init(Localize::LocalizeManager::Get("EVENT_MODAL_CLOSE_BUTTON"),
+                      {this, &EventRuleModalUI::closeAction}, true);
   SetButtonListener(blackBase.get(), {this, &EventRuleModalUI::closeAction});
   co_await Played(anmInOut.get(), true);
   EventSystemInstance::SetEnabled(true);
@@ -73,11 +75,15 @@ void EventRuleModalUI::Init(std::vector<Data> pagesToShow, const std::string& fi
   pages.clear();
   SetActive(buttonL.get(), false);
   SetActive(buttonR.get(), false);
-  if (eventTrigger) eventTrigger->onDrag = nullptr;
+  if (eventTrigger) {
+    eventTrigger->onBeginDrag = nullptr;
+    eventTrigger->onDrag = nullptr;
+    eventTrigger->onEndDrag = nullptr;
+  }
   const bool several = datas.size() > 1;
   if (several) {
-    SetButtonListener(buttonL.get(), {this, &EventRuleModalUI::OnLeft});
-    SetButtonListener(buttonR.get(), {this, &EventRuleModalUI::OnRight});
+    if (buttonL) buttonL->Init("", {this, &EventRuleModalUI::OnLeft});
+    if (buttonR) buttonR->Init("", {this, &EventRuleModalUI::OnRight});
     if (eventTrigger) {
       eventTrigger->onBeginDrag = {this,
                                    [this](const engine::PointerEventData&) { bChecked = false; }};

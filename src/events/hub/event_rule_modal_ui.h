@@ -13,6 +13,9 @@
 namespace TAVRO::SceneQuest::UI {
 class UnitPageUI;
 }
+namespace UI {
+class TextButton;
+}
 
 namespace TAVRO::SceneQuest::UI::Event {
 
@@ -47,12 +50,11 @@ class EventRuleModalUI : public UIBase {
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOut;
   OptionalRef<RawImage> image;
   OptionalRef<Text> textSentence;
-  OptionalRef<Button> buttonL;
-  OptionalRef<Button> buttonR;
-  OptionalRef<Button> buttonClose;
-  OptionalRef<Text> buttonCloseText;
+  OptionalRef<::UI::TextButton> buttonL;
+  OptionalRef<::UI::TextButton> buttonR;
+  OptionalRef<::UI::TextButton> buttonClose;
   FIELDS(EventRuleModalUI, pagePrefab, canvas, modalBlur, eventTrigger, blackBase, anmInOut, image,
-         textSentence, buttonL, buttonR, buttonClose, buttonCloseText)
+         textSentence, buttonL, buttonR, buttonClose)
 
   std::vector<Data> datas;
   int currentPage = 0;

@@ -145,8 +145,9 @@ Step EventTopModalUI::CreateEventRule() {
     co_return;
   }
   auto& row = *eventData->Data;
-  // An empty page list, like none, would show a blank dialog: there is nothing to show, nor to
-  // report as seen.
+  // The server writes an event without rule pages with an empty page list, as it writes every
+  // missing list: empty is none here. Opened as a list, it would pop up a rules dialog with
+  // nothing in it over the hub by itself on the first visit, and report rules seen that were not.
   if (row.text.IsNull() || row.text.empty()) co_return;
   if (!eventRuleModalPrefab) {
     OnOpenOrCloseModalEvent(false);

@@ -99,9 +99,7 @@ Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventDat
   if (onCaptureAfterEvent) onCaptureAfterEvent();
   EventSystemInstance::SetEnabled(true);
   // Rule pages never seen open by themselves, on the owner so that hiding the hub keeps them.
-  // An event whose page list is empty would pop up a blank rules dialog: it opens none.
-  if (eventData && eventData->Data && eventData->Data->is_url_view == 0 &&
-      !eventData->Data->text.IsNull() && !eventData->Data->text.empty())
+  if (eventData && eventData->Data && eventData->Data->is_url_view == 0)
     StartCoroutine(hub->CreateEventRule());
 }
 

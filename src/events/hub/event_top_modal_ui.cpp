@@ -163,8 +163,9 @@ void EventTopModalUI::SetAllButtonListener() {
   SetButtonListener(rankingRewardCheckButton.get(),
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
   SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
-  SetButtonListener(buttonBoxGacha.get(), {this, &EventTopModalUI::OnToBoxGacha});
-  SetButtonListener(buttonBoxGachaList.get(), {this, &EventTopModalUI::OnBoxGachaList});
+  if (buttonBoxGacha) buttonBoxGacha->SetButtonListener({this, &EventTopModalUI::OnToBoxGacha});
+  if (buttonBoxGachaList)
+    buttonBoxGachaList->SetButtonListener({this, &EventTopModalUI::OnBoxGachaList});
   SetButtonListener(hantRewardInfoButton.get(), {this, &EventTopModalUI::OnHantRewardInfo});
   SetButtonListener(eventGachaButton.get(), {this, &EventTopModalUI::OnEventGachaButton});
   if (buttonPickup) buttonPickup->SetButtonListener({this, &EventTopModalUI::OnPickup});
@@ -190,8 +191,9 @@ void EventTopModalUI::UpdateBadgeInfo() {
 }
 
 bool EventTopModalUI::HasPoints() const {
+  if (eventData->NowHantPoint() > 0) return true;
   const auto hunt = eventData->Hunt();
-  return eventData->IsBoxGacha() ? hunt && hunt->point > 0 : eventData->NowHantPoint() > 0;
+  return eventData->IsBoxGacha() && hunt && hunt->point > 0;
 }
 
 bool EventTopModalUI::IsOpenEvent() const {

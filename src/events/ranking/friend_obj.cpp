@@ -23,13 +23,7 @@ void Toast(std::string_view key) {
 
 }  // namespace
 
-void FriendObj::Awake() {
-  UIBase::Awake();
-  SetText(textRequestDone.get(), LocalizeManager::Get("EVENT_RANKING_FRIENDREQUEST_DONE"));
-}
-
 void FriendObj::Init(const Shared<Row>& ranking) {
-  shown = ranking;
   SetText(textRequestDone.get(), LocalizeManager::Get("EVENT_RANKING_FRIENDREQUEST_DONE"));
   if (!ranking) {
     SetActive(goIconFriend.get(), false);
@@ -76,7 +70,7 @@ Step FriendObj::SendFriendRequest(Shared<Row> ranking) {
   switch (static_cast<Result>(result->result)) {
     case Result::Success:
       ranking->friend_status = ToInt(FriendStatus::SendRequest);
-      if (self && shown == ranking) SetFriendStatus(ranking->friend_status);
+      if (self) SetFriendStatus(ranking->friend_status);
       break;
     case Result::FriendFull:
       Toast("EVENT_RANKING_FRIEND_FULL");
@@ -103,7 +97,7 @@ Step FriendObj::SendAddRequest(Shared<Row> ranking) {
   switch (static_cast<Result>(result->result)) {
     case Result::Success:
       ranking->friend_status = ToInt(FriendStatus::Friend);
-      if (self && shown == ranking) SetFriendStatus(ranking->friend_status);
+      if (self) SetFriendStatus(ranking->friend_status);
       break;
     case Result::FriendFull:
       Toast("EVENT_RANKING_FRIEND_FULL");

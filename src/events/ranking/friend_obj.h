@@ -20,9 +20,6 @@ class FriendObj : public UIBase {
   void SetFriendStatus(int friendStatus);
   void OnClickFriendRequest(const Shared<Row>& ranking);
 
- protected:
-  void Awake() override;
-
  private:
   Step SendFriendRequest(Shared<Row> ranking);
   Step SendAddRequest(Shared<Row> ranking);
@@ -32,9 +29,6 @@ class FriendObj : public UIBase {
   OptionalRef<GameObject> goRequestDone;
   OptionalRef<Text> textRequestDone;
   FIELDS(FriendObj, buttonRequest, goIconFriend, goRequestDone, textRequestDone)
-
-  /// The row shown now, so that a reply for a row this control has left behind changes only it.
-  Shared<Row> shown;
 };
 
 }  // namespace TAVRO::SceneQuest::UI::Event::Ranking

@@ -29,7 +29,6 @@ constexpr float kScrollTop = 1;
 void RankingUI::Init(Shared<Data::EventData> event, Ref<Text> updateTime) {
   if (scrollRect) lazyScrollController = New<::UI::LazyScrollController>(scrollRect, 0, 0, true);
   pool = OrbisUtil::ObjectPool<RankingInfoListItem>(rankingInfoPrefab->gameObject());
-  SetActive(rankingInfoPrefab->gameObject(), false);
   eventData = std::move(event);
   textUpdateTime = std::move(updateTime);
   if (rankingBottom) rankingBottom->Init(eventData);
@@ -175,8 +174,8 @@ Step RankingUI::Scroll(int index, int count) {
   const float pitch = (contentHeight - pad) / static_cast<float>(count);
   const float view = scrollRect->viewport->rect().height;
   const float target = pitch * static_cast<float>(index) + pitch / 2 - (view - pad) / 2;
+  // A content shorter than its paddings would give the clamp an upper bound below its lower one.
   content->anchoredPosition.y = std::clamp(target, 0.0f, std::max(0.0f, contentHeight - pad));
-  lazyScrollController->OnScrollValueChanged({0, 0});
 }
 
 void RankingUI::RemoveAll() {

@@ -38,14 +38,12 @@ void RewardConfirmModalUI::SetAllHantRewardPageButton() {
 
 void RewardConfirmModalUI::OnLeftHantRewardPageButton() {
   if (!hantRewardPageView || !eventData || !eventData->Hunt()) return;
-  if (nowActiveHantRewardPageNo <= 1) return;
   --nowActiveHantRewardPageNo;
   OnCommonHantRewardPageButton();
 }
 
 void RewardConfirmModalUI::OnRightHantRewardPageButton() {
   if (!hantRewardPageView || !eventData || !eventData->Hunt()) return;
-  if (nowActiveHantRewardPageNo >= eventData->MaxPageNo()) return;
   ++nowActiveHantRewardPageNo;
   OnCommonHantRewardPageButton();
 }

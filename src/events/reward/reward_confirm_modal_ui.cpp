@@ -54,21 +54,6 @@ Ref<RewardConfirmModalUI> RewardConfirmModalUI::Create() {
   return made ? made->GetComponent<RewardConfirmModalUI>() : nullptr;
 }
 
-Step RewardConfirmModal::OpenRewardConfirmModal(Shared<Data::EventData> eventData, TabType tabType,
-                                                Action<> toHomeEvent, Action<> badgeEvent,
-                                                Action<> closeEvent, Ref<Texture> hantIconTex,
-                                                bool isFromQuestMap, bool isWanderling,
-                                                bool isRevival) {
-  const Ref<RewardConfirmModalUI> modal = RewardConfirmModalUI::Create();
-  if (!modal) {
-    if (closeEvent) closeEvent();
-    co_return;
-  }
-  co_await modal->Initialize(std::move(eventData), tabType, std::move(toHomeEvent),
-                             std::move(badgeEvent), std::move(closeEvent), std::move(hantIconTex),
-                             isFromQuestMap, isWanderling, isRevival);
-}
-
 Weak<RewardConfirmModalUI> RewardConfirmModal::CreateRewardConfirmModal(Ref<GameObject> prefab) {
   return UIBase::Instantiate<RewardConfirmModalUI>(prefab);
 }

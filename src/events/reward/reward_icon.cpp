@@ -75,11 +75,15 @@ std::string RewardIconMaker::PlaceCard(const Ref<Transform>& parent, int cardId,
   Shared<Data::CharaCardData> chara;
   Shared<Data::MemoryCardData> memory;
   std::string name;
+  // An unowned card's view exists whether or not the master data knows the card: one it does not
+  // know has no name to read, and reading it would end the whole row before its count and button.
   if (cardType == ToInt(Network::CardType::Memory)) {
     memory = CardDataManager::GetMemoryCardByCardID_NoUser(cardId, kViewLevel);
+    if (memory && !memory->master_memoryCard()) memory = nullptr;
     if (memory) name = memory->master().card_name;
   } else if (cardType == ToInt(Network::CardType::Character)) {
     chara = CardDataManager::GetCharaCardByCardID_NoUser(cardId, kViewLevel);
+    if (chara && !chara->master_charaCard()) chara = nullptr;
     if (chara) name = chara->master().card_name;
   }
   if (!chara && !memory) return "";

@@ -21,7 +21,7 @@ void AppIconDockUI::Initilaize(const Ref<AppMenuManager>& appMenuManager,
   dockGridAppList->SetPosType(Home::AppCreatePosType::Dock);
   dockGridApp->Init(appMenuManager, layoutMng.LayoutDockAppList());
   dockGridAppList->Init(appMenuManager, layoutMng.LayoutAppList(), revivalEvents);
-  dockArea->gameObject()->tag =
+  collider->gameObject()->tag =
       std::string(AppMenuManager::AppMenuTagNames(Home::AppCreatePosType::Dock));
   // Once for every build: the home screen's set-up, which runs before, left the toggle its own
   // listener alone.

@@ -4,6 +4,7 @@
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -37,7 +38,8 @@ class AppIconDockUI : public UIBase {
   /// The list sinks back, then is put away.
   Step CloseList();
 
-  Ref<Transform> dockArea;
+  /// Where a held icon joins the dock.
+  Ref<Collider2D> collider;
   Ref<AppGridUI> dockGridApp;
   Ref<GameObject> rootLine;
   Ref<AppGridUI> dockGridAppList;
@@ -46,7 +48,7 @@ class AppIconDockUI : public UIBase {
   /// The masks of the dock's list; an icon carried while editing is not cut off by them.
   std::vector<Ref<RectMask>> rectMasks;
   Coroutine closing;
-  FIELDS(AppIconDockUI, dockArea, dockGridApp, rootLine, dockGridAppList, toggleOpenAppList,
+  FIELDS(AppIconDockUI, collider, dockGridApp, rootLine, dockGridAppList, toggleOpenAppList,
          animationDockList, rectMasks)
 };
 

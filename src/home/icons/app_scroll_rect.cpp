@@ -36,7 +36,7 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   objs = std::move(pages);
   settingUp = true;
   SetMaskEnabled(true);
-  if (const auto group = content->GetComponent<LayoutGroup>()) group->SetEnabled(true);
+  layoutGroup->SetEnabled(true);
   SetAllPageActive();
   pageMax = static_cast<int>(objs.size());
   gridWidth = objs.empty() ? 0 : objs.front()->Rect()->rect().width + kPageGap;
@@ -58,7 +58,7 @@ Step AppScrollRect::Init(std::vector<Ref<AppGridUI>> pages) {
   // The pages and their icons stand where the layouts put them; from now on only this scroller
   // and the edits move them.
   LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-  if (const auto group = content->GetComponent<LayoutGroup>()) group->SetEnabled(false);
+  layoutGroup->SetEnabled(false);
   SetPageActive(currentPageIndex);
   settingUp = false;
 }

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "engine/ui/graphics/mask.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "home/events/page_scroll.h"
 
@@ -58,6 +59,8 @@ class AppScrollRect : public ScrollRect {
 
   OptionalRef<EventList::PageLayoutUI> pageLayout;
   OptionalRef<RectMask> mask;
+  /// Places the pages side by side until they are set up; off afterwards.
+  Ref<engine::LayoutGroup> layoutGroup;
   Vec2 targetPostion{0};
   float scrollSpeed = 6;
   std::vector<Ref<AppGridUI>> objs;
@@ -67,7 +70,7 @@ class AppScrollRect : public ScrollRect {
   bool dragging = false;
   bool settingUp = false;
   EventList::DragFlick flick;
-  FIELDS(AppScrollRect, pageLayout, mask, scrollSpeed, objs)
+  FIELDS(AppScrollRect, pageLayout, mask, layoutGroup, scrollSpeed, objs)
 };
 
 }  // namespace TAVRO::SceneHome::UI

@@ -4,6 +4,6 @@ namespace TAVRO::SceneHome::UI {
 
 COMPONENT(AppUninstallZone)
 
-void AppUninstallZone::Enable(bool enable) { zone->SetActive(enable); }
+void AppUninstallZone::Enable(bool enable) { collider2d->gameObject()->SetActive(enable); }
 
 }  // namespace TAVRO::SceneHome::UI

@@ -116,9 +116,11 @@ Step PlayHomeTutorialFromQuest() {
   guard.RestoreNoticeButton();
 }
 
-/// The page lesson's sweep must not open or lift an icon.
+/// The page lesson's sweep must not open or lift an icon. Given back, long press returns only while
+/// the pages are edited: on outside the editing, icons would lift and move on pages that show no
+/// edit controls, and save what they did.
 void SetEnableIconPress(bool enable) {
-  UI::AppMenuManager::IsEnableLongPressIcon(enable);
+  UI::AppMenuManager::IsEnableLongPressIcon(enable && UI::AppMenuManager::IsEditMode());
   UI::AppMenuManager::IsEnablePressIcon(enable);
 }
 

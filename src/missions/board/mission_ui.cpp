@@ -173,7 +173,9 @@ Step MissionUI::MissionTabCreate() {
     }
     created.push_back(widget);
   }
-  // The time-limited tab comes last, while the day has windows of free AP.
+  // The time-limited tab comes last, while the day has windows of free AP. It is moved to the
+  // strip's end too: the event tabs made above stand below the scene's fixed tabs, and the arrows
+  // measure the list's last tab, which would then be the wrong one.
   const auto& baseTab = missionData->BaseTab();
   if (missionLimitedTimeTab && baseTab && !baseTab->time_limit.empty()) {
     co_await missionLimitedTimeTab->Init(toggleGroup, {this, &MissionUI::ViewLimited});
@@ -268,7 +270,8 @@ Step MissionUI::ScreenLoad(int tabId, Action<> viewAction) {
                                               }}));
   } else {
     // A tab without a screen for its kind shows nothing; whoever waits on it goes on, or the
-    // board's first opening would wait for that screen for ever.
+    // board's first opening would wait for that screen for ever, and the overlay shown while its
+    // data came would stay up until another tab is shown.
     if (MissionApiManager::loadingOrderId().empty()) SetOverlay(false, false);
     viewAction();
   }

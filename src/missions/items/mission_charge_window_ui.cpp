@@ -167,6 +167,8 @@ bool MissionChargeWindowUI::ShowItems(const MissionDataController::MasterOrder& 
     const auto fragmentIcon = SlotOf(cardPartsSUIs, slot);
     const bool fragment = item && item->ItemType() == kCardFragmentItem && fragmentIcon;
     if (!fragment) {
+      // An item the data do not know gets no icon: one filled with none never reports its
+      // picture, and counted as the one that reports it would keep the board loading for ever.
       if (item) {
         itemSUIs[slot]->Init(item, -1, -1, -1, false, false, loadEnd, -1, "");
         // The slot's own line names the item with its count; the icon's name under its tile

@@ -131,7 +131,8 @@ void MissionListItemUIBase::RewardView() {
   for (const auto& reward : order.reward_collection) {
     if (const auto slot = reward ? take() : nullptr) slot->SetCollection(reward->collection_id);
   }
-  // Rewards beyond the last slot are dropped; with no item icon placed nothing would report.
+  // Rewards beyond the last slot are dropped. When every item of the order is among them, no
+  // icon was placed to report, and waiting for one would keep the board loading for ever.
   if (!waits) loadEndAct();
 }
 

@@ -43,6 +43,8 @@ void MissionRewardItemUI::Set(const RewardItem& item, Action<> loadEnd, bool lab
     loadEnd();
   } else if (itemS) {
     SetActive(itemS, true);
+    // An item the data do not know is shown by its id: an icon filled with none never reports
+    // its picture, and the board would wait for it for ever.
     if (held) {
       itemS->Init(held, -1, -1, -1, false, false, loadEnd, -1, "");
     } else {

@@ -160,6 +160,8 @@ Step SceneMission::GetMissionReward(std::vector<int> orderIds, StopButtonFunctio
                                     Action<> reloadAct, Action<> reCreateAct,
                                     Ref<GameObject> rewardGetModalPrefab, bool isViewGetModal,
                                     Action<> afterRewardAct) {
+  // A claim of no order has no first id to look up and would send a request that claims
+  // nothing.
   if (orderIds.empty()) co_return;
   if (std::ranges::find(MissionApiManager::loadingOrderId(), orderIds.front()) !=
       MissionApiManager::loadingOrderId().end())

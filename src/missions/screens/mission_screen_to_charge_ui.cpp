@@ -130,7 +130,8 @@ void MissionScreenToChargeUI::Reload() {
       const auto order = data->master_mission();
       return order && order->order_id == window->orderId();
     });
-    // A window whose order left the list keeps what it shows.
+    // A window whose order left the list keeps what it shows: handed none, its fill would throw
+    // on the order's first read, and the windows after it and the tab badges would go stale.
     if (at != datas->end()) InitWindow(window, *at);
   }
   tabBadgeAct();

@@ -60,7 +60,8 @@ std::optional<float> MissionScreenToDailyUI::GaugeValue(const std::vector<int64_
   if (!hasCountRewards) return std::nullopt;
   float value = 0;
   for (size_t i = 0; i + 1 < thresholds.size(); ++i) {
-    // Beyond the last position the gauge has nowhere further to go.
+    // More rewards than the gauge has positions: the segment's end position does not exist, and
+    // reading it would fault before the gauge is set. The gauge stands full there.
     if (i + 1 >= rateValueList.size()) return 1.0f;
     const int64_t span = thresholds[i + 1] - thresholds[i];
     // A reward for a count of 0 makes an empty first segment: dividing by it would put NaN on

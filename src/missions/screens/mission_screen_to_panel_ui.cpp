@@ -199,9 +199,6 @@ void MissionScreenToPanelUI::Reload() {
 void MissionScreenToPanelUI::ReCreateView() {
   preTabId = -1;
   preMissionId = -1;
-  // A rebuild during a page change takes the leaving panel with it: the change is over.
-  isPanelAnimEnd = true;
-  StopBtn(false);
   MissionScreenUIBase::ReCreateView();
 }
 

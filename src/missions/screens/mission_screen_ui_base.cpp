@@ -122,6 +122,8 @@ Step MissionScreenUIBase::AllRewardGetProc() {
 
 void MissionScreenUIBase::ViewRewardInfo() {
   const auto tab = missionData->GetTab(tabId_);
+  // A tab of which the player holds no mission any more gives no master tab: reading its
+  // missions would throw.
   if (!tab) return;
   std::vector<Shared<MissionDataController::MasterMissionRow>> missions;
   for (const auto& master : tab->mission) {
@@ -149,7 +151,6 @@ void MissionScreenUIBase::SetEffect(int effectType, std::string texName) {
     return;
   particle = Instantiate(effectPrefab[effectType - 1], effectRootObj);
   if (!particle) return;
-  SetActive(particle, true);
   // A particle system always draws through a material: its own copy, made plain where the
   // template names none, so the template's other copies keep their pictures.
   const Ref<ParticleSystem> system = particle->GetComponent<ParticleSystem>();

@@ -59,8 +59,10 @@ class MissionScreenUIBase : public UIBase {
   const Ref<GameObject>& Particle() const { return particle; }
 
  protected:
-  /// A new entry of the loaded list, and the action that marks it; an action of an earlier build
-  /// marks nothing.
+  /// A new entry of the loaded list, and the action that marks it. An action of an earlier build
+  /// marks nothing: a panel cell is drawn again in place, and a picture of its last drawing that
+  /// arrived late would mark the new build's entry of the same index, ending the board's loading
+  /// wait before the new pictures are in.
   Action<> AddLoading();
   Step AllRewardGetProc();
   /// The orders of the shown mission achieved and not yet received, in list order.

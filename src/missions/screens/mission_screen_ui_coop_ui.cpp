@@ -184,6 +184,8 @@ void MissionScreenUICoopUI::OnDisable() {
 Step MissionScreenUICoopUI::TimeLoop() {
   for (;;) {
     const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
+    // A mission without a close time runs on: an empty date reads as the current time, which
+    // would end it on the first frame.
     if (list && (list->status == kMissionEnded ||
                  (!list->close.empty() && App::GameTimer::Now() >= list->Close()))) {
       SetEventClose();

@@ -124,9 +124,7 @@ void MissionScreenUILimitedUI::Update() {
 bool MissionScreenUILimitedUI::TimeCheck() {
   const DateTime now = App::GameTimer::Now().ToLocalTime();
   lastViewTime = now;
-  const DateTime last =
-      lastGetTime == DateTime::MinValue() ? lastGetTime : lastGetTime.ToLocalTime();
-  const TimeLimitState state = CheckTimeLimit(timeLimit, now, last);
+  const TimeLimitState state = CheckTimeLimit(timeLimit, now, lastGetTime.ToLocalTime());
   isGet = state.open && state.taken;
   return state.open;
 }

@@ -14,7 +14,8 @@ class MissionScreenUILimitedUI : public UIBase {
  public:
   using TimeLimit = Network::Response::Mission::TimeLimit;
 
-  /// `timeLimits` may be none. `reload` runs after every claim and when the last window closes.
+  /// `timeLimits` may be none. `reload` runs after every claim, and when the time falls outside
+  /// every window while the record still reads the AP as claimable.
   void InIt(Shared<Network::Response::Mission> mission, Action<> reload,
             const Array<Shared<TimeLimit>>* timeLimits);
   /// A window contains the time now; sets whether its AP was taken.

@@ -34,8 +34,7 @@ TimeLimitState CheckTimeLimit(const std::vector<Shared<Network::Response::TimeWi
     const DateTime start = window->StartTime().ToLocalTime();
     const DateTime end = window->EndTime().ToLocalTime();
     if (!Contains(start.TimeOfDay(), end.TimeOfDay(), now.TimeOfDay())) continue;
-    const bool never = lastGet == DateTime::MinValue();
-    return {.open = true, .taken = !never && Taken(start, end, now, lastGet)};
+    return {.open = true, .taken = Taken(start, end, now, lastGet)};
   }
   return {};
 }

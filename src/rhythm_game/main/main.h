@@ -239,7 +239,10 @@ class Main : public Component {
   Step ShowResultForOpenTestAsync(UI::ResultUI::InitilaizeResultParam resultParam);
   /// Shows the result chosen by its rank and waits until the player closes it.
   Step ShowResult(UI::ResultUI::InitilaizeResultParam resultParam);
-  Step ShowGameEndMenuAsync(E_Display type, bool withResult);
+  /// Opens the end menu on `type`; with a finished play's result, its questionnaire page gets the
+  /// play log.
+  Step ShowGameEndMenuAsync(E_Display type,
+                            std::optional<UI::ResultUI::InitilaizeResultParam> resultParam);
   Step LeaveWithoutChartAsync();
   /// The quest's report of the play; the reply, or none when it failed.
   /// `playSuggestion`: a meeting follows the battle.
@@ -338,7 +341,12 @@ class Main : public Component {
   int playerHP_ = 0;
   float feverGaugeCount_ = 0;
   bool isFever_ = false;
-  std::map<TimingType, int> beatResults_;
+  /// The judgements that have a count from the start; any other (None) is added when counted.
+  std::map<TimingType, int> beatResults_ = {{TimingType::Perfect, 0},
+                                            {TimingType::Great, 0},
+                                            {TimingType::Nice, 0},
+                                            {TimingType::Bad, 0},
+                                            {TimingType::Miss, 0}};
   std::vector<PlayLogEntry> playLogDataList;
   FIELDS(Main, notesManager_, musicScoreManager, rootTapWindowReftRight, rootTapWindowTopBottom,
          buttonBeatPointLeft, buttonBeatPointRight, buttonBeatPointTop, buttonBeatPointBottom,

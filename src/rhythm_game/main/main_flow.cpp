@@ -39,11 +39,7 @@ void Main::InitializeParams() {
   comboPerfectCount = 0;
   score_ = 0;
   isPause_ = false;
-  beatResults_ = {{TimingType::Perfect, 0},
-                  {TimingType::Great, 0},
-                  {TimingType::Nice, 0},
-                  {TimingType::Bad, 0},
-                  {TimingType::Miss, 0}};
+  for (auto& [timing, count] : beatResults_) count = 0;
   playLogDataList.clear();
   isPlayedBGM = false;
   feverGaugeCount_ = 0;
@@ -106,9 +102,9 @@ void Main::PrepareInteractionCutIn(
   interactionCutIn->Initialize(charaIdOf(Slot::Left), charaIdOf(Slot::Center),
                                charaIdOf(Slot::Right), vip);
   for (const auto& [slot, entry] : lineUp) {
-    interactionCutIn->SetCutInTexture(
-        slot, effectManager->GetTestCharaCutInTexture(entry.first->master_charaCard()->chara_id,
-                                                      entry.second));
+    interactionCutIn->SetCutInTexture(static_cast<Slot>(slot),
+                                      effectManager->GetTestCharaCutInTexture(
+                                          entry.first->master_charaCard()->chara_id, entry.second));
   }
 }
 
@@ -177,8 +173,9 @@ Step Main::GameEndAsync(GameEndStatus status) {
                                     MusicScoreUtil::ResultRank::RankD);
     co_return;
   }
-  co_await ShowResultForOpenTestAsync(CreateResultParamForOpenTest());
-  co_await ShowGameEndMenuAsync(E_Display::WindowSelect, true);
+  const UI::ResultUI::InitilaizeResultParam record = CreateResultParamForOpenTest();
+  co_await ShowResultForOpenTestAsync(record);
+  co_await ShowGameEndMenuAsync(E_Display::WindowSelect, record);
 }
 
 Step Main::GameRetireAsync() {
@@ -194,7 +191,7 @@ Step Main::GameRetireAsync() {
     co_await ReturnToQuestAsync(false);
     co_return;
   }
-  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, std::nullopt);
 }
 
 Step Main::GameContinueAsync() {
@@ -225,7 +222,7 @@ Step Main::GameContinueAsync() {
     co_return;
   }
   co_await SendPlayLogAsync(OutputRhythmGameResultLog(false));
-  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
+  co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, std::nullopt);
 }
 
 }  // namespace TAVRO::RhythmGame

@@ -123,12 +123,13 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
   if (blurObject) blurObject->Out();
 }
 
-Step Main::ShowGameEndMenuAsync(E_Display type, bool withResult) {
+Step Main::ShowGameEndMenuAsync(E_Display type,
+                                std::optional<UI::ResultUI::InitilaizeResultParam> resultParam) {
   modalTutorial->SetActive(true);
   co_await NextFrame();
   SceneTitle_QN::ShowTutorialMenu(
       modalTutorial, type,
-      withResult ? std::optional(OutputRhythmGameResultLog(true)) : std::nullopt);
+      resultParam ? std::optional(OutputRhythmGameResultLog(true)) : std::nullopt);
 }
 
 Step Main::ShowWebviewAsync(std::string sendLogStr) {
@@ -223,7 +224,7 @@ Step Main::LeaveWithoutChartAsync() {
   if (RhythmGameOption::option().IsQuestLaunch()) {
     co_await ReturnToQuestAsync(false);
   } else {
-    co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, false);
+    co_await ShowGameEndMenuAsync(E_Display::DifficultySelect, std::nullopt);
   }
 }
 

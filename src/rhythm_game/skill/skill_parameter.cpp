@@ -111,8 +111,10 @@ void SkillParameter::UpdatePerfectCount(int perfect) {
 void SkillParameter::UpdateCurrentHP(int hp) {
   currentHp = hp;
   if (!master || TriggerType() != SkillTriggerType::LostHealth || isActive || maxHp == 0) return;
-  if (static_cast<float>(currentHp) / static_cast<float>(maxHp) * 100 <=
-      static_cast<float>(master->trigger_value))
+  // The share is compared exactly: in floating point 30 of 100 comes to a hair above 30 %, and a
+  // skill of 30 % would miss the very life it names.
+  if (static_cast<int64_t>(currentHp) * 100 <=
+      static_cast<int64_t>(master->trigger_value) * static_cast<int64_t>(maxHp))
     SetActiveSkill(true);
 }
 
@@ -184,10 +186,12 @@ bool SkillParameter::CheckScoreUpSkills(const Character::PlayerCharacter* curren
       applies = timing == TimingType::Perfect;
       break;
     case SkillEffectType::NotesScoreUpAtCurrentPlayerAttribute: {
+      // Any of the runner's cards whose sin is the note's attribute; the vehicle carries none.
       const auto cards =
           currentPlayer ? currentPlayer->CharaCard() : std::vector<Shared<Data::CharaCardData>>{};
-      applies =
-          !cards.empty() && cards.front() && cards.front()->GoodSin() == ToInt(notes.attribute);
+      applies = std::ranges::any_of(cards, [&](const Shared<Data::CharaCardData>& card) {
+        return card && card->GoodSin() == ToInt(notes.attribute);
+      });
       break;
     }
     default:

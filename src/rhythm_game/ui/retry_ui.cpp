@@ -10,9 +10,10 @@ COMPONENT(RetryUI)
 void RetryUI::Initialize(Action<bool> onSelectedRetry) {
   for (const Ref<Animation>& part : {animationFade, animationModal, animationGameOver})
     part->gameObject()->SetActive(false);
+  // Without an answer to hear, the buttons keep the answers they were given before.
+  if (!onSelectedRetry) return;
   buttonYes->onClick.RemoveAllListeners();
   buttonNo->onClick.RemoveAllListeners();
-  if (!onSelectedRetry) return;
   buttonYes->onClick.AddListener({this, [onSelectedRetry] { onSelectedRetry(true); }});
   buttonNo->onClick.AddListener({this, [onSelectedRetry] { onSelectedRetry(false); }});
 }

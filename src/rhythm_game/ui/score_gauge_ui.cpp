@@ -51,8 +51,7 @@ float ScoreGaugePointUI::Rate() const { return sliderPoint->value(); }
 // --- The gauge ---
 
 void ScoreGaugeUI::Init() {
-  m_playBGM = {};
-  hasPlayBGM = false;
+  m_playBGM.reset();
   m_progressSlider->SetValueWithoutNotify(0);
   m_bgmLength = 0;
   m_scoreTarget = 0;
@@ -158,12 +157,12 @@ void ScoreGaugeUI::SetScoreText() {
 float ScoreGaugeUI::Progress() const { return m_progressSlider->value(); }
 
 void ScoreGaugeUI::Update() {
-  if (hasPlayBGM) {
-    const bool removed = m_playBGM.status() == CuePlayback::Status::Removed;
+  if (m_playBGM) {
+    const bool removed = m_playBGM->status() == CuePlayback::Status::Removed;
     // Once the song is gone the bar is full. Before its length is known the bar stays at 0: the
     // division by nothing would pin it to its end and light every mark at once.
     const float progress = removed           ? 1.0f
-                           : m_bgmLength > 0 ? static_cast<float>(m_playBGM.GetTime()) /
+                           : m_bgmLength > 0 ? static_cast<float>(m_playBGM->GetTime()) /
                                                    static_cast<float>(m_bgmLength)
                                              : 0.0f;
     const float before = m_progressSlider->value();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/prelude.h"
 #include "engine/audio/cue_source.h"
@@ -50,10 +51,7 @@ class ScoreGaugeUI : public Component {
   void Init();
   /// The music to follow and its length in milliseconds.
   void Init(const CuePlayback& playback, int64_t length);
-  void BGMInfo(const CuePlayback& playback) {
-    m_playBGM = playback;
-    hasPlayBGM = true;
-  }
+  void BGMInfo(const CuePlayback& playback) { m_playBGM = playback; }
   /// The rank thresholds of the chart and its marks on the song.
   void SetScore(const MusicScoreSO& master, int64_t bgmLength);
   /// The score to count up to.
@@ -88,8 +86,8 @@ class ScoreGaugeUI : public Component {
          m_progressSlider, m_scoreText, m_gaugePointList)
 
   std::array<int, 5> m_rankThreshold{};
-  CuePlayback m_playBGM;
-  bool hasPlayBGM = false;
+  /// The music the progress bar follows, once it plays.
+  std::optional<CuePlayback> m_playBGM;
   int64_t m_bgmLength = 0;
   int m_perfectScore = 0;
 };

@@ -191,7 +191,11 @@ Step TouchCharacter::Initialize(int chara_id, RelationAllInfo info) {
   if (!charaPosObj) co_return;
   emoteCharacter = TouchLoader::CreateEmotePlayerObj(charaPosObj);
   if (!emoteCharacter) co_return;
+  // The colliders are read from the objects' rectangles where they stand: there is no physics
+  // to keep in step with the puppet's transform while it loads.
   emoteCharacter->gameObject()->SetActive(false);
+  // The title loads these, but the collider tool of the debug scenes opens a character without
+  // passing it: no motion label of the tables would resolve and he would stand still.
   co_await Voice::VoicePathManager::Load();
   co_await Voice::MotionPathManager::Load();
   const auto set = Data::DressupSetManager::GetData(chara_id);

@@ -37,9 +37,8 @@ void GrabItem::Init(const Ref<TouchItem>& slot) {
   itemS_UI->transform()->SetAsFirstSibling();
   itemS_UI->Init(slot->ItemData(), -1, -1, -1);
   itemS_UI->EnableNameText(false);
-  itemS_UI->IsEnableViewItemInfo = false;
   if (const auto base = itemS_UI->BaseImage()) base->SetEnabled(false);
-  iconRect = itemS_UI->RectBase() ? itemS_UI->RectBase() : itemS_UI->transform();
+  iconRect = itemS_UI->RectBase();
   transform()->anchoredPosition = iconRect->anchoredPosition;
   transform()->pivot = iconRect->pivot;
   slot->SetSparkle(itemS_UI);

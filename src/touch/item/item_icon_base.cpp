@@ -9,7 +9,6 @@ COMPONENT(ItemIconBase)
 
 void ItemIconBase::Initialize(const ItemUICreator::ItemInitInfo& info) {
   IconSprite(info.sprite);
-  ItemNum = info.itemNum;
   ItemNumText(info.itemNum);
   ItemID = info.itemID;
   ItemName = info.itemName;

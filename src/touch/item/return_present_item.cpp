@@ -82,13 +82,14 @@ Step ReturnPresentItem::PlayOpenPresentAnimation() {
   if (anim->isPlaying()) anim->Stop();
   TouchSoundSystem::PlaySE(Util::Sound::SeId::meeting010, false);
   co_await PlayClip(std::string(kOpenClip));
-  // A card is one card, however many of the item before it came: only items and fragments
-  // are named in their plural. The name is kept as built, so that opening again names it alike.
-  std::string name = presentName;
-  if (getCount > 1 && !presentCard)
-    name = LocalizeManager::ReplacePlural(name, Data::SaveData::Instance().userData.LanguageId());
+  // A card keeps the count of the item present before it, yet is one card: only items and
+  // fragments are named in their plural.
+  if (getCount > 1 && !presentCard) {
+    presentName = LocalizeManager::ReplacePlural(presentName,
+                                                 Data::SaveData::Instance().userData.LanguageId());
+  }
   Common::ToastCommonManager::SetToastCommon(
-      Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), name));
+      Format(LocalizeManager::Get("SKINSHIP_RECEIVE_RETURN_ITEM"), presentName));
 }
 
 void ReturnPresentItem::ReleaseItemObject() {

@@ -30,7 +30,6 @@ class ReturnPresentItem : public BehaviourBase {
   Step PlayOpenPresentAnimation();
   void ReleaseItemObject();
   bool HasIcon() const { return presentItem || presentFragment || presentCard; }
-  const std::string& PresentName() const { return presentName; }
 
  private:
   Step PlayClip(std::string clip);

@@ -49,7 +49,7 @@ void TouchItem::Init(Shared<Network::Response::MasterReactionItem::List> row,
   itemData = data;
   haveCount = Data::ItemDataManager::TotalCountByItemId(data->ItemId());
   itemS_UI->Init(data, haveCount);
-  iconRect = itemS_UI->RectBase() ? itemS_UI->RectBase() : itemS_UI->transform();
+  iconRect = itemS_UI->RectBase();
   SetSparkle(itemS_UI);
   itemS_UI->ButtonPressInitAction = {this, &TouchItem::OnPressStart};
   itemS_UI->ButtonLongPressTime(longPressIntervalSeconds);
@@ -92,6 +92,8 @@ void TouchItem::ActiveItemS_UI(bool active) {
 }
 
 void TouchItem::OnPressStart() {
+  // A press that starts in the frame the last one ended would otherwise leave the last watch
+  // running, measuring this drag from the last press's point.
   std::exchange(dragWatch, nullptr).Stop();
   dragWatch = StartCoroutine(DragWatch());
 }

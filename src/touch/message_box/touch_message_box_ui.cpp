@@ -64,6 +64,7 @@ void TouchMessageBoxUI::DrawMessage(std::string_view message) {
 }
 
 void TouchMessageBoxUI::DrawMessages(const std::vector<std::string>& messages) {
+  // Copied first: the box may be handed its own queue, which grows while it is read.
   for (const std::string& message : std::vector(messages)) DrawMessage(message);
 }
 

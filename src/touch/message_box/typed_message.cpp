@@ -1,9 +1,8 @@
 #include "touch/message_box/typed_message.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
-
-#include "engine/base/strings.h"
 
 namespace TAVRO::SceneTouch::UI {
 namespace {
@@ -13,7 +12,7 @@ struct Piece {
   std::string_view text;
   bool isTag;
 
-  int visibleLength() const { return isTag ? 0 : engine::Utf16Length(text); }
+  int visibleLength() const { return isTag ? 0 : 1; }
 };
 
 bool IsUtf8Continuation(char byte) { return (byte & 0xC0) == 0x80; }
@@ -61,10 +60,16 @@ std::string CreateDrawMessage(std::string_view page, int count) {
     }
     met += piece.visibleLength();
   }
-  for (auto name = openNames.rbegin(); name != openNames.rend(); ++name) {
-    const std::string closing = "</" + std::string(*name) + ">";
-    if (page.find(closing) != page.npos) shown += closing;
+  // A tag still open is closed right after the shown part when the page closes it. Its closing then
+  // leaves the hidden rest, which keeps every tag that names an image, so it is not written twice.
+  std::vector<std::string> closings;
+  for (const std::string_view name : openNames) {
+    std::string closing = "</" + std::string(name) + ">";
+    if (page.find(closing) == page.npos) continue;
+    if (const size_t at = hidden.find(closing); at != hidden.npos) hidden.erase(at, closing.size());
+    closings.push_back(std::move(closing));
   }
+  for (auto closing = closings.rbegin(); closing != closings.rend(); ++closing) shown += *closing;
   return hidden.empty() ? shown : shown + "<color=#00000000>" + hidden + "</color>";
 }
 

@@ -9,7 +9,7 @@ namespace TAVRO::SceneTouch::UI {
 // tags closed, then the rest in a transparent colour so that no line moves.
 std::string CreateDrawMessage(std::string_view page, int count);
 
-// How many UTF-16 units lie outside tags.
+// How many characters lie outside tags.
 int CalcMessageLength(std::string_view page);
 
 }  // namespace TAVRO::SceneTouch::UI

@@ -100,4 +100,10 @@ const AllCSVLoad::Rows* AllCSVLoad::GetCSVDataFromSuggestion(InSuggestionCSVType
   return IsExistInstance() ? Find(Instance()->CSVDatas_FromSuggestion, type) : nullptr;
 }
 
+const AllCSVLoad::Rows* AllCSVLoad::GetCSVData(const std::string& /*typeName*/) { return nullptr; }
+
+const AllCSVLoad::Rows* AllCSVLoad::GetCSVDataFromFileName(const std::string& /*fileName*/) {
+  return nullptr;
+}
+
 }  // namespace TAVRO::SceneTouch::Loader

@@ -28,6 +28,9 @@ class AllCSVLoad : public BehaviourSingleton<AllCSVLoad> {
   static const Rows* GetCSVDataFromAll(AllCSVType type);
   static const Rows* GetCSVDataFromChara(InCharaCSVType type);
   static const Rows* GetCSVDataFromSuggestion(InSuggestionCSVType type);
+  /// Lookups by type name and by file name. No table is kept under a name: both answer none.
+  static const Rows* GetCSVData(const std::string& typeName);
+  static const Rows* GetCSVDataFromFileName(const std::string& fileName);
 
   /// The asset names; {0} is the character's English title in lower case, {1} the suggestion's
   /// name.

@@ -189,6 +189,30 @@ void ReActionDataManager::Initialize() {
 
 Shared<const ReactionTables> ReActionDataManager::Tables() { return Instance()->tables; }
 
+const InputTable& ReActionDataManager::GetCharacterReactionTable_Input(InputTableType type) {
+  return Instance()->tables->CharacterReactionTables_Input.at(static_cast<size_t>(ToInt(type)));
+}
+const InputTable& ReActionDataManager::GetCharacterReactionTable_HighTouch() {
+  return Instance()->tables->CharacterReactionTable_HightTouch;
+}
+const ItemTable& ReActionDataManager::GetCharacterReactionTable_Item() {
+  return Instance()->tables->CharacterReactionTable_Item;
+}
+const EventItemTable& ReActionDataManager::GetCharacterReactionTable_EventItem() {
+  return Instance()->tables->CharacterReactionTable_EventItem;
+}
+const SpecialItemTable& ReActionDataManager::GetCharacterReactionTable_SpecialItem() {
+  return Instance()->tables->CharacterReactionTable_SpecialItem;
+}
+const WordsTable& ReActionDataManager::GetCharacterWordsAndMotions() {
+  return Instance()->tables->CharacterWordsAndMotionsTable;
+}
+
+const ReActionDataManager::Rows* ReActionDataManager::GetLoadedStrings(
+    const std::string& fileName) {
+  return AllCSVLoad::GetCSVDataFromFileName(fileName);
+}
+
 bool ReActionDataManager::isEnableHighTouch() {
   return Suggestion::SuggestionDataManager::IsHighTouchCollision();
 }

@@ -57,6 +57,14 @@ class ReActionDataManager : public BehaviourSingleton<ReActionDataManager> {
 
   static void Initialize();
   static Shared<const ReactionTables> Tables();
+  static const InputTable& GetCharacterReactionTable_Input(InputTableType type);
+  static const InputTable& GetCharacterReactionTable_HighTouch();
+  static const ItemTable& GetCharacterReactionTable_Item();
+  static const EventItemTable& GetCharacterReactionTable_EventItem();
+  static const SpecialItemTable& GetCharacterReactionTable_SpecialItem();
+  static const WordsTable& GetCharacterWordsAndMotions();
+  /// The rows loaded under a file name; none, as the loader keeps no table by name.
+  static const Rows* GetLoadedStrings(const std::string& fileName);
   /// Whether the visit's suggestion has high touch.
   static bool isEnableHighTouch();
 

@@ -106,6 +106,7 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
     return find(t.CharacterReactionTable_HightTouch,
                 PartAndInput{info.touchedCharaPartType, info.inputType});
   if (info.inputType == InputType::USE_ITEM) return findItem(t.CharacterReactionTable_Item);
+  // Before the first choice no input table is chosen, and none answers as an empty one would.
   if (currentTable == InputTableType::NONE) return std::nullopt;
   return find(t.CharacterReactionTables_Input[ToInt(currentTable)],
               PartAndInput{info.touchedCharaPartType, info.inputType});

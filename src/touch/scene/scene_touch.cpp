@@ -67,6 +67,7 @@ void SetTouchInputs(bool enabled) {
 COMPONENT(SceneTouch)
 
 Ref<SceneTouch> SceneTouch::Instance() { return State().instance; }
+void SceneTouch::SetInstance(const Ref<SceneTouch>& root) { State().instance = root; }
 int SceneTouch::CharaID() { return State().charaID; }
 int SceneTouch::CharaNO() { return State().charaNO; }
 int SceneTouch::SuggestionID() { return State().suggestionID; }
@@ -138,8 +139,8 @@ void SceneTouch::OnDestroy() {
   if (seqMng) seqMng->Stop();
   HandOver& state = State();
   if (state.instance.object() == this) state.instance = nullptr;
-  ReAction::ReActionSystem::DestroySingleton();
   ReAction::ReActionDataManager::DestroySingleton();
+  ReAction::ReActionSystem::DestroySingleton();
   Item::GrabItemManager::DestroySingleton();
   ItemEffect::ItemEffectCreator::DestroySingleton();
   TouchManager::DestroySingleton();

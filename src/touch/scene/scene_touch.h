@@ -33,6 +33,7 @@ class SceneTouch : public OrbisUtil::Scene::SceneBase {
   static void PlayTouchScene(SceneId next);
 
   static Ref<SceneTouch> Instance();
+  static void SetInstance(const Ref<SceneTouch>& root);
   static int CharaID();
   static int CharaNO();
   static int SuggestionID();

@@ -32,7 +32,8 @@ Step ResultSequence::Execute() {
   TouchSystem::CheckMinusTotalRelationPoint();
   TouchSystem::AddBondParams();
   const Ref<Character::TouchCharacter> chara = TouchSystem::Character();
-  const Character::RelationAllInfo bond = chara ? chara->GetRelationAllInfo() : Character::RelationAllInfo{};
+  const Character::RelationAllInfo bond =
+      chara ? chara->GetRelationAllInfo() : Character::RelationAllInfo{};
   RelationInfoUI::Create(SceneTouch::CharaID(), TouchSystem::TotalRelationPoint(),
                          bond.relationGaugeValue, bond.relationLevel);
   if (SceneTouch::IsPlayingProlpgueTutorial()) {
@@ -58,6 +59,10 @@ Step EndSequence::Execute() {
   LoadingManager::AddProgressCount();
   LoadingManager::SetProgressText(LocalizeManager::Get("LOADING_TEXT_TOUCH_SCENE"));
   if (const Ref<SceneTouch> root = SceneTouch::Instance()) root->LoadNextScene();
+  // The state machine belongs to the scene's root: when the way out unloads the scene, this step
+  // ends with it here and the count below never comes. Run past the unload, it would fall in the
+  // frame in which the home sets the bar to its own steps, before that (unseen) or after it (one
+  // step too many on the home's bar).
   while (SceneManager::IsLoading()) co_await NextFrame();
   LoadingManager::AddProgressCount();
 }

@@ -191,7 +191,7 @@ Step TouchSystem::PlayPresentItemSituation() {
                               item->EnableViewItemInfo(false);
                             }};
   item->OnReleaseGrabItem = {this, [this, icon, item] {
-                               if (!item || !item->HaveCount()) return;
+                               if (!item) return;
                                if (dragArrow) DestroyImmediate(dragArrow->gameObject());
                                const auto shown = TutorialManager::CreateFilter({icon});
                                if (shown) shown->gameObject()->SetActive(true);
@@ -218,6 +218,8 @@ Step TouchSystem::PlayPresentItemSituation() {
 Step TouchSystem::TutorialThird() {
   const Ref<TouchSystem> self = this;
   isEnableTap = false;
+  // The item lesson's filter is the only overlay left by now: its panel went with the second
+  // lesson and its arrow with the item's use.
   TutorialManager::RemoveAll();
   const Ref<Tutorial::Filter> filter = NewFilter();
   const Ref<Tutorial::Message> message = TutorialManager::CreateMessage();

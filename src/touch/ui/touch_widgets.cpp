@@ -22,8 +22,10 @@ COMPONENT(TouchDebug)
 void ReActionEffectManager::Initialize() {
   allEffect.clear();
   const std::pair<ReactionResult, Ref<ParticleSystem>> effects[] = {
-      {ReactionResult::VERYGOOD, effectVeryGood}, {ReactionResult::GOOD, effectGood},
-      {ReactionResult::NORMAL, effectNormal},     {ReactionResult::BAD, effectBad},
+      {ReactionResult::VERYGOOD, effectVeryGood},
+      {ReactionResult::GOOD, effectGood},
+      {ReactionResult::NORMAL, effectNormal},
+      {ReactionResult::BAD, effectBad},
       {ReactionResult::VERYBAD, effectVeryBad}};
   for (const auto& [result, effect] : effects) {
     if (effect) allEffect[result] = effect;
@@ -68,7 +70,6 @@ Ref<Transform> TouchRimitCountUI::BaseImageRect() const {
 void TouchRimitCountUI::Initialize(int maxCount) {
   SetDrawMaxCount(maxCount);
   SetDrawCount(maxCount);
-  countMarks.clear();
   if (!layoutCountMark) return;
   for (const auto& animation : layoutCountMark->GetComponentsInChildren<Animation>(true)) {
     if (animation->gameObject() != layoutCountMark->gameObject()) countMarks.push_back(animation);
@@ -97,8 +98,7 @@ void TouchRimitCountUI::SetRimitCountMarks() {
 
 void TouchIgnoreButtonUI::Initialize(Action<> buttonPushAction) {
   SetButtonListener(nextButton, std::move(buttonPushAction));
-  if (textButton)
-    SetText(textButton, Localize::LocalizeManager::Get("SKINSHIP_BUTTON_IGNORE"));
+  if (textButton) SetText(textButton, Localize::LocalizeManager::Get("SKINSHIP_BUTTON_IGNORE"));
 }
 
 void TouchIgnoreButtonUI::SetInteractable(bool flg, bool set_diable_image) {

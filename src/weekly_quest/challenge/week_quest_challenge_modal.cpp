@@ -51,8 +51,8 @@ Step WeekQuestChallengeModal::Open() {
   co_await ModalBase::Open();
   if (buttonArrowL) buttonArrowL->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowL});
   if (buttonArrowR) buttonArrowR->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowR});
-  SetButtonListener(buttonPlay, {this, &WeekQuestChallengeModal::OnTapPlay});
-  SetButtonListener(buttonClose, {this, &WeekQuestChallengeModal::OnClose}, true);
+  if (buttonPlay) buttonPlay->SetButtonListener({this, &WeekQuestChallengeModal::OnTapPlay}, false);
+  if (buttonClose) buttonClose->SetButtonListener({this, &WeekQuestChallengeModal::OnClose});
   BackButtonManager::SetBackAction({this, &WeekQuestChallengeModal::OnClose});
   if (buttonBg) buttonBg->Init("", {this, &WeekQuestChallengeModal::OnClose}, true);
 }
@@ -63,8 +63,7 @@ void WeekQuestChallengeModal::OnArrowL() {
 }
 
 void WeekQuestChallengeModal::OnArrowR() {
-  // With nothing affordable the count stays at its least, 1.
-  currentRecoverAp = std::max(std::min(currentRecoverAp + 1, maxRecoverableAp), 1);
+  currentRecoverAp = std::min(currentRecoverAp + 1, maxRecoverableAp);
   OnChangeRecoverAp();
 }
 
@@ -81,7 +80,8 @@ void WeekQuestChallengeModal::OnChangeRecoverAp() {
 }
 
 void WeekQuestChallengeModal::OnTapPlay() {
-  // A second tap while the purchase runs would buy the challenges twice.
+  // The shortage flow checks the account and fetches the shop before its dialog covers this
+  // button; a second tap meanwhile would run a second flow, and both could end in a purchase.
   if (playing) return;
   StartCoroutine(_OnPlay());
 }

@@ -62,6 +62,8 @@ void MinigameMain::Awake() {
 void MinigameMain::Init(Network::DifficultyType difficultyType,
                         Shared<MinigameData::WeekQuestRow> weekQuest) {
   data = std::make_unique<MinigameData>(difficultyType, std::move(weekQuest));
+  // The machine's first states run at once; set up after them, the pause button would stay off
+  // for a game whose intro has nothing to wait for.
   if (buttonPause) {
     buttonPause->Init("", {this, &MinigameMain::OnBack});
     buttonPause->SetButtonInteractable(false);
@@ -156,7 +158,7 @@ Step MinigameMain::PlayStart() {
 
 std::optional<Vec2> MinigameMain::TouchPosition() const {
   const auto touches = Input::touches();
-  if (touches.empty() || touches.front().IsLifted()) return std::nullopt;
+  if (touches.empty()) return std::nullopt;
   return touches.front().position;
 }
 
@@ -391,13 +393,10 @@ Step MinigameMain::TouchEffectLoop() {
 
 Step MinigameMain::FollowTouch(Ref<GameObject> effect) {
   const auto particles = ParticlesOf(effect);
-  const int finger = Input::touches().empty() ? 0 : Input::touches().front().fingerId;
   co_await NextFrame();
   while (effect) {
     const auto touches = Input::touches();
-    // The finger it was made for: when that one lifts, a second finger that becomes the first
-    // touch does not take the effect over.
-    if (touches.empty() || touches.front().fingerId != finger || touches.front().IsLifted()) break;
+    if (touches.empty() || touches.front().IsLifted()) break;
     effect->transform()->SetPosition(ToWorld(touches.front().position));
     co_await NextFrame();
   }

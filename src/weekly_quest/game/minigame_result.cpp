@@ -29,13 +29,11 @@ void MinigameResult::Init(int orderId, bool bSpecial) {
   SetText(textItemName, "");
   const auto order = OrderRow(orderId);
   if (!order) return;
-  // A picture asked for by an earlier end screen must not replace this one's.
-  shownOrderId = orderId;
   const Ref<MinigameResult> self = this;
   GeneralImageManager::Load(bSpecial ? order->IconPathL_Sp() : order->IconPathL_Normal(),
                             {this,
-                             [self, orderId](Ref<Texture> texture) {
-                               if (!texture || self->shownOrderId != orderId) return;
+                             [self](Ref<Texture> texture) {
+                               if (!texture) return;
                                SetTexture(self->imageItemIcon, texture);
                                SetActive(self->imageItemIcon, true);
                              }},

@@ -19,8 +19,6 @@ class MinigameResult : public UIBase {
   OptionalRef<RawImage> imageItemIcon;
   OptionalRef<Text> textItemName;
   FIELDS(MinigameResult, imageItemIcon, textItemName)
-
-  int shownOrderId = 0;
 };
 
 }  // namespace TAVRO::SceneWeekQuest::Game

@@ -68,7 +68,7 @@ void SheepObj::Awake() {
 }
 
 void SheepObj::PlayAnimation(Kind kind) {
-  if (animator && animator->enabled()) animator->CrossFadeInFixedTime(EnumName(kind), 0);
+  if (animator) animator->CrossFadeInFixedTime(EnumName(kind), 0);
 }
 
 void SheepObj::SetAnimatorEnable(bool flag) { SetEnable(animator, flag); }

@@ -33,10 +33,7 @@ void HeaderViewController::Init() {
                               {this, [this] { OnPrevApp(); }}, true);
     titleBase->SetNozoki(false);
   }
-  if (headerCommon) {
-    headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
-    headerCommon->UpdateHeaderInfo();
-  }
+  if (headerCommon) headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
 }
 
 void HeaderViewController::UpdateWeekAp() {

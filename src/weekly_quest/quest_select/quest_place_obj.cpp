@@ -70,6 +70,7 @@ void QuestPlaceObj::SetQuestActive(bool bActive, bool unlock) {
 Step QuestPlaceObj::PlayUnlock() {
   if (unlockAnimator) {
     SetEnable(unlockAnimator, true);
+    // An animator enabled again goes on where it stopped, so the effect is started afresh.
     unlockAnimator->Play("Unlock", 0);
     co_await Seconds(unlockAnimator->GetCurrentStateInfo(0).length);
     SetEnable(unlockAnimator, false);

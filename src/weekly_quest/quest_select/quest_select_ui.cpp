@@ -170,8 +170,8 @@ void QuestSelectUI::OnSelectPlace(Shared<Location> location, int itemId) {
   if (!map || !location || !orderModalPrefab) return;
   const auto week = map->GetWeekByLocation(location);
   if (!week) return;
-  // Two quick taps on places would stack two order dialogs, the first left open under the
-  // second with no way back to it.
+  // Two quick taps on places would stack two order dialogs. Only the second is remembered, so a
+  // start and the next set-up of the map close it and leave the first open over the map.
   CloseOrderModal();
   const auto modal = Instantiate<OrderModal::ModalQuestOrder>(orderModalPrefab, transform());
   if (!modal) return;
@@ -271,6 +271,7 @@ void QuestSelectUI::OnAttribute() {
   SePlayer::PlaySE(SeId::Select);
   const auto week = CurrentWeek();
   if (!map || !week || !attributeModalPrefab) return;
+  // As with the order dialog: a second one would leave the first open over the map.
   CloseAttributeModal();
   const auto modal = Instantiate<AttributeModal::ModalAttribute>(attributeModalPrefab, transform());
   if (!modal) return;

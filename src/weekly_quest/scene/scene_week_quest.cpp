@@ -289,7 +289,8 @@ Step SceneWeekQuest::_StartGame(Shared<Location> location, int weekQuestId) {
     co_await request->Send(QueueType::Sync);
     LoadingManager::SetSimpleLoading(false);
     if (!request->IsSuccess()) {
-      // The server never opened this game: its map gives the weekly AP back.
+      // The server opened no game: played anyway, its end would be refused and the header would
+      // keep a point the server never took. Its map gives the point back, and the map stays.
       co_await SendGetList(1, QueueType::Sync);
       ReturnToMap(weekQuestId);
       co_return;
@@ -304,10 +305,6 @@ Step SceneWeekQuest::_StartGame(Shared<Location> location, int weekQuestId) {
   header->UpdateWeekAp();
 
   const auto game = Instantiate<Game::MinigameMain>(minigamePrefab, transform());
-  if (!game) {
-    ReturnToMap(weekQuestId);
-    co_return;
-  }
   SetActive(game, true);
   minigame = game;
   game->Init(static_cast<Network::DifficultyType>(location->difficulty_type), weekQuest);

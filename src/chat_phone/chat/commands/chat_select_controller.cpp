@@ -48,11 +48,9 @@ Step ReplyController::Execute(Info info) {
   if (main->IsCommandAbort()) co_return;
   if (selectedData) co_await PostAnswer(*selectedData);
   if (talkVC) co_await talkVC->EndSelect(false);
-  if (bStamp) {
-    EventSystemInstance::SetEnabled(true);
-  } else {
-    LoadingManager::SetTouchBlock(false);
-  }
+  // The pick blocked touches for both kinds, so both let them go before the pause.
+  if (bStamp) EventSystemInstance::SetEnabled(true);
+  LoadingManager::SetTouchBlock(false);
   if (selectedData) {
     co_await main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec);
   }

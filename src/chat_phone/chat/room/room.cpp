@@ -106,6 +106,7 @@ Step Room::Close() {
     co_await anmInOut->Out();
     bIn = false;
   }
+  // Faded out, the panel would still take every tap meant for the room list beneath it.
   gameObject()->SetActive(false);
 }
 
@@ -117,7 +118,6 @@ Step Room::WaitBack() {
   if (headerForAdv) headerForAdv->SetBackForAdv(back);
   talkVC->SetBackForAdv(back);
   while (!*left) co_await NextFrame();
-  talkVC->SetBackForAdv(nullptr);
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
 }
 

@@ -90,7 +90,11 @@ Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
         break;
     }
   }
-  // What the reader saw stays in place, with the entries that went in above it.
+  // What the reader saw stays in place, with the entries that went in above it. The content is
+  // measured once, a frame after the last entry: an entry whose step ends before the layout has
+  // run (a stamp already in the picture cache) has not grown the content yet, so a measure taken
+  // after each entry would leave the last one's height out and the view would slide down by it.
+  // The pull's glide is stopped so that it does not carry the view on past the correction.
   co_await NextFrame();
   if (!self) co_return;
   scrollRect->StopMovement();

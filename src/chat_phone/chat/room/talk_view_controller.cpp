@@ -39,7 +39,8 @@ constexpr float kUnderSlack = 57;
 
 constexpr float kDefaultItemHeight = 114;
 /// A timeline of fewer entries draws them all; a longer one only those within so many view
-/// heights of the view.
+/// heights of the view: drawn whole, a chat of a thousand entries would cost every frame for the
+/// entries out of sight (the chat scroll benchmark).
 constexpr std::ptrdiff_t kCullFrom = 60;
 constexpr float kShowReach = 1;
 constexpr float kKeepReach = 2;
@@ -101,6 +102,7 @@ void TalkViewController::Init(Shared<Adv::Data::Sns> room, MoveRootFactory facto
   WillFullScreen.RemoveAllListeners();
   DidFullScreen.RemoveAllListeners();
   coWritingOutsideDeactiver.Stop();
+  // The stopped step hid the mark itself: left up, the last room's typing would show in this one.
   goWritingOutside->SetActive(false);
 }
 

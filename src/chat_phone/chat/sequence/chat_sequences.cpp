@@ -201,6 +201,7 @@ Step SequenceTalk::Execute() {
   advSetting->IsRestoreScene = talk->bRestoreScene;
   advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
+  scene->advMenu->IsDisableSkip = true;
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
@@ -369,7 +370,7 @@ Step SequenceTalk::ViewHistory(bool bFromHistory) {
   // The talk is reported as it stands: read to its end without moving on, or broken off.
   co_await API(true);
   co_await _ReturnProc();
-  LoadingManager::SetSimpleLoading(false);
+  // The overlay stays up until the replay's room has drawn its log, which takes it away.
   if (!scene) co_return;
   scene->CurrentPlaySetting = nullptr;
   auto option = MakeShared<OptionHistory>();
@@ -476,6 +477,8 @@ Step SequenceHistory::Execute() {
 }
 
 void SequenceHistory::Exit() {
+  // A replay left for the next one stays under it on the back key: a later press would run this
+  // replay's way back again, reporting it a second time and reopening the talk over the room list.
   BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
   if (!scene) return;
   scene->header->OnHome = nullptr;
@@ -549,9 +552,10 @@ Step SequenceHistory::ViewHistory() {
   }
   scene->header->ReturnTalkFromHistory(nullptr);
   LoadingManager::SetSimpleLoading(true);
+  bHistory = true;
   co_await Finish();
   co_await ScenarioEnd();
-  LoadingManager::SetSimpleLoading(false);
+  // As from the talk, the overlay stays up until the next replay has drawn its log.
   auto next = MakeShared<OptionHistory>();
   next->scenarioCode = picked;
   next->mainScenarioCode = history->mainScenarioCode;

@@ -55,6 +55,8 @@ std::optional<ChatData::LogBase> ReadEntry(const std::string& text) {
 
 COMPONENT(Chat::Top::ItemViewController)
 
+void ItemViewController::Awake() { colorRoomNameOrig = textRoomName->color; }
+
 void ItemViewController::Init(Shared<TimelineList> room) {
   if (!room) return;
   TimelineData = std::move(room);

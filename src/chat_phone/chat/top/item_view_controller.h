@@ -34,6 +34,8 @@ class ItemViewController : public UIBase {
   static std::string RoomUserCountString(int leftMembers);
 
  private:
+  /// The name's own colour, which a room read to its end shows again.
+  void Awake() override;
   void SetUserIcon();
   void SetRoomName();
 
@@ -54,7 +56,7 @@ class ItemViewController : public UIBase {
   /// The members who talk to the player, in master order.
   std::vector<Shared<Network::Response::MasterSnsRoom::List::Character>> leftCharacters;
   FIELDS(ItemViewController, button, icons, bonds, transTutorialMask, goBadgeRoot, textBadgeNum,
-         goNozokiRoot, textRoomName, textMessage, colorUnread, colorRoomNameOrig)
+         goNozokiRoot, textRoomName, textMessage, colorUnread)
 };
 
 }  // namespace TAVRO::Chat::Top

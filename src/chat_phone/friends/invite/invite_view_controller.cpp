@@ -17,16 +17,6 @@ using Localize::LocalizeManager;
 constexpr std::string_view kTextType = "text/plain";
 constexpr std::string_view kImageType = "image/png";
 
-/// The deciphered picture is for the share sheet alone, which takes a copy of its own: it goes
-/// whatever the share did, so that the picture cache keeps only enciphered pictures.
-struct DecipheredCopy {
-  const Path& path;
-  ~DecipheredCopy() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove(path, ignored);
-  }
-};
-
 }  // namespace
 
 COMPONENT(Phone::FriendInvite::InviteViewController)
@@ -59,7 +49,6 @@ Step InviteViewController::Share() {
     filePath = co_await PrepareImage(image);
     LoadingManager::SetSimpleLoading(false);
   }
-  const DecipheredCopy copy{filePath};
   OrbisUtil::Share::Share::ShareExecute(
       filePath, Data::ServerSettingManager::GetTextValue(Network::ServerSettingType::DefaultShare),
       filePath.empty() ? kTextType : kImageType);

@@ -105,8 +105,10 @@ void FriendListFooterController::OnSendAll() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideSmall);
   const auto list = ResponseCache::Get<Api::UserGetFriendList>();
   if (!list || !list->friend_) return;
+  const auto others = list->friend_->GetFriendsWithoutMe();
+  if (others.empty()) return;
   std::vector<int> ids;
-  for (const auto& row : list->friend_->GetFriendsWithoutMe()) {
+  for (const auto& row : others) {
     if (row->id > 0 && row->CanSend()) ids.push_back(row->id);
   }
   FriendListSetting::SendApCtrl().SendGroupAp(

@@ -7,6 +7,8 @@ namespace TAVRO::Phone::FriendList {
 
 COMPONENT(Phone::FriendList::FriendListHeaderController)
 
+void FriendListHeaderController::Awake() { SetText(text, ""); }
+
 void FriendListHeaderController::Init() {
   // The counters reset at midnight in the server's zone, told in the device's time.
   const DateTime today = Network::Response::ServerNow();

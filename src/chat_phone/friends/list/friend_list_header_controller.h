@@ -9,6 +9,9 @@ class FriendListHeaderController : public UIBase {
  public:
   void Init();
 
+ protected:
+  void Awake() override;
+
  private:
   Ref<Text> text;
   FIELDS(FriendListHeaderController, text)

@@ -88,6 +88,8 @@ Step ModalFriendDelete::Run() {
 }
 
 void ModalFriendDelete::OnClick_OkClose() {
+  // Cancelled by the back key or the shade, the dialog closes with OK still armed: a tap on it
+  // then must not delete the friend the player chose to keep.
   if (bFinished) return;
   if (onDeleted) onDeleted();
   bFinished = true;

@@ -52,7 +52,6 @@ void FriendSearchAddItemUI::Init(const Shared<Network::Response::Friend::List>& 
   SetButtonListener(buttonRequest, {this, [this] { RunOnDialogHost(ApplicationFriend()); }});
 
   const bool requested = row && row->is_request == 1;
-  buttonRequest->transition = requested ? Transition::None : Transition::ColorTint;
   SetButtonInteractable(buttonRequest, !requested);
   for (const Ref<GameObject>& spent : requestDisableObjs) spent->SetActive(requested);
   SetText(textRequest,

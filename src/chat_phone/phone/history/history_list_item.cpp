@@ -25,9 +25,7 @@ void HistoryListItem::Init(Shared<Network::Response::Phone::HistoryList> row) {
   const auto& tables = Network::ResponseCache::Tables();
   if (const auto master = tables.GetPhoneByCollectionId(history->id)) {
     const auto chara = Data::CharacterManager::GetById(master->character_id);
-    const auto character =
-        chara ? chara->MasterCharacter() : tables.GetCharacterFromId(master->character_id);
-    if (character) {
+    if (const auto character = chara ? chara->MasterCharacter() : nullptr) {
       charaNo = character->no;
       charaName = character->title;
       SetText(textCharaName, charaName);

@@ -19,7 +19,8 @@ constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> folderO
 constexpr std::array<std::string_view, EventButtonControlUI::kMaxEvents> folderCloseAnimNames = {
     "Event_Wid_Out_1", "Event_Wid_Out_2", "Event_Wid_Out_3", "Event_Wid_Out_4"};
 
-/// The clip for `count` events; the count never passes the clips made.
+/// The clip for `count` events. A layout with more slots than there are clips plays the last one
+/// rather than reading past the list.
 std::string_view ClipFor(
     const std::array<std::string_view, EventButtonControlUI::kMaxEvents>& clips, int count) {
   return clips[std::clamp(count, 1, EventButtonControlUI::kMaxEvents) - 1];
@@ -57,9 +58,8 @@ void EventButtonControlUI::CreateIcons() {
   std::vector<int> released;
   for (const int id : Home::QuestMapEventIds())
     if (Data::EventDataManager::GetByEventID(id)) released.push_back(id);
-  // One event per slot, and no more than the clips are made for.
-  const size_t shown =
-      std::min({released.size(), buttonAppQuestParents.size(), static_cast<size_t>(kMaxEvents)});
+  // One event per slot.
+  const size_t shown = std::min(released.size(), buttonAppQuestParents.size());
   for (size_t k = 0; k < shown; ++k) {
     const auto event = Data::EventDataManager::GetByEventID(released[k]);
     if (const auto small = Instantiate<EventSmallIconUI>(Icon_AppPrefab, grid_Close)) {

@@ -15,8 +15,8 @@ class EventSmallIconUI;
 
 /// The map's folder of running events. Folded, it shows a small icon per event; opened, a button
 /// per event in its "Button_S_App_Quest" slots, each leading to the event's hub. It holds at most
-/// one event per slot and four in all, shows only once the quest lesson is over, and hides when
-/// none of its icons is left.
+/// one event per slot, shows only once the quest lesson is over, and hides when none of its icons
+/// is left.
 class EventButtonControlUI : public UIBase {
  public:
   /// The clips are made for one to four events.

@@ -3,7 +3,6 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
 #include "dance_battle/ui/event_boost_info_ui.h"
 #include "data/events/box_gacha_data_manager.h"
@@ -190,6 +189,8 @@ void HantPointInfoUI::InitBoostInfo(const Shared<Data::EventData>& event) {
                            fmt::format("{}", event->HantLimitedTimeRate()));
   if (!running) return;
   endTime = hunt->boost->End();
+  // The panel is filled again for each quest shown; a countdown left running beside the new one
+  // would never be stopped until the panel goes.
   coUpdateEndDateTime.Stop();
   coUpdateEndDateTime = StartCoroutine(UpdateHantLimitBoostTime());
   isStartUpdateDateTime = true;
@@ -220,6 +221,10 @@ void HantPointInfoUI::OnDestroy() {
 
 void HantPointInfoUI::OnRewardConfirmModalCreateButton(Action<> toHomeEvent, Action<> badgeEvent) {
   Util::Sound::SePlayer::PlaySE(SeId::Select);
+  if (!rewardConfirmModalPrefab) return;
+  const Weak<RewardConfirmModalUI> modal =
+      RewardConfirmModal::CreateRewardConfirmModal(rewardConfirmModalPrefab.get());
+  if (!modal) return;
   auto prevRenderType = PhoneUIManager::RenderType::Invalid;
   if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance()) {
     prevRenderType = phone->CurrentRenderType();
@@ -229,17 +234,17 @@ void HantPointInfoUI::OnRewardConfirmModalCreateButton(Action<> toHomeEvent, Act
                          UpdateBadgeInfo();
                          if (badgeEvent) badgeEvent();
                        }};
-  // Kept by the scene manager, which outlives the panel: the touch block must always come off.
+  // Kept past the panel, which the dialog outlives: the touch block must always come off.
   const Action<> close{kNoOwner, [prevRenderType] {
                          if (const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
                              phone && prevRenderType != PhoneUIManager::RenderType::Invalid)
                            phone->SetCurrentRenderType(prevRenderType);
                          Common::Loading::LoadingManager::SetTouchBlock(false);
                        }};
-  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-      RewardConfirmModal::OpenRewardConfirmModal(eventData, RewardConfirmModal::TabType::HantReward,
-                                                 toHomeEvent, badge, close, hantIconTex, true,
-                                                 false, false));
+  // The dialog's flow runs on the dialog's own steps, which outlive the panel.
+  RewardConfirmModal::StartRewardConfirmModal(modal, eventData,
+                                              RewardConfirmModal::TabType::HantReward, toHomeEvent,
+                                              badge, close, hantIconTex, true, false, false);
 }
 
 }  // namespace TAVRO::SceneQuest::UI::Event

@@ -44,6 +44,7 @@ class HantPointInfoUI : public UIBase {
   void ShowNextRewardNeed(int needed);
   void SetActiveNextRewardDecorations(bool active);
 
+  OptionalRef<GameObject> rewardConfirmModalPrefab;
   OptionalRef<Button> rewardConfirmModalCreateButton;
   OptionalRef<Text> nextRewardGetText;
   OptionalRef<Text> nowHantPointText;
@@ -57,10 +58,10 @@ class HantPointInfoUI : public UIBase {
   OptionalRef<Text> eventLimitText;
   OptionalRef<SceneBattle::UI::EventBoostInfoUI> eventBoostObj;
   OptionalRef<Text> textComplete;
-  FIELDS(HantPointInfoUI, rewardConfirmModalCreateButton, nextRewardGetText, nowHantPointText,
-         itemIcon, eventBoostLight, eventBoostMark, eventBoostAnim, hantCardBoostUI,
-         hantLimitBoostEffectUI, hantRewardCheckButtonBadge, eventLimitText, eventBoostObj,
-         textComplete)
+  FIELDS(HantPointInfoUI, rewardConfirmModalPrefab, rewardConfirmModalCreateButton,
+         nextRewardGetText, nowHantPointText, itemIcon, eventBoostLight, eventBoostMark,
+         eventBoostAnim, hantCardBoostUI, hantLimitBoostEffectUI, hantRewardCheckButtonBadge,
+         eventLimitText, eventBoostObj, textComplete)
 
   Shared<Data::EventData> eventData;
   Ref<Texture> hantIconTex;

@@ -88,8 +88,8 @@ Ref<InteractionCharacterUI> InteractionCutInUI::CharacterBox(int index) const {
   }
 }
 
-void InteractionCutInUI::SetCutInTexture(int type, const Ref<Texture>& tex) {
-  if (const auto box = CharacterBox(type)) box->SetTexture(tex);
+void InteractionCutInUI::SetCutInTexture(RunningCharacterType type, const Ref<Texture>& tex) {
+  if (const auto box = CharacterBox(ToInt(type))) box->SetTexture(tex);
 }
 
 void InteractionCutInUI::PlayCutInAnimation(Action<> onEnd) {

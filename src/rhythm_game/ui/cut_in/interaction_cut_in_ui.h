@@ -43,8 +43,8 @@ class InteractionCutInUI : public Component {
   /// Characters 0 leave their boxes hidden; each box's line comes by its character.
   void Initialize(int charaIdLeft, int charaIdCenter, int charaIdRight,
                   RunningCharacterType vipCharaTarget);
-  /// The picture of the left, centre or right box (1 to 3).
-  void SetCutInTexture(int type, const Ref<Texture>& tex);
+  /// The picture of the left, centre or right box; any other slot has none.
+  void SetCutInTexture(RunningCharacterType type, const Ref<Texture>& tex);
   void PlayCutInAnimation(Action<> onEnd);
   /// Holds the clip while the game is paused, and lets it go on after.
   void SetPauseAnimation(bool pause);

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/slider.h"
 #include "net/response_cache.h"
 #include "ui_common/card/card_loader.h"
-#include "ui_common/items/item_s_ui.h"
 
 namespace TAVRO::RhythmGame::UI {
 
@@ -118,9 +117,7 @@ void ResultCardIconUI::SkipAnimation() {
   isPlayingExpAnimation = false;
 }
 
-// A quest's song shows what it won: a mark alone would say that something came, not what.
-void ResultRewardItemUI::Initialize(int itemId, int count, bool rankS, bool combo) {
-  if (itemIcon) itemIcon->Init(itemId, count);
+void ResultRewardItemUI::Initialize(int /*itemId*/, bool rankS, bool combo) {
   rewardRankSMark->SetActive(rankS);
   rewardComboFinishMark->SetActive(combo);
 }

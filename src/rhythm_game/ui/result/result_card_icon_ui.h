@@ -10,9 +10,6 @@ class RawImage;
 class Slider;
 class Text;
 }  // namespace engine
-namespace TAVRO::Common::Item {
-class ItemSUI;
-}  // namespace TAVRO::Common::Item
 namespace TAVRO::Data {
 class CharaCardData;
 class MemoryCardData;
@@ -81,18 +78,18 @@ class ResultCardIconUI : public Component {
 /// A reward of the reward phase, with the marks of the S rank and the full combo it came for.
 class ResultRewardItemUI : public Component {
  public:
-  /// The item and how many came, marked when the S rank or the full combo brought it.
-  void Initialize(int itemId, int count, bool rankS, bool combo);
+  /// Marked when the S rank or the full combo brought it; the item id is not shown.
+  void Initialize(int itemId, bool rankS, bool combo);
   void PlayAnimation();
   void SkipAnimation();
   bool IsPlayingAnimation() const;
 
  private:
   OptionalRef<Animation> animation;
-  OptionalRef<Common::Item::ItemSUI> itemIcon;
+  OptionalRef<RawImage> imageIcon;
   Ref<GameObject> rewardRankSMark;
   Ref<GameObject> rewardComboFinishMark;
-  FIELDS(ResultRewardItemUI, animation, itemIcon, rewardRankSMark, rewardComboFinishMark)
+  FIELDS(ResultRewardItemUI, animation, imageIcon, rewardRankSMark, rewardComboFinishMark)
 };
 
 }  // namespace TAVRO::RhythmGame::UI

@@ -307,10 +307,7 @@ void ResultUI::InitializeRankGauge() {
   for (int i = 0; i < rankSliders.size(); ++i) {
     // The bands between the borders of C, B, A and S; a chart without an all-perfect score has
     // empty ones.
-    const size_t border = static_cast<size_t>(i) + 1;
-    const float rate = border < MusicScoreUtil::ResultRankBorderRates.size()
-                           ? MusicScoreUtil::ResultRankBorderRates[border]
-                           : 0;
+    const float rate = MusicScoreUtil::BorderRate(static_cast<MusicScoreUtil::ResultRank>(i + 1));
     const float to = std::floor(rate * static_cast<float>(allPerfect));
     rankSliders[i]->minValue = from;
     rankSliders[i]->maxValue = to;
@@ -374,9 +371,6 @@ void ResultUI::SetPlayerExp(int lv, float exp) {
     sliderPlayerExp->SetValueWithoutNotify(exp);
   }
   if (textPlayerLv) textPlayerLv->text = fmt::format("{}", lv);
-  if (textPlayerExp && sliderPlayerExp)
-    textPlayerExp->text =
-        fmt::format("{}/{}", static_cast<int>(exp), static_cast<int>(sliderPlayerExp->maxValue));
 }
 
 void ResultUI::SetPlayerExpImmediate() {
@@ -390,10 +384,10 @@ void ResultUI::SetPlayerExpImmediate() {
     animationPlayerLvUp->SetActive(true);
 }
 
-void ResultUI::CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo) {
+void ResultUI::CreateRewardItemUI(int itemId, bool rankS, bool fullCombo) {
   if (!rewardItemTemplate || !rootRewardItem) return;
   const Ref<ResultRewardItemUI> item = Instantiate(rewardItemTemplate, rootRewardItem);
-  item->Initialize(itemId, count, rankS, fullCombo);
+  item->Initialize(itemId, rankS, fullCombo);
   item->gameObject()->SetActive(false);
   rewardItems.push_back(item);
 }

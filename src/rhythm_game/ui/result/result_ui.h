@@ -111,7 +111,7 @@ class ResultUI : public Component {
   void SetTimingCount(TimingType type, float rate);
   void SetPlayerExpImmediate();
   void SetPlayerExp(int lv, float exp);
-  void CreateRewardItemUI(int itemId, int count, bool rankS, bool fullCombo);
+  void CreateRewardItemUI(int itemId, bool rankS, bool fullCombo);
   bool IsEnded(State state) const;
 
   Step ScoreGaugeAsync();

@@ -116,14 +116,22 @@ ColliderControl::ColliderPartsType ColliderControl::ConvertPartsType(std::string
 
 Ref<ColliderPartsManager> ColliderControl::Part(ColliderPartsType type) const {
   switch (type) {
-    case ColliderPartsType::PARTS_TOP: return partsTop;
-    case ColliderPartsType::PARTS_FACE: return partsFace;
-    case ColliderPartsType::PARTS_BODY: return partsBody;
-    case ColliderPartsType::PARTS_RIGHT_ARM: return partsRightArm;
-    case ColliderPartsType::PARTS_LEFT_ARM: return partsLeftArm;
-    case ColliderPartsType::PARTS_RIGHT_HIGHTOUCH: return partsRightHighTouch;
-    case ColliderPartsType::PARTS_LEFT_HIGHTOUCH: return partsLeftHighTouch;
-    default: return nullptr;
+    case ColliderPartsType::PARTS_TOP:
+      return partsTop;
+    case ColliderPartsType::PARTS_FACE:
+      return partsFace;
+    case ColliderPartsType::PARTS_BODY:
+      return partsBody;
+    case ColliderPartsType::PARTS_RIGHT_ARM:
+      return partsRightArm;
+    case ColliderPartsType::PARTS_LEFT_ARM:
+      return partsLeftArm;
+    case ColliderPartsType::PARTS_RIGHT_HIGHTOUCH:
+      return partsRightHighTouch;
+    case ColliderPartsType::PARTS_LEFT_HIGHTOUCH:
+      return partsLeftHighTouch;
+    default:
+      return nullptr;
   }
 }
 
@@ -136,7 +144,8 @@ void ColliderControl::Initialize(int topType, int faceType, int bodyType, int ri
   const std::array<int, 7> types = {topType,     faceType,           bodyType,         rightArmType,
                                     leftArmType, rightHighTouchType, leftHighTouchType};
   for (int i = 0; i < ToInt(ColliderPartsType::PARTS_TYPE_MAX); ++i) {
-    if (const auto part = Part(static_cast<ColliderPartsType>(i))) part->SetPartsTypeIndex(types[i]);
+    if (const auto part = Part(static_cast<ColliderPartsType>(i)))
+      part->SetPartsTypeIndex(types[i]);
   }
 }
 
@@ -150,9 +159,9 @@ void ColliderControl::SetActiveParts(ColliderPartsType type, bool active) {
 }
 
 void ColliderControl::SetActiveHighTouch(bool bOthersParts, bool left, bool right) {
-  for (const auto type : {ColliderPartsType::PARTS_TOP, ColliderPartsType::PARTS_FACE,
-                          ColliderPartsType::PARTS_BODY, ColliderPartsType::PARTS_LEFT_ARM,
-                          ColliderPartsType::PARTS_RIGHT_ARM}) {
+  for (const auto type :
+       {ColliderPartsType::PARTS_TOP, ColliderPartsType::PARTS_FACE, ColliderPartsType::PARTS_BODY,
+        ColliderPartsType::PARTS_LEFT_ARM, ColliderPartsType::PARTS_RIGHT_ARM}) {
     SetActiveParts(type, bOthersParts);
   }
   SetActiveParts(ColliderPartsType::PARTS_LEFT_HIGHTOUCH, left);
@@ -188,8 +197,13 @@ void ColliderControl::AddHighTouchFx(ColliderPartsType type) {
   const auto part = Part(type);
   if (!part || part->PartsTypeIndex() < 1) return;
   for (const auto& piece : part->PartsList()) {
-    if (const auto object = piece->ColliderObj())
-      fxHighTouchList.push_back(Instantiate(fxHighTouchObj, object->transform()));
+    const auto object = piece->ColliderObj();
+    if (!object) continue;
+    // The effect waits hidden in the set, so that it shows nowhere of its own; a copy left hidden
+    // would never be seen on the hand.
+    const Ref<GameObject> fx = Instantiate(fxHighTouchObj, object->transform());
+    fx->SetActive(true);
+    fxHighTouchList.push_back(fx);
   }
 }
 

@@ -14,7 +14,7 @@ namespace TAVRO::SceneTouch::Character::Collider {
 class ColliderParts : public UIBase {
  public:
   Ref<GameObject> ColliderObj() const;
-  Ref<Transform> ColliderRect() const { return rectCol ? Ref<Transform>(rectCol) : transform(); }
+  Ref<Transform> ColliderRect() const { return rectCol; }
   void SetEnableCollider(bool enable);
   void SetEnableRenderer(bool enable);
   void SetEnableText(bool enable);
@@ -76,8 +76,8 @@ class ColliderPartsManager : public UIBase {
 /// The touchable areas laid over a character: one part manager per body part.
 class ColliderControl : public UIBase {
  public:
-  NESTED_ENUM(ColliderPartsType, PARTS_UNKNOWN = -1, PARTS_TOP = 0, PARTS_FACE = 1,
-              PARTS_BODY = 2, PARTS_RIGHT_ARM = 3, PARTS_LEFT_ARM = 4, PARTS_RIGHT_HIGHTOUCH = 5,
+  NESTED_ENUM(ColliderPartsType, PARTS_UNKNOWN = -1, PARTS_TOP = 0, PARTS_FACE = 1, PARTS_BODY = 2,
+              PARTS_RIGHT_ARM = 3, PARTS_LEFT_ARM = 4, PARTS_RIGHT_HIGHTOUCH = 5,
               PARTS_LEFT_HIGHTOUCH = 6, PARTS_TYPE_MAX = 7)
 
   static ColliderPartsType ConvertPartsType(std::string_view partsTagName);
@@ -95,7 +95,6 @@ class ColliderControl : public UIBase {
   Ref<Transform> GetPartsColliderRect(ColliderPartsType type) const;
   void PlayHighTouchFx(bool left, bool right);
   void ReleaseHighTouchFx();
-  int HighTouchFxCount() const { return static_cast<int>(fxHighTouchList.size()); }
 
  private:
   Ref<ColliderPartsManager> Part(ColliderPartsType type) const;

@@ -15,8 +15,8 @@ namespace TAVRO::SceneTouch::UI::ItemMenu {
 namespace {
 
 using Network::ReactionItemType;
-using Util::Sound::SeId;
 using OrbisUtil::GeneralImageManager;
+using Util::Sound::SeId;
 
 struct MenuSlot {
   Weak<TouchItemMenuUI> instance;
@@ -35,7 +35,8 @@ Shared<Network::Response::MasterShop::List::Lineup> PickupLineup() {
   const auto shopList = Network::ResponseCache::Get<Network::Api::ShopGetList>();
   if (!shopList) return nullptr;
   const auto& tables = Network::ResponseCache::Tables();
-  for (const auto& candidate : tables.GetTradeLineupsByItemType(Network::ItemType::Meeting, false)) {
+  for (const auto& candidate :
+       tables.GetTradeLineupsByItemType(Network::ItemType::Meeting, false)) {
     if (!shopList->GetLineup(candidate->lineup_id, true)) continue;
     const auto master = tables.GetLineupMaster(candidate->lineup_id);
     if (master && master->IsPickup()) return master;
@@ -85,14 +86,11 @@ void TouchItemMenuUI::Initialize() {
 }
 
 Ref<Toggle> TouchItemMenuUI::ActiveTab() const {
-  if (itemMenuMng) return itemMenuMng->GetFirstActiveToggle();
-  for (const Ref<Toggle>& tab : {Ref<Toggle>(foodMenu), Ref<Toggle>(cureMenu), Ref<Toggle>(presentMenu)})
-    if (tab && tab->isOn()) return tab;
-  return nullptr;
+  return itemMenuMng ? itemMenuMng->GetFirstActiveToggle() : nullptr;
 }
 
 void TouchItemMenuUI::OnClickItemMenu(bool isOn) {
-  if (!isOn) return;
+  if (!isOn || !itemMenuMng) return;
   const bool wasActive = gameObject()->activeSelf();
   if (!wasActive) gameObject()->SetActive(true);
   const Ref<Toggle> tab = ActiveTab();
@@ -115,13 +113,13 @@ void TouchItemMenuUI::OnClickShopButton() {
 }
 
 void TouchItemMenuUI::SetInteractable(bool flg, bool set_filter) {
-  for (const Ref<Toggle>& tab : {Ref<Toggle>(foodMenu), Ref<Toggle>(cureMenu), Ref<Toggle>(presentMenu)})
+  for (const Ref<Toggle>& tab :
+       {Ref<Toggle>(foodMenu), Ref<Toggle>(cureMenu), Ref<Toggle>(presentMenu)})
     if (tab) SetButtonInteractable(tab, flg);
   SetButtonInteractableShopButton(flg);
   const bool filtered = set_filter && !flg;
   if (imageFilterMenu) imageFilterMenu->gameObject()->SetActive(filtered);
-  if (anmPickupItem && goPickupItemRoot && goPickupItemRoot->activeSelf())
-    anmPickupItem->Play(filtered ? kPickupDisableClip : kPickupClip);
+  if (anmPickupItem) anmPickupItem->Play(filtered ? kPickupDisableClip : kPickupClip);
 }
 
 void TouchItemMenuUI::SetButtonInteractableShopButton(bool flg) {
@@ -134,18 +132,15 @@ void TouchItemMenuUI::UpdateView() {
 
 Ref<Item::TouchItem> TouchItemMenuUI::GetTouchItemOnFirst() {
   const auto& tables = Network::ResponseCache::Tables();
-  const std::pair<ReactionItemType, Ref<Toggle>> kinds[] = {
-      {ReactionItemType::Food, foodMenu},
-      {ReactionItemType::Medicine, cureMenu},
-      {ReactionItemType::Gift, presentMenu}};
+  const std::pair<ReactionItemType, Ref<Toggle>> kinds[] = {{ReactionItemType::Food, foodMenu},
+                                                            {ReactionItemType::Medicine, cureMenu},
+                                                            {ReactionItemType::Gift, presentMenu}};
   for (const auto& [type, tab] : kinds) {
     for (const auto& row : tables.GetReactionItems(type)) {
       if (Data::ItemDataManager::TotalCountByItemId(row->item_id) <= 0) continue;
-      if (tab) {
-        SetToggleValue(tab, true);
-        OnClickItemMenu(true);
-      }
-      const auto slots = itemsView ? itemsView->GetViewItemList() : std::vector<Ref<Item::TouchItem>>{};
+      SetToggleValue(tab, true);
+      const auto slots =
+          itemsView ? itemsView->GetViewItemList() : std::vector<Ref<Item::TouchItem>>{};
       return slots.empty() ? nullptr : slots.front();
     }
   }
@@ -165,7 +160,6 @@ void TouchItemMenuUI::SetPickup() {
   } else {
     ShowPickupPicture(master->GetProductPrulalImagePath(), master->GetProductImagePath());
   }
-  std::exchange(coCheckLineupClose, nullptr).Stop();
   coCheckLineupClose =
       OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(CheckClose(master->lineup_id));
 }
@@ -173,14 +167,13 @@ void TouchItemMenuUI::SetPickup() {
 void TouchItemMenuUI::ShowPickupPicture(std::string path, std::string fallback) {
   if (path.empty()) return;
   GeneralImageManager::Load(path, {this, [this, fallback](Ref<Texture> texture) {
-                                      if (texture) {
-                                        SetTexture(imagePickupIcon, texture);
-                                        goPickupItemRoot->SetActive(true);
-                                        if (anmPickupItem) anmPickupItem->Play(kPickupClip);
-                                      } else {
-                                        ShowPickupPicture(fallback, "");
-                                      }
-                                    }});
+                                     if (texture) {
+                                       SetTexture(imagePickupIcon, texture);
+                                       goPickupItemRoot->SetActive(true);
+                                     } else {
+                                       ShowPickupPicture(fallback, "");
+                                     }
+                                   }});
 }
 
 Step TouchItemMenuUI::CheckClose(int lineupId) {

@@ -48,8 +48,6 @@ class TouchItemMenuUI : public UIBase {
   /// chosen; none when no such item is owned.
   Ref<Item::TouchItem> GetTouchItemOnFirst();
   Ref<Toggle> SelectedMenu() const { return selectedMenu; }
-  Ref<Shop::ShopButtonMenu> ShopMenu() const { return shopMenu; }
-  Ref<ItemMenu> ItemsView() const { return itemsView; }
 
  protected:
   void Awake() override;

@@ -30,7 +30,6 @@ Ref<Modal::ModalCommon> OpenDialog(const Ref<MinigameMain>& game, std::string_vi
                                    std::string_view positive, Action<> onPositive) {
   const auto dialog =
       BehaviourBase::Instantiate<Modal::ModalCommon>(game->PauseDialogPrefab(), game->transform());
-  if (!dialog) return nullptr;
   dialog->gameObject()->SetActive(true);
   dialog->Init2Button("", LocalizeManager::Get(text), LocalizeManager::Get(negative),
                       std::move(onNegative), LocalizeManager::Get(positive), std::move(onPositive));
@@ -153,8 +152,6 @@ Step SequencePause::Execute() {
                                                        *bGiveup = true;
                                                        BackButtonManager::BackStop(true);
                                                      }});
-    // Without its dialog the loop would go round forever within one frame: the game resumes.
-    if (!dialog) break;
     // The dialog's blur closes with the dialog itself, so its going is all there is to wait for.
     co_await While([&dialog] { return static_cast<bool>(dialog); });
     if (!*bGiveup) continue;
@@ -168,14 +165,12 @@ Step SequencePause::Execute() {
            *bContinue = false;
          }},
         "WEEKQUEST_GAME_RETIRE_CONFIRM_CANCEL", {game, [] { BackButtonManager::BackStop(true); }});
-    if (!dialog) break;
     co_await While([&dialog] { return static_cast<bool>(dialog); });
   }
   if (data.IsGiveup) {
     co_await Retire();
     co_return;
   }
-  data.IsPause = false;
   SetTouchEnable(false);
   co_await game->Resume();
   game->SetBackButton();

@@ -50,8 +50,7 @@ void HistoryListItem::OnTap() {
   } else if (bLock) {
     Toast("CHAT_HISTORY_LOCK");
   } else {
-    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
-        OpenHowToGetReward(collectionId, modalParent));
+    StartCoroutine(OpenHowToGetReward(collectionId, modalParent));
   }
 }
 

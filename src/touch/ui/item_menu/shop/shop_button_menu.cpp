@@ -62,6 +62,9 @@ void ShopButtonMenu::CloseShopModal() {
 }
 
 Step ShopButtonMenu::CloseModalProc() {
+  // Forgotten at once, so that a second close while this one plays out (the back key pressed
+  // twice) finds no dialog. It would otherwise switch input off, then stop on the dialog this close
+  // destroys, and input would stay off.
   const Ref<ShopModalMenu> closing = std::exchange(shopMenu, nullptr);
   if (!closing) co_return;
   EventSystemInstance::SetEnabled(false);

@@ -23,7 +23,6 @@ class ShopButtonMenu : public UIBase {
   Step CreateShopModal();
   void CloseShopModal();
   Ref<Button> ShopButton() const { return shopButton; }
-  Ref<ShopModalMenu> ShopMenu() const { return shopMenu; }
 
   /// The next opening fetches the shop list first: the featured lineup has closed.
   bool IsNeedRequest = false;

@@ -11,7 +11,8 @@ void ShopCategoryLineUp::CategoryName(std::string name) { SetText(categoryName, 
 float ShopCategoryLineUp::BlockSize() const {
   if (!gridLayout) return 0;
   const float width = rect ? rect->rect().width : 0;
-  // A grid narrower than one cell still lays one product to a row.
+  // A grid narrower than one cell still lays one product to a row; a count of none per row would
+  // divide by zero.
   const float cell = gridLayout->cellSize.x;
   const int perRow = cell > 0 ? std::max(1, static_cast<int>(width / cell)) : 1;
   const int products = static_cast<int>(gridLayout->transform()->childCount());
