@@ -35,6 +35,8 @@ Ref<EventListUI> EventListUI::Instance() { return State().instance; }
 
 void EventListUI::Awake() {
   if (!State().instance) State().instance = this;
+  // The scene that shows the list gives it its canvas.
+  canvas = GetComponent<Canvas>();
 }
 
 void EventListUI::OnDestroy() {
@@ -54,7 +56,7 @@ void EventListUI::Start() {
 
 void EventListUI::OnEnable() {
   BackButtonManager::SetBackAction({this, &EventListUI::Close});
-  if (const auto canvas = GetComponent<Canvas>()) CanvasExtension::SetCanvasCamera(canvas);
+  if (canvas) CanvasExtension::SetCanvasCamera(canvas);
 }
 
 void EventListUI::OnDisable() { BackButtonManager::DelItemBackAction({this, &EventListUI::Close}); }

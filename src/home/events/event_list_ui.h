@@ -7,6 +7,7 @@
 #include "core/ui/ui_base.h"
 #include "data/home/event_icon_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/ui/graphics/canvas.h"
 
 namespace TAVRO::SceneHome::UI::MenuIcon {
 class MenuIconBase;
@@ -69,6 +70,7 @@ class EventListUI : public UIBase {
   Ref<EventList::PageScroll> scroll;
   Ref<Transform> contentRect;
   Ref<PageLayoutUI> pageLayout;
+  OptionalRef<Canvas> canvas;
   OptionalRef<::Common::Modal::ModalBlur> modalBlur;
   std::vector<Ref<Icon>> icons;
   std::vector<Ref<Transform>> pages;

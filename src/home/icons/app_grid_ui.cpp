@@ -181,20 +181,16 @@ Ref<AppGridUI::Icon> AppGridUI::AddAppIcon(const Shared<Slot>& layout) {
 void AppGridUI::RemoveAppIcon(const Ref<Icon>& target) {
   if (!IsContainsIcon(target)) return;
   Vec2 freePos = target->InitPos();
-  Ref<Transform> freeSlot = target->transform()->parent();
   int freeNumber = target->layoutData() ? target->layoutData()->layoutNumber : 0;
   for (const Ref<Icon>& icon : std::vector(icons)) {
     if (!icon->layoutData() || !target->layoutData() ||
         icon->layoutData()->layoutNumber <= target->layoutData()->layoutNumber)
       continue;
     const Vec2 ownPos = icon->InitPos();
-    const Ref<Transform> ownSlot = icon->transform()->parent();
-    if (posType == Home::AppCreatePosType::Dock) icon->transform()->SetParent(freeSlot);
-    icon->SetInitPos(posType == Home::AppCreatePosType::Dock ? Vec2(0) : freePos);
-    icon->MovePosition(icon->InitPos(), kMoveSeconds);
+    icon->SetInitPos(freePos);
+    icon->MovePosition(freePos, kMoveSeconds);
     icon->layoutData()->layoutNumber = freeNumber;
     freePos = ownPos;
-    freeSlot = ownSlot;
     ++freeNumber;
   }
   std::erase(icons, target);
@@ -205,9 +201,7 @@ void AppGridUI::ResetPosition() {
   for (const Ref<Icon>& icon : icons) icon->ResetInitPos();
   // The icons rest where the layout put them; from now on only edits move them. A grid that is
   // not shown has not been laid out, and takes no edits: its layout stays.
-  const Ref<Transform> root = rootAppIcons ? Ref<Transform>(rootAppIcons) : transform();
-  if (!root->gameObject()->activeInHierarchy()) return;
-  if (const auto gridLayout = root->GetComponent<LayoutGroup>()) gridLayout->SetEnabled(false);
+  if (gridLayout && gridLayout->gameObject()->activeInHierarchy()) gridLayout->SetEnabled(false);
 }
 
 void AppGridUI::ResetAppIconSibilingIndexs() {

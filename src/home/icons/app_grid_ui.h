@@ -6,6 +6,7 @@
 #include "data/home/app_create_pos_type.h"
 #include "data/home/event_icon_manager.h"
 #include "data/save/home_app_layout_manager.h"
+#include "engine/ui/layout/layout_group.h"
 #include "home/icons/app_icon_creator.h"
 #include "net/enums/home.h"
 
@@ -83,9 +84,11 @@ class AppGridUI : public UIBase {
   int pageNo = 0;
   OptionalRef<Transform> rootAppIcons;
   std::vector<Ref<Transform>> rootOrderAppIcons;
+  /// Places the icons until they come to rest; edits then move them by hand.
+  OptionalRef<LayoutGroup> gridLayout;
   /// Without fixed slots, how many icons the grid holds; 0 for no limit.
   int capacity = 0;
-  FIELDS(AppGridUI, icons, posType, pageNo, rootAppIcons, rootOrderAppIcons, capacity)
+  FIELDS(AppGridUI, icons, posType, pageNo, rootAppIcons, rootOrderAppIcons, gridLayout, capacity)
 };
 
 }  // namespace TAVRO::SceneHome::UI

@@ -239,7 +239,9 @@ class MenuIconBase : public UIBase, public engine::TriggerListener {
   Home::AppCreatePosType position = Home::AppCreatePosType::Invalid;
   OptionalRef<AppScrollRect> appScroll;
   OptionalRef<AppIconDrag> drag;
-  /// The icon's trigger area, on its own object.
+  /// The icon's trigger area, on its own object. The engine has no rigid bodies: a trigger meets
+  /// others by itself, and its own `simulated` switch stands for the body's, off while the icon is
+  /// hidden.
   OptionalRef<Collider2D> collider;
   /// How long the held icon has rested on the one icon it is timed against.
   std::map<Ref<GameObject>, float> iconCollideTime;

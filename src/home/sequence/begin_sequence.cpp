@@ -207,7 +207,7 @@ Step BeginSequence::CheckSaveData(SaveDataActs acts) {
     acts.restartAdv23_18Act();
     co_return;
   }
-  if (part && part->id != 0 && IsInterrupted(*part)) {
+  if (part && IsInterrupted(*part)) {
     if (!TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End)) {
       co_await AskResumeTutorial();
       acts.restartPartAct();
