@@ -6,6 +6,7 @@
 #include "data/home/event_icon_manager.h"
 #include "engine/reflect/json.h"
 #include "events/entry.h"
+#include "home/entry.h"
 #include "home/popups/modal_anniversary.h"
 #include "net/records/event.h"
 #include "tests/home/home_test.h"
@@ -103,3 +104,24 @@ TEST_F(HomeAnniversaryHubTest, AGroupedIconThatOpensNothingLeavesTheAnniversaryU
 }
 
 }  // namespace
+
+TEST_F(HomeAnniversaryHubTest, AHomeEnteredForAnEventTopLeavesAnEarlierAnniversaryBehind) {
+  ReachHome();
+  WaitForSilence();
+  const int event = RunningEvent();
+  ASSERT_NE(event, 0);
+  HomeSystem::SetAnniversaryEventId(kGroupingAnniversary);
+  TAVRO::Home::PlayHomeScene(false, false, false, event);
+  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
+  driver.Seconds(1);
+  if (driver.IsVisible("EventRuleModal/Card/Close")) {
+    driver.Tap("EventRuleModal/Card/Close");
+    driver.WaitUntilGone("EventRuleModal/Card");
+  }
+  driver.Tap("EventTopHeader/Back");
+  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the hub to close");
+  driver.Seconds(1);
+  EXPECT_FALSE(Dialog()) << "the entry named no anniversary";
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
+}
