@@ -209,9 +209,9 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Button> eventRuleButton;
   OptionalRef<Text> eventRuleButtonText;
   OptionalRef<GameObject> goBoxGachaRoot;
-  OptionalRef<Button> buttonBoxGacha;
+  OptionalRef<::UI::TextButton> buttonBoxGacha;
   OptionalRef<Text> buttonBoxGachaText;
-  OptionalRef<Button> buttonBoxGachaList;
+  OptionalRef<::UI::TextButton> buttonBoxGachaList;
   OptionalRef<Text> buttonBoxGachaListText;
   OptionalRef<Text> textBoxGachaTitle;
   OptionalRef<Text> textTotalTitle;

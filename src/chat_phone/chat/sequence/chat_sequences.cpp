@@ -201,6 +201,7 @@ Step SequenceTalk::Execute() {
   advSetting->IsRestoreScene = talk->bRestoreScene;
   advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
+  scene->advMenu->IsDisableSkip = true;
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
@@ -476,6 +477,8 @@ Step SequenceHistory::Execute() {
 }
 
 void SequenceHistory::Exit() {
+  // A replay left for the next one stays under it on the back key: a later press would run this
+  // replay's way back again, reporting it a second time and reopening the talk over the room list.
   BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
   if (!scene) return;
   scene->header->OnHome = nullptr;
@@ -549,6 +552,7 @@ Step SequenceHistory::ViewHistory() {
   }
   scene->header->ReturnTalkFromHistory(nullptr);
   LoadingManager::SetSimpleLoading(true);
+  bHistory = true;
   co_await Finish();
   co_await ScenarioEnd();
   // As from the talk, the overlay stays up until the next replay has drawn its log.
