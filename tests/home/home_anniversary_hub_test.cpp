@@ -58,14 +58,7 @@ TEST_F(HomeAnniversaryHubTest, AnEventTopIconOfTheAnniversaryBringsItBackWhenThe
   const Ref<GameObject> first = Dialog();
 
   driver.Tap(kGroupedEventIcon);
-  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
-  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
-  driver.Seconds(1);
-  // An event's rule pages open over its hub on the first visit.
-  if (driver.IsVisible("EventRuleModal/Card/Close")) {
-    driver.Tap("EventRuleModal/Card/Close");
-    driver.WaitUntilGone("EventRuleModal/Card");
-  }
+  WaitForEventHub();
   // Its back button names the dialog it was opened from, and closes the hub.
   driver.Tap(ByText(LocalizeManager::Get("HOME_APP_ANNIVERSARY")));
   driver.WaitUntil([&first] { return Dialog() && Dialog() != first; }, "the anniversary again");
@@ -112,16 +105,8 @@ TEST_F(HomeAnniversaryHubTest, AHomeEnteredForAnEventTopLeavesAnEarlierAnniversa
   ASSERT_NE(event, 0);
   HomeSystem::SetAnniversaryEventId(kGroupingAnniversary);
   TAVRO::Home::PlayHomeScene(false, false, false, event);
-  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
-  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
-  driver.Seconds(1);
-  if (driver.IsVisible("EventRuleModal/Card/Close")) {
-    driver.Tap("EventRuleModal/Card/Close");
-    driver.WaitUntilGone("EventRuleModal/Card");
-  }
-  driver.Tap("EventTopHeader/Back");
-  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the hub to close");
-  driver.Seconds(1);
+  WaitForEventHub();
+  LeaveEventHub();
   EXPECT_FALSE(Dialog()) << "the entry named no anniversary";
   EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
 }
