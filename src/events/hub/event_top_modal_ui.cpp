@@ -327,9 +327,7 @@ void EventTopModalUI::SetActive(bool flag) {
     UIBase::SetActive(rewardConfirmModalUI->gameObject(), flag);
     rewardConfirmModalUI->SetModalActive(flag);
   }
-  if (!flag) return;
-  SetNowBoxGachaPoint();
-  UpdateBadgeInfo();
+  if (flag) SetNowBoxGachaPoint();
 }
 
 void EventTopModalUI::SetNowBoxGachaPoint() {
