@@ -150,10 +150,10 @@ class BoxGachaRoot;
 // The box gacha's prize row and box picker, as another screen lists a box with them. Each takes
 // an object made from the widget's template and does nothing when it holds no such widget.
 
-/// Shows one prize of a box, with its master row.
+/// Shows one prize of a box, with its master row (none when the master data lacks it).
 void InitPrizeRow(const Ref<GameObject>& row,
                   const Network::Response::BoxGacha::List::Box::Reward& reward,
-                  const Network::Response::MasterBoxGacha::List::Box::Reward& master);
+                  const Network::Response::MasterBoxGacha::List::Box::Reward* master);
 /// Lists the boxes of `data` with `boxId` chosen (below 1: the current box); `onSelect` hears each
 /// choice.
 void InitBoxPicker(const Ref<GameObject>& picker, Shared<Network::Response::BoxGacha::List> data,

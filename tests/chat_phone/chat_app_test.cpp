@@ -702,6 +702,7 @@ TEST_F(ChatTest, ThePeekLessonPointsAtTheRoomThePlayerOnlyLooksInto) {
     driver.TapAt({960, 540});
   }
   driver.Seconds(0.5f);
+  Shot("chat_peek_arrow");
   driver.Tap("Room4");
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the peek chat");
   EXPECT_TRUE(

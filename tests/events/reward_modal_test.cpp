@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/time/game_timer.h"
 #include "data/events/box_gacha_data_manager.h"
 #include "data/events/event_data_manager.h"
@@ -262,6 +264,51 @@ TEST(RankingRewardPrizes, ComeInSortOrderWhateverTheirKind) {
   for (const auto& prize : TAVRO::SceneQuest::UI::Event::RankingRewardInfoUI::SortedRewards(reward))
     ids.push_back(prize.id);
   EXPECT_EQ(ids, (std::vector<int>{9, 7, 3}));
+}
+
+TEST_F(RewardModalTest, APrizeTheMasterDataLacksStillHasItsRowWithItsDrawsOutOfNone) {
+  OpenHub(kFestivalButton);
+  // The festival's first prize turns into one that no master row describes.
+  const auto box = TAVRO::Data::BoxGachaDataManager::Get(kFestival);
+  ASSERT_TRUE(box && box->Data);
+  const auto shown = box->Data->GetData(box->Data->box_gacha_id);
+  const auto prize = shown->GetBox(shown->box_id)->reward[0];
+  prize->reward_id = 987654;
+  prize->get_count = 2;
+  driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");
+  driver.WaitUntil(
+      [] {
+        return Modal() && Modal()->NowActiveTabType() == RewardConfirmModalUI::TabType::BoxGacha;
+      },
+      "the box tab");
+  driver.Seconds(1);
+  const auto content = Modal()->transform()->Find("Card/Body/BoxGacha/Prizes/Viewport/Content");
+  // The lazy list makes the rows in view, top first, beside the hidden template.
+  std::vector<Ref<Transform>> rows;
+  for (int i = 0; i < content->childCount(); ++i)
+    if (content->GetChild(i)->gameObject()->activeSelf()) rows.push_back(content->GetChild(i));
+  ASSERT_GE(rows.size(), 2u);
+  Shot("reward_box_unknown_prize");
+  std::ranges::sort(rows, std::greater{}, [](const auto& row) { return row->anchoredPosition.y; });
+  const auto text = [](const Ref<Transform>& row, std::string_view name) {
+    return row->Find(std::string(name))->GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(text(rows[0], "Name"), "");
+  EXPECT_EQ(text(rows[0], "Count"),
+            FormatList(LocalizeManager::Get("BOXGACHA_DETAIL_INFO_COUNT_NUM"), {2, 0}));
+  EXPECT_EQ(rows[0]->Find("Icon")->childCount(), 0);
+  EXPECT_FALSE(rows[0]->Find("Got")->gameObject()->activeSelf());
+  EXPECT_NE(text(rows[1], "Name"), "") << "the prizes after it show as before";
+  EXPECT_EQ(rows[1]->Find("Icon")->childCount(), 1);
+
+  // Rows that scroll out and back in come from the pool, each showing one prize's icon only.
+  ASSERT_GT(shown->GetBox(shown->box_id)->reward.size(), rows.size())
+      << "a list longer than its view";
+  driver.Drag(In("Body/BoxGacha/Prizes"), {0, -600});
+  driver.Drag(In("Body/BoxGacha/Prizes"), {0, 600});
+  driver.Seconds(0.5f);
+  for (int i = 0; i < content->childCount(); ++i)
+    EXPECT_LE(content->GetChild(i)->Find("Icon")->childCount(), 1) << i;
 }
 
 TEST_F(RewardModalTest, TheFestivalsPrizesOpenOnItsBoxTabWhoseButtonOpensTheBoxGacha) {

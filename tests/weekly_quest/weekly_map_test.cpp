@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "content/sound/se_player.h"
 #include "core/extensions/date_time_extension.h"
 #include "core/time/game_timer.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -231,9 +232,19 @@ TEST_F(WeeklyMapTest, TheDayDialogListsEachDaysRewardsOnceAndOnlyMovesToAnOpenDa
   driver.Seconds(0.5f);
   EXPECT_EQ(dialog->CurrentWeekNo(), other);
   EXPECT_TRUE(dialog->IsClosedDayShown()) << "only today is open outside the all-day window";
+  // The move button is a dialog button: it sounds as it is pressed, and stays pressable.
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  driver.WaitUntil([] { return !SePlayer::IsPlaying(SeId::Select); }, "silence");
   driver.Tap("AttributeModal/Move");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
   driver.WaitFor(ByText(LocalizeManager::Get("WEEKQUEST_ATTRIBUTEMODAL_TOAST_MOVE")));
   EXPECT_TRUE(Scene()->Map()->OpenAttribute()) << "a closed day keeps the dialog";
+  EXPECT_EQ(Scene()->Map()->CurrentWeek()->week_no, today);
+  driver.Tap(Format("AttributeModal/Days/Day{0}", today));
+  driver.Seconds(0.5f);
+  driver.Tap("AttributeModal/Move");
+  driver.WaitUntil([] { return !Scene()->Map()->OpenAttribute(); }, "the dialog to close");
   EXPECT_EQ(Scene()->Map()->CurrentWeek()->week_no, today);
 }
 

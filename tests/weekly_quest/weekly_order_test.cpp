@@ -1,6 +1,7 @@
 // The order dialog of a place and buying weekly AP back, by taps against the local server.
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
 #include "data/items/item_data_manager.h"
 #include "net/api/week_quest.h"
 #include "tests/weekly_quest/weekly_quest_test.h"
@@ -61,7 +62,12 @@ TEST_F(WeeklyOrderTest,
   ASSERT_EQ(Challenge()->CurrentRecoverAp(), 2);
 
   server.ForgetReceived();
+  // The buy button is a dialog button and sounds as it is pressed.
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  driver.WaitUntil([] { return !SePlayer::IsPlaying(SeId::Select); }, "silence");
   driver.Tap("ChallengeModal/Buttons/Yes");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
   driver.WaitUntil([] { return !Scene()->ChallengeModal(); }, "the dialog to close");
   ASSERT_EQ(server.Count("weekQuest/resetCount"), 1);
   EXPECT_EQ(server.LastBody<WeekQuestResetCount>().quantity, 2);

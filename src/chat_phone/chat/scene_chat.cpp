@@ -133,7 +133,7 @@ Step SceneChat::CharacterGetChat() {
   }
   LoadingManager::AddProgressCount();
   const auto chat = Data::ChatDataManager::Chat();
-  if (!chat) co_return;
+  if (!chat || chat->timeline_list.IsNull()) co_return;
   // A lesson's room comes first, the others keep their order.
   std::vector<Shared<Network::Response::Chat::TimelineList>>& rooms = chat->timeline_list.items();
   if (IsChatTutorial()) {
@@ -165,7 +165,9 @@ bool SceneChat::IsPeekChatTutorial() {
 }
 
 // The chat app leaves the back key to the player as soon as the prologue is done, whatever the
-// other lessons say; only the lesson of peeking holds it until the next screen's own action.
+// other lessons say; only the lesson of peeking holds it until the next screen's own action. The
+// action is not pushed twice: the app takes only one copy off the stack when it goes, and the copy
+// left behind would swallow the next back press.
 void SceneChat::OnEnable() {
   const std::vector<Action<>>& stack = BackButtonManager::backActions();
   const bool isOnTop = !stack.empty() && stack.back() == BackAction();
@@ -206,7 +208,6 @@ Step SceneChat::PeekChatTutorial(Ref<Chat::Top::ItemViewController> row) {
     co_await ShowUntilTap(message, key);
   }
   co_await message->Close();
-  TutorialManager::RemoveAll();
   if (row) {
     TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
     if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
@@ -248,7 +249,6 @@ Step SceneChat::Intro() {
   }
   co_await message->Close();
   // Only the tutorial room can be tapped now.
-  TutorialManager::RemoveAll();
   if (row) {
     TutorialManager::CreateArrowAndFilter(row->TransTutorialMask(), 0, 0);
     if (const Ref<Tutorial::Arrow> arrow = TutorialManager::CreateArrow()) {
@@ -332,6 +332,7 @@ Step SceneChat::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
   } else if (const auto history = current.As<Sequence::SequenceHistory>()) {
     StartCoroutine(history->ViewHistory());
   } else {
+    // Back on the room list no past chats open: waiting for them would hold the app for ever.
     co_return;
   }
   const Ref<Chat::Room::History::HistoryListViewController> list = roomObj->HistoryVC();
@@ -358,7 +359,8 @@ StepOf<std::string> SceneChat::OpenHistory(int roomId) {
   co_await list->Open(roomId, roomObj->AnmInOutHistory());
   // The app may have been unloaded while the list was up.
   if (!self) co_return std::string();
-  // A pick closes the list too: its back action goes with it.
+  // A pick closes the list too: its back action goes with it. Left on the stack, the next back
+  // press would ask the closed list to close and put up a touch block that nothing takes down.
   BackButtonManager::DelItemBackAction(close);
   advMenu->AfterShare();
   if (historyPicked == 0) co_return std::string();

@@ -132,7 +132,7 @@ void EventTopModalUI::OnEventRuleButton() {
 }
 
 void EventTopModalUI::OnOpenOrCloseModalEvent(bool isOpen) {
-  UIBase::SetActive(blockTap.get(), isOpen);
+  SetActiveBlockTap(isOpen);
   if (isOpen)
     PauseUpdateEventRewardEndDateTime();
   else

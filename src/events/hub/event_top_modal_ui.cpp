@@ -163,8 +163,9 @@ void EventTopModalUI::SetAllButtonListener() {
   SetButtonListener(rankingRewardCheckButton.get(),
                     {this, &EventTopModalUI::OnRankingRewardCheckButton});
   SetButtonListener(eventRuleButton.get(), {this, &EventTopModalUI::OnEventRuleButton});
-  SetButtonListener(buttonBoxGacha.get(), {this, &EventTopModalUI::OnToBoxGacha});
-  SetButtonListener(buttonBoxGachaList.get(), {this, &EventTopModalUI::OnBoxGachaList});
+  if (buttonBoxGacha) buttonBoxGacha->SetButtonListener({this, &EventTopModalUI::OnToBoxGacha});
+  if (buttonBoxGachaList)
+    buttonBoxGachaList->SetButtonListener({this, &EventTopModalUI::OnBoxGachaList});
   SetButtonListener(hantRewardInfoButton.get(), {this, &EventTopModalUI::OnHantRewardInfo});
   SetButtonListener(eventGachaButton.get(), {this, &EventTopModalUI::OnEventGachaButton});
   if (buttonPickup) buttonPickup->SetButtonListener({this, &EventTopModalUI::OnPickup});
@@ -326,9 +327,7 @@ void EventTopModalUI::SetActive(bool flag) {
     UIBase::SetActive(rewardConfirmModalUI->gameObject(), flag);
     rewardConfirmModalUI->SetModalActive(flag);
   }
-  if (!flag) return;
-  SetNowBoxGachaPoint();
-  UpdateBadgeInfo();
+  if (flag) SetNowBoxGachaPoint();
 }
 
 void EventTopModalUI::SetNowBoxGachaPoint() {

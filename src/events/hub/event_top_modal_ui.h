@@ -46,6 +46,8 @@ class EventTopModalUI : public UIBase {
   /// The opacity of the whole hub.
   void CanvasGroupAlpha(float alpha);
   void SetTouchBlockRaycast(bool flag);
+  /// The blocker over the hub's taps while a dialog of its own is open.
+  void SetActiveBlockTap(bool active) { UIBase::SetActive(blockTap.get(), active); }
 
   void Capture();
   void ReleaseCaptureTex();
@@ -209,9 +211,9 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Button> eventRuleButton;
   OptionalRef<Text> eventRuleButtonText;
   OptionalRef<GameObject> goBoxGachaRoot;
-  OptionalRef<Button> buttonBoxGacha;
+  OptionalRef<::UI::TextButton> buttonBoxGacha;
   OptionalRef<Text> buttonBoxGachaText;
-  OptionalRef<Button> buttonBoxGachaList;
+  OptionalRef<::UI::TextButton> buttonBoxGachaList;
   OptionalRef<Text> buttonBoxGachaListText;
   OptionalRef<Text> textBoxGachaTitle;
   OptionalRef<Text> textTotalTitle;

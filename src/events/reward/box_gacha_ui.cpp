@@ -101,12 +101,9 @@ void BoxGachaUI::AddItems(int boxId) {
     item->onEnter = {this, [this, reward, masterReward, centre](Vec3) -> Ref<Component> {
                        const auto view = pool.Get(scrollRect->content);
                        view->anchoredPosition = {centre.x, centre.y};
-                       // A prize the master data lacks has nothing to show. The row comes from
-                       // the pool and may still show the prize it last held: it is hidden.
-                       const bool known = reward && masterReward;
-                       UIBase::SetActive(view->gameObject(), known);
-                       if (known)
-                         SceneBoxGacha::InitPrizeRow(view->gameObject(), *reward, *masterReward);
+                       if (reward)
+                         SceneBoxGacha::InitPrizeRow(view->gameObject(), *reward,
+                                                     masterReward.get());
                        return view;
                      }};
     item->onExit = {this, [this](Ref<Component> view) { pool.Return(view.As<Transform>()); }};

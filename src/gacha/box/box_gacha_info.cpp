@@ -43,20 +43,27 @@ void BoxGachaInfo::Awake() {
   SetText(textExecutionTitle, LocalizeManager::Get("BOXGACHA_DETAIL_INFO_COUNT_TITLE"));
 }
 
-void BoxGachaInfo::Init(const Reward& reward, const MasterReward& master) {
-  const std::string name = SetIcon(master);
+void BoxGachaInfo::Init(const Reward& reward, const MasterReward* master) {
+  // A row taken back from a list's pool still holds the icon of the prize it showed last.
+  if (goItemRoot)
+    for (int i = goItemRoot->childCount() - 1; i >= 0; --i)
+      Destroy(goItemRoot->GetChild(i)->gameObject());
+  charaCard = nullptr;
+  memoryCard = nullptr;
+  const std::string name = master ? SetIcon(*master) : "";
   if (textRewardName) {
     textRewardName->verticalOverflow = VerticalWrapMode::Overflow;
     SetText(textRewardName, name);
     // The row gets its width from the list's layout: the name is cut once that is known.
     StartCoroutine(CutName(name));
   }
-  SetText(textAnnotaion, master.detail);
-  const bool all = reward.get_count >= master.max_count;
+  SetText(textAnnotaion, master ? master->detail : "");
+  const int maxCount = master ? master->max_count : 0;
+  const bool all = master && reward.get_count >= maxCount;
   SetText(textExecutionTime, Format(LocalizeManager::Get(all ? "BOXGACHA_DETAIL_INFO_COUNT_NUM_GET"
                                                              : "BOXGACHA_DETAIL_INFO_COUNT_NUM"),
-                                    reward.get_count, master.max_count));
-  SetActive(goMarkPickup, master.IsSpecial());
+                                    reward.get_count, maxCount));
+  SetActive(goMarkPickup, master && master->IsSpecial());
   SetActive(goGet, all);
 }
 
@@ -142,7 +149,7 @@ void BoxGachaInfo::OpenCardDetail() {
 namespace TAVRO::SceneBoxGacha {
 
 void InitPrizeRow(const Ref<GameObject>& row, const UI::BoxGachaInfo::Reward& reward,
-                  const UI::BoxGachaInfo::MasterReward& master) {
+                  const UI::BoxGachaInfo::MasterReward* master) {
   if (const auto prize = row ? row->GetComponent<UI::BoxGachaInfo>() : nullptr)
     prize->Init(reward, master);
 }

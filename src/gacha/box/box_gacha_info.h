@@ -15,7 +15,10 @@ class BoxGachaInfo : public UIBase {
   using Reward = Network::Response::BoxGacha::List::Box::Reward;
   using MasterReward = Network::Response::MasterBoxGacha::List::Box::Reward;
 
-  void Init(const Reward& reward, const MasterReward& master);
+  void Init(const Reward& reward, const MasterReward& master) { Init(reward, &master); }
+  /// Without a master row the prize has no icon, name, note or marks, and counts its draws out
+  /// of none.
+  void Init(const Reward& reward, const MasterReward* master);
 
  protected:
   void Awake() override;

@@ -24,7 +24,9 @@ void MissionSelectItemUI::Init(Shared<MasterMissionRow> row, Action<int> select,
     SetButtonInteractable(toggle->Toggle(), true);
     // Through the tab toggle, which plays its clips and owns the toggle's listener.
     toggle->OnToggleChange = {this, &MissionSelectItemUI::OnChanged};
-    // The strip the selector stands in keeps one of them on.
+    // The strip the selector stands in keeps one of them on: outside its group a selector left
+    // on after another was picked would still be drawn as chosen, and its next tap would only
+    // switch it off.
     if (const Ref<Transform> strip = transform()->parent())
       toggle->Toggle()->SetGroup(strip->GetComponent<ToggleGroup>());
   }

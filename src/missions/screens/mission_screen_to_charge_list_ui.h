@@ -6,8 +6,8 @@ namespace TAVRO::SceneMission {
 
 class MissionListItemUIBase;
 
-/// A spending mission's orders as a list of the standard rows, each with the template that fits
-/// its number of rewards.
+/// A charge mission's orders (paid currency bought or spent) as a list of the standard rows, each
+/// with the template that fits its number of rewards.
 class MissionScreenToChargeListUI : public MissionScreenUIBase {
  public:
   void Init(Shared<MissionDataController> missionData, int tabId, int missionId,

@@ -28,7 +28,8 @@ class MissionScreenUIBase : public UIBase {
   /// No item is still loading its pictures.
   virtual bool isLoadedItem() const;
   /// Prepares the screen for one tab and builds it; a `missionId` of 0 shows the mission last
-  /// shown on that tab, else its first mission with data.
+  /// shown on that tab (nothing when that mission has no data left), or the tab's first mission
+  /// with data when none was shown there yet.
   virtual void Init(Shared<MissionDataController> missionData, int tabId, int missionId,
                     Action<> tabBadgeAct, Action<> returnHomeAct);
   /// Re-reads the shown mission; derived screens build on it.

@@ -51,8 +51,8 @@ Step WeekQuestChallengeModal::Open() {
   co_await ModalBase::Open();
   if (buttonArrowL) buttonArrowL->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowL});
   if (buttonArrowR) buttonArrowR->SetButtonListener({this, &WeekQuestChallengeModal::OnArrowR});
-  SetButtonListener(buttonPlay, {this, &WeekQuestChallengeModal::OnTapPlay});
-  SetButtonListener(buttonClose, {this, &WeekQuestChallengeModal::OnClose}, true);
+  if (buttonPlay) buttonPlay->SetButtonListener({this, &WeekQuestChallengeModal::OnTapPlay}, false);
+  if (buttonClose) buttonClose->SetButtonListener({this, &WeekQuestChallengeModal::OnClose});
   BackButtonManager::SetBackAction({this, &WeekQuestChallengeModal::OnClose});
   if (buttonBg) buttonBg->Init("", {this, &WeekQuestChallengeModal::OnClose}, true);
 }

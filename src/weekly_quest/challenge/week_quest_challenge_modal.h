@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_common/modal/modal_base.h"
+#include "ui_common/modal/modal_button.h"
 
 namespace UI {
 class TextButton;
@@ -46,9 +47,9 @@ class WeekQuestChallengeModal : public Modal::ModalBase {
   OptionalRef<Text> textNeedPoint;
   OptionalRef<Text> textExplanation;
   OptionalRef<Text> textRecoverNum;
-  OptionalRef<Button> buttonClose;
+  OptionalRef<Modal::Button> buttonClose;
   OptionalRef<Text> textClose;
-  OptionalRef<Button> buttonPlay;
+  OptionalRef<Modal::Button> buttonPlay;
   OptionalRef<Text> textPlay;
   OptionalRef<::UI::TextButton> buttonArrowL;
   OptionalRef<::UI::TextButton> buttonArrowR;

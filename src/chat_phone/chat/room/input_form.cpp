@@ -29,7 +29,6 @@ void InputForm::Init() {
   goSendOn->SetActive(false);
   goFilter->SetActive(true);
   viewMessage->Init();
-  SetButtonInteractable(buttonSend, false);
 }
 
 void InputForm::StartSelect(Action<> action) {

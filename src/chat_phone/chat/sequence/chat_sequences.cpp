@@ -153,13 +153,14 @@ Step SequenceRoomList::OnAllRead() {
   LoadingManager::SetSimpleLoading(true);
   // The reply's chat record replaces the stored one.
   co_await request->Send(false);
-  LoadingManager::SetSimpleLoading(false);
   if (scene) scene->topObj->InitItem();
+  LoadingManager::SetSimpleLoading(false);
 }
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {
-  // A room with no chat to play, none given yet or none in the master data, has nothing to open:
-  // a talk on no script would only show an empty room.
+  // A room with no chat to play, none given yet or none in the master data, has nothing to open.
+  // Opened, it would show an empty room, and leaving it would mark the room as started though
+  // nothing was read: its badge would count one chat fewer than it has unread.
   if (row->ScenarioCode.empty()) return;
   // In the first run only the tutorial room opens, once the tutorial points at it.
   if (IsFirstRun() &&
@@ -201,6 +202,7 @@ Step SequenceTalk::Execute() {
   advSetting->IsRestoreScene = talk->bRestoreScene;
   advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
+  scene->advMenu->IsDisableSkip = true;
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
@@ -476,6 +478,8 @@ Step SequenceHistory::Execute() {
 }
 
 void SequenceHistory::Exit() {
+  // A replay left for the next one stays under it on the back key: a later press would run this
+  // replay's way back again, reporting it a second time and reopening the talk over the room list.
   BackButtonManager::DelBackAction({this, &SequenceHistory::StartTalkBack});
   if (!scene) return;
   scene->header->OnHome = nullptr;
@@ -549,6 +553,7 @@ Step SequenceHistory::ViewHistory() {
   }
   scene->header->ReturnTalkFromHistory(nullptr);
   LoadingManager::SetSimpleLoading(true);
+  bHistory = true;
   co_await Finish();
   co_await ScenarioEnd();
   // As from the talk, the overlay stays up until the next replay has drawn its log.

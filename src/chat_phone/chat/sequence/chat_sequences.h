@@ -93,6 +93,8 @@ class SequenceHistory : public Util::Sequence::SequenceBase<SceneChat> {
   void StartTalkBack();
 
   Ref<Adv::PlaySetting> advSetting;
+  /// Another past chat was picked over this one, which is being left for it.
+  bool bHistory = false;
   Ref<Chat::Top::ItemViewController> prevTopItemVC;
   bool bLeaving = false;
 };

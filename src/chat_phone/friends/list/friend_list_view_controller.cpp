@@ -164,6 +164,9 @@ void FriendListViewController::AddItems(
   lazyScroll->OnScrollValueChanged();
 }
 
+// Each action rebuilds the list from its own operation's last reply. When that operation has never
+// succeeded there is no reply, and rebuilding from none would empty the list of friends the player
+// still has: the rows then stay as they are.
 void FriendListViewController::Delete(int friendId, Action<bool> deleteCallback) {
   FriendListSetting::DeleteCtrl().Delete(
       friendId, deleteModalPath,

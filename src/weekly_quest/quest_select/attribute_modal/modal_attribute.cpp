@@ -77,7 +77,8 @@ Step ModalAttribute::Open(Shared<WeekQuestMap> weekQuestMap, int initWeekNo,
   if (allOpen) StartCoroutine(AllQuestTimer());
   StartCoroutine(ViewBoost());
   co_await ModalBase::Open();
-  SetButtonListener(buttonMove, {this, &ModalAttribute::OnTapMove});
+  // A closed day's press only explains itself: the button stays for another day.
+  if (buttonMove) buttonMove->SetButtonListener({this, &ModalAttribute::OnTapMove}, false);
   SetButtonListener(buttonBack, {this, &ModalAttribute::OnClose});
   BackButtonManager::SetBackAction({this, &ModalAttribute::OnClose});
   if (buttonBg) buttonBg->Init("", {this, &ModalAttribute::OnClose}, true);

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "net/records/week_quest.h"
 #include "ui_common/modal/modal_base.h"
+#include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Common::Item {
 class ItemSUI;
@@ -91,7 +92,7 @@ class ModalAttribute : public Modal::ModalBase {
 
   Ref<AttributeItem> itemPrefab;
   std::vector<Ref<AttributeTab>> tabs;
-  OptionalRef<Button> buttonMove;
+  OptionalRef<Modal::Button> buttonMove;
   OptionalRef<GameObject> goMoveRoot;
   OptionalRef<GameObject> goMoveDisable;
   OptionalRef<Text> textMove;

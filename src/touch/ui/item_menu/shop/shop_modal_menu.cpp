@@ -223,6 +223,7 @@ void ShopModalMenu::AfterPurchase() {
 
 Step ShopModalMenu::In() {
   if (!animInOut) co_return;
+  if (blackBase) blackBase->gameObject()->SetActive(true);
   SetActive(baseImage, true);
   SetActive(shadowImage, true);
   co_await animInOut->In();

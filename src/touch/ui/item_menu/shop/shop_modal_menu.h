@@ -7,6 +7,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/widgets/button.h"
 #include "net/records/shop.h"
@@ -60,6 +61,7 @@ class ShopModalMenu : public UIBase {
   OptionalRef<Text> haveWealthText;
   OptionalRef<Text> haveWealthTitleText;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
+  OptionalRef<Image> blackBase;
   OptionalRef<GameObject> shadowImage;
   OptionalRef<GameObject> baseImage;
   OptionalRef<Canvas> canvas;
@@ -71,8 +73,8 @@ class ShopModalMenu : public UIBase {
   Action<> closeAction;
   Action<> onBuy;
   FIELDS(ShopModalMenu, buttonBlackBase, categoryUI, itemViewUI, gridLayout, gridRect, itemIconRoot,
-         haveWealthText, haveWealthTitleText, animInOut, shadowImage, baseImage, canvas, textTitle,
-         buttonClose, buttonCloseText, blackFade)
+         haveWealthText, haveWealthTitleText, animInOut, blackBase, shadowImage, baseImage, canvas,
+         textTitle, buttonClose, buttonCloseText, blackFade)
 };
 
 }  // namespace TAVRO::SceneTouch::UI::ItemMenu::Shop
