@@ -49,6 +49,7 @@ bool ScenesSettled() {
 }  // namespace
 
 GameSession::GameSession() : scratchDir_(MakeBenchFolder()) {
+  GiveLargeBlocksBack();
   server_.emplace(scratchDir_ / "server.sqlite", "veteran");
   std::filesystem::create_directory(scratchDir_ / "data");
   Relaunch();

@@ -3,9 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/game.h"
 #include "app/layout_texts.h"
@@ -27,18 +24,6 @@
 namespace {
 
 constexpr glm::ivec2 kWindowSize{1280, 720};
-
-/// Pictures and their decoding buffers are blocks of megabytes, freed once they are on the device,
-/// some by another thread than the one that made them. glibc's moving threshold would keep such
-/// blocks in that thread's heap for good; below a fixed one, each goes back to the system when
-/// freed.
-constexpr int kLargestHeapBlock = 1 << 20;
-
-void GiveLargeBlocksBack() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-#endif
-}
 
 constexpr char kSessionBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 

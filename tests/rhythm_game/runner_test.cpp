@@ -183,6 +183,19 @@ TEST_F(RunnerTest, ARunnersPictureFollowsItsRunStepsItsJumpAndItsLongStrike) {
       << "its hold shows the same picture as its start";
 }
 
+TEST_F(RunnerTest, ARunnersPosePicturesHoldNoPixelsUntilTheyAreShown) {
+  LaunchWithCards(3);
+  const Ref<Main> game = Game();
+  for (const auto& [slot, runner] : game->PlayerCharacters()) {
+    const std::string prefix = fmt::format("RhythmGame/Runners/ch{:03}0001_", runner->CharaID());
+    for (const char* pose : {"damage", "lose"}) {
+      if (!Resources::Exists<Texture>(prefix + pose)) continue;
+      EXPECT_FALSE(Resources::Load<Texture>(prefix + pose)->isDecoded()) << prefix << pose;
+    }
+  }
+  EXPECT_EQ(Texture::UnclaimedPrefetches(), 0u);
+}
+
 TEST_F(RunnerTest, HelpAttacksTakeTurnsOverTheMembersNotRunningAndLeaveAfterTheirStrike) {
   LaunchWithCards(3);
   const Ref<Main> game = Game();

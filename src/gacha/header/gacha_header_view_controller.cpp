@@ -56,6 +56,8 @@ void Header::GachaTicket::Init(GachaItemType itemType) {
     if (Network::Response::Holds(row->type, itemType)) ids.push_back(row->item_id);
   }
   gachaTicketItemIds = std::move(ids);
+  // A counter already awake counted no tickets before it knew its items: left so, it would count
+  // up from 0 to what the player has held all along, as if the tickets had just been got.
   ShowTotalNow();
 }
 

@@ -85,8 +85,9 @@ Step HistoryViewController::_LayoutSetup(Array<Shared<History>> historyData) {
   lazyScrollController->SetItem(std::move(items));
   const auto n = static_cast<float>(rows.size());
   // The content's own height, not its stretch beyond the viewport: the last rows stay reachable.
-  scrollRect->content->SetHeight(n * size.y + verticalLayoutGroup->padding.top +
-                                 verticalLayoutGroup->spacing * n);
+  if (!rows.empty())
+    scrollRect->content->SetHeight(n * size.y + verticalLayoutGroup->padding.top +
+                                   verticalLayoutGroup->spacing * n);
   ResetScrollPosition();
   lazyScrollController->OnScrollValueChanged();
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kBirthdayIcon = "Gacha/Gacha_Tab/Gacha_Tab_Birthday";
 constexpr int kFramesOpenSettles = 3;
+/// Frames between an opening for a chosen tab and the choice: the column lays the list out first.
+constexpr int kFramesBeforeSelect = 2;
 
 /// The small picture of a re-run on the closed folder, beside the birthday's own: its event's, or
 /// the events' common icon, from the server's pictures.
@@ -119,7 +121,7 @@ void GachaTabFolder::SelectWaitOpen(int index, bool isPageAnimation) {
 Step GachaTabFolder::_SelectWaitOpen(int index, bool isPageAnimation) {
   const Ref<GachaTabFolder> self = this;
   if (!IsOpen()) co_await Open();
-  co_await NextFrame();
+  co_await Frames(kFramesBeforeSelect);
   if (self) Select(index, isPageAnimation);
 }
 

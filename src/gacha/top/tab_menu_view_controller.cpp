@@ -116,8 +116,8 @@ void GachaTab::OnValueChange(bool value) {
     Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
     if (SelectTabEvent) SelectTabEvent(tabIndex);
     if (eventId > 0) Util::Ad::Event::Manager::Event_OpenGacha(eventId);
-  } else if (animInOut) {
-    animInOut->Out();
+  } else {
+    GachaCoroutineManager::StartCoroutineByInstance(PlayOut());
   }
   isOnOld = toggle->isOn();
   isNotBookAnimation = false;
@@ -132,6 +132,10 @@ Step GachaTab::PlayIn() {
   } else {
     Animation::BookAnimation::Call_PageNext(shownId, nullptr, false);
   }
+}
+
+Step GachaTab::PlayOut() {
+  if (animInOut) co_await animInOut->Out();
 }
 
 void GachaTab::ResetAnimations() {

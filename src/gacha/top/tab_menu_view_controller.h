@@ -35,6 +35,7 @@ class GachaTab : public UIBase {
   void LoadEventTabImage();
   void OnValueChange(bool value);
   Step PlayIn();
+  Step PlayOut();
 
   Ref<engine::Toggle> toggle;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;

@@ -125,17 +125,14 @@ std::string PlayerCharacter::PosePictureName(const std::string& key) const {
 void PlayerCharacter::LoadPoseTextures(std::vector<std::string> poses) {
   std::ranges::sort(poses);
   poses.erase(std::ranges::unique(poses).begin(), poses.end());
-  std::vector<std::string> names;
+  // A set to choose from: a play shows a few of the poses, some never, so each picture is decoded
+  // as it is first drawn. Decoded ahead, every runner's poses held their pixels for the whole play.
+  poseTextures.clear();
   for (const std::string& pose : poses) {
     const std::string name = PosePictureName(pose);
     if (!Resources::Exists<Texture>(testTextures + "/" + name)) continue;
-    // Decoded side by side on the workers, then claimed one by one.
-    Texture::Prefetch(testTextures + "/" + name);
-    names.push_back(name);
-  }
-  poseTextures.clear();
-  for (const std::string& name : names)
     poseTextures.emplace_back(name, Resources::Load<Texture>(testTextures + "/" + name));
+  }
 }
 
 Vec3 PlayerCharacter::LanePosition(NotesLaneType lane) const {
