@@ -53,8 +53,10 @@ class EventRuleModalUI : public UIBase {
   OptionalRef<::UI::TextButton> buttonL;
   OptionalRef<::UI::TextButton> buttonR;
   OptionalRef<::UI::TextButton> buttonClose;
+  /// The close button's disabled look; the dialog leaves it as the layout sets it.
+  OptionalRef<GameObject> goButtonDisabled;
   FIELDS(EventRuleModalUI, pagePrefab, canvas, modalBlur, eventTrigger, blackBase, anmInOut, image,
-         textSentence, buttonL, buttonR, buttonClose)
+         textSentence, buttonL, buttonR, buttonClose, goButtonDisabled)
 
   std::vector<Data> datas;
   int currentPage = 0;

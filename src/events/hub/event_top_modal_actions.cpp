@@ -51,9 +51,15 @@ void EventTopModalUI::OnRankingRewardCheckButton() {
 }
 
 Step EventTopModalUI::CreateRewardConfirmModal(int tabType) {
-  const Ref<RewardConfirmModalUI> modal = RewardConfirmModalUI::Create();
-  if (!modal) co_return;
+  if (!rewardConfirmModalPrefab) co_return;
   OnOpenOrCloseModalEvent(true);
+  const Ref<RewardConfirmModalUI> modal =
+      Instantiate<RewardConfirmModalUI>(rewardConfirmModalPrefab.get());
+  if (!modal) {
+    // Without it the hub would stay blocked under a dialog that never came.
+    OnOpenOrCloseModalEvent(false);
+    co_return;
+  }
   const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
   if (phone) {
     prevRenderTypeByOpenModal = ToInt(phone->CurrentRenderType());
@@ -101,7 +107,7 @@ void EventTopModalUI::OnEventGachaButton() {
 
 void EventTopModalUI::OnHantRewardInfo() {
   PlayButtonSE();
-  if (!eventData || !eventData->Data) return;
+  if (!eventData || !eventData->Data || !missionCardListModalPrefab) return;
   OnOpenOrCloseModalEvent(true);
   const Ref<PhoneUIManager> phone = PhoneUIManager::Instance();
   if (phone) {
@@ -120,7 +126,7 @@ void EventTopModalUI::OnHantRewardInfo() {
 }
 
 void EventTopModalUI::OnPickup() {
-  if (!HasPickup()) return;
+  if (!HasPickup() || !modalPickupPrefab) return;
   const auto appeal = eventData->Data->appeal_card;
   const bool revival = eventData->Data->status == ToInt(EventStatus::RevivalRelease);
   StartCoroutine(Home::OpenEventPickup(appeal, revival, transform()->parent()));

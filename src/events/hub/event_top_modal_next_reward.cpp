@@ -59,6 +59,7 @@ void EventTopModalUI::PlaceNextRewardIcon(const Data::EventData::NextHantRewardD
                               cardParts_S_Prefab.get(),
                               {this, &EventTopModalUI::OnOpenRewardDetail},
                               {this, &EventTopModalUI::OnCloseRewardDetail},
+                              cardDetailsModalPrefab.get(),
                               tagName};
   const auto& reward = *next.reward;
   switch (next.rewardType) {

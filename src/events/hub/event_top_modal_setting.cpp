@@ -78,7 +78,7 @@ Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventDat
                                  hub->CanvasGroupAlpha(1);
                                }});
   // Invisible until the backdrop holds the screen behind it.
-  hub->CanvasGroupAlpha(captured ? 1 : 0);
+  hub->CanvasGroupAlpha(0);
   const Action<> close{
       this, [this, hub, control, closeEvent] { CloseEventTopModal(hub, control, closeEvent); }};
   hub->Initialize(eventData, close, toHomeEvent, badgeEvent, isFromQuestMap, isFromAnniversary);

@@ -207,7 +207,13 @@ class EventTopModalUI : public UIBase {
   OptionalRef<Text> toMapButtonText;
   std::vector<Ref<GameObject>> toMapButtonDisabledObjs;
   OptionalRef<Image> toMapButtonEventImage;
+  OptionalRef<GameObject> rewardConfirmModalPrefab;
   OptionalRef<GameObject> eventRuleModalPrefab;
+  // The card list, card detail and showcase are made by their own features' openers from these
+  // same templates; the hub and its reward icon read them only to know whether they can open.
+  OptionalRef<GameObject> missionCardListModalPrefab;
+  OptionalRef<GameObject> cardDetailsModalPrefab;
+  OptionalRef<GameObject> modalPickupPrefab;
   OptionalRef<Button> eventRuleButton;
   OptionalRef<Text> eventRuleButtonText;
   OptionalRef<GameObject> goBoxGachaRoot;
@@ -242,12 +248,13 @@ class EventTopModalUI : public UIBase {
          hantRewardCheckButtonDisabledObjs, hantRewardCheckButtonBadge, rankingObj,
          nowRankTitleText, nowRankText, rankingRewardCheckButton, rankingRewardCheckButtonText,
          rankingRewardCheckButtonDisabledObjs, toMapButton, toMapButtonText,
-         toMapButtonDisabledObjs, toMapButtonEventImage, eventRuleModalPrefab, eventRuleButton,
-         eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha, buttonBoxGachaText,
-         buttonBoxGachaList, buttonBoxGachaListText, textBoxGachaTitle, textTotalTitle,
-         textHaveTitle, textHavePoint, textTotalPoint, textBoxGachaInfo, boxGachaBadgeNum,
-         eventGachaButton, eventGachaButtonText, eventGachaButtonDisabled, hantRewardInfoButton,
-         hantRewardInfoButtonText, hantRewardInfoButtonDisabled, buttonPickup)
+         toMapButtonDisabledObjs, toMapButtonEventImage, rewardConfirmModalPrefab,
+         eventRuleModalPrefab, missionCardListModalPrefab, cardDetailsModalPrefab,
+         modalPickupPrefab, eventRuleButton, eventRuleButtonText, goBoxGachaRoot, buttonBoxGacha,
+         buttonBoxGachaText, buttonBoxGachaList, buttonBoxGachaListText, textBoxGachaTitle,
+         textTotalTitle, textHaveTitle, textHavePoint, textTotalPoint, textBoxGachaInfo,
+         boxGachaBadgeNum, eventGachaButton, eventGachaButtonText, eventGachaButtonDisabled,
+         hantRewardInfoButton, hantRewardInfoButtonText, hantRewardInfoButtonDisabled, buttonPickup)
 
   Shared<Data::EventData> eventData;
   Action<> toHomeEvent;

@@ -51,8 +51,12 @@ void HantRewardInfoUI::Initialize(int id, Shared<PageReward> shown, int points, 
 }
 
 RewardIconMaker HantRewardInfoUI::IconMaker() const {
-  return {itemS_Prefab.get(), cardS_Prefab.get(), cardParts_S_Prefab.get(),
-          pauseUpdateEventRewardEndDateTimeAction, resumeUpdateEventRewardEndDateTimeAction};
+  return {itemS_Prefab.get(),
+          cardS_Prefab.get(),
+          cardParts_S_Prefab.get(),
+          pauseUpdateEventRewardEndDateTimeAction,
+          resumeUpdateEventRewardEndDateTimeAction,
+          cardDetailsModalPrefab.get()};
 }
 
 Step HantRewardInfoUI::CutName(std::string name) {

@@ -74,8 +74,12 @@ int RankingRewardInfoUI::PrizeCount(const Reward& reward) {
 }
 
 RewardIconMaker RankingRewardInfoUI::IconMaker() const {
-  return {itemS_Prefab.get(), cardS_Prefab.get(), cardParts_S_Prefab.get(),
-          pauseUpdateEventRewardEndDateTimeAction, resumeUpdateEventRewardEndDateTimeAction};
+  return {itemS_Prefab.get(),
+          cardS_Prefab.get(),
+          cardParts_S_Prefab.get(),
+          pauseUpdateEventRewardEndDateTimeAction,
+          resumeUpdateEventRewardEndDateTimeAction,
+          cardDetailsModalPrefab.get()};
 }
 
 void RankingRewardInfoUI::SetRewardItemIcon(const Reward& reward) {

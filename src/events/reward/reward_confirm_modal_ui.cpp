@@ -47,13 +47,6 @@ bool IsRerunStatus(int status) {
 
 }  // namespace
 
-Ref<RewardConfirmModalUI> RewardConfirmModalUI::Create() {
-  const Ref<GameObject> original = Resources::Load<GameObject>(kTemplatePath);
-  if (!original) return nullptr;
-  const Ref<GameObject> made = Instantiate(original);
-  return made ? made->GetComponent<RewardConfirmModalUI>() : nullptr;
-}
-
 Weak<RewardConfirmModalUI> RewardConfirmModal::CreateRewardConfirmModal(Ref<GameObject> prefab) {
   return UIBase::Instantiate<RewardConfirmModalUI>(prefab);
 }

@@ -44,11 +44,6 @@ class RewardConfirmModalUI : public UIBase {
  public:
   using TabType = RewardConfirmModal::TabType;
 
-  static constexpr std::string_view kTemplatePath = "Quest/Event/RewardConfirmModal";
-
-  /// Made without a parent; none without the template.
-  static Ref<RewardConfirmModalUI> Create();
-
   /// Opens on `tabType` (a box-gacha event turns the hunt tab into its box-gacha tab). The step
   /// ends once the opening clip has played.
   Step Initialize(Shared<Data::EventData> eventData, TabType tabType, Action<> toHomeEvent,

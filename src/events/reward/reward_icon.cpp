@@ -105,7 +105,7 @@ std::string RewardIconMaker::PlaceCard(const Ref<Transform>& parent, int cardId,
 void RewardIconMaker::OpenCardDetail(const Shared<Data::CharaCardData>& chara,
                                      const Shared<Data::MemoryCardData>& memory) const {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-  if (!chara && !memory) return;
+  if ((!chara && !memory) || !cardDetailsModalPrefab) return;
   const auto dialog = TAVRO::Modal::CardInfoModal::Open();
   if (!dialog) return;
   EventTopModalSetting::SetActiveLauncher(false);

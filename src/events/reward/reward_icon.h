@@ -15,6 +15,8 @@ struct RewardIconMaker {
   Ref<GameObject> cardParts_S_Prefab;
   Action<> pause;
   Action<> resume;
+  /// The card detail's template; without it a card icon's tap only sounds.
+  Ref<GameObject> cardDetailsModalPrefab;
   /// The load tag of the icons' pictures. A reward row's pictures are kept with the home's, which
   /// outlive the dialog; the hub's next reward passes its own.
   std::string tagName = "home";

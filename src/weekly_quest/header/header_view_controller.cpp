@@ -1,6 +1,5 @@
 #include "weekly_quest/header/header_view_controller.h"
 
-#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "data/quests/week_quest_map_data_manager.h"
 #include "ui_common/header/header_common.h"
@@ -12,7 +11,6 @@ namespace {
 
 using Common::Header::CurrencyType;
 using Data::WeekQuestMapDataManager;
-using Localize::LocalizeManager;
 using SceneHome::App::AppSceneManager;
 
 }  // namespace
@@ -28,7 +26,6 @@ void HeaderViewController::Awake() {
 void HeaderViewController::Init() {
   if (const auto map = WeekQuestMapDataManager::Data(); map && weekAp) weekAp->Init(map->week_ap);
   if (titleBase) {
-    titleBase->SetTitle(LocalizeManager::Get("HOME_APP_WEEKQUEST"));
     titleBase->SetBackAppMode(AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneDailyQuest),
                               {this, [this] { OnPrevApp(); }}, true);
     titleBase->SetNozoki(false);
