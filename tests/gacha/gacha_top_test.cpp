@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/images/general_image_manager.h"
+#include "core/input/event_system_instance.h"
 #include "dance_battle/entry.h"
 #include "data/events/event_data_manager.h"
 #include "data/events/user_birthday_event_data_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "gacha/animation/gacha_animation.h"
 #include "gacha/header/gacha_header_view_controller.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/loader/gacha_loader.h"
@@ -386,6 +388,19 @@ TEST_F(GachaTest, APageOfACardInNeitherMasterLetsTheNextArrowTurnAtOnce) {
   driver.WaitFor("Banner/bannerPage");
   driver.Seconds(1);
   EXPECT_FALSE(flash->enabled());
+}
+
+// A tab's page turn holds the taps while the book's clip plays and no longer: a turn shown at once
+// gives them back in the same frame.
+TEST_F(GachaTest, ABookPageTurnHoldsTapsOnlyWhileItsClipPlays) {
+  using TAVRO::Gacha::Animation::BookAnimation;
+  OpenGacha();
+  BookAnimation::Call_PageNext(kCoinGacha, nullptr, true);
+  EXPECT_TRUE(EventSystemInstance::Enabled()) << "a turn shown at once";
+  BookAnimation::Call_PageNext(kCoinGacha, nullptr, false);
+  EXPECT_FALSE(EventSystemInstance::Enabled()) << "while the page turns";
+  driver.WaitUntil([] { return EventSystemInstance::Enabled(); }, "the taps back");
+  EXPECT_FALSE(GameObject::Find("Book")->GetComponent<BookAnimation>()->IsPlaying());
 }
 
 }  // namespace

@@ -127,7 +127,6 @@ void BookAnimation::PageInfoChange() {
 
 Step BookAnimation::DisableEventSystemInAnimation() {
   EventSystemInstance::SetEnabled(false);
-  co_await NextFrame();
   co_await While([this] { return IsPlaying(); });
   EventSystemInstance::SetEnabled(true);
 }

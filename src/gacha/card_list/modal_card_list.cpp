@@ -284,9 +284,10 @@ Step CardListViewController::_LayoutSetup(Groups groups, bool bRevival) {
   if (!lazyScrollController) co_return;
   const bool any = !rows.empty();
   lazyScrollController->SetItem(std::move(rows));
-  if (any) {
+  // The content's own height, not its stretch beyond the viewport: the last rows stay reachable.
+  if (any && verticalLayoutGroup) {
     const int n = pickupInfoCount + pickupEvtInfoCount + normalInfoCount;
-    const float spacing = verticalLayoutGroup ? verticalLayoutGroup->spacing : 0;
+    const float spacing = verticalLayoutGroup->spacing;
     scrollRect->content->SetHeight(
         TopInset() + PickupHeight(false) * static_cast<float>(pickupInfoCount) +
         PickupHeight(true) * static_cast<float>(pickupEvtInfoCount) +

@@ -119,6 +119,9 @@ Step GachaLoader::LoadImages(Kind kind, Gachas query) {
   for (const auto& gacha : query) {
     if (!gacha) continue;
     co_await LoadImage(kind, gacha, false);
+    // One request a frame: the rest of the list queues behind the first gacha's pictures over the
+    // frames that follow, not all in the frame the list starts.
+    co_await NextFrame();
   }
 }
 
