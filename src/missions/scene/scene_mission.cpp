@@ -206,6 +206,9 @@ void SceneMission::OpenHowToGetCardModal(int cardId) {
       HowToGetCard(cardId, transModalRoot ? Ref<Transform>(transModalRoot) : nullptr));
 }
 
+// The home's missions page shows a board while no mission app lives. Doing nothing without the
+// app would leave that board's card go-buttons and VIP button dead under the player's finger, so
+// the dialogs open over the home instead.
 void SceneMission::OpenHowToGetCardFromBoard(int cardId) {
   if (const auto scene = Instance()) return scene->OpenHowToGetCardModal(cardId);
   Modal::ModalManager::StartCoroutineByInstance(HowToGetCard(cardId, nullptr));
@@ -222,7 +225,8 @@ void SceneMission::OpenVipModal() {
   Shop::Vip::OpenVipModal({this, [this] { isOpenVipModalFirst = true; }});
 }
 
-// The home comes back from the shop on its own page, where no board waits to reopen the dialog.
+// Over the home the dialog is opened without the reopening action: the home comes back from the
+// shop on its own page, where no board waits to reopen it.
 void SceneMission::OpenVipFromBoard() {
   if (const auto scene = Instance()) return scene->OpenVipModal();
   Shop::Vip::OpenVipModal();
