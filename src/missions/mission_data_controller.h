@@ -16,7 +16,8 @@ class MissionDataController {
   using MasterMissionRow = Network::Response::MasterMission::Tab::Mission;
 
   /// One shown order. It keeps the status it was first sorted under, so that claiming it does
-  /// not move it while the board is open.
+  /// not move it while this object lives: a claim's reply is merged into it, and only a fresh
+  /// fetch, which starts the join over, sorts it under its new status.
   class MissionData {
    public:
     explicit MissionData(int missionId) : mission_id(missionId) {}
@@ -47,7 +48,7 @@ class MissionDataController {
     /// Takes in a newer record of the same mission.
     void AddSetData(const MissionDataList& other);
     /// Negative puts `a` first: achieved, then in progress, then received; then `sort_no`; then
-    /// the larger order id.
+    /// the larger order id. An order of type 3 skips the status step, against any other order.
     static int sort(MissionData& a, MissionData& b);
 
     Shared<Network::Response::Mission::List> missionList;

@@ -301,6 +301,10 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   EXPECT_TRUE(std::filesystem::exists(cached));
   EXPECT_TRUE(std::filesystem::exists(
       TAVRO::Phone::FriendInvite::InviteViewController::SharePathOf(cached)));
+  // A picture named without an extension keeps its name as it is, "_share" added.
+  EXPECT_EQ(TAVRO::Phone::FriendInvite::InviteViewController::SharePathOf(cached.parent_path() /
+                                                                          "banner"),
+            cached.parent_path() / "banner_share");
 }
 
 // A refusal shows the failure dialog and changes nothing on the screen, though the cache still

@@ -6,6 +6,7 @@
 #include "data/home/event_icon_manager.h"
 #include "engine/reflect/json.h"
 #include "events/entry.h"
+#include "home/entry.h"
 #include "home/popups/modal_anniversary.h"
 #include "net/records/event.h"
 #include "tests/home/home_test.h"
@@ -57,14 +58,7 @@ TEST_F(HomeAnniversaryHubTest, AnEventTopIconOfTheAnniversaryBringsItBackWhenThe
   const Ref<GameObject> first = Dialog();
 
   driver.Tap(kGroupedEventIcon);
-  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
-  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
-  driver.Seconds(1);
-  // An event's rule pages open over its hub on the first visit.
-  if (driver.IsVisible("EventRuleModal/Card/Close")) {
-    driver.Tap("EventRuleModal/Card/Close");
-    driver.WaitUntilGone("EventRuleModal/Card");
-  }
+  WaitForEventHub();
   // Its back button names the dialog it was opened from, and closes the hub.
   driver.Tap(ByText(LocalizeManager::Get("HOME_APP_ANNIVERSARY")));
   driver.WaitUntil([&first] { return Dialog() && Dialog() != first; }, "the anniversary again");
@@ -103,3 +97,16 @@ TEST_F(HomeAnniversaryHubTest, AGroupedIconThatOpensNothingLeavesTheAnniversaryU
 }
 
 }  // namespace
+
+TEST_F(HomeAnniversaryHubTest, AHomeEnteredForAnEventTopLeavesAnEarlierAnniversaryBehind) {
+  ReachHome();
+  WaitForSilence();
+  const int event = RunningEvent();
+  ASSERT_NE(event, 0);
+  HomeSystem::SetAnniversaryEventId(kGroupingAnniversary);
+  TAVRO::Home::PlayHomeScene(false, false, false, event);
+  WaitForEventHub();
+  LeaveEventHub();
+  EXPECT_FALSE(Dialog()) << "the entry named no anniversary";
+  EXPECT_EQ(HomeSystem::AnniversaryEventId(), 0);
+}

@@ -143,17 +143,8 @@ TEST_F(HomeAppTest, AnEventTopClosedOverTheHomeLeavesTheHomeAsItWas) {
   ASSERT_FALSE(events.empty());
   const auto system = TAVRO::SceneHome::HomeSystem::Instance();
   Run(system->OpenEventTopModalProc(events.front(), nullptr, false));
-  using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
-  driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
-  driver.Seconds(1);
-  // An event's rule pages open over its hub on the first visit.
-  if (driver.IsVisible("EventRuleModal/Card/Close")) {
-    driver.Tap("EventRuleModal/Card/Close");
-    driver.WaitUntilGone("EventRuleModal/Card");
-  }
-  driver.Tap("EventTopHeader/Back");
-  driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); }, "the hub to close");
-  driver.Seconds(1);
+  WaitForEventHub();
+  LeaveEventHub();
   EXPECT_FALSE(HomeSystem::ViewEventTopView()) << "no view is kept for the return";
   EXPECT_TRUE(TAVRO::NoticeWidManager::Enable()) << "the notices stay on";
   const float counted = system->LeavePlayTimeCount();

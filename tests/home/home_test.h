@@ -13,6 +13,7 @@
 #include "devserver/player/quest_progress.h"
 #include "engine/base/files.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "events/entry.h"
 #include "home/chara/character_manager.h"
 #include "home/icons/app_menu_manager.h"
 #include "home/system/home_system.h"
@@ -160,6 +161,26 @@ class HomeTest : public GameTest {
                  !(ui && ui->IsDrawingMessage());
         },
         "the character to finish");
+  }
+
+  /// Until an event's hub is up, past the rule pages it opens over itself on the first visit.
+  void WaitForEventHub() {
+    using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+    driver.WaitUntil([] { return EventTopModalSetting::IsOpenEventTopModal(); }, "the hub");
+    driver.Seconds(1);
+    if (driver.IsVisible("EventRuleModal/Card/Close")) {
+      driver.Tap("EventRuleModal/Card/Close");
+      driver.WaitUntilGone("EventRuleModal/Card");
+    }
+  }
+
+  /// Closes the hub through its back button, and lets the home settle under it.
+  void LeaveEventHub() {
+    using TAVRO::SceneQuest::UI::Event::EventTopModalSetting;
+    driver.Tap("EventTopHeader/Back");
+    driver.WaitUntil([] { return !EventTopModalSetting::IsOpenEventTopModal(); },
+                     "the hub to close");
+    driver.Seconds(1);
   }
 
   /// Until the sample world's announcement has popped up over the home and gone again.

@@ -10,6 +10,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/text/text.h"
 #include "rhythm_game/rhythm_game_option.h"
+#include "rhythm_game/ui/modal_battle_revival.h"
 #include "rhythm_game/ui/play_widgets.h"
 #include "rhythm_game/ui/retry_ui.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
@@ -18,6 +19,7 @@ namespace {
 
 using TAVRO::RhythmGame::Main;
 using TAVRO::RhythmGame::RhythmGameOption;
+using TAVRO::RhythmGame::UI::ModalBattleRevival;
 using TAVRO::RhythmGame::UI::PauseUI;
 using TAVRO::RhythmGame::UI::RetryUI;
 
@@ -169,5 +171,20 @@ TEST_F(RhythmGameTest, TheRetryQuestionKeepsItsAnswersWhenSetUpWithoutOne) {
   driver.WaitUntil([&] { return !retry->IsPlayingModalAnimation(); }, "the question");
   driver.Tap("Yes");
   driver.Tap("No");
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
+}
+
+TEST_F(RhythmGameTest, TheRevivalDialogKeepsItsAnswersWhenSetUpWithoutOne) {
+  const Ref<ModalBattleRevival> revival =
+      ShowXml(R"(<Include src="RhythmGame/Revival"/>)")->GetComponent<ModalBattleRevival>();
+  ASSERT_TRUE(revival);
+  std::vector<bool> answers;
+  revival->Initialize({revival, [&answers](bool ok) { answers.push_back(ok); }});
+  revival->Initialize(nullptr);
+  revival->Enter();
+  const Ref<Animation> dialog = Find<Animation>("Dialog");
+  driver.WaitUntil([&] { return !dialog->isPlaying(); }, "the dialog");
+  driver.Tap("Ok");
+  driver.Tap("Cancel");
   EXPECT_THAT(answers, testing::ElementsAre(true, false));
 }

@@ -141,10 +141,8 @@ Step HomeSystem::_Initialize() {
   viewEventStatus.Reset();
   SetIsInitialize(true);
   using Scene = SceneHome;
-  // An entry for an event's top view keeps the anniversary that led to it; any other entry
-  // shows the one it was entered for, or none.
-  if (Scene::OpenEventTopID() == 0 || Scene::AnniversaryId() > 0)
-    SetAnniversaryEventId(Scene::AnniversaryId());
+  // Every entry shows the anniversary it was entered for, or none.
+  SetAnniversaryEventId(Scene::AnniversaryId());
   Scene::SetAnniversaryId(0);
   viewEventStatus.openEventID = Scene::OpenEventTopID();
   co_await _UpdateHomeInfo();

@@ -64,8 +64,9 @@ std::optional<float> MissionScreenToDailyUI::GaugeValue(const std::vector<int64_
     // reading it would fault before the gauge is set. The gauge stands full there.
     if (i + 1 >= rateValueList.size()) return 1.0f;
     const int64_t span = thresholds[i + 1] - thresholds[i];
-    // A reward for a count of 0 makes an empty first segment: dividing by it would put NaN on
-    // the gauge, so the gauge stays where the segments before left it.
+    // A reward for a count of 0, or for the same count as the reward before it, makes an empty
+    // segment: dividing by it would put an infinite or undefined value on the gauge, so the
+    // gauge stays where the segments before left it.
     if (span > 0) {
       value = rateValueList[i] + static_cast<float>(received - thresholds[i]) /
                                      static_cast<float>(span) *

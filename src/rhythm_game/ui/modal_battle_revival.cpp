@@ -8,9 +8,10 @@ namespace TAVRO::RhythmGame::UI {
 COMPONENT(ModalBattleRevival)
 
 void ModalBattleRevival::Initialize(Action<bool> onSelected) {
+  // Without an answer to hear, the buttons keep the answers they were given before.
+  if (!onSelected) return;
   buttonOk->onClick.RemoveAllListeners();
   buttonCancel->onClick.RemoveAllListeners();
-  if (!onSelected) return;
   buttonOk->onClick.AddListener({this, [onSelected] { onSelected(true); }});
   buttonCancel->onClick.AddListener({this, [onSelected] { onSelected(false); }});
 }

@@ -16,7 +16,7 @@ class ModalBattleRevival : public Component {
   static constexpr const char* ModalInAnimation = "Wid_In";
   static constexpr const char* ModalOutAnimation = "Wid_Out";
 
-  /// OK answers true and cancel false; without an action the buttons do nothing.
+  /// OK answers true and cancel false; without an action the buttons keep what they had.
   void Initialize(Action<bool> onSelected);
   void Enter();
   /// Leaves, and hides itself once its clip is over.

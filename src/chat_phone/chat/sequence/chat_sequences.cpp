@@ -153,13 +153,14 @@ Step SequenceRoomList::OnAllRead() {
   LoadingManager::SetSimpleLoading(true);
   // The reply's chat record replaces the stored one.
   co_await request->Send(false);
-  LoadingManager::SetSimpleLoading(false);
   if (scene) scene->topObj->InitItem();
+  LoadingManager::SetSimpleLoading(false);
 }
 
 void SequenceRoomList::OnRoom(Ref<Chat::Top::ItemViewController> row) {
-  // A room with no chat to play, none given yet or none in the master data, has nothing to open:
-  // a talk on no script would only show an empty room.
+  // A room with no chat to play, none given yet or none in the master data, has nothing to open.
+  // Opened, it would show an empty room, and leaving it would mark the room as started though
+  // nothing was read: its badge would count one chat fewer than it has unread.
   if (row->ScenarioCode.empty()) return;
   // In the first run only the tutorial room opens, once the tutorial points at it.
   if (IsFirstRun() &&

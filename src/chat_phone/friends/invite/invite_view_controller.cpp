@@ -29,11 +29,8 @@ void InviteViewController::Awake() {
 }
 
 Path InviteViewController::SharePathOf(const Path& cachedFile) {
-  // Cached pictures are kept without an extension; the share sheet wants one.
-  const std::string extension =
-      cachedFile.has_extension() ? cachedFile.extension().string() : std::string(".png");
   Path copy = cachedFile;
-  copy.replace_filename(cachedFile.stem().string() + "_share" + extension);
+  copy.replace_filename(cachedFile.stem().string() + "_share" + cachedFile.extension().string());
   return copy;
 }
 
