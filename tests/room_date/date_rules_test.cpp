@@ -129,6 +129,10 @@ TEST(RoomCameraTest, TheZoomTurnStopsAtTheBoxAndNeverDividesByZero) {
     EXPECT_LE(std::abs(moved.x), 4);
     EXPECT_LE(std::abs(moved.y), 8);
   }
+  // A start beyond a bound on the axis that has no way to go still ends inside the box.
+  const auto held = RoomCameraController::LerpXY({6, 0, 0}, {6, 4, 0}, 1, 4, -4, 8, -8);
+  EXPECT_FLOAT_EQ(held.x, 4);
+  EXPECT_FLOAT_EQ(held.y, 4);
 }
 
 TEST(MemoryBoxSortFilterTest, AllExcludesTheRestAndAGroupIsNeverEmpty) {

@@ -237,20 +237,22 @@ class PricedDateTest : public RoomDateTest {
   }
 };
 
-TEST_F(PricedDateTest, TooLittleCurrencyShowsTheShortageAndCancelLeavesTheChoiceOpen) {
+// The client does not weigh the price: the server refuses a choice the player cannot pay, and the
+// block stays open with nothing spent and no branch given.
+TEST_F(PricedDateTest, TooLittleCurrencyIsRefusedAndLeavesTheChoiceOpen) {
   SetServerCount(kNocta, 10);
-  SetUpStore();
   ToTheChoice();
   Shot("room_priced_choice");
   driver.Tap("DateChoice1");
-  driver.WaitFor("ModalShortage/Cancel");
-  driver.Seconds(0.5f);
-  Shot("room_shortage");
-  driver.Tap("ModalShortage/Cancel");
-  // The choice takes a tap again once the dialog has gone.
-  driver.WaitUntil([&] { return driver.IsTappable("DateChoice1"); }, "the choice again");
-  EXPECT_EQ(server.Count("scenario/select"), 0);
+  driver.WaitUntil([&] { return server.Count("scenario/select") == 1; }, "the choice's report");
+  // Refused, the button takes back its unchosen look.
+  const Ref<Image> chosenLook =
+      GameObject::Find("DateChoice1")->transform()->Find("Bar/BarOn")->GetComponent<Image>();
+  driver.WaitUntil([&] { return chosenLook->color.a == 0; }, "the choice's own look again");
+  EXPECT_TRUE(driver.IsTappable("DateChoice1"));
+  Shot("room_priced_refused");
   EXPECT_EQ(ServerCount(kNocta), 10);
+  EXPECT_FALSE(driver.IsVisible(ByText("Brass, with a lamp stamped on it.")));
 }
 
 TEST_F(PricedDateTest, EnoughCurrencyPaysOnceAndTheReplayShowsItChosen) {

@@ -169,7 +169,6 @@ Step CharacterManager::On(std::string id, Record data, Action<> loadedAct) {
 Step CharacterManager::ChangeOn(int id, Action<> loadedAct) {
   auto record = MakeShared<Data::Character::Data>();
   record->id = std::to_string(id);
-  record->charaNo = id;
   record->isIn = true;
   const std::string key = record->id;
   const Ref<CharacterManager> self = this;

@@ -87,6 +87,12 @@ class Text : public LineBase {
     cmdId = cmd.id;
     charaData = roomDateData ? roomDateData->character.Get(id) : nullptr;
   }
+  /// Makes the row the player's line of a call: the chosen answer, said in the player's name.
+  void SetVideoSelectText(std::string choice) {
+    name = "オナマエ";
+    text = std::move(choice);
+    voiceId.clear();
+  }
 
  protected:
   std::string PrepareText(std::string prepared) override {
@@ -162,13 +168,6 @@ class Message : public LineBase {
     voiceId = cmd.Arg(kVoiceSlot) == kNoVoice ? "" : cmd.Arg(kVoiceSlot);
     cmdId = cmd.id;
   }
-  /// Makes the row the player's line of a call: the chosen answer, said in the player's name.
-  void SetVideoSelectText(std::string choice) {
-    name = "オナマエ";
-    nameOrig = name;
-    text = std::move(choice);
-    voiceId.clear();
-  }
 
  protected:
   bool CloseWindow() override {
@@ -214,8 +213,8 @@ ROOM_DATE_COMMAND("stamp", Stamp)
 }  // namespace
 
 Ref<Base> MakePlayerLine(std::string choice) {
-  const Ref<Message> line = New<Message>();
-  line->SetVideoSelectText(std::move(choice));
+  const Ref<Base> line = CommandList::CreateInstance("text");
+  if (auto* text = dynamic_cast<Text*>(line.get())) text->SetVideoSelectText(std::move(choice));
   return line;
 }
 

@@ -78,8 +78,8 @@ void Main::Init(Ref<RoomDate::PlaySetting> setting) {
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   if (const Ref<MenuManager> menu = Menu()) {
     menu->Init(PlaySetting);
-    menu->WillDisableUI = {this, [] {}};
-    menu->DidDisableUI = {this, [] {}};
+    menu->SetWillDisableUI({this, [] {}});
+    menu->SetDidDisableUI({this, [] {}});
     menu->ResetLogData();
   }
 }

@@ -19,12 +19,6 @@ void CollectPoints(const Ref<Transform>& node, std::vector<Ref<Transform>>& into
   for (const Ref<Transform>& child : node->children()) CollectPoints(child, into);
 }
 
-void ShowIcon(const Ref<RawImage>& icon, int charaId) {
-  if (!icon) return;
-  if (const Ref<Texture> picture = DatePictures::CharaIcon(charaId))
-    UIBase::SetTexture(icon, picture);
-}
-
 }  // namespace
 
 COMPONENT(RoomDate::Map::RoomDateMapUI)
@@ -127,6 +121,12 @@ std::vector<int> RoomDateMapPointPinUI::Init(const Records::MasterRoom& masterRo
   SetActive(video01, !group);
   ShowIcon(group ? Ref<RawImage>(video02IconChara) : Ref<RawImage>(video01IconChara), ids.front());
   return {ids.front()};
+}
+
+void RoomDateMapPointPinUI::ShowIcon(const Ref<RawImage>& icon, int charaId) const {
+  if (!icon) return;
+  if (const Ref<Texture> picture = DatePictures::PictureOf(iconCharaTex, charaId))
+    SetTexture(icon, picture);
 }
 
 void RoomDateMapFootUI::Init(int character_id) {

@@ -59,6 +59,9 @@ class RoomDateMapPointPinUI : public UIBase {
   std::vector<int> Init(const Records::MasterRoom& masterRoom, bool isRead, Action<> btnAct);
 
  private:
+  /// An id past the pictures keeps the icon's own.
+  void ShowIcon(const Ref<RawImage>& icon, int charaId) const;
+
   Ref<Button> mapBtn;
   OptionalRef<GameObject> noticeBadge;
   OptionalRef<GameObject> markNozoki;
@@ -74,9 +77,11 @@ class RoomDateMapPointPinUI : public UIBase {
   OptionalRef<GameObject> video02;
   OptionalRef<RawImage> video01IconChara;
   OptionalRef<RawImage> video02IconChara;
+  /// The character icons, by character id - 1.
+  std::vector<Ref<Texture>> iconCharaTex;
   FIELDS(RoomDateMapPointPinUI, mapBtn, noticeBadge, markNozoki, room, room01, room02, room03,
          room01IconChara, room02IconChara, room03IconChara, video, video01, video02,
-         video01IconChara, video02IconChara)
+         video01IconChara, video02IconChara, iconCharaTex)
 };
 
 /// A character's foot marks walking about a floor, with the name plate of who walks.

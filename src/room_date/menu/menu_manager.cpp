@@ -35,6 +35,14 @@ void MenuManager::Init(Ref<RoomDate::PlaySetting> playSettings) {
   ui->SetSound({this, &MenuManager::StartSound});
 }
 
+void MenuManager::SetWillDisableUI(Action<> act) {
+  if (ui) ui->WillDisableUI = std::move(act);
+}
+
+void MenuManager::SetDidDisableUI(Action<> act) {
+  if (ui) ui->DidDisableUI = std::move(act);
+}
+
 Ref<Select::Text::RoomDateSelectTextView> MenuManager::TextSelectView() const {
   return ui ? ui->textSelectView() : nullptr;
 }

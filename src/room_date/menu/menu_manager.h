@@ -28,11 +28,13 @@ class MenuManager : public BehaviourBase {
   Step OpenLog();
   Step OpenSound();
 
+  /// Handed on to the controller, which calls them as it hides and shows its interface.
+  void SetWillDisableUI(Action<> act);
+  void SetDidDisableUI(Action<> act);
+
   Ref<RoomDateUIControllerBase> ui;
   bool IsSkip = false;
   Ref<RoomDate::PlaySetting> settings;
-  Action<> WillDisableUI;
-  Action<> DidDisableUI;
 
  protected:
   /// The play's setting points back at this menu: the pair is let go with the scene.

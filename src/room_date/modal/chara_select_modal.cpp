@@ -7,15 +7,7 @@
 #include "room_date/ui/dialog_blur.h"
 
 namespace TAVRO::RoomDate::Modal {
-namespace {
-
-/// The picture of character `id` in a list by id minus 1; none past either end.
-Ref<Texture> PictureOf(const std::vector<Ref<Texture>>& pictures, int id) {
-  const bool listed = id >= 1 && id <= static_cast<int>(pictures.size());
-  return listed ? pictures[static_cast<size_t>(id - 1)] : nullptr;
-}
-
-}  // namespace
+using DatePictures::PictureOf;
 
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectModal)
 COMPONENT(RoomDate::Modal::RoomDateCharaSelectBar)

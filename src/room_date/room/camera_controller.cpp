@@ -50,6 +50,7 @@ void RoomCameraController::Start() {
   fovMax = camera->fieldOfView;
   isActive = true;
   camera->renderType = CameraRenderType::Base;
+  if (cameraMain) cameraMain->RemoveFromStack(*camera);
 }
 
 void RoomCameraController::OnDestroy() {
@@ -140,13 +141,14 @@ Vec3 RoomCameraController::LerpXY(Vec3 target, Vec3 goal, float t, float xMax, f
   const float dx = goal.x - target.x;
   const float dy = goal.y - target.y;
   float x = target.x + dx * s;
-  // On an axis with no way to go there is nothing to divide by: that axis stays.
-  if (x > xMax && dx != 0) {
+  // On an axis with no way to go there is nothing to divide by: the share along the line would
+  // come out infinite and turn the camera to no angle at all. The bound still holds.
+  if (x > xMax) {
     x = xMax;
-    s = (xMax - target.x) / dx;
-  } else if (x < xMin && dx != 0) {
+    if (dx != 0) s = (xMax - target.x) / dx;
+  } else if (x < xMin) {
     x = xMin;
-    s = (xMin - target.x) / dx;
+    if (dx != 0) s = (xMin - target.x) / dx;
   }
   float y = target.y + dy * s;
   if ((y > yMax || y < yMin) && dy != 0) {

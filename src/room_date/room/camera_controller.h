@@ -14,8 +14,8 @@ class RoomCameraController : public BehaviourBase {
   static inline bool isActive = true;
 
   void ChangeResolution(float ratio);
-  /// Moves `target` towards `goal` by `t`, stopping where the line leaves the box. A zero divisor
-  /// does not move that way at all.
+  /// Moves `target` towards `goal` by `t`, stopping where the line leaves the box. On an axis
+  /// with no way to go, the bound holds and the way along the line is kept.
   static Vec3 LerpXY(Vec3 target, Vec3 goal, float t, float xMax, float xMin, float yMax,
                      float yMin);
 
@@ -49,6 +49,8 @@ class RoomCameraController : public BehaviourBase {
   /// after a pinch turns on from where it is, without a jump.
   void FollowPinchFinger();
 
+  /// The screen's camera, whose stack must not hold the room camera.
+  OptionalRef<Camera> cameraMain;
   OptionalRef<Camera> camera;
   OptionalRef<RawImage> cameraTarget;
   Ref<RenderTexture> m_renderTexture;
@@ -60,8 +62,9 @@ class RoomCameraController : public BehaviourBase {
   Vec3 middleRot{0};
   float pinchStartFov = 0;
   float pinchChangeValue = 1;
-  FIELDS(RoomCameraController, camera, cameraTarget, screenChangeRaito, swipSpeed, pinchSpeed,
-         fovMin, fovMoveCo)
+  FIELDS(RoomCameraController, cameraMain, camera, cameraTarget, screenChangeRaito,
+         screenChangeUpDownRaito, screenChangeWidthRaito, swipSpeed, pinchSpeed, leftCo, rightCo,
+         downCo, upCo, fovMin, fovMoveCo, fovMax)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -12,9 +12,6 @@ void RoomDateFadeManager::Awake() {
 }
 
 void RoomDateFadeManager::Reset() {
-  // A fade left running would show the image again on its next frame, and finish for nothing.
-  fading.Stop();
-  m_onFinish = nullptr;
   if (!m_image) return;
   Color clear = m_color;
   clear.a = 0;

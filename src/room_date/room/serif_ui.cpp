@@ -1,5 +1,7 @@
 #include "room_date/room/serif_ui.h"
 
+#include "content/sound/sound_manager.h"
+
 namespace TAVRO::RoomDate {
 namespace {
 
@@ -71,7 +73,7 @@ void RoomDateSerifUI::DrawMessage(std::string msg) {
     gameObject()->SetActive(false);
     return;
   }
-  msgCoroutine = StartCoroutine(DrawMessageProc(std::move(msg)));
+  msgCoroutine = ::Sound::Manager::StartCoroutineByInstance(DrawMessageProc(std::move(msg)));
 }
 
 Step RoomDateSerifUI::DrawMessageProc(std::string msg) {

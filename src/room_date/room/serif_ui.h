@@ -19,7 +19,7 @@ class RoomDateSerifUI : public UIBase {
   Step Out();
   /// The room's controller opens or closes the window around dates.
   Step SetActive(bool isActive);
-  /// Starts typing `msg`; an empty one closes the window.
+  /// Starts typing `msg`, hosted by the sound manager; an empty one closes the window.
   void DrawMessage(std::string msg);
   /// Types `msg`, one UTF-16 unit a frame at most and one per `msgTime`.
   Step DrawMessageProc(std::string msg);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "net/api/scenario.h"
 #include "room_date/engine/main.h"
@@ -12,13 +11,10 @@
 #include "room_date/select/text_controller.h"
 #include "room_date/select/text_view.h"
 #include "scenario/message.h"
-#include "shop/entry.h"
-#include "ui_common/loading/loading_manager.h"
 
 namespace TAVRO::RoomDate::Select {
 namespace {
 
-using Common::Loading::LoadingManager;
 using TAVRO::Data::ScenarioSaveDataManager;
 constexpr int kAdvSelectLog = 1;
 
@@ -55,23 +51,11 @@ StepOf<bool> Manager::OnSelect(Data data) {
   const Ref<Manager> self = this;
   const Ref<Main> engine = main;
   if (!engine || !data.cmd) co_return false;
-  // A price not paid yet must be within the player's means: the server refuses a report it cannot
-  // charge, and the player would be told of a failed request, not of a shortage. A shortage goes
-  // to the shop's flow, and a cancel leaves the block open with nothing sent.
-  if (data.IsPurchase() && !data.IsPaid()) {
-    const int owned = TAVRO::Data::ItemDataManager::NoctaCardTotalCount();
-    if (owned < data.PurchaseCost()) {
-      const bool cancelled =
-          co_await Shop::ShopShortageController::ShortageProc(data.PurchaseCost() - owned);
-      if (!self || cancelled ||
-          TAVRO::Data::ItemDataManager::NoctaCardTotalCount() < data.PurchaseCost()) {
-        co_return false;
-      }
-    }
-  }
   const std::string checkPoint = data.cmd->CheckPoint();
   const auto saved = ScenarioSaveDataManager::GetSelect(engine->scenarioCode, checkPoint);
-  // The server charges a priced choice on this report: only an accepted one opens the branch.
+  // The server charges a priced choice on this report and refuses one the player cannot pay.
+  // Opened anyway, the branch would be given for nothing and marked paid though nothing was
+  // paid: only an accepted report opens it, and a refused one leaves the block open.
   if (saved) {
     auto request = New<Network::Api::ScenarioSelect>();
     request->post_data.select_id = saved->id;
@@ -89,7 +73,6 @@ StepOf<bool> Manager::OnSelect(Data data) {
   // The reply replaced the saved rows: mark the current one.
   if (const auto now = ScenarioSaveDataManager::GetSelect(engine->scenarioCode, checkPoint)) {
     now->is_paid = 1;
-    now->is_select = 1;
   }
   if (std::ranges::find(SelectedId, saved->id) == SelectedId.end()) SelectedId.push_back(saved->id);
   co_return true;

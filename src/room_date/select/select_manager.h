@@ -26,8 +26,8 @@ class Manager : public Adv::Select::ChoiceCollector {
 
   /// Shows the block and waits for its answer; without a view for it, goes on at once.
   Step ExecuteSelect(Ref<Main> engine);
-  /// Takes one choice. A price not paid yet is checked against the player's means first, and a
-  /// choice with a saved record is reported before its branch opens: false when it was not taken.
+  /// Takes one choice. A choice with a saved record is reported before its branch opens: false
+  /// when the server did not take it. The price of a choice is the server's to charge.
   StepOf<bool> OnSelect(Data data);
   /// Removes the text buttons left on the screen.
   void Clear();

@@ -45,8 +45,8 @@ Step StampController::Pick(Data data) {
   const bool taken = co_await manager->OnSelect(data);
   if (!self) co_return;
   // The stamp's tap has already closed the panel, and while a choice is asked for the stamp
-  // button is off: a refused stamp (a shortage not made good, a report the server did not
-  // take) would leave the date waiting with nothing to tap. The choices are offered again.
+  // button is off: a stamp whose report the server did not take would leave the date waiting
+  // with nothing to tap. The choices are offered again.
   if (!taken) {
     if (main && main->uiController && !main->IsCommandAbort())
       main->uiController->ForceStampSelect();

@@ -13,6 +13,11 @@ Ref<Texture> CharaIcon(int charaId) {
   return charaId >= 1 ? Picture(fmt::format("RoomDate/CharaIcon/chara{:03}", charaId)) : nullptr;
 }
 
+Ref<Texture> PictureOf(const std::vector<Ref<Texture>>& pictures, int id) {
+  const bool listed = id >= 1 && id <= static_cast<int>(pictures.size());
+  return listed ? pictures[static_cast<size_t>(id - 1)] : nullptr;
+}
+
 Ref<Texture> Stamp(const std::string& stampName) {
   return stampName.empty() ? nullptr : Picture("RoomDate/Stamp/" + stampName);
 }

@@ -12,6 +12,8 @@
 namespace TAVRO::RoomDate::DatePictures {
 
 Ref<Texture> CharaIcon(int charaId);
+/// The picture of character `id` in a list by id minus 1; none past either end.
+Ref<Texture> PictureOf(const std::vector<Ref<Texture>>& pictures, int id);
 Ref<Texture> Stamp(const std::string& stampName);
 Ref<Texture> BoothBg(const std::string& bgId);
 Ref<Texture> MemoryBg(const std::string& name);
