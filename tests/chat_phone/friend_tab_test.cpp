@@ -294,6 +294,8 @@ TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   const auto bytes = ReadFile(shared);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(1, 3), "PNG");
+  // The cache keeps its files without an extension; the shared copy is named as the picture it is.
+  EXPECT_EQ(shared.extension(), ".png");
   // The plain copy lies beside the picture cache's, under its name.
   const std::string image = TAVRO::Data::ServerSettingManager::GetTextValue(
       TAVRO::Network::ServerSettingType::ShareImage);

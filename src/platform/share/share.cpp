@@ -75,6 +75,15 @@ void MakeOpaque(engine::Bitmap& picture) {
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
 }
 
+/// The shared copy's extension: the file's own, or, for a file kept without one (the picture
+/// cache's), the one its type gives, so that the copy opens as what it is.
+std::string ExtensionOf(const Path& file, std::string_view mimeType) {
+  if (file.has_extension()) return file.extension().string();
+  if (mimeType == "image/png") return ".png";
+  if (mimeType == "video/mp4") return ".mp4";
+  return "";
+}
+
 }  // namespace
 
 bool Share::IsFinished() { return State().isFinished; }
@@ -205,7 +214,7 @@ void Share::ShareExecute(const Path& filePath, std::string_view text, std::strin
     std::error_code failed;
     std::filesystem::create_directories(SharedFolder(), failed);
     copy = SharedFolder() / fmt::format("{}{}", DateTime::UtcNow().ToString("yyyyMMdd_HHmmss"),
-                                        filePath.extension().string());
+                                        ExtensionOf(filePath, mimeType));
     std::filesystem::copy_file(filePath, copy, std::filesystem::copy_options::overwrite_existing,
                                failed);
     if (failed)
