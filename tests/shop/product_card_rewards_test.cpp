@@ -225,4 +225,43 @@ TEST_F(ProductCardRewardsTest, ALimitedLineupCountsDownThenLeavesOrSaysSoldOut) 
   }
 }
 
+constexpr int kEarnedCoinItem = 3;
+constexpr int kGiftCoinItem = 991;  // Only in this world: coins given away, not earned.
+
+/// A world with a second kind of soft currency.
+class ProductCardGiftCoinsTest : public ProductCardRewardsTest {
+ protected:
+  void SetUp() override {
+    StartSessionWithTexts();
+    OnServer([](devserver::Call& call) {
+      auto& items = call.master().master_item.list;
+      if (items.Any([](const auto& item) { return item->item_id == kGiftCoinItem; })) return;
+      auto item = MakeShared<devserver::Response::MasterItem::List>();
+      item->item_id = kGiftCoinItem;
+      item->item_code = "coin";
+      item->item_type = ToInt(TAVRO::Network::ItemType::Virtual);
+      item->title = "Gift Coin";
+      items.Add(item);
+    });
+    Run(TAVRO::Data::MetaDataManager::Load(false, ""));
+  }
+};
+
+// What the player holds is counted for the one item the card sells: the other kind of soft
+// currency the player also holds is not added to it.
+TEST_F(ProductCardGiftCoinsTest, TheCountHeldIsThatOfTheItemSoldAlone) {
+  SetServerCount(kEarnedCoinItem, 5);
+  SetServerCount(kGiftCoinItem, 7);
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  const Offer offer = PricedOffer(98991, "A gift coin");
+  auto reward = MakeShared<ProductUI::MasterLineup::RewardItem>();
+  reward->item_id = kGiftCoinItem;
+  reward->count = 1;
+  offer.master->reward_item.Add(reward);
+  offer.lineup->reward_item.Add(MakeShared<ProductUI::Lineup::RewardItem>(*reward));
+  Card(offer.lineup, offer.master, "Shop/Item_Bar_L");
+  driver.Frames(2);
+  EXPECT_TRUE(driver.IsVisible(ByText(ProductUI::HaveItemText(7))));
+}
+
 }  // namespace

@@ -166,4 +166,23 @@ TEST_F(TradeTest, TheToastCountsTheGoodsInTheOrderTheServerSentThem) {
   EXPECT_EQ(GotToast(), "You got Bun and cocoa!\n3 → 4\n1234 → 1236\n");
 }
 
+// A set and a single trade may wait on their dialogs at once; each ends with its own caller's
+// action, though the later start has replaced the arguments they share.
+TEST_F(TradeTest, EachKindOfTradeEndsWithTheActionItWasStartedWith) {
+  HoldStubs(5);
+  int setFinished = 0;
+  ShopTradeController::TradeSet(
+      Manager::GetModalBuySet(),
+      TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kSupperLineup),
+      {kNoOwner, [&setFinished] { ++setFinished; }}, false, true, nullptr);
+  driver.WaitFor("ModalBuySet/Cancel");
+  StartTrade();
+  driver.Tap("ModalBuy/Cancel");
+  driver.WaitUntil([this] { return finished == 1; }, "the single trade's end");
+  driver.Tap("ModalBuySet/Cancel");
+  driver.WaitUntil([&setFinished] { return setFinished == 1; }, "the set's end");
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(server.Count("shop/trade"), 0);
+}
+
 }  // namespace

@@ -60,7 +60,6 @@ void ModalImportantSubjects::OnDisable() {
 
 void ModalImportantSubjects::OnDestroy() {
   ModalBase::OnDestroy();
-  BackButtonManager::DelItemBackAction(backAction);
   onOk = nullptr;
 }
 

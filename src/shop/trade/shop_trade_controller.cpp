@@ -150,9 +150,11 @@ void ShopTradeController::Cleanup() {
   }
 }
 
-void ShopTradeController::EndFlow(bool isSet) {
+// The finish action is the one the ending flow started with: a trade of the other kind started
+// meanwhile has put its own in the shared option.
+void ShopTradeController::EndFlow(bool isSet, const Option& started) {
   SetHeaderAutoUpdate(true, isSet);
-  if (const Action<> finish = Instance()->option.onFinish) finish();
+  if (const Action<> finish = started.onFinish) finish();
 }
 
 std::string ShopTradeController::TradeToast(const MasterLineup& lineup,
@@ -182,7 +184,7 @@ Step ShopTradeController::Trading(bool isSet) {
   const auto& lineup = option.masterLineup;
   if (!lineup) {
     DestroyHeld(isSet);
-    EndFlow(isSet);
+    EndFlow(isSet, option);
     co_return;
   }
   const Ref<Modal::ModalBuyBase> dialog = Instance()->Held(isSet);
@@ -195,11 +197,11 @@ Step ShopTradeController::Trading(bool isSet) {
     while (dialog && !*committed) co_await NextFrame();
     // Closed without OK: cancelled.
     if (!*committed) {
-      EndFlow(isSet);
+      EndFlow(isSet, option);
       co_return;
     }
   } else if (option.isConfirmModalVisible) {
-    EndFlow(isSet);
+    EndFlow(isSet, option);
     co_return;
   }
   SetHeaderAutoUpdate(false, isSet);
@@ -236,7 +238,7 @@ Step ShopTradeController::Trading(bool isSet) {
     Common::ToastCommonManager::SetToastCommon(
         TradeToast(*lineup, before, received ? *received : Network::Response::Item{}));
   }
-  EndFlow(isSet);
+  EndFlow(isSet, option);
 }
 
 Step ShopTradeController::ShortageProc(int shortageCount, bool isSet) {
@@ -247,7 +249,7 @@ Step ShopTradeController::ShortageProc(int shortageCount, bool isSet) {
   const auto cost = bought ? nullptr : Data::ItemDataManager::Get(lineup->cost_item_id);
   const auto master = cost ? cost->MasterData() : nullptr;
   if (!master) {
-    EndFlow(isSet);
+    EndFlow(isSet, option);
   } else if (cost->ItemType() == ToInt(Network::ItemType::NoctaCard)) {
     co_await NoctaCardShortage(shortageCount, isSet);
   } else {
@@ -257,7 +259,7 @@ Step ShopTradeController::ShortageProc(int shortageCount, bool isSet) {
     if (option.isConfirmModalVisible)
       Restart(isSet);
     else
-      EndFlow(isSet);
+      EndFlow(isSet, option);
   }
 }
 
@@ -272,7 +274,7 @@ Step ShopTradeController::NoctaCardShortage(int shortageCount, bool isSet) {
     if (option.isConfirmModalVisible)
       Restart(isSet);
     else
-      EndFlow(isSet);
+      EndFlow(isSet, option);
   } else if (*answer == 2) {
     if (SceneShop::OnBillingByShopScene)
       SceneShop::OnBillingByShopScene();
@@ -280,7 +282,7 @@ Step ShopTradeController::NoctaCardShortage(int shortageCount, bool isSet) {
       SceneShop::PlayShopScene(Network::ShopType::NoctaCard, false);
     if (const auto held = std::exchange(Instance()->Held(isSet), nullptr))
       SceneManager::StartCoroutineByInstance(held->Finish(true));
-    EndFlow(isSet);
+    EndFlow(isSet, option);
   }
 }
 

@@ -64,7 +64,7 @@ class ShopTradeController : public BehaviourSingleton<ShopTradeController> {
   static Step Trading(bool isSet);
   static Step ShortageProc(int shortageCount, bool isSet);
   static Step NoctaCardShortage(int shortageCount, bool isSet);
-  static void EndFlow(bool isSet);
+  static void EndFlow(bool isSet, const Option& started);
   static void DestroyHeld(bool isSet);
   Coroutine& Running(bool isSet) { return isSet ? coTradeSetProc : coTradeProc; }
   Ref<Modal::ModalBuyBase>& Held(bool isSet) { return isSet ? modalBuySet : modalBuy; }

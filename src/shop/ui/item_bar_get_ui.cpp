@@ -26,7 +26,7 @@ void ItemBarGetUI::Init(int itemId, int count) {
   SetText(nameText, master->title + Utility::PaidTag(*master));
   const bool isNoctaCard = master->item_type == ToInt(ItemType::NoctaCard);
   SetText(numText, Format(LocalizeManager::Get(isNoctaCard ? "SHOP_ITEM_NUM_2" : "SHOP_ITEM_NUM",
-                                               isNoctaCard && count != 1),
+                                               isNoctaCard && (count == 0 || count > 1)),
                           count));
 }
 

@@ -59,6 +59,12 @@ std::string_view BackgroundPath(int backgroundType, std::string_view name) {
   return "";
 }
 
+/// What the player holds of that one item, paid and free: a soft-currency reward counts its own
+/// kind, not all soft currency together.
+int HeldCount(const Shared<Data::ItemData>& item) {
+  return item && item->Data ? item->Data->TotalCount() : 0;
+}
+
 std::string ItemIconPath(int itemId) {
   const auto master = ResponseCache::GetMasterItem(itemId);
   return master ? master->ItemHeaderIconPath() : "";
@@ -194,7 +200,7 @@ void ProductUI::Init(Shared<Lineup> _lineup, Shared<MasterLineup> _lineupMaster,
         lineup && lineup->reward_item.size() == 1 && lineup->reward_item[0]->count <= 1;
     haveText->gameObject()->SetActive(shown);
     if (shown) {
-      oldHaveCount = itemData ? Data::ItemDataManager::TotalCountByItemId(itemData->ItemId()) : 0;
+      oldHaveCount = HeldCount(itemData);
       SetHaveItem(oldHaveCount);
     }
   }
@@ -231,16 +237,18 @@ void ProductUI::SetTitle() {
 }
 
 void ProductUI::SetContents() {
-  if (!contentsText || !lineup) return;
+  if (!contentsText) return;
   std::string lines;
-  for (const auto& reward : lineup->reward_item) {
-    const auto master = ResponseCache::GetMasterItem(reward->item_id);
-    if (!master) continue;
-    const bool paid = master->item_type == ToInt(Network::ItemType::NoctaCard);
-    const std::string key = paid ? "SHOP_PRODUCT_REWARD_INFO_2" : "SHOP_PRODUCT_REWARD_INFO";
-    lines += Format(LocalizeManager::Get(key, paid && IsPluralCount(reward->count)),
-                    master->title + Utility::PaidTag(*master), reward->count) +
-             "\n";
+  if (lineup) {
+    for (const auto& reward : lineup->reward_item) {
+      const auto master = ResponseCache::GetMasterItem(reward->item_id);
+      if (!master) continue;
+      const bool paid = master->item_type == ToInt(Network::ItemType::NoctaCard);
+      const std::string key = paid ? "SHOP_PRODUCT_REWARD_INFO_2" : "SHOP_PRODUCT_REWARD_INFO";
+      lines += Format(LocalizeManager::Get(key, paid && IsPluralCount(reward->count)),
+                      master->title + Utility::PaidTag(*master), reward->count) +
+               "\n";
+    }
   }
   for (const auto& reward : lineupMaster->reward_collection) {
     if (const auto row =
@@ -274,12 +282,13 @@ void ProductUI::SetNoctaPointInfo() {
 }
 
 void ProductUI::SetAmount() {
-  if (!itemNumText || !lineup) return;
+  if (!itemNumText) return;
   const auto one = [] { return Format(LocalizeManager::Get("SHOP_PRODUCT_REWARD_NUM"), 1); };
   if (lineupMaster->IsCollectionReward()) {
     SetText(itemNumText, one());
     return;
   }
+  if (!lineup) return;
   if (lineupMaster->isNoctaCard()) {
     int total = 0;
     for (const auto& reward : lineup->reward_item)
@@ -368,6 +377,7 @@ void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::
       SetActive(goMarkMovie, Common::IsMovingBackground(row.collection_id));
       return;
     case CollectionType::Still:
+      gameObject()->SetActive(true);
       Utility::loadStill(row, WallStillImage, WallStill, itemIconImageDefaultObj);
       return;
     case CollectionType::Icon:
@@ -390,12 +400,12 @@ void ProductUI::SetCollectionPicture(const Network::Response::MasterCollection::
 void ProductUI::SetCharaImages(bool isActiveCharaImage) {
   if (!charaIconUI) return;
   const Ref<Transform> parent = charaIconUI->transform()->parent();
-  // Without a reward item or a support-item row the icons stay hidden as well: shown, they would
-  // be the template's unfilled icon.
-  bool show = false;
-  if (isActiveCharaImage && !lineupMaster->reward_item.empty()) {
+  bool show = isActiveCharaImage;
+  const auto& supportItems = ResponseCache::Tables().master_support_item.list;
+  if (show && !supportItems.IsNull() && !lineupMaster->reward_item.empty()) {
+    show = false;
     const int itemId = lineupMaster->reward_item[0]->item_id;
-    for (const auto& row : ResponseCache::Tables().master_support_item.list) {
+    for (const auto& row : supportItems) {
       if (!row || row->item_id != itemId) continue;
       const auto chara = Data::CharacterManager::GetById(row->character_id);
       const auto master = chara ? chara->MasterCharacter() : nullptr;
@@ -562,7 +572,7 @@ void ProductUI::UpdateHaveItem() {
   if (!haveText || !haveText->gameObject()->activeSelf() || !lineupMaster ||
       lineupMaster->reward_item.empty())
     return;
-  const int now = Data::ItemDataManager::TotalCountByItemId(lineupMaster->reward_item[0]->item_id);
+  const int now = HeldCount(Data::ItemDataManager::Get(lineupMaster->reward_item[0]->item_id));
   if (now == oldHaveCount) return;
   StartCoroutine(CountTo(oldHaveCount, now));
   oldHaveCount = now;

@@ -71,7 +71,8 @@ void VipPurchaseViewController::SetTexts() {
   UIBase::SetText(page.textMonthCourseAcquisition,
                   Format(LocalizeManager::Get("SHOP_VIP_TOP_COUSE_GET_NUM"), monthlyNocta));
   UIBase::SetText(page.textMonthCourseAcquisitionPts,
-                  LocalizeManager::Get("SHOP_VIP_TOP_COUSE_GET_PTS", monthly && monthlyNocta != 1));
+                  LocalizeManager::Get("SHOP_VIP_TOP_COUSE_GET_PTS",
+                                       monthly && (monthlyNocta == 0 || monthlyNocta > 1)));
   text(page.textMonthCourseAcquisition1, "SHOP_VIP_TOP_COUSE_GET_TEXT");
   text(page.textMonthCourseBonus, "SHOP_VIP_TOP_COUSE_BONUS_GET");
   UIBase::SetText(page.textMonthCourseBonusNum,

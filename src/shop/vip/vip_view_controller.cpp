@@ -19,7 +19,7 @@ void VipViewController::OnDestroy() {
 }
 
 void VipViewController::Init() {
-  if (!IsVipShown() || !pagePrefab || controller) return;
+  if (!IsVipShown() || !pagePrefab) return;
   const Ref<Vip::VipPurchaseView> page = Instantiate<Vip::VipPurchaseView>(pagePrefab, parentTrans);
   if (!page) return;
   page->gameObject()->SetActive(true);
