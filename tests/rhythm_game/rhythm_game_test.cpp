@@ -86,9 +86,7 @@ void RhythmGameTest::StartFromTheQuest(int stage, const std::string& chart) {
   launch.musicScoreId = launch.musicScore->music_score_id;
   launch.part = TAVRO::SceneQuest::QuestSystem::GetPartMasterData(stage);
   for (const auto& sin : launch.battleStage->sins_list->list) launch.attributes.Add(sin->sin);
-  // A team row with no runners and the life the server gives every team.
   launch.team = MakeShared<TAVRO::Network::Response::Team::List>();
-  launch.team->hp = TAVRO::RhythmGame::RhythmGameOption::kPracticeLife;
   // As the preparation's start does, so that the song's report counts.
   BeginBattle(stage);
   TAVRO::RhythmGame::RhythmGameOption::SetOption(std::move(launch));
