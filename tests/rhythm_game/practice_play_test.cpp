@@ -191,19 +191,6 @@ TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListOpensTheMenu) {
   EXPECT_TRUE(driver.IsVisible("DifficultySelect"));
 }
 
-TEST_F(RhythmGameTest, APlayRunsWithTheTeamsOwnLifeEvenWhenItHasNone) {
-  RhythmGameOption::SetOptionForOpenTest(kHardMiddleBoss, 0);
-  RhythmGameOption::option().team->hp = 0;
-  Scenes::Load("SceneRhythmGame");
-  driver.WaitUntil(
-      [] {
-        return GameObject::Find("SceneRhythmGame") && Game() &&
-               Game()->currentState() != Main::State::GameStart;
-      },
-      "the play to begin");
-  EXPECT_EQ(Game()->InitPlayerHP(), 0) << "the practice team's skills add no life";
-}
-
 TEST(RhythmGameTestDataTest, TheDebugDataHoldStrengthenedCardsMemorySkillsAndABossPart) {
   using TAVRO::Data::CardDataManager;
   RhythmGameOption::CreateTestMasterDatas();

@@ -70,9 +70,10 @@ Step Main::GameInitializeAsync() {
   }
   offsetTime = std::min(0.0f, notesManager_->GetFirstTimeNotes());
   elapsedTime_ += offsetTime;
-  // A battle preparation that found no team launches without one, whose life could not be read:
-  // such a play runs with the practice life.
-  const int life = launch.team ? launch.team->hp : RhythmGameOption::kPracticeLife;
+  // A team without a life of its own would be over at the first beat: it plays with the
+  // practice life.
+  const int life =
+      launch.team && launch.team->hp > 0 ? launch.team->hp : RhythmGameOption::kPracticeLife;
   std::map<int, std::pair<Shared<Data::CharaCardData>, bool>> lineUp;
   if (launch.team) {
     for (int i = 0; i < launch.team->chara_id_list.size() && i < kRunnerSlots; ++i) {
