@@ -150,7 +150,8 @@ void ResultUI::Initialize(InitilaizeResultParam param) {
   if (rootEffectResultRankS) rootEffectResultRankS->SetActive(rank == Rank::RankS);
   // Which ranks the second effect should accompany is not settled: it goes with S alone.
   if (rootEffectResultRankAtoC) rootEffectResultRankAtoC->SetActive(rank == Rank::RankS);
-  if (const int index = ToInt(rank); index < rankEmblemTemplates.size())
+  if (const int index = ToInt(rank);
+      index < rankEmblemTemplates.size() && rankEmblemTemplates[index])
     Instantiate(rankEmblemTemplates[index], rootRankUI)->SetActive(true);
   // A first play is its own best. A play that may set none (a game over) shows the best as it
   // stands: its score there, or the new-record mark, would claim a best that was never stored.
@@ -283,12 +284,8 @@ void ResultUI::OnSkip() {
       }
     }
     for (const auto& item : rewardItems) item->SkipAnimation();
-    // Only the icons in use: the spare ones hold no card to finish.
-    for (const auto& icons : {&charaCards, &memoryCards}) {
-      for (const auto& icon : *icons) {
-        if (icon->gameObject()->activeInHierarchy()) icon->SkipAnimation();
-      }
-    }
+    for (const auto& icon : charaCards) icon->SkipAnimation();
+    for (const auto& icon : memoryCards) icon->SkipAnimation();
     SetPlayerExpImmediate();
   } else {
     animationController->SkipAnimation(EventType::StartScoreGaugePerformance);
