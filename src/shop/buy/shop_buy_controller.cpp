@@ -312,6 +312,8 @@ Step ShopBuyController::Proc(Ref<Modal::ModalGetBase> dialog, Shared<MasterLineu
     dialog->Init(lineupMaster, {kNoOwner, [ok] { *ok = true; }});
     PurchaseInitializer::InitPurhcase(std::nullopt, true, false);
     co_await While([] { return PurchaseInitializer::IsInitializing(); });
+    // The shop's release destroys the dialogs it made; a purchase waiting on the OK of such a
+    // dialog would then never end, nor give the counters back.
     co_await Until([&ok, &dialog] { return *ok || !dialog; });
   }
   if (SceneManager::CurrentSceneId() == SceneId::SceneShop &&

@@ -85,7 +85,9 @@ void ModalBuyBase::Show(std::string_view okKey, std::string_view cancelKey, Acti
   if (animInOut) animInOut->In();
 }
 
-// Each answer counts once until the next Init, whether by button or by the back key.
+// Each answer counts once until the next Init, whether by button or by the back key. It is marked
+// before the player's action runs: an action that reaches the dialog again (the back key, a second
+// answer) would otherwise give the flow both answers.
 void ModalBuyBase::OnClick_Ok() {
   if (isFinished) return;
   isFinished = true;

@@ -21,14 +21,6 @@ using OrbisUtil::Scene::SceneManager;
 constexpr float kCountStartSeconds = 1;
 constexpr float kCountSeconds = 1;
 
-int RewardCount(const Network::Response::Shop::List::Lineup& lineup) {
-  int total = 0;
-  for (const auto& reward : lineup.reward_item) {
-    if (reward) total += reward->count;
-  }
-  return total;
-}
-
 }  // namespace
 
 COMPONENT(ModalGet)
@@ -58,7 +50,7 @@ void ModalGet::Init(Shared<MasterLineup> lineupMaster, Action<> ok) {
   if (lineupMaster) SetText(titleText, LocalizeManager::Get("SHOP_MODAL_GET_TITLE"));
   if (lineup && !lineup->IsRewardsNullOrEmpty() && lineup->reward_item[0]) {
     const int itemId = lineup->reward_item[0]->item_id;
-    const int total = RewardCount(*lineup);
+    const int total = lineup->GetRewardCount();
     const Shared<Data::ItemData> item = Data::ItemDataManager::Get(itemId);
     if (itemPrefab && itemParentTransform) {
       const Ref<GameObject> icon = Instantiate(itemPrefab, itemParentTransform);
