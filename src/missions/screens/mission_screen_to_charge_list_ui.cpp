@@ -1,5 +1,6 @@
 #include "missions/screens/mission_screen_to_charge_list_ui.h"
 
+#include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "missions/board/mission_tab_ui.h"
 #include "missions/items/mission_list_item_ui_base.h"
@@ -54,10 +55,17 @@ void MissionScreenToChargeListUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
   const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   if (!list || !master || list->mission_id == missionId) return;
-  // The list's banner place shows the mission's logo, once it has arrived: shown before, a logo
-  // that never comes would leave an empty box over the list.
+  // The list's banner place shows the mission's logo, put in when its load has ended.
   SetActive(banner, false);
-  if (banner) LoadMissionPicture(banner, LanguagePicture(imageLogoPath, master->mission_code));
+  if (banner) {
+    GeneralImageManager::Load(LanguagePicture(imageLogoPath, master->mission_code),
+                              {banner,
+                               [image = banner](Ref<Texture> texture) {
+                                 SetTexture(image, texture);
+                                 SetActive(image, true);
+                               }},
+                              GeneralImageManager::LoadType::LoadOrDownload, "", true);
+  }
   DrawMissionPeriods(*list, periodText, getPeriodText);
   missionId = list->mission_id;
 }
