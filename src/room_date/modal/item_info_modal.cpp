@@ -137,7 +137,8 @@ Step RoomDateItemInfoModal::Close() {
 
 void RoomDateItemInfoBar::Init(int itemId, int charaId, bool isSend, bool isHave,
                                Action<int, int> select, Action<> close) {
-  if (const Ref<Texture> icon = DatePictures::CharaIcon(charaId)) SetTexture(charaIcon, icon);
+  if (const Ref<Texture> icon = DatePictures::PictureOf(iconCharaTex, charaId))
+    SetTexture(charaIcon, icon);
   SetText(text,
           Localize::LocalizeManager::Get(isSend ? "ROOMDATE_ITEM_GIVEN" : "ROOMDATE_ITEM_GIVE"));
   if (isSend) SetColor(text, kSentColor);

@@ -65,7 +65,9 @@ class RoomDateItemInfoBar : public UIBase {
   OptionalRef<GameObject> disabled;
   OptionalRef<GameObject> markComp;
   Ref<Button> btn;
-  FIELDS(RoomDateItemInfoBar, charaIcon, text, disabled, markComp, btn)
+  /// The character icons, by character id - 1.
+  std::vector<Ref<Texture>> iconCharaTex;
+  FIELDS(RoomDateItemInfoBar, charaIcon, text, disabled, markComp, btn, iconCharaTex)
 };
 
 }  // namespace TAVRO::RoomDate::Modal

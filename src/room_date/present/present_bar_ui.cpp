@@ -35,7 +35,7 @@ void RoomDatePresentBarUI::Init(Shared<Records::MasterItem> roomItem, int charaI
   if (charaIcon) SetActive(charaIcon->gameObject(), single);
   if (single) {
     if (const Ref<Texture> icon =
-            DatePictures::CharaIcon(roomItem->character.front()->character_id)) {
+            DatePictures::PictureOf(iconCharaTex, roomItem->character.front()->character_id)) {
       SetTexture(charaIcon, icon);
     }
   }

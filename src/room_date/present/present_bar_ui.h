@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ui_base.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "room_date/data/room_date_records.h"
@@ -42,6 +44,8 @@ class RoomDatePresentBarUI : public UIBase {
   OptionalRef<GameObject> markInfo;
   OptionalRef<GameObject> handPrefab;
   OptionalRef<EventTrigger> trigger;
+  /// The character icons, by character id - 1.
+  std::vector<Ref<Texture>> iconCharaTex;
 
   bool isPressing = false;
   int itemId = 0;
@@ -53,7 +57,7 @@ class RoomDatePresentBarUI : public UIBase {
   Ref<RoomDatePresentBarUI> grabObj;
   Action<bool> grabAct;
   FIELDS(RoomDatePresentBarUI, baseObj, itemIcon, btn, textNum, charaIcon, disabled, markPickup,
-         markComp, markInfo, handPrefab, trigger)
+         markComp, markInfo, handPrefab, trigger, iconCharaTex)
 };
 
 }  // namespace TAVRO::RoomDate::Present

@@ -151,7 +151,8 @@ Step RoomDateVideoNoticeUI::Notice(int charaId, std::string shown) {
   if (!self) co_return;
   wait = true;
   std::erase(waitIds, charaId);
-  if (const Ref<Texture> icon = DatePictures::CharaIcon(charaId)) SetTexture(charaIcon, icon);
+  if (const Ref<Texture> icon = DatePictures::PictureOf(iconCharaTex, charaId))
+    SetTexture(charaIcon, icon);
   SetText(text, std::move(shown));
   if (anim) co_await Run();
   if (self) wait = false;

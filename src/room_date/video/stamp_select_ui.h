@@ -69,9 +69,11 @@ class RoomDateVideoNoticeUI : public UIBase {
   OptionalRef<Animation> anim;
   OptionalRef<RawImage> charaIcon;
   OptionalRef<Text> text;
+  /// The character icons, by character id - 1.
+  std::vector<Ref<Texture>> iconCharaTex;
   bool wait = false;
   std::vector<int> waitIds;
-  FIELDS(RoomDateVideoNoticeUI, anim, charaIcon, text)
+  FIELDS(RoomDateVideoNoticeUI, anim, charaIcon, text, iconCharaTex)
 };
 
 }  // namespace TAVRO::RoomDate
