@@ -380,6 +380,22 @@ TEST_F(EventHubTest, TheGachaButtonOpensTheEventsOwnGacha) {
   EXPECT_EQ(TAVRO::SceneGacha::SceneGacha::option().InitGachaId(), kHuntGacha);
 }
 
+TEST_F(EventHubTest, AnEventWithoutAGachaOfItsOwnKeepsItsGachaButtonLiveAndATapStaysOnTheHub) {
+  OpenFolder();
+  TAVRO::Data::EventDataManager::GetByEventID(kHuntEvent)->Data->gacha = nullptr;
+  driver.Tap("Button_S_App_Quest_1/EventButton");
+  driver.WaitUntil([] { return HubAlpha() == 1; }, "the hub");
+  CloseRulePages();
+  driver.Seconds(1);
+  Shot("event_hub_without_gacha");
+  EXPECT_TRUE(driver.IsTappable(Link("Gacha"))) << "the event runs: its buttons are live";
+  EXPECT_FALSE(driver.IsVisible(Link("Gacha/Disabled")));
+  driver.Tap(Link("Gacha"));
+  driver.Seconds(1);
+  EXPECT_FALSE(OrbisUtil::Scene::SceneManager::IsLoaded(SceneId::SceneGacha));
+  EXPECT_TRUE(EventTopModalSetting::IsActiveEventTopModal());
+}
+
 TEST_F(EventHubTest, TheRewardCardListOpensOverTheHubAndGivesItBackItsTaps) {
   OpenHub();
   ASSERT_TRUE(driver.IsTappable(Link("Cards"))) << "the hunt rewards a card";

@@ -101,6 +101,8 @@ void EventTopModalUI::OnToBoxGacha() {
 
 void EventTopModalUI::OnEventGachaButton() {
   PlayButtonSE();
+  // A gacha row without a gacha in it (id 0) names nothing to open: the gacha app would land on
+  // its first banner, which is not the event's.
   if (!HasEventGacha()) return;
   SceneGacha::SceneGacha::PlayGachaScene(eventData->Data->gacha->gacha_id);
 }

@@ -285,11 +285,8 @@ void EventTopModalUI::SetActiveButtonDisabled(bool active) {
   SetButtonInteractable(hantRewardCheckButton.get(), !active);
   SetButtonInteractable(rankingRewardCheckButton.get(), !active);
   SetButtonInteractable(toMapButton.get(), !active);
-  // An event without a gacha of its own (id 0) has nothing for the button to open: it would land
-  // on the gacha app's first banner, which is not the event's.
-  const bool noGacha = !HasEventGacha();
-  UIBase::SetActive(eventGachaButtonDisabled.get(), active || noGacha);
-  SetButtonInteractable(eventGachaButton.get(), !active && !noGacha);
+  UIBase::SetActive(eventGachaButtonDisabled.get(), active);
+  SetButtonInteractable(eventGachaButton.get(), !active);
   const bool hasCards = HasRewardCards();
   SetButtonInteractable(hantRewardInfoButton.get(), !active);
   if (hantRewardInfoButton)
