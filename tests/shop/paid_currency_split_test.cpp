@@ -24,14 +24,9 @@ class PaidCurrencySplitTest : public ShopTest {
   void SetUp() override {
     StartSessionWithTexts();
     OnServer([](devserver::Call& call) {
-      auto& items = call.master().master_item.list;
-      if (items.Any([](const auto& item) { return item->item_id == kFreeNocta; })) return;
-      auto item = MakeShared<devserver::Response::MasterItem::List>();
-      item->item_id = kFreeNocta;
-      item->item_code = "nocta";
-      item->item_type = ToInt(TAVRO::Network::ItemType::NoctaCard);
-      item->title = "Gift Nocta";
-      items.Add(item);
+      if (!AddMasterItem(call, kFreeNocta, "nocta", TAVRO::Network::ItemType::NoctaCard,
+                         "Gift Nocta"))
+        return;
       auto row = MakeShared<devserver::Response::CurrencyRow>();
       row->item_id = kFreeNocta;
       row->is_paid = 0;

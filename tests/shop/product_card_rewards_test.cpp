@@ -234,14 +234,7 @@ class ProductCardGiftCoinsTest : public ProductCardRewardsTest {
   void SetUp() override {
     StartSessionWithTexts();
     OnServer([](devserver::Call& call) {
-      auto& items = call.master().master_item.list;
-      if (items.Any([](const auto& item) { return item->item_id == kGiftCoinItem; })) return;
-      auto item = MakeShared<devserver::Response::MasterItem::List>();
-      item->item_id = kGiftCoinItem;
-      item->item_code = "coin";
-      item->item_type = ToInt(TAVRO::Network::ItemType::Virtual);
-      item->title = "Gift Coin";
-      items.Add(item);
+      AddMasterItem(call, kGiftCoinItem, "coin", TAVRO::Network::ItemType::Virtual, "Gift Coin");
     });
     Run(TAVRO::Data::MetaDataManager::Load(false, ""));
   }
