@@ -5,6 +5,7 @@
 #include "data/play_saves/part_save_data_manager.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "events/entry.h"
+#include "events/reward/reward_confirm_modal_ui.h"
 #include "home/entry.h"
 #include "net/records/part_save.h"
 #include "quest/map/quest_system.h"
@@ -225,8 +226,13 @@ TEST_F(QuestEventTest, TheHuntPanelOpensTheHuntRewardsAndTheMapTakesTapsAgainAft
     driver.Tap("HantPointInfo");
     driver.WaitFor("RewardConfirmModal/Card/Body/Hunt");
     if (time == 0) Shot("quest_hunt_panel_rewards");
-    // Its buttons answer once it has come in.
-    driver.Seconds(1);
+    driver.WaitUntil(
+        [] {
+          const auto dialog =
+              Find<TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI>("RewardConfirmModal");
+          return dialog && dialog->IsOpened();
+        },
+        "the dialog to come in, after which its buttons answer");
     driver.Tap("RewardConfirmModal/Card/Close");
     driver.WaitUntil([] { return !GameObject::Find("RewardConfirmModal"); }, "the dialog to close");
   }

@@ -55,6 +55,8 @@ class RewardConfirmModalUI : public UIBase {
   void UpdateMyRank(int rank);
   /// Hides or shows what the dialog opened, with the event hub.
   void SetModalActive(bool f);
+  /// Whether the dialog has come in and is not going: its buttons answer only then.
+  bool IsOpened() const { return isOpened && !isClosing; }
   void UpdateViewForBoxGacha();
   void closeAction();
   Step CloseModal();
