@@ -17,8 +17,13 @@ fail() {
 
 build() { "$cmake" --build "$build" 2>&1; }
 
-# A change made after the last build, whatever the clock's grain.
-touch_later() { touch -d "@$(($(date +%s) + 2))" "$@"; }
+# A change made after the last build, whatever the clock's grain: the change waits until a file
+# written now is newer than the build's log. A change dated ahead of the clock instead left CMake's
+# regenerated manifest older than its inputs, and ninja gave up on it as still dirty.
+touch_later() {
+  until touch "$work/probe" && [ "$work/probe" -nt "$build/.ninja_log" ]; do :; done
+  touch "$@"
+}
 
 sounds() { printf 'path\tvoice\tnotes\nbundles/sound/se/_/%s\tsine\t%s\n' "$2" "$3" >"$1/sounds.tsv"; }
 
