@@ -302,7 +302,8 @@ class Main : public Component {
   Ref<UI::ResultUI> resultFailed;
   /// The failed result's word on the AP a quest's song took; hidden after a practice play.
   OptionalRef<Text> questLossNote;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
+  /// Darkens the play behind the result screen while it is shown.
+  Ref<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
   Ref<UI::InteractionCutInUI> interactionCutIn;
   Ref<UI::ModalBattleRevival> modalBattleRevival;
