@@ -274,8 +274,8 @@ class Main : public Component {
   Ref<ButtonExtention> buttonBeatPointRight;
   Ref<ButtonExtention> buttonBeatPointTop;
   Ref<ButtonExtention> buttonBeatPointBottom;
-  OptionalRef<Animator> animatorView;
-  OptionalRef<Animation> animatorUI;
+  Ref<Animator> animatorView;
+  Ref<Animation> animatorUI;
   Ref<UI::LifeGaugeUI> lifeGauge;
   Ref<UI::ScoreGaugeUI> scoreGauge;
   Ref<UI::PauseUI> pauseUI;
