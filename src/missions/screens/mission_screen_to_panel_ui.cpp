@@ -258,6 +258,7 @@ Step MissionScreenToPanelUI::PanelOutAnim(Ref<MissionPanelListUI> panel) {
 Step MissionScreenToPanelUI::bannerChangeAnim() {
   const Ref<MissionScreenToPanelUI> self = this;
   StopBtn(true);
+  // The banner coming in is the page's own panel's, as `ChangePage` takes it.
   const auto panel = CurrentPanel();
   const auto entry = panel ? missionData->GetMissionListByMissionID(panel->missionId()) : nullptr;
   const auto master = entry ? entry->master_mission() : nullptr;
