@@ -664,6 +664,34 @@ TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCha
   EXPECT_FALSE(flap.IsRunning());
 }
 
+TEST_F(DateEngineTest, AStoppedLipSyncHoldsTheClosedMouthAFrameThenRestsItUnlessHidden) {
+  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
+  const Coroutine manifest = Start(AwaitManifest());
+  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+  Ref<Animator> mouth;
+  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
+    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+  }
+  ASSERT_TRUE(mouth);
+  chara->PlayVoice("vo001_home001");
+  chara->LipSyncStart();
+  driver.Frames(2);
+  ASSERT_TRUE(mouth->enabled());
+  chara->LipSyncStop();
+  EXPECT_EQ(mouth->speed, 0);
+  driver.Frames(2);
+  EXPECT_FALSE(mouth->enabled());
+  EXPECT_EQ(mouth->speed, 1);
+  // Hidden, the mouth closes at once and its animator is left running.
+  chara->LipSyncStart();
+  driver.Frames(2);
+  chara->Out();
+  chara->LipSyncStop();
+  driver.Frames(2);
+  EXPECT_TRUE(mouth->enabled());
+  EXPECT_EQ(mouth->speed, 1);
+}
+
 TEST_F(DateEngineTest, TheEndOfAScriptSilencesTheFirstVoiceChannel) {
   const Coroutine manifest = Start(AwaitManifest());
   driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
