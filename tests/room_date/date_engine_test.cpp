@@ -630,15 +630,24 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_FALSE(cast->IsVoice("1"));
 }
 
-TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
-  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
-  const Coroutine manifest = Start(AwaitManifest());
-  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
-  Ref<Animator> mouth;
-  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
-    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+/// The sample's first character, its voices come with the bundles, and the animator of its mouth.
+class DateMouthTest : public DateEngineTest {
+ protected:
+  void SetUp() override {
+    DateEngineTest::SetUp();
+    chara = PlaceCharacter(host->transform());
+    const Coroutine manifest = Start(AwaitManifest());
+    driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+    for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
+      if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+    }
+    ASSERT_TRUE(mouth);
   }
-  ASSERT_TRUE(mouth);
+  Ref<RoomDateCharacterController> chara;
+  Ref<Animator> mouth;
+};
+
+TEST_F(DateMouthTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
   chara->PlayVoice("vo001_home001");
   Coroutine flap = Start(chara->LipSyncNotSyncVoice());
   driver.Frames(2);
@@ -664,15 +673,7 @@ TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCha
   EXPECT_FALSE(flap.IsRunning());
 }
 
-TEST_F(DateEngineTest, AStoppedLipSyncHoldsTheClosedMouthAFrameThenRestsItUnlessHidden) {
-  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
-  const Coroutine manifest = Start(AwaitManifest());
-  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
-  Ref<Animator> mouth;
-  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
-    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
-  }
-  ASSERT_TRUE(mouth);
+TEST_F(DateMouthTest, AStoppedLipSyncHoldsTheClosedMouthAFrameThenRestsItUnlessHidden) {
   chara->PlayVoice("vo001_home001");
   chara->LipSyncStart();
   driver.Frames(2);
