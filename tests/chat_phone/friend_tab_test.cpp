@@ -247,20 +247,28 @@ TEST_F(FriendTabTest, AFriendIdTakesTenLettersOrDigitsAndClearingASearchBringsBa
   EXPECT_FALSE(driver.IsVisible("SearchPage/Bar/Search"));
 }
 
-// Shown during the friend lesson, the search page waits for the lesson to end, then holds the
-// screen under the loading overlay until its list has come.
-TEST_F(FriendTabTest, DuringTheLessonTheSearchPageHoldsTheScreenUntilItsListHasCome) {
+// A friend tab shown during the friend lesson waits for the lesson to end, then holds the screen
+// under the loading overlay until its list has come.
+struct LessonTab {
+  const char* tab;
+  const char* list;
+  const char* shown;
+};
+
+class FriendLessonTest : public FriendTabTest, public testing::WithParamInterface<LessonTab> {};
+
+TEST_P(FriendLessonTest, TheTabHoldsTheScreenUntilItsListHasComeOnlyAfterTheLesson) {
   using TAVRO::Common::Loading::LoadingManager;
   using TAVRO::Tutorial::TutorialManager;
   using TAVRO::Tutorial::TutorialStep;
   TutorialManager::SetTutorialStep(Net::TutorialType::Friend, TutorialStep::Start, false);
-  server.Fail("user/searchFriend", Fault::Stall());
+  server.Fail(GetParam().list, Fault::Stall());
   OpenApp(SceneId::ScenePhone);
-  driver.Tap("SearchTab");
+  driver.Tap(GetParam().tab);
   driver.WaitFor("Modal_Tutorial/Card/Right");
   EXPECT_FALSE(LoadingManager::IsViewSimpleLoading()) << "the lesson is not held up";
   driver.Seconds(0.5f);
-  Shot("friends_lesson");
+  Shot(fmt::format("friends_lesson_{}", GetParam().tab));
   driver.Tap("Modal_Tutorial/Card/Right");
   driver.Seconds(0.5f);
   driver.Tap("Modal_Tutorial/Card/Close");
@@ -270,8 +278,14 @@ TEST_F(FriendTabTest, DuringTheLessonTheSearchPageHoldsTheScreenUntilItsListHasC
   server.Recover();
   WaitForNetwork();
   driver.WaitUntil([] { return !LoadingManager::IsViewSimple(); }, "the overlay to go");
-  EXPECT_TRUE(driver.IsVisible("MyId"));
+  EXPECT_TRUE(driver.IsVisible(GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tabs, FriendLessonTest,
+                         testing::Values(LessonTab{"SearchTab", "user/searchFriend", "MyId"},
+                                         LessonTab{"FriendsTab", "user/getFriendList",
+                                                   "FriendListFooter"}),
+                         [](const auto& info) { return std::string(info.param.tab); });
 
 TEST_F(FriendTabTest, TheInvitationSharesTheServersPictureOnceForTwoQuickTaps) {
   OpenTab("InviteTab");

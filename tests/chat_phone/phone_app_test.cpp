@@ -151,6 +151,15 @@ TEST_F(PhoneTest, TheBondListOpensFromTheTopAndACallListShowsThePaidCurrencyInst
   EXPECT_FALSE(driver.IsVisible("Header/Billing"));
 }
 
+TEST_F(PhoneTest, TheHeadersHomeButtonSoundsAsItTakesThePlayerHome) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  OpenApp(SceneId::ScenePhone);
+  driver.Tap("Header/IconButton");
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
+  driver.WaitUntilGone("Phone");
+}
+
 TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
   using TAVRO::ScenePhone::ScenePhone;
   // Asked for both, the list wins; either way both requests are spent.

@@ -142,7 +142,8 @@ class RevealRecordTest : public StoreTest {
       'master_gacha':{'list':[{'gacha_id':7,'count_reward':[
         {'need_count':10},{'need_count':50},{'need_count':30}]}]}})");
     CardDataManager::SetCard(Parse<Response::CharaCard>(R"({'list':[
-      {'card_id':1,'level':1,'skill_level':5},{'card_id':2,'level':1,'skill_level':1}]})"));
+      {'card_id':1,'level':1,'skill_level':5},{'card_id':2,'level':1,'skill_level':1},
+      {'card_id':3,'level':1,'skill_level':1}]})"));
     ItemDataManager::Set(
         Parse<Response::Item>("{'list':[{'id':21,'paid_count':0,'free_count':120},{'id':4,'paid_"
                               "count':0,'free_count':30}]}"));
@@ -205,6 +206,10 @@ TEST_F(RevealRecordTest, TheRevealShowsURAsSSRAndItemsAsItems) {
   const DirectionData unknown(
       *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':77,'card_type':1}}]}")[0]);
   EXPECT_EQ(unknown.RarityEffectType(), Effect::Item) << "a card the stores lack stays as made";
+  const DirectionData unlisted(
+      *Lots("{'lot':[{'lot_type':2,'card_result':{'card_id':3,'card_type':1}}]}")[0]);
+  EXPECT_EQ(unlisted.RarityEffectType(), Effect::Item)
+      << "a held card without its master row stays as made";
 }
 
 // The birthday gacha's draws are counted whether or not the reply lists the history.

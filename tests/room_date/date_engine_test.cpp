@@ -237,12 +237,21 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
       <Panel name="C2" id="c2"><Camera orthographic="false"/></Panel>
       <Panel name="C3" id="c3"><Camera orthographic="false"/></Panel>
       <Panel name="C4" id="c4"><Camera orthographic="false"/></Panel>
-      <RoomDate.RoomImageController cameraList="#c1 #c2 #c3 #c4" imageList="#t1 #t2 #t3 #t4 #t5 #t6 #t7 #t8"
-          imageCanvas="#self" videoScreenLayoutMultiPrefab="RoomDate/VideoGroupTile"/>
+      <Panel name="Main" id="main"><Camera orthographic="false"/></Panel>
+      <RoomDate.RoomImageController cameraMain="#main" cameraList="#c1 #c2 #c3 #c4"
+          imageList="#t1 #t2 #t3 #t4 #t5 #t6 #t7 #t8" imageCanvas="#self"
+          videoScreenLayoutMultiPrefab="RoomDate/VideoGroupTile"/>
       <Panel id="self" anchor="fill"/>
     </Panel>)");
   const Ref<RoomImageController> tiles = call->GetComponentInChildren<RoomImageController>();
+  const auto cameraOf = [&](const char* name) {
+    return call->transform()->Find(name)->GetComponent<Camera>();
+  };
+  // Booth cameras stacked on the main one would draw over the scene as well as into the tiles.
+  cameraOf("Main")->AddToStack(cameraOf("C1"));
+  cameraOf("Main")->AddToStack(cameraOf("C2"));
   tiles->Init();
+  EXPECT_TRUE(cameraOf("Main")->cameraStack().empty());
   for (int id = 1; id <= 9; ++id) {
     const Coroutine joining = Start(tiles->ImageAdd(std::to_string(id), ""));
     driver.WaitUntil([&] { return !joining.IsRunning(); }, "a caller to join");
@@ -349,6 +358,10 @@ TEST_F(DateEngineTest,
   run(cast->Off("1"), "a caller to leave");
   EXPECT_EQ(tiles->GetRoomId("1"), 0);
   EXPECT_EQ(tiles->GetRoomId("2"), 1);
+  EXPECT_EQ(tiles->GetRoomId("3"), 3);
+  // The third booth is still caller 3's: a caller joining as the third takes no second hold of it.
+  run(tiles->ImageAdd("4", ""), "a caller to join");
+  EXPECT_EQ(tiles->GetRoomId("4"), 0);
   EXPECT_EQ(tiles->GetRoomId("3"), 3);
   Destroy(call);
 }

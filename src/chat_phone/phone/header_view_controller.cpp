@@ -13,9 +13,11 @@ namespace TAVRO::Phone {
 COMPONENT(Phone::HeaderViewController)
 
 void HeaderViewController::Awake() {
+  // The home button sounds as the common header's does.
   SetButtonListener(buttonHome,
                     {this,
                      [this] {
+                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                        if (OnHome) OnHome();
                      }},
                     true);

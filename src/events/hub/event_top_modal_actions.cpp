@@ -92,8 +92,8 @@ void EventTopModalUI::OnToMapButton() {
 }
 
 void EventTopModalUI::OnToBoxGacha() {
-  if (!eventData) return;
   PlayButtonSE();
+  if (!eventData) return;
   const auto box = Data::BoxGachaDataManager::Get(eventData->EventId());
   const int boxGachaId = box && box->Data ? box->Data->box_gacha_id : 0;
   SceneBoxGacha::SceneBoxGacha::PlayBoxGachaScene(eventData->EventId(), boxGachaId);

@@ -192,9 +192,6 @@ const std::vector<Ref<Transform>>& ModalResult::PositionsFor(int count) const {
 }
 
 void ModalResult::SetItems(const BoxList& boxGacha, const BoxGachaResult& result) {
-  for (const auto& item : items) {
-    if (item) Destroy(item->gameObject());
-  }
   items.clear();
   const auto master = boxGacha.Master();
   if (!master || !resultItemPrefab || result.list.empty()) return;

@@ -113,7 +113,7 @@ bool ResultItem::InitCard(const Row& row) {
     if (!chara) return false;
     ResultCardInfo::Init(chara, card ? card->card_lv : row.card_lv, nullptr, skillUp, false);
   } else {
-    return InitItem(row.item_id, row.get_count);
+    ResultCardInfo::Init(row.item_id, row.get_count);
   }
   return true;
 }

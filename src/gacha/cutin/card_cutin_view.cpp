@@ -3,6 +3,8 @@
 #include "content/images/general_image_manager.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
+#include "core/scene/scene_manager.h"
+#include "core/ui/canvas_extension.h"
 #include "data/cards/card_data_manager.h"
 #include "data/cards/passive_skill_controller.h"
 #include "engine/assets/resources.h"
@@ -175,6 +177,13 @@ void CardCutinView::SetAttributeIconColor(int sinsType) {
                                              &lustColor,  &glutonyColor, &slothColor};
   if (sinsType < 1 || sinsType > static_cast<int>(bySin.size())) return;
   SetColor(imageAttribute, *bySin[sinsType - 1]);
+}
+
+void CardCutinView::Awake() {
+  UIBase::Awake();
+  if (!canvas) return;
+  OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
+  CanvasExtension::SetCanvasCamera(canvas);
 }
 
 void CardCutinView::OnDestroy() {

@@ -98,6 +98,8 @@ class CardCutinView : public UIBase {
     return {textureCutinShadow, textureCutinImage, textureCutinLight};
   }
 
+  /// Its own canvas, when the template has one; else it draws on the canvas it is placed in.
+  OptionalRef<Canvas> canvas;
   Ref<CardCutinAnimation> anim;
   std::vector<Ref<GameObject>> bgRarityObjs;
   OptionalRef<GameObject> objBgURPlus;
@@ -131,10 +133,11 @@ class CardCutinView : public UIBase {
   Color slothColor;
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
-  FIELDS(CardCutinView, anim, bgRarityObjs, objBgURPlus, imageRarity, objRarityURPlus,
+  FIELDS(CardCutinView, canvas, anim, bgRarityObjs, objBgURPlus, imageRarity, objRarityURPlus,
          textureCutinShadow, textureCutinImage, textureCutinLight, newMarkObj, imageAttribute,
          textCharaName, textCardName, skillLvupInfo, itemChangeInfo, cardPartsObj, cardPartsL,
          textCardPartsBeforeNum, textCardPartsAfterNum, itemObj, imageItem, textItemName,

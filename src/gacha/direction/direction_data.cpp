@@ -9,13 +9,16 @@ namespace {
 
 using namespace Codes;
 
-/// The player's own copy of the card; null for another card type or a card not held.
+/// The player's own copy of the card; null for another card type, a card not held or one without
+/// its master row.
 const Data::CardData* FindOwned(const Network::Response::CardResult& result) {
   using Data::CardDataManager;
   if (result.card_type == kCharaCard) {
-    if (const auto card = CardDataManager::GetCharaCardByCardID(result.card_id)) return card.get();
+    const auto card = CardDataManager::GetCharaCardByCardID(result.card_id);
+    if (card && card->master_charaCard()) return card.get();
   } else if (result.card_type == kMemoryCard) {
-    if (const auto card = CardDataManager::GetMemoryCardByCardID(result.card_id)) return card.get();
+    const auto card = CardDataManager::GetMemoryCardByCardID(result.card_id);
+    if (card && card->master_memoryCard()) return card.get();
   }
   return nullptr;
 }

@@ -45,6 +45,8 @@ StepOf<bool> GachaController::ExecuteGacha(int gachaId,
     request->post_data.tutorial_step = kTutorialDrawStep;
   }
   co_await request->Send(false);
+  // A reply without a result ends like a failed one: going on would stop at the missing result and
+  // leave the loading overlay over the screen for good.
   if (!request->IsSuccess() || !request->response_data->gacha_result) {
     LoadingManager::SetSimpleLoading(false, false, true, false);
     co_return false;

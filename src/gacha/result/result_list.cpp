@@ -72,8 +72,7 @@ void ResultList::Init(const std::string& villaText, const std::vector<DirectionD
 
 void ResultList::CreateResultText(char c, const DirectionData& data, int no,
                                   Action<> onResultWordSE) {
-  const Ref<ResultText> rune =
-      Instantiate(resultTextPrefab, resultTextPrefab->transform()->parent());
+  const Ref<ResultText> rune = Instantiate(resultTextPrefab, layoutGroup->transform());
   rune->gameObject()->name = fmt::format("Gacha_Result_Text_{:02}", no);
   rune->gameObject()->SetActive(true);
   rune->Init(c, data, std::move(onResultWordSE));

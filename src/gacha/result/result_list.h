@@ -48,9 +48,11 @@ class ResultList : public UIBase {
   void CreateResultText(char c, const Direction::DirectionData& directionData, int no,
                         Action<> onResultWordSE);
 
+  /// The grid the runes are laid out in.
+  Ref<GameObject> layoutGroup;
   Ref<ResultText> resultTextPrefab;
   std::vector<Ref<ResultText>> resultTexts;
-  FIELDS(ResultList, resultTextPrefab)
+  FIELDS(ResultList, layoutGroup, resultTextPrefab)
 };
 
 }  // namespace TAVRO::Gacha::Result

@@ -174,12 +174,13 @@ Step GachaDirectionSequence::ResultListProc(std::string text, std::vector<Direct
 
 Step GachaDirectionSequence::CardCutinProc() {
   const Ref<SceneGacha> gacha = scene;
-  if (gacha && gacha->TopView()) {
+  const bool withTop = gacha && gacha->TopView();
+  if (withTop) {
     gacha->TopView()->EventTrigger()->onClick = nullptr;
     gacha->TopView()->EventTriggerRaycastTarget(false);
   }
   const auto given = Option();
-  if (gacha && given && given->response && !given->response->lot.empty()) {
+  if (withTop && given && given->response && !given->response->lot.empty()) {
     CardCutin::CardCutinController::Lots lots;
     for (const auto& lot : Data::NonNullRows(given->response->lot)) lots.push_back(lot);
     co_await CardCutin::CardCutinController::Proc(gacha->CardCutinView(), lots, false, false);

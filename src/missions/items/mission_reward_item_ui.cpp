@@ -60,8 +60,10 @@ void MissionRewardItemUI::Set(const RewardItem& item, Action<> loadEnd, bool lab
 void MissionRewardItemUI::SetCard(int cardId, int cardType, int level) {
   Clear();
   SetActive(itemS, false);
-  if (rewardIconRoot && cardSPrefab && cardType != 0) {
-    const auto card = Instantiate(Ref<Common::Card::CardSUI>(cardSPrefab), rewardIconRoot);
+  if (rewardIconRoot && cardType != 0) {
+    const auto card = cardSPrefab
+                          ? Instantiate(Ref<Common::Card::CardSUI>(cardSPrefab), rewardIconRoot)
+                          : nullptr;
     if (card) {
       created = card->gameObject();
       SetActive(card, true);

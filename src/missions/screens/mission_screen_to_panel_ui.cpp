@@ -134,9 +134,8 @@ void MissionScreenToPanelUI::CreateView() {
     // The saved mission is gone, or every order of the tab is received: the last page.
     if (page == 0) page = maxPage;
     if (const auto panel = CurrentPanel()) {
-      if (const auto entry = missionData->GetMissionListByMissionID(panel->missionId());
-          entry && entry->master_mission())
-        LoadBannerAndLogo(*entry->master_mission(), true);
+      LoadBannerAndLogo(
+          *missionData->GetMissionListByMissionID(panel->missionId())->master_mission(), true);
       if (bannerAnim) bannerAnim->Play(kBannerIn);
     }
     DrawDots();
@@ -258,6 +257,7 @@ Step MissionScreenToPanelUI::PanelOutAnim(Ref<MissionPanelListUI> panel) {
 Step MissionScreenToPanelUI::bannerChangeAnim() {
   const Ref<MissionScreenToPanelUI> self = this;
   StopBtn(true);
+  // The banner coming in is the page's own panel's, as `ChangePage` takes it.
   const auto panel = CurrentPanel();
   const auto entry = panel ? missionData->GetMissionListByMissionID(panel->missionId()) : nullptr;
   const auto master = entry ? entry->master_mission() : nullptr;

@@ -40,6 +40,8 @@ class Direction : public Base {
     co_await OnHost(WaitWhileRunning(main, id));
   }
 
+  // A skip stops the command but not the wait it runs on the host, which would poll on until the
+  // effect ends: the wait stops itself on the same skip.
   static Step WaitWhileRunning(Ref<Main> engine, DirectionId id) {
     while (engine && engine->DirectionManager && engine->DirectionManager->IsExecute(id) &&
            !engine->IsCommandAbort()) {
@@ -50,7 +52,8 @@ class Direction : public Base {
  private:
   int ScreenNumber() const {
     const auto& tiles = main->PlaySetting ? main->PlaySetting->roomImageController : nullptr;
-    if (!tiles || charaId.empty() || !roomDateData || !roomDateData->character.Get(charaId)) return 0;
+    if (!tiles || charaId.empty() || !roomDateData || !roomDateData->character.Get(charaId))
+      return 0;
     return tiles->GetRoomId(charaId);
   }
 

@@ -94,6 +94,8 @@ void Main::Reset(Ref<RoomDate::PlaySetting> setting) {
   TextLanguageId = TAVRO::Data::SaveData::Instance().userData.LanguageId();
   if (const Ref<MenuManager> menu = Menu()) {
     menu->Init(PlaySetting);
+    menu->SetWillDisableUI({this, [] {}});
+    menu->SetDidDisableUI({this, [] {}});
     menu->ReCreateLogData(getLogs);
     getLogs.clear();
   }

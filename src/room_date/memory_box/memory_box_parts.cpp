@@ -66,13 +66,14 @@ void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLo
   SetActive(markGroupVideo, isGroupVideo);
   if (groupIcon) SetActive(groupIcon->gameObject(), isGroupVideo);
   if (isGroupVideo) {
-    if (const Ref<Texture> icon = DatePictures::CharaIcon(ids.front())) SetTexture(groupIcon, icon);
+    if (const Ref<Texture> icon = DatePictures::PictureOf(iconCharaTex, ids.front()))
+      SetTexture(groupIcon, icon);
   }
   for (size_t i = 0; i < charaIcons.size(); ++i) {
     const bool shown = !isGroupVideo && i < ids.size() && (i == 0 || !isVideo);
     SetActive(charaIcons[i]->gameObject(), shown);
     if (shown) {
-      if (const Ref<Texture> icon = DatePictures::CharaIcon(ids[i]))
+      if (const Ref<Texture> icon = DatePictures::PictureOf(iconCharaTex, ids[i]))
         SetTexture(charaIcons[i], icon);
     }
   }

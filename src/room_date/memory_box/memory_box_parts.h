@@ -3,6 +3,7 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
+#include "engine/render/texture.h"
 #include "room_date/data/room_date_records.h"
 
 namespace TAVRO::RoomDate::MemoryBox {
@@ -46,8 +47,10 @@ class RoomDateMemoryBoxBarUI : public UIBase {
   OptionalRef<GameObject> noticeBadge;
   OptionalRef<GameObject> markNozoki;
   Ref<Button> btn;
+  /// The character icons, by character id - 1.
+  std::vector<Ref<Texture>> iconCharaTex;
   FIELDS(RoomDateMemoryBoxBarUI, title, bgIcon, charaIcons, groupIcon, markGroupVideo, markVideo,
-         markAccident, markItem, lockObj, noticeBadge, markNozoki, btn)
+         markAccident, markItem, lockObj, noticeBadge, markNozoki, btn, iconCharaTex)
 };
 
 }  // namespace TAVRO::RoomDate::MemoryBox

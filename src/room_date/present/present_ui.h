@@ -14,6 +14,8 @@ class RoomDatePresentBarUI;
 
 /// The present panel: one bar per present item, items on sale, not used up and owned first. A bar
 /// held a moment and dragged out onto the room gives its item; a tap opens the item's dialog.
+/// Neither the panel nor its bars have a camera of their own: the room's interface draws with one
+/// camera, and touches are placed and tested in screen space against it.
 class RoomDatePresentUI : public UIBase {
  public:
   using Lineup = Network::Response::Shop::List::Lineup;
@@ -50,8 +52,8 @@ class RoomDatePresentUI : public UIBase {
   Ref<GameObject> itemInfoModal;
   Func<bool> isStopTapCheck;
   Coroutine watch;
-  FIELDS(RoomDatePresentUI, anim, pickUp, pickUpLimitText, rect, btnRect, scroll, barRoot, barPrefab,
-         itemInfoModalPrefab)
+  FIELDS(RoomDatePresentUI, anim, pickUp, pickUpLimitText, rect, btnRect, scroll, barRoot,
+         barPrefab, itemInfoModalPrefab)
 };
 
 }  // namespace TAVRO::RoomDate::Present

@@ -418,9 +418,10 @@ Step RoomDateMain::ResumeScript() {
     co_await engine->PlayScript(true, progress);
   } else {
     for (int from = progress; self && !memoryEnded && IsCurrentHub(); from = 0) {
-      chara->isAppearanceFx = probName == engine->script->ProbList();
       co_await PlayScriptOnce(from);
-      if (self && setting->menuManager) setting->menuManager->ResetLogData();
+      if (!self) co_return;
+      chara->isAppearanceFx = probName == engine->script->ProbList();
+      if (setting->menuManager) setting->menuManager->ResetLogData();
     }
     if (!self || !IsCurrentHub()) co_return;
     if (!moved.isFirstMemorry) co_await EndInRoomReplay();
@@ -428,6 +429,8 @@ Step RoomDateMain::ResumeScript() {
   if (!self || !IsCurrentHub()) co_return;
   if (moved.isAccident) uiController->SetAccident(false);
   if (moved.isMemory) uiController->SetMemoryUi(false);
+  // What was playing when the script moved is over: left set, the next move of a daily date
+  // would resume it as an accident or as a replay, with their marks and their endless loop.
   moved.isAccident = false;
   moved.isMemory = false;
   StartCoroutine(Peep());

@@ -93,6 +93,7 @@ void RoomImageController::Init() {
   for (const Ref<Camera>& camera : cameraList) {
     camera->gameObject()->SetActive(false);
     camera->renderType = CameraRenderType::Base;
+    if (cameraMain) cameraMain->RemoveFromStack(*camera);
   }
 }
 
@@ -177,7 +178,8 @@ Step RoomImageController::ImageAdd(std::string charaId, std::string bgId) {
   tile->transform()->anchoredPosition = Vec2(0);
   if (n == 1) tile->ScaleIconActive(false);
   if (n == 2) imageList[0]->ScaleIconActive(true);
-  if (!DataOf(charaId)) roomIImageDatas.push_back({n, charaId, 0});
+  if (std::ranges::find(roomIImageDatas, n, &RoomIImageData::roomId) == roomIImageDatas.end())
+    roomIImageDatas.push_back({n, charaId, 0});
   const auto chara = TAVRO::Data::CharacterManager::GetById(Adv::ParseInt(charaId).value_or(0));
   tile->SetName(chara && chara->MasterCharacter() ? chara->MasterCharacter()->title : "");
   tile->SetIcon(IconOf(charaId));

@@ -78,6 +78,8 @@ class RoomImageController : public UIBase {
   Ref<Texture> NamedBg(const std::string& bgId) const;
   Ref<Texture> IconOf(const std::string& charaId) const;
 
+  /// The scene's main camera: the booth cameras draw on their own, never stacked on it.
+  OptionalRef<Camera> cameraMain;
   std::vector<Ref<Camera>> cameraList;
   std::vector<Ref<MeshRenderer>> bgList;
   std::vector<Ref<MeshRenderer>> bgFrontList;
@@ -95,8 +97,8 @@ class RoomImageController : public UIBase {
   Coroutine layout;
   std::vector<std::string> charaIds;
   std::vector<RoomIImageData> roomIImageDatas;
-  FIELDS(RoomImageController, cameraList, bgList, bgFrontList, imageList, imageCanvas, trigger,
-         videoScreenLayoutMultiPrefab, directionRoot, directionUiRoot, isModel)
+  FIELDS(RoomImageController, cameraMain, cameraList, bgList, bgFrontList, imageList, imageCanvas,
+         trigger, videoScreenLayoutMultiPrefab, directionRoot, directionUiRoot, isModel)
 };
 
 }  // namespace TAVRO::RoomDate

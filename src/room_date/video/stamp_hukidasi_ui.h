@@ -8,7 +8,8 @@
 
 namespace TAVRO::RoomDate {
 
-/// A speech bubble that shows a stamp for a moment, on a tile or by the player's widget.
+/// A speech bubble that shows a stamp for a moment, on a tile or by the player's widget. The stamp
+/// is the built-in picture of its name: our pictures carry no name to search a list by.
 class RoomDateVideoStampHukidasiUI : public UIBase {
  public:
   Step Open(std::string stampName);

@@ -12,7 +12,9 @@ namespace TAVRO::RoomDate {
 
 class RoomDateVideoStampSelectBarUI;
 
-/// The player's stamps: the free set between choices, or a choice's stamps.
+/// The player's stamps: the free set between choices, or a choice's stamps. The panel has no camera
+/// of its own: the screen's interface draws with one camera, and a touch is tested against the
+/// panel and the button where they stand on the screen.
 class RoomDateVideoStampSelectUI : public UIBase {
  public:
   void OpenFree(Action<std::string> selectStamp);
@@ -44,6 +46,8 @@ class RoomDateVideoStampSelectUI : public UIBase {
          forceStampRoot, forceStampPrefab, rect)
 };
 
+/// One stamp to pick. Its picture is the built-in one of the stamp's name: our pictures carry no
+/// name, so a list of them could not be searched by one.
 class RoomDateVideoStampSelectBarUI : public UIBase {
  public:
   void FreeInit(int id, Action<std::string> selectStamp);

@@ -505,7 +505,6 @@ Step SequenceHistory::ScenarioEnd() {
 
 Step SequenceHistory::Finish() {
   const Ref<SequenceHistory> self = this;
-  SetTouchEnable(false);
   if (!advSetting) co_return;
   const Ref<Adv::PlaySetting> setting = advSetting;
   setting->IsFinishRequest = true;
@@ -568,7 +567,7 @@ Step SequenceHistory::ReturnHome() {
   const Ref<SequenceHistory> self = this;
   if (advSetting) advSetting->IsFinishRequest = true;
   co_await LoadingManager::SetScreenCaptureLoading(false);
-  co_await Finish();
+  co_await _ReturnProc();
   co_await ScenarioEnd();
   if (scene) scene->SetReturnHome();
 }
@@ -576,8 +575,13 @@ Step SequenceHistory::ReturnHome() {
 Step SequenceHistory::ReturnPrevApp() {
   const Ref<SequenceHistory> self = this;
   // Leaving for the previous app reports nothing: the replay changed nothing on the server.
-  co_await Finish();
+  co_await _ReturnProc();
   if (scene) scene->SetReturnPrevApp();
+}
+
+Step SequenceHistory::_ReturnProc() {
+  SetTouchEnable(false);
+  co_await Finish();
 }
 
 }  // namespace TAVRO::SceneChat::Sequence

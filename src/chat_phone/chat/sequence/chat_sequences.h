@@ -89,7 +89,10 @@ class SequenceHistory : public Util::Sequence::SequenceBase<SceneChat> {
 
  private:
   Step ScenarioEnd();
+  /// Asks the replay to finish and waits until it has.
   Step Finish();
+  /// The way out of the app: taps off, then the replay finished.
+  Step _ReturnProc();
   void StartTalkBack();
 
   Ref<Adv::PlaySetting> advSetting;

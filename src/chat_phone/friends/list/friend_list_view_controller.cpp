@@ -44,15 +44,19 @@ void FriendListViewController::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void FriendListViewController::OnEnable() {
+void FriendListViewController::OnEnable() { StartCoroutine(OnShown()); }
+
+Step FriendListViewController::OnShown() {
+  const Ref<FriendListViewController> self = this;
   if (FriendListSetting::UpdateFriend()) {
     FriendListSetting::SetUpdateFriend(false);
     StartCoroutine(ReUpdateView());
   }
+  // The lesson comes first: the list's overlay waits until the player has closed it.
   if (TutorialManager::IsTutorial(Network::TutorialType::Friend, TutorialStep::Start)) {
-    StartCoroutine(ShowFriendTutorial());
+    co_await ShowFriendTutorial();
   }
-  if (!bUpdatedView) StartCoroutine(WaitUpdated());
+  if (!bUpdatedView) co_await WaitUpdated();
 }
 
 Step FriendListViewController::ShowFriendTutorial() {

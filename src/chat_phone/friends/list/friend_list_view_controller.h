@@ -39,6 +39,9 @@ class FriendListViewController : public UIBase {
  private:
   void PlaceRowsByHand();
   void AddItems(const std::vector<Shared<Network::Response::Friend::List>>& rows, bool bInit);
+  /// Each time the tab shows: a refetch asked for, the friend lesson, then the overlay until the
+  /// list has come.
+  Step OnShown();
   Step WaitUpdated();
   /// The friend lesson, the first time a friend tab shows.
   Step ShowFriendTutorial();
