@@ -113,6 +113,29 @@ TEST_F(TradeTest, ConfirmingTradesOnceClosesTheDialogAndToastsTheTotals) {
   driver.WaitFor(ByText("You got Cocoa for stubs"));
 }
 
+// The caller's action runs while the answer is still open, and only the first answer runs one.
+TEST_F(TradeTest, TheDialogAnswersOnceAndCountsAsAnsweredOnlyAfterTheCallersAction) {
+  for (const std::string button : {"ModalBuy/Ok", "ModalBuy/Cancel"}) {
+    SCOPED_TRACE(button);
+    const Ref<TAVRO::Shop::Modal::ModalBuy> dialog = Manager::GetModalBuy();
+    int answers = 0;
+    bool answeredBefore = true;
+    const Action<> answer{kNoOwner, [&] {
+                            ++answers;
+                            answeredBefore = dialog->IsFinished();
+                          }};
+    dialog->Init(TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kCocoaLineup), answer,
+                 answer);
+    driver.Tap(button);
+    driver.Back();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(answeredBefore) << "the dialog counted as answered before its action ran";
+    EXPECT_TRUE(dialog->IsFinished());
+    Destroy(dialog->gameObject());
+    driver.WaitUntil([] { return Dialogs().empty(); }, "the dialog to go");
+  }
+}
+
 TEST_F(TradeTest, TooFewStubsToastTheShortageAndAskAgainInTheSameDialogThenCancelSendsNothing) {
   HoldStubs(1);
   StartTrade();
