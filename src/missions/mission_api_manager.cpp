@@ -219,7 +219,6 @@ class PendingClaim {
 }  // namespace
 
 StepOf<Ref<Api::InfoReceiveMission>> MissionApiManager::GetReward(std::vector<int> orderIds) {
-  if (orderIds.empty()) co_return nullptr;
   auto& state = State();
   auto request = New<Api::InfoReceiveMission>();
   for (const int id : orderIds) {

@@ -26,10 +26,7 @@ int Rank(int status) {
   return status >= 0 && status < static_cast<int>(kRanks.size()) ? kRanks[status] : 10;
 }
 
-int SortNo(MissionData& data) {
-  const auto master = data.master_mission();
-  return master ? master->sort_no : 0;
-}
+int SortNo(MissionData& data) { return data.master_mission()->sort_no; }
 
 /// Another shown order of the same slot (the same `sort_no`).
 Shared<MissionData> PartnerOf(std::vector<Shared<MissionData>>& list, MissionData& data) {
@@ -106,10 +103,8 @@ void MissionDataController::MissionDataList::Order() {
   const int type = master ? master->mission_type : 0;
   if (type == kPanel || type == kTotalCardReward) return;
   if (type == kCooperation) {
-    std::ranges::stable_sort(list, std::greater<>{}, [](const auto& data) {
-      const auto row = data->master_mission();
-      return row ? row->need_value : 0;
-    });
+    std::ranges::stable_sort(list, std::greater<>{},
+                             [](const auto& data) { return data->master_mission()->need_value; });
     if (list.size() > kCooperationShown) list.resize(kCooperationShown);
     return;
   }
@@ -167,10 +162,8 @@ void MissionDataController::MissionDataList::AddSetData(const MissionDataList& o
 }
 
 int MissionDataController::MissionDataList::sort(MissionData& a, MissionData& b) {
-  const auto masterA = a.master_mission();
-  const auto masterB = b.master_mission();
-  const bool ranked = (!masterA || masterA->order_type != kUnrankedOrderType) &&
-                      (!masterB || masterB->order_type != kUnrankedOrderType);
+  const bool ranked = a.master_mission()->order_type != kUnrankedOrderType &&
+                      b.master_mission()->order_type != kUnrankedOrderType;
   if (ranked && a.firstStatus() != b.firstStatus()) {
     return Rank(a.firstStatus()) - Rank(b.firstStatus());
   }

@@ -100,16 +100,12 @@ Step ApiManager::UserSetAge(int type) {
   co_await SendWithOverlay(request);
 }
 
-Step ApiManager::ShopCheck(int yen, Action<> overAct, Action<> failedAct) {
+Step ApiManager::ShopCheck(int yen, Action<> overAct) {
   const auto request = New<Api::ShopCheck>();
   request->post_data.yen = yen;
   co_await SendWithOverlay(request);
   const auto& reply = request->response_data;
-  if (reply && reply->api_status.Is(Network::AppStatus::OverPay)) {
-    overAct();
-  } else if (!request->IsSuccess() && failedAct) {
-    failedAct();
-  }
+  if (reply && reply->api_status.Is(Network::AppStatus::OverPay)) overAct();
 }
 
 }  // namespace TAVRO::Shop

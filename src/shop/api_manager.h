@@ -29,11 +29,10 @@ class ApiManager {
   /// Marks the lineups above 0 as seen. Nothing is sent for no ids.
   static Step ShopSelect(std::vector<int> lineupIds, ShopSelectCallback callback);
   static Step UserSetAge(int type);
-  /// Runs `overAct` when `yen` would pass the monthly limit, and `failedAct` when the check
-  /// failed otherwise (its failure dialog has been shown): only a passed check lets a purchase on,
-  /// as a check that never reached the server, taken for a pass, would let a young player spend
-  /// past the month's limit.
-  static Step ShopCheck(int yen, Action<> overAct, Action<> failedAct = nullptr);
+  /// Runs `overAct` when `yen` would pass the monthly limit. Any other answer ends the step: the
+  /// caller has already held the price against the limit, and the request's failure dialog resends
+  /// a check that did not reach the server.
+  static Step ShopCheck(int yen, Action<> overAct);
 
   /// What shop/trade reports of the lineup's limit and of what was bought so far.
   static std::string TradeDebugText(int lineupId);

@@ -33,7 +33,8 @@ class ShopShortageController {
 
   /// Exactly one of `onOk` (the player bought; the purchase may still have failed: read the
   /// balance again), `onCancel` and `onShop` runs. The shop answer also opens the shop at
-  /// `toShopItemType` unless it is open; `isShopVisible` offers that answer at all.
+  /// `toShopItemType` unless it is open; `isShopVisible` offers that answer at all. None runs
+  /// when the built-in dialog template holds no shortage dialog.
   static engine::Step ShortageProc(int shortageCount, Network::ItemType toShopItemType,
                                    engine::Action<> onOk, engine::Action<> onCancel,
                                    engine::Action<> onShop, bool isShopVisible,

@@ -185,6 +185,12 @@ TEST_F(AgeCheckTest, ThePriceMustStayWithinTheBracketsLimitHereAndOnTheServer) {
   server.Fail("shop/check", Fault::Status(AppStatus::OverPay));
   EXPECT_EQ(Check(), false);
   driver.WaitFor("ModalAgeError/Message");
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitUntilGone("ModalAgeError");
+
+  server.Fail("shop/check", Fault::Status(AppStatus::Ignore));
+  EXPECT_EQ(Check(), true) << "a check refused for another reason lets the purchase on";
+  EXPECT_FALSE(GameObject::Find("ModalAgeError"));
 }
 
 TEST_F(AgeCheckTest, OutsideYenModeNothingIsAskedOrChecked) {

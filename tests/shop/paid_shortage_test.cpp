@@ -50,9 +50,9 @@ TEST_F(PaidShortageTest, ThePackThatCoversItIsOfferedAndItsShopAnswerOpensThePai
   EXPECT_EQ(ServerCount(kNocta), kHeld);
 }
 
-// A content pack whose shortage dialog lost its logic still ends the shortage: what waits on it
-// hears a cancel, and nothing is bought.
-TEST_F(PaidShortageTest, WithoutItsDialogTheShortageEndsAsACancel) {
+// A shortage template without its dialog ends the shortage with no answer, and leaves nothing
+// on screen.
+TEST_F(PaidShortageTest, WithoutItsDialogTheShortageEndsWithoutAnAnswer) {
   OpenStarlightShortOfNocta();
   const Path standIn = dataDir() / "stand_in";
   std::filesystem::create_directories(standIn / "Modal");
@@ -63,8 +63,7 @@ TEST_F(PaidShortageTest, WithoutItsDialogTheShortageEndsAsACancel) {
   Run(TAVRO::Shop::ShopShortageController::ShortageProc(
       250, TAVRO::Network::ItemType::NoctaCard, {kNoOwner, [&ok] { ++ok; }},
       {kNoOwner, [&cancel] { ++cancel; }}, {kNoOwner, [&shop] { ++shop; }}, true, nullptr));
-  EXPECT_EQ(cancel, 1);
-  EXPECT_EQ(ok + shop, 0);
+  EXPECT_EQ(ok + cancel + shop, 0);
   driver.Frames(1);
   EXPECT_FALSE(GameObject::Find("ModalShortage")) << "the stand-in is not left on screen";
   EXPECT_EQ(server.Count("shop/buy"), 0);

@@ -69,21 +69,16 @@ TEST_F(ShopApiTest, TheShopListLeavesTheOverlayAloneWhenAskedEvenIfItFails) {
   EXPECT_FALSE(overlayShown);
 }
 
-TEST_F(ShopApiTest, TheSpendingCheckRunsItsActionOnlyOverTheLimitAndAFailedCheckStopsThePurchase) {
+TEST_F(ShopApiTest, TheSpendingCheckRunsItsActionOnlyOverTheLimit) {
   int over = 0;
-  int failed = 0;
   const Action<> countOver(kNoOwner, [&over] { ++over; });
-  const Action<> countFailed(kNoOwner, [&failed] { ++failed; });
   server.Fail("shop/check", Fault::Status(AppStatus::OverPay));
-  Run(ApiManager::ShopCheck(12000, countOver, countFailed));
+  Run(ApiManager::ShopCheck(12000, countOver));
   EXPECT_EQ(over, 1);
-  Run(ApiManager::ShopCheck(100, countOver, countFailed));
-  EXPECT_EQ(over, 1);
-  EXPECT_EQ(failed, 0);
+  Run(ApiManager::ShopCheck(100, countOver));
   server.Fail("shop/check", Fault::Status(AppStatus::Ignore));
-  Run(ApiManager::ShopCheck(100, countOver, countFailed));
+  Run(ApiManager::ShopCheck(100, countOver));
   EXPECT_EQ(over, 1);
-  EXPECT_EQ(failed, 1);
   EXPECT_FALSE(LoadingManager::IsViewSimple());
 }
 

@@ -37,7 +37,7 @@ void MissionTabUI::OnChanged(bool on) {
   if (!on) return;
   if (isLimitedTime) {
     limitedAction();
-  } else if (tab) {
+  } else {
     missionAction(tab->id, nullptr);
   }
 }

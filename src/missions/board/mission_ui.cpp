@@ -331,7 +331,6 @@ Step MissionUI::TexPreLoad(int tabID, Ref<MissionScreenUIBase> screen, Action<> 
     if (!datas) continue;
     for (const auto& data : *datas) {
       const auto order = data->master_mission();
-      if (!order) continue;
       if (order->card_id > 0) preload(CardCodeOf(order->card_id, order->card_type));
       for (const auto& reward : order->reward_item) {
         const auto item = reward ? Data::ItemDataManager::Get(reward->item_id) : nullptr;
@@ -399,8 +398,8 @@ void MissionUI::Resume() {
 void MissionUI::ReloadEventType(int eventType) {
   for (const auto& screen : missionListUIs) {
     if (!screen || screen->tab_id() == 0 || !screen->missionDataList()) continue;
-    const auto master = screen->missionDataList()->master_mission();
-    if (master && master->event_mission_type == eventType) screen->CreateView();
+    if (screen->missionDataList()->master_mission()->event_mission_type == eventType)
+      screen->CreateView();
   }
 }
 
@@ -432,10 +431,9 @@ Step MissionUI::TabBadgeProc() {
     }
     int count = 0;
     for (const auto& data : missionData->GetOrder(*widget->tabData(), 0, true)) {
-      const auto order = data->mission();
-      const auto master = data->master_mission();
-      if (order && master && order->mission_status == kAchieved &&
-          static_cast<int64_t>(order->progress_value) >= master->need_value)
+      if (data->mission()->mission_status == kAchieved &&
+          static_cast<int64_t>(data->mission()->progress_value) >=
+              data->master_mission()->need_value)
         ++count;
     }
     widget->TabBadge(count);

@@ -58,12 +58,6 @@ void MissionChargeWindowUI::Init(Shared<MissionData> data, Action<> reload, Acti
   SetText(awakenText, LocalizeManager::Get("MISSION_MODAL_CARDLIST_PICKUP_AWAKEN"));
   SetActive(tapBlockObj, false);
   SetActive(disable, Status() == kReceived);
-  // Without its master row the window has nothing to show; it still reports itself loaded, or
-  // the board would wait for it for ever.
-  if (!mission->master_mission()) {
-    loadEnd();
-    return;
-  }
   Buttons(eventType);
   Progress();
   RewardView(loadEnd);

@@ -137,9 +137,7 @@ void MissionCoopList::SetSlider() {
   const auto* datas = missionData ? missionData->missionDatas() : nullptr;
   if (!datas || datas->empty() || !sliderGauge || !missionData->missionList) return;
   std::vector<int64_t> needs;
-  for (const auto& order : *datas) {
-    if (const auto master = order->master_mission()) needs.push_back(master->need_value);
-  }
+  for (const auto& order : *datas) needs.push_back(order->master_mission()->need_value);
   // The gauge runs over the tiers, one unit a tier. Ladders differ in length: a range fixed in
   // the scene for one of them would fill the gauge wrongly for any other (full at the fifth of
   // seven tiers, say).

@@ -187,8 +187,7 @@ void OnOrderButton(MissionDataController::MissionData& data, engine::Action<> cl
     claim();
     return;
   }
-  const auto master = data.master_mission();
-  if (!master || master->access.empty()) return;
+  if (data.master_mission()->access.empty()) return;
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBig);
   Modal::ModalManager::StartCoroutineByInstance(SceneMission::WaitApi(std::move(jump)));
 }
@@ -196,7 +195,7 @@ void OnOrderButton(MissionDataController::MissionData& data, engine::Action<> cl
 void JumpToOrderTarget(MissionDataController::MissionData& data, engine::Action<> returnHome,
                        const MissionJumpRules& rules) {
   const auto master = data.master_mission();
-  if (!master || master->access.empty() || !master->access[0]) return;
+  if (master->access.empty() || !master->access[0]) return;
   const auto& order = data.mission();
   JumpToMissionTarget({.accessType = master->access[0]->access_type,
                        .accessId = master->access[0]->id,

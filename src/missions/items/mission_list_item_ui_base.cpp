@@ -58,8 +58,7 @@ void MissionListItemUIBase::Init(Shared<MissionData> data, Action<> reload, Acti
   isPanel = panel;
   SetActive(missionEndObj, false);
   SetActive(tapBlockObj, false);
-  const auto master = mission->master_mission();
-  SetText(infoText, master ? master->order_title : "");
+  SetText(infoText, mission->master_mission()->order_title);
   SetText(rewardTitleText, "");
   RewardView();
   Progress();
@@ -75,12 +74,7 @@ void MissionListItemUIBase::Init(Shared<MissionData> data, Action<> reload, Acti
 
 void MissionListItemUIBase::RewardView() {
   SetActive(itemNumText, false);
-  const auto master = mission->master_mission();
-  if (!master) {
-    loadEndAct();
-    return;
-  }
-  const auto& order = *master;
+  const auto& order = *mission->master_mission();
   if (rewardItem || rewardIcon) {
     const Ref<MissionRewardItemUI> slot = rewardItem ? rewardItem : rewardIcon;
     if (HasCard(order)) {
@@ -137,8 +131,7 @@ void MissionListItemUIBase::RewardView() {
 }
 
 void MissionListItemUIBase::Progress() {
-  const auto master = mission->master_mission();
-  const int64_t need = master ? master->need_value : 0;
+  const int64_t need = mission->master_mission()->need_value;
   const int progress = mission->mission() ? mission->mission()->progress_value : 0;
   const int status = Status();
   if (gauge) {
@@ -176,9 +169,9 @@ void MissionListItemUIBase::Progress() {
 bool MissionListItemUIBase::GoRuleHolds() const {
   const int status = Status();
   if (status == kReceived && !isPanel) return false;
-  const auto master = mission->master_mission();
-  if (!master || master->access.empty() || !master->access[0]) return false;
-  const auto& first = *master->access[0];
+  const auto& access = mission->master_mission()->access;
+  if (access.empty() || !access[0]) return false;
+  const auto& first = *access[0];
   if (first.access_type == kClaimTarget) return status == kAchieved;
   if (first.is_able == 1) return true;
   return status == kInProgress;
@@ -186,8 +179,7 @@ bool MissionListItemUIBase::GoRuleHolds() const {
 
 void MissionListItemUIBase::Buttons() {
   const int status = Status();
-  const auto master = mission->master_mission();
-  const bool charge = master && master->is_charge == 1;
+  const bool charge = mission->master_mission()->is_charge == 1;
   SetText(btnText, LocalizeManager::Get(charge ? "MISSION_CHARGE_BTN" : "MISSION_GO_BTN"));
   const std::string claim = LocalizeManager::Get(status == kReceived ? "MISSION_GET_END_REWARD_BTN"
                                                                      : "MISSION_GET_REWARD_BTN");

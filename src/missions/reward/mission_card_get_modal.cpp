@@ -51,8 +51,9 @@ void MissionCardGetModal::ShowCard(const Network::Response::CardResult& card) {
 }
 
 void MissionCardGetModal::ShowCollection(int collectionId) {
-  if (!ItemRoot || !itemSPrefab) return;
-  if (const auto icon = Instantiate(Ref<Common::Item::ItemSUI>(itemSPrefab), ItemRoot)) {
+  if (const auto icon = ItemRoot && itemSPrefab
+                            ? Instantiate(Ref<Common::Item::ItemSUI>(itemSPrefab), ItemRoot)
+                            : nullptr) {
     SetActive(icon, true);
     icon->InitCollection(collectionId);
   }

@@ -64,7 +64,7 @@ void SceneMission::OnDestroy() {
 
 Shared<SceneHome::RestoreSceneStateBase> SceneMission::RestoreState() {
   auto state = MakeShared<RestoreSceneStateMission>();
-  state->missionId = missionUI ? missionUI->GetNowMissionId() : 0;
+  state->missionId = missionUI->GetNowMissionId();
   return state;
 }
 

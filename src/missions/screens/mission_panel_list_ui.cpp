@@ -34,9 +34,8 @@ bool MissionPanelListUI::IsLocked() const {
     const auto entry = missionData->GetMissionListByMissionID(master->mission_id);
     const auto* datas = entry ? entry->missionDatas() : nullptr;
     if (!datas) continue;
-    openBefore = std::ranges::any_of(*datas, [](const auto& order) {
-      return order->mission() && order->mission()->mission_status != kReceived;
-    });
+    openBefore = std::ranges::any_of(
+        *datas, [](const auto& order) { return order->mission()->mission_status != kReceived; });
   }
   return false;
 }
@@ -57,8 +56,8 @@ void MissionPanelListUI::CreateView() {
   if (!missionDataList()) return;
   MissionScreenUIBase::CreateView();
   ShowLock();
+  // The redraw above takes the list afresh, and a mission gone from the data leaves none.
   const auto* datas = missionDataList() ? missionDataList()->missionDatas() : nullptr;
-  const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
   for (size_t i = 0; i < panels.size(); ++i) {
     const Ref<MissionListItemUIBase>& cell = panels[i];
     if (!datas || i >= datas->size()) {
@@ -66,7 +65,8 @@ void MissionPanelListUI::CreateView() {
       continue;
     }
     InitCell(cell, (*datas)[i]);
-    if (master) cell->SetColor(master->order_color, master->clear_order_color);
+    const auto master = missionDataList()->master_mission();
+    cell->SetColor(master->order_color, master->clear_order_color);
     cell->SetAct(reCreateAction);
     SetActive(cell, true);
   }
@@ -81,7 +81,7 @@ void MissionPanelListUI::Reload() {
   for (const Ref<MissionListItemUIBase>& cell : panels) {
     if (!datas) break;
     const auto found = std::ranges::find_if(*datas, [&](const auto& data) {
-      return data->master_mission() && data->master_mission()->order_id == cell->orderId();
+      return data->master_mission()->order_id == cell->orderId();
     });
     if (found != datas->end()) InitCell(cell, *found);
   }

@@ -53,8 +53,8 @@ void MissionScreenToChargeListUI::StartTimeCheck() {
 
 void MissionScreenToChargeListUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
-  const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
-  if (!list || !master || list->mission_id == missionId) return;
+  if (!list || list->mission_id == missionId) return;
+  const auto master = missionDataList()->master_mission();
   // The list's banner place shows the mission's logo, put in when its load has ended.
   SetActive(banner, false);
   if (banner) {
@@ -79,8 +79,7 @@ void MissionScreenToChargeListUI::CreateView() {
   const auto master = missionDataList()->master_mission();
   const bool closed = IsMissionClosed(missionDataList().get());
   for (const auto& data : *datas) {
-    const auto order = data->master_mission();
-    const int rewards = order ? RewardCount(*order) : 0;
+    const int rewards = RewardCount(*data->master_mission());
     const Ref<MissionListItemUIBase> source = rewards == 2   ? panelPrefab_twoItem
                                               : rewards == 1 ? panelPrefab_oneItem
                                                              : panelPrefab;
@@ -88,13 +87,13 @@ void MissionScreenToChargeListUI::CreateView() {
     item->transform()->localScale = Vec3(1);
     item->gameObject()->name = fmt::format("Order{}", data->mission()->order_id);
     item->Init(data, GetAfterReloadAction(), returnHomeAct, AddLoading(), StopFunction(), true,
-               master ? master->event_mission_type : 0, nullptr, false);
+               master->event_mission_type, nullptr, false);
     item->SetAct(ReCreateAction());
     if (closed) item->LockMove();
     SetActive(item, true);
   }
   SetActive(endMark, missionDataList()->missionList->status == kMissionEnded);
-  if (master) SetEffect(master->effect_type, master->texture);
+  SetEffect(master->effect_type, master->texture);
   tabBadgeAct();
 }
 

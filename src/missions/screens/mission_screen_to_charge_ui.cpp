@@ -62,8 +62,8 @@ void MissionScreenToChargeUI::StartTimeCheck() {
 
 void MissionScreenToChargeUI::DrawHeader() {
   const auto& list = missionDataList() ? missionDataList()->missionList : nullptr;
-  const auto master = missionDataList() ? missionDataList()->master_mission() : nullptr;
-  if (!list || !master || list->mission_id == missionId) return;
+  if (!list || list->mission_id == missionId) return;
+  const auto master = missionDataList()->master_mission();
   if (banner) LoadMissionPicture(banner, LanguagePicture(imageBannerPath, master->mission_code));
   DrawMissionBackground(*master, bgImage, onePictureBgImage, BackgroundShown::WhileLoading);
   SetActive(logoIcon, false);
@@ -77,7 +77,7 @@ void MissionScreenToChargeUI::InitWindow(const Ref<MissionChargeWindowUI>& windo
   const auto master = missionDataList()->master_mission();
   window->Init(std::move(data), GetAfterReloadAction(),
                {this, &MissionScreenToChargeUI::AfterReward}, returnHomeAct, AddLoading(),
-               StopFunction(), master ? master->event_mission_type : 0);
+               StopFunction(), master->event_mission_type);
   window->SetAct(ReCreateAction());
   if (IsMissionClosed(missionDataList().get())) window->LockMove();
 }
@@ -109,8 +109,8 @@ void MissionScreenToChargeUI::CreateView() {
   SetActive(pageLBtn, missionChargeWindows.size() > 1);
   SetActive(pageRBtn, missionChargeWindows.size() > 1);
   SetActive(endMark, missionDataList()->missionList->status == kMissionEnded);
-  if (const auto master = missionDataList()->master_mission())
-    SetEffect(master->effect_type, master->texture);
+  const auto master = missionDataList()->master_mission();
+  SetEffect(master->effect_type, master->texture);
   tabBadgeAct();
 }
 
@@ -127,8 +127,7 @@ void MissionScreenToChargeUI::Reload() {
   for (const auto& window : missionChargeWindows) {
     if (!window) continue;
     const auto at = std::ranges::find_if(*datas, [&](const auto& data) {
-      const auto order = data->master_mission();
-      return order && order->order_id == window->orderId();
+      return data->master_mission()->order_id == window->orderId();
     });
     // A window whose order left the list keeps what it shows: handed none, its fill would throw
     // on the order's first read, and the windows after it and the tab badges would go stale.

@@ -20,8 +20,7 @@ int StatusOf(const MissionDataController::MissionData& data) {
 }
 
 bool IsCountReward(MissionDataController::MissionData& data) {
-  const auto master = data.master_mission();
-  return master && master->order_type == kCountReward;
+  return data.master_mission()->order_type == kCountReward;
 }
 
 template <class T>

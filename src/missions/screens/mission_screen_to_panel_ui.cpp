@@ -134,9 +134,8 @@ void MissionScreenToPanelUI::CreateView() {
     // The saved mission is gone, or every order of the tab is received: the last page.
     if (page == 0) page = maxPage;
     if (const auto panel = CurrentPanel()) {
-      if (const auto entry = missionData->GetMissionListByMissionID(panel->missionId());
-          entry && entry->master_mission())
-        LoadBannerAndLogo(*entry->master_mission(), true);
+      LoadBannerAndLogo(
+          *missionData->GetMissionListByMissionID(panel->missionId())->master_mission(), true);
       if (bannerAnim) bannerAnim->Play(kBannerIn);
     }
     DrawDots();

@@ -99,7 +99,7 @@ std::vector<int> MissionScreenUIBase::AchievedOrders() const {
   std::vector<int> achieved;
   if (const auto* datas = missionDataList_ ? missionDataList_->missionDatas() : nullptr) {
     for (const auto& data : *datas) {
-      if (data->mission() && data->mission()->mission_status == kAchieved)
+      if (data->mission()->mission_status == kAchieved)
         achieved.push_back(data->mission()->order_id);
     }
   }

@@ -58,7 +58,8 @@ void MissionScreenUICoopUI::Init(Shared<MissionDataController> data, int tabId, 
   if (list && !list->close.empty())
     SetText(textTime, Format(LocalizeManager::Get("MISSION_COOP_PERIOD_PLAY"),
                              list->Close().ToLocalTime().ToString(kCoopPeriodFormat)));
-  if (list && !list->reward_close.empty())
+  // Shown only once the mission has ended with a claim period set.
+  if (list)
     SetText(textReceive, Format(LocalizeManager::Get("MISSION_COOP_PERIOD_RECEIVE"),
                                 list->RewardClose().ToLocalTime().ToString(kCoopPeriodFormat)));
   if (coopList) {

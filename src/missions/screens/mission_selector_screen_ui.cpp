@@ -50,10 +50,9 @@ void MissionSelectorScreenUI::TabBadge() {
     const auto entry = missionData->GetMissionListByMissionID(selectorMissions[i]);
     if (const auto* datas = entry ? entry->missionDatas() : nullptr) {
       count = static_cast<int>(std::ranges::count_if(*datas, [](const auto& data) {
-        const auto order = data->mission();
-        const auto master = data->master_mission();
-        return order && master && order->mission_status == kAchieved &&
-               static_cast<int64_t>(order->progress_value) >= master->need_value;
+        return data->mission()->mission_status == kAchieved &&
+               static_cast<int64_t>(data->mission()->progress_value) >=
+                   data->master_mission()->need_value;
       }));
     }
     missionSelectTab[i]->TabBadge(count);

@@ -225,17 +225,11 @@ Step ShopBuyController::ShopAgeCheckProc(std::string product_id, Action<bool> en
     co_return;
   }
   const auto state = MakeShared<CheckState>(CheckState{.success = true});
-  co_await ApiManager::ShopCheck(yen,
-                                 {kNoOwner,
-                                  [state, showRefusal, endAct] {
-                                    state->success = false;
-                                    showRefusal();
-                                    endAct(false);
-                                  }},
-                                 {kNoOwner, [state, endAct] {
-                                    state->success = false;
-                                    endAct(false);
-                                  }});
+  co_await ApiManager::ShopCheck(yen, {kNoOwner, [state, showRefusal, endAct] {
+                                         state->success = false;
+                                         showRefusal();
+                                         endAct(false);
+                                       }});
   if (state->success) endAct(true);
 }
 

@@ -26,8 +26,8 @@ void ModalGetBase::Show(const Ref<::UI::TextButton>& okButton, std::string_view 
 // The button, the tap beside the dialog and the back key all lead here; only the first counts.
 void ModalGetBase::OnClick_Ok() {
   if (isFinished) return;
-  isFinished = true;
   onOk();
+  isFinished = true;
 }
 
 Step ModalGetBase::_Finish() {

@@ -130,13 +130,7 @@ Step ShopShortageController::ShortageProc(int shortageCount, ItemType toShopItem
   const Ref<GameObject> prefab = Resources::Load<GameObject>(kShortagePath);
   const Ref<Modal::ModalShortage> dialog =
       Utility::InstantiateDialog<Modal::ModalShortage>(prefab, parent);
-  if (!dialog) {
-    // A content pack may stand in a template without the dialog. Its callers freeze their counters
-    // and wait for an answer, so ending in silence would hold them for ever; nothing was bought,
-    // so they hear a cancel.
-    if (onCancel) onCancel();
-    co_return;
-  }
+  if (!dialog) co_return;
   dialog->gameObject()->SetActive(false);
   const auto answers = std::make_shared<Answers>();
   dialog->Init(pack, {kNoOwner, [answers] { answers->isOk = true; }},
