@@ -109,6 +109,10 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   EXPECT_EQ(heard->status, 2);
   EXPECT_EQ(heard->is_clear, 1);
   EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
+  // The call list's way back was left on the back key once only, though its header was redrawn
+  // after the call: the back key on the top leaves the app.
+  driver.Back();
+  driver.WaitUntilGone("Phone");
 }
 
 TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {

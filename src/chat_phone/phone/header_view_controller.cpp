@@ -47,6 +47,10 @@ void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int
                                        Action<> onBack) {
   title->SetTitle(std::move(charaName));
   title->SetScreenBackMode(onBack, true);
+  // The list redraws its header after each call: the way back it pushed before would stay on the
+  // back key under the new one, and the back key on the top would run it instead of leaving.
+  if (onBackToTop) BackButtonManager::DelItemBackAction(onBackToTop);
+  onBackToTop = onBack;
   BackButtonManager::SetBackAction(onBack);
   SetText(textUnlockNum, Format("{0:#,0}/{1:#,0}", unlockNum, numMax));
   goUnlock->SetActive(true);

@@ -49,6 +49,8 @@ class HeaderViewController : public UIBase {
   Ref<Text> textFriendNum;
   Ref<GameObject> advMenuPrefab;
   Ref<Transform> transAdvMenuRoot;
+  /// The call list's way back last pushed on the back key.
+  Action<> onBackToTop;
   FIELDS(HeaderViewController, anmInOutUpperTab, headerCommon, title, bondsListButton, goUnlock,
          textUnlockNum, goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot)
 };
