@@ -31,11 +31,15 @@ engine::Step OpenEventRule(Ref<GameObject> dialog, std::vector<EventRulePage> pa
 struct RewardConfirmModal {
   enum class TabType { HantReward = 0, RankingReward = 1, Ranking = 2, BoxGacha = 3, None = 4 };
 
+  /// Where the dialog's flow runs: on the dialog's own steps, or on the scene manager's persistent
+  /// host, where neither the opener's end nor the dialog being hidden ends it.
+  enum class Host { Dialog, Persistent };
+
   /// Makes the dialog from `prefab` in two moves: the dialog, or none when the copy holds none;
   /// then its flow on a tab (a box-gacha event turns the hunt tab into its box-gacha tab), started
-  /// on the dialog's own steps, which outlive the opener. `closeEvent` runs once it has gone.
+  /// on `host`; both outlive the opener. `closeEvent` runs once it has gone.
   static engine::Weak<RewardConfirmModalUI> CreateRewardConfirmModal(Ref<GameObject> prefab);
-  static void StartRewardConfirmModal(const engine::Weak<RewardConfirmModalUI>& dialog,
+  static void StartRewardConfirmModal(Host host, const engine::Weak<RewardConfirmModalUI>& dialog,
                                       Shared<Data::EventData> eventData, TabType tabType,
                                       engine::Action<> toHomeEvent, engine::Action<> badgeEvent,
                                       engine::Action<> closeEvent, Ref<engine::Texture> hantIconTex,

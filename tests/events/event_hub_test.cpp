@@ -261,6 +261,19 @@ TEST_F(HomeEventHubTest, AnAppLaunchedFromTheBarOverTheHubTakesTheHubAwayWithThe
   EXPECT_FALSE(EventTopModalSetting::IsOpenEventTopModal());
 }
 
+TEST_F(EventHubTest, TheHubComesInAndTakesTapsEvenWhenItsOpenerIsHiddenAsItOpens) {
+  OpenFolder();
+  driver.Tap("Button_S_App_Quest_1/EventButton");
+  driver.Frames(1);
+  const Ref<GameObject> button = GameObject::Find("Button_S_App_Quest_1");
+  ASSERT_TRUE(button);
+  button->SetActive(false);
+  driver.WaitUntil([] { return HubAlpha() == 1 && EventSystemInstance::Enabled(); },
+                   "the hub, taking taps");
+  button->SetActive(true);
+  CloseRulePages();
+}
+
 TEST_F(EventHubTest, TheHubsHomeButtonLeadsToAHomeWithoutTheQuickLaunchBar) {
   OpenHub();
   driver.Tap("EventTopHeader/Home");

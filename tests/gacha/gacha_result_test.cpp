@@ -165,6 +165,17 @@ TEST_F(GachaTest, FragmentPrizesGiveFragmentRowsThatOpenTheirDetails) {
       "the fragment's details");
 }
 
+// A duplicate converted into items whose card the masters lack gives no row; the rest stay.
+TEST_F(GachaTest, AConvertedDuplicateOfACardTheMastersLackGivesNoRow) {
+  ReachHome();
+  auto response = TenWithThreeConverted();
+  response->lot[9]->card_result->card_id = 999999;
+  const Ref<GameObject> made = Instantiate(Resources::Load<GameObject>("Gacha/Result"));
+  made->GetComponent<GachaResult>()->Init(response, kStarlightGacha);
+  const auto list = made->GetComponentInChildren<TAVRO::Gacha::UI::GachaResultViewController>(true);
+  EXPECT_EQ(list->ConvertedCards().size(), static_cast<size_t>(kConverted - 1));
+}
+
 // A ten-draw whose every card raised its skill, with a draw bonus: the bonus line stands clear of
 // the second row's skill-up labels, and every text fits its box, in English and Japanese.
 TEST_F(GachaTest, TheDrawBonusStandsClearOfTheSecondRowsSkillUpLabels) {

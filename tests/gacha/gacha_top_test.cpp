@@ -27,6 +27,7 @@
 #include "net/response_cache.h"
 #include "phone_frame/entry.h"
 #include "tests/gacha/gacha_test.h"
+#include "tests/support/languages.h"
 
 namespace {
 
@@ -562,11 +563,19 @@ TEST_F(GachaTest, AnEventGachasTabShowsTheBirthdayItsEventsIconOrTheCommonIcon) 
   EXPECT_EQ(hunt->EventId(), kBirthdayEvent);
 }
 
-TEST_F(GachaTest, TheHeaderKeepsTheApCounterWithItsRefill) {
-  OpenGacha();
-  EXPECT_TRUE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/AP"));
-  EXPECT_TRUE(driver.IsTappable("GachaHeader/HeaderCommon/Counters/Currencies/AP/Plus"));
+// The gacha spends no AP: its header shows the currencies and tickets a draw is paid with.
+class GachaHeaderTest : public GachaTest, public testing::WithParamInterface<GameLanguage> {};
+
+TEST_P(GachaHeaderTest, ShowsThePaidCurrencyAndNoApCounter) {
+  OpenGacha([] { PlayIn(GetParam()); });
+  EXPECT_TRUE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/Billing"));
+  EXPECT_FALSE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/AP"));
+  Shot(GetParam().id == TAVRO::Network::LanguageId::Japanese ? "gacha_header_ja"
+                                                              : "gacha_header_en");
 }
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, GachaHeaderTest,
+                         testing::Values(kGameLanguages[0], kGameLanguages[1]));
 
 TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   ReachTitle();

@@ -65,9 +65,9 @@ class HomePickupTest : public AnnouncementTest {
   /// From the title, past the announcements before it.
   void OpenFeaturingBanner() {
     driver.Tap("GameStart");
-    // Closed by its button, which waits until the dialog takes taps: a back key pressed before
-    // the dialog has set its back action would be lost.
-    driver.Tap("Modal_Umbracasv/Card/Close");
+    // Closed by its button: a back key pressed before the dialog has set its back action would be
+    // lost.
+    CloseVideoAnnouncement();
     driver.WaitFor("Modal_Ranking");
     driver.Tap("Modal_Ranking/Close");
     driver.WaitFor(Label("MODAL_BANNER_BUTTON_PICKUP"));

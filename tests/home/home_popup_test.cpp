@@ -42,9 +42,9 @@ class HomePopupTest : public AnnouncementTest {
 
   /// The video app's announcement comes first.
   void CloseMoviePopup() {
-    // Closed by its button, which waits until the dialog takes taps: a back key pressed before the
-    // dialog has set its back action would be lost.
-    driver.Tap("Modal_Umbracasv/Card/Close");
+    // Closed by its button: a back key pressed before the dialog has set its back action would be
+    // lost.
+    CloseVideoAnnouncement();
     driver.WaitUntilGone("Modal_Umbracasv");
   }
 

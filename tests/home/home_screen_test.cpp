@@ -250,9 +250,7 @@ TEST_F(HomePromotionTest, APromotionMoviePlaysOnceAndTheServerHearsOfIt) {
   });
   driver.Tap("GameStart");
   // The video app's announcement comes first.
-  driver.WaitFor("Modal_Umbracasv");
-  driver.Seconds(0.5f);
-  driver.Tap("Modal_Umbracasv/Card/Close");
+  CloseVideoAnnouncement();
   driver.WaitFor("FullScreenViewMedia");
   driver.Seconds(1);
   Shot("home_promotion_movie");

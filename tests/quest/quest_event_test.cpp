@@ -238,6 +238,21 @@ TEST_F(QuestEventTest, TheHuntPanelOpensTheHuntRewardsAndTheMapTakesTapsAgainAft
   }
 }
 
+TEST_F(QuestEventTest, TheHuntPanelsRewardDialogComesInEvenWhenHiddenForAMomentAsItOpens) {
+  OpenHuntMap(120);
+  driver.Tap("HantPointInfo");
+  driver.WaitFor("RewardConfirmModal");
+  const Ref<GameObject> dialog = GameObject::Find("RewardConfirmModal");
+  const auto modal = dialog->GetComponent<TAVRO::SceneQuest::UI::Event::RewardConfirmModalUI>();
+  ASSERT_FALSE(modal->IsOpened());
+  dialog->SetActive(false);
+  driver.Frames(2);
+  dialog->SetActive(true);
+  driver.WaitUntil([&] { return modal && modal->IsOpened(); }, "the dialog to come in");
+  driver.Tap("RewardConfirmModal/Card/Close");
+  driver.WaitUntil([] { return !GameObject::Find("RewardConfirmModal"); }, "the dialog to close");
+}
+
 TEST_F(QuestEventTest, AMapNamedByNothingElseOpensOnThePartSavesChapter) {
   ReachTitle(SampleAccount::Veteran());
   Send<TAVRO::Network::Api::InfoGetHomeData>();

@@ -173,6 +173,9 @@ TEST_F(NotesTimelineTest, ABarrageCountsItsTapsPausesWithoutThemAndEndsByItsCoun
     const Ref<Transform> badMark = Note(0)->transform()->Find("Figure/BadMark");
     ASSERT_TRUE(badMark);
     EXPECT_EQ(badMark->gameObject()->activeSelf(), c.badMark) << "from half the taps asked";
+    EXPECT_EQ(badMark->GetComponent<Animation>() && badMark->GetComponent<Animation>()->isPlaying(),
+              c.badMark)
+        << "the mark pops in as it shows";
     manager->UpdateTime(0.5f);
     results = TakeResults();
     // Half a second without a tap pauses a barrage under way, once.

@@ -4,6 +4,7 @@
 
 #include "core/input/event_system_instance.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/cue_sheet.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -42,7 +43,12 @@ class PauseTest : public RhythmGameTest {
 
 TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
   const Ref<Main> game = Game();
+  const Ref<Animator> view = GameObject::Find("RhythmCanvas")->GetComponent<Animator>();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->GetCurrentStateInfo(0).IsName("zoom_in")) << "the view settled in at the start";
+  EXPECT_GE(view->GetCurrentStateInfo(0).normalizedTime, 1);
   OpenPause();
+  EXPECT_EQ(view->speed, 0) << "the view stands with the play";
   driver.Seconds(0.5f);
   Shot("rhythm_pause");
   EXPECT_TRUE(game->isPause());
@@ -62,6 +68,7 @@ TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
   driver.Tap("Resume");
   driver.WaitUntil([&] { return !game->isPause(); }, "the play to go on");
   EXPECT_NEAR(game->elapsedTime(), clock, 0.05f) << "it goes on where it stopped";
+  EXPECT_EQ(view->speed, 1);
   driver.Seconds(1);
   EXPECT_NEAR(game->elapsedTime(), static_cast<float>(game->bgmPlayInfo().GetTime()) * 0.001f,
               0.05f)

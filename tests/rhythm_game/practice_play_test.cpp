@@ -91,11 +91,13 @@ TEST_F(RhythmGameTest, AnAllPerfectPlayOfTheHardChartFeversRanksSAndLogsOnce) {
   driver.WaitUntil([&] { return result->state() == ResultUI::State::Wait; }, "the count");
   EXPECT_TRUE(driver.IsVisible("NewRecord"));
   EXPECT_TRUE(driver.IsVisible("FullCombo"));
+  EXPECT_TRUE(driver.IsVisible("ResultBlur")) << "the play darkens behind the result";
   Shot("rhythm_result_cleared");
   EXPECT_FALSE(game->ModalTutorial()->activeSelf()) << "the menu waits for the result";
   driver.Tap("OK");
   driver.WaitUntil([] { return EndMenuShows(Main::E_Display::WindowSelect); }, "the end menu");
   EXPECT_TRUE(driver.IsVisible("WindowSelect")) << "a finished play is offered another";
+  driver.WaitUntilGone("ResultBlur");  // the darkening leaves with the result
   EXPECT_FALSE(driver.IsVisible("DifficultySelect"));
   EXPECT_EQ(game->ModalTutorial()->GetComponent<SceneTitle_QN::Modal_Tutorial_QN>()->ResultData(),
             game->OutputRhythmGameResultLog(true));

@@ -2,6 +2,7 @@
 
 #include "content/localize/localize_manager.h"
 #include "data/cards/card_data.h"
+#include "engine/anim/particle_system.h"
 #include "engine/base/random.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/text/text.h"
@@ -141,6 +142,9 @@ TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfect
   gauge->SetScore(1000);
   driver.Frames(1);
   EXPECT_EQ(gauge->GetScore(), 201) << "a fifth of the way, and one";
+  const Ref<ParticleSystem> rankUp =
+      object->transform()->Find("RankUp")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(rankUp->isPlaying()) << "still rank D";
   EXPECT_EQ(object->transform()->Find("Value")->GetComponent<Text>()->text,
             "0000000<color=#FF22ED>201</color>");
   EXPECT_EQ(object->transform()->Find("Shadow")->GetComponent<Text>()->text, "0000000201");
@@ -150,6 +154,9 @@ TEST_F(ResultScreenTest, TheScoreGaugeCountsTowardsItsTargetAndRanksByThePerfect
   // The ten notes' chart has no runner changes: the first mark alone shows.
   EXPECT_TRUE(object->transform()->Find("Music/Mark0")->gameObject()->activeSelf());
   EXPECT_FALSE(object->transform()->Find("Music/Mark1")->gameObject()->activeSelf());
+  gauge->SetScore(3200);
+  driver.WaitUntil([&] { return gauge->GetScore() >= 3000; }, "rank C");
+  EXPECT_TRUE(rankUp->isPlaying()) << "sparks as the rank changes";
 
   // A chart in kind codes alone has no all-perfect score: its bands are empty, and it ranks D
   // until it scores, S from then on.

@@ -2,6 +2,7 @@
 
 #include "data/cards/card_data.h"
 #include "data/cards/card_data_manager.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "rhythm_game/character/player_character.h"
@@ -116,8 +117,13 @@ TEST_F(RunnerTest, ATopTapWithoutANoteJumpsAndTheRunnerComesBackDown) {
   EXPECT_EQ(runner->GetCurrentPlayerState(), PlayerState::Jump);
   EXPECT_EQ(runner->GetCurrentPlayerHeight(), NotesLaneType::Top);
   Shot("rhythm_runner_jump");
+  const auto smoke = runner->transform()->Find("Smoke");
+  ASSERT_TRUE(smoke) << "the runner has its landing dust";
+  EXPECT_FALSE(smoke->GetComponent<ParticleSystem>()->isPlaying());
   driver.WaitUntil([&] { return runner->GetCurrentPlayerState() == PlayerState::Run; }, "landing");
   EXPECT_EQ(runner->GetCurrentPlayerHeight(), NotesLaneType::Bottom);
+  driver.WaitUntil([&] { return smoke->GetComponent<ParticleSystem>()->isPlaying(); },
+                   "dust where it lands");
 }
 
 /// The pose whose picture a runner shows, by the names of its character's pictures; empty for

@@ -177,9 +177,9 @@ class SalePopupTest : public AnnouncementTest {
   /// What the home shows before its announcements: the video app's, then the sale it offers on
   /// its own, then the ended event's ranking.
   void CloseWhatComesFirst() {
-    // Closed by its button, which waits until the dialog takes taps: a back key pressed before the
-    // dialog has set its back action would be lost.
-    driver.Tap("Modal_Umbracasv/Card/Close");
+    // Closed by its button: a back key pressed before the dialog has set its back action would be
+    // lost.
+    CloseVideoAnnouncement();
     driver.WaitUntilGone("Modal_Umbracasv");
     driver.WaitFor("Modal_Sale/Card/Buttons/Close");
     driver.Seconds(0.5f);

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "content/bundles/manager.h"
 #include "content/localize/localize_manager.h"
+#include "content/sound/sound_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
@@ -139,6 +140,14 @@ void GameTest::WaitUntilFinished(const Ref<Net::Api::Base>& request) {
 
 void GameTest::WaitForNetwork() {
   driver.WaitUntil([] { return !Net::NetworkManager::IsConnecting(); }, "the queues to empty");
+}
+
+void GameTest::CloseVideoAnnouncement() {
+  driver.WaitUntil(
+      [] { return GameObject::Find("Modal_Umbracasv") && !Sound::Manager::IsBgmLoading(); },
+      "the announcement's music to have loaded");
+  driver.Frames(1);  // the frame its opening, and the touch block with it, starts
+  driver.Tap("Modal_Umbracasv/Card/Close");
 }
 
 void GameTest::WaitForTapSparkles() {

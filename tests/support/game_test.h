@@ -65,6 +65,11 @@ class GameTest : public EngineTest {
   /// Runs frames until no scene and no app is loading.
   void SettleApps();
 
+  /// Closes the video app's announcement by its button once it has begun to open. Its opening
+  /// first waits for the music to load and then blocks touches while its clip plays: a tap pressed
+  /// in that wait would be lifted on the block and lost, and the dialog would stay.
+  void CloseVideoAnnouncement();
+
   /// Expects that nothing holds the game: no loading overlay, no blurred dialog, input on, and
   /// the back key answers whoever asks for it next.
   void ExpectNothingHeld();

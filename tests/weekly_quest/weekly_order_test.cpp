@@ -167,7 +167,10 @@ TEST_F(WeeklyOrderTest, APlaceWithoutAQuestHasNothingToStart) {
       week->location.Find([](const auto& place) { return place->location_code == "meadow"; });
   meadow->week_quest = decltype(meadow->week_quest)::Empty();
   OpenOrder("meadow");
-  EXPECT_FALSE(driver.IsTappable("OrderModal/Side/Start"));
+  ASSERT_TRUE(driver.IsTappable("OrderModal/Side/Start")) << "the start button stays live";
+  driver.Tap("OrderModal/Side/Start");
+  driver.Frames(10);
+  EXPECT_TRUE(Scene()->Map()->OpenOrder());
   EXPECT_EQ(server.Count("weekQuest/start"), 0);
   EXPECT_FALSE(Game());
 }

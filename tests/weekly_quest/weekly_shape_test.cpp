@@ -71,6 +71,18 @@ TEST_P(WeeklyShapeTest, TheLessonMapDaysAndOrdersReadWell) {
   driver.WaitUntil([] { return Scene()->ChallengeModal() && EventSystemInstance::Enabled(); },
                    "the buy-back dialog");
   Look("buy_back", 0.5f);
+  driver.Back();
+  driver.WaitUntil([] { return !Scene()->ChallengeModal(); }, "the buy-back dialog to close");
+  driver.Back();
+  driver.WaitUntil([] { return !Scene()->Map()->OpenOrder(); }, "the order to close");
+  driver.Seconds(0.5f);
+
+  // A place the server sent without a quest: nothing to pick, the start still there.
+  const auto meadow = Scene()->Map()->CurrentWeek()->location.Find(
+      [](const auto& place) { return place->location_code == "meadow"; });
+  meadow->week_quest = decltype(meadow->week_quest)::Empty();
+  OpenOrder("meadow");
+  Look("order_no_quest");
 }
 
 TEST_P(WeeklyShapeTest, TheSpellGameItsPauseItsEndAndTheResultsReadWell) {

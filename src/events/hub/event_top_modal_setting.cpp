@@ -48,9 +48,11 @@ Step EventTopModalSetting::CreateEventTopModal(
     Shared<Data::EventData> eventData, Action<> onCaptureBeforeEvent, Action<> onCaptureAfterEvent,
     Action<> /*onPromoButtonEvent*/, Action<> toHomeEvent, Action<> closeEvent, Action<> badgeEvent,
     Action<> launcherEvent, bool isFromQuestMap, bool isFromAnniversary) {
-  co_await Instance()->_CreateEventTopModal(eventData, onCaptureBeforeEvent, onCaptureAfterEvent,
-                                            toHomeEvent, closeEvent, badgeEvent, launcherEvent,
-                                            isFromQuestMap, isFromAnniversary);
+  // Started on the owner, so that the creation goes on, and input comes back, should the opener go.
+  const Ref<EventTopModalSetting> owner = Instance();
+  co_await owner->StartCoroutine(owner->_CreateEventTopModal(
+      eventData, onCaptureBeforeEvent, onCaptureAfterEvent, toHomeEvent, closeEvent, badgeEvent,
+      launcherEvent, isFromQuestMap, isFromAnniversary));
 }
 
 Step EventTopModalSetting::_CreateEventTopModal(Shared<Data::EventData> eventData,

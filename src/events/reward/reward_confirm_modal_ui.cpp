@@ -51,17 +51,19 @@ Weak<RewardConfirmModalUI> RewardConfirmModal::CreateRewardConfirmModal(Ref<Game
   return UIBase::Instantiate<RewardConfirmModalUI>(prefab);
 }
 
-void RewardConfirmModal::StartRewardConfirmModal(const Weak<RewardConfirmModalUI>& dialog,
-                                                 Shared<Data::EventData> eventData, TabType tabType,
-                                                 Action<> toHomeEvent, Action<> badgeEvent,
-                                                 Action<> closeEvent, Ref<Texture> hantIconTex,
-                                                 bool isFromQuestMap, bool isWanderling,
-                                                 bool isRevival) {
+void RewardConfirmModal::StartRewardConfirmModal(
+    Host host, const Weak<RewardConfirmModalUI>& dialog, Shared<Data::EventData> eventData,
+    TabType tabType, Action<> toHomeEvent, Action<> badgeEvent, Action<> closeEvent,
+    Ref<Texture> hantIconTex, bool isFromQuestMap, bool isWanderling, bool isRevival) {
   const Ref<RewardConfirmModalUI> modal = dialog;
   if (!modal) return;
-  modal->StartCoroutine(modal->Initialize(
-      std::move(eventData), tabType, std::move(toHomeEvent), std::move(badgeEvent),
-      std::move(closeEvent), std::move(hantIconTex), isFromQuestMap, isWanderling, isRevival));
+  Step flow = modal->Initialize(std::move(eventData), tabType, std::move(toHomeEvent),
+                                std::move(badgeEvent), std::move(closeEvent),
+                                std::move(hantIconTex), isFromQuestMap, isWanderling, isRevival);
+  if (host == Host::Persistent)
+    SceneManager::StartCoroutineByInstance(std::move(flow));
+  else
+    modal->StartCoroutine(std::move(flow));
 }
 
 void RewardConfirmModal::UpdateViewForBoxGacha(const Weak<RewardConfirmModalUI>& dialog) {

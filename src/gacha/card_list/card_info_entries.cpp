@@ -118,7 +118,9 @@ void PickupCardInfo::SetCharaName(int charaId) {
 }
 
 void PickupCardInfo::SetEventInfo(int eventId, DateTime time, bool bRevival) {
-  // Both sizes are read before the entry takes the one it needs now.
+  // Both sizes are read before the entry takes the one it needs now. It takes the size of its
+  // slot in the list: an entry without its band would otherwise keep the band's height and lie
+  // over the top of the entry below it.
   const Vec2 withBand = ItemSize();
   const Vec2 withoutBand = NonEventItemSize();
   if (eventObj) eventObj->Set(eventId, time, bRevival, "GACHA_MODAL_CARDLIST_PICKUP_EVENT");

@@ -332,7 +332,8 @@ CardListViewController::Groups ModalCardList::GroupsOf(
 void ModalCardList::Init(const Ref<GachaViewController>& topView, Action<> onCloseFinished) {
   SetActive(warningObj, false);
   InitFrame("GACHA_MODAL_CARDLIST_TITLE", std::move(onCloseFinished));
-  gachaData = topView ? topView->GachaData() : nullptr;
+  this->topView = topView;
+  const auto gachaData = topView ? topView->GachaData() : nullptr;
   const auto master = gachaData ? gachaData->MasterData() : nullptr;
   if (master) {
     SetText(titleText, Format(Localize::LocalizeManager::Get("GACHA_MODAL_CARDLIST_TITLE"),
@@ -361,7 +362,8 @@ Step ModalCardList::LotProc() {
   const Ref<ModalCardList> self = this;
   const Ref<ModalLot> dialog = Manager::GetLotModal();
   if (!dialog) co_return;
-  dialog->Init(gachaData, nullptr);
+  const Ref<GachaViewController> page = topView;
+  dialog->Init(page ? page->GachaData() : nullptr, nullptr);
   if (dialog->Canvas() && canvas) dialog->Canvas()->sortingOrder = canvas->sortingOrder + 1;
   co_await dialog->Enter();
   const Weak<ModalLot> open = dialog;

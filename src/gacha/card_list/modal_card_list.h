@@ -130,7 +130,8 @@ class ModalCardList : public ListModal {
   Ref<CardListViewController> viewController;
   OptionalRef<GameObject> warningObj;
   OptionalRef<::UI::TextButton> lotButton;
-  Shared<Data::GachaData> gachaData;
+  /// The draw page that opened the list; its gacha is the one listed and the one whose rates show.
+  Weak<GachaViewController> topView;
   bool isInitialized = false;
   FIELDS(ModalCardList, viewController, warningObj, lotButton)
 };

@@ -77,9 +77,6 @@ void GachaHeaderViewController::Init() {
   headerCommon->SetHomeButton({this, &GachaHeaderViewController::OnHome}, true);
   headerCommon->SetCurrencyVisible(CurrencyType::Virtual, false);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
-  // The shared header wakes with every counter hidden; the gacha keeps AP in sight, with its
-  // refill, as the screens before a draw expect of it.
-  headerCommon->SetCurrencyVisible(CurrencyType::AP, true);
   titleBase->SetTitle(LocalizeManager::Get("HOME_APP_GACHA"));
   titleBase->SetBackAppMode(BackAppLabel(SceneId::SceneGacha),
                             {this,

@@ -348,6 +348,7 @@ Step LotViewController::LayoutSetup(Shared<MasterGachaList> masterGacha,
   }
   const int entries = rows + titles;
   lazyScrollController->SetItem(std::move(items));
+  // The content's own height, not its stretch beyond the viewport: the last rows stay reachable.
   if (entries > 0) {
     const float spacing = verticalLayoutGroup->spacing;
     const float top = WarningHeight() + spacing + verticalLayoutGroup->padding.top;
@@ -368,6 +369,8 @@ namespace TAVRO::Gacha::Modal {
 COMPONENT(ModalLot)
 
 void ModalLot::Init(const Shared<Data::GachaData>& gachaData, Action<> onCloseFinished) {
+  // The close button and the background are armed before the gacha is looked at: a gacha gone
+  // from the store would leave a dialog that only the back key closes.
   InitFrame("GACHA_MODAL_LOT_TITLE", std::move(onCloseFinished));
   if (!gachaData || !gachaData->Data) return;
   const auto master = gachaData->MasterData();

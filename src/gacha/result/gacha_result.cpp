@@ -121,6 +121,7 @@ void ResultCardInfo::On_ClickCard() {
 Step ResultCardInfo::OpenCardInfoModal() {
   const Ref<TAVRO::Modal::CardInfoModal> dialog = Modal::Manager::GetCardInfoModal();
   if (!dialog) co_return;
+  // The dialog registers its canvas with the scene and takes the UI camera as it wakes.
   if (const auto canvas = dialog->Canvas()) canvas->sortingOrder += 1;
   const int cardId = charaCardData    ? charaCardData->master().card_id
                      : memoryCardData ? memoryCardData->master().card_id
@@ -265,15 +266,21 @@ void GachaResultViewController::AddLot(const Network::Response::GachaResult::Lot
   const auto& converted = result->item[0];
   const auto item = Data::ItemDataManager::Get(converted->id);
   if (!item || !item->MasterData()) return;
-  if (item->ItemType() == kCardFragment) return AddParts(converted->id, converted->count);
+  if (item->ItemType() == kCardFragment) {
+    const auto fragment = CardDataManager::GetCardFragmentByItemId(converted->id);
+    if (!fragment || !fragment->master_fragment()) return;
+    return AddParts(converted->id, converted->count);
+  }
   Ref<ResultCardInfo> row;
   if (result->card_type == kMemoryCard) {
-    const auto card = CardDataManager::GetMemoryCardByCardID_NoUser(result->card_id, kViewLevel);
+    const auto card = Common::Card::WithMaster(
+        CardDataManager::GetMemoryCardByCardID_NoUser(result->card_id, kViewLevel));
     if (!card) return;
     row = newRow();
     row->Init(card, result->card_lv, converted, false, false);
   } else if (result->card_type == kCharaCard) {
-    const auto card = CardDataManager::GetCharaCardByCardID_NoUser(result->card_id, kViewLevel);
+    const auto card = Common::Card::WithMaster(
+        CardDataManager::GetCharaCardByCardID_NoUser(result->card_id, kViewLevel));
     if (!card) return;
     row = newRow();
     row->Init(card, result->card_lv, converted, false, false);

@@ -235,6 +235,8 @@ void SceneGacha::OnDestroy() {
   if (prevPhoneRenderType != kNoPhoneRenderType) PhoneFrame::SetRenderType(prevPhoneRenderType);
   option().Reset();
   Call_NextSequence() = nullptr;
+  // The states run on the scene manager's host, which outlives the scene: left running, a state
+  // waiting on the reveal or the results would go on over the scene's destroyed objects.
   if (sequenceManager) sequenceManager->Stop();
   AppSceneBase::OnDestroy();
 }

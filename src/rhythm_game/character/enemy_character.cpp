@@ -64,53 +64,51 @@ void EnemyCharacter::Initialize(bool bigBoss) {
   SetEnableBarrageMark(false);
   SetEnableBadMark(false);
   isBigBoss = bigBoss;
-  if (animatorMain) {
-    // The rush clip is shared: its one event is rewritten on this figure's player only.
-    const Shared<const AnimationClip> clip = StateClip(*animatorMain, kRushState);
-    if (clip && !animatorMain->Events(*clip).empty()) {
-      ClipEvent rush = animatorMain->Events(*clip).front();
-      rush.call = "CallRushAttackAnimationEvent";
-      animatorMain->SetEvents(clip, {rush});
-    }
+  // The rush clip is shared: its one event is rewritten on this figure's player only.
+  const Shared<const AnimationClip> clip = StateClip(*animatorMain, kRushState);
+  if (clip && !animatorMain->Events(*clip).empty()) {
+    ClipEvent rush = animatorMain->Events(*clip).front();
+    rush.call = "CallRushAttackAnimationEvent";
+    animatorMain->SetEvents(clip, {rush});
   }
-  if (rootMessage) rootMessage->SetActive(false);
+  rootMessage->SetActive(false);
 }
 
 void EnemyCharacter::ChangeState(State state) {
   currentState_ = state;
   const StateLook look = LookOf(state);
   if (look.message && (!look.bigBossOnly || isBigBoss)) PlayMessageAnimation(look.message);
-  if (animatorMain) animatorMain->Play(look.animatorState, 0);
+  animatorMain->Play(look.animatorState, 0);
   currentAnimationName = look.animatorState;
   checkedEndAnimation = false;
 }
 
 void EnemyCharacter::SetEnableBarrageMark(bool enable) {
-  if (animationBarrageMark) animationBarrageMark->gameObject()->SetActive(enable);
+  animationBarrageMark->gameObject()->SetActive(enable);
 }
 
 void EnemyCharacter::SetEnableBadMark(bool enable) {
-  if (rootBadMark) rootBadMark->SetActive(enable);
-  if (enable && animationBadMark) animationBadMark->Play();
+  rootBadMark->SetActive(enable);
+  if (enable) animationBadMark->Play();
 }
 
 void EnemyCharacter::PlayMessageAnimation(const std::string& message) {
-  if (textMessage) textMessage->text = message;
-  if (rootMessage) rootMessage->SetActive(true);
-  if (animationMessage) animationMessage->Play();
+  textMessage->text = message;
+  rootMessage->SetActive(true);
+  animationMessage->Play();
 }
 
 void EnemyCharacter::CallRushAttackAnimationEvent() { OnCalledRushAttackAnimationEvent.Invoke(); }
 
 void EnemyCharacter::OnChangedPauseGame(bool isPaused) {
   const float speed = isPaused ? 0 : 1;
-  if (animatorMain) animatorMain->speed = speed;
+  animatorMain->speed = speed;
   SetSpeedOfStates(animationBarrageMark, speed);
   SetSpeedOfStates(animationBadMark, speed);
 }
 
 Animator::StateInfo EnemyCharacter::CurrentAnimationStateInfo() {
-  return animatorMain ? animatorMain->GetCurrentStateInfo(0) : Animator::StateInfo{};
+  return animatorMain->GetCurrentStateInfo(0);
 }
 
 int EnemyCharacter::GetCurrentAnimationKeyFrame() {
@@ -119,7 +117,7 @@ int EnemyCharacter::GetCurrentAnimationKeyFrame() {
 }
 
 bool EnemyCharacter::IsEndedAnimation() {
-  if (currentAnimationName.empty() || !animatorMain) return true;
+  if (currentAnimationName.empty()) return true;
   const Animator::StateInfo state = CurrentAnimationStateInfo();
   return state.IsName(currentAnimationName) && !state.loop && state.normalizedTime >= 1;
 }

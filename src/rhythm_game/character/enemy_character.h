@@ -40,13 +40,13 @@ class EnemyCharacter : public Component {
   void Update() override;
 
  private:
-  OptionalRef<Animator> animatorMain;
-  OptionalRef<Animation> animationBarrageMark;
-  OptionalRef<Animation> animationMessage;
-  OptionalRef<Animation> animationBadMark;
-  OptionalRef<GameObject> rootMessage;
-  OptionalRef<Text> textMessage;
-  OptionalRef<GameObject> rootBadMark;
+  Ref<Animator> animatorMain;
+  Ref<Animation> animationBarrageMark;
+  Ref<Animation> animationMessage;
+  Ref<Animation> animationBadMark;
+  Ref<GameObject> rootMessage;
+  Ref<Text> textMessage;
+  Ref<GameObject> rootBadMark;
   State currentState_ = State::Wait;
   bool checkedEndAnimation = true;
   std::string currentAnimationName;

@@ -66,8 +66,7 @@ std::vector<ClipEvent> PoseEvents(const std::string& clip, const std::vector<Cli
   return steps;
 }
 
-void Burst(const OptionalRef<ParticleSystem>& particles) {
-  if (!particles) return;
+void Burst(const Ref<ParticleSystem>& particles) {
   if (!particles->gameObject()->activeSelf()) particles->gameObject()->SetActive(true);
   particles->Play();
 }

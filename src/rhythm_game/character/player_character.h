@@ -113,9 +113,9 @@ class PlayerCharacter : public Component {
   OptionalRef<GameObject> rootShadow;
   Ref<Transform> rootMoveY;
   Ref<GameObject> rootCharacter;
-  OptionalRef<ParticleSystem> particleSmoke;
-  OptionalRef<ParticleSystem> particleEnteringCharacter;
-  OptionalRef<ParticleSystem> particleHelpCharacter;
+  Ref<ParticleSystem> particleSmoke;
+  Ref<ParticleSystem> particleEnteringCharacter;
+  Ref<ParticleSystem> particleHelpCharacter;
   OptionalRef<RawImage> imageTex;
   /// The folder of the pose pictures, "ch<number>0001_<pose>". A runner loads only its own
   /// character's, when it is set up: every character's would be decoded with the scene.

@@ -65,7 +65,7 @@ void Main::Start() {
   // The clocks menu is a developers' aid: shown in a player's build, every play would carry a
   // Japanese-only developer button in its lower left.
   if (!TAVRO_DEVELOPER_SCENES && inGameDebugMenu) inGameDebugMenu->gameObject()->SetActive(false);
-  if (animatorUI) animatorUI->Play(kUiOut);
+  animatorUI->Play(kUiOut);
   // Only the developers' start asks for the option panel; no step of a play reaches it.
   SwitchState(TAVRO_DEVELOPER_SCENES && DebugMenuUI::TakeDebugStartRequest() ? State::DebugMenu
                                                                              : State::GameStart);
@@ -297,17 +297,11 @@ void Main::ForceResume() {
   }
 }
 
-void Main::PlayMainUIFadeAnimation(bool isFadeIn) {
-  if (animatorUI) animatorUI->Play(isFadeIn ? kUiIn : kUiOut);
-}
+void Main::PlayMainUIFadeAnimation(bool isFadeIn) { animatorUI->Play(isFadeIn ? kUiIn : kUiOut); }
 
-void Main::PlayViewAnimation(const std::string& anim) {
-  if (animatorView) animatorView->Play(anim);
-}
+void Main::PlayViewAnimation(const std::string& anim) { animatorView->Play(anim); }
 
-void Main::SetViewAnimationSpeed(float speed) {
-  if (animatorView) animatorView->speed = speed;
-}
+void Main::SetViewAnimationSpeed(float speed) { animatorView->speed = speed; }
 
 void Main::Resume() {
   if (!resumeCountDown.IsRunning()) resumeCountDown = StartCoroutine(ResumeCountDown());

@@ -274,8 +274,8 @@ class Main : public Component {
   Ref<ButtonExtention> buttonBeatPointRight;
   Ref<ButtonExtention> buttonBeatPointTop;
   Ref<ButtonExtention> buttonBeatPointBottom;
-  OptionalRef<Animator> animatorView;
-  OptionalRef<Animation> animatorUI;
+  Ref<Animator> animatorView;
+  Ref<Animation> animatorUI;
   Ref<UI::LifeGaugeUI> lifeGauge;
   Ref<UI::ScoreGaugeUI> scoreGauge;
   Ref<UI::PauseUI> pauseUI;
@@ -302,7 +302,8 @@ class Main : public Component {
   Ref<UI::ResultUI> resultFailed;
   /// The failed result's word on the AP a quest's song took; hidden after a practice play.
   OptionalRef<Text> questLossNote;
-  OptionalRef<OrbisUtil::Animation::AnimationInOut> blurObject;
+  /// Darkens the play behind the result screen while it is shown.
+  Ref<OrbisUtil::Animation::AnimationInOut> blurObject;
   OptionalRef<InGameDebugMenu> inGameDebugMenu;
   Ref<UI::InteractionCutInUI> interactionCutIn;
   Ref<UI::ModalBattleRevival> modalBattleRevival;

@@ -30,7 +30,7 @@ constexpr int kRunnerSlots = 3;
 void Main::InitializeViews() {
   scoreGauge->Init();
   pauseUI->SetEnable(false);
-  if (animatorView) animatorView->Play("zoom_in");
+  animatorView->Play("zoom_in");
 }
 
 void Main::InitializeParams() {
@@ -109,8 +109,7 @@ void Main::PrepareInteractionCutIn(
 }
 
 Step Main::GameStartPerformanceAsync() {
-  while ((animatorUI && animatorUI->isPlaying()) ||
-         (animatorView && animatorView->GetCurrentStateInfo(0).normalizedTime < 1))
+  while (animatorUI->isPlaying() || animatorView->GetCurrentStateInfo(0).normalizedTime < 1)
     co_await NextFrame();
   if (FadeManager::IsFadeOut()) {
     bool faded = false;
@@ -121,7 +120,7 @@ Step Main::GameStartPerformanceAsync() {
   bool spoken = false;
   interactionCutIn->PlayCutInAnimation({this, [&spoken] { spoken = true; }});
   while (!spoken) co_await NextFrame();
-  if (animatorUI) animatorUI->Play(kUiIn);
+  animatorUI->Play(kUiIn);
   bool started = false;
   effectManager->PlayStartGameAnimation({this, [&started] { started = true; }});
   while (!started) co_await NextFrame();
@@ -165,7 +164,7 @@ Step Main::GameEndAsync(GameEndStatus status) {
   co_await Seconds(kAfterFinishSeconds);
   effectManager->DisableFinishGameTexts();
   effectManager->SetComboCounter(0);
-  if (animatorUI) animatorUI->Play(kUiOut);
+  animatorUI->Play(kUiOut);
   if (RhythmGameOption::option().IsQuestLaunch()) {
     const bool reported = co_await ReportAndShowQuestResultAsync();
     co_await ReturnToQuestAsync(reported &&

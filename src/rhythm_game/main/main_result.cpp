@@ -113,14 +113,14 @@ Step Main::ShowResult(UI::ResultUI::InitilaizeResultParam resultParam) {
   result->gameObject()->SetActive(true);
   result->Initialize(std::move(resultParam));
   result->Enter();
-  if (blurObject) blurObject->In();
+  blurObject->In();
   const Ref<SoundSource> music = CRISoundManager::BGM();
   music->StopAll();
   music->Source()->loop = true;
   music->Source()->startTime = 0;
   music->Play(kResultMusic);
   while (!closed) co_await NextFrame();
-  if (blurObject) blurObject->Out();
+  blurObject->Out();
 }
 
 Step Main::ShowGameEndMenuAsync(E_Display type,

@@ -95,22 +95,20 @@ void Main::CheckBeatResult(OnBeatNotesResult& result) {
       }
       break;
     case ResultType::BarrageStart:
-      if (animatorView) animatorView->Play("barrage_in");
+      animatorView->Play("barrage_in");
       effectManager->InitBarrageUI(result.barrageCount.targetCount);
       break;
     case ResultType::DuringBarrage:
-      if (animatorView) {
-        if (animatorView->GetCurrentStateInfo(0).IsName("barrage_noise")) {
-          animatorView->speed = 1;
-        } else {
-          animatorView->Play("barrage_noise");
-        }
+      if (animatorView->GetCurrentStateInfo(0).IsName("barrage_noise")) {
+        animatorView->speed = 1;
+      } else {
+        animatorView->Play("barrage_noise");
       }
       se->Play(Cue::kHit);
       effectManager->SetBarrageCount(result.barrageCount.currentCount);
       break;
     case ResultType::PauseBarrage:
-      if (animatorView) animatorView->speed = 0;
+      animatorView->speed = 0;
       if (runner) runner->ChangeAnimation({Character::PlayerState::Run, NotesLaneType::Bottom});
       effectManager->PauseBarrageUI();
       break;

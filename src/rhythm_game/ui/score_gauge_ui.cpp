@@ -90,7 +90,7 @@ void ScoreGaugeUI::SetScore(const MusicScoreSO& master, int64_t bgmLength) {
     from = to;
   }
   ShowRankImage(0);
-  if (m_rankupEffect) m_rankupEffect->Stop();
+  m_rankupEffect->Stop();
   if (m_gaugePointList.empty()) return;
   m_gaugePointList[0]->gameObject()->SetActive(true);
   m_gaugePointList[0]->Initialize(0);
@@ -128,7 +128,7 @@ void ScoreGaugeUI::SetRank(int prevScore, int nextScore) {
   const Rank before = GetRank(prevScore);
   const Rank after = GetRank(nextScore);
   if (before == after) return;
-  if (m_rankupEffect) m_rankupEffect->Play();
+  m_rankupEffect->Play();
   ShowRankImage(ToInt(after));
   if (after == Rank::S && m_rankSAnim) m_rankSAnim->Play();
 }

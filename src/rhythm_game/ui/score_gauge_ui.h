@@ -76,7 +76,7 @@ class ScoreGaugeUI : public Component {
 
   Array<Ref<Slider>> m_rankSlider;
   OptionalRef<Animation> m_rankSAnim;
-  OptionalRef<ParticleSystem> m_rankupEffect;
+  Ref<ParticleSystem> m_rankupEffect;
   OptionalRef<RawImage> m_rankImage;
   Array<Ref<Texture>> m_rankImageList;
   Ref<Slider> m_progressSlider;

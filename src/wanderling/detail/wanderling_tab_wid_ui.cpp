@@ -423,7 +423,7 @@ Step WanderlingTabWidUI::CreateRewardConfirmModal(MasterEventRow event,
                           rewardConfirmModal = nullptr;
                         }};
   const Action<> toHome{this, [] { Home::PlayHomeScene(false, false, false, 0); }};
-  RewardConfirmModal::StartRewardConfirmModal(rewardConfirmModal,
+  RewardConfirmModal::StartRewardConfirmModal(RewardConfirmModal::Host::Dialog, rewardConfirmModal,
                                               Data::EventDataManager::GetByEventID(event->id),
                                               RewardConfirmModal::TabType::HantReward, toHome,
                                               nullptr, closed, icon, false, true, isRevial());

@@ -241,10 +241,10 @@ void HantPointInfoUI::OnRewardConfirmModalCreateButton(Action<> toHomeEvent, Act
                            phone->SetCurrentRenderType(prevRenderType);
                          Common::Loading::LoadingManager::SetTouchBlock(false);
                        }};
-  // The dialog's flow runs on the dialog's own steps, which outlive the panel.
-  RewardConfirmModal::StartRewardConfirmModal(modal, eventData,
-                                              RewardConfirmModal::TabType::HantReward, toHomeEvent,
-                                              badge, close, hantIconTex, true, false, false);
+  RewardConfirmModal::StartRewardConfirmModal(RewardConfirmModal::Host::Persistent, modal,
+                                              eventData, RewardConfirmModal::TabType::HantReward,
+                                              toHomeEvent, badge, close, hantIconTex, true, false,
+                                              false);
 }
 
 }  // namespace TAVRO::SceneQuest::UI::Event

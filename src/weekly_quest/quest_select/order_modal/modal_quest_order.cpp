@@ -71,8 +71,6 @@ Step ModalQuestOrder::Open(Shared<Week> shownWeek, Shared<Location> place, int i
       location ? Network::ResponseCache::Tables().GetLocation(location->location_code) : nullptr;
   SetText(textPlace, master ? master->title : "");
   OnChangeOrder(selected < quests.size() ? quests[selected] : nullptr);
-  // A place without a quest has nothing to start.
-  SetButtonInteractable(buttonStart, currentSelectOrder != nullptr);
 
   co_await ModalBase::Open();
   SetButtonListener(buttonStart, {this, &ModalQuestOrder::OnTapStart});
@@ -148,9 +146,9 @@ void ModalQuestOrder::OnTapStart() {
     OnShortage();
     return;
   }
-  if (!currentSelectOrder) return;
   SePlayer::PlaySE(SeId::WeekQuest_GameStart);
-  OnStart(currentSelectOrder);
+  // A place without a quest has none to hand on: the map would read the id of nothing.
+  if (currentSelectOrder) OnStart(currentSelectOrder);
 }
 
 void ModalQuestOrder::OnClose() {
