@@ -46,6 +46,8 @@ TEST_F(MissionBoardTest, ClaimingAnAchievedDailyOrderToastsItsRewardAndMarksItRe
   OpenMissions();
   ShowTab("DailyTab", "DailyScreen/List");
   Shot("missions_daily");
+  EXPECT_FALSE(driver.IsVisible(fmt::format("Order{}/Period", kDropByTheTheatre)))
+      << "a daily order has no end of its own to show";
   const int badge = MissionApiManager::GetMissionbadgeNum();
   ASSERT_EQ(StatusOf(kDropByTheTheatre), 1);
   const int coins = ServerCount(3);

@@ -110,6 +110,7 @@ TEST_F(MissionChargeTest, TheSpendingListPicksARowForItsNumberOfRewards) {
   EXPECT_FALSE(driver.IsVisible(two + "/Rewards/RewardC"));
   EXPECT_TRUE(driver.IsVisible(many + "/Rewards/RewardD")) << "three items and experience";
   EXPECT_TRUE(driver.IsVisible(ByText("320/800")));
+  EXPECT_TRUE(driver.IsVisible(one + "/Period")) << "the event's orders end with it";
 
   server.ForgetReceived();
   driver.Tap(one + "/Claim");

@@ -630,15 +630,24 @@ TEST_F(DateEngineTest, TwoCharactersSpeakingAtOnceTakeAChannelEachAndAVoiceEndsW
   EXPECT_FALSE(cast->IsVoice("1"));
 }
 
-TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
-  const Ref<RoomDateCharacterController> chara = PlaceCharacter(host->transform());
-  const Coroutine manifest = Start(AwaitManifest());
-  driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
-  Ref<Animator> mouth;
-  for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
-    if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+/// The sample's first character, its voices come with the bundles, and the animator of its mouth.
+class DateMouthTest : public DateEngineTest {
+ protected:
+  void SetUp() override {
+    DateEngineTest::SetUp();
+    chara = PlaceCharacter(host->transform());
+    const Coroutine manifest = Start(AwaitManifest());
+    driver.WaitUntil([&] { return !manifest.IsRunning(); }, "the manifest");
+    for (const auto& animator : chara->GetComponentsInChildren<Animator>(true)) {
+      if (Contains(animator->gameObject()->name, "_head")) mouth = animator;
+    }
+    ASSERT_TRUE(mouth);
   }
-  ASSERT_TRUE(mouth);
+  Ref<RoomDateCharacterController> chara;
+  Ref<Animator> mouth;
+};
+
+TEST_F(DateMouthTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCharacterHides) {
   chara->PlayVoice("vo001_home001");
   Coroutine flap = Start(chara->LipSyncNotSyncVoice());
   driver.Frames(2);
@@ -662,6 +671,26 @@ TEST_F(DateEngineTest, AMouthFlapWithoutAnalysisBouncesUntilItsVoiceEndsOrItsCha
   driver.Frames(3);
   EXPECT_TRUE(chara->IsVoice());
   EXPECT_FALSE(flap.IsRunning());
+}
+
+TEST_F(DateMouthTest, AStoppedLipSyncHoldsTheClosedMouthAFrameThenRestsItUnlessHidden) {
+  chara->PlayVoice("vo001_home001");
+  chara->LipSyncStart();
+  driver.Frames(2);
+  ASSERT_TRUE(mouth->enabled());
+  chara->LipSyncStop();
+  EXPECT_EQ(mouth->speed, 0);
+  driver.Frames(2);
+  EXPECT_FALSE(mouth->enabled());
+  EXPECT_EQ(mouth->speed, 1);
+  // Hidden, the mouth closes at once and its animator is left running.
+  chara->LipSyncStart();
+  driver.Frames(2);
+  chara->Out();
+  chara->LipSyncStop();
+  driver.Frames(2);
+  EXPECT_TRUE(mouth->enabled());
+  EXPECT_EQ(mouth->speed, 1);
 }
 
 TEST_F(DateEngineTest, TheEndOfAScriptSilencesTheFirstVoiceChannel) {

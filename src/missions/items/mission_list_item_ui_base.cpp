@@ -64,7 +64,8 @@ void MissionListItemUIBase::Init(Shared<MissionData> data, Action<> reload, Acti
   Progress();
   Buttons();
   SetText(periodHead_text, LocalizeManager::Get("MISSION_PANEL_PERIOD_HEAD"));
-  // An order without an end of its own has no period: its empty date would read as the year 1.
+  // An order without an end of its own has no period: its empty date would read as the time now,
+  // and the order would seem to end this minute.
   const bool dated = mission->mission() && !mission->mission()->close.empty();
   SetActive(periodHead_text, dated);
   SetActive(period_text, dated);

@@ -92,7 +92,6 @@ void Controller::Init(Shared<Data::Character::Data> data) {
       lipsAnim = m_face->gameObject()->GetOrAddComponent<Animator>();
       if (!lipsAnim->runtimeController())
         lipsAnim->SetController(AnimatorController::Find(kMouthController));
-      lipsAnim->speed = 0;
       lipsAnim->SetEnabled(false);
     }
     if (!anim) anim = GetComponent<Animator>();
@@ -218,16 +217,26 @@ Step Controller::LipSyncStep() {
 void Controller::LipSyncStop() {
   if (!isLip) return;
   isLip = false;
+  if (gameObject()->activeInHierarchy()) {
+    RoomDateCoroutineManager::Run(CloseMouth());
+    return;
+  }
+  // Hidden, the mouth closes at once and its animator stays as it is.
   lipStep.Stop();
   SetMouth(0);
-  RoomDateCoroutineManager::Run(CloseMouth());
 }
 
-// The closed pose is shown for a frame before the mouth's animator rests.
+// The closed pose is held still for a frame, then the mouth's animator rests. A lip sync or flap
+// started in that frame keeps its animator and its pace.
 Step Controller::CloseMouth() {
   const Ref<Controller> self = this;
+  lipStep.Stop();
+  SetMouth(0);
+  if (lipsAnim) lipsAnim->speed = 0;
   co_await NextFrame();
-  if (self && !isLip && !isLipsyncNoLink) EnableMouth(false);
+  if (!self || !lipsAnim || isLip || isLipsyncNoLink) co_return;
+  EnableMouth(false);
+  lipsAnim->speed = 1;
 }
 
 Step Controller::LipSyncNotSyncVoice() {
@@ -284,6 +293,7 @@ void Controller::EnableMouth(bool enabled) {
 
 void Controller::FacialChange(int next) {
   facialStep.Stop();
+  // A script's face number outside the table would read past its shape lists.
   if (isNoModel || !m_face || next < 0 || next >= kFacialCount) return;
   facialStep = RoomDateCoroutineManager::Run(FacialStep(next));
 }

@@ -1,11 +1,11 @@
 // Characters on and off the stage, their places, faces, motions, voices and props.
 #include <array>
 
+#include "net/response_cache.h"
 #include "room_date/chara/character_manager.h"
 #include "room_date/commands/base.h"
 #include "room_date/engine/main.h"
 #include "room_date/room/ui_controller_base.h"
-#include "net/response_cache.h"
 #include "scenario/script/script_args.h"
 #include "ui_common/text/message_utility.h"
 
@@ -39,14 +39,16 @@ class CharaOn : public Base {
   Step Exec() override {
     const Ref<Main> engine = main;
     const Ref<CharacterManager> characters = characterManager;
-    if (!characters || !roomDateData) co_return;
-    const auto record = roomDateData->character.GetOrCreate(id);
+    if (!characters) co_return;
+    const auto record = roomDateData ? roomDateData->character.GetOrCreate(id) : nullptr;
     bool posed = false;
     co_await characters->On(id, record, {this, [this, &posed] {
-                              PoseAhead();
-                              posed = true;
-                            }});
-    if (!engine || !characters) co_return;
+                                           PoseAhead();
+                                           posed = true;
+                                         }});
+    // Without the date's data the character comes on with no record: no first motion to look
+    // ahead for and no roster number to announce.
+    if (!engine || !characters || !record) co_return;
     if (!posed && !record->isFirstMotionEnd) PoseAhead();
     const std::string name = NoticeName(record->charaNo);
     if (!name.empty() && engine->uiController) {
@@ -117,7 +119,8 @@ class CharaPos : public Base {
     std::string bgId = ArgNext(cmd);
     if (!roomDateData) return;
     const auto record = roomDateData->character.GetOrCreate(id);
-    if (const auto number = Adv::ParseInt(id); number && !id.starts_with('C')) record->charaNo = *number;
+    if (const auto number = Adv::ParseInt(id); number && !id.starts_with('C'))
+      record->charaNo = *number;
     if (bgId.empty()) {
       const size_t count = roomDateData->character.All.size();
       bgId = kDefaultBackgrounds[std::min(count, kDefaultBackgrounds.size()) - 1];

@@ -100,6 +100,8 @@ Step RoomDatePresentBarUI::LongPressCheck() {
       co_return;
     }
     if (held >= longPressIntervalSeconds) {
+      // Off before the lift starts: a lift that ends at once gives the list its drags back, and
+      // switched off after it, they would stay off for good.
       ForwardDrags(false);
       StartCoroutine(GrabItem());
       co_return;

@@ -41,9 +41,6 @@ void RoomDateUIController::Start() {
   SetButtonListener(hideBtn, {this, &RoomDateUIController::Hide});
   SetButtonListener(uiOnBtn, {this, &RoomDateUIController::Show});
   SetButtonListener(presentBtn, {this, &RoomDateUIController::OpenPresentCheck});
-  SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
-  SetButtonListener(charaChangeBtn_present,
-                    {this, &RoomDateUIController::OpenCharaChangeModal_Present});
   SetToggleListener(toggleMenu, {this, &RoomDateUIController::OnMenuToggle});
 }
 
@@ -76,6 +73,19 @@ void RoomDateUIController::BeforeShare() {
 void RoomDateUIController::AfterShare() {
   SetActive(dateMenu, true);
   SetActive(headerUI, true);
+}
+
+// The character buttons open the dialog once the room says who is in it.
+void RoomDateUIController::SetCharaChange(Func<std::vector<int>> getCharaIdFunc,
+                                          Action<int> action) {
+  getCharaId = std::move(getCharaIdFunc);
+  charaChangeAct = std::move(action);
+  if (!charaChangeBtn) return;
+  SetButtonListener(charaChangeBtn, {this, &RoomDateUIController::OpenCharaChangeModal});
+  if (charaChangeBtn_present) {
+    SetButtonListener(charaChangeBtn_present,
+                      {this, &RoomDateUIController::OpenCharaChangeModal_Present});
+  }
 }
 
 void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId,

@@ -32,10 +32,7 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   /// The title bar's text, set again when the room's characters change.
   void SetTitle(std::string titleName);
   /// `getCharaIdFunc` names the characters in the room now; `action` takes the one chosen.
-  void SetCharaChange(Func<std::vector<int>> getCharaIdFunc, Action<int> action) {
-    getCharaId = std::move(getCharaIdFunc);
-    charaChangeAct = std::move(action);
-  }
+  void SetCharaChange(Func<std::vector<int>> getCharaIdFunc, Action<int> action);
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
   void SetSameSceneActMemoryBox(Action<> action) {
     sameSceneChangeAct_memoryBox = std::move(action);

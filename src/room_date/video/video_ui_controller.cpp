@@ -87,11 +87,15 @@ void RoomDateVideoUIController::AfterShare() {
 }
 
 Step RoomDateVideoUIController::AddChara(int charaId, std::string charaName) {
-  if (noticeUI) co_await noticeUI->InNotice(charaId, std::move(charaName));
+  const Ref<RoomDateVideoUIController> self = this;
+  if (noticeUI) co_await noticeUI->InNotice(charaId, charaName);
+  if (self) co_await RoomDateUIControllerBase::AddChara(charaId, std::move(charaName));
 }
 
 Step RoomDateVideoUIController::RemoveChara(int charaId, std::string charaName) {
-  if (noticeUI) co_await noticeUI->OutNotice(charaId, std::move(charaName));
+  const Ref<RoomDateVideoUIController> self = this;
+  if (noticeUI) co_await noticeUI->OutNotice(charaId, charaName);
+  if (self) co_await RoomDateUIControllerBase::RemoveChara(charaId, std::move(charaName));
 }
 
 // The footer and the widget are in for the choice, and the flags say so: left out, the stamp

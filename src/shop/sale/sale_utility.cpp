@@ -46,10 +46,11 @@ Step ShortageProcess(int lineupId, Action<> onFinished) {
   const auto cost = Data::ItemDataManager::Get(master->cost_item_id);
   const auto type = cost && cost->MasterData() ? Network::ItemType{cost->MasterData()->item_type}
                                                : Network::ItemType::Invalid;
-  co_await Shop::ShopShortageController::ShortageProc(shortage, type, nullptr, nullptr, nullptr,
+  const auto answered = MakeShared<bool>(false);
+  const Action<> answer{kNoOwner, [answered] { *answered = true; }};
+  co_await Shop::ShopShortageController::ShortageProc(shortage, type, answer, answer, nullptr,
                                                       false, nullptr);
-  // Also after a run that ended unanswered (no dialog could be shown): waiting for an answer
-  // would leave the sale's buttons dead.
+  co_await Until([answered] { return *answered; });
   if (onFinished) onFinished();
 }
 

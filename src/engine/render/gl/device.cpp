@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/gl/shaders.h"
 
 namespace engine {
@@ -69,6 +72,7 @@ Device::Device() {
 }
 
 Device::~Device() {
+  glDeleteSync(lastPart_);
   glDeleteSync(lastFrame_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &meshLayout_);
@@ -78,6 +82,20 @@ void Device::EndFrame() {
   WaitForLastFrame();
   lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+  // The frame's fence covers its parts; the next frame waits on it before it draws.
+  glDeleteSync(std::exchange(lastPart_, nullptr));
+  lastPartVertices_ = verticesInPart_ = 0;
+}
+
+void Device::SendPart() {
+  ::__GLsync* const part = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (lastPart_) {
+    glClientWaitSync(lastPart_, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(lastPart_);
+  }
+  lastPart_ = part;
+  lastPartVertices_ = std::exchange(verticesInPart_, 0);
 }
 
 void Device::WaitForLastFrame() {
@@ -197,6 +215,9 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect>
   SetBlending(!state.opaque);
   SetScissor(state.scissor, within, *pass.target);
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+  verticesInPart_ += batch.vertexCount;
+  mostVerticesQueued_ = std::max(mostVerticesQueued_, lastPartVertices_ + verticesInPart_);
+  if (verticesInPart_ >= kVerticesPerPart) SendPart();
 }
 
 void Device::SetHoles(const Program& program, const Pass& pass, const BatchState& state) {

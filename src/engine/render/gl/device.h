@@ -34,6 +34,14 @@ class Device {
   /// waits for the one before, which the driver draws while the game steps.
   void EndFrame();
   void WaitForLastFrame();
+  /// The driver holds every triangle it was given, binned by screen tile, until it has drawn
+  /// them: a frame of a thousand notes and their marks, 77,000 vertices, held 70 MiB of it. So a
+  /// frame goes to the driver in parts of about this many vertices, and a part waits for the one
+  /// before it, which the driver draws meanwhile.
+  static constexpr int kVerticesPerPart = 8000;
+  /// The most vertices given to the driver and not yet known to be drawn, at any moment since
+  /// the device was made, counted from the start of a frame.
+  int mostVerticesQueued() const { return mostVerticesQueued_; }
 
   /// With `within`, in the pixels that scissors use, only that part of the target changes.
   void Clear(RenderTexture& target, Color color, std::optional<Rect> within = {});
@@ -56,6 +64,8 @@ class Device {
   void DrawMeshes(const Pass& pass);
   void DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect> within);
   void SetHoles(const Program& program, const Pass& pass, const BatchState& state);
+  /// Hands the vertices given so far to the driver, and waits until the part before is drawn.
+  void SendPart();
 
   std::optional<OffscreenContext> ownContext_;  // First, so that it goes last.
   TextureStore textures_;
@@ -67,6 +77,11 @@ class Device {
   unsigned vertexBuffer_ = 0;
   unsigned meshLayout_ = 0;
   ::__GLsync* lastFrame_ = nullptr;
+  /// The part sent last in this frame, and the vertices given since.
+  ::__GLsync* lastPart_ = nullptr;
+  int lastPartVertices_ = 0;
+  int verticesInPart_ = 0;
+  int mostVerticesQueued_ = 0;
 };
 
 }  // namespace engine
