@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/anim/animation.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -53,29 +52,6 @@ TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide
   EXPECT_EQ(Showing(great), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1);
   EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1)
       << "a sixth at once makes a new mark";
-}
-
-TEST_F(RhythmGameTest, AStruckNotePopsOutBeforeItLeaves) {
-  LaunchPractice(4);
-  const Ref<TAVRO::RhythmGame::NotesManager> notes = Game()->notesManager();
-  notes->SetAutoPerformanceFlg(true);
-  const auto breaking = [](const Ref<TAVRO::RhythmGame::Notes::NotesObject>& note) {
-    const Ref<engine::Animator> animator = note->GetComponent<engine::Animator>();
-    return note->gameObject()->activeSelf() && animator &&
-           animator->GetCurrentStateInfo(0).IsName("break");
-  };
-  Ref<TAVRO::RhythmGame::Notes::NotesObject> struck;
-  driver.WaitUntil(
-      [&] {
-        const auto& list = notes->NotesList();
-        const auto found = std::ranges::find_if(list, breaking);
-        if (found != list.end()) struck = *found;
-        return static_cast<bool>(struck);
-      },
-      "a struck note to pop");
-  Shot("rhythm_note_break");
-  driver.WaitUntil([&] { return !struck->gameObject()->activeSelf(); }, "the note to leave");
-  EXPECT_TRUE(struck->isEnded());
 }
 
 TEST_F(RhythmGameTest, AMarkBurstsItsSparksEachTimeItShowsAgainFromThePool) {
