@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/anim/animation.h"
-#include "engine/anim/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/raycast.h"
@@ -52,22 +51,6 @@ TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide
   EXPECT_EQ(Showing(great), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1);
   EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1)
       << "a sixth at once makes a new mark";
-}
-
-TEST_F(RhythmGameTest, AMarkBurstsItsSparksEachTimeItShowsAgainFromThePool) {
-  LaunchPractice(4);
-  const Ref<EffectUIManager> effects = EffectUIManager::Instance();
-  const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
-  const auto sparks = [&] {
-    return perfect.front()->GetComponentInChildren<engine::ParticleSystem>(true);
-  };
-  ASSERT_TRUE(sparks());
-  for (int shown = 0; shown < 2; ++shown) {
-    effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
-    EXPECT_TRUE(sparks()->IsAlive()) << "showing " << shown;
-    driver.WaitUntil([&] { return Showing(perfect) == 0; }, "the mark to end");
-    EXPECT_FALSE(sparks()->IsAlive()) << "its sparks went with it";
-  }
 }
 
 TEST_F(RhythmGameTest, MarksOfOneFrameOnALaneDrawAsCopiesOfTheFirstAndLookTheSame) {

@@ -236,6 +236,10 @@ void EffectUIManager::UpdateGamePauseStatus(bool isPaused) {
 }
 
 void EffectUIManager::PlayStartGameAnimation(Action<> onEnd) {
+  if (!dirTextStart) {
+    if (onEnd) onEnd();
+    return;
+  }
   dirTextStart->gameObject()->SetActive(true);
   dirTextStart->PlayAnimation(std::move(onEnd));
 }

@@ -147,7 +147,7 @@ class EffectUIManager : public Component {
   Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor,
               bool (*isFree)(const Ref<T>&));
 
-  Ref<UI::DirTextUI> dirTextStart;
+  OptionalRef<UI::DirTextUI> dirTextStart;
   Ref<UI::DirTextUI> dirTextFinish;
   Ref<UI::DirTextUI> dirTextComboFinish;
   Ref<UI::DirTextUI> dirTextPerfectFinish;

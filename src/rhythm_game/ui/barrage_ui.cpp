@@ -61,8 +61,10 @@ void BarrageCountTextUI::SetCount(int count) {
     rootUI->SetActive(true);
     animationMain->Play("Combo_In");
   }
-  animationCountUp->Stop();
-  animationCountUp->Play();
+  if (animationCountUp) {
+    animationCountUp->Stop();
+    animationCountUp->Play();
+  }
   textCount->text = fmt::format("{}", count);
   currentCount_ = count;
 }

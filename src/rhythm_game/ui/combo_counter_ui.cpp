@@ -15,8 +15,10 @@ constexpr int kLevelLong = 2;
 }  // namespace
 
 void ComboLevelObject::Set(int count) {
-  animationCountUp->Stop();
-  animationCountUp->Play();
+  if (animationCountUp) {
+    animationCountUp->Stop();
+    animationCountUp->Play();
+  }
   textCounter->text = fmt::format("{}", count);
 }
 

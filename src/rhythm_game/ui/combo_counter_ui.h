@@ -17,7 +17,7 @@ class ComboLevelObject : public Component {
  private:
   /// The look's own clips; its count's jump plays through `animationCountUp`.
   OptionalRef<Animation> animationMain;
-  Ref<Animation> animationCountUp;
+  OptionalRef<Animation> animationCountUp;
   Ref<Text> textCounter;
   FIELDS(ComboLevelObject, animationMain, animationCountUp, textCounter)
 };

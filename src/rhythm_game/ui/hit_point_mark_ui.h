@@ -30,7 +30,7 @@ class HitPointMarkUI : public Component {
   void SetEnableDebug(bool enable);
 
  private:
-  Ref<Animation> animationMain;
+  OptionalRef<Animation> animationMain;
   Ref<Transform> rootHitPoint;
   OptionalRef<GameObject> rootDebug;
   Array<Ref<Transform>> debugHitZoneList;

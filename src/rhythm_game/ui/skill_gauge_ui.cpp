@@ -45,6 +45,8 @@ void SkillGaugeUI::PlaySkillActivateAnimation(bool active) {
   animationMain->Play(active ? "CharaSkill_On" : "CharaSkill_Off");
 }
 
-void SkillGaugeUI::PlayChangeCharacterAnimation() { animationChangeCharacter->Play(); }
+void SkillGaugeUI::PlayChangeCharacterAnimation() {
+  if (animationChangeCharacter) animationChangeCharacter->Play();
+}
 
 }  // namespace TAVRO::RhythmGame::UI

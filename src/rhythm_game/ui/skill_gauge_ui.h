@@ -33,7 +33,7 @@ class SkillGaugeUI : public Component {
   Ref<Slider> sliderSkillGauge;
   Ref<Animation> animationActiveSkill;
   Ref<GameObject> rootRunningMark;
-  Ref<Animation> animationChangeCharacter;
+  OptionalRef<Animation> animationChangeCharacter;
   FIELDS(SkillGaugeUI, animationMain, imageCharaIcon, imageGaugeCharaIcon, sliderSkillGauge,
          animationActiveSkill, rootRunningMark, animationChangeCharacter)
 

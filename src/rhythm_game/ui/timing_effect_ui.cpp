@@ -39,13 +39,9 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap) {
 void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
   const auto own = GetComponentsInChildren<Graphic>(true);
   const auto others = other ? other->GetComponentsInChildren<Graphic>(true) : decltype(own){};
-  // The same template gives the same graphics in the same order. Sparks fly apart at random, so
-  // each mark draws its own.
+  // The same template gives the same graphics in the same order.
   const bool paired = others.size() == own.size();
-  for (size_t i = 0; i < own.size(); ++i) {
-    const bool random = static_cast<bool>(own[i].As<ParticleSystem>());
-    own[i]->DrawAsCopyOf(paired && !random ? others[i] : nullptr);
-  }
+  for (size_t i = 0; i < own.size(); ++i) own[i]->DrawAsCopyOf(paired ? others[i] : nullptr);
 }
 
 void TimingEffectUI::Hide() {

@@ -18,7 +18,6 @@ class TimingEffectUI : public Component {
   void Init(bool isFinish, bool isMultiTap);
   /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
   /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
-  /// Its sparks it always draws itself.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
@@ -35,8 +34,8 @@ class TimingEffectUI : public Component {
   OptionalRef<Animation> animationHitNormal;
   OptionalRef<Animation> animationHitFinish;
   OptionalRef<Animation> animationMultiHit;
-  /// Sparks that burst each time the mark shows (they play as it is enabled).
-  Ref<ParticleSystem> particle;
+  /// A burst a mark's look may carry; the marks of this game burst with their rings instead.
+  OptionalRef<ParticleSystem> particle;
   FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit,
          particle)
 
