@@ -74,6 +74,9 @@ void RoomCameraController::Turn(Vec2 currentPos) {
   // Yaw is read back in 0..360 too: a view turned left of a starting yaw of 0 reads as 359, and
   // clamped as that it would leap to the far right bound. Read it beside the starting yaw.
   euler.y = baseY + std::remainder(euler.y - baseY, 360.f);
+  // A room may set margins that cross a range over (its lower bound above its upper one), and a
+  // clamp to a crossed range has no defined result: the view would turn anywhere. Such a range
+  // holds at its lower bound.
   euler.x = std::clamp(euler.x - (previousPos.y - currentPos.y) * swipSpeed, bounds.pitchMin,
                        std::max(bounds.pitchMin, bounds.pitchMax));
   euler.y = std::clamp(euler.y + (previousPos.x - currentPos.x) * swipSpeed, bounds.yawMin,
