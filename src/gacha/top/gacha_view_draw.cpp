@@ -168,9 +168,9 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return FreeDraw(modeType, repeat, true);
   if (const auto counted = find([](const PlayerMode& mode) { return mode.IsCountFreeValid(); })) {
     if (counted->IsCountFreeRelease(false)) return FreeDraw(modeType, counted, false);
-    // Only a gacha still on offer tells that its free period is over.
-    if (!Data::GachaDataManager::Get(gachaData->GachaId(), false)) return;
-    TimeOverDialog(true);
+    // Only a gacha still on offer tells that its free period is over; the press is refused either
+    // way.
+    if (Data::GachaDataManager::Get(gachaData->GachaId(), false)) TimeOverDialog(true);
     SePlayer::PlaySE(SeId::Cancel);
     return;
   }
