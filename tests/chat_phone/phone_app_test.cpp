@@ -3,9 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
-#include "core/app/app_scene_manager.h"
 #include "data/communication/phone_data_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/api/character.h"
 #include "net/api/scenario.h"
@@ -187,8 +185,6 @@ TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
 // An app that took the phone's place hands it back on the call list it showed, with the list's
 // count in the header and its way back to the top, in each language.
 TEST_F(PhoneTest, AfterAnAppThatTookItsPlaceTheCallListComesBackWithItsCount) {
-  using TAVRO::SceneHome::App::AppSceneManager;
-  using TAVRO::SceneHome::App::LoadOption;
   const auto shownCount = [] {
     return GameObject::Find("Unlock")->transform()->Find("Count")->GetComponent<Text>()->text;
   };
@@ -202,17 +198,8 @@ TEST_F(PhoneTest, AfterAnAppThatTookItsPlaceTheCallListComesBackWithItsCount) {
     driver.Seconds(0.5f);
     const std::string count = shownCount();
 
-    AppSceneManager::LoadAppScene(SceneId::SceneChat);
-    SettleApps();
-    Scenes::Unload("SceneChat");
-    Scenes::Unload("ScenePhone");
-    SettleApps();
-    AppSceneManager::LoadAppScene(SceneId::SceneChat, nullptr, LoadOption::RemoveAppScene);
-    SettleApps();
-    ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneChat);
-    AppSceneManager::LatestScene()->SetReturnPrevApp();
-    SettleApps();
-    ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::ScenePhone);
+    ComeBackAfterAppTookItsPlace(SceneId::ScenePhone);
+    if (HasFatalFailure()) return;
     driver.WaitFor("Header/BackScreen/Back");
     driver.Seconds(0.5f);
     // The friend list, prepared behind the call list, counts the friends without taking the
