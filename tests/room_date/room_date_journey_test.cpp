@@ -376,6 +376,35 @@ TEST_F(RoomFeaturesTest, TheFingerLeftAfterAPinchTurnsTheViewOnFromWhereItIs) {
   driver.Release(1);
 }
 
+TEST_F(RoomFeaturesTest, APinchAfterATurnLeftZoomsOnFromTheLeft) {
+  InAurendsRoom();
+  Input::SetMultiTouchEnabled(true);
+  const Ref<Transform> view = GameObject::Find("RoomCamera")->transform();
+  const auto signedYaw = [&] { return std::remainder(view->localEulerAngles.y, 360.f); };
+  const Vec2 middle{960, 900};
+  // Zoom in, so that the view may turn, then turn it left of where it started.
+  driver.Press(middle - Vec2(100, 0), 0);
+  driver.Press(middle + Vec2(100, 0), 1);
+  driver.MoveAll({{0, middle - Vec2(400, 0)}, {1, middle + Vec2(400, 0)}}, 0.3f);
+  driver.Release(0);
+  driver.Release(1);
+  driver.Frames(2);
+  driver.Press(middle, 0);
+  driver.MoveTo(middle + Vec2(300, 0), 0.2f, 0);
+  driver.Release(0);
+  driver.Frames(2);
+  const float turnedLeft = signedYaw();
+  ASSERT_LT(turnedLeft, -0.5f);
+  // A pinch on the left half goes on from there, towards its point on the left.
+  const Vec2 aside{600, 900};
+  driver.Press(aside - Vec2(50, 0), 0);
+  driver.Press(aside + Vec2(50, 0), 1);
+  driver.MoveAll({{0, aside - Vec2(120, 0)}, {1, aside + Vec2(120, 0)}}, 0.2f);
+  EXPECT_LE(signedYaw(), turnedLeft + 0.01f);
+  driver.Release(0);
+  driver.Release(1);
+}
+
 TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpenings) {
   InAurendsRoom();
   driver.Tap("MemoryBoxButton");
