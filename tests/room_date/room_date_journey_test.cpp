@@ -67,6 +67,23 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   }
 }
 
+TEST_F(RoomDateTest, ACallWithoutItsScenarioLeavesTheMapInView) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  const auto call = TAVRO::RoomDate::Records::Room(105);
+  const int scenario = call->scenario_id;
+  call->scenario_id = 999999;
+  driver.Tap("Pin105");
+  driver.Seconds(1);
+  EXPECT_FALSE(Scenes::Find("SceneRoomDateVideo"));
+  EXPECT_TRUE(driver.IsVisible("Pin101")) << "the map has not played itself out";
+  call->scenario_id = scenario;
+  // The other pins still open their dates.
+  driver.Tap("Pin103");
+  driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
+}
+
 TEST_F(RoomDateTest, TheMapPlaysItsOpeningAsItsPinsAppear) {
   OpenMap(false);
   // The pins are placed when the dates are in; the opening starts with them.
