@@ -259,11 +259,17 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   // There is no ninth tile: the ninth caller is not shown.
   EXPECT_EQ(tiles->Participants(), 8);
   EXPECT_EQ(tiles->GetRoomId("9"), 0);
+  // The fourth booth's camera is off while its tile is an icon, yet goes on covering the tile's
+  // part, to draw it again as soon as the call is back to four.
+  const Ref<TAVRO::RoomDate::VideoScreenLayout> fourth =
+      call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true).at(3);
+  EXPECT_FLOAT_EQ(cameraOf("C4")->rect.y, 0.25f);
+  EXPECT_FLOAT_EQ(cameraOf("C4")->rect.width, fourth->uvRect().width);
   const Coroutine tap = Start(tiles->ImageTap(0));
   driver.WaitUntil([&] { return !tap.IsRunning(); }, "the tap");
   driver.Seconds(1.2f);
   EXPECT_EQ(tiles->bigImageNo, 0);
-  EXPECT_TRUE(driver.IsVisible(ByText("5 more")));
+  EXPECT_TRUE(driver.IsVisible(ByText("あと5人")));
   Shot("video_group_tile");
   // The grouped callers wait below the column, those of the bottom row in narrower places.
   const auto layouts = call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true);
