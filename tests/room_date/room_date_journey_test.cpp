@@ -167,7 +167,7 @@ TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
   EXPECT_EQ(OpenRoom(), GetParam().room);
   driver.WaitFor("DateChoice1");
-  EXPECT_TRUE(driver.IsVisible(ByText("お名前の部屋"))) << "the title bar's own words";
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title bar names whose room it is";
   EXPECT_FALSE(driver.IsVisible("RoomUI/PhoneFrame/Powers/Case")) << "the home's frame is the one";
   EXPECT_FALSE(driver.IsVisible("DisconnectButton")) << "a player has no developers' start";
   if (GetParam().room == std::string_view("room000_01")) ExpectTheWindowShowsTheNight();
@@ -437,7 +437,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Seconds(1);
   EXPECT_TRUE(MemoryBoxSettings::Current().haveFilterData[1]);
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 1);
-  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
   // Only the accident is obtained yet; closed and opened again, the box keeps the choice.
   EXPECT_TRUE(driver.IsVisible("MemoryBar101"));
   EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
@@ -446,7 +446,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Tap("MemoryBoxButton");
   driver.WaitFor("MemoryBar101");
   driver.Seconds(1);
-  EXPECT_TRUE(driver.IsVisible(ByText("入手降順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Newest first")));
   EXPECT_FALSE(driver.IsVisible("MemoryBar103"));
   // Back with changes undone, then reset and decided: all, all, recommended.
   driver.Tap("Sort");
@@ -462,7 +462,7 @@ TEST_F(RoomFeaturesTest, TheSortAndFilterHoldOnlyWhenDecidedAndLastAcrossOpening
   driver.Tap("Reset");
   driver.Tap("Decide");
   driver.Seconds(1);
-  EXPECT_TRUE(driver.IsVisible(ByText("オススメ順")));
+  EXPECT_TRUE(driver.IsVisible(ByText("Recommended")));
   EXPECT_TRUE(driver.IsVisible("MemoryBar103"));
   EXPECT_EQ(MemoryBoxSettings::Current().sort, 0);
 }
@@ -757,6 +757,7 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   driver.Tap("PresentButton");
   driver.WaitFor(ByText("Presents can only be given when the two of you are alone."));
   driver.Seconds(0.5f);
+  EXPECT_TRUE(driver.IsVisible(ByText("Aurend & Corvash's room")));
   Shot("room_present_ask");
   driver.Tap("Modal_Common_L/Card/Buttons/Positive");
   driver.WaitFor("Chara2");
@@ -770,6 +771,7 @@ TEST_F(RoomDateTest, APresentWithTwoInTheRoomAsksThenCallsTheChosenOneAlone) {
   // Corvash alone now: his daily here begins.
   WaitForLine("I've a jar of buttons nobody has counted.");
   EXPECT_EQ(*room.charaId, std::vector<int>{2});
+  EXPECT_TRUE(driver.IsVisible(ByText("Corvash's room"))) << "the title follows who is in the room";
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ using TAVRO::Localize::LocalizeManager;
 
 /// The characters the cards name, by id.
 constexpr int kCastSize = 15;
-/// The words the room's header and the memory box's order button show in every language.
-constexpr std::string_view kFixedWords[] = {"お名前の部屋", "入手降順", "入手昇順", "オススメ順"};
 
 class RoomDateShapeTest : public ShapedTest<RoomDateTest> {
  protected:
@@ -77,22 +75,22 @@ TEST_P(RoomDateShapeTest, TheMapARoomItsChoicesAndItsBacklogFitInEachLanguage) {
   ExpectTheWalkersWearTheirNamePlates();
   driver.Tap("MemoryBoxButton");
   driver.WaitFor("MemoryTab0");
-  Look("memory_box", 1, kFixedWords);
+  Look("memory_box", 1);
   driver.Tap("MemoryBack");
   driver.WaitUntilGone("MemoryTab0");
   OpenPin("Pin101");
   // The accident's first line, typed out, then the daily's three choices.
   driver.WaitFor("SerifWindow");
   driver.Seconds(3);
-  Look("line", 0, kFixedWords);
+  Look("line");
   driver.WaitFor("DateChoice3");
   driver.Seconds(1);
-  Look("choices", 0, kFixedWords);
+  Look("choices");
   driver.Tap("AdvMenu/MenuToggle");
   driver.Tap("LogButton");
   driver.WaitFor("Backlog/Sheet/Close");
   driver.Seconds(0.5f);
-  Look("backlog", 0, kFixedWords);
+  Look("backlog");
   driver.Tap("Backlog/Sheet/Close");
   driver.WaitUntilGone("Backlog/Sheet/Close");
 }
@@ -102,14 +100,14 @@ TEST_P(RoomDateShapeTest, APricedChoiceFitsInEachLanguage) {
   OpenPin("Pin103");
   driver.WaitFor("DateChoice2");
   driver.Seconds(1);
-  Look("priced_choice", 0, kFixedWords);
+  Look("priced_choice");
 }
 
 TEST_P(RoomDateShapeTest, AVideoCallsStampChoiceFitsAndKeepsThePlayerOffTheLines) {
   OpenCall();
   driver.WaitFor("ChoiceStamp11");
   driver.Seconds(0.5f);
-  Look("video_stamp_choice", 0, kFixedWords);
+  Look("video_stamp_choice");
   EXPECT_FALSE(engine::ScreenRect(*GameObject::Find("UserWidget")->transform())
                    .Overlaps(engine::ScreenRect(*GameObject::Find("SerifWindow")->transform())))
       << "the player's face sits on a caller's line";

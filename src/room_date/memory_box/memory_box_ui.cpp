@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/characters/character_manager.h"
@@ -32,15 +33,15 @@ bool IsSet(const std::vector<bool>& flags, int index) {
   return index < static_cast<int>(flags.size()) && flags[index];
 }
 
-/// The order's name, in the box's own words in every language.
+/// The order's name, in the player's language (in Japanese, the box's own words).
 std::string SortLabel(int sort) {
   switch (static_cast<MemoryBoxSort>(sort)) {
     case MemoryBoxSort::GetDesc:
-      return "入手降順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_NEWEST");
     case MemoryBoxSort::GetAsc:
-      return "入手昇順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_OLDEST");
     default:
-      return "オススメ順";
+      return Localize::LocalizeManager::Get("ROOMDATE_MEMORY_SORT_RECOMMENDED");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/app/app_scene_manager.h"
 #include "core/fade/fade.h"
 #include "engine/scene/scenes.h"
@@ -27,8 +28,23 @@ bool HasId(const Array<Shared<Network::Response::RoomDateRow>>& rows, int id) {
   return rows.Any([&](auto& row) { return row->room_date_id == id; });
 }
 
-/// The room header's own words, the same in every language.
-constexpr std::string_view kRoomTitle = "お名前の部屋";
+/// Whose room this is, in the player's language: the names of the characters in it, or the
+/// app's name when the master data knows none of them. The header's fixed "お名前の部屋" is a
+/// placeholder for a name: shown as it stands, every room would be titled "Name's room" whoever
+/// is in it, so the placeholder is filled with the names, and kept current when they change.
+std::string RoomTitle(const std::vector<int>& charaIds) {
+  using Localize::LocalizeManager;
+  std::string names;
+  for (const int id : charaIds) {
+    const auto master = Network::ResponseCache::GetMasterCharacterFromId(id);
+    if (!master || master->title.empty()) continue;
+    names = names.empty()
+                ? master->title
+                : Format(LocalizeManager::Get("ROOMDATE_HEADER_TITLE_AND"), names, master->title);
+  }
+  if (names.empty()) return LocalizeManager::Get("HOME_APP_ROOMDATE");
+  return Format(LocalizeManager::Get("ROOMDATE_HEADER_TITLE"), names);
+}
 
 }  // namespace
 
@@ -62,7 +78,7 @@ Step RoomDateMain::Prepare() {
   hand.activeHub = this;
   randamScript = New<ScriptStore>();
   uiController->HeaderInit({this, &RoomDateMain::ReturnHome}, {this, &RoomDateMain::ReturnApp},
-                           SceneID(), std::string(kRoomTitle));
+                           SceneID(), RoomTitle(*hand.charaId));
   if (hand.isMap || (hand.updateSceneData.isUseMove && hand.updateSceneData.isMap)) {
     hand.updateSceneData.isMap = true;
     hand.isMap = false;
@@ -433,6 +449,7 @@ Step RoomDateMain::CharaChange(int selectCharaId) {
   co_await chara->ExitAll();
   if (!self) co_return;
   Statics().charaId = std::make_shared<const std::vector<int>>(std::vector<int>{selectCharaId});
+  uiController->SetTitle(RoomTitle(*Statics().charaId));
   const Coroutine entering = StartCoroutine(chara->ChangeOn(selectCharaId, nullptr));
   co_await Seconds(kCharaChangeSettle);
   while (self && entering.IsRunning()) co_await NextFrame();
@@ -472,6 +489,7 @@ Step RoomDateMain::PresentProc(int itemId, int selectCharaId) {
     co_await chara->ExitAll();
     if (!self) co_return;
     hand.charaId = std::make_shared<const std::vector<int>>(std::vector<int>{selectCharaId});
+    uiController->SetTitle(RoomTitle(*hand.charaId));
     co_await chara->ChangeOn(selectCharaId, nullptr);
     if (!self) co_return;
   }

@@ -97,6 +97,10 @@ void RoomDateUIController::HeaderInit(Action<> goHome, Action<> returnAction, Sc
   }
 }
 
+void RoomDateUIController::SetTitle(std::string titleName) {
+  if (header) header->SetTitle(std::move(titleName));
+}
+
 void RoomDateUIController::OnReturn() {
   if (returnAct) returnAct();
   if (backAct) backAct();

@@ -29,6 +29,8 @@ class RoomDateUIController : public RoomDateUIControllerBase {
   void AfterShare() override;
 
   void HeaderInit(Action<> goHome, Action<> returnAction, SceneId sceneId, std::string titleName);
+  /// The title bar's text, set again when the room's characters change.
+  void SetTitle(std::string titleName);
   /// `getCharaIdFunc` names the characters in the room now; `action` takes the one chosen.
   void SetCharaChange(Func<std::vector<int>> getCharaIdFunc, Action<int> action);
   void SetPresentAct(Action<int, int> action) { presentAct = std::move(action); }
