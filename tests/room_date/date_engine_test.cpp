@@ -269,7 +269,7 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   driver.WaitUntil([&] { return !tap.IsRunning(); }, "the tap");
   driver.Seconds(1.2f);
   EXPECT_EQ(tiles->bigImageNo, 0);
-  EXPECT_TRUE(driver.IsVisible(ByText("あと5人")));
+  EXPECT_TRUE(driver.IsVisible(ByText("5 more")));
   Shot("video_group_tile");
   // The grouped callers wait below the column, those of the bottom row in narrower places.
   const auto layouts = call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true);

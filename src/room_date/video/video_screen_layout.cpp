@@ -1,5 +1,6 @@
 #include "room_date/video/video_screen_layout.h"
 
+#include "content/localize/localize_manager.h"
 #include "room_date/engine/coroutine_manager.h"
 #include "room_date/video/stamp_hukidasi_ui.h"
 
@@ -18,7 +19,7 @@ COMPONENT(RoomDate::VideoScreenLayout)
 COMPONENT(RoomDate::VideoScreenLayoutMulti)
 
 void VideoScreenLayoutMulti::SetIconNum(int num) {
-  SetText(charaNumText, Format("あと{0}人", num));
+  SetText(charaNumText, Format(Localize::LocalizeManager::Get("ROOMDATE_VIDEO_MORE"), num));
   if (iconList.empty()) iconList.push_back(iconChara);
   while (static_cast<int>(iconList.size()) < num) {
     iconList.push_back(Instantiate(iconChara, iconChara->transform()->parent()));
