@@ -118,11 +118,13 @@ TEST_F(FriendTabTest, TwoPlayersBecomeFriendsByTapsAndOneReceivesTheOthersAp) {
   driver.WaitUntilGone("AwaitingTab/Badge");
   driver.Tap("FriendsTab");
   // The friend list is fetched again after the approval; the new friend tells when they were
-  // last seen, and the header counts the friends.
+  // last seen, and the header's friend counter, which the bar keeps hidden, is written anew.
   driver.WaitFor(ByText("Lamps, ladders and late rehearsals."));
   EXPECT_TRUE(driver.IsVisible(ByText("Last seen 0 h ago")));
-  EXPECT_TRUE(driver.IsVisible("Header/FriendNum"));
-  EXPECT_TRUE(driver.IsVisible(ByText("1/")));
+  const Ref<Transform> friendNum =
+      GameObject::Find("Phone")->transform()->Find("Header/Bar/FriendNum");
+  EXPECT_FALSE(friendNum->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(friendNum->Find("Count")->GetComponent<Text>()->text.starts_with("1/"));
   // Both at one level, the player keeps first place and the new friend wears the second medal.
   EXPECT_TRUE(driver.IsVisible(fmt::format("Friend{}/Rank/Silver", bob)));
   driver.Tap("SendAll");

@@ -1,7 +1,8 @@
-// The chat and phone headers show the phone frame's indicators over their top right corner: no
-// button of theirs may lie under the signal mark or the battery.
+// The chat and phone headers: the phone frame's indicators show over their top right corner, so
+// no button of theirs may lie under the signal mark or the battery; and their home buttons.
 #include <gmock/gmock.h>
 
+#include "content/sound/se_player.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "tests/chat_phone/chat_test.h"
 
@@ -36,6 +37,28 @@ TEST_P(HeaderFrameTest, NoButtonOfTheHeaderLiesUnderThePhonesIndicators) {
 INSTANTIATE_TEST_SUITE_P(Apps, HeaderFrameTest,
                          testing::Values(HeaderCase{SceneId::SceneChat, "Header", "Room1"},
                                          HeaderCase{SceneId::ScenePhone, "Header", "History60200"}),
+                         [](const auto& info) { return std::string(EnumName(info.param.app)); });
+
+struct HomeCase {
+  SceneId app;
+  const char* root;
+  const char* home;
+};
+
+class HeaderHomeTest : public ChatTest, public testing::WithParamInterface<HomeCase> {};
+
+TEST_P(HeaderHomeTest, TheHeadersHomeButtonSoundsAsItTakesThePlayerHome) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  OpenApp(GetParam().app);
+  driver.Tap(GetParam().home);
+  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
+  driver.WaitUntilGone(GetParam().root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Apps, HeaderHomeTest,
+                         testing::Values(HomeCase{SceneId::SceneChat, "Chat", "Header/IconButton"},
+                                         HomeCase{SceneId::ScenePhone, "Phone", "Header/Home"}),
                          [](const auto& info) { return std::string(EnumName(info.param.app)); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "chat_phone/entry.h"
 #include "chat_phone/phone/scene_phone.h"
+#include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_manager.h"
 #include "data/communication/phone_data_manager.h"
@@ -7,6 +8,7 @@
 #include "net/api/character.h"
 #include "net/api/scenario.h"
 #include "tests/chat_phone/phone_test.h"
+#include "tests/support/languages.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using engine::Rect;
 using engine::ScreenRect;
 using TAVRO::Data::PhoneDataManager;
+namespace Localize = TAVRO::Localize;
 
 // Opening the app while the home's refresh is on its way waits for that one and asks no more.
 TEST_F(PhoneTest, OpeningTheAppWaitsForTheCallsAlreadyAskedFor) {
@@ -106,6 +109,10 @@ TEST_F(PhoneTest, ACallFromTheContactsRingsSpeaksItsLinesAndGoesIntoTheHistory) 
   EXPECT_EQ(heard->status, 2);
   EXPECT_EQ(heard->is_clear, 1);
   EXPECT_FALSE(driver.IsVisible("History60101/Badge"));
+  // The call list's way back was left on the back key once only, though its header was redrawn
+  // after the call: the back key on the top leaves the app.
+  driver.Back();
+  driver.WaitUntilGone("Phone");
 }
 
 TEST_F(PhoneTest, HangingUpEndsTheCallAtOnceAndLeavesTheListUsable) {
@@ -151,15 +158,6 @@ TEST_F(PhoneTest, TheBondListOpensFromTheTopAndACallListShowsThePaidCurrencyInst
   EXPECT_FALSE(driver.IsVisible("Header/Billing"));
 }
 
-TEST_F(PhoneTest, TheHeadersHomeButtonSoundsAsItTakesThePlayerHome) {
-  using TAVRO::Util::Sound::SeId;
-  using TAVRO::Util::Sound::SePlayer;
-  OpenApp(SceneId::ScenePhone);
-  driver.Tap("Header/IconButton");
-  EXPECT_TRUE(SePlayer::IsPlaying(SeId::Select));
-  driver.WaitUntilGone("Phone");
-}
-
 TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
   using TAVRO::ScenePhone::ScenePhone;
   // Asked for both, the list wins; either way both requests are spent.
@@ -172,13 +170,98 @@ TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
   EXPECT_FALSE(ScenePhone::PlayStartFriendList);
   EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
 
-  driver.Tap("Header/Back");
+  driver.Tap("Header/BackApp");
   driver.WaitUntilGone("Phone");
   ScenePhone::PlayStartFriendSearch = true;
   OpenApp(SceneId::ScenePhone);
   driver.WaitFor(ByText("Your ID"));
   EXPECT_FALSE(driver.IsVisible("FriendList"));
   EXPECT_FALSE(ScenePhone::PlayStartFriendSearch);
+}
+
+// The header is the common one over the title bar, in the player's language on every page: the
+// title and the way back to the app on the top, the friend count kept off the bar on the friend
+// list, and a plain back arrow beside a character's name on the call list.
+// An app that took the phone's place hands it back on the call list it showed, with the list's
+// count in the header and its way back to the top, in each language.
+TEST_F(PhoneTest, AfterAnAppThatTookItsPlaceTheCallListComesBackWithItsCount) {
+  const auto shownCount = [] {
+    return GameObject::Find("Unlock")->transform()->Find("Count")->GetComponent<Text>()->text;
+  };
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    PlayIn(language);
+    const std::string tag = language.id == TAVRO::Network::LanguageId::English ? "en" : "ja";
+    OpenApp(SceneId::ScenePhone);
+    driver.Tap("ContactsTab");
+    driver.Tap("Contact1");
+    driver.WaitFor("Header/BackScreen/Back");
+    driver.Seconds(0.5f);
+    const std::string count = shownCount();
+
+    ComeBackAfterAppTookItsPlace(SceneId::ScenePhone);
+    if (HasFatalFailure()) return;
+    driver.WaitFor("Header/BackScreen/Back");
+    driver.Seconds(0.5f);
+    // The friend list, prepared behind the call list, counts the friends without taking the
+    // header's call-list face: the count stays uncovered and the paid currency in sight.
+    EXPECT_TRUE(driver.IsVisible("Header/Unlock"));
+    EXPECT_EQ(shownCount(), count);
+    EXPECT_FALSE(driver.IsVisible("Header/Bonds"));
+    EXPECT_TRUE(driver.IsVisible("Header/Billing"));
+    Shot("phone_restored_call_list_" + tag);
+    driver.Tap("Header/BackScreen/Back");
+    driver.WaitFor("Header/BackApp");
+    EXPECT_FALSE(driver.IsVisible("Header/Unlock"));
+    driver.Tap("Header/BackApp");
+    driver.WaitUntilGone("Phone");
+  }
+  PlayIn(kGameLanguages[0]);
+}
+
+TEST_F(PhoneTest, TheHeaderNamesEachPageAndLeadsBackFromIt) {
+  struct Case {
+    GameLanguage language;
+    const char* phone;
+    const char* home;
+  };
+  for (const Case& each :
+       {Case{kGameLanguages[0], "Phone", "Home"}, Case{kGameLanguages[1], "電話", "ホーム"}}) {
+    SCOPED_TRACE(each.phone);
+    PlayIn(each.language);
+    const std::string tag = each.language.id == TAVRO::Network::LanguageId::English ? "en" : "ja";
+    OpenApp(SceneId::ScenePhone);
+    driver.WaitFor("History60200");
+    EXPECT_TRUE(driver.IsVisible(ByText(each.phone)));
+    EXPECT_TRUE(driver.IsVisible(ByText(each.home)));
+    EXPECT_TRUE(driver.IsTappable("Header/BackApp"));
+    EXPECT_FALSE(driver.IsVisible("Header/BackScreen"));
+    driver.Seconds(0.5f);
+    Shot("phone_header_top_" + tag);
+
+    driver.Tap("FriendsTab");
+    driver.WaitFor("FriendList");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Header/FriendNum"));
+    EXPECT_TRUE(driver.IsVisible("Header/Bonds"));
+    Shot("phone_header_friends_" + tag);
+
+    driver.Tap("ContactsTab");
+    driver.Tap("Contact1");
+    driver.WaitFor("Header/BackScreen/Back");
+    driver.Seconds(0.5f);
+    EXPECT_FALSE(driver.IsVisible("Header/BackApp"));
+    EXPECT_FALSE(driver.IsVisible(ByText(Localize::LocalizeManager::Get("PHONE_TAB_2"))));
+    Shot("phone_header_call_list_" + tag);
+    driver.Tap("Header/BackScreen/Back");
+    driver.WaitFor("Header/BackApp");
+    driver.Tap("HistoryTab");
+    driver.WaitFor("History60200");
+    driver.Seconds(0.5f);
+    Shot("phone_header_history_" + tag);
+    driver.Tap("Header/BackApp");
+    driver.WaitUntilGone("Phone");
+  }
+  PlayIn(kGameLanguages[0]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/anim/animation.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
+#include "gacha/history/modal_history.h"
 #include "gacha/lot/modal_lot.h"
 #include "gacha/reward_codes.h"
 #include "net/records/server_date.h"
@@ -152,6 +153,20 @@ TEST_F(GachaTest, TheListsOpenWithThePopUpsSound) {
     driver.WaitUntilGone(opener.dialog);
     driver.Seconds(1.5f);
   }
+}
+
+// A dialog whose template asks it to close by itself stays until its finish flag is raised, and
+// then closes and goes.
+TEST_F(GachaTest, ADialogThatClosesByItselfWaitsForItsFinishFlag) {
+  OpenGacha();
+  const Ref<TAVRO::Gacha::Modal::ModalHistory> dialog =
+      TAVRO::Gacha::Modal::Manager::GetHistoryModal();
+  ASSERT_TRUE(dialog);
+  dialog->isAutoFinish = true;
+  driver.Seconds(1);
+  EXPECT_TRUE(dialog) << "no finish flag yet";
+  dialog->isFinish = true;
+  driver.WaitUntil([&] { return !dialog; }, "the dialog to close by itself");
 }
 
 TEST_F(GachaTest, TheRatesOpenAboveTheCardListOnceAndShowTheTicketDrawsRarestFirst) {

@@ -35,7 +35,7 @@ struct App {
 };
 
 const App kChat{"chat", "Chat", true, "Icon_Chat", {140, 200, 820, 360}};
-const App kPhone{"phone", "Phone", true, "Icon_Phone", {220, 120, 1480, 110}};
+const App kPhone{"phone", "Phone", true, "Icon_Phone", {220, 250, 1480, 84}};
 const App kSettings{
     "settings", "Option", false, "HomeHeader/Counters/Option", {360, 200, 1200, 420}};
 

@@ -106,7 +106,7 @@ TEST_F(HomePopupTest, EachAnnouncementShowsOnceARunAndItsButtonsLeadWhereTheySay
   WaitForSilence();
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.Tap("Phone/Header/Back");
+  driver.Tap("Phone/Header/BackApp");
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   WaitForHome();
   WaitForNetwork();
@@ -202,7 +202,7 @@ TEST_F(HomePopupTest, AHomeDataReplyMadeBeforeTheRankingWasSeenDoesNotBringItBac
   WaitForSilence();
   ShowAppList();
   driver.Tap("Icon_Phone");
-  driver.Tap("Phone/Header/Back");
+  driver.Tap("Phone/Header/BackApp");
   driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::ScenePhone); }, "the app to close");
   driver.WaitUntil([] { return !TAVRO::SceneHome::SceneHome::EnableIconCheck(); },
                    "the home to start again");

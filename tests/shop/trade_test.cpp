@@ -4,10 +4,13 @@
 #include "net/meta_data_manager.h"
 #include "net/response_cache.h"
 #include "shop/api_manager.h"
+#include "shop/entry.h"
 #include "shop/modal/manager.h"
 #include "shop/modal/modal_buy.h"
+#include "shop/modal/modal_shortage.h"
 #include "shop/trade/shop_trade_controller.h"
 #include "shop/ui/cost_info_ui.h"
+#include "shop/utility/shop_utility.h"
 #include "tests/shop/shop_test.h"
 #include "ui_common/items/item_s_ui.h"
 #include "ui_common/loading/toast_common.h"
@@ -111,6 +114,49 @@ TEST_F(TradeTest, ConfirmingTradesOnceClosesTheDialogAndToastsTheTotals) {
   EXPECT_EQ(ServerCount(kNightCocoa), cocoa + 1);
   EXPECT_TRUE(Dialogs().empty());
   driver.WaitFor(ByText("You got Cocoa for stubs"));
+}
+
+// The caller's action runs while the answer is still open, and only the first answer runs one,
+// though the back key answers too.
+TEST_F(TradeTest, ADialogAnswersOnceAndCountsAsAnsweredOnlyAfterTheCallersAction) {
+  using TAVRO::Shop::Modal::ModalBase;
+  const auto cocoa = TAVRO::Network::ResponseCache::Tables().GetLineupMaster(kCocoaLineup);
+  struct Case {
+    std::string button;
+    std::function<Ref<ModalBase>(Action<>)> open;
+  };
+  const auto buy = [&cocoa](Action<> answer) {
+    const Ref<TAVRO::Shop::Modal::ModalBuy> dialog = Manager::GetModalBuy();
+    dialog->Init(cocoa, answer, answer);
+    return Ref<ModalBase>(dialog);
+  };
+  const auto shortage = [&cocoa](Action<> answer) {
+    const auto dialog = TAVRO::Shop::Utility::InstantiateDialog<TAVRO::Shop::Modal::ModalShortage>(
+        Resources::Load<GameObject>(TAVRO::Shop::ShopShortageController::kShortagePath));
+    dialog->Init(cocoa, answer, answer, answer, true);
+    return Ref<ModalBase>(dialog);
+  };
+  for (const Case& test : std::vector<Case>{{"ModalBuy/Ok", buy},
+                                            {"ModalBuy/Cancel", buy},
+                                            {"ModalShortage/Ok", shortage},
+                                            {"ModalShortage/Shop", shortage}}) {
+    SCOPED_TRACE(test.button);
+    Ref<ModalBase> dialog;
+    int answers = 0;
+    bool answeredBefore = true;
+    dialog = test.open({kNoOwner, [&] {
+                          ++answers;
+                          answeredBefore = dialog->IsFinished();
+                        }});
+    driver.Tap(test.button);
+    driver.Back();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(answeredBefore) << "the dialog counted as answered before its action ran";
+    EXPECT_TRUE(dialog->IsFinished());
+    const Ref<GameObject> made = dialog->gameObject();
+    Destroy(made);
+    driver.WaitUntil([&made] { return !made; }, "the dialog to go");
+  }
 }
 
 TEST_F(TradeTest, TooFewStubsToastTheShortageAndAskAgainInTheSameDialogThenCancelSendsNothing) {

@@ -30,9 +30,11 @@ bool IsBackKeyHeldByPrologue() {
 COMPONENT(Chat::HeaderViewController)
 
 void HeaderViewController::Awake() {
+  // The home button sounds as the common header's does.
   SetButtonListener(buttonHome,
                     {this,
                      [this] {
+                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                        if (OnHome) OnHome();
                      }},
                     true);

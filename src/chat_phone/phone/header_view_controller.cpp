@@ -1,7 +1,6 @@
 #include "chat_phone/phone/header_view_controller.h"
 
 #include "content/localize/localize_manager.h"
-#include "content/sound/se_player.h"
 #include "core/app/app_scene_manager.h"
 #include "core/behaviour/layer.h"
 #include "core/extensions/extensions.h"
@@ -9,67 +8,64 @@
 #include "scenario/menu/menu_manager.h"
 
 namespace TAVRO::Phone {
+namespace {
+
+using Common::Header::CurrencyType;
+
+}  // namespace
 
 COMPONENT(Phone::HeaderViewController)
 
 void HeaderViewController::Awake() {
-  // The home button sounds as the common header's does.
-  SetButtonListener(buttonHome,
-                    {this,
-                     [this] {
-                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                       if (OnHome) OnHome();
-                     }},
-                    true);
+  headerCommon->SetHomeButton({this,
+                               [this] {
+                                 if (OnHome) OnHome();
+                               }},
+                              true);
   advMenuPrefab->SetActive(false);
   SetText(textFriendNum, "");
 }
 
-// Each face of the header arms the back button for one press.
-void HeaderViewController::ArmBackButton() {
-  SetButtonListener(buttonBack, {this, &HeaderViewController::OnBackPressed}, true);
-}
-
-void HeaderViewController::OnBackPressed() {
-  if (onBackToTop || OnPrevApp) Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-  if (onBackToTop) {
-    BackButtonManager::DelItemBackAction(onBackToTop);
-    std::exchange(onBackToTop, nullptr)();
-    return;
-  }
-  if (OnPrevApp) OnPrevApp();
-}
-
 void HeaderViewController::SetTop() {
-  if (onBackToTop) BackButtonManager::DelItemBackAction(std::exchange(onBackToTop, nullptr));
-  ArmBackButton();
-  SetText(title, Localize::LocalizeManager::Get("HOME_APP_PHONE"));
-  SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::ScenePhone));
+  title->SetTitle(Localize::LocalizeManager::Get("HOME_APP_PHONE"));
+  title->SetBackAppMode(
+      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::ScenePhone),
+      {this,
+       [this] {
+         if (OnPrevApp) OnPrevApp();
+       }},
+      true);
+  title->SetNozoki(false);
   goUnlock->SetActive(false);
+  goFriend->SetActive(false);
   bondsListButton->gameObject()->SetActive(true);
   bondsListButton->BondsListOff();
-  SetActive(goBilling, false);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
 }
 
 void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int numMax,
                                        Action<> onBack) {
-  SetText(title, std::move(charaName));
-  SetText(textBack, Localize::LocalizeManager::Get("PHONE_TAB_2"));
+  title->SetTitle(std::move(charaName));
+  title->SetScreenBackMode(onBack, true);
+  // The list redraws its header after each call: the way back it pushed before would stay on the
+  // back key under the new one, and the back key on the top would run it instead of leaving.
   if (onBackToTop) BackButtonManager::DelItemBackAction(onBackToTop);
-  onBackToTop = std::move(onBack);
-  BackButtonManager::SetBackAction(onBackToTop);
-  ArmBackButton();
-  goUnlock->SetActive(true);
-  goFriend->SetActive(false);
-  bondsListButton->gameObject()->SetActive(false);
-  SetActive(goBilling, true);
+  onBackToTop = onBack;
+  BackButtonManager::SetBackAction(onBack);
   SetText(textUnlockNum, Format("{0:#,0}/{1:#,0}", unlockNum, numMax));
+  goUnlock->SetActive(true);
+  bondsListButton->gameObject()->SetActive(false);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, true);
 }
 
 void HeaderViewController::SetFriendList(int friendNum, int numMax) {
   SetText(textFriendNum, Format("{0:#,0}/{1:#,0}", friendNum, numMax));
+  // The friend list counts its friends whenever its list comes, also while a call list is up (the
+  // phone reopened on one, or opened before the friends came): the bond button would then cover
+  // the call list's count, and its paid currency would go.
+  if (goUnlock->activeSelf()) return;
   bondsListButton->gameObject()->SetActive(true);
-  SetActive(goBilling, false);
+  headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
 }
 
 Ref<Adv::MenuManager> HeaderViewController::MakeAdvMenu() {

@@ -4,8 +4,8 @@
 
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
-#include "engine/ui/widgets/button.h"
 #include "ui_common/header/header_common.h"
+#include "ui_common/header/title_base.h"
 
 namespace TAVRO::Adv {
 class MenuManager;
@@ -13,18 +13,17 @@ class MenuManager;
 
 namespace TAVRO::Phone {
 
-/// The phone's header: on the top screen it leads back to the previous app; on a character's
-/// calls it names the character, counts the calls the player has and leads back to the top.
+/// The phone's header: the common header with its home button and currencies, and the title bar.
+/// On the top screen the bar leads back to the previous app; on a character's calls it names the
+/// character, counts the calls the player has and leads back to the top.
 class HeaderViewController : public UIBase {
  public:
   void SetTop();
   void SetCallList(std::string charaName, int unlockNum, int numMax, Action<> onBack);
   /// A fresh scenario menu for one call, hidden; none without the template.
   Ref<Adv::MenuManager> MakeAdvMenu();
-  /// The friend counter: friends against the most one may have.
+  /// The friend counter's text: friends against the most one may have.
   void SetFriendList(int friendNum, int numMax);
-  /// The counter shows beside the friends only.
-  void ShowFriendNum(bool shown) { goFriend->SetActive(shown); }
 
   Action<> OnHome;
   Action<> OnPrevApp;
@@ -40,27 +39,20 @@ class HeaderViewController : public UIBase {
   void Awake() override;
 
  private:
-  void OnBackPressed();
-  void ArmBackButton();
-
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
-  Ref<Text> title;
-  Ref<Text> textBack;
-  Ref<Button> buttonBack;
-  Ref<Button> buttonHome;
+  Ref<Common::Header::HeaderCommon> headerCommon;
+  Ref<Common::Header::TitleBase> title;
+  Ref<Common::Header::BondsListButton> bondsListButton;
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlockNum;
   Ref<GameObject> goFriend;
   Ref<Text> textFriendNum;
   Ref<GameObject> advMenuPrefab;
   Ref<Transform> transAdvMenuRoot;
-  Ref<Common::Header::BondsListButton> bondsListButton;
-  /// The paid currency, which the calls' how-to-get leads to; shown on a call list.
-  OptionalRef<GameObject> goBilling;
+  /// The call list's way back last pushed on the back key.
   Action<> onBackToTop;
-  FIELDS(HeaderViewController, anmInOutUpperTab, title, textBack, buttonBack, buttonHome, goUnlock,
-         textUnlockNum, goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot, bondsListButton,
-         goBilling)
+  FIELDS(HeaderViewController, anmInOutUpperTab, headerCommon, title, bondsListButton, goUnlock,
+         textUnlockNum, goFriend, textFriendNum, advMenuPrefab, transAdvMenuRoot)
 };
 
 }  // namespace TAVRO::Phone

@@ -63,7 +63,6 @@ void ScenePhone::Awake() {
   tabVC->OnSelect = {this, [this](int index) {
                        state->lastSelectedTabIndex = index;
                        topVC->ShowPanel(index);
-                       header->ShowFriendNum(index == kFriendListTab);
                      }};
   Phone::FriendList::FriendListSetting::OnUpdateHeaderFriendNum() = {
       header, &Phone::HeaderViewController::SetFriendList};

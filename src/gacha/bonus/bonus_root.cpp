@@ -15,6 +15,7 @@
 #include "gacha/reward_codes.h"
 #include "gacha/widgets/icon_holder.h"
 #include "net/response_cache.h"
+#include "shop/entry.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/card/card_s_ui.h"
 #include "ui_common/icons/icon_chara.h"
@@ -29,9 +30,6 @@ using namespace Codes;
 using Localize::LocalizeManager;
 using Network::CollectionType;
 using Network::ResponseCache;
-
-/// The shop's tag, so that these pictures go when the shop's do.
-constexpr std::string_view kShopImageTag = "shop";
 
 }  // namespace
 
@@ -180,7 +178,8 @@ void BonusRoot::ShowCollection(const Network::Response::MasterCollection::List& 
 }
 
 void BonusRoot::LoadImage(std::string iconPath, std::string nextIconPath) {
-  LoadIcon(std::move(iconPath), std::string(kShopImageTag), std::move(nextIconPath));
+  LoadIcon(std::move(iconPath), std::string(Shop::Utility::kGeneralImageTag),
+           std::move(nextIconPath));
 }
 
 void BonusRoot::LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath) {

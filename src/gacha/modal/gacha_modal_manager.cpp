@@ -23,7 +23,9 @@ void ModalBase::Start() {
 
 Step ModalBase::_Start() {
   Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::ShowPopup);
-  co_return;
+  if (!isAutoFinish) co_return;
+  co_await Until([this] { return isFinish; });
+  co_await Finish(true, nullptr);
 }
 
 Step ModalBase::Finish(bool isDestroy, Action<> onFinish) {

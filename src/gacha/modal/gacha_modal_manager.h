@@ -33,12 +33,18 @@ class ModalBase : public UIBase {
 
  protected:
   void Start() override;
-  /// The first activation: plays the pop-up's sound. No dialog closes itself here on a finish
-  /// flag of its template: nothing in the game would raise that flag, and such a dialog would
-  /// wait for it for ever.
+  /// The first activation: plays the pop-up's sound; a dialog whose template asks it to close by
+  /// itself then waits for `isFinish` and closes and destroys itself.
   virtual Step _Start();
   virtual Step _Enter() { co_return; }
   virtual Step _Finish() { co_return; }
+
+ public:
+  bool isAutoFinish = false;
+  bool isFinish = false;
+
+ private:
+  FIELDS(ModalBase, isAutoFinish, isFinish)
 };
 
 class ModalHistory;

@@ -3,7 +3,8 @@
 // or failed draw among them) arms the button again: left dead, it would do nothing and say nothing
 // until the page is set up again, and with the gacha on the only tab, whose press does nothing
 // while it is on, only leaving the app would bring it back. Only the time-over dialogs, whose
-// button sets the page up anew, and a gacha no longer on offer leave it off.
+// button sets the page up anew, a gacha no longer on offer and a kind with nothing to draw leave
+// it off.
 #include <algorithm>
 #include <cmath>
 
@@ -90,7 +91,7 @@ void GachaViewController::Rearm(GachaModeType modeType, bool oneShot) {
 }
 
 void GachaViewController::OnClick_Single() {
-  if (singleModes.empty()) return Rearm(GachaModeType::Single);
+  if (singleModes.empty()) return;
   if (IsBirthdayGacha()) {
     if (BirthdayDrawsLeft()) return ExecuteProc(GachaModeType::Single);
     NoticeExecuted(true);
@@ -103,7 +104,7 @@ void GachaViewController::OnClick_Single() {
 }
 
 void GachaViewController::OnClick_Ten() {
-  if (tenModes.empty()) return Rearm(GachaModeType::TenCount);
+  if (tenModes.empty()) return;
   if (IsBirthdayGacha()) {
     if (BirthdayDrawsLeft()) return ExecuteProc(GachaModeType::TenCount);
     NoticeExecuted(true);
@@ -155,10 +156,7 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
   SetActive(ArrowLeft, false);
   SetActive(ArrowRight, false);
   const auto& modes = ModesOf(modeType);
-  if (modes.empty()) {
-    SePlayer::PlaySE(SeId::Cancel);
-    return Rearm(modeType);
-  }
+  if (modes.empty()) return SePlayer::PlaySE(SeId::Cancel);
   const auto find = [&modes](auto test) -> Shared<PlayerMode> {
     const auto found =
         std::ranges::find_if(modes, [&](const auto& mode) { return mode && test(*mode); });
@@ -170,9 +168,9 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return FreeDraw(modeType, repeat, true);
   if (const auto counted = find([](const PlayerMode& mode) { return mode.IsCountFreeValid(); })) {
     if (counted->IsCountFreeRelease(false)) return FreeDraw(modeType, counted, false);
-    // Only a gacha still on offer tells that its free period is over.
-    if (!Data::GachaDataManager::Get(gachaData->GachaId(), false)) return;
-    TimeOverDialog(true);
+    // Only a gacha still on offer tells that its free period is over; the press is refused either
+    // way.
+    if (Data::GachaDataManager::Get(gachaData->GachaId(), false)) TimeOverDialog(true);
     SePlayer::PlaySE(SeId::Cancel);
     return;
   }

@@ -252,6 +252,9 @@ Step RoomDateMain::PlayAccidents() {
       const Shared<ScriptData> script = co_await randamScript->Load(entry.code);
       if (!self || !IsCurrentHub()) co_return;
       if (!script) continue;
+      setting->scenarioCode = entry.code;
+      engine->Init(setting);
+      engine->script = script;
       ApplyAppearance(*script);
       if (script->ProbList() != probName) {
         co_await FadeRoomOut();
@@ -259,7 +262,7 @@ Step RoomDateMain::PlayAccidents() {
         FadeRoomIn();
       }
       probName = script->ProbList();
-      co_await PlayOne(script, entry.code);
+      co_await PlayScriptOnce(0);
       if (!self || !IsCurrentHub()) co_return;
       Records::EchoMemory(entry.id);
     }

@@ -85,19 +85,17 @@ void ModalBuyBase::Show(std::string_view okKey, std::string_view cancelKey, Acti
   if (animInOut) animInOut->In();
 }
 
-// Each answer counts once until the next Init, whether by button or by the back key. It is marked
-// before the player's action runs: an action that reaches the dialog again (the back key, a second
-// answer) would otherwise give the flow both answers.
+// Each answer counts once until the next Init, whether by button or by the back key.
 void ModalBuyBase::OnClick_Ok() {
   if (isFinished) return;
-  isFinished = true;
   if (onOk) onOk();
+  isFinished = true;
 }
 
 void ModalBuyBase::OnClick_Cancel() {
   if (isFinished) return;
-  isFinished = true;
   if (onCancel) onCancel();
+  isFinished = true;
 }
 
 void ModalBuyBase::AddCollectionWidget(int collectionId, const Ref<Transform>& parent) {

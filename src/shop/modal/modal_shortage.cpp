@@ -73,8 +73,8 @@ void ModalShortage::Init(Shared<MasterLineup> lineupMaster, Action<> ok, Action<
 // Only the first answer counts: the buttons are one-shot, the back key is not.
 void ModalShortage::Answer(Action<>& answer) {
   if (isFinished) return;
-  isFinished = true;
   if (answer) answer();
+  isFinished = true;
 }
 
 void ModalShortage::OnClick_Ok() { Answer(onOk); }

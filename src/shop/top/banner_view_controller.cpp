@@ -66,8 +66,7 @@ void BannerViewController::Init(const std::vector<Shared<Network::Response::Shop
   gameObject()->SetActive(true);
   if (infiniteScroll) {
     infiniteScroll->Clear();
-    // The count of banners kept, not of those passed in: dropped ones would leave blank pages.
-    infiniteScroll->SetItemCount(static_cast<int>(kept.size()));
+    infiniteScroll->SetItemCount(static_cast<int>(banners.size()));
     bannerUIs.clear();
     if (pageView) pageView->Clear();
     for (int i = 0; i < static_cast<int>(kept.size()); ++i) {

@@ -461,7 +461,8 @@ Step SequenceHistory::Execute() {
       this, [this] { LeaveOnce(*this, bLeaving, &SequenceHistory::ReturnPrevApp); }};
   scene->header->OnHistory = {this,
                               [this] { SceneManager::StartCoroutineByInstance(ViewHistory()); }};
-  scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
+  scene->header->SetScreenBackAction({this, &SequenceHistory::StartTalkBack});
+  BackButtonManager::DelItemBackAction({this, &SequenceHistory::StartTalkBack});
   BackButtonManager::SetBackAction({this, &SequenceHistory::StartTalkBack});
   // The replay draws the past chat afresh; the list closes once the room shows it.
   const Ref<Chat::Room::TalkViewController> talk = scene->roomObj->TalkVC();
@@ -491,16 +492,22 @@ void SequenceHistory::Exit() {
 
 void SequenceHistory::StartTalkBack() { LeaveOnce(*this, bLeaving, &SequenceHistory::TalkBack); }
 
-Step SequenceHistory::ScenarioEnd() {
+Step SequenceHistory::ScenarioEnd(std::string scenarioCode,
+                                  Shared<Adv::Data::ChatData::Data> chatData) {
+  const Ref<SequenceHistory> self = this;
+  Network::Api::ScenarioEnd::PostData body;
+  body.is_memory = 1;
+  if (chatData) {
+    for (const int id : chatData->selectedId) body.select.push_back({id});
+  }
+  co_await Adv::Manager::ScenarioEndApi(scenarioCode, body);
+}
+
+Step SequenceHistory::ReportLeft() {
   const Ref<SequenceHistory> self = this;
   const auto history = option.As<OptionHistory>();
   if (!history || !advSetting) co_return;
-  Network::Api::ScenarioEnd::PostData body;
-  body.is_memory = 1;
-  if (const auto& log = advSetting->chatData) {
-    for (const int id : log->selectedId) body.select.push_back({id});
-  }
-  co_await Adv::Manager::ScenarioEndApi(history->scenarioCode, body);
+  co_await ScenarioEnd(history->scenarioCode, advSetting->chatData);
 }
 
 Step SequenceHistory::Finish() {
@@ -522,7 +529,7 @@ Step SequenceHistory::TalkBack() {
     scene->roomObj->TalkVC()->InputForm()->SendOnEffect(false);
     scene->advMenu->gameObject()->SetActive(false);
   }
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   LoadingManager::SetSimpleLoading(false);
   if (!scene || !history) co_return;
   auto talk = MakeShared<OptionTalk>();
@@ -554,7 +561,7 @@ Step SequenceHistory::ViewHistory() {
   LoadingManager::SetSimpleLoading(true);
   bHistory = true;
   co_await Finish();
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   // As from the talk, the overlay stays up until the next replay has drawn its log.
   auto next = MakeShared<OptionHistory>();
   next->scenarioCode = picked;
@@ -568,7 +575,7 @@ Step SequenceHistory::ReturnHome() {
   if (advSetting) advSetting->IsFinishRequest = true;
   co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await _ReturnProc();
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   if (scene) scene->SetReturnHome();
 }
 

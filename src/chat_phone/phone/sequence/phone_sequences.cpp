@@ -23,9 +23,6 @@ using Network::ResponseCache;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
-/// The tab of the friends, beside which the header counts them.
-constexpr int kFriendsTab = 2;
-
 /// The first run has not yet gone past its second story part, whose lesson is the phone's.
 bool IsEarlyTutorial() {
   return TutorialManager::IsTutorialLess(Network::TutorialType::Prologue, TutorialStep::Adv1_2);
@@ -110,7 +107,6 @@ Step SequenceTop::Execute() {
                                    OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
                                        ViewBondsList());
                                  }});
-  phone->header->ShowFriendNum(phone->state->lastSelectedTabIndex == kFriendsTab);
   phone->tabVC->gameObject()->SetActive(true);
   if (option->prevSeq == ToInt(Sequence::CallList)) {
     SlideAway(phone, phone->callListVC->AnmInOut(), phone->callListVC->gameObject(),
@@ -174,14 +170,14 @@ Step SequenceCallList::Execute() {
   Listen();
   phone->tabVC->gameObject()->SetActive(false);
   phone->callListVC->gameObject()->SetActive(true);
+  UpdateHeader();
   if (opt->prevSeq == ToInt(Sequence::Top)) {
     SlideAway(phone, phone->topVC->AnmInOut(), phone->topVC->gameObject(), Sequence::Top);
+    if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
+    if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();
   } else {
     phone->topVC->gameObject()->SetActive(false);
   }
-  UpdateHeader();
-  if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
-  if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();
   SetTouchEnable(true);
 }
 
