@@ -287,6 +287,9 @@ void SequenceTalk::Exit() {
   // a way out of a talk that is over.
   BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
+  // The header's back button is not cleared here: it is one button for both ways back, and the
+  // room list's face, set as the room closed, has already made it lead to the previous app.
+  // Cleared now, the room list would have no way back at all.
   scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
