@@ -206,8 +206,8 @@ Step SequenceTalk::Execute() {
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
-  // In the first run the chat is read to its end: no way out of it. The way back is there before
-  // the room opens, so that a chat whose room never opens does not hold the player in it.
+  // In the first run the chat is read to its end: no way out of it. Until the room opens, the way
+  // back is the header's button alone; the back key still belongs to the app.
   const bool firstRun = IsFirstRun();
   const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
   Adv::Data::Sns provisional;
@@ -216,7 +216,7 @@ Step SequenceTalk::Execute() {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
   }
-  scene->header->SetTalk(provisional, back, true);
+  scene->header->SetTalk(provisional, nullptr, true);
   scene->topObj->FadeOut();
   // The timeline is clear until its room opens and fades it in: a room entered again, from a past
   // chat, too. The panel comes in first, its reply form down, before the chat's script starts.
@@ -242,6 +242,7 @@ Step SequenceTalk::Execute() {
                                       SceneManager::StartCoroutineByInstance(ViewHistory(true));
                                     }};
   }
+  scene->header->SetScreenBackAction(back);
   if (!firstRun) {
     scene->header->OnHistory = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
@@ -286,6 +287,9 @@ void SequenceTalk::Exit() {
   // a way out of a talk that is over.
   BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
+  // The header's back button is not cleared here: it is one button for both ways back, and the
+  // room list's face, set as the room closed, has already made it lead to the previous app.
+  // Cleared now, the room list would have no way back at all.
   scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
