@@ -782,8 +782,6 @@ namespace {
 // An app that took the chat's place gives it back as the player left it: the room's chat again,
 // with its past chats open over it.
 TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
-  using TAVRO::SceneHome::App::AppSceneManager;
-  using TAVRO::SceneHome::App::LoadOption;
   OpenChat();
   driver.Tap("Room1");
   driver.WaitFor("InputForm/Texts/Rows/Answer1");
@@ -791,19 +789,8 @@ TEST_F(ChatTest, AfterAnAppThatTookItsPlaceTheRoomComesBackWithItsPastChats) {
   driver.WaitFor(ByText("Lamp oil"));
   driver.Seconds(0.5f);
 
-  // The phone opens over the chat; a full-screen scene then takes the place of both, and ends
-  // on the phone.
-  AppSceneManager::LoadAppScene(SceneId::ScenePhone);
-  SettleApps();
-  Scenes::Unload("ScenePhone");
-  Scenes::Unload("SceneChat");
-  SettleApps();
-  AppSceneManager::LoadAppScene(SceneId::ScenePhone, nullptr, LoadOption::RemoveAppScene);
-  SettleApps();
-  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::ScenePhone);
-  AppSceneManager::LatestScene()->SetReturnPrevApp();
-  SettleApps();
-  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), SceneId::SceneChat);
+  ComeBackAfterAppTookItsPlace(SceneId::SceneChat);
+  if (HasFatalFailure()) return;
   driver.WaitFor(ByText("Lamp oil"));
   EXPECT_FALSE(driver.IsVisible("Room1")) << "the room, not the room list";
   driver.Seconds(0.5f);

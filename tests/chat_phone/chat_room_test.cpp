@@ -6,6 +6,7 @@
 #include "chat_phone/chat/room/select/select_view.h"
 #include "chat_phone/chat/scene_chat.h"
 #include "content/sound/se_player.h"
+#include "core/input/back_button_manager.h"
 #include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
@@ -209,6 +210,28 @@ TEST_F(ChatTest, ALongTimelineDrawsOnlyTheEntriesNearTheView) {
   EXPECT_NEAR(scroll->content->rect().height, height, 1);
   EXPECT_TRUE(top->activeSelf());
   EXPECT_FALSE(driver.IsVisible(ByText("Are you still awake?")));
+}
+
+// The back key leaves a room once the room has opened: while it comes in, the key is still the
+// app's, and the header's back button is the talk's way out.
+TEST_F(ChatTest, TheBackKeyBecomesTheRoomsOnceTheRoomOpens) {
+  OpenChat();
+  WaitForRoomList();
+  const size_t appActions = TAVRO::BackButtonManager::backActions().size();
+  driver.Tap("Room1");
+  const auto talkAlpha = [] {
+    const auto talk = GameObject::Find("Talk");
+    const auto group =
+        talk && talk->activeInHierarchy() ? talk->GetComponent<CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1.0f;
+  };
+  driver.WaitUntil([&] { return talkAlpha() == 0; }, "the room coming in");
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), appActions);
+  WaitForRoomOpened();
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), appActions + 1);
+  driver.Back();
+  driver.WaitFor("Room1");
+  EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), appActions);
 }
 
 // Leaving a room by the back key, or losing the app as a scene change does, at any point of its

@@ -5,6 +5,7 @@
 #include "core/app/app_scene_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/tutorial/tutorial_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text/text_locale.h"
 #include "scenario/data/call_name.h"
 
@@ -40,6 +41,24 @@ void ChatTest::OpenApp(SceneId app, TAVRO::Tutorial::TutorialStep prologue) {
     return;
   }
   SettleApps();
+}
+
+void ChatTest::ComeBackAfterAppTookItsPlace(SceneId app) {
+  using TAVRO::SceneHome::App::AppSceneManager;
+  using TAVRO::SceneHome::App::LoadOption;
+  const bool chat = app == SceneId::SceneChat;
+  const SceneId other = chat ? SceneId::ScenePhone : SceneId::SceneChat;
+  AppSceneManager::LoadAppScene(other);
+  SettleApps();
+  Scenes::Unload(chat ? "ScenePhone" : "SceneChat");
+  Scenes::Unload(chat ? "SceneChat" : "ScenePhone");
+  SettleApps();
+  AppSceneManager::LoadAppScene(other, nullptr, LoadOption::RemoveAppScene);
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), other);
+  AppSceneManager::LatestScene()->SetReturnPrevApp();
+  SettleApps();
+  ASSERT_EQ(AppSceneManager::LatestScene()->SceneID(), app);
 }
 
 void ChatTest::WaitForRoomOpened() {

@@ -15,6 +15,9 @@ class ChatTest : public GameTest {
   void OpenApp(SceneId app,
                TAVRO::Tutorial::TutorialStep prologue = TAVRO::Tutorial::TutorialStep::End);
   void OpenChat() { OpenApp(SceneId::SceneChat); }
+  /// The chat or the phone, `app`, is covered by the other one; a full-screen scene then takes the
+  /// place of both and ends on the other one, which hands the player back to `app`.
+  void ComeBackAfterAppTookItsPlace(SceneId app);
   /// Where OpenApp puts the lesson of rooms the player only looks into: given, by default.
   TAVRO::Tutorial::TutorialStep peekChatStep = TAVRO::Tutorial::TutorialStep::End;
   /// Waits until the room list takes taps again: it shows while the room it comes back from fades

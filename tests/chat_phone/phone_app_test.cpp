@@ -182,6 +182,42 @@ TEST_F(PhoneTest, AnotherFeatureCanOpenThePhoneOnTheFriendListOrTheSearch) {
 // The header is the common one over the title bar, in the player's language on every page: the
 // title and the way back to the app on the top, the friend count kept off the bar on the friend
 // list, and a plain back arrow beside a character's name on the call list.
+// An app that took the phone's place hands it back on the call list it showed, with the list's
+// count in the header and its way back to the top, in each language.
+TEST_F(PhoneTest, AfterAnAppThatTookItsPlaceTheCallListComesBackWithItsCount) {
+  const auto shownCount = [] {
+    return GameObject::Find("Unlock")->transform()->Find("Count")->GetComponent<Text>()->text;
+  };
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    PlayIn(language);
+    const std::string tag = language.id == TAVRO::Network::LanguageId::English ? "en" : "ja";
+    OpenApp(SceneId::ScenePhone);
+    driver.Tap("ContactsTab");
+    driver.Tap("Contact1");
+    driver.WaitFor("Header/BackScreen/Back");
+    driver.Seconds(0.5f);
+    const std::string count = shownCount();
+
+    ComeBackAfterAppTookItsPlace(SceneId::ScenePhone);
+    if (HasFatalFailure()) return;
+    driver.WaitFor("Header/BackScreen/Back");
+    driver.Seconds(0.5f);
+    // The friend list, prepared behind the call list, counts the friends without taking the
+    // header's call-list face: the count stays uncovered and the paid currency in sight.
+    EXPECT_TRUE(driver.IsVisible("Header/Unlock"));
+    EXPECT_EQ(shownCount(), count);
+    EXPECT_FALSE(driver.IsVisible("Header/Bonds"));
+    EXPECT_TRUE(driver.IsVisible("Header/Billing"));
+    Shot("phone_restored_call_list_" + tag);
+    driver.Tap("Header/BackScreen/Back");
+    driver.WaitFor("Header/BackApp");
+    EXPECT_FALSE(driver.IsVisible("Header/Unlock"));
+    driver.Tap("Header/BackApp");
+    driver.WaitUntilGone("Phone");
+  }
+  PlayIn(kGameLanguages[0]);
+}
+
 TEST_F(PhoneTest, TheHeaderNamesEachPageAndLeadsBackFromIt) {
   struct Case {
     GameLanguage language;

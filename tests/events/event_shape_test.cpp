@@ -72,6 +72,25 @@ class EventShapeTest : public ShapedTest<EventTest> {
         EXPECT_EQ(label->layout().lines.size(), 1u) << "a button breaks its name: " << label->text;
     }
   }
+  /// The box gacha's title band keeps inside the column's rounded sheet, the cost of a draw stands
+  /// within the figures' margins like their rows, and the box's buttons follow the figures rather
+  /// than leaving a hollow above them.
+  static void ExpectTheBoxPanelHoldsTogether() {
+    const Rect sheet = RectOf("Body/Side/Sheet");
+    const Rect band = RectOf("Body/Side/BoxGacha/TitleBase");
+    const float inset = sheet.width / 100;
+    EXPECT_GE(band.x - sheet.x, inset) << "the title band runs into the sheet's corner";
+    EXPECT_GE(sheet.max().x - band.max().x, inset) << "the title band runs into the sheet's corner";
+    EXPECT_GE(sheet.max().y - band.max().y, inset) << "the title band is cut at the sheet's top";
+    const Rect points = RectOf("Body/Side/BoxGacha/Points");
+    const Rect held = RectOf("Body/Side/BoxGacha/Points/Held");
+    const Rect note = RectOf("Body/Side/BoxGacha/Points/Info");
+    EXPECT_LE(points.y, note.y) << "the cost of a draw leaves the figures' panel";
+    EXPECT_NEAR(note.x - points.x, points.max().x - held.max().x, 1)
+        << "the cost of a draw keeps to other margins than the figures' rows";
+    EXPECT_LT(points.y - RectOf("Body/Side/BoxGacha/Go").max().y, sheet.height / 20)
+        << "a hollow stands between the figures and the box's buttons";
+  }
   void CloseRewards() {
     driver.Tap(InCard("Close"));
     driver.WaitUntil([] { return !Modal(); }, "the dialog to close");
@@ -143,6 +162,7 @@ TEST_P(EventShapeTest, TheFestivalsHubAndItsBoxTabReadWell) {
   OpenHub(kFestival);
   Look("festival_hub");
   ExpectTheHubHoldsTogether();
+  ExpectTheBoxPanelHoldsTogether();
   driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");
   driver.WaitUntil(
       [] {

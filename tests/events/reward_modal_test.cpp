@@ -326,11 +326,11 @@ TEST_F(RewardModalTest, TheFestivalsPrizesOpenOnItsBoxTabWhoseButtonOpensTheBoxG
   };
   EXPECT_EQ(shown("Points/Held"),
             FormatList(LocalizeManager::Get("EVENT_TOP_GETPOINT_TEXT"), {box->Data->point}));
-  EXPECT_EQ(shown("Info"), FormatList(LocalizeManager::Get("EVENT_TOP_BOXGACHA_INFO"),
-                                      {TAVRO::Data::CurrentMaster()
-                                           .GetBoxGacha(box->Data->box_gacha_id)
-                                           ->cost[0]
-                                           ->need_count}));
+  EXPECT_EQ(shown("Points/Info"), FormatList(LocalizeManager::Get("EVENT_TOP_BOXGACHA_INFO"),
+                                             {TAVRO::Data::CurrentMaster()
+                                                  .GetBoxGacha(box->Data->box_gacha_id)
+                                                  ->cost[0]
+                                                  ->need_count}));
   const int draws = box->GetExecutableCount();
   EXPECT_EQ(driver.IsVisible("BoxGacha/Go/EventBadge"), draws > 0) << draws;
   driver.Tap("EventTopModal/Body/Side/BoxGacha/Prizes");

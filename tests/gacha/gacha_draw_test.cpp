@@ -1,3 +1,5 @@
+#include "content/sound/se_player.h"
+#include "data/gacha/gacha_data_manager.h"
 #include "data/items/item_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
 #include "devserver/player/gacha_draws.h"
@@ -330,6 +332,31 @@ TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) 
   driver.WaitUntilGone(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50"));
   driver.Seconds(0.5f);
   EXPECT_FALSE(driver.IsVisible("Ten/CountFree")) << "the page no longer offers them";
+  EXPECT_EQ(server.Count("gacha/buy"), 0);
+}
+
+// The same press on a gacha that has left the offer meanwhile says nothing and sounds nothing.
+TEST_F(GachaTest, FreeDrawsForATimeThatClosedOnAGachaNoLongerOfferedAreRefusedInSilence) {
+  using TAVRO::Util::Sound::SeId;
+  using TAVRO::Util::Sound::SePlayer;
+  ReachTitle();
+  OnServer(
+      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
+  driver.Tap("GameStart");
+  WaitForHome();
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  driver.Tap(std::to_string(kFestivalGacha));
+  driver.Seconds(1);
+  ASSERT_TRUE(driver.IsVisible("Ten/CountFree"));
+  AdvanceClocks(TimeSpan::FromDays(3 * 365 + 10));
+  TAVRO::Data::GachaDataManager::Get(kFestivalGacha, true)->Data->is_display = 0;
+  driver.WaitUntil([] { return !SePlayer::IsPlaying(SeId::Cancel); }, "earlier sounds");
+  driver.Tap("Ten");
+  driver.Frames(2);
+  EXPECT_FALSE(SePlayer::IsPlaying(SeId::Cancel));
+  driver.Seconds(0.5f);
+  EXPECT_FALSE(driver.IsVisible(Message("GACHA_TIMEOVER_MODAL_MESSAGE_50")));
   EXPECT_EQ(server.Count("gacha/buy"), 0);
 }
 

@@ -1,6 +1,7 @@
 // The quest map at each window shape and in each language it is looked at in: chapter one, the
 // chapter list on both its pages, and the preparations of a battle, on both its pages, and of the
 // chapter's boss. Every text stays inside its box, and the English game shows no Japanese.
+#include "data/quests/quest_clear_data_manager.h"
 #include "net/master/master_quest_data_manager.h"
 #include "tests/quest/quest_test.h"
 #include "tests/support/shape_look.h"
@@ -53,6 +54,10 @@ TEST_P(QuestShapeTest, TheSecretChapterPageFitsInEachLanguage) {
   // The fresh engine has forgotten the language.
   GetParam().Apply();
   OpenMapAlone();
+  // The list shows its tabs by the clears on record when it opens: the record of the new launch
+  // may still be on its way, as the title's own fetch of it is not waited for here.
+  driver.WaitUntil([] { return TAVRO::Data::QuestClearDataManager::GetIsClearMode("001", 1, 1); },
+                   "chapter one's clear to be on record");
   driver.Tap("ChapterSelect");
   WaitForState(QuestState::CHAPTER_SELECT);
   driver.Tap("ChapterSelectModal/Card/Tabs/ToSecret");

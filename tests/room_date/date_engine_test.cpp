@@ -259,6 +259,12 @@ TEST_F(DateEngineTest, ACallHoldsEightCallersAndGroupsThoseFromTheFourthOnBeside
   // There is no ninth tile: the ninth caller is not shown.
   EXPECT_EQ(tiles->Participants(), 8);
   EXPECT_EQ(tiles->GetRoomId("9"), 0);
+  // The fourth booth's camera is off while its tile is an icon, yet goes on covering the tile's
+  // part, to draw it again as soon as the call is back to four.
+  const Ref<TAVRO::RoomDate::VideoScreenLayout> fourth =
+      call->GetComponentsInChildren<TAVRO::RoomDate::VideoScreenLayout>(true).at(3);
+  EXPECT_FLOAT_EQ(cameraOf("C4")->rect.y, 0.25f);
+  EXPECT_FLOAT_EQ(cameraOf("C4")->rect.width, fourth->uvRect().width);
   const Coroutine tap = Start(tiles->ImageTap(0));
   driver.WaitUntil([&] { return !tap.IsRunning(); }, "the tap");
   driver.Seconds(1.2f);

@@ -133,6 +133,9 @@ TEST(RoomCameraTest, TheZoomTurnStopsAtTheBoxAndNeverDividesByZero) {
   const auto held = RoomCameraController::LerpXY({6, 0, 0}, {6, 4, 0}, 1, 4, -4, 8, -8);
   EXPECT_FLOAT_EQ(held.x, 4);
   EXPECT_FLOAT_EQ(held.y, 4);
+  const auto level = RoomCameraController::LerpXY({0, 10, 0}, {2, 10, 0}, 1, 4, -4, 8, -8);
+  EXPECT_FLOAT_EQ(level.x, 2);
+  EXPECT_FLOAT_EQ(level.y, 8);
 }
 
 TEST(MemoryBoxSortFilterTest, AllExcludesTheRestAndAGroupIsNeverEmpty) {

@@ -67,6 +67,23 @@ TEST_F(RoomDateTest, TheMapAsksForTheDatesAndPlacesAccidentsCallsAndDailies) {
   }
 }
 
+TEST_F(RoomDateTest, ACallWithoutItsScenarioLeavesTheMapInView) {
+  OpenMap();
+  driver.WaitFor("Pin105");
+  driver.Seconds(1);
+  const auto call = TAVRO::RoomDate::Records::Room(105);
+  const int scenario = call->scenario_id;
+  call->scenario_id = 999999;
+  driver.Tap("Pin105");
+  driver.Seconds(1);
+  EXPECT_FALSE(Scenes::Find("SceneRoomDateVideo"));
+  EXPECT_TRUE(driver.IsVisible("Pin101")) << "the map has not played itself out";
+  call->scenario_id = scenario;
+  // The other pins still open their dates.
+  driver.Tap("Pin103");
+  driver.WaitUntil([] { return !OpenRoom().empty(); }, "a room");
+}
+
 TEST_F(RoomDateTest, TheMapPlaysItsOpeningAsItsPinsAppear) {
   OpenMap(false);
   // The pins are placed when the dates are in; the opening starts with them.
@@ -373,6 +390,35 @@ TEST_F(RoomFeaturesTest, TheFingerLeftAfterAPinchTurnsTheViewOnFromWhereItIs) {
   driver.MoveTo(right + Vec2(280, 0), 0.1f, 1);
   const float turned = std::remainder(view->localEulerAngles.y - yaw, 360.f);
   EXPECT_NEAR(turned, 0.2f, 0.02f);
+  driver.Release(1);
+}
+
+TEST_F(RoomFeaturesTest, APinchAfterATurnLeftZoomsOnFromTheLeft) {
+  InAurendsRoom();
+  Input::SetMultiTouchEnabled(true);
+  const Ref<Transform> view = GameObject::Find("RoomCamera")->transform();
+  const auto signedYaw = [&] { return std::remainder(view->localEulerAngles.y, 360.f); };
+  const Vec2 middle{960, 900};
+  // Zoom in, so that the view may turn, then turn it left of where it started.
+  driver.Press(middle - Vec2(100, 0), 0);
+  driver.Press(middle + Vec2(100, 0), 1);
+  driver.MoveAll({{0, middle - Vec2(400, 0)}, {1, middle + Vec2(400, 0)}}, 0.3f);
+  driver.Release(0);
+  driver.Release(1);
+  driver.Frames(2);
+  driver.Press(middle, 0);
+  driver.MoveTo(middle + Vec2(300, 0), 0.2f, 0);
+  driver.Release(0);
+  driver.Frames(2);
+  const float turnedLeft = signedYaw();
+  ASSERT_LT(turnedLeft, -0.5f);
+  // A pinch on the left half goes on from there, towards its point on the left.
+  const Vec2 aside{600, 900};
+  driver.Press(aside - Vec2(50, 0), 0);
+  driver.Press(aside + Vec2(50, 0), 1);
+  driver.MoveAll({{0, aside - Vec2(120, 0)}, {1, aside + Vec2(120, 0)}}, 0.2f);
+  EXPECT_LE(signedYaw(), turnedLeft + 0.01f);
+  driver.Release(0);
   driver.Release(1);
 }
 

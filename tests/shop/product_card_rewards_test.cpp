@@ -225,6 +225,17 @@ TEST_F(ProductCardRewardsTest, ALimitedLineupCountsDownThenLeavesOrSaysSoldOut) 
   }
 }
 
+// A card made without its master lineup was never filled in: a refresh leaves it hidden rather
+// than pricing and offering it.
+TEST_F(ProductCardRewardsTest, ACardWithoutItsMasterLineupStaysHiddenOnRefresh) {
+  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
+  const Ref<ProductUI> card = Card(list->GetLineup(kNoctaPouch, false), nullptr, "Shop/Item_Bar_L");
+  card->UpdateInfo();
+  driver.Frames(2);
+  EXPECT_FALSE(driver.IsVisible("Item_Bar_L/Root"));
+  EXPECT_EQ(card->LineupMaster(), nullptr);
+}
+
 constexpr int kEarnedCoinItem = 3;
 constexpr int kGiftCoinItem = 991;  // Only in this world: coins given away, not earned.
 

@@ -6,6 +6,9 @@
 #include "shop/sale/item_sale_s.h"
 #include "shop/sale/modal_sale.h"
 #include "tests/shop/shop_test.h"
+#include "tests/support/drawn_over.h"
+#include "tests/support/languages.h"
+#include "ui_common/card/card_info_modal.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_costumes_ui.h"
 #include "ui_common/items/item_s_ui.h"
@@ -105,6 +108,27 @@ TEST_F(SaleIconsTest, UpToThreeGoodsTakeTheLargeRowAndAnUnknownCollectionHidesIt
   const auto unknown = Icons("Row1")[2]->GetComponentInChildren<TAVRO::Common::Item::ItemSUI>(true);
   ASSERT_TRUE(unknown);
   EXPECT_FALSE(unknown->gameObject()->activeSelf());
+}
+
+// A card's tap opens its details over the sale.
+TEST_F(SaleIconsTest, ACardsTapShowsItsDetailsOverTheSale) {
+  modal->AddCard(kWaltzCard, kCharaCard);
+  modal->CreateIcons();
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    SCOPED_TRACE(EnumName(language.id));
+    PlayIn(language);
+    driver.Tap("Row1/Icon");
+    driver.WaitUntil([] { return static_cast<bool>(GameObject::Find("Modal_CardInfo")); },
+                     "the card's details");
+    const Ref<GameObject> details = GameObject::Find("Modal_CardInfo");
+    const auto dialog = details->GetComponent<TAVRO::Modal::CardInfoModal>();
+    ASSERT_TRUE(dialog);
+    driver.Seconds(1);
+    EXPECT_THAT(DrawnOver(details->transform(), modal->transform()), testing::IsEmpty());
+    Shot(fmt::format("sale_card_details_{}", EnumName(language.id)));
+    Destroy(details);
+    driver.WaitUntil([] { return !GameObject::Find("Modal_CardInfo"); }, "the details to go");
+  }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "home/entry.h"
 #include "net/api/notice.h"
 #include "net/api/shop.h"
+#include "net/response_cache.h"
 #include "shop/entry.h"
+#include "shop/sale/sale_utility.h"
 #include "shop/sale/time_limit_sale_offer.h"
 #include "tests/home/announcement_test.h"
 
@@ -24,6 +26,13 @@ namespace Api = TAVRO::Network::Api;
 
 Step OfferAfterADraw(Shared<bool> ended) {
   co_await GuerillaSaleController::Execute(std::vector<int>{616, 617, 618});
+  *ended = true;
+}
+
+Step BuyAlone(int lineupId, Ref<GameObject> resultTemplate, Shared<int> finished,
+              Shared<bool> ended) {
+  co_await TAVRO::Sale::Utility::PurchaseCall(lineupId, resultTemplate,
+                                              {kNoOwner, [finished] { ++*finished; }});
   *ended = true;
 }
 
@@ -217,6 +226,28 @@ TEST_F(SalePopupTest, TheHomesSaleAnnouncementIsSeenOnceAndHiddenForGoodWithItsT
   ASSERT_EQ(server.Count("info/closePopup"), 1);
   EXPECT_EQ(server.LastBody<Api::InfoClosePopup>().popup_id, kSupperPopup);
   EXPECT_EQ(server.Count("info/viewSale"), 2) << "each sale is reported seen once";
+}
+
+// A result template without its dialog buys nothing, and the caller does not hear of a purchase
+// that never ran.
+TEST_F(SaleTest, AStandAlonePurchaseWhoseTemplateHoldsNoResultDialogEndsWithoutFinishing) {
+  ReachHomeQuietly();
+  const auto list = TAVRO::Network::ResponseCache::Get<Api::ShopGetList>();
+  ASSERT_TRUE(list && list->shop);
+  int lineupId = 0;
+  for (const TAVRO::Network::Response::Shop::List& shop : EachRow(list->shop->list))
+    for (const TAVRO::Network::Response::Shop::List::Lineup& lineup : EachRow(shop.lineup))
+      if (!lineupId && !lineup.IsProduct() && !lineup.IsSet() &&
+          TAVRO::Network::ResponseCache::Tables().GetLineupMaster(lineup.id))
+        lineupId = lineup.id;
+  ASSERT_GT(lineupId, 0) << "an item lineup of the sample shop";
+  const Ref<GameObject> notADialog = GameObject::Create("NotAResultDialog");
+  const auto finished = MakeShared<int>(0);
+  const auto ended = MakeShared<bool>(false);
+  OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
+      BuyAlone(lineupId, notADialog, finished, ended));
+  driver.WaitUntil([ended] { return *ended; }, "the purchase step's end");
+  EXPECT_EQ(*finished, 0);
 }
 
 }  // namespace

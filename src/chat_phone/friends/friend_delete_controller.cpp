@@ -8,6 +8,8 @@
 namespace TAVRO::Friend {
 
 void FriendDeleteController::Delete(int friendId, std::string modalPath, Action<bool> onFinish) {
+  // The dialog of a deletion that is replaced goes with its step: left open, its OK would close it
+  // as if the friend were deleted, with nothing sent.
   Dispose();
   co = OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(
       DeleteProc(friendId, std::move(modalPath), std::move(onFinish), modal));

@@ -60,6 +60,10 @@ void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int
 
 void HeaderViewController::SetFriendList(int friendNum, int numMax) {
   SetText(textFriendNum, Format("{0:#,0}/{1:#,0}", friendNum, numMax));
+  // The friend list counts its friends whenever its list comes, also while a call list is up (the
+  // phone reopened on one, or opened before the friends came): the bond button would then cover
+  // the call list's count, and its paid currency would go.
+  if (goUnlock->activeSelf()) return;
   bondsListButton->gameObject()->SetActive(true);
   headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
 }

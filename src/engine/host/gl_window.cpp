@@ -23,6 +23,9 @@ void AskForGlEs3() {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
+  // Frames are drawn into textures of their own and copied to the window as colour alone, so a
+  // depth buffer of the window's size would be held for nothing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace

@@ -61,7 +61,12 @@ struct Font::Handles {
     hb_buffer_destroy(buffer);
     hb_font_destroy(shaper);
     if (library) FT_Done_FreeType(library);
+    hb_blob_destroy(file);
   }
+
+  /// The font file, mapped once for both the rasteriser and the shaper: mapped twice, each kept
+  /// the pages it read resident on its own.
+  hb_blob_t* file = nullptr;
 
   FT_Library library = nullptr;
   FT_Face face = nullptr;
@@ -79,16 +84,18 @@ Font& Font::Get(FontFamily family, bool bold, TextLanguage language) {
 Font::Font(FontFamily family, bool bold, TextLanguage language)
     : family_(family), handles_(std::make_unique<Handles>()) {
   const FontFile file = FindFontFile(family, bold, language);
+  handles_->file = hb_blob_create_from_file(file.path.c_str());
+  unsigned length = 0;
+  const char* bytes = hb_blob_get_data(handles_->file, &length);
   if (FT_Init_FreeType(&handles_->library) ||
-      FT_New_Face(handles_->library, file.path.c_str(), file.faceIndex, &handles_->face)) {
+      FT_New_Memory_Face(handles_->library, reinterpret_cast<const FT_Byte*>(bytes), length,
+                         file.faceIndex, &handles_->face)) {
     throw std::runtime_error(
         fmt::format("Cannot open the font {}: install the package {}.", file.path, file.package));
   }
-  hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
-  hb_face_t* face = hb_face_create(blob, file.faceIndex);
+  hb_face_t* face = hb_face_create(handles_->file, file.faceIndex);
   handles_->shaper = hb_font_create(face);
   hb_face_destroy(face);
-  hb_blob_destroy(blob);
 
   constexpr std::array kLanguageTags = {"ja", "en", "zh-Hant", "ko"};
   handles_->language = hb_language_from_string(kLanguageTags.at(static_cast<int>(language)), -1);

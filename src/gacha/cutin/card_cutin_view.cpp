@@ -94,8 +94,8 @@ void CardCutinSkillInfo::Awake() {
 bool CardCutinSkillInfo::Init(const Shared<Data::CharaCardData>& card, int prevLevel,
                               int nextLevel) {
   if (!card || !card->master_charaCard() || !card->active()) return false;
-  const auto icon = SceneBattle::PassiveSkillController::GetSkillIconNo(card->master().card_id,
-                                                                        kActiveSkillTie, card);
+  const auto icon =
+      SceneBattle::PassiveSkillController::GetSkillIconNo(card->master().card_id, kActiveSkillTie);
   const auto inActive = card->passive_inActive();
   const std::string skillText =
       inActive && inActive->passiveSkill ? inActive->passiveSkill->long_info : "";

@@ -27,7 +27,8 @@ using Network::GachaModeFilterType;
 
 constexpr int kItemLotType = 1;
 constexpr int kCardLotType = 2;
-/// Rates arrive as floats: they are read to the fifth decimal before they are cut to two.
+/// Rates arrive as floats, and most hundredths have no exact float: 0.29 arrives as 0.28999…, which
+/// cut to two decimals would show as 0.28. So a rate is read to the fifth decimal before it is cut.
 constexpr double kRateSteps = 100000.0;
 constexpr long long kStepsPerHundredth = 1000;
 

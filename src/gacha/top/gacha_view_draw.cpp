@@ -168,7 +168,8 @@ void GachaViewController::ExecuteProc(GachaModeType modeType) {
     return FreeDraw(modeType, repeat, true);
   if (const auto counted = find([](const PlayerMode& mode) { return mode.IsCountFreeValid(); })) {
     if (counted->IsCountFreeRelease(false)) return FreeDraw(modeType, counted, false);
-    // Only a gacha still on offer tells that its free period is over.
+    // Only a gacha still on offer tells that its free period is over; one gone from the list
+    // refuses the press in silence.
     if (!Data::GachaDataManager::Get(gachaData->GachaId(), false)) return;
     TimeOverDialog(true);
     SePlayer::PlaySE(SeId::Cancel);
@@ -279,12 +280,12 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
 Step GachaViewController::GachaConfirmProc(std::vector<Shared<PlayerMode>> modes,
                                            std::vector<Shared<PlayerMode>> invalidTicketModes,
                                            GachaModeType modeType) {
-  // The press that led here spent the draw button's handler. A confirmation that cannot open
-  // gives it back: without it the button would stay dead until the page is set up again.
-  if (!gachaData || modes.empty()) co_return Rearm(modeType);
+  if (!gachaData || modes.empty()) co_return;
   StopCheckFreeRecovery();
   const Ref<Modal::ModalGachaConfirm> dialog = Modal::Manager::GetModalConfirm();
   if (!dialog) {
+    // The press that led here spent the draw button's handler: without it back the button would
+    // stay dead until the page is set up again.
     StartCheckFreeRecovery();
     co_return Rearm(modeType, false);
   }

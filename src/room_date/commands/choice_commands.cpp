@@ -56,7 +56,7 @@ using DateChoice = Adv::Commands::RowChoice;
 /// A choice: registered when read; shown with its block when the rows after it end the block.
 class SelChoice : public Base {
  public:
-  SelChoice(std::string_view self, std::array<std::string_view, 5> more)
+  SelChoice(std::string_view self, std::array<std::string_view, 4> more)
       : ownKeyword(self), collecting(more) {}
 
   Step Exec() override {
@@ -80,11 +80,11 @@ class SelChoice : public Base {
 
  private:
   std::string_view ownKeyword;
-  std::array<std::string_view, 5> collecting;
+  std::array<std::string_view, 4> collecting;
 };
 
-constexpr std::array<std::string_view, 5> kStillCollecting = {"sel_condition", "if", "else",
-                                                              "endif", ""};
+constexpr std::array<std::string_view, 4> kStillCollecting = {"sel_condition", "if", "else",
+                                                              "endif"};
 
 class SelText : public SelChoice {
  public:

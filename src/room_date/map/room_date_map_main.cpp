@@ -136,10 +136,10 @@ bool RoomDateMapMain::MemoryNewFind(
   return !entry || entry->is_clear != 1;
 }
 
-std::vector<int> RoomDateMapMain::SetPin(Shared<Records::MasterRoom> list,
-                                         const Records::MasterLocation& location,
-                                         std::string nextScene) {
-  const bool isRead = !MemoryNewFind(list->room_date_id, roomData->memory_box);
+std::vector<int> RoomDateMapMain::SetPin(
+    Shared<Records::MasterRoom> list, const Records::MasterLocation& location,
+    const Array<Shared<Records::RoomDateReply::MemoryBox>>& memory_box, std::string nextScene) {
+  const bool isRead = !MemoryNewFind(list->room_date_id, memory_box);
   return ui->SetPin(*list, location, isRead, {this, [this, nextScene, list] {
                                                 StartCoroutine(ChengeScene(nextScene, list));
                                               }});
@@ -151,7 +151,7 @@ void RoomDateMapMain::PlaceAccidents() {
     if (!room || HasPin(room->room_date_location_id)) continue;
     const auto location = Records::Location(room->room_date_location_id);
     if (!location || !FirstThreeFree(*room)) continue;
-    TakeCharas(SetPin(room, *location, RoomSceneOf(*location)));
+    TakeCharas(SetPin(room, *location, roomData->memory_box, RoomSceneOf(*location)));
     locationList.push_back(room->room_date_location_id);
   }
 }
@@ -164,7 +164,7 @@ void RoomDateMapMain::PlaceVideoCalls() {
     if (!location) continue;
     // A call whose first character is taken ends the calls.
     if (!room->character.empty() && !IsFree(room->character.front()->character_id)) break;
-    TakeCharas(SetPin(room, *location, std::string(kVideoScene)));
+    TakeCharas(SetPin(room, *location, roomData->memory_box, std::string(kVideoScene)));
     locationList.push_back(room->room_date_location_id);
   }
 }
@@ -211,7 +211,7 @@ void RoomDateMapMain::PlaceDailies() {
         chosen = *found;
     }
     if (!chosen) continue;
-    TakeCharas(SetPin(chosen, *location, RoomSceneOf(*location)));
+    TakeCharas(SetPin(chosen, *location, roomData->memory_box, RoomSceneOf(*location)));
     locationList.push_back(id);
   }
 }
@@ -272,26 +272,29 @@ void RoomDateMapMain::PlaceFootMarks() {
 
 Step RoomDateMapMain::ChengeScene(std::string nextScene, Shared<Records::MasterRoom> room) {
   const Ref<RoomDateMapMain> self = this;
+  const bool isVideo = nextScene == kVideoScene;
+  const std::string code = isVideo ? Records::ScenarioCode(room->scenario_id) : "";
+  // A call without its scenario does not open, and the map stays as it is: played out first, the
+  // map would fade away with nothing opening in its place.
+  if (isVideo && code.empty()) co_return;
   ui->OutAnim();
   while (self && ui->IsAnim()) co_await NextFrame();
   if (!self) co_return;
-  if (nextScene == kVideoScene) {
-    const std::string code = Records::ScenarioCode(room->scenario_id);
-    // A call without its scenario does not open.
-    if (code.empty()) co_return;
+  SceneId scene = SceneId::SceneRoomDateVideo;
+  if (isVideo) {
     RoomDateVideoMain::HandOff& video = RoomDateVideoMain::Statics();
     video.isMap = true;
     video.scriptName = code;
     video.isNozoki = room->is_peeping == 1;
-    SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneRoomDateVideo);
-    co_return;
+  } else {
+    RoomDateMain::HandOff& hand = RoomDateMain::Statics();
+    hand.isMap = true;
+    hand.charaId = std::make_shared<const std::vector<int>>(Records::CharactersOf(*room));
+    hand.locationId = room->room_date_location_id;
+    scene = ParseEnum<SceneId>(nextScene).value_or(SceneId::room000_00);
   }
-  RoomDateMain::HandOff& hand = RoomDateMain::Statics();
-  hand.isMap = true;
-  hand.charaId = std::make_shared<const std::vector<int>>(Records::CharactersOf(*room));
-  hand.locationId = room->room_date_location_id;
-  SceneHome::App::AppSceneManager::LoadAppScene(
-      ParseEnum<SceneId>(nextScene).value_or(SceneId::room000_00));
+  SceneHome::App::AppSceneManager::LoadAppScene(scene, -1, nullptr,
+                                                SceneHome::App::LoadOption::None, nullptr);
 }
 
 }  // namespace TAVRO::RoomDate::Map

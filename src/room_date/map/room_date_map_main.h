@@ -43,6 +43,7 @@ class RoomDateMapMain : public SceneHome::AppSceneBase {
 
   Step Init();
   std::vector<int> SetPin(Shared<Records::MasterRoom> list, const Records::MasterLocation& location,
+                          const Array<Shared<Records::RoomDateReply::MemoryBox>>& memory_box,
                           std::string nextScene);
   Step ChengeScene(std::string nextScene, Shared<Records::MasterRoom> room);
   /// A free character for a foot mark, or 0 when none is free.

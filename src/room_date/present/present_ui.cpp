@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "content/localize/localize_manager.h"
 #include "core/time/game_timer.h"
+#include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "net/response_cache.h"
@@ -75,7 +77,8 @@ void RoomDatePresentUI::Init(int charaId, PresentAction presentAct, Func<bool> i
   SetActive(pickUp, static_cast<bool>(banner));
   if (banner) {
     const int days = (banner->Close() - App::GameTimer::Now()).Days();
-    SetText(pickUpLimitText, fmt::format("{} days", days));
+    SetText(pickUpLimitText,
+            Format(Localize::LocalizeManager::Get("ROOMDATE_PRESENT_PICKUP_DAYS"), days));
   }
   barPrefab->gameObject()->SetActive(false);
   DeleteBar();

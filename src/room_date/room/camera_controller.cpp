@@ -96,11 +96,17 @@ void RoomCameraController::Pinch() {
     const Vec3 world = camera->ScreenToWorldPoint(Vec3(pinch->center.x, pinch->center.y, 1));
     const Vec3 from = at->position();
     const Vec3 way = glm::normalize(world - from);
-    middleRot = {-std::asin(std::clamp(way.y, -1.f, 1.f)) * 57.29578f,
-                 std::atan2(way.x, way.z) * 57.29578f, 0};
     pinchStartFov = camera->fieldOfView;
     pinchStartRot = SignedAngles(at->eulerAngles());
     pinchChangeValue = glm::distance(world, pinchStartRot);
+    // The turn runs on a line from the view's yaw to the pinch point's, inside bounds written
+    // about the starting yaw. Both yaws are read beside the starting one: read in 0..360, a view
+    // turned left of a starting yaw of 0 began the pinch at 359 against bounds about 0 and leapt
+    // to the far right bound, and a point left of a view at 0 lay at 358, the whole way round.
+    pinchStartRot.y = baseY + std::remainder(pinchStartRot.y - baseY, 360.f);
+    const float pointYaw = std::atan2(way.x, way.z) * 57.29578f;
+    middleRot = {-std::asin(std::clamp(way.y, -1.f, 1.f)) * 57.29578f,
+                 pinchStartRot.y + std::remainder(pointYaw - pinchStartRot.y, 360.f), 0};
     return;
   }
   camera->fieldOfView =
@@ -154,9 +160,9 @@ Vec3 RoomCameraController::LerpXY(Vec3 target, Vec3 goal, float t, float xMax, f
     if (dx != 0) s = (xMin - target.x) / dx;
   }
   float y = target.y + dy * s;
-  if ((y > yMax || y < yMin) && dy != 0) {
+  if (y > yMax || y < yMin) {
     y = y > yMax ? yMax : yMin;
-    x = std::clamp(target.x + dx * (y - target.y) / dy, xMin, xMax);
+    if (dy != 0) x = std::clamp(target.x + dx * (y - target.y) / dy, xMin, xMax);
   }
   return {x, y, target.z};
 }

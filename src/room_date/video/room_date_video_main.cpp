@@ -44,7 +44,8 @@ Step RoomDateVideoMain::Prepare() {
     backAct = {this, &RoomDateVideoMain::ReturnApp};
   }
   ::UI::Fade::Out(0);
-  uiController->Init(isMemory, hand.isNozoki, backAct);
+  uiController->backAct = backAct;
+  uiController->Init(isMemory, hand.isNozoki);
   hand.isNozoki = false;
   scripts = New<ScriptStore>();
   StartCoroutine(Video());
@@ -78,7 +79,7 @@ Step RoomDateVideoMain::Video() {
   co_await engine->PlayScript(true, 0);
   if (!self) co_return;
   StartCoroutine(uiController->MsgOff());
-  if (backAct) backAct();
+  uiController->Back();
 }
 
 }  // namespace TAVRO::RoomDate

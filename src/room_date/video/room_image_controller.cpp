@@ -212,6 +212,8 @@ Step RoomImageController::ImageAdd(std::string charaId, std::string bgId) {
 }
 
 Step RoomImageController::ImageRemove(std::string charaId) {
+  // One who is not in the call leaves nothing: counted as leaving, the last caller's camera would
+  // go off and their tile would hide.
   if (std::ranges::find(charaIds, charaId) == charaIds.end()) co_return;
   std::erase(charaIds, charaId);
   std::erase_if(roomIImageDatas, [&](auto& data) { return data.charaId == charaId; });
@@ -230,8 +232,7 @@ Step RoomImageController::ImageRemove(std::string charaId) {
 
 void RoomImageController::MoveTile(int index, Rect target, float t) {
   const Ref<VideoScreenLayout> tile = imageList[index];
-  const bool withCamera = index < static_cast<int>(cameraList.size()) && index < kBooths &&
-                          cameraList[index]->gameObject()->activeSelf();
+  const bool withCamera = index < static_cast<int>(cameraList.size()) && index < kBooths;
   if (withCamera) {
     CameraRectMove(cameraList[index], tile, target, t);
   } else {

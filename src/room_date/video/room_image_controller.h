@@ -59,7 +59,8 @@ class RoomImageController : public UIBase {
   void OwnBoothMaterials();
   Step CameraSizeSet();
   Step CameraBig(int cameraNo);
-  /// Moves tile `index` towards `target` by `t`, with its booth camera while that one draws.
+  /// Moves tile `index` towards `target` by `t`; the first four with their booth cameras, also
+  /// while one is off, so that it draws its tile's part again once it is back on.
   void MoveTile(int index, Rect target, float t);
   /// The camera's picture rectangle and its tile, blended together towards `target`.
   void CameraRectMove(const Ref<Camera>& camera, const Ref<VideoScreenLayout>& tile, Rect target,

@@ -23,9 +23,8 @@ void RoomDateVideoUIController::StampLook(bool usable, bool forced) {
   SetActive(stampForce, forced);
 }
 
-void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki, Action<> back) {
-  backAct = back;
-  SetButtonListener(backBtn, std::move(back));
+void RoomDateVideoUIController::Init(bool isMemoryBox, bool isNozoki) {
+  SetButtonListener(backBtn, {this, &RoomDateVideoUIController::Back});
   if (serifUI) serifUI->isTextAddName = true;
   SetActive(markMemoryBox, isMemoryBox);
   isPeepingCall = isNozoki;

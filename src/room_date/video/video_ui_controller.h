@@ -18,7 +18,8 @@ class RoomDateVideoUIController : public RoomDateUIControllerBase {
   static constexpr int kFirstFreeStamp = 35;
   static constexpr int kLastFreeStamp = 46;
 
-  void Init(bool isMemoryBox, bool isNozoki, Action<> back);
+  /// The back button runs `backAct`, which the scene sets first.
+  void Init(bool isMemoryBox, bool isNozoki);
   void FooterUserUIViewChange();
   Step SelectStamp(std::string stampName);
   void OpenFreeStampSelect();

@@ -23,7 +23,8 @@ void ModalGetBase::Show(const Ref<::UI::TextButton>& okButton, std::string_view 
   if (animInOut) animInOut->In();
 }
 
-// The button, the tap beside the dialog and the back key all lead here; only the first counts.
+// The button, the tap beside the dialog and the back key all lead here, and the back key is not
+// one-shot: a second call would run the owner's end of the purchase again.
 void ModalGetBase::OnClick_Ok() {
   if (isFinished) return;
   onOk();

@@ -93,17 +93,20 @@ void ItemSaleS::InitByCard(int cardId, int cardType) {
                              }});
 }
 
-// The card detail dialog is the game's one built-in template, so the icon holds none of its own.
 Step ItemSaleS::OpenCardDetailModal(int cardId, int cardType) {
-  const Ref<TAVRO::Modal::CardInfoModal> dialog = TAVRO::Modal::CardInfoModal::Open();
+  const bool memory = cardType == kMemoryCard;
+  const auto memoryCard =
+      memory ? Data::CardDataManager::GetMemoryCardByCardID_NoUser(cardId, 1) : nullptr;
+  const auto charaCard =
+      memory ? nullptr : Data::CardDataManager::GetCharaCardByCardID_NoUser(cardId, 1);
+  if (!memoryCard && !charaCard) co_return;
+  const Ref<TAVRO::Modal::CardInfoModal> dialog =
+      Shop::Utility::InstantiateDialog<TAVRO::Modal::CardInfoModal>(modalDetailPrefab);
   if (!dialog) co_return;
-  if (cardType == kMemoryCard) {
-    dialog->Init(Data::CardDataManager::GetMemoryCardByCardID_NoUser(cardId, 1), nullptr, nullptr,
-                 true, false, nullptr, nullptr, false);
-  } else {
-    dialog->Init(Data::CardDataManager::GetCharaCardByCardID_NoUser(cardId, 1), nullptr, nullptr,
-                 true, false, nullptr, nullptr, false);
-  }
+  if (memoryCard)
+    dialog->Init(memoryCard, nullptr, nullptr, true, false, nullptr, nullptr, false);
+  else
+    dialog->Init(charaCard, nullptr, nullptr, true, false, nullptr, nullptr, false);
   co_await While([dialog] { return static_cast<bool>(dialog); });
 }
 

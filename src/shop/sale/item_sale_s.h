@@ -21,7 +21,10 @@ class ItemSaleS : public UIBase {
   OptionalRef<Text> textNum02;
   OptionalRef<Text> chargeText;
   OptionalRef<Button> button;
-  FIELDS(ItemSaleS, imageIconItem, imageIconDefault, textNum02, chargeText, button)
+  /// The card detail dialog a card's tap opens.
+  OptionalRef<GameObject> modalDetailPrefab;
+  FIELDS(ItemSaleS, imageIconItem, imageIconDefault, textNum02, chargeText, button,
+         modalDetailPrefab)
 };
 
 /// One lineup of a sale of several: its picture, name, price, discount, purchases left and the

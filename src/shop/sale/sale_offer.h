@@ -28,6 +28,9 @@ class SaleOffer : public BehaviourSingleton<Offer> {
     co_await ModalOut();
     isExecuting = false;
   }
+  /// The dialog is let go before it plays its way out: a close that comes while it does (the back
+  /// key as a purchase's success closes it) finds none, where a second finish of the same dialog
+  /// would send its pop-up's close request twice and play its out-animation over again.
   Step ModalOut() {
     if (const Ref<Modal::ModalSale> dialog = std::exchange(modalSale, nullptr))
       co_await dialog->Finish(true);

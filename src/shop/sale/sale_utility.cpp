@@ -9,6 +9,7 @@
 #include "shop/modal/modal_get.h"
 #include "shop/sale/modal_sale.h"
 #include "shop/sale/sale_offer_parts.h"
+#include "shop/utility/shop_utility.h"
 
 namespace TAVRO::Sale::Utility {
 namespace {
@@ -24,15 +25,16 @@ Step Purchase(int lineupId, Ref<GameObject> prefab, Action<> onFinished, bool is
   if (!master || !lineup || lineup->IsSet() != isSet) co_return;
   // A lineup paid with items needs no checks.
   if (lineup->IsProduct() && !co_await PassStoreChecks(lineup, nullptr)) co_return;
-  const Ref<GameObject> clone = prefab ? BehaviourBase::Instantiate(prefab) : nullptr;
-  if (!clone) co_return;
-  Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBuy);
   if (isSet) {
-    co_await ShopBuyController::BuySetProc(clone->GetComponent<Shop::Modal::ModalGetSet>(), master,
-                                           std::move(onFinished), nullptr);
+    const auto dialog = Shop::Utility::InstantiateDialog<Shop::Modal::ModalGetSet>(prefab);
+    if (!dialog) co_return;
+    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBuy);
+    co_await ShopBuyController::BuySetProc(dialog, master, std::move(onFinished), nullptr);
   } else {
-    co_await ShopBuyController::BuyProc(clone->GetComponent<Shop::Modal::ModalGet>(), master,
-                                        std::move(onFinished), nullptr);
+    const auto dialog = Shop::Utility::InstantiateDialog<Shop::Modal::ModalGet>(prefab);
+    if (!dialog) co_return;
+    Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::DecideBuy);
+    co_await ShopBuyController::BuyProc(dialog, master, std::move(onFinished), nullptr);
   }
 }
 
@@ -46,11 +48,10 @@ Step ShortageProcess(int lineupId, Action<> onFinished) {
   const auto cost = Data::ItemDataManager::Get(master->cost_item_id);
   const auto type = cost && cost->MasterData() ? Network::ItemType{cost->MasterData()->item_type}
                                                : Network::ItemType::Invalid;
-  const auto answered = MakeShared<bool>(false);
-  const Action<> answer{kNoOwner, [answered] { *answered = true; }};
-  co_await Shop::ShopShortageController::ShortageProc(shortage, type, answer, answer, nullptr,
+  co_await Shop::ShopShortageController::ShortageProc(shortage, type, nullptr, nullptr, nullptr,
                                                       false, nullptr);
-  co_await Until([answered] { return *answered; });
+  // The shortage step gives its answer before it ends; one that ended with none (no dialog could
+  // be shown) has none to come, and waiting for it would leave the sale's buttons dead for good.
   if (onFinished) onFinished();
 }
 

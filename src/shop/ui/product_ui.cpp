@@ -548,7 +548,8 @@ void ProductUI::UpdateInfo() {
     return;
   }
   lineup = fresh;
-  lineupMaster = ResponseCache::Tables().GetLineupMaster(lineup->id);
+  // A card made without its master lineup was never filled in: a refresh leaves it hidden.
+  if (lineupMaster) lineupMaster = ResponseCache::Tables().GetLineupMaster(lineup->id);
   if (!lineupMaster) {
     SetDisplay(false);
     return;

@@ -50,8 +50,6 @@ void ModalVip::Close() {
 }
 
 void ModalVip::OnClick_Shop() {
-  // A dialog already closing by its OK button is not taken to the shop on top of it.
-  if (isClosing) return;
   if (const Action<> toShop = std::exchange(onShopAction, nullptr)) toShop();
   Close();
   SceneShop::SceneShop::PlayShopScene(Network::ShopType::Vip, false);

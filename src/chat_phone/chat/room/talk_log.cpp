@@ -55,13 +55,16 @@ Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
                   : Data::ScenarioSaveDataManager::GetMovie(code, checkPoint);
 }
 
-Step TalkViewController::RestoreLog(Shared<ChatData::Data> data) {
+Step TalkViewController::_Restore(Shared<ChatData::Data> data) {
   const Ref<TalkViewController> self = this;
   const std::vector<ChatData::LogBase> logs = data->logs;
   // The log's own chat, which for the chat above this one is not the room's.
   const std::string code =
       data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
   const float heightBefore = content->rect().height;
+  // Newest first, each through the add operation a play's chat line uses, marked as restored: a
+  // picture or movie is looked up again in the save by its check point, and a text is the
+  // player's language with the names put in. A text of several lines goes in last line first.
   for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
     switch (entry->type) {
       case ChatData::LogType::Message:
@@ -178,7 +181,7 @@ Step TalkViewController::RestoreCurrentChat() {
     setting->chatData = saved;
   }
   if (!saved || saved->logs.empty()) co_return;
-  co_await RestoreLog(saved);
+  co_await _Restore(saved);
   // Go on after the last line the log holds, never back.
   Adv::ScriptData* script = Main->script.get();
   if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
@@ -262,7 +265,7 @@ Step TalkViewController::RestorePrevChat() {
   if (prev->snsData) snsData = prev->snsData;
   // The chat before this one shows above it, a line between them.
   co_await AddSeparator(CurrentId() + 1, true, true);
-  co_await RestoreLog(prev);
+  co_await _Restore(prev);
   if (self) snsData = room;
 }
 

@@ -134,7 +134,8 @@ class TalkViewController : public UIBase {
   /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
   /// the chat before the oldest one shown.
   void UpdatePull();
-  Step RestoreLog(Shared<Adv::Data::ChatData::Data> data);
+  /// Puts a saved log's entries in above what the timeline shows, keeping the reader's view still.
+  Step _Restore(Shared<Adv::Data::ChatData::Data> data);
   /// The log of the chat being played, completed first when the chat was marked read.
   Step RestoreCurrentChat();
   /// The entry under `id`, made from the template of its side when there is none; none when the

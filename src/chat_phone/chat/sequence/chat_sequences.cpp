@@ -206,8 +206,8 @@ Step SequenceTalk::Execute() {
   scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
-  // In the first run the chat is read to its end: no way out of it. The way back is there before
-  // the room opens, so that a chat whose room never opens does not hold the player in it.
+  // In the first run the chat is read to its end: no way out of it. Until the room opens, the way
+  // back is the header's button alone; the back key still belongs to the app.
   const bool firstRun = IsFirstRun();
   const Action<> back = firstRun ? Action<>() : Action<>{this, &SequenceTalk::StartTalkBack};
   Adv::Data::Sns provisional;
@@ -216,7 +216,7 @@ Step SequenceTalk::Execute() {
     provisional.headerName = master->title;
     provisional.rightCharaId = master->IsNozoki() ? 1 : 0;
   }
-  scene->header->SetTalk(provisional, back, true);
+  scene->header->SetTalk(provisional, nullptr, true);
   scene->topObj->FadeOut();
   // The timeline is clear until its room opens and fades it in: a room entered again, from a past
   // chat, too. The panel comes in first, its reply form down, before the chat's script starts.
@@ -242,6 +242,7 @@ Step SequenceTalk::Execute() {
                                       SceneManager::StartCoroutineByInstance(ViewHistory(true));
                                     }};
   }
+  scene->header->SetScreenBackAction(back);
   if (!firstRun) {
     scene->header->OnHistory = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
@@ -286,6 +287,9 @@ void SequenceTalk::Exit() {
   // a way out of a talk that is over.
   BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
+  // The header's back button is not cleared here: it is one button for both ways back, and the
+  // room list's face, set as the room closed, has already made it lead to the previous app.
+  // Cleared now, the room list would have no way back at all.
   scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
@@ -461,7 +465,8 @@ Step SequenceHistory::Execute() {
       this, [this] { LeaveOnce(*this, bLeaving, &SequenceHistory::ReturnPrevApp); }};
   scene->header->OnHistory = {this,
                               [this] { SceneManager::StartCoroutineByInstance(ViewHistory()); }};
-  scene->header->ReturnTalkFromHistory({this, &SequenceHistory::StartTalkBack});
+  scene->header->SetScreenBackAction({this, &SequenceHistory::StartTalkBack});
+  BackButtonManager::DelItemBackAction({this, &SequenceHistory::StartTalkBack});
   BackButtonManager::SetBackAction({this, &SequenceHistory::StartTalkBack});
   // The replay draws the past chat afresh; the list closes once the room shows it.
   const Ref<Chat::Room::TalkViewController> talk = scene->roomObj->TalkVC();
@@ -491,16 +496,22 @@ void SequenceHistory::Exit() {
 
 void SequenceHistory::StartTalkBack() { LeaveOnce(*this, bLeaving, &SequenceHistory::TalkBack); }
 
-Step SequenceHistory::ScenarioEnd() {
+Step SequenceHistory::ScenarioEnd(std::string scenarioCode,
+                                  Shared<Adv::Data::ChatData::Data> chatData) {
+  const Ref<SequenceHistory> self = this;
+  Network::Api::ScenarioEnd::PostData body;
+  body.is_memory = 1;
+  if (chatData) {
+    for (const int id : chatData->selectedId) body.select.push_back({id});
+  }
+  co_await Adv::Manager::ScenarioEndApi(scenarioCode, body);
+}
+
+Step SequenceHistory::ReportLeft() {
   const Ref<SequenceHistory> self = this;
   const auto history = option.As<OptionHistory>();
   if (!history || !advSetting) co_return;
-  Network::Api::ScenarioEnd::PostData body;
-  body.is_memory = 1;
-  if (const auto& log = advSetting->chatData) {
-    for (const int id : log->selectedId) body.select.push_back({id});
-  }
-  co_await Adv::Manager::ScenarioEndApi(history->scenarioCode, body);
+  co_await ScenarioEnd(history->scenarioCode, advSetting->chatData);
 }
 
 Step SequenceHistory::Finish() {
@@ -522,7 +533,7 @@ Step SequenceHistory::TalkBack() {
     scene->roomObj->TalkVC()->InputForm()->SendOnEffect(false);
     scene->advMenu->gameObject()->SetActive(false);
   }
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   LoadingManager::SetSimpleLoading(false);
   if (!scene || !history) co_return;
   auto talk = MakeShared<OptionTalk>();
@@ -554,7 +565,7 @@ Step SequenceHistory::ViewHistory() {
   LoadingManager::SetSimpleLoading(true);
   bHistory = true;
   co_await Finish();
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   // As from the talk, the overlay stays up until the next replay has drawn its log.
   auto next = MakeShared<OptionHistory>();
   next->scenarioCode = picked;
@@ -568,7 +579,7 @@ Step SequenceHistory::ReturnHome() {
   if (advSetting) advSetting->IsFinishRequest = true;
   co_await LoadingManager::SetScreenCaptureLoading(false);
   co_await _ReturnProc();
-  co_await ScenarioEnd();
+  co_await ReportLeft();
   if (scene) scene->SetReturnHome();
 }
 

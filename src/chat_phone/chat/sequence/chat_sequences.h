@@ -88,7 +88,10 @@ class SequenceHistory : public Util::Sequence::SequenceBase<SceneChat> {
   Step ReturnPrevApp();
 
  private:
-  Step ScenarioEnd();
+  /// Reports a replay that is left: read from memory, with the choices its log holds.
+  Step ScenarioEnd(std::string scenarioCode, Shared<Adv::Data::ChatData::Data> chatData);
+  /// This replay's own report, as it is left.
+  Step ReportLeft();
   /// Asks the replay to finish and waits until it has.
   Step Finish();
   /// The way out of the app: taps off, then the replay finished.

@@ -170,14 +170,14 @@ Step SequenceCallList::Execute() {
   Listen();
   phone->tabVC->gameObject()->SetActive(false);
   phone->callListVC->gameObject()->SetActive(true);
+  UpdateHeader();
   if (opt->prevSeq == ToInt(Sequence::Top)) {
     SlideAway(phone, phone->topVC->AnmInOut(), phone->topVC->gameObject(), Sequence::Top);
+    if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
+    if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();
   } else {
     phone->topVC->gameObject()->SetActive(false);
   }
-  UpdateHeader();
-  if (const auto anm = phone->callListVC->AnmInOut()) anm->In();
-  if (const auto anm = phone->header->AnmInOutUpperTab()) co_await anm->In();
   SetTouchEnable(true);
 }
 
