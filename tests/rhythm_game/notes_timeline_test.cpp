@@ -88,6 +88,14 @@ TEST_F(NotesTimelineTest, ASurpriseNoteAtTwiceTheSpeedHasHalfTheWindows) {
   EXPECT_EQ(Note(0)->GetCurrentTiming(), TimingType::Perfect);
 }
 
+TEST_F(NotesTimelineTest, NotesTakeTheirTravelTimeWhileTheHitMarksPulse) {
+  for (const char* mark : {"HitTop", "HitBottom"})
+    GameObject::Find(mark)->transform()->localScale = {1.06f, 1.06f, 1};
+  Load({{2000, kNote, kNote}});
+  for (size_t lane = 0; lane < 2; ++lane)
+    EXPECT_FLOAT_EQ(Note(lane)->MoveRequiredTime(), kTravel) << "lane " << lane;
+}
+
 TEST_F(NotesTimelineTest, AnEarlyNoteStartsTheClockBeforeTheMusic) {
   Load({{1000, kNote}});
   EXPECT_FLOAT_EQ(manager->GetFirstTimeNotes(), -0.25f);

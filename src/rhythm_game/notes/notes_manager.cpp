@@ -143,12 +143,18 @@ void NotesManager::SetMoveNotesTime(float time) {
   Statics().timeRequiredToHitPoint = time;
   for (const Ref<NotesSpawnRoot>& root : notesSpawnRoots) {
     if (root->Type() != RootType::StraightLineToTopLane) continue;
-    const Ref<Transform>& start = root->StartRoot();
-    const Ref<Transform> space = start->parent() ? start->parent() : start;
-    const float hitX = space->InverseTransformPoint(hitPointTop->transform()->position()).x;
-    Statics().moveDistancePerSeconds = std::abs(hitX - start->localPosition().x) / time;
+    Statics().moveDistancePerSeconds =
+        FieldDistanceX(*root->StartRoot(), *hitPointTop->transform()) / time;
     return;
   }
+}
+
+float NotesManager::FieldDistanceX(const Transform& from, const Transform& to) const {
+  // Measured across the field the notes cross, never in the space of a hit mark, which swells
+  // and shrinks with its pulse and would make each chart's notes as fast as the moment it loaded.
+  const Transform& field = *transform();
+  return std::abs(field.InverseTransformPoint(to.position()).x -
+                  field.InverseTransformPoint(from.position()).x);
 }
 
 float NotesManager::CalcMoveRequiredTime(const Ref<Transform>& start, const Ref<Transform>& end,
@@ -156,9 +162,7 @@ float NotesManager::CalcMoveRequiredTime(const Ref<Transform>& start, const Ref<
   if (!start || !end) return 0;
   if (data.moveType == MoveType::Pendulum)
     return InitPendulumNotesMoveDistance / MoveDistancePerSeconds();
-  const Ref<Transform> space = end->parent() ? end->parent() : end;
-  const float startX = space->InverseTransformPoint(start->position()).x;
-  return std::abs(end->localPosition().x - startX) / MoveDistancePerSeconds();
+  return FieldDistanceX(*start, *end) / MoveDistancePerSeconds();
 }
 
 void NotesManager::LoadMusicScore(const MusicScoreSO& scoreSO, int stage,

@@ -92,6 +92,8 @@ class NotesManager : public Component {
                                                  bool bigBoss) const;
   OptionalRef<Notes::NotesSpawnRoot> GetSpawnRoot(const NotesData& data) const;
   OptionalRef<Transform> GetMoveTargetObject(const NotesData& data) const;
+  /// The horizontal distance between two points, in the units of the field the notes cross.
+  float FieldDistanceX(const Transform& from, const Transform& to) const;
   OptionalRef<Notes::NotesObject> GetMostRecentNotes(NotesLaneType lane) const;
   void CreateNotesList();
   void CreateRow(const Shared<const NotesData>& data, PairQueues& queues);
