@@ -313,16 +313,25 @@ TEST_F(GachaTest, ShortOfCoinsTheRefillIsOfferedAndTheButtonWorksAgain) {
   driver.WaitFor("Modal_Gacha_Confirm");
 }
 
-TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) {
-  ReachTitle();
-  OnServer(
-      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
-  driver.Tap("GameStart");
-  WaitForHome();
-  driver.Tap("Icon_Gacha");
-  WaitForTop();
-  driver.Tap(std::to_string(kFestivalGacha));
-  driver.Seconds(1);
+class GachaCountFreeTest : public GachaTest {
+ protected:
+  /// The festival's page, its count-free draws still to be made, from the home.
+  void ShowTheFestivalsCountFreeDraws() {
+    ReachTitle();
+    OnServer([](devserver::Call& call) {
+      call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0;
+    });
+    driver.Tap("GameStart");
+    WaitForHome();
+    driver.Tap("Icon_Gacha");
+    WaitForTop();
+    driver.Tap(std::to_string(kFestivalGacha));
+    driver.Seconds(1);
+  }
+};
+
+TEST_F(GachaCountFreeTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) {
+  ShowTheFestivalsCountFreeDraws();
   EXPECT_TRUE(driver.IsVisible("Ten/CountFree"));
   const TimeSpan pastItsClose = TimeSpan::FromDays(3 * 365 + 10);
   AdvanceClocks(pastItsClose);
@@ -336,18 +345,10 @@ TEST_F(GachaTest, FreeDrawsForATimeThatClosedWhileShownSaySoAndThePageRebuilds) 
 }
 
 // The same press on a gacha that has left the offer meanwhile says nothing and sounds nothing.
-TEST_F(GachaTest, FreeDrawsForATimeThatClosedOnAGachaNoLongerOfferedAreRefusedInSilence) {
+TEST_F(GachaCountFreeTest, FreeDrawsForATimeThatClosedOnAGachaNoLongerOfferedAreRefusedInSilence) {
   using TAVRO::Util::Sound::SeId;
   using TAVRO::Util::Sound::SePlayer;
-  ReachTitle();
-  OnServer(
-      [](devserver::Call& call) { call.Get<devserver::GachaDraws>().Of(kFestivalFree).count = 0; });
-  driver.Tap("GameStart");
-  WaitForHome();
-  driver.Tap("Icon_Gacha");
-  WaitForTop();
-  driver.Tap(std::to_string(kFestivalGacha));
-  driver.Seconds(1);
+  ShowTheFestivalsCountFreeDraws();
   ASSERT_TRUE(driver.IsVisible("Ten/CountFree"));
   AdvanceClocks(TimeSpan::FromDays(3 * 365 + 10));
   TAVRO::Data::GachaDataManager::Get(kFestivalGacha, true)->Data->is_display = 0;
