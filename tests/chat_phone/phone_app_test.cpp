@@ -195,13 +195,15 @@ TEST_F(PhoneTest, AfterAnAppThatTookItsPlaceTheCallListComesBackWithItsCount) {
     driver.Tap("ContactsTab");
     driver.Tap("Contact1");
     driver.WaitFor("Header/BackScreen/Back");
-    driver.Seconds(0.5f);
+    driver.WaitUntil([&] { return !shownCount().empty(); }, "the call list's count");
     const std::string count = shownCount();
 
     ComeBackAfterAppTookItsPlace(SceneId::ScenePhone);
     if (HasFatalFailure()) return;
     driver.WaitFor("Header/BackScreen/Back");
-    driver.Seconds(0.5f);
+    // The friend list's reply comes after the call list shows, and is what could take its header.
+    WaitForNetwork();
+    driver.Frames(1);
     // The friend list, prepared behind the call list, counts the friends without taking the
     // header's call-list face: the count stays uncovered and the paid currency in sight.
     EXPECT_TRUE(driver.IsVisible("Header/Unlock"));
@@ -240,7 +242,9 @@ TEST_F(PhoneTest, TheHeaderNamesEachPageAndLeadsBackFromIt) {
 
     driver.Tap("FriendsTab");
     driver.WaitFor("FriendList");
-    driver.Seconds(0.5f);
+    // The friend count is written when the list's reply comes: it must not show even then.
+    WaitForNetwork();
+    driver.Seconds(0.5f);  // the tab's clip settles for the picture
     EXPECT_FALSE(driver.IsVisible("Header/FriendNum"));
     EXPECT_TRUE(driver.IsVisible("Header/Bonds"));
     Shot("phone_header_friends_" + tag);
