@@ -38,8 +38,14 @@ check() {
   ) >/dev/null 2>&1
 }
 built() { [ -e "$work/built" ]; }
-# The file clock's grain is a few milliseconds.
-later() { sleep 0.02 && "$@"; }
+# The file clock moves in ticks of a few milliseconds. A change waits for the tick after the last
+# check, and the next check for the tick after the change: a stamp dated in the tick of a change of
+# packages is not newer than the package record, and the check after it built again.
+tick() {
+  touch "$work/probe"
+  until touch "$work/tick" && [ "$work/tick" -nt "$work/probe" ]; do :; done
+}
+later() { tick && "$@" && tick; }
 
 touch -d @1 "$work/status" src/demo/a.cpp src/demo src assets cmake .
 
