@@ -42,7 +42,8 @@ void LongTapNotes::Init(Shared<const NotesInitializeParam> param) {
   onBeatAction = param->action;
   initializedParam = param;
   initPos = transform()->position();
-  // The heads lie as far apart as the note travels during the hold.
+  // The heads lie as far apart as the note travels during the hold. A hold on the middle lane has
+  // no hit point to travel to: its heads then lie together.
   const float hitX = beatPoint ? beatPoint->transform()->position().x : initPos.x;
   const float distance = std::abs((hitX - initPos.x) / MoveRequiredTime() * HoldLength());
   const Vec3 at = transform()->position();
@@ -86,6 +87,7 @@ TimingType LongTapNotes::GetCurrentTiming() {
 
 void LongTapNotes::Move() {
   transform()->SetPosition(CalcPositionMoveStraight(false));
+  // Without a hit point (the middle lane has none) there is nowhere to pin the held head.
   if (isStartLongTap && !isEnded() && beatPoint) {
     rootTapStartNotes->SetPosition(beatPoint->transform()->position());
     rootLine->SetPosition(beatPoint->transform()->position());
