@@ -357,11 +357,15 @@ Step GachaResult::Exit() {
 }
 
 // The lesson's close does just what OK does, the lesson's step included, so one action serves the
-// back key before and after it.
+// back key before and after it. Chosen by the lesson's step at each end, the action taken off
+// would differ from the one put on once OK has moved the lesson past that step, and the stale one
+// would stay on the back stack, taking the presses meant for the screen below.
 Action<> GachaResult::BackAction() { return {this, &GachaResult::OnClick_Ok}; }
 
 void GachaResult::OnClick_Ok() {
-  // Once: the button, the background and the back key all end here.
+  // Once: the button, the background and the back key all end here. The back key stays live
+  // until the results are hidden, and a press while they slide away would play the closing,
+  // sound and slide, over again.
   BackButtonManager::DelBackAction(BackAction());
   SetEventTriggerOnClick(eventTriggerBack, nullptr);
   okButton->SetButtonInteractable(false);
