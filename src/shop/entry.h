@@ -86,7 +86,11 @@ class ShopSupplyController : public UIBase {
   FIELDS(ShopSupplyController, modalPrefab)
 
   engine::Ref<Modal::ModalCommonBuy> commonModalBuy;
-  engine::Action<> onFinish;
+  /// What runs when the refill ends.
+  struct Option {
+    engine::Action<> onFinish;
+    void Set(engine::Action<> finish) { onFinish = std::move(finish); }
+  } option;
   /// Shared with the steps of the refill, so that the last of them to end lets go of it when the
   /// refill could not finish.
   engine::Shared<Hold> hold;
