@@ -47,7 +47,10 @@ constexpr const char* kField = R"(
              sprite="RhythmGame/NoteShadow"/>
     </Panel>
     <Panel id="surprise" name="Notes700100" size="80 80"><NotesObject/></Panel>
-    <Panel id="hurdle" name="Hurdle100101" size="80 80"><ObstacleNotes/></Panel>
+    <Panel id="hurdle" name="Hurdle100101" size="80 80">
+      <ObstacleNotes collider="#hurdleBox"/>
+      <Panel id="hurdleBox" name="HitBox" size="40 80"><ColliderObject/><Collider2D/></Panel>
+    </Panel>
     <Panel id="hold" name="Notes400100" size="80 80">
       <LongTapNotes comboUpNotesTemplate="#mark" rootLine="#line" rootTapStartNotes="#startHead"
                     rootTapEndNotes="#endHead" rootComboUpNotes="#marks"/>
