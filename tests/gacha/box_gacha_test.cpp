@@ -5,6 +5,7 @@
 #include "data/save/save_data.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "engine/ui/widgets/toggle.h"
 #include "gacha/box/box_draw_rules.h"
 #include "gacha/box/box_gacha_root.h"
 #include "gacha/box/modal_box_result.h"
@@ -400,6 +401,52 @@ TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaits
   const Weak<ModalResult> open = dialog;
   EXPECT_TRUE(static_cast<bool>(Ref<ModalResult>(open))) << "the close waits for the change";
   driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
+}
+
+TEST_F(BoxGachaTest, AResultFromABoxGachaTheMastersLackKeepsOnePlacePerRewardDrawn) {
+  using TAVRO::Network::Response::BoxGachaResult;
+  using TAVRO::SceneBoxGacha::Modal::Result::ModalResult;
+  OpenBoxGacha(1000, kLantern);
+  auto unknown = MakeShared<TAVRO::Network::Response::BoxGacha::List>(
+      *BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern));
+  unknown->box_gacha_id = 99999;
+  unknown->Reset();
+  ASSERT_FALSE(unknown->Master());
+  auto result = MakeShared<BoxGachaResult>();
+  for (const int rewardId : {161101, 161102}) {
+    auto drawn = MakeShared<BoxGachaResult::List>();
+    drawn->reward_id = rewardId;
+    drawn->item_id = 3;
+    drawn->get_count = 100;
+    result->list.Add(drawn);
+  }
+  const Ref<ModalResult> dialog = ModalResult::Create(Scene()->transform());
+  Scene()->StartCoroutine(dialog->Open(unknown, result, nullptr, nullptr, 1000,
+                                       TAVRO::SceneBoxGacha::SkipButtonState::Deactive, false,
+                                       nullptr));
+  driver.WaitUntil([] { return IsShown("Card"); }, "the rewards");
+  EXPECT_TRUE(dialog->Items().empty()) << "no master reward, no item";
+  std::vector<std::string> shownPlaces;
+  for (const Ref<Transform>& place :
+       dialog->transform()->Find("Card/Rewards/Layout1_5")->children()) {
+    if (place->gameObject()->activeSelf()) shownPlaces.push_back(place->name());
+  }
+  EXPECT_EQ(shownPlaces, (std::vector<std::string>{"Pos0", "Pos1"}));
+  dialog->OnClose();
+  const Weak<ModalResult> open = dialog;
+  driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
+}
+
+// Only a tap on a tab makes it stop taking taps; the tab the screen opens on was chosen by no tap.
+TEST_F(BoxGachaTest, TheTabChosenAtTheStartStillTakesTapsAndATappedOneNoLonger) {
+  OpenBoxGacha(1000);
+  const auto tab = [](const char* name) { return GameObject::Find(name)->GetComponent<Toggle>(); };
+  ASSERT_TRUE(tab("Tab0")->isOn());
+  EXPECT_TRUE(tab("Tab0")->interactable);
+  driver.Tap("Tab1");
+  driver.WaitUntil([&] { return tab("Tab1")->isOn(); }, "the second tab");
+  EXPECT_FALSE(tab("Tab1")->interactable);
+  EXPECT_TRUE(tab("Tab0")->interactable);
 }
 
 TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {
