@@ -78,6 +78,8 @@ class ShopSupplyController : public UIBase {
 
   static engine::Step SendSupply(bool isAp, int count, engine::Shared<Hold> held);
   engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
+  /// Ends the refill for the shop, on the scene manager's host.
+  void PlayShopScene();
   engine::Step ToShopSceneProc();
   engine::Step CloseModal();
   void Finish();

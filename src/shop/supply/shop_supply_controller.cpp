@@ -219,9 +219,12 @@ Step ShopSupplyController::ShortageProc(bool isAp, int shortageCount, int payCou
     // The same dialog again, at the count the player had chosen.
     SceneManager::StartCoroutineByInstance(SupplyProc(isAp, option.onFinish, payCount, false));
   } else if (*answer == 2) {
-    co_await ToShopSceneProc();
-    Finish();
+    PlayShopScene();
   }
+}
+
+void ShopSupplyController::PlayShopScene() {
+  SceneManager::StartCoroutineByInstance(ToShopSceneProc());
 }
 
 // The shortage dialog opened the shop; an open shop turns to its paid-currency tab.
@@ -229,6 +232,7 @@ Step ShopSupplyController::ToShopSceneProc() {
   if (SceneManager::CurrentSceneId() == SceneId::SceneShop && SceneShop::OnBillingByShopScene)
     SceneShop::OnBillingByShopScene();
   co_await CloseModal();
+  Finish();
 }
 
 Step ShopSupplyController::CloseModal() {
