@@ -378,16 +378,15 @@ TEST_F(GachaTest, AnAnnouncedGachaTheListLacksIsAskedForAndAnUnknownCodeOpensThe
   EXPECT_EQ(top->GachaView()->GachaData()->GachaId(), kStarlightGacha) << "the first tab";
 }
 
-// With no list cached, every announced gacha is missing from it.
-TEST_F(GachaTest, AnAnnouncedGachaAsksForTheListWhenNoneIsCached) {
+// The announced gachas are checked against a cached list only: the home's start asks for it.
+TEST_F(GachaTest, AnAnnouncedGachaIsCheckedAgainstTheCachedListOnly) {
   ReachHome();
   WaitForNetwork();
   using TAVRO::SceneGacha::SceneGacha;
+  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(999);
+  EXPECT_TRUE(SceneGacha::IsNeedApi()) << "the cached list lacks it";
   TAVRO::Network::ResponseCache::Clear<TAVRO::Network::Api::GachaGetList>();
-  SceneGacha::option().Reset();
-  EXPECT_FALSE(SceneGacha::IsNeedApi()) << "nothing announced";
-  TAVRO::SceneGacha::SceneOption::InitCheckGachaIdListAdd(kCoinGacha);
-  EXPECT_TRUE(SceneGacha::IsNeedApi()) << "no list cached to hold it";
+  EXPECT_FALSE(SceneGacha::IsNeedApi()) << "no list cached to lack it";
   SceneGacha::option().Reset();
 }
 

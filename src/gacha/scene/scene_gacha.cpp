@@ -90,11 +90,11 @@ bool SceneGacha::IsTutorialResult() {
 }
 
 bool SceneGacha::IsNeedApi() {
-  // An announced gacha missing from the cached list asks again; with no list cached every
-  // announced gacha is missing from it.
-  const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>();
-  for (const int gachaId : option().InitCheckGachaIdList()) {
-    if (!list || !list->gacha || !list->Get(gachaId)) return true;
+  // The home's start has asked for the list: only a notice of a gacha it lacks asks again.
+  if (const auto list = Network::ResponseCache::Get<Network::Api::GachaGetList>()) {
+    for (const int gachaId : option().InitCheckGachaIdList()) {
+      if (!list->gacha || !list->Get(gachaId)) return true;
+    }
   }
   using Data::UserBirthdayEventDataManager;
   if (!UserBirthdayEventDataManager::IsOpenUserBirthdayEvent()) return false;
