@@ -113,6 +113,8 @@ Step GachaLoader::LoadImages(Kind kind, Gachas query) {
   for (const auto& gacha : query) {
     if (!gacha) continue;
     co_await LoadImage(kind, gacha, false);
+    // Banners go one request a frame; logos one after another as each is queued.
+    if (kind == Kind::Top) co_await NextFrame();
   }
 }
 

@@ -51,7 +51,7 @@ class GachaLoader : public BehaviourSingleton<GachaLoader> {
   Step LoadLogoImage(Shared<Data::GachaData> data, bool bHighPriority) {
     return LoadImage(Kind::Logo, std::move(data), bHighPriority);
   }
-  /// The banners of the gachas in order, each asked for as the one before it is queued.
+  /// The banners of the gachas in order, one request a frame.
   Step LoadTopImages(Gachas query) { return LoadImages(Kind::Top, std::move(query)); }
   Step LoadLogoImages(Gachas query) { return LoadImages(Kind::Logo, std::move(query)); }
   Step LoadImage(Kind kind, Shared<Data::GachaData> data, bool bHighPriority);

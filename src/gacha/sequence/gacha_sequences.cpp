@@ -120,6 +120,7 @@ Step GachaTutorialMainSequence::Execute() {
   const Ref<SceneGacha> gacha = scene;
   Common::Loading::LoadingManager::SetSimpleLoading(false, false, true, false);
   SetNoticeToasts(false);
+  for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
   filter = TutorialManager::CreateFilter();
   message = TutorialManager::CreateMessage();
   for (const char* key :
