@@ -100,11 +100,11 @@ void BonusViewController::SetIcon(const Ref<BonusInfo>& entry, const CountReward
               Data::CardDataManager::GetMemoryCardByCardID_NoUser(reward.card_id, reward.card_lv)))
         icon->Init(card->memoryCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
                    reward.get_count);
-    } else if (const auto card =
-                   Common::Card::WithMaster(Data::CardDataManager::GetCharaCardByCardID_NoUser(
-                       reward.card_id, reward.card_lv))) {
-      icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
-                 reward.get_count);
+    } else if (reward.card_type == kCharaCard) {
+      if (const auto card = Common::Card::WithMaster(
+              Data::CardDataManager::GetCharaCardByCardID_NoUser(reward.card_id, reward.card_lv)))
+        icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
+                   reward.get_count);
     }
   } else if (reward.item_id >= 1) {
     const auto item = Data::ItemDataManager::Get(reward.item_id);
