@@ -153,16 +153,18 @@ void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
   const auto master = gacha && gacha->Data ? gacha->MasterData() : nullptr;
   if (!master) return;
   const int draws = DrawCount(gacha.get());
-  const auto next = NextReward(ByNeedCount(master->count_reward), draws);
-  if (next) {
-    SetText(textNowTimes,
-            Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", draws));
-    SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
-                               "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
-    SetActive(timesObj, true);
-  } else {
-    SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
-    SetActive(completeObj, true);
+  // A gacha without count rewards shows neither the count nor the completion.
+  if (!master->count_reward.empty()) {
+    if (const auto next = NextReward(ByNeedCount(master->count_reward), draws)) {
+      SetText(textNowTimes,
+              Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", draws));
+      SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
+                                 "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
+      SetActive(timesObj, true);
+    } else {
+      SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
+      SetActive(completeObj, true);
+    }
   }
   bonusView->Init(master->count_reward, draws);
 }
