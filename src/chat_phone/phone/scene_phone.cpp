@@ -143,6 +143,8 @@ void ScenePhone::OnDestroy() {
 }
 
 Step ScenePhone::Release() {
+  // The scenario player keeps no step host past a call: each play makes its own and destroys it
+  // as it ends, so the app has none to destroy here.
   Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnableNoticeToast(true);
   co_await AppSceneBase::Release();
