@@ -79,6 +79,7 @@ std::string ScenePhone::BgmPath() const { return Data::DressupSetManager::GetBgm
 Step ScenePhone::Prepare() { co_await Init(0, nullptr); }
 
 Step ScenePhone::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
+  co_await AppSceneBase::Restore(option);
   const auto restored = option.As<SceneState>();
   if (!restored) {
     co_await Init(0, nullptr);
