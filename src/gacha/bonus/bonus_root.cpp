@@ -224,6 +224,7 @@ Step BonusRoot::BonusListProc() {
   const Ref<BonusRoot> self = this;
   if (const Ref<Modal::ModalBonus> dialog = Modal::Manager::GetBonusModal()) {
     dialog->Init(gachaData ? gachaData->GachaId() : -1, nullptr);
+    // Its opening is the opener's to run, as the confirmation's is: nothing else plays its in-clip.
     co_await dialog->Enter();
     const Weak<Modal::ModalBonus> open = dialog;
     co_await While([open] { return static_cast<bool>(Ref<Modal::ModalBonus>(open)); });
