@@ -186,20 +186,25 @@ void BonusRoot::LoadImage(std::string iconPath, std::string nextIconPath) {
 void BonusRoot::LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath) {
   SetActive(imageIconItem, false);
   const Weak<BonusRoot> self = this;
-  OrbisUtil::GeneralImageManager::Load(
-      iconPath,
-      {this,
-       [self](Ref<Texture> texture) {
-         const Ref<BonusRoot> root = self;
-         if (!root || !texture) return;
-         SetTexture(root->imageIconItem, texture);
-         SetActive(root->imageIconItem, true);
-       }},
-      OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, tag, false,
-      {this, [self, tag, nextIconPath](AssetBundles::AssetBundleError) {
-         const Ref<BonusRoot> root = self;
-         if (root && !nextIconPath.empty()) root->LoadIcon(nextIconPath, tag, {});
-       }});
+  // The second path is tried whenever no picture came, a failed download or a file that is not
+  // there alike; a picture that came but could not be stored stays. The picture shows only with
+  // a texture: the strip stays on the page from gacha to gacha, and shown without one it would
+  // hold the reward of the gacha seen before.
+  OrbisUtil::GeneralImageManager::Load(iconPath,
+                                       {this,
+                                        [self, tag, nextIconPath](Ref<Texture> texture) {
+                                          const Ref<BonusRoot> root = self;
+                                          if (!root) return;
+                                          if (!texture) {
+                                            if (!nextIconPath.empty())
+                                              root->LoadIcon(nextIconPath, tag, {});
+                                            return;
+                                          }
+                                          SetTexture(root->imageIconItem, texture);
+                                          SetActive(root->imageIconItem, true);
+                                        }},
+                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                       tag, false);
 }
 
 Step BonusRoot::loadStill(Shared<Network::Response::MasterCollection::List> collectionMaster) {
