@@ -204,6 +204,10 @@ TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
   ReachWardrobe();
   server.ForgetReceived();
   driver.Tap("CharaToggle");
+  driver.WaitFor("CharaPanel/Sheet");
+  driver.Tap("CharaPanel/Close");
+  driver.WaitUntilGone("CharaPanel/Sheet");
+  driver.Tap("CharaToggle");
   driver.Seconds(0.5f);
   Shot("vestaire_characters");
   driver.Tap(fmt::format("Chara{}/Face", kCorvash));
