@@ -183,7 +183,7 @@ Step SceneJOBS::PlayResultProc(Action<> end_action) {
   const auto result = JobDataManager::CurrentResult();
   const Ref<JobResultModal> modal = JobResultModal::Instance();
   if (!result || !modal) co_return;
-  if (header) header->SetIsEnableTapBlocker(true);
+  if (header) header->IsEnableTapBlocker(true);
   modal->Open(this, result);
   modal->SetClosedAction({this, [this, end_action] { AfterResult(end_action); }});
 }
@@ -191,7 +191,7 @@ Step SceneJOBS::PlayResultProc(Action<> end_action) {
 void SceneJOBS::AfterResult(Action<> end_action) {
   JobDataManager::ResetCurrentResult();
   const std::vector<int> opened = JobDataManager::NewOpenJobs();
-  if (header) header->SetIsEnableTapBlocker(false);
+  if (header) header->IsEnableTapBlocker(false);
   if (opened.empty()) {
     JobDataManager::ReleaseNewOpenJobs();
     end_action();

@@ -87,6 +87,9 @@ TEST_F(VestaireTest, ACostumeTapSendsItAndHeSpeaksHoldingOnlyShowsTheName) {
   EXPECT_EQ(body.collection_id, kAurendNightOff);
   EXPECT_EQ(DressupSetManager::GetData(kAurend)->CostumeID(), kAurendNightOff);
   EXPECT_EQ(SpokenLine(), "Again. From the top.") << "his costume_setting line";
+  driver.WaitFor(fmt::format("Item{}/Outline", kAurendNightOff));
+  EXPECT_FALSE(driver.IsVisible(fmt::format("Item{}/Outline", kAurendEveryday)))
+      << "only the costume he wears is framed";
   OnServer([](devserver::Call& call) {
     EXPECT_EQ(call.Get<devserver::Collections>().LookOf(kAurend).set_costume_id, kAurendNightOff);
   });
@@ -200,6 +203,10 @@ TEST_F(VestaireTest, AStillGivesWayToACostumeWithThePictureSentFirst) {
 TEST_F(VestaireTest, AnotherCharacterSendsNothingAndSetAsHomeMovesTheHomeMark) {
   ReachWardrobe();
   server.ForgetReceived();
+  driver.Tap("CharaToggle");
+  driver.WaitFor("CharaPanel/Sheet");
+  driver.Tap("CharaPanel/Close");
+  driver.WaitUntilGone("CharaPanel/Sheet");
   driver.Tap("CharaToggle");
   driver.Seconds(0.5f);
   Shot("vestaire_characters");

@@ -91,7 +91,7 @@ void ShopInfoUI::ShowCountdown(bool shown) {
 void ShopInfoUI::Initialize(Shared<Data::JobData> job, Ref<Component> host) {
   StopTimeCountProc();
   DestroyFaces();
-  if (job && job->MasterJob()) SetShopName(job->MasterJob()->job_title);
+  if (job && job->MasterJob()) ShopName(job->MasterJob()->job_title);
   if (job && job->IsProgress(true)) {
     Set(job, host);
     return;

@@ -36,7 +36,7 @@ class ShopInfoUI : public UIBase {
   bool IsFinishWork() const { return isFinishWork; }
   bool IsEndWorking() const { return isEndWorking; }
   bool IsOutSideInfo() const { return isOutSideInfo; }
-  void SetShopName(std::string name) { SetText(textShopName, std::move(name)); }
+  void ShopName(std::string name) { SetText(textShopName, std::move(name)); }
   /// The working characters' ids, in order.
   std::vector<int> CharaIDs() const;
   Ref<Transform> RectHukidasi() const { return rectHukdasi; }

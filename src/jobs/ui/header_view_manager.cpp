@@ -12,7 +12,7 @@ COMPONENT(HeaderViewManager)
 
 void HeaderViewManager::Awake() {
   UIBase::Awake();
-  SetIsEnableTapBlocker(false);
+  IsEnableTapBlocker(false);
 }
 
 void HeaderViewManager::Initialize() {

@@ -14,7 +14,7 @@ namespace TAVRO::SceneJOBS::UI {
 class HeaderViewManager : public UIBase {
  public:
   void Initialize();
-  void SetIsEnableTapBlocker(bool enabled) { SetActive(tapBlocker, enabled); }
+  void IsEnableTapBlocker(bool enabled) { SetActive(tapBlocker, enabled); }
   Step PlayHeaderIn() { co_return; }
   Step PlayHeaderOut() { co_return; }
   Step PlayHeaderChange() { co_return; }

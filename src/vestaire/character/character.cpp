@@ -118,14 +118,15 @@ Step Character::_SetLipSynch() {
 }
 
 void Character::PlayScaleUp() {
-  if (const auto self = instance())
-    self->StartCoroutine(self->PlayScaleProc(std::string(kScaleUpClip)));
+  if (const auto self = instance()) self->StartCoroutine(self->PlayScaleUpProc());
 }
 
 void Character::PlayScaleDown() {
-  if (const auto self = instance())
-    self->StartCoroutine(self->PlayScaleProc(std::string(kScaleDownClip)));
+  if (const auto self = instance()) self->StartCoroutine(self->PlayScaleDownProc());
 }
+
+Step Character::PlayScaleUpProc() { return PlayScaleProc(std::string(kScaleUpClip)); }
+Step Character::PlayScaleDownProc() { return PlayScaleProc(std::string(kScaleDownClip)); }
 
 // Our puppet has no physics that the zoom's movement could shake, so there is nothing to hold
 // still while the clip plays.

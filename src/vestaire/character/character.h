@@ -60,6 +60,8 @@ class Character : public BehaviourBase {
   Step _LoadStill();
   Step _LoadMovieStill();
   Step StillLip();
+  Step PlayScaleUpProc();
+  Step PlayScaleDownProc();
   Step PlayScaleProc(std::string clip);
   Step _SetLipSynch();
   void StartLoad(Step step);

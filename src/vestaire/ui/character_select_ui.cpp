@@ -51,7 +51,7 @@ void IconCharacter::Initialize(int chara_id, Color text_color) {
 
 void IconCharacter::UpdateInfo() {
   const bool shown = characterId == VestaireSystem::CharacterType();
-  SetActive(iconSelect, shown);
+  ActiveIconSelect(shown);
   SetButtonInteractable(button, !shown);
   SetActive(iconHome, characterId == Data::DressupSetManager::HomeSettingCharaID());
   const auto record = Data::DressupCollectionManager::GetDataFromCharaID(characterId);
@@ -65,7 +65,11 @@ void CharacterSelectUI::Awake() {
   SetToggleValue(toggle, false);
   SetToggleListener(toggle, {this, &CharacterSelectUI::OnValueChanged});
   SetActive(rootCharacter, false);
-  SetButtonListener(closeWid, {this, &CharacterSelectUI::Close});
+  if (closeWid) {
+    buttonCloseWid = closeWid->AddComponent<Button>();
+    buttonCloseWid->transition = Transition::None;
+    SetButtonListener(buttonCloseWid, {this, &CharacterSelectUI::Close});
+  }
 }
 
 void CharacterSelectUI::OnValueChanged(bool isOn) {

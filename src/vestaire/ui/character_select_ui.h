@@ -14,6 +14,7 @@ class IconCharacter : public UIBase {
   void Initialize(int chara_id, Color text_color);
   void UpdateInfo();
   int CharacterId() const { return characterId; }
+  void ActiveIconSelect(bool active) { SetActive(iconSelect, active); }
 
   Action<> OnSelectCharacter;
 
@@ -60,7 +61,8 @@ class CharacterSelectUI : public UIBase {
   OptionalRef<GameObject> iconNew;
   OptionalRef<RawImage> iconToggleSelectChara;
   OptionalRef<GameObject> rootCharacter;
-  OptionalRef<Button> closeWid;
+  /// The tap area around the panel; a tap on it closes the panel.
+  OptionalRef<GameObject> closeWid;
   OptionalRef<Transform> rootContent;
   OptionalRef<Text> nameText;
   OptionalRef<RawImage> iconNameplateSelectChara;
@@ -71,6 +73,7 @@ class CharacterSelectUI : public UIBase {
   Color colorTextCharaNameFenwyth = Color::White();
   Color colorTextCharaNameGaldor = Color::White();
   Color colorTextCharaNameHesket = Color::White();
+  Ref<Button> buttonCloseWid;
   std::vector<Ref<IconCharacter>> charaIconList;
   bool isInitialized = false;
   FIELDS(CharacterSelectUI, iconTemplate, toggle, iconNew, iconToggleSelectChara, rootCharacter,

@@ -73,29 +73,28 @@ Ref<TextBox> TextBoxCreater::CreateTextBox(Vec3 world_pos, std::string text) {
   return box;
 }
 
+Ref<GameObject> BaseMenuIcon::ChildObject(std::string_view name) const {
+  const auto found = transform()->Find(name);
+  return found ? found->gameObject() : nullptr;
+}
+
 void BaseMenuIcon::Awake() {
   UIBase::Awake();
-  const auto child = [this](std::string_view name) -> Ref<GameObject> {
-    const auto found = transform()->Find(name);
-    return found ? found->gameObject() : nullptr;
-  };
-  if (!iconButton) {
-    if (const auto button = child("Icon_Button"))
-      iconButton = button->GetComponent<ButtonExtention>();
+  if (const auto button = ChildObject("Icon_Button")) {
+    if (!iconButton) iconButton = button->GetComponent<ButtonExtention>();
+    if (!animationButton) animationButton = button->GetComponent<engine::Animator>();
   }
-  if (!iconSelect) iconSelect = child("Icon_Select");
-  if (!iconLock) iconLock = child("Lock");
-  if (!iconNew) iconNew = child("New");
+  if (!iconSelect) iconSelect = ChildObject("Icon_Select");
+  if (!iconLock) iconLock = ChildObject("Lock");
+  if (!iconNew) iconNew = ChildObject("New");
   // The rest of a template goes by name too, so one template serves several kinds.
-  if (!outline) outline = child("Outline");
-  if (!iconDefault) iconDefault = child("Default");
+  if (!iconDefault) iconDefault = ChildObject("Default");
   if (!iconImage) {
-    if (const auto picture = child("Picture")) iconImage = picture->GetComponent<RawImage>();
+    if (const auto picture = ChildObject("Picture")) iconImage = picture->GetComponent<RawImage>();
   }
   if (!buttonText) {
-    if (const auto title = child("Title")) buttonText = title->GetComponent<Text>();
+    if (const auto title = ChildObject("Title")) buttonText = title->GetComponent<Text>();
   }
-  SetActive(outline, false);
   SetActive(iconSelect, false);
   SetActive(iconNew, false);
   isNew = false;
@@ -111,7 +110,20 @@ void BaseMenuIcon::Initialize(Shared<Item> item) {
   SetActive(iconDefault, true);
   LoadTexture();
   SetIsNew(row->is_get == 1 && row->is_view != 1);
+  SetPressAction();
+  if (HasNameLabel()) {
+    buttonLongPressAction = {this, &BaseMenuIcon::ShowNameLabel};
+    buttonPressEndedAction = {this, &BaseMenuIcon::RemoveNameLabel};
+  }
   gameObject()->name = fmt::format("Item{}", row->id);
+}
+
+void BaseMenuIcon::SetPressAction() { buttonPressAction = {this, &BaseMenuIcon::Press}; }
+
+void BaseMenuIcon::ShowOutlineWhileSelected(OptionalRef<GameObject>& outline) {
+  if (!outline) outline = ChildObject("Outline");
+  SetActive(outline, false);
+  OnChangedSelect = {this, [&outline](bool selected) { SetActive(outline, selected); }};
 }
 
 void BaseMenuIcon::SetIsUnLocked(bool unlocked) {
@@ -129,14 +141,11 @@ void BaseMenuIcon::IsSelect(bool bSelect, bool buttonSetting) {
   SetActive(iconSelect, bSelect);
   if (buttonSetting) {
     SetButtonInteractable(iconButton, !bSelect);
-    if (iconButton) {
-      if (const auto animator = iconButton->GetComponent<engine::Animator>())
-        animator->SetBool("Highlighted", bSelect);
-    }
+    if (animationButton) animationButton->SetBool("Highlighted", bSelect);
   } else {
     SetButtonInteractable(iconButton, true);
   }
-  ShowOutline(bSelect);
+  if (OnChangedSelect) OnChangedSelect(bSelect);
 }
 
 BaseMenuIcon::Collection BaseMenuIcon::GetCollection() const {
@@ -150,13 +159,21 @@ void BaseMenuIcon::ShowPicture(const Ref<RawImage>& image, const Ref<Texture>& t
   SetActive(iconDefault, false);
 }
 
-// A hold has taken the press away: the release then applies nothing and makes no sound.
+// A hold has taken the press action away: the release then applies nothing and makes no sound.
 void BaseMenuIcon::OnPress() {
-  if (pressEnabled && row) {
-    Press();
+  if (buttonPressAction) {
+    buttonPressAction();
     SePlayer::PlaySE(SeId::Select);
   }
   DressupMenuManager::UpdateViewCurrentMenu();
+}
+
+void BaseMenuIcon::OnLongPress() {
+  if (buttonLongPressAction) buttonLongPressAction();
+}
+
+void BaseMenuIcon::OnPressEnded() {
+  if (buttonPressEndedAction) buttonPressEndedAction();
 }
 
 void BaseMenuIcon::Press() {
@@ -180,31 +197,40 @@ void BaseMenuIcon::ViewCollection() {
   StartCoroutine(VestaireApiManager::CallViewCollectionApi({row->id}));
 }
 
-void BaseMenuIcon::OnLongPress() {
-  if (!HasNameLabel()) return;
+void BaseMenuIcon::ShowNameLabel() {
   // Letting go after a hold applies nothing.
-  pressEnabled = false;
+  buttonPressAction = nullptr;
   const auto creater = TextBoxCreater::Instance();
   const auto master = GetCollection();
   if (creater && master) textBox = creater->CreateTextBox(transform()->position(), master->title);
 }
 
-void BaseMenuIcon::OnPressEnded() {
+void BaseMenuIcon::RemoveNameLabel() {
   if (textBox) Destroy(textBox->gameObject());
   textBox = nullptr;
-  if (pressEnabled) return;
-  // The release's own tap comes after this; the press works again from the next frame.
+  if (buttonPressAction) return;
+  // The release's own tap comes after this; the press action comes back from the next frame.
   StartCoroutine(EnablePressNextFrame());
 }
 
 Step BaseMenuIcon::EnablePressNextFrame() {
   co_await NextFrame();
-  pressEnabled = true;
+  SetPressAction();
 }
 
 void DressupMenuIcon::SetIsUnLocked(bool unlocked) {
   BaseMenuIcon::SetIsUnLocked(unlocked);
   SetActive(iconLockCostume, !unlocked);
+}
+
+void DressupMenuIcon::Awake() {
+  BaseMenuIcon::Awake();
+  ShowOutlineWhileSelected(iconOutline);
+}
+
+void PictureMenuIcon::Awake() {
+  BaseMenuIcon::Awake();
+  ShowOutlineWhileSelected(baseOutline);
 }
 
 void DressupMenuIcon::Apply() { VestaireSystem::ChangeCostume(Id()); }
@@ -237,7 +263,7 @@ void BgmMenuIcon::Apply() { VestaireSystem::ChangeBgm(Id()); }
 
 void BgmMenuIcon::LoadTexture() {
   const auto master = GetCollection();
-  SetButtonText(master ? master->title : "");
+  ButtonText(master ? master->title : "");
 }
 
 void VoiceMenuIcon::Apply() { VestaireSystem::PlayCharaVoice(Id()); }

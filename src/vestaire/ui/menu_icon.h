@@ -4,6 +4,7 @@
 
 #include "core/ui/button_extention.h"
 #include "core/ui/ui_base.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "net/master/master_collection.h"
 #include "net/records/collection.h"
@@ -60,6 +61,14 @@ class BaseMenuIcon : public UIBase {
   Collection GetCollection() const;
   /// Marks an owned, unseen item seen, here and on the server.
   void ViewCollection();
+  /// The tap becomes the item's own: it applies an owned item, or opens the routes of a locked one.
+  void SetPressAction();
+
+  Action<> buttonPressAction;
+  Action<> buttonLongPressAction;
+  Action<> buttonPressEndedAction;
+  /// Told the selection each time it is set.
+  Action<bool> OnChangedSelect;
 
  protected:
   void Awake() override;
@@ -72,8 +81,11 @@ class BaseMenuIcon : public UIBase {
   /// Music shows its choice as a pressed button.
   virtual bool SelectsButton() const { return false; }
   virtual void LoadTexture() {}
-  void SetButtonText(std::string text) { SetText(buttonText, std::move(text)); }
-  void ShowOutline(bool shown) { SetActive(outline, shown); }
+  void ButtonText(std::string text) { SetText(buttonText, std::move(text)); }
+  /// The child of that name, or none.
+  Ref<GameObject> ChildObject(std::string_view name) const;
+  /// `outline` is found by the name "Outline" and shown exactly while the icon is selected.
+  void ShowOutlineWhileSelected(OptionalRef<GameObject>& outline);
   /// A picture arrived: the default one goes.
   void ShowPicture(const Ref<RawImage>& image, const Ref<Texture>& texture);
 
@@ -83,25 +95,26 @@ class BaseMenuIcon : public UIBase {
 
  private:
   void OnPress();
-  /// What a tap does: applies an owned item, or opens the routes of a locked one.
-  void Press();
   void OnLongPress();
   void OnPressEnded();
+  /// What a tap does: applies an owned item, or opens the routes of a locked one.
+  void Press();
+  void ShowNameLabel();
+  void RemoveNameLabel();
   Step EnablePressNextFrame();
 
   OptionalRef<ButtonExtention> iconButton;
+  OptionalRef<engine::Animator> animationButton;
   OptionalRef<GameObject> iconSelect;
   OptionalRef<GameObject> iconLock;
   OptionalRef<GameObject> iconNew;
-  OptionalRef<GameObject> outline;
   OptionalRef<Text> buttonText;
   OptionalRef<TextBox> textBox;
   bool isSelect = false;
   bool isUnLocked = false;
   bool isNew = false;
-  bool pressEnabled = true;
-  FIELDS(BaseMenuIcon, iconButton, iconSelect, iconLock, iconNew, outline, buttonText, iconImage,
-         iconDefault)
+  FIELDS(BaseMenuIcon, iconButton, animationButton, iconSelect, iconLock, iconNew, buttonText,
+         iconImage, iconDefault)
 };
 
 class DressupMenuIcon : public BaseMenuIcon {
@@ -109,17 +122,29 @@ class DressupMenuIcon : public BaseMenuIcon {
   void SetIsUnLocked(bool unlocked) override;
 
  protected:
+  void Awake() override;
   void Apply() override;
   Network::CollectionType Kind() const override { return Network::CollectionType::Costume; }
   int HowToGetCharacter() const override;
   void LoadTexture() override;
 
  private:
+  OptionalRef<GameObject> iconOutline;
   OptionalRef<GameObject> iconLockCostume;
-  FIELDS(DressupMenuIcon, iconLockCostume)
+  FIELDS(DressupMenuIcon, iconOutline, iconLockCostume)
 };
 
-class BackGroundMenuIcon : public BaseMenuIcon {
+/// The home images, stills and movie stills: a picture framed while it is chosen.
+class PictureMenuIcon : public BaseMenuIcon {
+ protected:
+  void Awake() override;
+
+ private:
+  OptionalRef<GameObject> baseOutline;
+  FIELDS(PictureMenuIcon, baseOutline)
+};
+
+class BackGroundMenuIcon : public PictureMenuIcon {
  protected:
   void Apply() override;
   Network::CollectionType Kind() const override { return Network::CollectionType::Image; }
@@ -147,14 +172,14 @@ class VoiceMenuIcon : public BgmMenuIcon {
   bool SelectsButton() const override { return false; }
 };
 
-class StillMenuIcon : public BaseMenuIcon {
+class StillMenuIcon : public PictureMenuIcon {
  protected:
   void Apply() override;
   Network::CollectionType Kind() const override { return Network::CollectionType::Still; }
   void LoadTexture() override;
 };
 
-class MovieStillIcon : public BaseMenuIcon {
+class MovieStillIcon : public PictureMenuIcon {
  protected:
   void Apply() override;
   Network::CollectionType Kind() const override { return Network::CollectionType::MovieStill; }

@@ -48,6 +48,7 @@ void VestaireUI::Awake() {
   UIBase::Awake();
   if (!CurrentScreen().screen) CurrentScreen().screen = this;
   isTapScreen = false;
+  if (emotePlayer) emotePlayerRect = emotePlayer->transform()->parent();
   SetText(captionText, LocalizeManager::Get("VESTAIRE_CAPTION"));
   OrbisUtil::GameObjectExtension::RemoveParticlesInChilren(gameObject());
 }
@@ -171,7 +172,7 @@ void VestaireUI::setRotationButtonActive(bool active) {
   SetActive(self->buttonFulltoRotation, active);
 }
 
-void VestaireUI::SetActiveEffectSetHomeChara(bool active) {
+void VestaireUI::ActiveEffectSetHomeChara(bool active) {
   const auto self = Instance();
   if (!self || !self->effectSetHomeChara) return;
   self->effectSetHomeChara->SetActive(active);
@@ -240,7 +241,7 @@ Step SetUpSettingsUI::PlayButtonProc() {
   if (animator) animator->SetBool("Highlighted", true);
   co_await VestaireSystem::SetHomeCharacterInfo();
   ButtonInteractable(false);
-  VestaireUI::SetActiveEffectSetHomeChara(true);
+  VestaireUI::ActiveEffectSetHomeChara(true);
   NoticeWidManager::SetEnableNoticeToastImmediate(true, false);
   LoadingManager::SetSimpleLoading(false);
 }

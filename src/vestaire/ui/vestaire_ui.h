@@ -117,7 +117,7 @@ class VestaireUI : public UIBase {
   static void setRotationButtonActive(bool active);
   static void PlayMessages(std::vector<std::string> msgs);
   static void StopDrawMessageProc();
-  static void SetActiveEffectSetHomeChara(bool active);
+  static void ActiveEffectSetHomeChara(bool active);
   static Ref<Common::Header::HeaderCommon> Header();
   static Ref<Common::Header::TitleBase> LayoutTitle();
   static Ref<Common::Header::TitleBase> LayoutTitle_v();
@@ -225,6 +225,8 @@ class VestaireUI : public UIBase {
   Coroutine FullBodyModeEnter;
   Coroutine FullBodyModeExit;
   float TapDistance = 0;
+  /// The puppet's parent, in which the pinch's midpoint is held.
+  Ref<Transform> emotePlayerRect;
   float orignScales = kDefaultScale;
   Vec2 primaryPosition{0};
   Vec2 secondaryPosition{0};

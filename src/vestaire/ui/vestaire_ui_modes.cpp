@@ -376,14 +376,15 @@ void VestaireUI::OnDragScreen(const PointerEventData& data) {
 
 // The point between the fingers stays under them while the zoom changes.
 void VestaireUI::PinchTo(Vec2 midpoint, float distance) {
-  if (!scaleObject) return;
+  if (!scaleObject || !emotePlayerRect || !emotePlayer) return;
   const Ref<Transform> content = scrollView ? scrollView->content : nullptr;
-  const Vec3 local = scaleObject->InverseTransformPoint(Vec3(midpoint, 0));
-  const Vec3 before = scaleObject->TransformPoint(local);
+  const Ref<Transform> puppet = emotePlayer->transform();
+  const Vec3 local = emotePlayerRect->InverseTransformPoint(Vec3(midpoint, 0));
+  const Vec3 before = puppet->TransformPoint(local);
   if (TapDistance == 0) TapDistance = distance;
   const float scale = orignScales * ((distance / TapDistance - 1) * kPinchGain + 1);
   SetZoom(std::clamp(scale, kMinScale, kMaxScale));
-  const Vec3 after = scaleObject->TransformPoint(local);
+  const Vec3 after = puppet->TransformPoint(local);
   if (content) content->SetPosition(content->position() + (before - after));
 }
 
