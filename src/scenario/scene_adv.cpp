@@ -21,7 +21,7 @@ namespace {
 
 using SceneHome::UI::NoticeWid::NoticeWidManager;
 
-Ref<PlaySetting>& Setting() {
+Ref<PlaySetting>& _setting() {
   static Ref<PlaySetting> setting;
   return setting;
 }
@@ -30,11 +30,11 @@ Ref<PlaySetting>& Setting() {
 
 COMPONENT(Adv::SceneAdv)
 
-Ref<PlaySetting> SceneAdv::CurrentSetting() { return Setting(); }
-void SceneAdv::SetCurrentSetting(Ref<PlaySetting> setting) { Setting() = std::move(setting); }
+Ref<PlaySetting> SceneAdv::CurrentSetting() { return _setting(); }
+void SceneAdv::SetCurrentSetting(Ref<PlaySetting> setting) { _setting() = std::move(setting); }
 
 void SceneAdv::closeAction() {
-  if (Setting()) Setting()->IsFinishRequest = true;
+  if (_setting()) _setting()->IsFinishRequest = true;
 }
 
 void SceneAdv::OnEnable() { BackButtonManager::SetBackAction({this, &SceneAdv::closeAction}); }
@@ -47,7 +47,7 @@ void SceneAdv::OnDisable() {
 // Only its own: a story started from this scene sets its setting before this scene is unloaded,
 // and clearing that one would leave the next story scene with nothing to play.
 void SceneAdv::OnDestroy() {
-  if (Setting() == played) Setting() = nullptr;
+  if (_setting() == played) _setting() = nullptr;
 }
 
 void SceneAdv::Start() { StartCoroutine(Run()); }
@@ -64,7 +64,7 @@ Step SceneAdv::Run() {
   co_await OrbisUtil::GeneralImageManager::ClearCacheAll();
   // Nothing of the game is garbage-collected: releasing what nothing uses is all there is to do.
   co_await Resources::UnloadUnusedAssets();
-  const Ref<PlaySetting> setting = Setting();
+  const Ref<PlaySetting> setting = _setting();
   // Loaded with no story to play, the scene plays nothing: a play of no setting would throw at
   // its first field.
   if (setting) {
@@ -81,7 +81,7 @@ Step SceneAdv::Run() {
     OrbisUtil::Scene::SceneManager::Load(setting->nextScene);
   }
   // Only its own, as on destroy: a setting held by now is the next story's.
-  if (Setting() == setting) Setting() = nullptr;
+  if (_setting() == setting) _setting() = nullptr;
 }
 
 }  // namespace TAVRO::Adv

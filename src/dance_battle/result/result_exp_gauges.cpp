@@ -178,7 +178,7 @@ void ResultPlayerUI::ShowTopRank() {
 }
 
 void ResultPlayerUI::OnRankFilled() {
-  if (shownRank < MaxPlayerLv()) ++shownRank;
+  if (shownRank < maxPlayerLv) ++shownRank;
   const auto row = RankRow(shownRank);
   if (!row || row->need_exp == kTopRankNeed) return;
   PlayLvUpAnim();
@@ -189,7 +189,8 @@ void ResultPlayerUI::OnRankFilled() {
 Step ResultPlayerUI::PlayRpGaugeProcess() {
   // Without a rank table the part kept no rows: there is no rank to show.
   if (!oldInfo) co_return;
-  if (oldInfo->level >= MaxPlayerLv()) {
+  maxPlayerLv = MaxPlayerLv();
+  if (oldInfo->level >= maxPlayerLv) {
     ShowTopRank();
     co_return;
   }
@@ -208,7 +209,8 @@ void ResultPlayerUI::Skip() { StartCoroutine(SkipProc()); }
 
 Step ResultPlayerUI::SkipProc() {
   if (!oldInfo) co_return;
-  if (oldInfo->level >= MaxPlayerLv()) {
+  maxPlayerLv = MaxPlayerLv();
+  if (oldInfo->level >= maxPlayerLv) {
     ShowTopRank();
     co_return;
   }

@@ -79,6 +79,8 @@ class ResultPlayerUI : public UIBase {
   User oldInfo;
   User currentInfo;
   int shownRank = 1;
+  /// The top rank of the rank table, taken as the roll or its skip starts.
+  int maxPlayerLv = 1;
   int getRp = 0;
   int getVipRp = 0;
   bool isExpCampaign = false;

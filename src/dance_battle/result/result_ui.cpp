@@ -62,7 +62,7 @@ void ResultStarUI::Skip() {
 }
 
 void ResultNewRecordUIAnimation::OnDestroy() {
-  StartUpdateEvent = nullptr;
+  startUpdateEvent = nullptr;
   BehaviourBase::OnDestroy();
 }
 
@@ -70,7 +70,7 @@ void ResultNewRecordUI::Init(int stars, int oldStars, int oldTotalStars) {
   starCount = stars;
   oldStarCount = oldStars;
   oldTotalStarCount = oldTotalStars;
-  newRecordAnim->StartUpdateEvent = {this, &ResultNewRecordUI::StartTotalCountUpdate};
+  newRecordAnim->SetStartUpdateEvent({this, &ResultNewRecordUI::StartTotalCountUpdate});
   SetTotalStar(oldTotalStarCount);
   SetActive(newRecordAnim->gameObject(), false);
 }

@@ -37,9 +37,9 @@ class ResultStarUI : public UIBase {
 class ResultNewRecordUIAnimation : public BehaviourBase {
  public:
   bool IsPlaying() const { return anim && anim->isPlaying(); }
-  Action<> StartUpdateEvent;
+  void SetStartUpdateEvent(Action<> action) { startUpdateEvent = std::move(action); }
   void StartTotalCountUpdate() {
-    if (StartUpdateEvent) StartUpdateEvent();
+    if (startUpdateEvent) startUpdateEvent();
   }
   void EndTotalCountUpdate() {}
 
@@ -47,6 +47,7 @@ class ResultNewRecordUIAnimation : public BehaviourBase {
   void OnDestroy() override;
 
  private:
+  Action<> startUpdateEvent;
   OptionalRef<Animation> anim;
   FIELDS(ResultNewRecordUIAnimation, anim)
 };

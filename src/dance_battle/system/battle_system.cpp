@@ -33,10 +33,6 @@ using Network::TutorialType;
 using Tutorial::TutorialManager;
 using Tutorial::TutorialStep;
 
-constexpr float kStageChangeSpacing = 20;
-constexpr float kFeverTime = 8;
-constexpr float kLastScoreTimePlayer = 0.7f;
-constexpr float kLastScoreTimeEnemy = 0.3f;
 constexpr int kSpotChance = 10;
 constexpr int kFeverSpotChance = 30;
 /// Meeting chance by stars when the server has no setting.
@@ -154,8 +150,14 @@ Step BattleSystem::BattleLoop() {
   if (flags.IsBattleFinish) co_return;
   flags.IsInBattle = true;
   battleTimer->StartTimer();
+  // Seconds: a boss changes stage every stageChangeTime, the fever is tried once feverTime is
+  // left, and each side's last score of a turn lands that long before the turn's end.
+  constexpr float stageChangeTime = 20;
+  constexpr float feverTime = 8;
+  constexpr float lastScoreTimePlayer = 0.7f;
+  constexpr float lastScoreTimeEnemy = 0.3f;
   float targetTime = BattleTimer::battleFirstTime();
-  float nextStageChangeTime = targetTime - kStageChangeSpacing;
+  float nextStageChangeTime = targetTime - stageChangeTime;
   bool feverTried = false;
   while (true) {
     if (flags.isErrorEnd) {
@@ -166,16 +168,16 @@ Step BattleSystem::BattleLoop() {
       if (battleUI) battleUI->SetPauseButtonEnabled(false);
       if (battleUI) battleUI->SetPlayerColliderEnable(false);
       co_await StageChange();
-      nextStageChangeTime -= kStageChangeSpacing;
+      nextStageChangeTime -= stageChangeTime;
       if (battleUI) battleUI->SetPauseButtonEnabled(true);
       if (battleUI) battleUI->SetPlayerColliderEnable(true);
     }
-    if (!feverTried && Remaining() <= kFeverTime) {
+    if (!feverTried && Remaining() <= feverTime) {
       feverTried = true;
       co_await FeverCheck();
     }
     targetTime -= ReductionTime;
-    co_await Turn(targetTime, targetTime + kLastScoreTimePlayer, targetTime + kLastScoreTimeEnemy);
+    co_await Turn(targetTime, targetTime + lastScoreTimePlayer, targetTime + lastScoreTimeEnemy);
     if (flags.IsBattleFinish) {
       flags.IsInBattle = false;
       co_return;

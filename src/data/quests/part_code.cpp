@@ -43,16 +43,16 @@ int PartCode::ModeType(std::string_view code) {
   return Digits(*value, hasQuest ? kModePosition : kShortCodeModePosition, 0);
 }
 
-int PartCode::Digits(int64_t code, int first, int extraDigits) {
+int PartCode::Digits(int64_t code, int beginCheckDigit, int checkCount) {
   if (code < 10) return -1;
-  for (int i = 0; i < first; ++i) code /= 10;
+  for (int i = 0; i < beginCheckDigit; ++i) code /= 10;
   int64_t limit = 10;
-  for (int i = 0; i < extraDigits && limit <= INT64_MAX / 10; ++i) limit *= 10;
+  for (int i = 0; i < checkCount && limit <= INT64_MAX / 10; ++i) limit *= 10;
   return static_cast<int>(code % limit);
 }
 
-std::string PartCode::DigitsAsQuestCode(int64_t code, int first, int extraDigits) {
-  return fmt::format("{:03}", std::max(0, Digits(code, first, extraDigits)));
+std::string PartCode::DigitsAsQuestCode(int64_t code, int beginCheckDigit, int checkCount) {
+  return fmt::format("{:03}", std::max(0, Digits(code, beginCheckDigit, checkCount)));
 }
 
 int PartCode::DigitCount(int64_t value) {

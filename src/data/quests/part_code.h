@@ -22,11 +22,11 @@ class PartCode {
   /// The map type, with the same fallbacks as Chapter.
   static int ModeType(std::string_view code);
 
-  /// The number made of `extraDigits` + 1 digits from position `first`, counted from the right
-  /// starting at 0; -1 for a code below 10.
-  static int Digits(int64_t code, int first, int extraDigits);
+  /// The number made of `checkCount` + 1 digits from position `beginCheckDigit`, counted from the
+  /// right starting at 0; -1 for a code below 10.
+  static int Digits(int64_t code, int beginCheckDigit, int checkCount);
   /// Digits, written as a quest code.
-  static std::string DigitsAsQuestCode(int64_t code, int first, int extraDigits);
+  static std::string DigitsAsQuestCode(int64_t code, int beginCheckDigit, int checkCount);
   /// 1 for every value below 10.
   static int DigitCount(int64_t value);
 };

@@ -8,8 +8,9 @@ namespace TAVRO::Glintly {
 COMPONENT(::TAVRO::Glintly::Effect)
 
 void Effect::Init(int kind) {
+  m_material = m_particle->OwnMaterial();
   const auto code = EffectCode(kind);
-  if (code) m_particle->OwnMaterial()->mainTexture = EffectTexture(m_textures, *code);
+  if (code) m_material->mainTexture = EffectTexture(m_textures, *code);
   // Started here, not only on activation: after a loop of the video the pool hands out effects
   // that are still running, and those would not burst again.
   m_particle->Clear();

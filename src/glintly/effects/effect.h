@@ -19,6 +19,9 @@ class Effect : public BehaviourBase {
   std::string m_textures;
   Ref<ParticleSystem> m_particle;
   FIELDS(Effect, m_textures, m_particle)
+
+  /// The particles' own material instance, which takes the effect's picture in Init.
+  Ref<Material> m_material;
 };
 
 }  // namespace TAVRO::Glintly

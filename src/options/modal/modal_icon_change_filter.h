@@ -38,7 +38,6 @@ class FilterBar : public UIBase {
 class ModalIconChangeFilter : public TAVRO::Modal::ModalBase {
  public:
   static constexpr int kFilterCount = 14;
-  static constexpr std::string_view kPrefabPath = "Option/ModalIconChangeFilter";
 
   /// The place of a value among the bars, or -1 for a set of several.
   static int GetIconIndex(IconFilterType type);

@@ -230,10 +230,9 @@ void UserIconChangeList::OnEnable() {
 
 Step UserIconChangeList::OnFilter() {
   const Ref<UserIconChangeList> self = this;
-  const Ref<GameObject> prefab =
-      Resources::Load<GameObject>(Modal::ModalIconChangeFilter::kPrefabPath);
-  if (!prefab) co_return;
-  const auto dialog = Instantiate(prefab)->GetComponent<Modal::ModalIconChangeFilter>();
+  if (!modalSortIconChangePrefab) co_return;
+  const Ref<Modal::ModalIconChangeFilter> dialog =
+      Instantiate(Ref<Modal::ModalIconChangeFilter>(modalSortIconChangePrefab));
   if (!dialog) co_return;
   dialog->OnFilterChange = {this, [this](IconFilterType type) {
                               currentFilterType = type;

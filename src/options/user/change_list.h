@@ -92,8 +92,10 @@ class UserIconChangeList : public ChangeListBase {
   Step OnFilter();
   void SetSortButtonText();
 
+  /// The filter dialog, made anew at each tap of the filter button.
+  OptionalRef<Modal::ModalIconChangeFilter> modalSortIconChangePrefab;
   OptionalRef<TAVRO::Modal::Button> buttonSortFilter;
-  FIELDS(UserIconChangeList, buttonSortFilter)
+  FIELDS(UserIconChangeList, modalSortIconChangePrefab, buttonSortFilter)
 
   IconFilterType currentFilterType = IconFilterType::All;
 };

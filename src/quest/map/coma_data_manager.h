@@ -144,9 +144,11 @@ class ComaDataManager : public BehaviourSingleton<ComaDataManager> {
   Step ActiveNextPart(int nextID);
   Step MoveLocationMark(int nextID);
   Step LatestExtendLine(bool isBattleResultUpdated);
+  Step _NextPartOpen();
+  Step _NextPartOpen_NotAnimation();
   Step OpenNextParts(bool animated);
-  Step MoveMarkToNextPart();
-  Step OpenPartsByStars();
+  Step _MoveLocationMarkToNextPart();
+  Step _PlayAllOpenPart();
 
   OptionalRef<GameObject> locationMarkTemplate;
   OptionalRef<GameObject> battleNormalTemplate;

@@ -81,12 +81,16 @@ Step ComaDataManager::LatestExtendLine(bool isBattleResultUpdated) {
 }
 
 Step ComaDataManager::NextPartOpen() {
-  if (Live() && !IsQuestTutorialPending()) co_await Live()->OpenNextParts(true);
+  if (Live() && !IsQuestTutorialPending()) co_await Live()->_NextPartOpen();
 }
 
 Step ComaDataManager::NextPartOpen_NotAnimation() {
-  if (Live() && IsQuestTutorialPending()) co_await Live()->OpenNextParts(false);
+  if (Live() && IsQuestTutorialPending()) co_await Live()->_NextPartOpen_NotAnimation();
 }
+
+Step ComaDataManager::_NextPartOpen() { co_await OpenNextParts(true); }
+
+Step ComaDataManager::_NextPartOpen_NotAnimation() { co_await OpenNextParts(false); }
 
 Step ComaDataManager::OpenNextParts(bool animated) {
   const int played = Option().nowPlayPartID;
@@ -115,10 +119,10 @@ Step ComaDataManager::ActiveNextPart(int nextID) {
 Step ComaDataManager::MoveLocationMarkToNextPart() {
   const bool prologueOver = TutorialManager::IsTutorial(TutorialType::Prologue, TutorialStep::End);
   const bool questOver = TutorialManager::IsTutorial(TutorialType::Quest, TutorialStep::End);
-  if (Live() && (!prologueOver || questOver)) co_await Live()->MoveMarkToNextPart();
+  if (Live() && (!prologueOver || questOver)) co_await Live()->_MoveLocationMarkToNextPart();
 }
 
-Step ComaDataManager::MoveMarkToNextPart() {
+Step ComaDataManager::_MoveLocationMarkToNextPart() {
   const int played = Option().nowPlayPartID;
   if (!ComaOf(played)) co_return;
   const std::vector<int> successors = Shown()->at(played).nextComaIDList.ToVector();
@@ -152,10 +156,10 @@ Step ComaDataManager::MoveLocationMark(int nextID) {
 }
 
 Step ComaDataManager::PlayAllOpenPart() {
-  if (Live()) co_await Live()->OpenPartsByStars();
+  if (Live()) co_await Live()->_PlayAllOpenPart();
 }
 
-Step ComaDataManager::OpenPartsByStars() {
+Step ComaDataManager::_PlayAllOpenPart() {
   const Array<int> waiting = Option().notOpenPartIDs;
   if (!ExistComaDatas_MapType(mapTypeInfo) || waiting.empty()) co_return;
   bool opened = false;

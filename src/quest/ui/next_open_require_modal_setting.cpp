@@ -54,11 +54,13 @@ void NextOpenRequireModalUI::Initialize(Action<> closeEvent, std::string sentenc
 Step NextOpenRequireModalSetting::CreateNextOpenRequireModal(std::string requireText,
                                                              bool isActiveStarNeed,
                                                              int nowHaveStarNum, int starNeedNum) {
-  co_await Instance()->Create(requireText, isActiveStarNeed, nowHaveStarNum, starNeedNum);
+  co_await Instance()->_CreateNextOpenRequireModal(requireText, isActiveStarNeed, nowHaveStarNum,
+                                                   starNeedNum);
 }
 
-Step NextOpenRequireModalSetting::Create(std::string requireText, bool isActiveStarNeed,
-                                         int nowHaveStarNum, int starNeedNum) {
+Step NextOpenRequireModalSetting::_CreateNextOpenRequireModal(std::string requireText,
+                                                              bool isActiveStarNeed,
+                                                              int nowHaveStarNum, int starNeedNum) {
   const Ref<GameObject> original = Resources::Load<GameObject>(kTemplatePath);
   if (!original) co_return;
   const Ref<GameObject> dialog = Instantiate(original);

@@ -54,7 +54,8 @@ class NextOpenRequireModalSetting : public BehaviourSingleton<NextOpenRequireMod
   static void SetActiveAllModal(bool active);
 
  private:
-  Step Create(std::string requireText, bool isActiveStarNeed, int nowHaveStarNum, int starNeedNum);
+  Step _CreateNextOpenRequireModal(std::string requireText, bool isActiveStarNeed,
+                                   int nowHaveStarNum, int starNeedNum);
 
   /// Kept after the close: a destroyed body reads as empty.
   Ref<NextOpenRequireModalUI> nextOpenRequireModalUI;

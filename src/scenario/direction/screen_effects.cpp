@@ -15,8 +15,6 @@ constexpr float kFlashSeconds = 0.1f;
 constexpr float kFlash2Seconds = 0.5f;
 constexpr float kOverlayAlpha = 0.5f;
 constexpr float kBlindSeconds = 2;
-constexpr std::string_view kRangeName = "_Range";
-constexpr std::string_view kCutOffName = "_Cutoff";
 
 /// The filter in its plain look, shown in `color` at `alpha`.
 void Paint(const Ref<ScreenFilter>& filter, Color color, float alpha) {
@@ -163,8 +161,8 @@ void Transition::Init(Adv::DirectionId id, float givenTime, Color givenColor, bo
 
 void Transition::OnUpdate(float /*factor*/) {
   if (const Ref<ScreenFilter> filter = screenFilter) {
-    filter->SetFloat(kRangeName, rangeValue);
-    filter->SetFloat(kCutOffName, cutOffValue);
+    filter->SetFloat(rangeNameId, rangeValue);
+    filter->SetFloat(cutOffNameId, cutOffValue);
   }
 }
 

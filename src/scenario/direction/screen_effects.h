@@ -1,6 +1,8 @@
 // The effects that colour the screen filter.
 #pragma once
 
+#include <string_view>
+
 #include "core/animation/tween_func.h"
 #include "engine/anim/animation.h"
 #include "engine/render/material.h"
@@ -92,6 +94,10 @@ class Transition : public Base {
   float cutOffValue = 1;
 
  private:
+  /// The slats' numbers on the blind material.
+  static constexpr std::string_view rangeNameId = "_Range";
+  static constexpr std::string_view cutOffNameId = "_Cutoff";
+
   Ref<Material> material;
   Ref<OrbisUtil::Tween::TweenFunc> tween;
   FIELDS(Transition, material)

@@ -15,8 +15,8 @@ class ScreenFilter : public Image {
   /// The plain look, without the material that an effect before left on it.
   void SetDefaultMaterial() { material = nullptr; }
   /// Sets a number of the material it draws with; nothing on the plain look.
-  void SetFloat(std::string_view name, float value) {
-    if (material) material->SetFloat(name, value);
+  void SetFloat(std::string_view nameId, float value) {
+    if (material) material->SetFloat(nameId, value);
   }
 
   FIELDS(ScreenFilter)

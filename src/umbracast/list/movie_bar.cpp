@@ -161,7 +161,7 @@ Step MovieBar::LoadMovie() {
   const auto& media = moviePlayer->MediaPlayer();
   media->SetMute(true);
   media->isLooping = false;
-  moviePlayer->OnFinisedSeeking = {this, [this] { bFinishedSeek = true; }};
+  moviePlayer->OnFinisedSeeking = {this, &MovieBar::MediaPlayerEventListener};
   const auto master = data->Master();
   if (master && master->thumbnail_start_msec > 0)
     media->Seek(master->thumbnail_start_msec / 1000.0);
@@ -177,6 +177,8 @@ Step MovieBar::LoadMovie() {
   coLoop = StartCoroutine(Loop());
   moviePlayer->OnError = {this, &MovieBar::OnPreviewError};
 }
+
+void MovieBar::MediaPlayerEventListener() { bFinishedSeek = true; }
 
 void MovieBar::OnPreviewError() {
   coLoop.Stop();

@@ -58,6 +58,8 @@ class MovieBar : public UIBase {
   void StartFade(Color to);
   bool IsShowing(const Shared<Data::MovieData>& data) const;
   void OnPreviewError();
+  /// The player's finished-seeking event: the loop may go on from the new position.
+  void MediaPlayerEventListener();
 
   Ref<Button> button;
   Ref<RawImage> imageMovie;
