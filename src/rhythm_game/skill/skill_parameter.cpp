@@ -191,8 +191,9 @@ bool SkillParameter::CheckScoreUpSkills(const Character::PlayerCharacter* curren
       // Any of the runner's cards whose sin is the note's attribute; the vehicle carries none.
       const auto cards =
           currentPlayer ? currentPlayer->CharaCard() : std::vector<Shared<Data::CharaCardData>>{};
+      const int notesAttribute = ToInt(notes.attribute);
       applies = std::ranges::any_of(cards, [&](const Shared<Data::CharaCardData>& card) {
-        return card && card->GoodSin() == ToInt(notes.attribute);
+        return card && card->GoodSin() == notesAttribute;
       });
       break;
     }

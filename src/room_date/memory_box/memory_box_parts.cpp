@@ -52,7 +52,7 @@ void RoomDateMemoryBoxToggleUI::ShowOn(bool on, bool bImmediate) {
 }
 
 void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLock,
-                                  Action<> sceneChange, bool isNotice) {
+                                  Action<> SceneChange, bool isNotice) {
   const auto collection = Network::ResponseCache::GetMasterCollection(roomDate.collection_id);
   SetText(title, collection ? collection->title : "");
   if (const auto location = Records::Location(LocationIdOf(roomDate))) {
@@ -84,7 +84,7 @@ void RoomDateMemoryBoxBarUI::Init(const Records::MasterRoom& roomDate, bool isLo
   SetActive(noticeBadge, isNotice);
   SetActive(markNozoki, roomDate.is_peeping == 1);
   btn->onClick.RemoveAllListeners();
-  if (!isLock) btn->onClick.AddListener(std::move(sceneChange));
+  if (!isLock) btn->onClick.AddListener(std::move(SceneChange));
 }
 
 }  // namespace TAVRO::RoomDate::MemoryBox

@@ -32,7 +32,7 @@ class RoomDateMemoryBoxToggleUI : public UIBase {
 /// One date: its title, its characters, its marks, and a lock until it is obtained.
 class RoomDateMemoryBoxBarUI : public UIBase {
  public:
-  void Init(const Records::MasterRoom& roomDate, bool isLock, Action<> sceneChange, bool isNotice);
+  void Init(const Records::MasterRoom& roomDate, bool isLock, Action<> SceneChange, bool isNotice);
 
  private:
   OptionalRef<Text> title;

@@ -7,7 +7,7 @@
 #include "engine/ui/layout/layout_controller.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
-#include "room_date/present/present_ui.h"
+#include "room_date/data/room_date_records.h"
 #include "room_date/ui/date_pictures.h"
 #include "room_date/ui/dialog_blur.h"
 #include "room_date/ui/scroll_arrows.h"
@@ -21,6 +21,15 @@ constexpr Color kSentColor{1, 47 / 255.f, 47 / 255.f, 1};
 
 COMPONENT(RoomDate::Modal::RoomDateItemInfoModal)
 COMPONENT(RoomDate::Modal::RoomDateItemInfoBar)
+
+bool RoomDateItemInfoModal::IsPresentEnd(
+    const Shared<Records::MasterItem::Character>& charaRoomItem) {
+  if (!charaRoomItem) return true;
+  return std::ranges::all_of(charaRoomItem->room_date.ToVector(), [](auto& date) {
+    const auto memory = Records::MemoryOf(date->room_date_id);
+    return memory && memory->is_clear != 0;
+  });
+}
 
 Shared<RoomDateItemInfoModal::Lineup> RoomDateItemInfoModal::SearchLineup(
     const Records::MasterItem& roomItem, bool& isMaster) {
@@ -92,7 +101,7 @@ void RoomDateItemInfoModal::Init(Shared<Records::MasterItem> roomItem, Action<in
     const Ref<RoomDateItemInfoBar> bar = Instantiate(barPrefab, barRoot);
     bar->gameObject()->name = fmt::format("GiveTo{}", entry->character_id);
     bar->gameObject()->SetActive(true);
-    const bool sent = Present::RoomDatePresentUI::IsPresentEnd(*roomItem, entry->character_id);
+    const bool sent = IsPresentEnd(entry);
     bar->Init(roomItem->item_id, entry->character_id, sent, count > 0, select,
               {this, &RoomDateItemInfoModal::StartClose});
     barList.push_back(bar);

@@ -23,6 +23,8 @@ class RoomDateItemInfoModal : public UIBase {
   /// The shop lineup selling the item that closes last; `isMaster` tells whether any master
   /// lineup rewards it at all.
   static Shared<Lineup> SearchLineup(const Records::MasterItem& roomItem, bool& isMaster);
+  /// Whether every date of a character's entry for the item is cleared; no entry counts as used up.
+  static bool IsPresentEnd(const Shared<Records::MasterItem::Character>& charaRoomItem);
   /// Shows the arrows on the side where bars are scrolled out of view.
   void ScrollCheck();
 

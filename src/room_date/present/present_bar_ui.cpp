@@ -77,9 +77,11 @@ void RoomDatePresentBarUI::ForwardDrags(bool on) {
                         }};
 }
 
-void RoomDatePresentBarUI::OnDown() { StartCoroutine(LongPressCheck()); }
+void RoomDatePresentBarUI::OnDown() {
+  StartCoroutine(LongPressCheck(openModal, {this, [this] { StartCoroutine(GrabItem()); }}));
+}
 
-Step RoomDatePresentBarUI::LongPressCheck() {
+Step RoomDatePresentBarUI::LongPressCheck(Action<> tapAct, Action<> longTapAct) {
   const Ref<RoomDatePresentBarUI> self = this;
   isPressing = true;
   float held = 0;
@@ -87,7 +89,7 @@ Step RoomDatePresentBarUI::LongPressCheck() {
   co_await NextFrame();
   while (self) {
     if (!isPressing) {
-      if (openModal) openModal();
+      if (tapAct) tapAct();
       RoomCameraController::isActive = true;
       co_return;
     }
@@ -103,7 +105,7 @@ Step RoomDatePresentBarUI::LongPressCheck() {
       // Off before the lift starts: a lift that ends at once gives the list its drags back, and
       // switched off after it, they would stay off for good.
       ForwardDrags(false);
-      StartCoroutine(GrabItem());
+      if (longTapAct) longTapAct();
       co_return;
     }
     co_await NextFrame();

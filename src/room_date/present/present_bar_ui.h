@@ -29,7 +29,9 @@ class RoomDatePresentBarUI : public UIBase {
   void OnDown();
   /// Hands drags on to the list, holding the room's view still while the list moves; or not.
   void ForwardDrags(bool on);
-  Step LongPressCheck();
+  /// Runs `tapAct` when the press lifts early, `longTapAct` when it is held still long enough;
+  /// neither when it moves off mostly vertically, which scrolls the list.
+  Step LongPressCheck(Action<> tapAct, Action<> longTapAct);
   Step GrabItem();
   static Vec2 PointerPosition();
 

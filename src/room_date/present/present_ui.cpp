@@ -16,12 +16,8 @@ namespace TAVRO::RoomDate::Present {
 COMPONENT(RoomDate::Present::RoomDatePresentUI)
 
 bool RoomDatePresentUI::IsPresentEnd(const Records::MasterItem& roomItem, int charaId) {
-  const auto entry = roomItem.character.Find([&](auto& c) { return c->character_id == charaId; });
-  if (!entry) return true;
-  return std::ranges::all_of(entry->room_date.ToVector(), [](auto& date) {
-    const auto memory = Records::MemoryOf(date->room_date_id);
-    return memory && memory->is_clear != 0;
-  });
+  return Modal::RoomDateItemInfoModal::IsPresentEnd(
+      roomItem.character.Find([&](auto& c) { return c->character_id == charaId; }));
 }
 
 bool RoomDatePresentUI::IsHave(const Records::MasterItem& roomItem) {

@@ -47,7 +47,7 @@ Step RoomDateVideoMain::Prepare() {
   uiController->backAct = backAct;
   uiController->Init(isMemory, hand.isNozoki);
   hand.isNozoki = false;
-  scripts = New<ScriptStore>();
+  videoScript = New<ScriptStore>();
   StartCoroutine(Video());
   co_await NextFrame();
   if (self) ::UI::Fade::In(kCallFadeIn);
@@ -73,7 +73,7 @@ Step RoomDateVideoMain::Video() {
   setting->roomImageController = roomImage;
   engine->Init(setting);
   const std::string code = hand.scriptName;
-  engine->script = co_await scripts->Load(code);
+  engine->script = co_await videoScript->Load(code);
   if (!self) co_return;
   setting->scenarioCode = code;
   co_await engine->PlayScript(true, 0);

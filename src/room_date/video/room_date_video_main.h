@@ -38,7 +38,8 @@ class RoomDateVideoMain : public SceneHome::AppSceneBase {
   Ref<RoomDateVideoUIController> uiController;
   Ref<CharacterManager> chara;
   Ref<RoomImageController> roomImage;
-  Ref<ScriptStore> scripts;
+  /// The call's date scripts, each found by its scenario code.
+  Ref<ScriptStore> videoScript;
   Action<> backAct;
   FIELDS(RoomDateVideoMain, uiController, chara, roomImage)
 };

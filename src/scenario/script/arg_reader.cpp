@@ -13,24 +13,24 @@ const std::string* ArgReader::NextArg(const Command& cmd) {
   return &cmd.args[argIndex++];
 }
 
-std::string ArgReader::ArgNext(const Command& cmd, std::string defaultValue) {
+std::string ArgReader::ArgNext(const Command& cmd, std::string strDefault) {
   const std::string* arg = NextArg(cmd);
-  return arg ? *arg : defaultValue;
+  return arg ? *arg : strDefault;
 }
 
-int ArgReader::ArgNextInt(const Command& cmd, int defaultValue) {
+int ArgReader::ArgNextInt(const Command& cmd, int def) {
   const std::string* arg = NextArg(cmd);
-  return arg ? ParseInt(*arg).value_or(defaultValue) : defaultValue;
+  return arg ? ParseInt(*arg).value_or(def) : def;
 }
 
-float ArgReader::ArgNextFloat(const Command& cmd, float defaultValue) {
+float ArgReader::ArgNextFloat(const Command& cmd, float def) {
   const std::string* arg = NextArg(cmd);
-  return arg ? ParseFloat(*arg).value_or(defaultValue) : defaultValue;
+  return arg ? ParseFloat(*arg).value_or(def) : def;
 }
 
-bool ArgReader::ArgNextBool(const Command& cmd, bool defaultValue) {
+bool ArgReader::ArgNextBool(const Command& cmd, bool bDefault) {
   const std::string* arg = NextArg(cmd);
-  return arg ? ParseBool(*arg).value_or(defaultValue) : defaultValue;
+  return arg ? ParseBool(*arg).value_or(bDefault) : bDefault;
 }
 
 }  // namespace TAVRO::Adv

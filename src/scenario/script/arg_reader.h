@@ -16,10 +16,10 @@ class ArgReader {
   /// slots it was stored with, as many as they are.
   explicit ArgReader(bool sevenSlots = false) : sevenSlots(sevenSlots) {}
 
-  std::string ArgNext(const Command& cmd, std::string defaultValue = "");
-  int ArgNextInt(const Command& cmd, int defaultValue = 0);
-  float ArgNextFloat(const Command& cmd, float defaultValue = 0);
-  bool ArgNextBool(const Command& cmd, bool defaultValue = false);
+  std::string ArgNext(const Command& cmd, std::string strDefault = "");
+  int ArgNextInt(const Command& cmd, int def = 0);
+  float ArgNextFloat(const Command& cmd, float def = 0);
+  bool ArgNextBool(const Command& cmd, bool bDefault = false);
 
   int argIndex = 0;
 
