@@ -143,20 +143,20 @@ void TouchCharacter::OnDestroy() {
 }
 
 const std::map<std::string, ReactionResult>& TouchCharacter::ReactionResults() {
-  static const std::map<std::string, ReactionResult> kNames = {
+  static const std::map<std::string, ReactionResult> reactionResults = {
       {"VERYGOOD", ReactionResult::VERYGOOD}, {"GOOD", ReactionResult::GOOD},
       {"NORMAL", ReactionResult::NORMAL},     {"BAD", ReactionResult::BAD},
       {"VERYBAD", ReactionResult::VERYBAD},   {"NONE", ReactionResult::NONE}};
-  return kNames;
+  return reactionResults;
 }
 
 const std::map<std::string, ItemPreference>& TouchCharacter::ItemPreferencesFromTableString() {
-  static const std::map<std::string, ItemPreference> kNames = {
+  static const std::map<std::string, ItemPreference> itemPreferencesFromTableString = {
       {"LOVE", ItemPreference::LOVE},
       {"LIKE", ItemPreference::LIKE},
       {"NORMAL", ItemPreference::NORMAL},
       {"DISLIKE", ItemPreference::DISLIKE}};
-  return kNames;
+  return itemPreferencesFromTableString;
 }
 
 std::map<std::string, ItemPreference> TouchCharacter::ReadItemPreferences(

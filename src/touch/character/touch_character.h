@@ -118,7 +118,8 @@ class TouchCharacter : public OrbisUtil::Emote::EmotePlayerBase {
   bool IsReturnPresent() const { return isReturnPresent; }
   void SetIsReturnPresent(bool present) { isReturnPresent = present; }
 
-  /// The names that result and preference cells of the character's tables may hold.
+  /// The names that result and preference cells of the character's tables may hold. They never
+  /// change, so they are made at first use rather than refilled by every Initialize.
   static const std::map<std::string, ReactionResult>& ReactionResults();
   static const std::map<std::string, ItemPreference>& ItemPreferencesFromTableString();
 

@@ -93,7 +93,7 @@ void GrabItem::Drop() {
   const bool hit = camera && MultiInputSystem::Ray2D(hitPosition, camera, mask, kRayDistance);
   if (hit) {
     isUseGrabItem = true;
-    UseItemProc();
+    useItemProc();
     if (itemSpecialType != 0) {
       Vec3 point = hitPosition;
       if (const Ref<Camera> chara = TouchSystem::CameraChara())
@@ -105,7 +105,7 @@ void GrabItem::Drop() {
       TouchManager::SetIsPlaySpecialItemSE(false);
     }
   }
-  ReleaseItem();
+  releaseItem();
   isGrabbingItem = false;
 }
 

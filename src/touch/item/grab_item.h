@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/ui/ui_base.h"
 
@@ -36,9 +37,10 @@ class GrabItem : public UIBase {
   int ItemID() const { return itemID; }
   const std::string& ItemCode() const { return itemCode; }
   Ref<TouchItem> Slot() const { return touchItem; }
-
-  Action<> UseItemProc;
-  Action<> ReleaseItem;
+  /// Run when the drop lands on the character.
+  void UseItemProc(Action<> action) { useItemProc = std::move(action); }
+  /// Run at every drop, used or not.
+  void ReleaseItem(Action<> action) { releaseItem = std::move(action); }
 
  protected:
   void Update() override;
@@ -61,6 +63,8 @@ class GrabItem : public UIBase {
   int itemSpecialType = 0;
   int itemID = 0;
   std::string itemCode;
+  Action<> useItemProc;
+  Action<> releaseItem;
   FIELDS(GrabItem, touchHand)
 };
 

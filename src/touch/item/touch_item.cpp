@@ -123,8 +123,8 @@ void TouchItem::CreateGrabItem() {
   UseCount();
   UI::ItemMenu::ItemMenu::EnableScroll(false);
   EnableViewItemInfo(false);
-  grab->UseItemProc = {this, &TouchItem::OnUsed};
-  grab->ReleaseItem = {this, &TouchItem::OnReleased};
+  grab->UseItemProc({this, &TouchItem::OnUsed});
+  grab->ReleaseItem({this, &TouchItem::OnReleased});
   if (OnCreateGrabItem) OnCreateGrabItem(grab);
   GrabItemManager::SetGrabItem(grab);
   TouchSoundSystem::PlaySE(Util::Sound::SeId::meeting004, false);

@@ -102,7 +102,7 @@ void BuildSpecialItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
       continue;
     }
     tables.CharacterReactionTable_SpecialItem.try_emplace(
-        row[0], ReturnInfoFromPresentTable{*result, row[2], row[3], row[4]});
+        row[0], ReturnInfoFromSpecialItemReActionTable{*result, row[2], row[3], row[4]});
   }
 }
 
@@ -116,7 +116,7 @@ void BuildEventItem(ReactionTables& tables, const AllCSVLoad::Rows& rows) {
     }
     tables.CharacterReactionTable_EventItem.try_emplace(
         {ParseInt(row[0]).value_or(0), *preference},
-        ReturnInfoFromPresentTable{*result, row[3], row[4], row[5]});
+        ReturnInfoFromEventItemReActionTable{*result, row[3], row[4], row[5]});
   }
 }
 

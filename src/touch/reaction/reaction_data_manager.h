@@ -17,13 +17,15 @@ struct ReturnInfoFromReActionTable {
   ReactionResult reActionResult = ReactionResult::NONE;
   std::string wordID;
 };
-/// An item's answer, which may name a present given back and the line spoken with it.
-struct ReturnInfoFromPresentTable {
+/// An event item's answer, which may name a present given back and the line spoken with it.
+struct ReturnInfoFromEventItemReActionTable {
   ReactionResult reActionResult = ReactionResult::NONE;
   std::string wordID;
   std::string returnPresentID;
   std::string wordID_returnPresent;
 };
+/// A special item answers with the same four cells.
+using ReturnInfoFromSpecialItemReActionTable = ReturnInfoFromEventItemReActionTable;
 /// One line id: two lines in the player's language, their voices and a motion set.
 struct WordsAndMotionsRow {
   std::array<std::string, 2> words;
@@ -35,8 +37,8 @@ using PartAndInput = std::pair<CharaPartType, InputType>;
 using ItemKey = std::pair<int, ItemPreference>;
 using InputTable = std::map<PartAndInput, ReturnInfoFromReActionTable>;
 using ItemTable = std::map<ItemKey, ReturnInfoFromReActionTable>;
-using EventItemTable = std::map<ItemKey, ReturnInfoFromPresentTable>;
-using SpecialItemTable = std::map<std::string, ReturnInfoFromPresentTable>;
+using EventItemTable = std::map<ItemKey, ReturnInfoFromEventItemReActionTable>;
+using SpecialItemTable = std::map<std::string, ReturnInfoFromSpecialItemReActionTable>;
 using WordsTable = std::map<std::string, WordsAndMotionsRow>;
 
 /// All the lookup tables of a visit, built once from the loaded rows.

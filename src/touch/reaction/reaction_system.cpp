@@ -54,7 +54,11 @@ void ReActionSystem::UpdateCharacterReactionTable_Input() {
 }
 
 void ReActionSystem::SetCharacterReactionTable_Input(InputTableType type) {
-  Instance()->currentTable = type;
+  const Ref<ReActionSystem> self = Instance();
+  self->currentTable = type;
+  self->CharacterReactionTable_Input =
+      type == InputTableType::NONE ? nullptr
+                                   : &self->tables->CharacterReactionTables_Input.at(ToInt(type));
 }
 
 void ReActionSystem::OpenErrorModal() {
@@ -66,7 +70,8 @@ void ReActionSystem::OpenErrorModal() {
                                    LocalizeManager::Get("SKINSHIP_ERROR_MODAL_OK_BUTTON"), Restart);
 }
 
-std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllInfo& info) {
+std::optional<ReturnInfoFromEventItemReActionTable> ReActionSystem::Lookup(
+    const InputAllInfo& info) {
   const ReactionTables& t = *tables;
   const auto preference = [&]() -> std::optional<ItemPreference> {
     const auto& preferences = TouchSystem::GetGetItemPreferenceFromItemCode();
@@ -76,7 +81,7 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
   };
   // An empty table answers nothing without a word; a missing key is a data error.
   const auto find = [&](const auto& table,
-                        const auto& key) -> std::optional<ReturnInfoFromPresentTable> {
+                        const auto& key) -> std::optional<ReturnInfoFromEventItemReActionTable> {
     if (table.empty()) return std::nullopt;
     const auto found = table.find(key);
     if (found == table.end()) {
@@ -84,13 +89,15 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
       return std::nullopt;
     }
     if constexpr (std::is_same_v<std::decay_t<decltype(found->second)>,
-                                 ReturnInfoFromPresentTable>) {
+                                 ReturnInfoFromEventItemReActionTable>) {
       return found->second;
     } else {
-      return ReturnInfoFromPresentTable{found->second.reActionResult, found->second.wordID};
+      return ReturnInfoFromEventItemReActionTable{found->second.reActionResult,
+                                                  found->second.wordID};
     }
   };
-  const auto findItem = [&](const auto& table) -> std::optional<ReturnInfoFromPresentTable> {
+  const auto findItem =
+      [&](const auto& table) -> std::optional<ReturnInfoFromEventItemReActionTable> {
     if (table.empty()) return std::nullopt;
     const auto liking = preference();
     if (!liking) {
@@ -107,8 +114,8 @@ std::optional<ReturnInfoFromPresentTable> ReActionSystem::Lookup(const InputAllI
                 PartAndInput{info.touchedCharaPartType, info.inputType});
   if (info.inputType == InputType::USE_ITEM) return findItem(t.CharacterReactionTable_Item);
   // Before the first choice no input table is chosen, and none answers as an empty one would.
-  if (currentTable == InputTableType::NONE) return std::nullopt;
-  return find(t.CharacterReactionTables_Input[ToInt(currentTable)],
+  if (!CharacterReactionTable_Input) return std::nullopt;
+  return find(*CharacterReactionTable_Input,
               PartAndInput{info.touchedCharaPartType, info.inputType});
 }
 

@@ -53,10 +53,13 @@ class ReActionSystem : public BehaviourSingleton<ReActionSystem> {
   /// A missing key stops the visit with a restart dialog. One dialog per visit, however many
   /// lookups of one input fail.
   static void OpenErrorModal();
-  std::optional<ReturnInfoFromPresentTable> Lookup(const InputAllInfo& info);
+  /// Any table's answer, in the widest form a row can give.
+  std::optional<ReturnInfoFromEventItemReActionTable> Lookup(const InputAllInfo& info);
 
   Shared<const ReactionTables> tables = MakeShared<ReactionTables>();
   InputTableType currentTable = InputTableType::NONE;
+  /// The input table of `currentTable`, inside `tables`; none before the first choice.
+  const InputTable* CharacterReactionTable_Input = nullptr;
   bool errorShown = false;
 };
 

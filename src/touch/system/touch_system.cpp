@@ -213,11 +213,13 @@ bool TouchSystem::IsTap() {
 bool TouchSystem::IsRestActionCount() { return Instance()->rimitActionCount > 0; }
 
 std::vector<Action<>> TouchSystem::GetMsgBeginEvents() {
-  std::vector<Action<>> events;
-  for (const std::string& voice : Instance()->voicePaths) {
-    events.emplace_back(kNoOwner, [voice] { TouchSoundSystem::PlayVoice(voice, false); });
+  const Ref<TouchSystem> self = Instance();
+  self->msgBeginEvents.clear();
+  for (const std::string& voice : self->voicePaths) {
+    self->msgBeginEvents.emplace_back(self.get(),
+                                      [voice] { TouchSoundSystem::PlayVoice(voice, false); });
   }
-  return events;
+  return self->msgBeginEvents;
 }
 
 void TouchSystem::ExecuteIgnore() { TouchManager::OrderActionIgnore(); }

@@ -134,6 +134,8 @@ class TouchSystem : public BehaviourSingleton<TouchSystem> {
   std::vector<ReactionResult> actionResults;
   bool isEnableTap = true;
   std::vector<std::string> voicePaths;
+  /// One voice starter per line of `voicePaths`; they belong to the visit and fall silent with it.
+  std::vector<Action<>> msgBeginEvents;
   Ref<Tutorial::Arrow> dragArrow;
   bool itemLessonDone = false;
   FIELDS(TouchSystem, character, camera2d, cameraChara, camera2d_Collider, canvas2d, canvas2dChara)

@@ -49,16 +49,16 @@ void ReActionEffectManager::Update() {
 
 void TouchRimitCountUI::Awake() {
   UIBase::Awake();
-  SetDrawMaxCount(0);
-  SetDrawCount(0);
+  DrawMaxCount(0);
+  DrawCount(0);
 }
 
-void TouchRimitCountUI::SetDrawMaxCount(int count) {
+void TouchRimitCountUI::DrawMaxCount(int count) {
   drawMaxCount = count;
   if (textTotal) SetText(textTotal, Grouped(count));
 }
 
-void TouchRimitCountUI::SetDrawCount(int count) {
+void TouchRimitCountUI::DrawCount(int count) {
   drawCount = count;
   if (textCount) SetText(textCount, Grouped(count));
 }
@@ -68,8 +68,8 @@ Ref<Transform> TouchRimitCountUI::BaseImageRect() const {
 }
 
 void TouchRimitCountUI::Initialize(int maxCount) {
-  SetDrawMaxCount(maxCount);
-  SetDrawCount(maxCount);
+  DrawMaxCount(maxCount);
+  DrawCount(maxCount);
   if (!layoutCountMark) return;
   for (const auto& animation : layoutCountMark->GetComponentsInChildren<Animation>(true)) {
     if (animation->gameObject() != layoutCountMark->gameObject()) countMarks.push_back(animation);
@@ -84,7 +84,7 @@ void TouchRimitCountUI::PlayMark(int index) {
 
 void TouchRimitCountUI::UpdateRimitCountMarks() {
   const int left = TouchSystem::RimitActionCount();
-  SetDrawCount(left);
+  DrawCount(left);
   PlayMark(TouchSystem::RimitActionMax() - left - 1);
 }
 
@@ -92,7 +92,7 @@ void TouchRimitCountUI::SetRimitCountMarks() {
   const int max = TouchSystem::RimitActionMax();
   const int left = TouchSystem::RimitActionCount();
   if (max == left) return;
-  SetDrawCount(left);
+  DrawCount(left);
   for (int i = 0; i < max - left; ++i) PlayMark(i);
 }
 

@@ -40,8 +40,8 @@ class TouchRimitCountUI : public UIBase {
   void Initialize(int maxCount);
   void UpdateRimitCountMarks();
   void SetRimitCountMarks();
-  void SetDrawMaxCount(int count);
-  void SetDrawCount(int count);
+  void DrawMaxCount(int count);
+  void DrawCount(int count);
   int DrawCount() const { return drawCount; }
   Ref<Transform> BaseImageRect() const;
   Ref<Transform> TutorialMask() const { return tutorialMask; }

@@ -76,9 +76,9 @@ void ItemMenu::UpdateViews() {
   ShowNoItemText();
 }
 
-void ItemMenu::ShowNoItemText() { SetEnableNoitemText(itemList.empty()); }
+void ItemMenu::ShowNoItemText() { EnableNoitemText(itemList.empty()); }
 
-void ItemMenu::SetEnableNoitemText(bool enable) {
+void ItemMenu::EnableNoitemText(bool enable) {
   if (noitemText) noitemText->gameObject()->SetActive(enable);
 }
 

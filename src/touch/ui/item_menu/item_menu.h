@@ -27,7 +27,7 @@ class ItemMenu : public UIBase {
   static void EnableScroll(bool enable);
   static void EnableScrollAllItem(bool enable);
   static void EnableViewItemInfoAllItem(bool enable);
-  void SetEnableNoitemText(bool enable);
+  void EnableNoitemText(bool enable);
   std::vector<Ref<Item::TouchItem>> GetViewItemList() const;
 
  protected:

@@ -23,7 +23,7 @@ struct MenuSlot {
 };
 Weak<TouchItemMenuUI>& MenuInstance() { return Global<MenuSlot>().instance; }
 
-const std::map<std::string, std::vector<ReactionItemType>, std::less<>> kLineupTypeByMenuTag = {
+const std::map<std::string, std::vector<ReactionItemType>, std::less<>> LineupTypeByMenuTag = {
     {std::string(TouchItemMenuUI::kFoodTag), {ReactionItemType::Food, ReactionItemType::EventFood}},
     {std::string(TouchItemMenuUI::kCureTag),
      {ReactionItemType::Medicine, ReactionItemType::EventMedicine}},
@@ -64,8 +64,8 @@ void TouchItemMenuUI::OnDestroy() {
 
 std::optional<std::vector<ReactionItemType>> TouchItemMenuUI::CreateLineItemTypes(
     std::string_view tag) {
-  const auto found = kLineupTypeByMenuTag.find(tag);
-  if (found == kLineupTypeByMenuTag.end()) return std::nullopt;
+  const auto found = LineupTypeByMenuTag.find(tag);
+  if (found == LineupTypeByMenuTag.end()) return std::nullopt;
   return found->second;
 }
 

@@ -75,7 +75,7 @@ void ShopModalMenu::Awake() {
   SetCanvasCamera();
   SetActive(baseImage, false);
   SetActive(shadowImage, false);
-  SetActive(blackFade, false);
+  EnableBlackFade(false);
   if (textTitle) SetText(textTitle, LocalizeManager::Get("SKINSHIP_ITEMSHOP_TITLE"));
   if (haveWealthTitleText)
     SetText(haveWealthTitleText, LocalizeManager::Get("SKINSHIP_ITEMSHOP_HAVE_NOCTA_COUNT"));

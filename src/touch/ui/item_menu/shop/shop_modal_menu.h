@@ -38,6 +38,8 @@ class ShopModalMenu : public UIBase {
   void UpdateNoctaCardNum();
   float CalcVarticalLineupItem(int productCount) const;
   void SetCanvasCamera();
+  /// The dark fade over the dialog, on or off.
+  void EnableBlackFade(bool enable) { SetActive(blackFade, enable); }
   /// The touch-item lineups on show, each in its kind's group and the featured ones also in the
   /// featured group, in display order.
   static Groups GroupLineups();
