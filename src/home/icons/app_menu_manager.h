@@ -130,6 +130,9 @@ class AppMenuManager : public UIBase {
   std::vector<Ref<AppGridUI>> AllGrids() const;
   void ApplySwitches(const Ref<Icon>& icon) const;
 
+  /// The app list runs over as many pages as it needs, each made from `pagePrefab` under
+  /// `pageContent` at every rebuild: there is no one grid of fixed slots for it, and no
+  /// left-hand page of icons.
   Ref<Transform> pageContent;
   Ref<GameObject> pagePrefab;
   Ref<AppScrollRect> appScroll;

@@ -106,7 +106,7 @@ Step ModalUmbracast::LoadMovie() {
   }
   retryPause = kFirstRetrySeconds;
   if (const auto& player = moviePlayer->MediaPlayer()) player->isLooping = false;
-  moviePlayer->OnFinisedSeeking = {this, [this] { bFinishedSeek = true; }};
+  moviePlayer->OnFinisedSeeking = {this, &ModalUmbracast::MediaPlayerEventListener};
   if (popupData->MovieStartSec() > 0) moviePlayer->MediaPlayer()->Seek(popupData->MovieStartSec());
   co_await moviePlayer->Play(nullptr, displayUGUI, false);
   if (moviePlayer->Status == MovieStatus::Playing) {
@@ -121,6 +121,8 @@ Step ModalUmbracast::LoadMovie() {
   co_await moviePlayer->Play(nullptr, displayUGUI, true);
   if (buttonBg) buttonBg->SetButtonListener({this, &ModalUmbracast::OnTapMovie}, false);
 }
+
+void ModalUmbracast::MediaPlayerEventListener() { bFinishedSeek = true; }
 
 void ModalUmbracast::ReloadAfterError() {
   // Once for each load, which sets the callback again when it plays. Left set, a failed

@@ -37,6 +37,8 @@ class ModalUmbracast : public ModalBase {
   Step LoadMovie();
   Step Loop();
   void ReloadAfterError();
+  /// The player's word that a seek has ended; its other events have handlers of their own.
+  void MediaPlayerEventListener();
   bool IsMoviePlaying() const;
   void ResumeMusic();
   void SendClosePopup() const;

@@ -255,14 +255,14 @@ Step BeginSequence::AskResumeTutorial() {
 StepOf<bool> BeginSequence::RunReplayAndDelete(Offer offer) {
   // The player leaves only by replaying or by confirming the deletion.
   while (true) {
-    if (co_await AskTwoButtons("HOME_MODAL_REPLAY_FROM_SAVE_DATA", offer.foundKey,
-                               "HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_REPLAY")) {
-      co_return true;
-    }
-    if (co_await AskTwoButtons("HOME_MODAL_DELETE_SAVE_DATA", offer.warningKey,
-                               "HOME_MODAL_BUTTON_NOT_DELETE", "HOME_MODAL_BUTTON_DELETE")) {
-      co_return false;
-    }
+    const bool isPlay =
+        co_await AskTwoButtons("HOME_MODAL_REPLAY_FROM_SAVE_DATA", offer.foundKey,
+                               "HOME_MODAL_BUTTON_NOT_REPLAY", "HOME_MODAL_BUTTON_REPLAY");
+    if (isPlay) co_return true;
+    const bool end =
+        co_await AskTwoButtons("HOME_MODAL_DELETE_SAVE_DATA", offer.warningKey,
+                               "HOME_MODAL_BUTTON_NOT_DELETE", "HOME_MODAL_BUTTON_DELETE");
+    if (end) co_return false;
   }
 }
 

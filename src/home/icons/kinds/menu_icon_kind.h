@@ -11,7 +11,8 @@ namespace TAVRO::SceneHome::UI::MenuIcon {
 
 /// Which icon component an app of the home gets. The kinds' files include this header, which
 /// completes the types of the base's parts for their field tables. Each kind's file adds its own
-/// line with MENU_ICON_KIND; an app without one makes no icon.
+/// line with MENU_ICON_KIND; an app without one makes no icon. The options open from the home's
+/// header button, so no kind stands for them.
 struct MenuIconKind {
   Network::HomeIcon app;
   Ref<MenuIconBase> (*add)(GameObject& object);
