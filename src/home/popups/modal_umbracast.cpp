@@ -18,6 +18,7 @@
 namespace TAVRO::Modal {
 namespace {
 
+using Common::Loading::LoadingManager;
 using MovieStatus = OrbisUtil::MoviePlayer::MovieStatus;
 
 /// The event target of the video app.
