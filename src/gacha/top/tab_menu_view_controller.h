@@ -24,7 +24,7 @@ class GachaTab : public UIBase {
   /// Shows the first frame of its in and out clips.
   void ResetAnimations();
   /// The next selection shows the page at once instead of turning the book's page.
-  bool isNotBookAnimation = false;
+  bool IsNotBookAnimation = false;
   Action<int> SelectTabEvent;
 
  protected:
