@@ -120,11 +120,11 @@ void GachaTab::OnValueChange(bool value) {
     GachaCoroutineManager::StartCoroutineByInstance(PlayOut());
   }
   isOnOld = toggle->isOn();
-  IsNotBookAnimation = false;
+  isNotBookAnimation = false;
 }
 
 Step GachaTab::PlayIn() {
-  const bool direct = IsNotBookAnimation;
+  const bool direct = isNotBookAnimation;
   const int shownId = gachaId;
   if (animInOut) co_await animInOut->In();
   if (direct && shownId != -1) {
@@ -272,7 +272,7 @@ void TabMenuViewController::Select(int index, bool isPageAnimation) {
     const Ref<GachaTab>& tab = tabList[i];
     if (!tab || !tab->Toggle()) continue;
     if (i == index) {
-      tab->IsNotBookAnimation = !isPageAnimation;
+      tab->IsNotBookAnimation(!isPageAnimation);
       tab->Toggle()->SetIsOn(true);
     } else {
       tab->Toggle()->SetIsOn(false);
