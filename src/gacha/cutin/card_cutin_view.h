@@ -68,10 +68,12 @@ class CardCutinSkillInfo : public UIBase {
   OptionalRef<Text> textSkillUp;
   std::vector<Ref<RawImage>> imageIconSkill;
   std::vector<Ref<Text>> textSkillName;
+  /// The "Lv" labels before the numbers.
+  std::vector<Ref<Text>> textSkillLv;
   std::vector<Ref<Text>> textSkillLvNum;
   std::vector<Ref<Text>> textSkillInfo;
-  FIELDS(CardCutinSkillInfo, textSkillUp, imageIconSkill, textSkillName, textSkillLvNum,
-         textSkillInfo)
+  FIELDS(CardCutinSkillInfo, textSkillUp, imageIconSkill, textSkillName, textSkillLv,
+         textSkillLvNum, textSkillInfo)
 };
 
 /// A duplicate turned into items: the count before and after.

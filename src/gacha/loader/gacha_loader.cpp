@@ -166,17 +166,17 @@ Ref<Texture> GachaLoader::GetReproduceMarkImage() {
 Ref<Sprite> GachaLoader::GetGlyphTextSprite(char c) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return SpriteAtlas::LoadSprite(Instance()->glyphTextAtlas, kGlyphAtlas,
-                                 fmt::format("Glyph_Text_{}", upper));
+                                 fmt::format(fmt::runtime(glyphTextSpriteFormat), upper));
 }
 
 Ref<Sprite> GachaLoader::GetAttributeSprite(int sin) {
   return SpriteAtlas::LoadSprite(Instance()->attributeLAtlas, kAttributeAtlas,
-                                 fmt::format("icon_attribute_L_{:02}", sin));
+                                 fmt::format(fmt::runtime(attributeSpriteFormat), sin));
 }
 
 Ref<Sprite> GachaLoader::GetAttributeItemSprite() {
   return SpriteAtlas::LoadSprite(Instance()->attributeLAtlas, kAttributeAtlas,
-                                 "icon_attribute_L_item");
+                                 attributeSpriteItemFormat);
 }
 
 void GachaLoader::RequestLoadAttributeIcons() {

@@ -22,6 +22,9 @@ class GachaLoader : public BehaviourSingleton<GachaLoader> {
   };
   using Gachas = Data::Rows<Data::GachaData>;
 
+  static constexpr std::string_view glyphTextSpriteFormat = "Glyph_Text_{}";
+  static constexpr std::string_view attributeSpriteFormat = "icon_attribute_L_{:02}";
+  static constexpr std::string_view attributeSpriteItemFormat = "icon_attribute_L_item";
   static constexpr std::string_view gachaImageTag = "GachaImage";
 
   static void RequestLoadImages(const Gachas& query, int firstGachaId);

@@ -290,15 +290,9 @@ void LotViewController::AddRows(Array<Shared<::UI::LazyScrollItem>>& items,
     item->pos = {center.x, center.y + size.y / 2, 0};
     item->size = size;
     item->onEnter = {this, [this, lot, master, center](Vec3) -> Ref<Component> {
-                       const Ref<UI::LotInfo> row =
-                           lotInfoPool.Get(lotInfoClone->transform()->parent());
-                       row->Init(lot, master);
-                       row->transform()->anchoredPosition = center;
-                       row->transform()->localScale = {1, 1, 1};
-                       return row;
+                       return AddItem(lot, master, Vec3(center, 0));
                      }};
-    item->onExit = {this,
-                    [this](Ref<Component> view) { lotInfoPool.Return(view.As<UI::LotInfo>()); }};
+    item->onExit = {this, [this](Ref<Component> view) { ReturnItem(view.As<UI::LotInfo>()); }};
     items.Add(std::move(item));
   }
 }
@@ -311,16 +305,36 @@ void LotViewController::AddTitle(Array<Shared<::UI::LazyScrollItem>>& items,
   item->pos = {center.x, center.y + size.y / 2, 0};
   item->size = size;
   item->onEnter = {this, [this, mode, center](Vec3) -> Ref<Component> {
-                     const Ref<UI::LotSubTitle> title =
-                         lotSubtitlePool.Get(lotSubTitleClone->transform()->parent());
-                     title->Init(mode);
-                     title->transform()->anchoredPosition = center;
-                     title->transform()->localScale = {1, 1, 1};
-                     return title;
+                     return AddItemSubtitle(mode, Vec3(center, 0));
                    }};
-  item->onExit = {
-      this, [this](Ref<Component> view) { lotSubtitlePool.Return(view.As<UI::LotSubTitle>()); }};
+  item->onExit = {this,
+                  [this](Ref<Component> view) { ReturnItemSubtitle(view.As<UI::LotSubTitle>()); }};
   items.Add(std::move(item));
+}
+
+Ref<UI::LotInfo> LotViewController::AddItem(const Shared<LotRate>& lot,
+                                            const Shared<MasterGachaList::Lot>& masterLot,
+                                            Vec3 pos) {
+  const Ref<UI::LotInfo> row = lotInfoPool.Get(lotInfoClone->transform()->parent());
+  row->Init(lot, masterLot);
+  row->transform()->anchoredPosition = Vec2(pos);
+  row->transform()->localScale = {1, 1, 1};
+  return row;
+}
+
+Ref<UI::LotSubTitle> LotViewController::AddItemSubtitle(const Shared<MasterGachaList::Mode>& mode,
+                                                        Vec3 pos) {
+  const Ref<UI::LotSubTitle> title = lotSubtitlePool.Get(lotSubTitleClone->transform()->parent());
+  title->Init(mode);
+  title->transform()->anchoredPosition = Vec2(pos);
+  title->transform()->localScale = {1, 1, 1};
+  return title;
+}
+
+void LotViewController::ReturnItem(const Ref<UI::LotInfo>& row) { lotInfoPool.Return(row); }
+
+void LotViewController::ReturnItemSubtitle(const Ref<UI::LotSubTitle>& title) {
+  lotSubtitlePool.Return(title);
 }
 
 Step LotViewController::LayoutSetup(Shared<MasterGachaList> masterGacha,

@@ -91,6 +91,13 @@ class LotViewController : public UIBase {
                const Array<Shared<LotRate>>& lots, int& rows, int titles);
   void AddTitle(Array<Shared<::UI::LazyScrollItem>>& items,
                 const Shared<MasterGachaList::Mode>& mode, int rows, int& titles);
+  /// A row or a mode's title from its pool, set up and placed with its centre at `pos`; handed
+  /// back to the pool when it leaves the view.
+  Ref<UI::LotInfo> AddItem(const Shared<LotRate>& lot,
+                           const Shared<MasterGachaList::Lot>& masterLot, Vec3 pos);
+  Ref<UI::LotSubTitle> AddItemSubtitle(const Shared<MasterGachaList::Mode>& mode, Vec3 pos);
+  void ReturnItem(const Ref<UI::LotInfo>& row);
+  void ReturnItemSubtitle(const Ref<UI::LotSubTitle>& title);
   float WarningHeight() const;
 
   Ref<ScrollRect> scrollRect;

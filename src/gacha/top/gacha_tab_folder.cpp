@@ -109,7 +109,7 @@ void GachaTabFolder::Select(int index, bool isPageAnimation) {
   for (int i = 0; i < static_cast<int>(tabList.size()); ++i) {
     const Ref<GachaTab>& tab = tabList[i];
     if (!tab || !tab->Toggle()) continue;
-    if (i == index) tab->isNotBookAnimation = !isPageAnimation;
+    if (i == index) tab->IsNotBookAnimation(!isPageAnimation);
     tab->Toggle()->SetIsOn(i == index);
   }
 }

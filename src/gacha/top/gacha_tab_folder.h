@@ -5,6 +5,7 @@
 #include "core/animation/animation_in_out.h"
 #include "core/ui/ui_base.h"
 #include "data/gacha/gacha_data_manager.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 
 namespace TAVRO::Gacha {
@@ -59,6 +60,8 @@ class GachaTabFolder : public UIBase {
   OptionalRef<Button> openButton;
   OptionalRef<Button> closeButton;
   OptionalRef<Text> tabNameText;
+  /// Lines up the small icons on the closed folder.
+  OptionalRef<HorizontalLayoutGroup> appLayoutGroup;
   OptionalRef<Image> iconAppImage;
   Ref<ToggleGroup> toggleGroup;
   Ref<GameObject> toggleLayoutGroup;
@@ -70,8 +73,8 @@ class GachaTabFolder : public UIBase {
   Action<> onSelect;
   Weak<ScrollRect> scrollRect;
   Weak<TabMenuViewController> tabMenuViewController;
-  FIELDS(GachaTabFolder, animInOut, openButton, closeButton, tabNameText, iconAppImage, toggleGroup,
-         toggleLayoutGroup, toggleTabCloneObj, freeBadgeObj)
+  FIELDS(GachaTabFolder, animInOut, openButton, closeButton, tabNameText, appLayoutGroup,
+         iconAppImage, toggleGroup, toggleLayoutGroup, toggleTabCloneObj, freeBadgeObj)
 };
 
 }  // namespace TAVRO::Gacha::UI

@@ -129,8 +129,8 @@ void GachaViewController::Init(Shared<Data::GachaData> data) {
   SetActive(reproduceMarkObj, false);
   if (row.IsRevival()) GachaCoroutineManager::StartCoroutineByInstance(UpdateReproduceMark());
   // The strip is for gachas that reward the number of draws.
-  SetActive(bonusRoot, !master->count_reward.empty());
-  if (bonusRoot && !master->count_reward.empty()) bonusRoot->Init(master->count_reward, gachaData);
+  SetActive(bonusUI, !master->count_reward.empty());
+  if (bonusUI && !master->count_reward.empty()) bonusUI->Init(master->count_reward, gachaData);
   StartCheckFreeRecovery();
   const bool pickup = row.appeal_card && row.appeal_card->CardCount() > 0;
   SetActive(buttonPickup, pickup);

@@ -170,12 +170,12 @@ class GachaViewController : public UIBase {
   OptionalRef<Button> ArrowLeft;
   OptionalRef<Button> ArrowRight;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> BannerChangeAnim;
-  OptionalRef<UI::BonusRoot> bonusRoot;
+  OptionalRef<UI::BonusRoot> bonusUI;
   FIELDS(GachaViewController, play01Button, play10Button, rewardListButton, infoObj, infoText,
          limitTimeObj, limitTimeText, CountFreeInfo, CountFreeInfoText, CountFreeInfoPeriodText,
          buttonPickup, reproduceMarkObj, virtualSupplyController, topImage, PicupImage, logoImage,
          CardImageObj, MovieStillObj, ImageStillObj, eventTrigger, ArrowLeft, ArrowRight,
-         BannerChangeAnim, bonusRoot)
+         BannerChangeAnim, bonusUI)
 };
 
 }  // namespace TAVRO::Gacha

@@ -272,7 +272,7 @@ void TabMenuViewController::Select(int index, bool isPageAnimation) {
     const Ref<GachaTab>& tab = tabList[i];
     if (!tab || !tab->Toggle()) continue;
     if (i == index) {
-      tab->isNotBookAnimation = !isPageAnimation;
+      tab->IsNotBookAnimation(!isPageAnimation);
       tab->Toggle()->SetIsOn(true);
     } else {
       tab->Toggle()->SetIsOn(false);

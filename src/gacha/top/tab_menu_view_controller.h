@@ -24,7 +24,8 @@ class GachaTab : public UIBase {
   /// Shows the first frame of its in and out clips.
   void ResetAnimations();
   /// The next selection shows the page at once instead of turning the book's page.
-  bool isNotBookAnimation = false;
+  bool IsNotBookAnimation() const { return isNotBookAnimation; }
+  void IsNotBookAnimation(bool value) { isNotBookAnimation = value; }
   Action<int> SelectTabEvent;
 
  protected:
@@ -48,6 +49,7 @@ class GachaTab : public UIBase {
   int eventId = -1;
   int tabIndex = 0;
   bool isOnOld = false;
+  bool isNotBookAnimation = false;
   FIELDS(GachaTab, toggle, animInOut, image, tabName, badgeObj, countFreeBadgeObj,
          countFreeBadgeObjText)
 };
