@@ -23,6 +23,7 @@
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "tests/chat_phone/chat_test.h"
+#include "ui_common/header/title_base.h"
 #include "ui_common/loading/loading_manager.h"
 
 namespace {
@@ -667,8 +668,12 @@ TEST_F(ChatTest, AGroupRoomCountsItsMembersNamesItsSpeakersAndCountsWhoReadTheRe
   EXPECT_TRUE(driver.IsVisible("Room1/Bonds"));
   driver.Tap("Room3");
   driver.WaitFor(ByText("The bridge, of course."));
-  EXPECT_TRUE(driver.IsVisible("Header/Title"));
-  EXPECT_EQ(Find<Text>("Title")->text, "Lamplighters(3)");
+  EXPECT_TRUE(driver.IsVisible("Header/TitleBar"));
+  EXPECT_EQ(GameObject::Find("Header")
+                ->GetComponentInChildren<TAVRO::Common::Header::TitleBase>()
+                ->TextTitle()
+                ->text,
+            "Lamplighters(3)");
   EXPECT_TRUE(driver.IsVisible(ByText("Corvash")));
   EXPECT_TRUE(driver.IsVisible(ByText("Aurend")));
   // The room's picture lies under its timeline.
@@ -707,7 +712,7 @@ TEST_F(ChatTest, ThePeekLessonPointsAtTheRoomThePlayerOnlyLooksInto) {
   driver.WaitUntil([&] { return !Timeline().empty(); }, "the peek chat");
   EXPECT_TRUE(
       TutorialManager::IsTutorial(TAVRO::Network::TutorialType::PeekChat, TutorialStep::End));
-  EXPECT_TRUE(driver.IsVisible("Header/Nozoki"));
+  EXPECT_TRUE(driver.IsVisible("Header/TitleBar/Peek"));
   driver.WaitFor(ByText("Robin. Third night running."));
   driver.Seconds(0.5f);
   Shot("chat_peek_room");

@@ -66,8 +66,12 @@ TEST_F(ChatLogWalkTest, TakesTheBranchesTheScriptTakesAndAnswersWithTheFirstAnsw
   for (const Case& c : {Case{1, "We have met."}, Case{2, "Who are you?"}}) {
     SCOPED_TRACE(c.line);
     const auto script = TwoBranches(c.met);
-    const auto log = MakeShared<ChatData::Data>();
-    Run(TalkViewController::CreateChatLog(script, log, "ch_walk", false, nullptr));
+    ChatData cache;
+    Run(TalkViewController::CreateChatLog(script, cache, "ch_walk", false, nullptr));
+    // A chat without a log gets one, filed under its code.
+    ASSERT_EQ(cache.datas.size(), 1u);
+    const auto log = cache.datas.at("ch_walk");
+    ASSERT_TRUE(log);
     // The answer's written line break is a line break; the other branch is passed over.
     EXPECT_THAT(Messages(*log), ElementsAre(c.line, "Two\nlines", "Branch a.", "Goodnight."));
     ASSERT_EQ(log->logs.size(), 4u);
@@ -80,9 +84,12 @@ TEST_F(ChatLogWalkTest, TakesTheBranchesTheScriptTakesAndAnswersWithTheFirstAnsw
 
 TEST_F(ChatLogWalkTest, GoesOnAfterTheLastRowLogged) {
   const auto script = TwoBranches(1);
+  ChatData cache;
   const auto log = MakeShared<ChatData::Data>();
   log->executeCommandId = 11;
-  Run(TalkViewController::CreateChatLog(script, log, "ch_walk", false, nullptr));
+  cache.datas["ch_walk"] = log;
+  Run(TalkViewController::CreateChatLog(script, cache, "ch_walk", false, nullptr));
+  EXPECT_EQ(cache.datas.at("ch_walk"), log);
   // Reached in order, the other answer's label sends the walk to the block's end.
   EXPECT_THAT(Messages(*log), ElementsAre("Goodnight."));
 }

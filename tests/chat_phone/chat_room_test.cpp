@@ -298,7 +298,7 @@ class ChatHomeAndBackTest : public ChatTest {
     driver.Tap("Room1");
     driver.WaitFor("Column/Writing");
     const int breaks = server.Count("scenario/break");
-    driver.Tap("Header/IconButton");
+    driver.Tap("Header/HeaderCommon/Home");
     driver.Frames(framesBetween);
     driver.Back();
     driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the way home");

@@ -1,7 +1,8 @@
 // The chat and phone apps at each window shape and in each language they are looked at in: the
-// room list, the bond list, a room with its reply form, a reply sent and a group room; the call
-// history, the contacts, a contact's calls, a call ringing and a call spoken. Every text stays
-// inside its box, the chat's words can be read, and the English game shows no Japanese.
+// room list, the bond list, a room with its reply form, a reply sent, a group room and its past
+// chats; the call history, the contacts, a contact's calls, a call ringing and a call spoken.
+// Every text stays inside its box, the chat's words can be read, and the English game shows no
+// Japanese.
 #include <gmock/gmock.h>
 
 #include "tests/chat_phone/phone_test.h"
@@ -63,6 +64,10 @@ TEST_P(ChatShapeTest, TheRoomsARoomAndItsRepliesFitAndReadInEachLanguage) {
   driver.Tap("Room3");
   driver.WaitFor("InputForm/Texts/Rows");
   LookAtChat("group");
+  // The past chats' list counts those read in the header.
+  driver.Tap("Header/History");
+  driver.WaitFor("Header/Unlock");
+  LookAtChat("history");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChatShapeTest, ::testing::ValuesIn(kScreenShapes), ShapeName);

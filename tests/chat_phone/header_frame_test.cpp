@@ -57,7 +57,8 @@ TEST_P(HeaderHomeTest, TheHeadersHomeButtonSoundsAsItTakesThePlayerHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Apps, HeaderHomeTest,
-                         testing::Values(HomeCase{SceneId::SceneChat, "Chat", "Header/IconButton"},
+                         testing::Values(HomeCase{SceneId::SceneChat, "Chat",
+                                                  "Header/HeaderCommon/Home"},
                                          HomeCase{SceneId::ScenePhone, "Phone", "Header/Home"}),
                          [](const auto& info) { return std::string(EnumName(info.param.app)); });
 

@@ -402,6 +402,40 @@ TEST_F(BoxGachaTest, TwoDuplicatesTurnIntoTheirItemsTogetherAndAnEarlyCloseWaits
   driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
 }
 
+TEST_F(BoxGachaTest, AResultFromABoxGachaTheMastersLackKeepsOnePlacePerRewardDrawn) {
+  using TAVRO::Network::Response::BoxGachaResult;
+  using TAVRO::SceneBoxGacha::Modal::Result::ModalResult;
+  OpenBoxGacha(1000, kLantern);
+  auto unknown = MakeShared<TAVRO::Network::Response::BoxGacha::List>(
+      *BoxGachaDataManager::Get(kFestival)->Data->GetData(kLantern));
+  unknown->box_gacha_id = 99999;
+  unknown->Reset();
+  ASSERT_FALSE(unknown->Master());
+  auto result = MakeShared<BoxGachaResult>();
+  for (const int rewardId : {161101, 161102}) {
+    auto drawn = MakeShared<BoxGachaResult::List>();
+    drawn->reward_id = rewardId;
+    drawn->item_id = 3;
+    drawn->get_count = 100;
+    result->list.Add(drawn);
+  }
+  const Ref<ModalResult> dialog = ModalResult::Create(Scene()->transform());
+  Scene()->StartCoroutine(dialog->Open(unknown, result, nullptr, nullptr, 1000,
+                                       TAVRO::SceneBoxGacha::SkipButtonState::Deactive, false,
+                                       nullptr));
+  driver.WaitUntil([] { return IsShown("Card"); }, "the rewards");
+  EXPECT_TRUE(dialog->Items().empty()) << "no master reward, no item";
+  std::vector<std::string> shownPlaces;
+  for (const Ref<Transform>& place :
+       dialog->transform()->Find("Card/Rewards/Layout1_5")->children()) {
+    if (place->gameObject()->activeSelf()) shownPlaces.push_back(place->name());
+  }
+  EXPECT_EQ(shownPlaces, (std::vector<std::string>{"Pos0", "Pos1"}));
+  dialog->OnClose();
+  const Weak<ModalResult> open = dialog;
+  driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
+}
+
 TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {
   OpenBoxGacha(1000);
   const auto scene = Scene();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/raycast.h"
@@ -51,6 +52,31 @@ TEST_F(RhythmGameTest, EveryJudgementShowsItsMarkAndNearJudgementsShowSideBySide
   EXPECT_EQ(Showing(great), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1);
   EXPECT_EQ(great.size(), static_cast<size_t>(EffectUIManager::InitCraetedEffectCount) + 1)
       << "a sixth at once makes a new mark";
+}
+
+TEST_F(RhythmGameTest, ALaneThrowsOneBurstOfSparksAtATimeAndAgainOnceItHasFallen) {
+  LaunchPractice(4);
+  const Ref<EffectUIManager> effects = EffectUIManager::Instance();
+  const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
+  const auto sparks = [&](size_t mark) {
+    return perfect[mark]->GetComponentInChildren<engine::ParticleSystem>(true);
+  };
+  for (int shown = 0; shown < 2; ++shown) {
+    effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
+    effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Top, false, false);
+    effects->CreateTimingEffect(TimingType::Perfect, NotesLaneType::Bottom, false, false);
+    EXPECT_TRUE(sparks(0)->IsAlive()) << "showing " << shown;
+    EXPECT_FALSE(sparks(1)->isActiveAndEnabled())
+        << "a second mark on the lane neither updates nor draws sparks of its own";
+    EXPECT_TRUE(sparks(2)->IsAlive()) << "the other lane throws its own";
+    if (shown == 0) {
+      driver.Frames(6);
+      Shot("rhythm_mark_sparks");
+    }
+    driver.WaitUntil([&] { return Showing(perfect) == 0; }, "the marks to end");
+    for (size_t mark = 0; mark < 3; ++mark)
+      EXPECT_FALSE(sparks(mark)->isActiveAndEnabled()) << "their sparks went with them";
+  }
 }
 
 TEST_F(RhythmGameTest, MarksOfOneFrameOnALaneDrawAsCopiesOfTheFirstAndLookTheSame) {

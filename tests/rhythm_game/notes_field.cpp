@@ -10,12 +10,12 @@ constexpr const char* kField = R"(
 <Panel name="Field" anchor="fill">
   <NotesManager notesPrefabList="#plain #surprise #hurdle #hold #pendulum #barrage" hitPointTop="#hitTop" hitPointBottom="#hitBottom"
                 notesSpawnRoots="#pathTop #pathBottom #pathMiddle #pathPendulum"/>
-  <Panel id="hitTop" name="HitTop" pos="-600 150" size="120 120">
-    <HitPointMarkUI rootHitPoint="#hitTopPoint"/>
+  <Panel id="hitTop" name="HitTop" pos="-600 150" size="120 120" clips="HitPoint_Pulse">
+    <HitPointMarkUI animationMain="#hitTop" rootHitPoint="#hitTopPoint"/>
     <Panel id="hitTopPoint" name="Point" size="10 10"/>
   </Panel>
-  <Panel id="hitBottom" name="HitBottom" pos="-600 -150" size="120 120">
-    <HitPointMarkUI rootHitPoint="#hitBottomPoint"/>
+  <Panel id="hitBottom" name="HitBottom" pos="-600 -150" size="120 120" clips="HitPoint_Pulse">
+    <HitPointMarkUI animationMain="#hitBottom" rootHitPoint="#hitBottomPoint"/>
     <Panel id="hitBottomPoint" name="Point" size="10 10"/>
   </Panel>
   <Panel id="pathTop" name="PathTop">
@@ -47,7 +47,10 @@ constexpr const char* kField = R"(
              sprite="RhythmGame/NoteShadow"/>
     </Panel>
     <Panel id="surprise" name="Notes700100" size="80 80"><NotesObject/></Panel>
-    <Panel id="hurdle" name="Hurdle100101" size="80 80"><ObstacleNotes/></Panel>
+    <Panel id="hurdle" name="Hurdle100101" size="80 80">
+      <ObstacleNotes collider="#hurdleBox"/>
+      <Panel id="hurdleBox" name="HitBox" size="40 80"><ColliderObject/><Collider2D/></Panel>
+    </Panel>
     <Panel id="hold" name="Notes400100" size="80 80">
       <LongTapNotes comboUpNotesTemplate="#mark" rootLine="#line" rootTapStartNotes="#startHead"
                     rootTapEndNotes="#endHead" rootComboUpNotes="#marks"/>

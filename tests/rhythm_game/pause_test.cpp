@@ -5,6 +5,7 @@
 #include "core/input/event_system_instance.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/audio/cue_sheet.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -28,6 +29,24 @@ constexpr int kNormalMiddleBoss = 4;
 
 Ref<PauseUI> Pause() { return GameObject::Find("Pause")->GetComponent<PauseUI>(); }
 
+/// How fast the hit marks' pulse runs: 1 with the play, 0 while it stands.
+std::vector<float> HitMarkSpeeds() {
+  std::vector<float> speeds;
+  for (const char* name : {"HitTop", "HitBottom"}) {
+    const Ref<engine::Animation> pulse = GameObject::Find(name)->GetComponent<engine::Animation>();
+    EXPECT_TRUE(pulse->isPlaying()) << name << " pulses";
+    for (const auto& state : pulse->states()) speeds.push_back(state->speed);
+  }
+  return speeds;
+}
+
+/// The backdrop's motes, which drift with the play.
+bool MotesDrift() {
+  const Ref<engine::ParticleSystem> motes =
+      GameObject::Find("Motes")->GetComponent<engine::ParticleSystem>();
+  return motes->isPlaying() && !motes->isPaused();
+}
+
 class PauseTest : public RhythmGameTest {
  protected:
   void SetUp() override {
@@ -47,8 +66,12 @@ TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->GetCurrentStateInfo(0).IsName("zoom_in")) << "the view settled in at the start";
   EXPECT_GE(view->GetCurrentStateInfo(0).normalizedTime, 1);
+  EXPECT_THAT(HitMarkSpeeds(), testing::Each(1.0f));
+  EXPECT_TRUE(MotesDrift());
   OpenPause();
   EXPECT_EQ(view->speed, 0) << "the view stands with the play";
+  EXPECT_THAT(HitMarkSpeeds(), testing::Each(0.0f)) << "the hit marks stand with the play";
+  EXPECT_FALSE(MotesDrift()) << "and so do the backdrop's motes";
   driver.Seconds(0.5f);
   Shot("rhythm_pause");
   EXPECT_TRUE(game->isPause());
@@ -69,6 +92,8 @@ TEST_F(PauseTest, TheWindowShowsTheSecondsLeftAndTheCountdownLeadsBackInStep) {
   driver.WaitUntil([&] { return !game->isPause(); }, "the play to go on");
   EXPECT_NEAR(game->elapsedTime(), clock, 0.05f) << "it goes on where it stopped";
   EXPECT_EQ(view->speed, 1);
+  EXPECT_THAT(HitMarkSpeeds(), testing::Each(1.0f));
+  EXPECT_TRUE(MotesDrift());
   driver.Seconds(1);
   EXPECT_NEAR(game->elapsedTime(), static_cast<float>(game->bgmPlayInfo().GetTime()) * 0.001f,
               0.05f)

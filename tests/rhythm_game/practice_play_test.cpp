@@ -184,6 +184,14 @@ TEST_F(RhythmGameTest, ALoopingEffectOfTheScreenBeforeStopsWhenThePlayLoads) {
   EXPECT_FALSE(::Sound::Manager::IsPlaySe("common001"));
 }
 
+TEST_F(RhythmGameTest, APracticeStartCountsBeforeItsChartIsFetched) {
+  RhythmGameOption::SetOptionForOpenTest(kHardMiddleBoss, 0);
+  Scenes::Load("SceneRhythmGame");
+  driver.WaitUntil([] { return Preferences::GetInt("HARD2") == 1; }, "the start's count");
+  EXPECT_FALSE(Game()->LoadedMusicScore()) << "the count comes first";
+  WaitForThePlay();
+}
+
 TEST_F(RhythmGameTest, AChartIdOutsideThePracticeListOpensTheMenu) {
   RhythmGameOption::SetOptionForOpenTest(7, 0);
   Scenes::Load("SceneRhythmGame");

@@ -563,6 +563,14 @@ TEST_F(RoomDateTest, TheStampButtonOpensAndClosesTheFreeStampsWhichATapOnThemKee
   driver.TapAt({panel.x + 8, panel.y + 8});
   driver.Seconds(0.3f);
   EXPECT_TRUE(driver.IsVisible("FreeStamp35"));
+  // Its border is the panel's too, on every side.
+  const Vec2 middle = panel.center();
+  for (const Vec2 edge : {Vec2(panel.x, middle.y), Vec2(panel.x + panel.width, middle.y),
+                          Vec2(middle.x, panel.y), Vec2(middle.x, panel.y + panel.height)}) {
+    driver.TapAt(edge);
+    driver.Seconds(0.3f);
+    EXPECT_TRUE(driver.IsVisible("FreeStamp35")) << edge.x << "," << edge.y;
+  }
   // The button that opened the panel closes it, and does not open it again as the finger lifts.
   driver.Hold("StampButton", 0.5f);
   driver.Seconds(0.5f);

@@ -147,6 +147,17 @@ TEST_F(AgeCheckTest, AnAgeDialogGoneWithoutAnAnswerCancelsThePurchase) {
   Destroy(GameObject::Find("ModalAgeConfirmation"));
   driver.WaitUntil([&] { return cancelled == 2; }, "the check to end");
   EXPECT_EQ(ended, 0);
+
+  // Gone after its choice, it leaves its confirmation up: closing that starts no purchase that
+  // the check has already cancelled.
+  ShopBuyController::ShopMonthFirstCheck(end, cancel);
+  driver.Tap("Choice2");
+  driver.WaitFor("ModalAgeError/Close");
+  Destroy(GameObject::Find("ModalAgeConfirmation"));
+  driver.WaitUntil([&] { return cancelled == 3; }, "the check to end");
+  driver.Tap("ModalAgeError/Close");
+  driver.WaitUntilGone("ModalAgeError");
+  EXPECT_EQ(ended, 0);
 }
 
 // A confirmation template that is not one confirms nothing: the purchase goes on at once, and the

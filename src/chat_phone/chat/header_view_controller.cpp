@@ -1,8 +1,8 @@
 #include "chat_phone/chat/header_view_controller.h"
 
+#include "chat_phone/header/app_header.h"
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
-#include "core/app/app_scene_manager.h"
 #include "core/input/back_button_manager.h"
 #include "data/communication/chat_data_manager.h"
 #include "data/tutorial/tutorial_manager.h"
@@ -30,14 +30,11 @@ bool IsBackKeyHeldByPrologue() {
 COMPONENT(Chat::HeaderViewController)
 
 void HeaderViewController::Awake() {
-  // The home button sounds as the common header's does.
-  SetButtonListener(buttonHome,
-                    {this,
-                     [this] {
-                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
-                       if (OnHome) OnHome();
-                     }},
-                    true);
+  headerCommon->SetHomeButton({this,
+                               [this] {
+                                 if (OnHome) OnHome();
+                               }},
+                              true);
   SetButtonListener(buttonHistory, {this, [this] {
                                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Select);
                                       if (OnHistory) OnHistory();
@@ -52,42 +49,23 @@ void HeaderViewController::Awake() {
 }
 
 void HeaderViewController::SetTop() {
-  SetText(textTitle, LocalizeManager::Get("HOME_APP_CHAT"));
-  SetText(textBack, SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::SceneChat));
-  goNozoki->SetActive(false);
+  ChatPhone::SetAppTop(*title, *headerCommon, *bondsListButton, "HOME_APP_CHAT", SceneId::SceneChat,
+                       {this, [this] {
+                          if (OnPrevApp) OnPrevApp();
+                        }});
   buttonAllRead->gameObject()->SetActive(true);
-  bondsListButton->gameObject()->SetActive(true);
-  bondsListButton->BondsListOff();
   buttonHistory->gameObject()->SetActive(false);
   goUnlock->SetActive(false);
-  SetActive(goBilling, false);
-  SetBackButton({this, [this] {
-                   if (OnPrevApp) OnPrevApp();
-                 }});
-}
-
-void HeaderViewController::SetBackButton(Action<> action) {
-  SetButtonListener(buttonBack,
-                    {this,
-                     [action] {
-                       if (!action) return;
-                       Util::Sound::SePlayer::PlaySE(Util::Sound::SeId::Cancel);
-                       action();
-                     }},
-                    true);
 }
 
 void HeaderViewController::SetScreenBack(Action<> action, bool onBackKey) {
-  if (!action) {
-    SetBackButton(nullptr);
-    return;
-  }
   // A tap takes the same way out as the back key: left on the stack, the action would run a
   // second time on the next back key, over a screen that has already gone.
-  SetBackButton({this, [action] {
-                   action();
-                   BackButtonManager::DelBackAction(action);
-                 }});
+  title->SetScreenBackMode(action, true);
+  if (!action) {
+    title->SetScreenBackAction(nullptr, true);
+    return;
+  }
   if (!onBackKey || IsBackKeyHeldByPrologue()) return;
   BackButtonManager::DelItemBackAction(action);
   BackButtonManager::SetBackAction(action);
@@ -95,16 +73,16 @@ void HeaderViewController::SetScreenBack(Action<> action, bool onBackKey) {
 
 void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack, bool bIn) {
   // The name gives way to the count of members when both do not fit.
-  SetText(textTitle, Common::MessageUtility::GetEllipsis(snsData.headerName, textTitle,
-                                                         textTitle->transform()->rect().size(), 1,
-                                                         false, snsData.RoomUserCountString()));
-  SetText(textBack, LocalizeManager::Get("CHAT_BACK_TO_LIST"));
-  goNozoki->SetActive(snsData.rightCharaId != 0);
+  const Ref<Text> shownTitle = title->TextTitle();
+  title->SetTitle(Common::MessageUtility::GetEllipsis(snsData.headerName, shownTitle,
+                                                      shownTitle->transform()->rect().size(), 1,
+                                                      false, snsData.RoomUserCountString()));
+  title->SetNozoki(snsData.rightCharaId != 0);
   buttonAllRead->gameObject()->SetActive(false);
   bondsListButton->gameObject()->SetActive(false);
   buttonHistory->gameObject()->SetActive(true);
   goUnlock->SetActive(false);
-  SetActive(goBilling, true);
+  headerCommon->SetCurrencyVisible(Common::Header::CurrencyType::Billing, true);
   SetScreenBack(std::move(actionBack), true);
   if (bIn && anmInOutUpperTab) anmInOutUpperTab->In();
 }

@@ -4,11 +4,13 @@
 #include "core/ui/ui_base.h"
 #include "data/scenario/sns.h"
 #include "ui_common/header/header_common.h"
+#include "ui_common/header/title_base.h"
 
 namespace TAVRO::Chat {
 
-/// The chat app's header: the app's name and a way back on the room list, the room's name and a
-/// way back to the list in a talk.
+/// The chat app's header: the common header with its home button and currencies, and the title
+/// bar, as the phone's. On the room list the bar names the app and leads back to the previous app;
+/// in a talk it names the room and leads back to the list.
 class HeaderViewController : public UIBase {
  public:
   void SetTop();
@@ -40,31 +42,23 @@ class HeaderViewController : public UIBase {
 
  private:
   void Awake() override;
-  /// The back button runs `action` once, with the cancel sound, until it is set again.
-  void SetBackButton(Action<> action);
-  /// The back button leads to the previous screen: a press also takes `action` off the top of the
-  /// back-key stack. With `onBackKey` the action goes to the top of that stack, unless the
+  /// The bar's back arrow leads to the previous screen: a press also takes `action` off the top of
+  /// the back-key stack. With `onBackKey` the action goes to the top of that stack, unless the
   /// prologue still holds the back key.
   void SetScreenBack(Action<> action, bool onBackKey);
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutRoot;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> anmInOutUpperTab;
-  Ref<Text> textTitle;
-  Ref<Button> buttonBack;
-  Ref<Text> textBack;
-  Ref<Button> buttonHome;
-  Ref<GameObject> goNozoki;
-  Ref<Button> buttonAllRead;
+  Ref<Common::Header::HeaderCommon> headerCommon;
+  Ref<Common::Header::TitleBase> title;
+  Ref<Common::Header::BondsListButton> bondsListButton;
   Ref<Button> buttonHistory;
   Ref<Text> textHistory;
-  Ref<Text> textAllRead;
   Ref<GameObject> goUnlock;
   Ref<Text> textUnlock;
-  Ref<Common::Header::BondsListButton> bondsListButton;
-  /// The paid currency, which buys a chat's pictures; shown in a talk only.
-  OptionalRef<GameObject> goBilling;
-  FIELDS(HeaderViewController, anmInOutRoot, anmInOutUpperTab, textTitle, buttonBack, textBack,
-         buttonHome, goNozoki, buttonAllRead, buttonHistory, textHistory, textAllRead, goUnlock,
-         textUnlock, bondsListButton, goBilling)
+  Ref<Button> buttonAllRead;
+  Ref<Text> textAllRead;
+  FIELDS(HeaderViewController, anmInOutRoot, anmInOutUpperTab, headerCommon, title, bondsListButton,
+         buttonHistory, textHistory, goUnlock, textUnlock, buttonAllRead, textAllRead)
 };
 
 }  // namespace TAVRO::Chat

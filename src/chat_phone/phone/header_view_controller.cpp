@@ -1,7 +1,6 @@
 #include "chat_phone/phone/header_view_controller.h"
 
-#include "content/localize/localize_manager.h"
-#include "core/app/app_scene_manager.h"
+#include "chat_phone/header/app_header.h"
 #include "core/behaviour/layer.h"
 #include "core/extensions/extensions.h"
 #include "core/input/back_button_manager.h"
@@ -27,20 +26,12 @@ void HeaderViewController::Awake() {
 }
 
 void HeaderViewController::SetTop() {
-  title->SetTitle(Localize::LocalizeManager::Get("HOME_APP_PHONE"));
-  title->SetBackAppMode(
-      SceneHome::App::AppSceneManager::PrevSceneNameToLocalized(SceneId::ScenePhone),
-      {this,
-       [this] {
-         if (OnPrevApp) OnPrevApp();
-       }},
-      true);
-  title->SetNozoki(false);
+  ChatPhone::SetAppTop(*title, *headerCommon, *bondsListButton, "HOME_APP_PHONE",
+                       SceneId::ScenePhone, {this, [this] {
+                                               if (OnPrevApp) OnPrevApp();
+                                             }});
   goUnlock->SetActive(false);
   goFriend->SetActive(false);
-  bondsListButton->gameObject()->SetActive(true);
-  bondsListButton->BondsListOff();
-  headerCommon->SetCurrencyVisible(CurrencyType::Billing, false);
 }
 
 void HeaderViewController::SetCallList(std::string charaName, int unlockNum, int numMax,

@@ -10,7 +10,10 @@
 
 namespace TAVRO::Adv::Data {
 
-/// The chat logs met in this run. The server keeps them; the local save holds an empty object.
+/// The chat logs of this run by scenario code, kept with the local save. The server keeps the
+/// logs: a room that restores puts the server's save of its chats in here in place of what was
+/// held, and the log written for a chat marked read is added here. The save's file holds none of
+/// them (the map has no field in the table), so every run starts with none.
 struct ChatData {
   NESTED_ENUM(LogType, None = 0, Message = 1, Image = 2, Movie = 3, Stamp = 4, StageDirection = 5)
 

@@ -87,12 +87,7 @@ void NoiseAnimation::OnDestroy() {
 void BookAnimation::Call_PageNext(int gachaId, Action<> onFinished, bool isImmediate) {
   if (const Ref<BookAnimation> book = live().book) {
     book->PlayPageNext(gachaId, std::move(onFinished), isImmediate);
-    return;
   }
-  // With no book to turn, the tab chosen would show nothing: its page is set up at once.
-  if (const auto gacha = Data::GachaDataManager::Get(gachaId, false))
-    UI::GachaTop::Call_GahaViewUpdate(gacha, true);
-  FinishNow(onFinished);
 }
 
 void BookAnimation::PlayPageNext(int nextGachaId, Action<> onFinished, bool isImmediate) {

@@ -193,14 +193,14 @@ const std::vector<Ref<Transform>>& ModalResult::PositionsFor(int count) const {
 
 void ModalResult::SetItems(const BoxList& boxGacha, const BoxGachaResult& result) {
   items.clear();
+  if (result.list.empty()) return;
   const auto master = boxGacha.Master();
-  if (!master || !resultItemPrefab || result.list.empty()) return;
   const int count = std::min(static_cast<int>(result.list.size()), kMaxDrawCount);
   const auto& positions = PositionsFor(count);
   for (int i = 0; i < count && i < static_cast<int>(positions.size()); ++i) {
     const auto& row = result.list[i];
-    const auto reward = row ? master->GetReward(row->reward_id) : nullptr;
-    if (!reward) continue;
+    const auto reward = master && row ? master->GetReward(row->reward_id) : nullptr;
+    if (!reward || !resultItemPrefab) continue;
     const Ref<ResultItem> item = Instantiate(resultItemPrefab, positions[i]);
     item->gameObject()->SetActive(true);
     if (item->Init(row, reward->IsSpecial())) {

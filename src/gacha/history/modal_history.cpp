@@ -13,7 +13,9 @@ COMPONENT(HistoryViewController)
 void HistoryViewController::Awake() {
   UIBase::Awake();
   historyInfoClone->gameObject()->SetActive(false);
-  // Only the rows in view exist, so the list places them itself.
+  // Only the rows in view exist, so the list places them itself: left on, the group would stack
+  // the pooled rows from the top, and a row scrolled into view would stand in the first row's
+  // place.
   verticalLayoutGroup->SetEnabled(false);
   lazyScrollController = New<::UI::LazyScrollController>(
       scrollRect, verticalLayoutGroup->padding.top, historyInfoClone->ItemSize().y, true);

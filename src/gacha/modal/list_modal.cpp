@@ -58,7 +58,9 @@ Step ListModal::_Finish() {
 }
 
 void ListModal::OnClick_Close() {
-  // The button, the background and the back key each end here; the first one closes.
+  // The button, the background and the back key each end here, and only the first closes: the
+  // back key stays live until the dialog is gone, and a press while it slides away would play
+  // its closing, sound and slide, over again.
   if (closing) return;
   closing = true;
   BackButtonManager::DelBackAction({this, &ListModal::OnClick_Close});

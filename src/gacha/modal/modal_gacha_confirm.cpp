@@ -69,14 +69,18 @@ Step ModalGachaConfirm::_Finish() {
 }
 
 void ModalGachaConfirm::Finish() {
-  // A draw chosen or the time over: the back key no longer cancels while the dialog slides away.
+  // A draw chosen or the time over: the back key no longer cancels while the dialog slides away,
+  // else a press then would close it a second time and give the page its draw button back while
+  // the chosen draw is still being sent.
   BackButtonManager::DelItemBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
   if (eventTrigger) eventTrigger->onClick = nullptr;
   GachaCoroutineManager::StartCoroutineByInstance(ModalBase::Finish(true, nullptr));
 }
 
 void ModalGachaConfirm::OnClick_Cancel() {
-  // Once: the back key, the button and the background all end here.
+  // Once: the back key, the button and the background all end here. The back key stays live
+  // until the dialog is gone, and a press while it slides away would play its closing, with the
+  // cancel sound, over again.
   BackButtonManager::DelBackAction({this, &ModalGachaConfirm::OnClick_Cancel});
   if (eventTrigger) eventTrigger->onClick = nullptr;
   const Action<> onCancel = OnCancelFinished;

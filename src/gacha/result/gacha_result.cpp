@@ -341,7 +341,7 @@ Step GachaResult::Enter() {
   resultManyView->PlayItemChange();
   co_await While([this] { return resultManyView->IsPlayingItemChange(); });
   BackButtonManager::BackStop(false);
-  BackButtonManager::SetBackAction(BackAction());
+  BackButtonManager::SetBackAction(closeAction());
   okButton->SetButtonInteractable(true);
   SetEventTriggerOnClick(eventTriggerBack, {this, &GachaResult::OnClick_Ok});
 }
@@ -357,12 +357,16 @@ Step GachaResult::Exit() {
 }
 
 // The lesson's close does just what OK does, the lesson's step included, so one action serves the
-// back key before and after it.
-Action<> GachaResult::BackAction() { return {this, &GachaResult::OnClick_Ok}; }
+// back key before and after it. Chosen by the lesson's step at each end, the action taken off
+// would differ from the one put on once OK has moved the lesson past that step, and the stale one
+// would stay on the back stack, taking the presses meant for the screen below.
+Action<> GachaResult::closeAction() { return {this, &GachaResult::OnClick_Ok}; }
 
 void GachaResult::OnClick_Ok() {
-  // Once: the button, the background and the back key all end here.
-  BackButtonManager::DelBackAction(BackAction());
+  // Once: the button, the background and the back key all end here. The back key stays live
+  // until the results are hidden, and a press while they slide away would play the closing,
+  // sound and slide, over again.
+  BackButtonManager::DelBackAction(closeAction());
   SetEventTriggerOnClick(eventTriggerBack, nullptr);
   okButton->SetButtonInteractable(false);
   OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(Exit());
@@ -370,7 +374,7 @@ void GachaResult::OnClick_Ok() {
 }
 
 void GachaResult::OnDisable() {
-  BackButtonManager::DelBackAction(BackAction());
+  BackButtonManager::DelBackAction(closeAction());
   UIBase::OnDisable();
 }
 

@@ -115,6 +115,8 @@ class GachaResult : public UIBase {
   Step Enter();
   Step Exit();
   void OnClick_Ok();
+  /// The back action, before the prologue's team lesson and after it.
+  Action<> closeAction();
   bool IsOpen() const { return rootObj && rootObj->activeSelf(); }
   const Ref<::UI::TextButton>& Button() const { return okButton; }
   Action<> onOkTutorial;
@@ -125,8 +127,6 @@ class GachaResult : public UIBase {
   void OnDestroy() override;
 
  private:
-  Action<> BackAction();
-
   Ref<GameObject> rootObj;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
   OptionalRef<Text> textTitle;

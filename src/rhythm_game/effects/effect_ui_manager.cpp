@@ -125,7 +125,10 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
       dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
       LaneAnchor(lane, false),
       +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); });
-  mark->Init(isFinish, isMultiTap);
+  Ref<UI::TimingEffectUI>& sparking = sparkingMarks[lane];
+  const bool burst = !sparking || !sparking->SparksAlive();
+  mark->Init(isFinish, isMultiTap, burst);
+  if (burst) sparking = mark;
   // Judgements of one kind on one lane in the same frame show marks that stand, move and fade as
   // one, each drawn over the one before: a dense chart has many, so each is drawn as a copy of the
   // one before, which costs the frame little more than the first.
@@ -236,10 +239,6 @@ void EffectUIManager::UpdateGamePauseStatus(bool isPaused) {
 }
 
 void EffectUIManager::PlayStartGameAnimation(Action<> onEnd) {
-  if (!dirTextStart) {
-    if (onEnd) onEnd();
-    return;
-  }
   dirTextStart->gameObject()->SetActive(true);
   dirTextStart->PlayAnimation(std::move(onEnd));
 }

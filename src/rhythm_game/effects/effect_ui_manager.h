@@ -147,7 +147,7 @@ class EffectUIManager : public Component {
   Ref<T> Take(std::vector<Ref<T>>& pool, const Ref<T>& original, const Ref<Transform>& anchor,
               bool (*isFree)(const Ref<T>&));
 
-  OptionalRef<UI::DirTextUI> dirTextStart;
+  Ref<UI::DirTextUI> dirTextStart;
   Ref<UI::DirTextUI> dirTextFinish;
   Ref<UI::DirTextUI> dirTextComboFinish;
   Ref<UI::DirTextUI> dirTextPerfectFinish;
@@ -214,6 +214,9 @@ class EffectUIManager : public Component {
     Ref<UI::TimingEffectUI> mark;
   };
   std::vector<LastMark> lastMarks;
+  /// Per lane, the mark whose sparks flew last. A lane throws one burst at a time: a dense chart
+  /// judges a dozen notes a frame, and a burst for each cost the frame a seventh of its time.
+  std::map<NotesLaneType, Ref<UI::TimingEffectUI>> sparkingMarks;
   std::map<TimingType, std::vector<Ref<UI::TimingEffectUI>>> dicTimingEffects;
   std::map<TextEffectType, std::vector<Ref<UI::TextEffectUI>>> dicTextEffects;
   bool isInitialized = false;

@@ -136,9 +136,10 @@ Step Main::CreateNotesObjectAsync(int stage, std::vector<NotesAttribute> attribu
     co_await musicScoreManager->LoadAsync({code}, false);
     chart = musicScoreManager->GetMusicScore(code);
   } else if (const auto entry = practice.find(launch.musicScoreId); entry != practice.end()) {
+    // The start counts before the chart is fetched, whether or not it then arrives.
+    CountUpPlayMusicScore(launch.musicScoreId);
     co_await musicScoreManager->LoadAsync({entry->second.chartName}, true);
     chart = musicScoreManager->GetMusicScoreForOpenTest(entry->second.chartName);
-    CountUpPlayMusicScore(launch.musicScoreId);
   }
   if (!chart) co_return;
   loadedMusicScore = chart;

@@ -42,7 +42,8 @@ void LongTapNotes::Init(Shared<const NotesInitializeParam> param) {
   onBeatAction = param->action;
   initializedParam = param;
   initPos = transform()->position();
-  // The heads lie as far apart as the note travels during the hold.
+  // The heads lie as far apart as the note travels during the hold. A hold on the middle lane has
+  // no hit point to travel to: its heads then lie together.
   const float hitX = beatPoint ? beatPoint->transform()->position().x : initPos.x;
   const float distance = std::abs((hitX - initPos.x) / MoveRequiredTime() * HoldLength());
   const Vec3 at = transform()->position();
@@ -60,6 +61,8 @@ void LongTapNotes::Init(Shared<const NotesInitializeParam> param) {
   gameObject()->SetActive(false);
 }
 
+// The hold's and the two-lane note's templates carry no animator, and playing their looks on none
+// would fail: their pictures then stay as drawn.
 void LongTapNotes::StartMove(float elapsedTimeOffset) {
   if (animator) animator->Play(kRun);
   SetMoving(true);
@@ -86,6 +89,7 @@ TimingType LongTapNotes::GetCurrentTiming() {
 
 void LongTapNotes::Move() {
   transform()->SetPosition(CalcPositionMoveStraight(false));
+  // Without a hit point (the middle lane has none) there is nowhere to pin the held head.
   if (isStartLongTap && !isEnded() && beatPoint) {
     rootTapStartNotes->SetPosition(beatPoint->transform()->position());
     rootLine->SetPosition(beatPoint->transform()->position());
@@ -230,17 +234,16 @@ void MultiTapNotes::AutoPerformance() {
 
 void PendulumNotes::Init(Shared<const NotesInitializeParam> param) {
   NotesObject::Init(std::move(param));
-  if (const Shared<const AnimationClip> clip = animator ? StateClip(*animator, kRun) : nullptr) {
+  if (const Shared<const AnimationClip> clip = StateClip(*animator, kRun)) {
     // The clip lasts twice the travel, so that its middle comes on the hit moment.
     runAnimationSpeed = clip->length / (2 * MoveRequiredTime());
     animationLength = clip->length;
   }
-  if (rootDebugHitLine) InitLineLocal = rootDebugHitLine->transform()->localPosition();
+  InitLineLocal = rootDebugHitLine->transform()->localPosition();
   UpdateLinePosition();
 }
 
 void PendulumNotes::UpdateLinePosition() {
-  if (!rootDebugHitLine || !imageChara) return;
   const Ref<Transform> line = rootDebugHitLine->transform();
   line->SetPosition(imageChara->position());
   const Vec3 local = line->localPosition();
@@ -248,12 +251,13 @@ void PendulumNotes::UpdateLinePosition() {
 }
 
 void PendulumNotes::PlayRunAt(float seconds) {
-  if (!animator || animationLength <= 0) return;
+  // Without its swing's clip there is no length to place the swing by: its point would be 0/0.
+  if (animationLength <= 0) return;
   animator->Play(kRun, 0, seconds / (animationLength / runAnimationSpeed));
 }
 
 void PendulumNotes::StartMove(float elapsedTimeOffset) {
-  if (animator) animator->speed = runAnimationSpeed;
+  animator->speed = runAnimationSpeed;
   PlayRunAt(elapsedTimeOffset);
   SetMoving(true);
   SetTimer(elapsedTimeOffset);
@@ -288,7 +292,6 @@ OnBeatNotesResult PendulumNotes::OnBeat(const TapStatus& status) {
 }
 
 bool PendulumNotes::CheckOutOfScreen(const Ref<Canvas>& /*uiCanvas*/) {
-  if (!animator) return false;
   const Animator::StateInfo state = animator->GetCurrentStateInfo(0);
   if (!state.IsName(kRun) || state.normalizedTime < 1) return false;
   OnEnd();

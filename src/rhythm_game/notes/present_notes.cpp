@@ -22,7 +22,6 @@ constexpr const char* kRunnerTag = "Player";
 
 void ObstacleNotes::Init(Shared<const NotesInitializeParam> param) {
   NotesObject::Init(std::move(param));
-  if (!collider) return;
   collider->Initialize(
       {this, [this](ColliderObject::TriggerType type, const Ref<Collider2D>& other) {
          if (type != ColliderObject::TriggerType::Enter &&

@@ -110,6 +110,8 @@ void SkillParameter::UpdatePerfectCount(int perfect) {
 
 void SkillParameter::UpdateCurrentHP(int hp) {
   currentHp = hp;
+  // Before a life maximum is known there is no share of it: compared exactly, a life of 0 of a
+  // maximum of 0 would read as lost and switch the skill on before the play has begun.
   if (!master || TriggerType() != SkillTriggerType::LostHealth || isActive || maxHp == 0) return;
   // The share is compared exactly: in floating point 30 of 100 comes to a hair above 30 %, and a
   // skill of 30 % would miss the very life it names.

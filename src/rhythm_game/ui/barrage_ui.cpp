@@ -61,10 +61,8 @@ void BarrageCountTextUI::SetCount(int count) {
     rootUI->SetActive(true);
     animationMain->Play("Combo_In");
   }
-  if (animationCountUp) {
-    animationCountUp->Stop();
-    animationCountUp->Play();
-  }
+  animationCountUp->Stop();
+  animationCountUp->Play();
   textCount->text = fmt::format("{}", count);
   currentCount_ = count;
 }

@@ -42,7 +42,7 @@ class BarrageCountTextUI : public Component {
  private:
   Ref<Animation> animationMain;
   Ref<GameObject> rootUI;
-  OptionalRef<Animation> animationCountUp;
+  Ref<Animation> animationCountUp;
   Ref<Text> textCount;
   FIELDS(BarrageCountTextUI, animationMain, rootUI, animationCountUp, textCount)
 

@@ -15,10 +15,8 @@ constexpr int kLevelLong = 2;
 }  // namespace
 
 void ComboLevelObject::Set(int count) {
-  if (animationCountUp) {
-    animationCountUp->Stop();
-    animationCountUp->Play();
-  }
+  animationCountUp->Stop();
+  animationCountUp->Play();
   textCounter->text = fmt::format("{}", count);
 }
 

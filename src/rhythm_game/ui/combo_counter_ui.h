@@ -17,7 +17,7 @@ class ComboLevelObject : public Component {
  private:
   /// The look's own clips; its count's jump plays through `animationCountUp`.
   OptionalRef<Animation> animationMain;
-  OptionalRef<Animation> animationCountUp;
+  Ref<Animation> animationCountUp;
   Ref<Text> textCounter;
   FIELDS(ComboLevelObject, animationMain, animationCountUp, textCounter)
 };

@@ -8,7 +8,6 @@ namespace TAVRO::RhythmGame::UI {
 COMPONENT(HitPointMarkUI)
 
 void HitPointMarkUI::SetEnableAnimation(bool enable) {
-  if (!animationMain) return;
   for (const Ref<AnimationState>& state : animationMain->states()) state->speed = enable ? 1 : 0;
 }
 

@@ -30,7 +30,7 @@ class HitPointMarkUI : public Component {
   void SetEnableDebug(bool enable);
 
  private:
-  OptionalRef<Animation> animationMain;
+  Ref<Animation> animationMain;
   Ref<Transform> rootHitPoint;
   OptionalRef<GameObject> rootDebug;
   Array<Ref<Transform>> debugHitZoneList;

@@ -65,16 +65,12 @@ Step LifeGaugeUI::UpdateValue(int value) {
   const float next = static_cast<float>(value);
   const bool loss = next < prev;
   if (loss) {
-    if (m_animation) {
-      m_animation->Play(kDamageClip);
-      while (m_animation->isPlaying()) co_await NextFrame();
-    }
+    m_animation->Play(kDamageClip);
+    while (m_animation->isPlaying()) co_await NextFrame();
     m_baseSlider->SetValueWithoutNotify(next);
   } else {
-    if (m_animation) {
-      m_animation->Stop();
-      m_animation->Rewind();
-    }
+    m_animation->Stop();
+    m_animation->Rewind();
     m_damageSlider->SetValueWithoutNotify(next);
   }
   const Ref<Slider> moving = loss ? m_damageSlider : m_baseSlider;

@@ -36,7 +36,7 @@ class LifeGaugeUI : public Component {
   Step UpdateValue(int value);
   float BaseValue() const;
 
-  OptionalRef<Animation> m_animation;
+  Ref<Animation> m_animation;
   Ref<Slider> m_damageSlider;
   Ref<Slider> m_baseSlider;
   Array<Ref<Text>> m_textLabel;

@@ -45,8 +45,6 @@ void SkillGaugeUI::PlaySkillActivateAnimation(bool active) {
   animationMain->Play(active ? "CharaSkill_On" : "CharaSkill_Off");
 }
 
-void SkillGaugeUI::PlayChangeCharacterAnimation() {
-  if (animationChangeCharacter) animationChangeCharacter->Play();
-}
+void SkillGaugeUI::PlayChangeCharacterAnimation() { animationChangeCharacter->Play(); }
 
 }  // namespace TAVRO::RhythmGame::UI

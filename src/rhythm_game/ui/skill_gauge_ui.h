@@ -33,7 +33,7 @@ class SkillGaugeUI : public Component {
   Ref<Slider> sliderSkillGauge;
   Ref<Animation> animationActiveSkill;
   Ref<GameObject> rootRunningMark;
-  OptionalRef<Animation> animationChangeCharacter;
+  Ref<Animation> animationChangeCharacter;
   FIELDS(SkillGaugeUI, animationMain, imageCharaIcon, imageGaugeCharaIcon, sliderSkillGauge,
          animationActiveSkill, rootRunningMark, animationChangeCharacter)
 

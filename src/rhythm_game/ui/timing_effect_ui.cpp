@@ -20,7 +20,9 @@ constexpr int kHP = 2;
 
 }  // namespace
 
-void TimingEffectUI::Init(bool isFinish, bool isMultiTap) {
+void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks) {
+  // Enabled, the sparks burst as the mark shows.
+  particle->SetEnabled(sparks);
   gameObject()->SetActive(true);
   if (animationHitNormal && animationHitFinish) {
     animationHitFinish->gameObject()->SetActive(isFinish);
@@ -41,7 +43,14 @@ void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
   const auto others = other ? other->GetComponentsInChildren<Graphic>(true) : decltype(own){};
   // The same template gives the same graphics in the same order.
   const bool paired = others.size() == own.size();
-  for (size_t i = 0; i < own.size(); ++i) own[i]->DrawAsCopyOf(paired ? others[i] : nullptr);
+  for (size_t i = 0; i < own.size(); ++i) {
+    const bool random = static_cast<bool>(own[i].As<ParticleSystem>());
+    own[i]->DrawAsCopyOf(paired && !random ? others[i] : nullptr);
+  }
+}
+
+bool TimingEffectUI::SparksAlive() const {
+  return particle->isActiveAndEnabled() && particle->IsAlive(false);
 }
 
 void TimingEffectUI::Hide() {

@@ -15,9 +15,14 @@ namespace TAVRO::RhythmGame::UI {
 /// The mark of one judgement over its lane. Pooled: it is free again once its animation ends.
 class TimingEffectUI : public Component {
  public:
-  void Init(bool isFinish, bool isMultiTap);
+  /// Without `sparks` the mark throws none this time, and its sparks are neither updated nor
+  /// drawn.
+  void Init(bool isFinish, bool isMultiTap, bool sparks = true);
+  /// Its sparks are still flying.
+  bool SparksAlive() const;
   /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
   /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
+  /// Its sparks it always draws itself.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
@@ -34,8 +39,8 @@ class TimingEffectUI : public Component {
   OptionalRef<Animation> animationHitNormal;
   OptionalRef<Animation> animationHitFinish;
   OptionalRef<Animation> animationMultiHit;
-  /// A burst a mark's look may carry; the marks of this game burst with their rings instead.
-  OptionalRef<ParticleSystem> particle;
+  /// Sparks that burst each time the mark shows (they play as it is enabled).
+  Ref<ParticleSystem> particle;
   FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit,
          particle)
 

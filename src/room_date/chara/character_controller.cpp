@@ -223,7 +223,7 @@ void Controller::LipSyncStop() {
   }
   // Hidden, the mouth closes at once and its animator stays as it is.
   lipStep.Stop();
-  SetMouth(0);
+  CloseVisemes();
 }
 
 // The closed pose is held still for a frame, then the mouth's animator rests. A lip sync or flap
@@ -231,7 +231,7 @@ void Controller::LipSyncStop() {
 Step Controller::CloseMouth() {
   const Ref<Controller> self = this;
   lipStep.Stop();
-  SetMouth(0);
+  CloseVisemes();
   if (lipsAnim) lipsAnim->speed = 0;
   co_await NextFrame();
   if (!self || !lipsAnim || isLip || isLipsyncNoLink) co_return;
@@ -278,7 +278,10 @@ Step Controller::LipSyncNotSyncVoice() {
   lipsAnim->speed = 1;
 }
 
-void Controller::SetMouth(float open) { SetVowels({open, 0, 0, 0, 0}); }
+void Controller::CloseVisemes() {
+  if (!lipsAnim) return;
+  for (const std::string_view state : kVisemeStates) lipsAnim->Play(state, -1, 0);
+}
 
 void Controller::SetVowels(std::array<float, 5> amounts) {
   if (!lipsAnim) return;

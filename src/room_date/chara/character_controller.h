@@ -121,7 +121,8 @@ class RoomDateCharacterController : public BehaviourBase {
   void ResetShapes(const std::vector<int>& shapes);
   /// One step of the eye-ball's size towards `goal`; true once there, or without an eye-ball.
   bool MoveEyeBall(float goal, float step);
-  void SetMouth(float open);
+  /// Poses every viseme at its start: the mouth shut.
+  void CloseVisemes();
   /// Poses the mouth's five viseme states, a i u e o, each at its amount from 0 to 1.
   void SetVowels(std::array<float, 5> amounts);
   void EnableMouth(bool enabled);
@@ -139,7 +140,9 @@ class RoomDateCharacterController : public BehaviourBase {
   /// Wraps the body's own controller, so that each motion replaces its state's clip in place.
   std::optional<AnimatorOverrideController> animOverride;
   std::vector<Ref<BoneCloth>> boneCloths;
-  /// Where the effects of arriving and leaving stand: the hips, or the model's root without them.
+  /// Where the effects of arriving and leaving stand: the hips, or the model's root for a model
+  /// without hips, whose effects would otherwise stand at the room's origin, away from the
+  /// character, or have no place at all to leave from.
   Ref<Transform> fxRoot;
   std::vector<int> m_blendShapeIndexList;
   std::vector<int> m_blendShapeMouthIndexList;

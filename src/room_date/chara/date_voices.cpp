@@ -65,6 +65,8 @@ Step LoadAndPlay(int index, int serial, std::string voiceName) {
 
 int ChannelCount() { return CRISoundManager::VoiceNum(); }
 
+// A channel still fetching its voice is taken: its player starts as soon as the clip arrives, and
+// a second voice put there would cut the first before it is heard.
 int FreeChannel() {
   for (int index = 0; index < ChannelCount(); ++index) {
     const Channel* channel = ChannelAt(index);

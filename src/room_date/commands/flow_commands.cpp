@@ -49,7 +49,9 @@ class SetRandamParameter : public Base {
 ROOM_DATE_COMMAND("set_randam_parameter", SetRandamParameter)
 
 /// Until a finger or the mouse is down, counted from the second frame: a touch held from before
-/// ends it then.
+/// ends it then. A skip ends it too: a change of characters, a present or the back of a replay
+/// skips the running script to play another, and waiting on here for a tap would hold the room
+/// on the old script's last line until the player touched the screen.
 class WaitTap : public Base {
  public:
   void SetCommand(const Command& /*cmd*/) override {}

@@ -78,8 +78,8 @@ void RoomDateMapUI::SetFot(const FootMark& masterFoot, int character_id, bool is
   const auto templ = std::ranges::find_if(footPrefab, [&](auto& t) {
     return t->gameObject()->name == masterFoot.room_date_foot_mark_code;
   });
-  if (templ == footPrefab.end() || footPos.empty()) return;
-  Ref<Transform> parent = footPos[0];
+  if (templ == footPrefab.end()) return;
+  Ref<Transform> parent = footPos.at(0);
   for (size_t i = 0; i < indexList.size() && i < footPos.size(); ++i) {
     if (Contains(masterFoot.room_date_foot_mark_code, fmt::format("Foot_{}F_", indexList[i]))) {
       parent = footPos[i];

@@ -128,6 +128,8 @@ Step RoomDatePresentUI::OutsideTouchWatch() {
 
 Step RoomDatePresentUI::Close(Action<> closeAct) {
   const Ref<RoomDatePresentUI> self = this;
+  // Closing already: a touch outside during the out-animation would close the panel a second
+  // time and start the animation over.
   watch.Stop();
   if (anim && anim->Play("PresentWid_Out")) {
     while (self && anim && anim->isPlaying()) co_await NextFrame();

@@ -45,9 +45,11 @@ Step RoomDateUIControllerBase::MsgOff() {
 }
 
 Step RoomDateUIControllerBase::OpenLog(std::vector<SaveLog> logs) {
-  if (!logVCPrefab) co_return;
-  const Ref<Adv::Menu::LogViewController> view =
-      Instantiate(Ref<Adv::Menu::LogViewController>(logVCPrefab), getCanvas());
+  if (!logVC && logVCPrefab) {
+    logVC = Instantiate(Ref<Adv::Menu::LogViewController>(logVCPrefab), getCanvas());
+  }
+  const Ref<Adv::Menu::LogViewController> view = logVC;
+  if (!view) co_return;
   view->gameObject()->SetActive(true);
   for (const SaveLog& log : logs) {
     view->Add(static_cast<Adv::MenuManager::LogType>(log.type), log.name, log.text, false);

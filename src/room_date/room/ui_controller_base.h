@@ -89,6 +89,8 @@ class RoomDateUIControllerBase : public UIBase {
   OptionalRef<Transform> sceneEffectRoot;
 
  private:
+  /// The backlog while it is open: a second opening fills the same view.
+  Ref<Adv::Menu::LogViewController> logVC;
   Ref<Adv::TitleView> titleView;
   Ref<Common::FullScreenViewMediaController> movie;
   FIELDS(RoomDateUIControllerBase, skipBtn, shareBtn, logBtn, soundBtn, serifUI, textSelect, canvas,

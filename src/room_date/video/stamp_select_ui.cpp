@@ -18,6 +18,14 @@ bool PlayAndWait(const Ref<Animation>& anim, std::string_view clip) {
   return anim && anim->Play(clip);
 }
 
+/// Against the area's corners where they stand on the screen, edges included: a touch on the
+/// panel's border is on the panel.
+bool Touches(const Transform& area, Vec2 screenPoint) {
+  const Rect box = ScreenRect(area);
+  return screenPoint.x >= box.x && screenPoint.x <= box.x + box.width && screenPoint.y >= box.y &&
+         screenPoint.y <= box.y + box.height;
+}
+
 }  // namespace
 
 COMPONENT(RoomDate::RoomDateVideoStampSelectUI)
@@ -65,8 +73,8 @@ Step RoomDateVideoStampSelectUI::OtherTapCheck() {
       }
       const Vec2 at =
           Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-      const bool onButton = btnRect && ContainsScreenPoint(*btnRect, at);
-      if (!onButton && !ContainsScreenPoint(rect ? *Ref<Transform>(rect) : *transform(), at)) {
+      const bool onButton = btnRect && Touches(*btnRect, at);
+      if (!onButton && !Touches(rect ? *Ref<Transform>(rect) : *transform(), at)) {
         StartCoroutine(Close());
         co_return;
       }

@@ -183,17 +183,19 @@ Step ShopBuyController::ShopMonthFirstCheckProc(Action<> endAct, Action<> cancel
     co_return;
   }
   const auto state = MakeShared<CheckState>();
+  // The first answer is the check's: an age dialog closed after its choice has cancelled, and
+  // the confirmation it leaves up must not then start the purchase as well.
   dialog->Init({kNoOwner,
                 [state, endAct] {
-                  state->closed = true;
+                  if (std::exchange(state->closed, true)) return;
                   endAct();
                 }},
                {kNoOwner, [state, cancelAct] {
-                  state->closed = true;
+                  if (std::exchange(state->closed, true)) return;
                   cancelAct();
                 }});
   co_await Until([&state, &dialog] { return state->closed || !dialog; });
-  if (!state->closed) cancelAct();
+  if (!std::exchange(state->closed, true)) cancelAct();
 }
 
 void ShopBuyController::ShopAgeCheck(std::string product_id, Action<bool> endAct,

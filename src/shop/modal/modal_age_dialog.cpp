@@ -116,11 +116,7 @@ void ModalAgeConfirmation::Init(Action<> endAct, Action<> cancelAct) {
   closeAct = std::move(cancelAct);
   SetText(title, LocalizeManager::Get("SHOP_MODAL_AGE_CONFIRMATION_TITLE"));
   SetText(message, LocalizeManager::Get("SHOP_MODAL_AGE_CONFIRMATION_MESSAGE"));
-  // Once a bracket is chosen the purchase goes on through the confirmation: closing then is no
-  // cancel, which would stop a purchase that the player allowed.
-  BindClose("SHOP_MODAL_AGE_CONFIRMATION_CANCEL_BTN", {this, [this] {
-                                                         if (!bChosen) closeAct();
-                                                       }});
+  BindClose("SHOP_MODAL_AGE_CONFIRMATION_CANCEL_BTN", {this, [this] { closeAct(); }});
   const std::pair<const OptionalRef<TAVRO::Modal::Button>*, const OptionalRef<Text>*> choices[] = {
       {&Choice1Button, &Choice1ButtonText},
       {&Choice2Button, &Choice2ButtonText},

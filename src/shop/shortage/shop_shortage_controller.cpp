@@ -47,8 +47,8 @@ struct Answers {
   bool Any() const { return isOk || isCancel || isShop; }
 };
 
-/// Buys the pack in the store, after the month's age question and the spending limit; false when
-/// either stopped it.
+/// Buys the pack in the store, after the month's age question and the spending limit; `stopped`
+/// is set when either stopped it.
 Step BuyPack(Ref<Modal::ModalShortage> dialog, Shared<ShopShortageController::MasterLineup> pack,
              std::shared_ptr<bool> stopped) {
   const auto list = Network::ResponseCache::Get<Network::Api::ShopGetList>();

@@ -58,7 +58,9 @@ void FillProductCard(const Ref<ProductUI>& card, const Ref<ProductUI>& cardTempl
 }
 
 void NoticeToastPause::Pause() {
-  // Still paused by a purchase that never ended, the setting kept is the one from before it.
+  // Still paused by a purchase that never ended (a cancelled age check), the setting kept is the
+  // one from before it: taken now it would read the pause itself, and the restore at the end of
+  // this purchase would leave the toasts off for good.
   if (!paused) cachedEnableNoticeToast = NoticeWidManager::EnableNoticeToast();
   paused = true;
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);

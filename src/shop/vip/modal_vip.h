@@ -42,6 +42,8 @@ class ModalVip : public Modal::ModalBase {
   FIELDS(ModalVip, canvas, eventTrigger, animInOut, buttonShop, buttonOk, parentTrans, pagePrefab)
 
   Ref<VipPurchaseViewController> controller;
+  /// The back key and the shade stay live while it closes: a second close would play the closing
+  /// clip again on a dialog that the first is destroying.
   bool isClosing = false;
 };
 

@@ -62,6 +62,8 @@ class ModalVipImportants : public Modal::ModalBase {
   FIELDS(ModalVipImportants, canvas, animInOut, eventTrigger, buttonClose, layoutGroup,
          cloneTitleUI, cloneImageUI, cloneTextSentence)
 
+  /// The back key stays live after the close button: a second close would play the closing clip
+  /// again on a dialog that the first is destroying.
   bool isClosing = false;
 };
 

@@ -142,11 +142,7 @@ void ModalModelChange::Awake() {
                    {this, &ModalModelChange::OnClick_Close}, true);
 }
 
-void ModalModelChange::OnClick_Close() {
-  if (isClosing) return;
-  isClosing = true;
-  SceneManager::StartCoroutineByInstance(Finish(true));
-}
+void ModalModelChange::OnClick_Close() { SceneManager::StartCoroutineByInstance(Finish(true)); }
 
 Step ModalModelChange::_Finish() {
   if (animInOut) co_await animInOut->Out();

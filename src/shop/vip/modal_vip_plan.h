@@ -72,6 +72,8 @@ class ModalVipPlan : public Modal::ModalBase {
          weekPlanUI, monthPlanUI)
 
   Action<> onUpdate;
+  /// A purchase started from the card closes the dialog when it ends, which may be after the
+  /// close button has: the second close would run on a dialog already gone.
   bool isClosing = false;
 };
 
@@ -91,8 +93,6 @@ class ModalModelChange : public Modal::ModalBase {
   OptionalRef<Text> textTitle;
   OptionalRef<Text> textSentence;
   FIELDS(ModalModelChange, canvas, animInOut, buttonOk, textTitle, textSentence)
-
-  bool isClosing = false;
 };
 
 }  // namespace TAVRO::Shop::Vip

@@ -40,6 +40,14 @@ Data::ChatData::Data* SnsBase::Log() const {
   return main && main->PlaySetting ? main->PlaySetting->chatData.get() : nullptr;
 }
 
+Step SnsBase::Draw(Step step, bool bRestore) {
+  if (bRestore) {
+    co_await std::move(step);
+  } else {
+    co_await OnHost(std::move(step));
+  }
+}
+
 Step SnsBase::PauseAfter() {
   co_await OnHost(main->WaitForSecondsForChat(TalkViewController::AfterSpeechWaitSec));
 }
@@ -329,8 +337,9 @@ Step SnsText::ExecuteText(bool bWait, bool bRestore, bool bFirstMessage) {
         shownMenu->AddLog(MenuManager::LogType::Chat, shownName, page, false);
       }
     }
-    co_await OnHost(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
-                                     bRestore, bFirstMessage));
+    co_await Draw(talk->AddMessage(talk->CurrentId() + 1, charaId, shownName, page, bReaded,
+                                   bRestore, bFirstMessage),
+                  bRestore);
     if (bRestore) continue;
     if (IsSkipping()) co_return;
     if (!bWait) continue;
@@ -367,150 +376,135 @@ Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
                         Localize::LocalizeManager::Get("ADV_LOG_STAMP"), false);
     }
   }
-  co_await OnHost(
-      talk->AddStamp(talk->CurrentId() + 1, charaId, shownName, image, bRestore, bFirstMessage));
+  co_await Draw(
+      talk->AddStamp(talk->CurrentId() + 1, charaId, shownName, image, bRestore, bFirstMessage),
+      bRestore);
   if (bRestore || IsSkipping()) co_return;
   if (bWait) co_await PauseAfter();
 }
 ADV_COMMAND("sns_stamp", SnsStamp)
 
-namespace {
+void SnsMedia::AddLog(bool bRestore, const char* key) const {
+  if (bRestore) return;
+  if (const Ref<MenuManager> shownMenu = main->Menu()) {
+    shownMenu->AddLog(MenuManager::LogType::Chat, ShownName(), Localize::LocalizeManager::Get(key),
+                      false);
+  }
+}
 
-/// A picture or a movie, which may cost Nocta cards to open; the scenario save tells whether it
-/// was bought. The log keeps its path, price and check point.
-class SnsMedia : public SnsPost {
- public:
-  int purchaseCost = 0;
-  std::string checkPoint;
+Step SnsMedia::PauseUnlessRestored(bool bWait, bool bRestore) {
+  if (bRestore || IsSkipping()) co_return;
+  if (bWait) co_await PauseAfter();
+}
 
- protected:
-  /// The backlog's line for the entry, unless it is drawn from the log.
-  void AddLog(bool bRestore, const char* key) const {
-    if (bRestore) return;
-    if (const Ref<MenuManager> shownMenu = main->Menu()) {
-      shownMenu->AddLog(MenuManager::LogType::Chat, ShownName(),
-                        Localize::LocalizeManager::Get(key), false);
-    }
-  }
-  Step PauseUnlessRestored(bool bWait, bool bRestore) {
-    if (bRestore || IsSkipping()) co_return;
-    if (bWait) co_await PauseAfter();
-  }
-};
+std::string SnsMedia::BoughtIn(const Ref<TalkViewController>& talk) const {
+  const Shared<Data::Sns>& room = talk->SnsData();
+  return room && !room->scenarioCode.empty() ? room->scenarioCode : main->scenarioCode;
+}
 
-class SnsImage : public SnsMedia {
- public:
-  void SetCommand(const Command& cmd) override {
-    SnsPost::SetCommand(cmd);
-    image = ArgNext(cmd);
-    purchaseCost = ArgNextInt(cmd);
-    checkPoint = ArgNext(cmd);
-  }
-  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
-    chatData->executeCommandId = cmdId;
-    chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
-    co_return;
-  }
-  Step ExecuteImage(bool bWait, bool bRestore, bool bFirstMessage) {
-    const Ref<SnsImage> self = this;
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    AddLog(bRestore, "ADV_LOG_IMAGE");
-    co_await OnHost(talk->AddImage(
-        talk->CurrentId() + 1, charaId, ShownName(), image, purchaseCost,
-        TAVRO::Data::ScenarioSaveDataManager::GetPhoto(main->scenarioCode, checkPoint), bRestore,
-        bFirstMessage));
-    co_await PauseUnlessRestored(bWait, bRestore);
-  }
+void SnsImage::SetCommand(const Command& cmd) {
+  SnsPost::SetCommand(cmd);
+  image = ArgNext(cmd);
+  purchaseCost = ArgNextInt(cmd);
+  checkPoint = ArgNext(cmd);
+}
 
-  std::string image;
+Step SnsImage::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
+  chatData->executeCommandId = cmdId;
+  chatData->AddImage(charaId, name, image, purchaseCost, checkPoint);
+  co_return;
+}
 
- private:
-  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override {
-    co_await ExecuteImage(bWait, bRestore, bFirstMessage);
-  }
-};
+Step SnsImage::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
+  co_await ExecuteImage(bWait, bRestore, bFirstMessage);
+}
+
+Step SnsImage::ExecuteImage(bool bWait, bool bRestore, bool bFirstMessage) {
+  const Ref<SnsImage> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  AddLog(bRestore, "ADV_LOG_IMAGE");
+  co_await Draw(
+      talk->AddImage(talk->CurrentId() + 1, charaId, ShownName(), image, purchaseCost,
+                     TAVRO::Data::ScenarioSaveDataManager::GetPhoto(BoughtIn(talk), checkPoint),
+                     bRestore, bFirstMessage),
+      bRestore);
+  co_await PauseUnlessRestored(bWait, bRestore);
+}
 ADV_COMMAND("sns_image", SnsImage)
 
-class SnsMovie : public SnsMedia {
- public:
-  void SetCommand(const Command& cmd) override {
-    SnsPost::SetCommand(cmd);
-    moviePath = ArgNext(cmd);
-    purchaseCost = ArgNextInt(cmd);
-    checkPoint = ArgNext(cmd);
-    thumbnailPath = ArgNext(cmd);
-  }
-  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
-    chatData->executeCommandId = cmdId;
-    chatData->AddMovie(charaId, name, moviePath, purchaseCost, thumbnailPath, checkPoint);
-    co_return;
-  }
-  Step ExecuteMovie(bool bWait, bool bRestore, bool bFirstMessage) {
-    const Ref<SnsMovie> self = this;
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    AddLog(bRestore, "ADV_LOG_MOVIE");
-    co_await OnHost(talk->AddMovie(
-        talk->CurrentId() + 1, charaId, ShownName(), moviePath, purchaseCost, thumbnailPath,
-        TAVRO::Data::ScenarioSaveDataManager::GetMovie(main->scenarioCode, checkPoint), bRestore,
-        bFirstMessage));
-    co_await PauseUnlessRestored(bWait, bRestore);
-  }
+void SnsMovie::SetCommand(const Command& cmd) {
+  SnsPost::SetCommand(cmd);
+  moviePath = ArgNext(cmd);
+  purchaseCost = ArgNextInt(cmd);
+  checkPoint = ArgNext(cmd);
+  thumbnailPath = ArgNext(cmd);
+}
 
-  /// The movie's file on the content server, and the picture its bubble shows.
-  std::string moviePath;
-  std::string thumbnailPath;
+Step SnsMovie::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
+  chatData->executeCommandId = cmdId;
+  chatData->AddMovie(charaId, name, moviePath, purchaseCost, thumbnailPath, checkPoint);
+  co_return;
+}
 
- private:
-  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override {
-    co_await ExecuteMovie(bWait, bRestore, bFirstMessage);
-  }
-};
+Step SnsMovie::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
+  co_await ExecuteMovie(bWait, bRestore, bFirstMessage);
+}
+
+Step SnsMovie::ExecuteMovie(bool bWait, bool bRestore, bool bFirstMessage) {
+  const Ref<SnsMovie> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  AddLog(bRestore, "ADV_LOG_MOVIE");
+  co_await Draw(
+      talk->AddMovie(talk->CurrentId() + 1, charaId, ShownName(), moviePath, purchaseCost,
+                     thumbnailPath,
+                     TAVRO::Data::ScenarioSaveDataManager::GetMovie(BoughtIn(talk), checkPoint),
+                     bRestore, bFirstMessage),
+      bRestore);
+  co_await PauseUnlessRestored(bWait, bRestore);
+}
 ADV_COMMAND("sns_movie", SnsMovie)
 
-/// Lines of narration in the middle of the timeline.
-class SnsMessage : public SnsBase {
- public:
-  void SetCommand(const Command& cmd) override {
-    cmdId = cmd.id;
-    text = MessageUtility::ReplaceSpace(ArgNext(cmd));
-  }
-  Step Exec() override {
-    co_await OnHost(ExecuteMessage(true, false));
-    if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
-  }
-  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override {
-    chatData->executeCommandId = cmdId;
-    chatData->AddStageDirection(text);
-    co_return;
-  }
-  Step ExecuteMessage(bool bWait, bool bRestore) {
-    const Ref<SnsMessage> self = this;
-    const Ref<TalkViewController> talk = TalkVC();
-    if (!talk) co_return;
-    const std::string shown = Message::ReplaceName(InPlayerLanguage(text));
-    std::vector<std::string> pages = Message::SplitMessage(shown);
-    std::erase(pages, "");
-    if (bRestore) std::ranges::reverse(pages);
-    for (const std::string& page : pages) {
-      if (!bRestore) {
-        if (const Ref<MenuManager> shownMenu = main->Menu()) {
-          shownMenu->AddLog(MenuManager::LogType::Chat, "", text, false);
-        }
-      }
-      co_await OnHost(talk->AddStageDirection(talk->CurrentId() + 1, page, bRestore));
-      if (bRestore) continue;
-      if (IsSkipping()) co_return;
-      if (bWait) co_await PauseAfter();
-    }
-  }
+void SnsMessage::SetCommand(const Command& cmd) {
+  cmdId = cmd.id;
+  text = MessageUtility::ReplaceSpace(ArgNext(cmd));
+}
 
- private:
-  int cmdId = 0;
-  std::string text;
-};
+Step SnsMessage::Exec() {
+  co_await OnHost(ExecuteMessage(true, false));
+  if (Log()) co_await ExecForChatLog(main->PlaySetting->chatData);
+}
+
+Step SnsMessage::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
+  chatData->executeCommandId = cmdId;
+  chatData->AddStageDirection(text);
+  co_return;
+}
+
+Step SnsMessage::ExecuteMessage(bool bWait, bool bRestore) {
+  const Ref<SnsMessage> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  const std::string shown = Message::ReplaceName(InPlayerLanguage(text));
+  std::vector<std::string> pages = Message::SplitMessage(shown);
+  std::erase(pages, "");
+  if (bRestore) std::ranges::reverse(pages);
+  for (const std::string& page : pages) {
+    if (!bRestore) {
+      if (const Ref<MenuManager> shownMenu = main->Menu()) {
+        shownMenu->AddLog(MenuManager::LogType::Chat, "", text, false);
+      }
+    }
+    co_await Draw(talk->AddStageDirection(talk->CurrentId() + 1, page, bRestore), bRestore);
+    if (bRestore) continue;
+    if (IsSkipping()) co_return;
+    if (bWait) co_await PauseAfter();
+  }
+}
 ADV_COMMAND("sns_message", SnsMessage)
+
+namespace {
 
 /// Members are read from the script by "sns_start"; the row itself does nothing more.
 class SnsAddUser : public SnsBase {

@@ -1,4 +1,5 @@
-// The chat lines that the reply form posts as the player's own: a text and a stamp.
+// The chat lines of a scenario, which the room also replays from the chat's log, and which the
+// reply form posts as the player's own.
 #pragma once
 
 #include "scenario/commands/base.h"
@@ -18,6 +19,11 @@ class SnsBase : public Base {
   Ref<Chat::Room::TalkViewController> TalkVC() const;
   /// The play's log, or null outside a play that keeps one.
   Data::ChatData::Data* Log() const;
+  /// Draws an entry into the timeline: in play on the play's step host, so that it outlives the
+  /// command. A restored entry is drawn by the step that replays the log, which is the timeline's
+  /// own: a pull for an earlier chat replays it also once the chat has ended and its host is gone,
+  /// and on that host it would draw nothing.
+  Step Draw(Step step, bool bRestore);
   /// The 1.5 s between entries, unless skip is on.
   Step PauseAfter();
   bool IsSkipping() const;
@@ -68,6 +74,63 @@ class SnsStamp : public SnsPost {
 
  protected:
   Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override;
+};
+
+/// A picture or a movie, which may cost Nocta cards to open; the scenario save tells whether it
+/// was bought. The log keeps its path, price and check point.
+class SnsMedia : public SnsPost {
+ public:
+  int purchaseCost = 0;
+  std::string checkPoint;
+
+ protected:
+  /// The backlog's line for the entry, unless it is drawn from the log.
+  void AddLog(bool bRestore, const char* key) const;
+  Step PauseUnlessRestored(bool bWait, bool bRestore);
+  /// The chat whose scenario save tells what was bought of it: the one whose room the timeline
+  /// shows. While the log of an older chat goes in above the one being played, that is the older
+  /// chat's: its pictures were bought under its own code, and looked up under the running one
+  /// they would show their price again and send a player who owns them to the shop.
+  std::string BoughtIn(const Ref<Chat::Room::TalkViewController>& talk) const;
+};
+
+class SnsImage : public SnsMedia {
+ public:
+  void SetCommand(const Command& cmd) override;
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
+  Step ExecuteImage(bool bWait, bool bRestore, bool bFirstMessage);
+
+  std::string image;
+
+ protected:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override;
+};
+
+class SnsMovie : public SnsMedia {
+ public:
+  void SetCommand(const Command& cmd) override;
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
+  Step ExecuteMovie(bool bWait, bool bRestore, bool bFirstMessage);
+
+  /// The movie's file on the content server, and the picture its bubble shows.
+  std::string moviePath;
+  std::string thumbnailPath;
+
+ protected:
+  Step Execute(bool bWait, bool bRestore, bool bFirstMessage) override;
+};
+
+/// Lines of narration in the middle of the timeline.
+class SnsMessage : public SnsBase {
+ public:
+  void SetCommand(const Command& cmd) override;
+  Step Exec() override;
+  Step ExecForChatLog(Shared<Data::ChatData::Data> chatData) override;
+  /// One line per page; `bRestore` draws from the log, newest first, with no pause or backlog.
+  Step ExecuteMessage(bool bWait, bool bRestore);
+
+  std::string text;
+  int cmdId = 0;
 };
 
 }  // namespace TAVRO::Adv::Commands

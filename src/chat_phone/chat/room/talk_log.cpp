@@ -1,14 +1,15 @@
 // The timeline rebuilt from the chat log: the chat being read and the one before it when the room
 // opens, an earlier one each time the list is pulled down past its top, and the log of a chat that
 // was marked read without being played, written from its script.
+#include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/talk_history.h"
 #include "chat_phone/chat/room/talk_view_controller.h"
 #include "data/play_saves/scenario_save_data_manager.h"
+#include "data/save/save_data.h"
 #include "net/api/scenario.h"
 #include "net/records/chat.h"
 #include "scenario/commands/base.h"
 #include "scenario/manager.h"
-#include "scenario/message.h"
 #include "scenario/play_setting.h"
 #include "scenario/script_runner.h"
 #include "scenario/stage/asset_loader.h"
@@ -22,12 +23,22 @@ using Adv::Data::ChatData;
 /// The least pull past the top that loads an earlier chat.
 constexpr float kLoadPrevPull = 20;
 
-/// The lines of a text of the script or the log, which holds every language, last line first.
-std::vector<std::string> LinesNewestFirst(std::string_view text) {
-  std::vector<std::string> lines = Adv::Message::SplitMessage(InPlayerLanguage(text));
-  std::erase(lines, "");
-  std::ranges::reverse(lines);
-  return lines;
+/// The chat logs of this run, kept with the local save: filled from the server's save rows as the
+/// rooms restore and by the logs written here, and never written to the save's file.
+ChatData& LogCache() { return Data::SaveData::Instance().chatData; }
+
+/// The cached log of that chat; null when there is none.
+Shared<ChatData::Data> CachedLog(const std::string& scenarioCode) {
+  const auto& datas = LogCache().datas;
+  const auto found = datas.find(scenarioCode);
+  return found != datas.end() ? found->second : nullptr;
+}
+
+/// Puts the server's save of that chat, when there is one, in the cache in place of its log.
+void RefreshLog(const std::string& scenarioCode) {
+  if (scenarioCode.empty()) return;
+  if (const auto row = Data::ScenarioSaveDataManager::GetByScenarioCode(scenarioCode))
+    LogCache().RestoreFromScenarioSave(*row);
 }
 
 /// A play of its own for a script that is not playing: it keeps the script's rows and stage
@@ -40,58 +51,80 @@ Ref<Adv::Main> BareRunner(const Shared<Adv::ScriptData>& script, const std::stri
   return runner;
 }
 
-/// The log of a chat as the server saved it; null when it holds none.
-Shared<ChatData::Data> SavedLog(const std::string& scenarioCode) {
-  if (scenarioCode.empty()) return nullptr;
-  return Adv::ScenarioValueFactory::GetChatData(
-      Data::ScenarioSaveDataManager::GetByScenarioCode(scenarioCode));
+/// The story command of that keyword, ready to draw into the play's chat; null without one.
+template <class Line>
+Ref<Line> LineOf(std::string_view keyword, const Ref<Adv::Main>& main) {
+  const Ref<Line> line = Adv::CommandList::CreateInstance(keyword).As<Line>();
+  if (line) line->Init(main);
+  return line;
+}
+
+/// Posts a logged entry again, above the timeline's others, through the story command of its
+/// kind given the entry's fields. Texts keep every language and the player's name token, and
+/// the command puts them in the reader's language and names as it does in play. An entry of a
+/// kind that no line posts is passed over.
+Step Replay(ChatData::LogBase entry, Ref<Adv::Main> main) {
+  using namespace Adv::Commands;
+  switch (entry.type) {
+    case ChatData::LogType::Message:
+      if (const auto line = LineOf<SnsText>("sns_text", main)) {
+        line->charaId = entry.charaId;
+        line->name = entry.name;
+        line->text = entry.message;
+        co_await line->ExecuteText(false, true, false);
+      }
+      break;
+    case ChatData::LogType::Image:
+      if (const auto line = LineOf<SnsImage>("sns_image", main)) {
+        line->charaId = entry.charaId;
+        line->name = entry.name;
+        line->image = entry.image;
+        line->purchaseCost = entry.purchaseCost;
+        line->checkPoint = entry.checkPoint;
+        co_await line->ExecuteImage(false, true, false);
+      }
+      break;
+    case ChatData::LogType::Movie:
+      if (const auto line = LineOf<SnsMovie>("sns_movie", main)) {
+        line->charaId = entry.charaId;
+        line->name = entry.name;
+        line->moviePath = entry.image;
+        line->purchaseCost = entry.purchaseCost;
+        line->checkPoint = entry.checkPoint;
+        line->thumbnailPath = entry.thumbnailImage;
+        co_await line->ExecuteMovie(false, true, false);
+      }
+      break;
+    case ChatData::LogType::Stamp:
+      if (const auto line = LineOf<SnsStamp>("sns_stamp", main)) {
+        line->charaId = entry.charaId;
+        line->name = entry.name;
+        line->image = entry.image;
+        co_await line->ExecuteStamp(false, true, false);
+      }
+      break;
+    case ChatData::LogType::StageDirection:
+      if (const auto line = LineOf<SnsMessage>("sns_message", main)) {
+        line->text = entry.message;
+        co_await line->ExecuteMessage(false, true);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
 
-Shared<Network::Response::SavedCheckPoint> TalkViewController::SavedPhoto(
-    const std::string& code, const std::string& checkPoint, bool bPicture) {
-  return bPicture ? Data::ScenarioSaveDataManager::GetPhoto(code, checkPoint)
-                  : Data::ScenarioSaveDataManager::GetMovie(code, checkPoint);
-}
-
-Step TalkViewController::_Restore(Shared<ChatData::Data> data) {
+Step TalkViewController::_Restore(Ref<Adv::Main> main, Shared<ChatData::Data> data) {
   const Ref<TalkViewController> self = this;
   const std::vector<ChatData::LogBase> logs = data->logs;
-  // The log's own chat, which for the chat above this one is not the room's.
-  const std::string code =
-      data->snsData ? data->snsData->scenarioCode : (snsData ? snsData->scenarioCode : "");
   const float heightBefore = content->rect().height;
-  // Newest first, each through the add operation a play's chat line uses, marked as restored: a
-  // picture or movie is looked up again in the save by its check point, and a text is the
-  // player's language with the names put in. A text of several lines goes in last line first.
+  // Newest first, each entry posted again by the story command of its kind into the play's chat
+  // timeline, which is this one, marked as restored: no pause, no backlog, and above the others.
   for (auto entry = logs.rbegin(); entry != logs.rend(); ++entry) {
-    switch (entry->type) {
-      case ChatData::LogType::Message:
-        for (const std::string& line : LinesNewestFirst(entry->message))
-          co_await AddMessage(CurrentId() + 1, entry->charaId, entry->name, line, true, true,
-                              false);
-        break;
-      case ChatData::LogType::Image:
-        co_await AddImage(CurrentId() + 1, entry->charaId, entry->name, entry->image,
-                          entry->purchaseCost, SavedPhoto(code, entry->checkPoint, true), true,
-                          false);
-        break;
-      case ChatData::LogType::Movie:
-        co_await AddMovie(CurrentId() + 1, entry->charaId, entry->name, entry->image,
-                          entry->purchaseCost, entry->thumbnailImage,
-                          SavedPhoto(code, entry->checkPoint, false), true, false);
-        break;
-      case ChatData::LogType::Stamp:
-        co_await AddStamp(CurrentId() + 1, entry->charaId, entry->name, entry->image, true, false);
-        break;
-      case ChatData::LogType::StageDirection:
-        for (const std::string& line : LinesNewestFirst(entry->message))
-          co_await AddStageDirection(CurrentId() + 1, line, true);
-        break;
-      default:
-        break;
-    }
+    co_await Replay(*entry, main);
+    if (!self) co_return;
   }
   // What the reader saw stays in place, with the entries that went in above it. The content is
   // measured once, a frame after the last entry: an entry whose step ends before the layout has
@@ -104,10 +137,17 @@ Step TalkViewController::_Restore(Shared<ChatData::Data> data) {
   content->anchoredPosition.y += content->rect().height - heightBefore;
 }
 
-Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script,
-                                       Shared<ChatData::Data> chatData, std::string scenarioCode,
-                                       bool bApi, Ref<Adv::Main> main) {
-  if (!script || !chatData) co_return;
+Step TalkViewController::CreateChatLog(Shared<Adv::ScriptData> script, ChatData& cache,
+                                       std::string scenarioCode, bool bApi, Ref<Adv::Main> main) {
+  Shared<ChatData::Data>& log = cache.datas[scenarioCode];
+  if (!log) log = MakeShared<ChatData::Data>();
+  if (!script) return {};
+  return WriteChatLog(std::move(script), log, std::move(scenarioCode), bApi, std::move(main));
+}
+
+Step TalkViewController::WriteChatLog(Shared<Adv::ScriptData> script,
+                                      Shared<ChatData::Data> chatData, std::string scenarioCode,
+                                      bool bApi, Ref<Adv::Main> main) {
   const Ref<Adv::Main> runner = main ? main : BareRunner(script, scenarioCode);
   // On from the row after the last one logged, or from the top for a new log.
   script->Progress = 0;
@@ -165,26 +205,29 @@ Step TalkViewController::Restore() {
 
 Step TalkViewController::RestoreCurrentChat() {
   const Ref<TalkViewController> self = this;
-  const Ref<Adv::PlaySetting> setting = Main->PlaySetting;
-  auto saved = SavedLog(setting->scenarioCode);
-  if (saved) setting->chatData = saved;
+  const Ref<Adv::Main> main = Main;
+  const Ref<Adv::PlaySetting> setting = main->PlaySetting;
+  const std::string code = setting->scenarioCode;
+  // The play goes on with the log the server saved, so that what is read now follows it.
+  if (Data::ScenarioSaveDataManager::GetByScenarioCode(code)) {
+    RefreshLog(code);
+    if (const auto saved = CachedLog(code)) setting->chatData = saved;
+  }
   // A chat marked read without being played is shown whole, from its script: what was read of
   // it before is kept, and the rest follows from its last logged line.
   const auto current = talkHistory->GetCurrentChat();
   if (current && current->is_skip != 0) {
-    if (!saved) {
-      saved = MakeShared<ChatData::Data>();
-      saved->snsData = snsData;
-    }
-    co_await CreateChatLog(Main->script, saved, setting->scenarioCode, false, Main);
+    co_await CreateChatLog(main->script, LogCache(), code, false, main);
     if (!self) co_return;
-    setting->chatData = saved;
+    setting->chatData = CachedLog(code);
   }
-  if (!saved || saved->logs.empty()) co_return;
-  co_await _Restore(saved);
+  const auto log = CachedLog(code);
+  if (!log || log->logs.empty()) co_return;
+  co_await _Restore(main, log);
+  if (!self) co_return;
   // Go on after the last line the log holds, never back.
-  Adv::ScriptData* script = Main->script.get();
-  if (const Adv::Command* last = script ? script->GetById(saved->executeCommandId) : nullptr)
+  Adv::ScriptData* script = main->script.get();
+  if (const Adv::Command* last = script ? script->GetById(log->executeCommandId) : nullptr)
     script->Progress = std::max(script->Progress, script->IndexOf(last));
 }
 
@@ -229,6 +272,7 @@ Step TalkViewController::LoadPrev() {
 
 Step TalkViewController::RestorePrevChat() {
   const Ref<TalkViewController> self = this;
+  const Shared<Adv::Data::Sns> room = snsData;
   const auto shown = talkHistory->CurrentViewChat;
   if (!shown) co_return;
   const std::string code = Network::Response::Chat::GetScenarioCode(shown->id).value_or("");
@@ -238,19 +282,18 @@ Step TalkViewController::RestorePrevChat() {
         code, {this, [](Shared<Network::Response::Parameter>) {}}, false, "");
     if (!self) co_return;
   }
-  auto prev = SavedLog(code);
+  RefreshLog(code);
   Shared<Adv::ScriptData> script;
   if (shown->is_skip != 0 && Main->loader) {
     // Its log is completed now, after what was read of it, and kept by the server as if it had
     // been read.
     script = (co_await Main->loader->LoadScript(code)).script;
     if (!self) co_return;
-    if (script) {
-      if (!prev) prev = MakeShared<ChatData::Data>();
-      co_await CreateChatLog(script, prev, code, true, nullptr);
-    }
+    if (script) co_await CreateChatLog(script, LogCache(), code, true, nullptr);
+    if (!self) co_return;
   }
-  if (!self || !prev) co_return;
+  const auto prev = CachedLog(code);
+  if (!prev) co_return;
   // The older chat's own members, so that its sides, names and icons are its own.
   if ((!prev->snsData || prev->snsData->users.empty()) && Main->loader) {
     if (!script) script = (co_await Main->loader->LoadScript(code)).script;
@@ -261,11 +304,10 @@ Step TalkViewController::RestorePrevChat() {
       prev->snsData->SetUsersFromScript(*script);
     }
   }
-  const Shared<Adv::Data::Sns> room = snsData;
   if (prev->snsData) snsData = prev->snsData;
   // The chat before this one shows above it, a line between them.
   co_await AddSeparator(CurrentId() + 1, true, true);
-  co_await _Restore(prev);
+  if (self) co_await _Restore(Main, prev);
   if (self) snsData = room;
 }
 

@@ -72,8 +72,9 @@ class TalkViewController : public UIBase {
   void SetReadedAll();
   void DestroyAll();
 
-  /// Rebuilds the timeline from the saved logs of this chat and the one before it, and moves the
-  /// script past what the log holds.
+  /// Rebuilds the timeline from the logs of this chat and the one before it, which the local
+  /// save's chat logs hold once the server's save rows have refreshed them, and moves the script
+  /// past what the log holds.
   Step Restore();
   /// The log of the oldest chat shown so far, above everything.
   Step RestorePrevChat();
@@ -85,9 +86,9 @@ class TalkViewController : public UIBase {
   /// chat on screen, whose script is left on the row before the chat's end; without one the
   /// script is read in a play of its own. With `bApi` the log is reported as read to the end of
   /// `scenarioCode`.
-  static Step CreateChatLog(Shared<Adv::ScriptData> script,
-                            Shared<Adv::Data::ChatData::Data> chatData, std::string scenarioCode,
-                            bool bApi, Ref<Adv::Main> main);
+  /// The log is the entry of `scenarioCode` in `cache`, made empty when there is none yet.
+  static Step CreateChatLog(Shared<Adv::ScriptData> script, Adv::Data::ChatData& cache,
+                            std::string scenarioCode, bool bApi, Ref<Adv::Main> main);
 
   /// Scrolls to the newest entry, unless the reader has scrolled up.
   Step AutoScroll();
@@ -134,8 +135,12 @@ class TalkViewController : public UIBase {
   /// Pulling the list down past its top shows the earlier-chat mark; letting go far enough loads
   /// the chat before the oldest one shown.
   void UpdatePull();
-  /// Puts a saved log's entries in above what the timeline shows, keeping the reader's view still.
-  Step _Restore(Shared<Adv::Data::ChatData::Data> data);
+  /// Puts a saved log's entries in above what the timeline shows, keeping the reader's view still:
+  /// each is posted again by the story command of its kind, run by `main`.
+  Step _Restore(Ref<Adv::Main> main, Shared<Adv::Data::ChatData::Data> data);
+  static Step WriteChatLog(Shared<Adv::ScriptData> script,
+                           Shared<Adv::Data::ChatData::Data> chatData, std::string scenarioCode,
+                           bool bApi, Ref<Adv::Main> main);
   /// The log of the chat being played, completed first when the chat was marked read.
   Step RestoreCurrentChat();
   /// The entry under `id`, made from the template of its side when there is none; none when the
@@ -153,10 +158,6 @@ class TalkViewController : public UIBase {
   Step OnFullScreen(Ref<TalkItem> item);
   /// Hides the someone-is-writing mark once the reader is back at the newest entry.
   Step WritingOutsideDeactiver();
-  /// What the player bought of this room's chat at that check point; a movie unless `bPicture`.
-  static Shared<Network::Response::SavedCheckPoint> SavedPhoto(const std::string& code,
-                                                               const std::string& checkPoint,
-                                                               bool bPicture);
   /// Keeps the list above the form while the form slides; runs until stopped.
   Step ListMove();
   void WireOutside(bool on);

@@ -284,8 +284,12 @@ void ResultUI::OnSkip() {
       }
     }
     for (const auto& item : rewardItems) item->SkipAnimation();
-    for (const auto& icon : charaCards) icon->SkipAnimation();
-    for (const auto& icon : memoryCards) icon->SkipAnimation();
+    // Only the cards on show: a slot the play's team does not fill stays as it was.
+    for (const auto& icons : {&charaCards, &memoryCards}) {
+      for (const auto& icon : *icons) {
+        if (icon->gameObject()->activeInHierarchy()) icon->SkipAnimation();
+      }
+    }
     SetPlayerExpImmediate();
   } else {
     animationController->SkipAnimation(EventType::StartScoreGaugePerformance);
