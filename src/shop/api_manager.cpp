@@ -48,7 +48,8 @@ Step ApiManager::ShopTrade(int lineupId, ShopTradeResultCallback callback) {
   request->post_data.lineup_id = lineupId;
   request->post_data.debug_text = TradeDebugText(lineupId);
   co_await SendWithOverlay(request);
-  // A refused trade bought nothing: like a refill, it is reported as spending only once made.
+  // A refused trade spent nothing: reported all the same, it would log spending that never
+  // happened. Like a refill, it is reported only once made.
   if (request->IsSuccess()) Manager::PurchaseItem(lineupId);
   callback(request);
 }

@@ -78,6 +78,8 @@ class ShopSupplyController : public UIBase {
 
   static engine::Step SendSupply(bool isAp, int count, engine::Shared<Hold> held);
   engine::Step ShortageProc(bool isAp, int shortageCount, int payCount);
+  /// Ends the refill for the shop, on the scene manager's host.
+  void PlayShopScene();
   engine::Step ToShopSceneProc();
   engine::Step CloseModal();
   void Finish();
@@ -86,7 +88,11 @@ class ShopSupplyController : public UIBase {
   FIELDS(ShopSupplyController, modalPrefab)
 
   engine::Ref<Modal::ModalCommonBuy> commonModalBuy;
-  engine::Action<> onFinish;
+  /// What runs when the refill ends.
+  struct Option {
+    engine::Action<> onFinish;
+    void Set(engine::Action<> finish) { onFinish = std::move(finish); }
+  } option;
   /// Shared with the steps of the refill, so that the last of them to end lets go of it when the
   /// refill could not finish.
   engine::Shared<Hold> hold;

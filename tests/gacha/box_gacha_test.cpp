@@ -5,6 +5,7 @@
 #include "data/save/save_data.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "engine/ui/widgets/toggle.h"
 #include "gacha/box/box_draw_rules.h"
 #include "gacha/box/box_gacha_root.h"
 #include "gacha/box/modal_box_result.h"
@@ -434,6 +435,18 @@ TEST_F(BoxGachaTest, AResultFromABoxGachaTheMastersLackKeepsOnePlacePerRewardDra
   dialog->OnClose();
   const Weak<ModalResult> open = dialog;
   driver.WaitUntil([open] { return !Ref<ModalResult>(open); }, "the dialog to close");
+}
+
+// Only a tap on a tab makes it stop taking taps; the tab the screen opens on was chosen by no tap.
+TEST_F(BoxGachaTest, TheTabChosenAtTheStartStillTakesTapsAndATappedOneNoLonger) {
+  OpenBoxGacha(1000);
+  const auto tab = [](const char* name) { return GameObject::Find(name)->GetComponent<Toggle>(); };
+  ASSERT_TRUE(tab("Tab0")->isOn());
+  EXPECT_TRUE(tab("Tab0")->interactable);
+  driver.Tap("Tab1");
+  driver.WaitUntil([&] { return tab("Tab1")->isOn(); }, "the second tab");
+  EXPECT_FALSE(tab("Tab1")->interactable);
+  EXPECT_TRUE(tab("Tab0")->interactable);
 }
 
 TEST_F(BoxGachaTest, TheTagPictureFollowsTheLanguageAndTheBoxGachasPlace) {

@@ -163,8 +163,10 @@ TEST_F(AgeCheckTest, AnAgeDialogGoneWithoutAnAnswerCancelsThePurchase) {
 // A confirmation template that is not one confirms nothing: the purchase goes on at once, and the
 // copy made of it does not stay behind.
 TEST_F(AgeCheckTest, AChoiceWhoseConfirmationCannotBeMadeGoesOnAndLeavesNothingBehind) {
+  // Shown before its Init, as no flow shows it, the dialog closes by itself through its template.
   const auto dialog = ShowXml(R"(<Panel name="Ages">
-                   <ModalAgeConfirmation modalAgeErrorPrefab="Modal/ModalAgeConfirmation"/>
+                   <ModalAgeConfirmation isAutoFinish="true"
+                                         modalAgeErrorPrefab="Modal/ModalAgeConfirmation"/>
                  </Panel>)")
                           ->GetComponent<TAVRO::Shop::Modal::ModalAgeConfirmation>();
   int ended = 0;

@@ -18,7 +18,7 @@ readonly name_field='/NameEdit/Card/NameField$' name_shown='/NameField/.*"Mika"$
 readonly month='/NameEdit/Card/Month$' day='/NameEdit/Card/Day$' decide='/NameEdit/Card/Ok$'
 readonly list_item='/DropdownBackdrop/List/.*/Content/Item' sure='Modal_Common_S/Card/Buttons/Positive$'
 readonly story_menu='/ToggleMenu/MenuToggle$' story_line_tap=' Adv/UI/Menu/TapCatcher$'
-readonly chat_icon='/Icon_Chat/Button$' chat_home='Chat/Root/Header/Back$'
+readonly chat_icon='/Icon_Chat/Button$' chat_home='Chat/Root/Header/TitleBar/BackApp/'
 # Lines tapped on in the story after the window has been made wider, at a reader's pace.
 readonly lines_read=6 reading_seconds=1.5
 

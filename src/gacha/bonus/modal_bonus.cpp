@@ -153,7 +153,6 @@ void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
   const auto master = gacha && gacha->Data ? gacha->MasterData() : nullptr;
   if (!master) return;
   const int draws = DrawCount(gacha.get());
-  // A gacha without count rewards shows neither panel.
   const auto next = NextReward(ByNeedCount(master->count_reward), draws);
   if (next) {
     SetText(textNowTimes,
@@ -161,7 +160,7 @@ void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
     SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
                                "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
     SetActive(timesObj, true);
-  } else if (!master->count_reward.empty()) {
+  } else {
     SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
     SetActive(completeObj, true);
   }

@@ -244,7 +244,6 @@ void BoxGachaRoot::SetTabs(int initIndex) {
       label->text = LocalizeManager::Get(Format("BOXGACHA_TYPE_{0}", i));
     tab->onValueChanged.RemoveAllListeners();
     tab->SetIsOnWithoutNotify(initIndex >= 0 && i == initIndex);
-    tab->interactable = !tab->isOn();
     // The tab's own clips light the chosen one's label.
     const auto clips = tab->GetComponent<OrbisUtil::Animation::AnimationInOut>();
     Common::Tab::PlayTabClip(clips, tab->isOn(), true);

@@ -97,8 +97,6 @@ void ResultCardInfo::Init(const Shared<Data::MemoryCardData>& card, int level,
 
 void ResultCardInfo::Init(int itemId, int getCount) {
   Make<Common::Item::ItemSUI>(itemSPrefab, itemSTrans)->Init(itemId, getCount);
-  // The item stands alone in its row: the empty card holder goes.
-  SetActive(cardSTrans, false);
   SetActive(itemSTrans, true);
   SetActive(useSkillObj, false);
 }

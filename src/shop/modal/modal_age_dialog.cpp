@@ -3,10 +3,7 @@
 #include "content/localize/localize_manager.h"
 #include "content/sound/se_player.h"
 #include "core/input/back_button_manager.h"
-#include "core/scene/scene_manager.h"
 #include "core/time/game_timer.h"
-#include "core/ui/blur/modal_blur.h"
-#include "core/ui/canvas_extension.h"
 #include "engine/base/format.h"
 #include "net/api/shop.h"
 #include "net/response_cache.h"
@@ -44,14 +41,10 @@ Shared<AgeRow> PlayerAgeRow() {
 
 std::string FormatYen(int yen) { return Format("{0:#,0}", yen); }
 
-void ModalAgeBase::Awake() {
-  if (canvas) {
-    OrbisUtil::Scene::SceneManager::RegisterCanvas(canvas, false);
-    CanvasExtension::SetCanvasCamera(canvas);
-  }
-}
+void ModalAgeBase::Awake() { SetUp(canvas, nullptr); }
 
 void ModalAgeBase::OnEnable() {
+  ModalBase::OnEnable();
   if (closeAction) {
     BackButtonManager::SetBackAction(closeAction);
   } else {
@@ -59,12 +52,20 @@ void ModalAgeBase::OnEnable() {
   }
 }
 
-void ModalAgeBase::OnDisable() { BackButtonManager::DelBackAction(closeAction); }
+void ModalAgeBase::OnDisable() {
+  ModalBase::OnDisable();
+  BackButtonManager::DelBackAction(closeAction);
+}
 
 void ModalAgeBase::OnDestroy() {
-  UIBase::OnDestroy();
+  ModalBase::OnDestroy();
   BackButtonManager::DelItemBackAction(closeAction);
-  if (canvas) OrbisUtil::Scene::SceneManager::UnRegisterCanvas(canvas);
+}
+
+void ModalAgeBase::Open() {
+  isAutoFinish = true;
+  isFinished = false;
+  if (animInOut) animInOut->In();
 }
 
 void ModalAgeBase::BindClose(std::string_view label, Action<> act) {
@@ -72,7 +73,7 @@ void ModalAgeBase::BindClose(std::string_view label, Action<> act) {
                    if (isFinished) return;
                    Util::Sound::SePlayer::PlaySE(SeId::Cancel);
                    act();
-                   Finish();
+                   isFinished = true;
                  }};
   BackButtonManager::SetBackAction(closeAction);
   if (closeButton) {
@@ -85,19 +86,14 @@ void ModalAgeBase::BindClose(std::string_view label, Action<> act) {
   }
 }
 
-// As every dialog of the shop: the pop-up sound as it first shows, the blur gone before the
-// closing clip.
-Step ModalAgeBase::FinishWhenDone() {
-  Util::Sound::SePlayer::PlaySE(SeId::ShowPopup);
-  if (animInOut) co_await animInOut->In();
-  co_await Until([this] { return isFinished; });
+// Answered, the dialog gives the back key back before its out clip.
+Step ModalAgeBase::_Finish() {
   BackButtonManager::DelItemBackAction(closeAction);
-  if (const auto blur = GetComponent<::Common::Modal::ModalBlur>()) blur->Close();
   if (animInOut) co_await animInOut->Out();
-  Destroy(gameObject());
 }
 
 void ModalAgeError::Init(Action<> closeAct, bool isConfirmation) {
+  Open();
   SetText(title, LocalizeManager::Get(isConfirmation ? "SHOP_MODAL_AGE_CONFIRM_SETTING_TITLE"
                                                      : "SHOP_MODAL_AGE_ERROR_TITLE"));
   SetText(message, LocalizeManager::Get("SHOP_MODAL_AGE_ERROR_MESSAGE"));
@@ -112,6 +108,7 @@ void ModalAgeError::Init(Action<> closeAct, bool isConfirmation) {
 }
 
 void ModalAgeConfirmation::Init(Action<> endAct, Action<> cancelAct) {
+  Open();
   endAction = std::move(endAct);
   closeAct = std::move(cancelAct);
   SetText(title, LocalizeManager::Get("SHOP_MODAL_AGE_CONFIRMATION_TITLE"));
@@ -161,7 +158,7 @@ Step ModalAgeConfirmation::ChoiceAct(int num) {
   } else {
     endAction();
   }
-  Finish();
+  isFinished = true;
 }
 
 }  // namespace TAVRO::Shop::Modal

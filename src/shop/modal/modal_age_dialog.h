@@ -1,29 +1,26 @@
 #pragma once
 
 #include "core/animation/animation_in_out.h"
-#include "core/ui/ui_base.h"
-#include "engine/ui/graphics/canvas.h"
 #include "net/master/master_shop.h"
+#include "shop/modal/modal_base.h"
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Shop::Modal {
 
-/// What the age dialogs share: they hold the back key until Init gives it an action, and once
-/// finished play their out clip and destroy themselves.
-class ModalAgeBase : public UIBase {
- public:
-  bool IsFinished() const { return isFinished; }
-
+/// What the age dialogs share: they hold the back key until Init gives it an action, and close
+/// by themselves once answered (the base's closing: blur off, out clip, destroyed).
+class ModalAgeBase : public ModalBase {
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void Start() override { StartCoroutine(FinishWhenDone()); }
+  Step _Finish() override;
 
+  /// Arms the closing once answered, and plays the dialog in; from the subclass's Init.
+  void Open();
   /// The back key, the close button and a tap beside the dialog all run `act`.
   void BindClose(std::string_view label, Action<> act);
-  void Finish() { isFinished = true; }
 
   OptionalRef<Canvas> canvas;
   OptionalRef<OrbisUtil::Animation::AnimationInOut> animInOut;
@@ -34,10 +31,7 @@ class ModalAgeBase : public UIBase {
   FIELDS(ModalAgeBase, canvas, animInOut, eventTrigger, closeButton, title, message)
 
  private:
-  Step FinishWhenDone();
-
   Action<> closeAction;
-  bool isFinished = false;
 };
 
 /// The bracket of the player's age, whose name and monthly limit the error dialog shows.

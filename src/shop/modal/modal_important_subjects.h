@@ -49,8 +49,8 @@ class ModalImportantSubjects : public ModalBase {
   OptionalRef<Common::Tab::TabToggle> fundToggle;
   OptionalRef<Common::Tab::TabToggle> specificToggle;
   OptionalRef<::UI::TextButton> okButton;
-  // The page is a view of the layout, drawn in its area like the rest of the dialog, rather than
-  // a view of the platform laid over the screen by margins: nothing needs placing at run time.
+  // A desktop has no system web view to lay over the window by margins: the page is a view of the
+  // layout, drawn in its area like the rest of the dialog, so nothing needs placing at run time.
   OptionalRef<TAVRO::Modal::WebView> webViewObject;
   OptionalRef<Button> backgroundButton;
   FIELDS(ModalImportantSubjects, canvas, animInOut, titleText, fundToggle, specificToggle, okButton,

@@ -7,6 +7,7 @@
 #include "core/ui/text/text_button.h"
 #include "net/enums/shop.h"
 #include "shop/modal/modal_base.h"
+#include "shop/ui/cost_info_ui.h"
 #include "ui_common/modal/modal_button.h"
 
 namespace TAVRO::Sale::UI {
@@ -83,6 +84,8 @@ class ModalSale : public Shop::Modal::ModalBase {
   OptionalRef<::UI::TextButton> buttonWeb;
   OptionalRef<::UI::TextButton> buttonOK;
   OptionalRef<Text> textMessage;
+  /// On the template; the sale flows show their prices in the texts below.
+  OptionalRef<Shop::UI::CostInfoUI> costInfo;
   OptionalRef<GameObject> objSaleMark;
   OptionalRef<Text> textSaleNum;
   OptionalRef<Text> textSaleNumSub;
@@ -138,7 +141,7 @@ class ModalSale : public Shop::Modal::ModalBase {
   OptionalRef<GameObject> itemCostumePrefab;
   OptionalRef<GameObject> itemSPrefab;
   FIELDS(ModalSale, canvas, animInOut, objImageBannerDefault, imageBannerSale, buttonClose,
-         buttonShop, buttonWeb, buttonOK, textMessage, beforeCostObj, textBeforeCost,
+         buttonShop, buttonWeb, buttonOK, textMessage, costInfo, beforeCostObj, textBeforeCost,
          imageBeforeCost, textBeforeCurrency, textAfterCost, imageAfterCost, textAfterCurrency,
          objSaleMark, textSaleNum, textSaleNumSub, timeLimitObj, textTimeLimit, objLimitNumTimes,
          textLimitNumTimes, eventTriggerBack, singleLayoutObj, objLayout01, objItemSale01Clone,

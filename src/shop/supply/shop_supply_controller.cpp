@@ -139,10 +139,10 @@ Step ShopSupplyController::SupplyProc(bool isAp, Action<> callerFinish, int defa
   if (!hold) hold = MakeShared<Hold>(NoticeWidManager::EnableNoticeToast(), isEventTop);
   const Shared<Hold> held = hold;
   Hold::Take();
-  onFinish = {this, [this, callerFinish] {
+  option.Set({this, [this, callerFinish] {
                 if (hold) std::exchange(hold, nullptr)->Release();
                 if (callerFinish) callerFinish();
-              }};
+              }});
   if (Data::ShopDataManager::IsEmpty()) co_await ApiManager::ShopGetList(nullptr, true, true);
   if (!self) co_return;
   const int rate = Rate(kind.rateSetting);
@@ -217,11 +217,14 @@ Step ShopSupplyController::ShortageProc(bool isAp, int shortageCount, int payCou
   if (!self) co_return;
   if (*answer == 1) {
     // The same dialog again, at the count the player had chosen.
-    SceneManager::StartCoroutineByInstance(SupplyProc(isAp, onFinish, payCount, false));
+    SceneManager::StartCoroutineByInstance(SupplyProc(isAp, option.onFinish, payCount, false));
   } else if (*answer == 2) {
-    co_await ToShopSceneProc();
-    Finish();
+    PlayShopScene();
   }
+}
+
+void ShopSupplyController::PlayShopScene() {
+  SceneManager::StartCoroutineByInstance(ToShopSceneProc());
 }
 
 // The shortage dialog opened the shop; an open shop turns to its paid-currency tab.
@@ -229,6 +232,7 @@ Step ShopSupplyController::ToShopSceneProc() {
   if (SceneManager::CurrentSceneId() == SceneId::SceneShop && SceneShop::OnBillingByShopScene)
     SceneShop::OnBillingByShopScene();
   co_await CloseModal();
+  Finish();
 }
 
 Step ShopSupplyController::CloseModal() {
@@ -246,7 +250,7 @@ void ShopSupplyController::OnDestroy() {
 }
 
 void ShopSupplyController::Finish() {
-  if (const Action<> finish = onFinish) finish();
+  if (const Action<> finish = option.onFinish) finish();
 }
 
 }  // namespace TAVRO::Shop

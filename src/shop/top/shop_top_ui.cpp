@@ -70,8 +70,9 @@ void ShopTopUI::InitViews() {
     if (menuView) menuView->SetBadge(TabType::Item, itemView->IsPickupNew());
   }
   if (exchangeView) exchangeView->Init(CachedShopsOfType(ShopType::Exchange), true);
-  // The entry tab was chosen before there were cards to scroll to: it goes to the lineup or the
-  // kind of item the visit asked for now.
+  // The entry tab was chosen before there were cards to scroll to: scrolled then, it would find no
+  // card, go to the top and use up the lineup or kind of item the visit asked for, so it goes
+  // there now.
   isViewsBuilt = true;
   const auto shown = [](const auto& view) { return view && view->gameObject()->activeSelf(); };
   if (shown(specialView)) {
