@@ -234,6 +234,20 @@ TEST_F(ChatTest, TheBackKeyBecomesTheRoomsOnceTheRoomOpens) {
   EXPECT_EQ(TAVRO::BackButtonManager::backActions().size(), appActions);
 }
 
+// Back on the room list from a room, the bar leads to the previous app again: the room's back
+// arrow goes with the room, and the list's way out works.
+TEST_F(ChatTest, LeavingARoomHandsTheBarBackToThePreviousApp) {
+  OpenChat();
+  WaitForRoomList();
+  driver.Tap("Room1");
+  WaitForRoomOpened();
+  driver.Tap("Header/BackScreen/Back");
+  WaitForRoomList();
+  EXPECT_FALSE(driver.IsVisible("Header/BackScreen"));
+  driver.Tap("Header/BackApp");
+  driver.WaitUntil([] { return !SceneManager::IsLoaded(SceneId::SceneChat); }, "the previous app");
+}
+
 // Leaving a room by the back key, or losing the app as a scene change does, at any point of its
 // chat leaves nothing of the chat going: no play, no overlay, no input lock, no more reports.
 class ChatLeaveTest : public ChatTest {

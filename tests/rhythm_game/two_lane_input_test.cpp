@@ -2,13 +2,21 @@
 // note held to its end.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "core/ui/button_extention.h"
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "rhythm_game/notes/long_tap_notes.h"
+#include "rhythm_game/notes/notes_manager.h"
 #include "tests/rhythm_game/rhythm_game_test.h"
 
 namespace {
+
+using TAVRO::RhythmGame::TimingType;
+using TAVRO::RhythmGame::Notes::LongTapNotes;
 
 constexpr float kTwoLaneHoldSeconds = 0.5f;
 /// Held for half a second at 60 frames a second, each lane hears most of those frames.
@@ -55,22 +63,37 @@ TEST_F(TwoLaneInputTest, AHeldNoteSoundsToItsEnd) {
   // The practice chart's first hold runs on the top lane from 14 to 15 seconds.
   LaunchPractice(4);
   const Ref<TAVRO::RhythmGame::Main> game = Game();
-  driver.WaitUntil([&] { return game->elapsedTime() >= 13.98f; }, "the hold's start");
+  Ref<LongTapNotes> hold;
+  driver.WaitUntil(
+      [&] {
+        for (const auto& note : game->notesManager()->NotesList()) {
+          const Ref<LongTapNotes> found = note->GetComponent<LongTapNotes>();
+          if (found && std::abs(found->CurrentNotesData()->time - 14) < 0.01f) hold = found;
+        }
+        return hold && hold->isMoving() && hold->GetCurrentTiming() == TimingType::Perfect;
+      },
+      "the hold's start in reach");
   InputFeed::HoldKey(Key::F);
-  driver.WaitUntil([&] { return game->elapsedTime() >= 14.5f; }, "the hold's middle");
-  ASSERT_EQ(game->HoldSounds().size(), 1u);
-  EXPECT_EQ(game->HoldSounds().front().status(), CuePlayback::Status::Playing);
-  driver.WaitUntil([&] { return game->elapsedTime() >= 14.9f; }, "the hold's last moments");
-  ASSERT_EQ(game->HoldSounds().size(), 1u);
-  const CuePlayback sound = game->HoldSounds().front();
-  EXPECT_EQ(sound.status(), CuePlayback::Status::Playing)
-      << "it sounds as long as it is held, though its cue is shorter";
-  // Held to its end, the note ends there and its sound with it. The note's clock may reach the
-  // end a rounding later than the play's, so the frame after it counts.
-  driver.WaitUntil([&] { return game->elapsedTime() > 15.0f; }, "the hold's end");
+  driver.WaitUntil([&] { return !game->HoldSounds().empty(); }, "the hold's sound");
+
+  // Checked on every frame of the hold, for the note's clock, not the play's, says when it ends.
+  std::set<int> runs;
+  CuePlayback sound;
+  for (int frame = 0; !hold->isEnded(); ++frame) {
+    ASSERT_LT(frame, 120) << "the hold ends within a second or so";
+    ASSERT_EQ(game->HoldSounds().size(), 1u);
+    sound = game->HoldSounds().front();
+    ASSERT_EQ(sound.status(), CuePlayback::Status::Playing)
+        << "it sounds as long as it is held, at " << game->elapsedTime();
+    runs.insert(sound.id());
+    driver.Frames(1);
+  }
+  EXPECT_GE(game->elapsedTime(), 14.98f) << "held to its end, not let go";
+  EXPECT_GE(runs.size(), 2u) << "its cue is shorter than the hold, and starts again";
+  // The note ends there and its sound with it, though the key is still down.
   EXPECT_TRUE(game->HoldSounds().empty());
-  InputFeed::ReleaseKey(Key::F);
   EXPECT_NE(sound.status(), CuePlayback::Status::Playing);
+  InputFeed::ReleaseKey(Key::F);
 }
 
 }  // namespace

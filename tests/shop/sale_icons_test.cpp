@@ -76,7 +76,13 @@ TEST_F(SaleIconsTest, EachKindOfGoodsHasItsOwnIconAndASixthFindsNoRoom) {
   ASSERT_THAT(IconNames("Row2"),
               ElementsAre("Icon", "PartsIcon", "Icon", "CostumeIcon", "CollectionIcon"));
   // The unowned card's picture is found by its master row.
-  driver.WaitUntil([&] { return Shown(icons[0], "Picture"); }, "the card's picture");
+  driver.WaitUntil(
+      [&] {
+        const Ref<Transform> picture = icons[0]->transform()->Find("Picture");
+        const Ref<RawImage> image = picture ? picture->GetComponent<RawImage>() : nullptr;
+        return Shown(icons[0], "Picture") && image && image->texture;
+      },
+      "the card's picture");
   driver.WaitUntil([&] { return !Shown(icons[3], "ItemCostumes/Placeholder"); },
                    "the costume's picture");
   Shot("sale_icons_every_kind");

@@ -71,6 +71,10 @@ void HeaderViewController::SetScreenBack(Action<> action, bool onBackKey) {
   BackButtonManager::SetBackAction(action);
 }
 
+void HeaderViewController::SetScreenBackAction(Action<> action) {
+  title->SetScreenBackAction(std::move(action), true);
+}
+
 void HeaderViewController::SetTalk(const Adv::Data::Sns& snsData, Action<> actionBack, bool bIn) {
   // The name gives way to the count of members when both do not fit.
   const Ref<Text> shownTitle = title->TextTitle();

@@ -19,7 +19,8 @@ class HeaderViewController : public UIBase {
   /// The past chats of a room are open: how many of them were read, and a way back.
   void SetHistory(int roomId, Action<> actionBack);
   void ReturnTalkFromHistory(Action<> actionBack);
-  void SetScreenBackAction(Action<> action) { SetScreenBack(std::move(action), false); }
+  /// What the bar's back arrow does; the bar keeps its face, and the back key its stack.
+  void SetScreenBackAction(Action<> action);
   /// The room's own controls slide away, on the way back to the room list.
   void PlayReturnTop();
   /// The whole header slides in and out, as a picture opens over the chat and closes.

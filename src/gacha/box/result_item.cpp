@@ -126,10 +126,6 @@ void ResultItem::Init(const Shared<Data::CardFragmentData>& fragment, int getCou
   if (const auto icon = made->GetComponent<Common::Card::CardPartsSUI>())
     icon->Init(fragment->master_fragment()->item_id, {this, &ResultItem::On_ClickIcon}, nullptr,
                nullptr, getCount);
-  // The fragment's icon stands alone in the frame: no card or item holder, no skill mark.
-  SetActive(cardSTrans, false);
-  SetActive(itemSTrans, false);
-  SetActive(useSkillObj, false);
   SetActive(cardPartsSTrans, true);
 }
 
@@ -138,8 +134,6 @@ void ResultItem::Init(int collectionId) {
   made->SetActive(true);
   if (const auto icon = made->GetComponent<Common::Item::ItemSUI>())
     icon->InitCollection(collectionId);
-  // A collection shows as an item, so the card holder goes with the skill mark.
-  SetActive(cardSTrans, false);
   SetActive(itemSTrans, true);
   SetActive(useSkillObj, false);
 }

@@ -90,13 +90,7 @@ Step GachaLoader::LoadImage(Kind kind, Shared<Data::GachaData> data, bool bHighP
   if (!data) co_return;
   const int gachaId = data->GachaId();
   const std::string path = ImagePath(*data, kind == Kind::Top);
-  if (path.empty()) {
-    // Without a master row there is nothing to fetch. Its entry is marked loaded, else the app's
-    // preparation, which waits for the first gacha's pictures, would wait for ever.
-    if (const auto entry = Images(kind).find(gachaId); entry != Images(kind).end())
-      entry->second.IsLoaded = true;
-    co_return;
-  }
+  if (path.empty()) co_return;
   const Weak<GachaLoader> self = this;
   GeneralImageManager::Load(path,
                             {this,
@@ -119,9 +113,8 @@ Step GachaLoader::LoadImages(Kind kind, Gachas query) {
   for (const auto& gacha : query) {
     if (!gacha) continue;
     co_await LoadImage(kind, gacha, false);
-    // One request a frame: the rest of the list queues behind the first gacha's pictures over the
-    // frames that follow, not all in the frame the list starts.
-    co_await NextFrame();
+    // Banners go one request a frame; logos one after another as each is queued.
+    if (kind == Kind::Top) co_await NextFrame();
   }
 }
 

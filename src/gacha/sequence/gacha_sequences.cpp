@@ -48,11 +48,11 @@ Step GachaSettingSequence::Execute() {
   const Ref<SceneGacha> gacha = scene;
   if (const Ref<Gacha::UI::GachaTop> top = gacha->TopView()) {
     top->GachaView()->Header = gacha->Header();
+    top->Init(SceneGacha::option().InitGachaId());
     top->OnPickup = {gacha.get(),
                      [gacha](Shared<Network::Response::AppealCard> cards, bool revival) {
                        if (gacha) gacha->OpenPickupModal(std::move(cards), revival);
                      }};
-    top->Init(SceneGacha::option().InitGachaId());
     SceneGacha::option().SetInitGachaId(-1);
     // Bound to the manager, which outlives this state: the switch works from any state.
     using Manager = Util::Sequence::SequenceManagerBase<SceneGacha>;
@@ -120,7 +120,6 @@ Step GachaTutorialMainSequence::Execute() {
   const Ref<SceneGacha> gacha = scene;
   Common::Loading::LoadingManager::SetSimpleLoading(false, false, true, false);
   SetNoticeToasts(false);
-  // The overlay and the toasts are gone from the screen before the filter comes over it.
   for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
   filter = TutorialManager::CreateFilter();
   message = TutorialManager::CreateMessage();

@@ -32,7 +32,7 @@ void SortByRow(GachaTop::Gachas& gachas) {
 COMPONENT(GachaTop)
 
 bool GachaTop::IsPlayableTutorialData(const Data::GachaData& data) {
-  return data.Data && data.IsOfType(GachaType::Tutorial);
+  return data.Data && data.MasterData() && data.IsOfType(GachaType::Tutorial);
 }
 
 bool GachaTop::IsPlayableData(const Data::GachaData& data) {

@@ -3,8 +3,9 @@
 // or failed draw among them) arms the button again: left dead, it would do nothing and say nothing
 // until the page is set up again, and with the gacha on the only tab, whose press does nothing
 // while it is on, only leaving the app would bring it back. Only the time-over dialogs, whose
-// button sets the page up anew, a gacha no longer on offer and a kind with nothing to draw leave
-// it off.
+// button sets the page up anew, a gacha no longer on offer, a kind with nothing to draw and a
+// cost paid in nothing the page knows how to pay leave it off: pressed again, they would do
+// nothing again.
 #include <algorithm>
 #include <cmath>
 
@@ -234,7 +235,7 @@ void GachaViewController::PaidDraw(GachaModeType modeType) {
   }
   const auto shortMode = lastSoft ? lastSoft : lastPaid ? lastPaid : lastTicket;
   const auto master = shortMode ? MasterOf(masterModes, shortMode->id) : nullptr;
-  if (!master) return Rearm(modeType);
+  if (!master) return;
   for (const auto& cost : Data::NonNullRows(master->cost)) {
     const auto item = Data::ItemDataManager::Get(cost->item_id);
     if (!item) continue;
@@ -259,7 +260,7 @@ void GachaViewController::ShortageProc(int shortageCount, int shortageItemType,
                              UpdateView();
                              Rearm(modeType);
                            }};
-  if (shortageItemType < 1) return Rearm(modeType);
+  if (shortageItemType < 1) return;
   if (shortageItemType == ToInt(ItemType::Virtual)) {
     if (!virtualSupplyController) return Rearm(modeType);
     StartCoroutine(

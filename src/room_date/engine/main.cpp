@@ -259,8 +259,8 @@ Step Main::Restore() {
 
 Step Main::MoveScene(bool isLightOn) {
   const std::string name = RoomSceneName(locationCode, isLightOn ? 0 : 1);
-  // Rooms open as apps over the home: the one in view is the one loaded under that name.
-  if (Scenes::Find(name)) co_return;
+  // The room in view is the active scene.
+  if (const Ref<Scene> active = Scenes::Active(); active && active->name() == name) co_return;
   if (moveSave) moveSave();
   ++generation;
   if (const Ref<MenuManager> menu = Menu()) getLogs = menu->getLogs();

@@ -261,9 +261,8 @@ Step RoomDateMemoryBoxUI::ChengeScene(Shared<Records::MasterRoom> roomDate) {
   RoomDateMain::HandOff& room = RoomDateMain::Statics();
   room.memoryForceScript = code;
   room.memoryForceScriptRoomDateId = roomDate->room_date_id;
-  // Rooms open as apps over the home, which stays the active scene: the room in view is the one
-  // loaded under that name.
-  if (Scenes::Find(next) && sameSceneChangeAct) {
+  const Ref<Scene> active = Scenes::Active();
+  if (active && active->name() == next && sameSceneChangeAct) {
     sameSceneChangeAct();
     co_await PlayOut("MemoryBox_Out");
     co_return;

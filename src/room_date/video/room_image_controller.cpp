@@ -109,6 +109,7 @@ void RoomImageController::TakeSharedPicture(float ratio) {
                                            static_cast<int>(std::floor(size.y)));
   for (const Ref<VideoScreenLayout>& tile : imageList) tile->SetTexture(shared);
   for (const Ref<Camera>& camera : cameraList) camera->targetTexture = shared;
+  if (videoScreenLayoutMulti) videoScreenLayoutMulti->SetPicture(shared);
 }
 
 void RoomImageController::ReleaseSharedPicture() {
@@ -268,11 +269,13 @@ Ref<VideoScreenLayoutMulti> RoomImageController::ShowGroupTile(bool odd) {
     videoScreenLayoutMulti = Instantiate(Ref<VideoScreenLayoutMulti>(videoScreenLayoutMultiPrefab),
                                          imageList.front()->transform()->parent());
     videoScreenLayoutMulti->gameObject()->name = "GroupTile";
+    videoScreenLayoutMulti->SetPicture(shared);
   }
   if (!videoScreenLayoutMulti) return nullptr;
   const Ref<VideoScreenLayout> fourth = imageList[kBooths - 1];
   videoScreenLayoutMulti->transform()->anchoredPosition = fourth->transform()->anchoredPosition;
   videoScreenLayoutMulti->transform()->sizeDelta = fourth->transform()->sizeDelta;
+  videoScreenLayoutMulti->SetUvRect(fourth->uvRect());
   videoScreenLayoutMulti->gameObject()->SetActive(true);
   const int grouped = Participants() - (kBooths - 1);
   videoScreenLayoutMulti->SetIconNum(grouped);
@@ -372,9 +375,11 @@ Step RoomImageController::CameraBig(int cameraNo) {
         imageList[i]->SetScalTex(true);
       }
     }
-    if (group)
-      MovePlace(group->transform(), Rect{odd ? 0 : 0.7f, slot * static_cast<float>(s), 0.3f, slot},
-                t);
+    if (group) {
+      const Rect target{odd ? 0 : 0.7f, slot * static_cast<float>(s), 0.3f, slot};
+      group->SetUvRect(Blend(group->uvRect(), target, t));
+      MovePlace(group->transform(), target, t);
+    }
     if (t > kLayoutSeconds) co_return;
     co_await NextFrame();
     if (!self) co_return;

@@ -52,12 +52,19 @@ class VideoScreenLayoutMulti : public UIBase {
   void SetIconNum(int num);
   /// The pictures of the icons, in order.
   void SetIcons(const std::vector<Ref<Texture>>& pictures);
+  /// The booths' shared picture behind the icons, when the tile shows one, and the part shown.
+  void SetPicture(const Ref<Texture>& texture) { UIBase::SetTexture(image, texture); }
+  Rect uvRect() const { return image ? image->uvRect : Rect{0, 0, 1, 1}; }
+  void SetUvRect(Rect rect) {
+    if (image) image->uvRect = rect;
+  }
 
  private:
   Ref<RawImage> iconChara;
+  OptionalRef<RawImage> image;
   OptionalRef<Text> charaNumText;
   std::vector<Ref<RawImage>> iconList;
-  FIELDS(VideoScreenLayoutMulti, iconChara, charaNumText)
+  FIELDS(VideoScreenLayoutMulti, iconChara, image, charaNumText)
 };
 
 }  // namespace TAVRO::RoomDate

@@ -82,11 +82,9 @@ void ItemSaleS::InitByCard(int cardId, int cardType) {
   const auto& tables = Network::ResponseCache::Tables();
   const bool known = memory ? static_cast<bool>(tables.GetMemoryCard(cardId))
                             : static_cast<bool>(tables.GetCharaCard(cardId));
-  // The picture is hidden in the layout until it has come, as for an item.
-  Common::Card::CardLoader::LoadCardSTexture(
-      known ? card->master().card_code : "", card->row().image_no, imageIconItem,
-      {this, [this] { SetActive(imageIconItem, imageIconItem && imageIconItem->texture); }},
-      imageIconDefault);
+  Common::Card::CardLoader::LoadCardSTexture(known ? card->master().card_code : "",
+                                             card->row().image_no, imageIconItem, nullptr,
+                                             imageIconDefault);
   SetActive(textNum02, false);
   SetButtonListener(button, {this, [this, cardId, cardType] {
                                StartCoroutine(OpenCardDetailModal(cardId, cardType));

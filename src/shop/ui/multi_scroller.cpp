@@ -23,6 +23,9 @@ void MultiScroller::OnBeginDrag(const PointerEventData& data) {
   const bool upright = selfScrollRect && !selfScrollRect->vertical && dy > dx;
   routeParent = sideways || upright;
   if (!routeParent) return;
+  // The own view heard the drag begin before this did; it lets go of it, or it would follow the
+  // finger sideways while the views around it take the drag.
+  if (selfScrollRect) selfScrollRect->OnEndDrag(data);
   for (const auto& handler : parentDragHandlers)
     if (handler) dynamic_cast<DragHandler*>(handler.get())->OnBeginDrag(data);
 }

@@ -105,9 +105,11 @@ Step SequenceRoomList::Execute() {
   // A room that never opened never closed either, so its WillClose never ran: the list it faded
   // away and the list's header come back here, or the player would stand on an empty screen under
   // a talk's header.
-  if (scene->topObj->IsFadedOut()) scene->topObj->FadeIn();
+  if (scene->topObj->IsFadedOut()) {
+    scene->topObj->FadeIn();
+    scene->header->SetTop();
+  }
   scene->topObj->OnPlayAdv = {this, &SequenceRoomList::OnRoom};
-  scene->header->SetTop();
   if (!IsFirstRun()) {
     scene->header->OnPrevApp = {scene, &SceneChat::SetReturnPrevApp};
     scene->header->OnHome = {scene, &SceneChat::SetReturnHome};
@@ -243,6 +245,9 @@ Step SequenceTalk::Execute() {
                                     }};
   }
   scene->header->SetScreenBackAction(back);
+  // The first run is judged here, not when a button is pressed: the chat's end moves the prologue
+  // on and loads its next scene under a still of the screen, and a way out that woke up then
+  // would report the chat a second time over that load.
   if (!firstRun) {
     scene->header->OnHistory = {
         this, [this] { SceneManager::StartCoroutineByInstance(ViewHistory(false)); }};
@@ -287,9 +292,7 @@ void SequenceTalk::Exit() {
   // a way out of a talk that is over.
   BackButtonManager::DelItemBackAction({this, &SequenceTalk::StartTalkBack});
   if (!scene) return;
-  // The header's back button is not cleared here: it is one button for both ways back, and the
-  // room list's face, set as the room closed, has already made it lead to the previous app.
-  // Cleared now, the room list would have no way back at all.
+  scene->header->SetScreenBackAction(nullptr);
   scene->header->OnHistory = nullptr;
   scene->header->OnHome = nullptr;
   scene->header->OnPrevApp = nullptr;
