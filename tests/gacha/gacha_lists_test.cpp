@@ -5,12 +5,14 @@
 #include "engine/anim/animation.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
+#include "gacha/gacha_coroutine_manager.h"
 #include "gacha/history/modal_history.h"
 #include "gacha/lot/modal_lot.h"
 #include "gacha/reward_codes.h"
 #include "net/records/server_date.h"
 #include "net/response_cache.h"
 #include "tests/gacha/gacha_test.h"
+#include "tests/support/languages.h"
 #include "ui_common/card/card_parts_s_ui.h"
 #include "ui_common/items/item_s_ui.h"
 
@@ -274,6 +276,28 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   driver.WaitUntilGone("Modal_Bonus");
   driver.Tap("Page/Book/Bonus");
   driver.WaitFor("Modal_Bonus");
+}
+
+// A gacha that rewards no number of draws has nothing to count and nothing to complete.
+TEST_F(GachaTest, TheBonusDialogOfAGachaWithoutCountRewardsShowsNeitherTheCountNorTheCompletion) {
+  ReachHome();
+  driver.Tap("Icon_Gacha");
+  WaitForTop();
+  ASSERT_TRUE(Master(kCoinGacha)->count_reward.empty());
+  for (const GameLanguage& language : {kGameLanguages[0], kGameLanguages[1]}) {
+    PlayIn(language);
+    const auto dialog = TAVRO::Gacha::Modal::Manager::GetBonusModal();
+    ASSERT_TRUE(dialog);
+    dialog->Init(kCoinGacha, nullptr);
+    TAVRO::Gacha::GachaCoroutineManager::StartCoroutineByInstance(dialog->Enter());
+    driver.WaitFor("Modal_Bonus");
+    driver.Seconds(1);
+    EXPECT_FALSE(driver.IsVisible("Modal_Bonus/Card/Complete"));
+    EXPECT_FALSE(driver.IsVisible("Modal_Bonus/Card/Times"));
+    Shot("gacha_bonus_no_rewards_" + EnumName(language.id));
+    Destroy(dialog->gameObject());
+    driver.Frames(1);
+  }
 }
 
 // The veteran's draws from before he came to this server are counted as his history lists them.

@@ -236,6 +236,39 @@ TEST_F(ProductCardRewardsTest, ACardWithoutItsMasterLineupStaysHiddenOnRefresh) 
   EXPECT_EQ(card->LineupMaster(), nullptr);
 }
 
+// A card that sells one of an item counts what the player holds up to the new count a second
+// after a refresh: one bought is one away, so the count shows it at once rather than a second on.
+TEST_F(ProductCardRewardsTest, OneMoreHeldShowsAtTheFirstStepOfTheCount) {
+  const auto list = ResponseCache::Get<TAVRO::Network::Api::ShopGetList>();
+  Shared<ProductUI::Lineup> single;
+  for (const auto& shop : list->shop->list)
+    for (const auto& lineup : shop->lineup)
+      if (!single && lineup->reward_item.size() == 1 && lineup->reward_item[0]->count == 1 &&
+          ResponseCache::Tables().GetLineupMaster(lineup->id))
+        single = lineup;
+  ASSERT_TRUE(single);
+  const int itemId = single->reward_item[0]->item_id;
+  SetServerCount(itemId, 4);
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  const auto fresh =
+      ResponseCache::Get<TAVRO::Network::Api::ShopGetList>()->GetLineup(single->id, false);
+  const Ref<ProductUI> card =
+      Card(fresh, ResponseCache::Tables().GetLineupMaster(single->id), "Shop/Item_Bar_L");
+  driver.Frames(2);
+  ASSERT_TRUE(driver.IsVisible(ByText(ProductUI::HaveItemText(4))));
+
+  SetServerCount(itemId, 5);
+  Run(TAVRO::Shop::ApiManager::ShopGetList(nullptr, true, true));
+  card->UpdateInfo();
+  driver.Seconds(1);
+  int frames = 0;
+  while (!driver.IsVisible(ByText(ProductUI::HaveItemText(5))) && frames < 90) {
+    driver.Frames(1);
+    ++frames;
+  }
+  EXPECT_LE(frames, 3);
+}
+
 constexpr int kEarnedCoinItem = 3;
 constexpr int kGiftCoinItem = 991;  // Only in this world: coins given away, not earned.
 

@@ -180,6 +180,9 @@ void SceneChat::OnEnable() {
   }
 }
 
+// The scenario player keeps no shared step host: each play makes its own and destroys it as its
+// step ends. Stopping the screens ends the talk's play, and with it the host of a chat that was
+// still being read, so there is nothing more to destroy here.
 void SceneChat::OnDestroy() {
   AppSceneBase::OnDestroy();
   if (sequenceManager) sequenceManager->Stop();

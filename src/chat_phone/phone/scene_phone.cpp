@@ -79,6 +79,7 @@ std::string ScenePhone::BgmPath() const { return Data::DressupSetManager::GetBgm
 Step ScenePhone::Prepare() { co_await Init(0, nullptr); }
 
 Step ScenePhone::Restore(Shared<SceneHome::RestoreSceneStateBase> option) {
+  co_await AppSceneBase::Restore(option);
   const auto restored = option.As<SceneState>();
   if (!restored) {
     co_await Init(0, nullptr);
@@ -143,6 +144,8 @@ void ScenePhone::OnDestroy() {
 }
 
 Step ScenePhone::Release() {
+  // The scenario player keeps no step host past a call: each play makes its own and destroys it
+  // as it ends, so the app has none to destroy here.
   Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnableNoticeToast(true);
   co_await AppSceneBase::Release();

@@ -112,11 +112,12 @@ void BonusRoot::ShowCard(const CountReward& reward) {
       icon->Init(card->memoryCard, reward.card_lv, nullptr, nullptr, nullptr, true);
       shown = true;
     }
-  } else if (const auto card =
-                 Common::Card::WithMaster(Data::CardDataManager::GetCharaCardByCardID_NoUser(
-                     reward.card_id, reward.card_lv))) {
-    icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true);
-    shown = true;
+  } else if (reward.card_type == kCharaCard) {
+    if (const auto card = Common::Card::WithMaster(
+            Data::CardDataManager::GetCharaCardByCardID_NoUser(reward.card_id, reward.card_lv))) {
+      icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true);
+      shown = true;
+    }
   }
   SetActive(transParentCard, shown);
 }

@@ -100,11 +100,11 @@ void BonusViewController::SetIcon(const Ref<BonusInfo>& entry, const CountReward
               Data::CardDataManager::GetMemoryCardByCardID_NoUser(reward.card_id, reward.card_lv)))
         icon->Init(card->memoryCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
                    reward.get_count);
-    } else if (const auto card =
-                   Common::Card::WithMaster(Data::CardDataManager::GetCharaCardByCardID_NoUser(
-                       reward.card_id, reward.card_lv))) {
-      icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
-                 reward.get_count);
+    } else if (reward.card_type == kCharaCard) {
+      if (const auto card = Common::Card::WithMaster(
+              Data::CardDataManager::GetCharaCardByCardID_NoUser(reward.card_id, reward.card_lv)))
+        icon->Init(card->charaCard, reward.card_lv, nullptr, nullptr, nullptr, true, nullptr, {},
+                   reward.get_count);
     }
   } else if (reward.item_id >= 1) {
     const auto item = Data::ItemDataManager::Get(reward.item_id);
@@ -153,16 +153,18 @@ void ModalBonus::Init(int gachaId, Action<> onCloseFinished) {
   const auto master = gacha && gacha->Data ? gacha->MasterData() : nullptr;
   if (!master) return;
   const int draws = DrawCount(gacha.get());
-  const auto next = NextReward(ByNeedCount(master->count_reward), draws);
-  if (next) {
-    SetText(textNowTimes,
-            Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", draws));
-    SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
-                               "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
-    SetActive(timesObj, true);
-  } else {
-    SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
-    SetActive(completeObj, true);
+  // A gacha without count rewards shows neither the count nor the completion.
+  if (!master->count_reward.empty()) {
+    if (const auto next = NextReward(ByNeedCount(master->count_reward), draws)) {
+      SetText(textNowTimes,
+              Localize::LocalizeManager::FormatPlural("GACHA_MODAL_BONUS_NOWTIMES_CNT", draws));
+      SetText(textMoreTimes, Localize::LocalizeManager::FormatPlural(
+                                 "GACHA_MODAL_BONUS_NEXTTIMES_CNT", next->need_count - draws));
+      SetActive(timesObj, true);
+    } else {
+      SetText(textComplete, Localize::LocalizeManager::Get("GACHA_MODAL_BONUS_COMPLETE"));
+      SetActive(completeObj, true);
+    }
   }
   bonusView->Init(master->count_reward, draws);
 }

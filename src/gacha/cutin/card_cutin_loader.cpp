@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/assets/resources.h"
+
 namespace TAVRO::CardCutin::Loader {
 namespace {
 
@@ -28,10 +30,10 @@ const SceneBattle::Loader::CutInResourceCache* CardCutinLoader::GetCutInCardReso
 }
 
 Ref<Sprite> CardCutinLoader::GetRaritySprite(int rarity) {
-  if (rarity < 1 || rarity > static_cast<int>(kRarityNames.size())) return nullptr;
-  return SpriteAtlas::LoadSprite(
-      Instance()->rarityAtlas, "Icon/Atlas/attribute_L_rarity",
-      fmt::format(fmt::runtime(raritySpriteFormat), kRarityNames[rarity - 1]));
+  Ref<SpriteAtlas>& atlas = Instance()->rarityAtlas;
+  if (!atlas) atlas = Resources::Load<SpriteAtlas>("Icon/Atlas/attribute_L_rarity");
+  if (!atlas || rarity < 1 || rarity > static_cast<int>(kRarityNames.size())) return nullptr;
+  return atlas->GetSprite(fmt::format(fmt::runtime(raritySpriteFormat), kRarityNames[rarity - 1]));
 }
 
 Ref<Sprite> CardCutinLoader::GetAttributeSprite(int sin) {

@@ -20,6 +20,8 @@ class CardCutinData : public CutinData {
  public:
   /// With `noUser` the card is looked up in the master data, not among the player's cards.
   CardCutinData(const Network::Response::CardResult& data, bool noUser);
+  /// Fills the record from the result; the fields a card does not set keep their defaults.
+  void Init(const Network::Response::CardResult& data, bool noUser);
 
   Shared<Data::CharaCardData> CharaCardData;
   Shared<Data::MemoryCardData> MemoryCardData;
@@ -43,7 +45,6 @@ class CardCutinData : public CutinData {
   int NextCount = 0;
 
  private:
-  void Init(const Network::Response::CardResult& data, bool noUser);
   void TakeCard(const Data::CardData& card);
 };
 

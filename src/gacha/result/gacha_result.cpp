@@ -40,6 +40,12 @@ Ref<T> Make(const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
   return made->GetComponent<T>();
 }
 
+/// A row copied from its template, left as the template is until it has been set up.
+template <class T>
+Ref<T> Copy(const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
+  return Instantiate(prefab, parent)->GetComponent<T>();
+}
+
 int ItemTypeOf(int itemId) {
   const auto master = Network::ResponseCache::Tables().GetItem(itemId);
   return master ? master->item_type : -1;
@@ -219,10 +225,14 @@ void GachaResultViewController::Clear() {
 void GachaResultViewController::Init(const Network::Response::GachaResult& response) {
   Clear();
   for (const auto& lot : Data::NonNullRows(response.lot)) AddLot(*lot);
+  for (const auto* list : {&cardList, &convertedCardList}) {
+    for (const Ref<ResultCardInfo>& row : *list) row->gameObject()->SetActive(true);
+  }
+  for (const Ref<ResultCardPartsInfo>& row : cardPartsList) row->gameObject()->SetActive(true);
 }
 
 void GachaResultViewController::AddParts(int itemId, int count) {
-  const auto row = Make<ResultCardPartsInfo>(cardPartsCloneObj->gameObject(),
+  const auto row = Copy<ResultCardPartsInfo>(cardPartsCloneObj->gameObject(),
                                              cardPartsCloneObj->transform()->parent());
   row->Init(Data::CardDataManager::GetCardFragmentByItemId(itemId), count);
   cardPartsList.push_back(row);
@@ -232,7 +242,7 @@ void GachaResultViewController::AddLot(const Network::Response::GachaResult::Lot
   using Data::CardDataManager;
   const auto& result = lot.card_result;
   const auto newRow = [this] {
-    return Make<ResultCardInfo>(cardCloneObj->gameObject(), cardCloneObj->transform()->parent());
+    return Copy<ResultCardInfo>(cardCloneObj->gameObject(), cardCloneObj->transform()->parent());
   };
   if (!result || result->card_id <= 0) {
     if (lot.item_id <= 0 || !Network::ResponseCache::Tables().GetItem(lot.item_id)) return;

@@ -158,6 +158,9 @@ Ref<Transform> GachaTabFolder::GetLastTabTransform() const {
 
 bool GachaTabFolder::IsOpen() const { return toggleLayoutGroup->activeSelf(); }
 
+// The open and the close button sit in one place, the close one hidden: each step shows the one
+// that undoes it. Left as they are, an opened folder would offer only the open button again and
+// could never be closed.
 void GachaTabFolder::ShowOpenButton(bool flag) {
   if (openButton) openButton->gameObject()->SetActive(flag);
   if (closeButton) closeButton->gameObject()->SetActive(!flag);

@@ -320,6 +320,7 @@ Step GachaViewController::RewardListProc() {
   const Ref<GachaViewController> self = this;
   if (const Ref<Modal::ModalCardList> dialog = Modal::Manager::GetCardListModal()) {
     dialog->Init(this, nullptr);
+    // Its opening is the opener's to run, as the confirmation's is: nothing else plays its in-clip.
     co_await dialog->Enter();
     const Weak<Modal::ModalCardList> open = dialog;
     co_await While([open] { return static_cast<bool>(Ref<Modal::ModalCardList>(open)); });

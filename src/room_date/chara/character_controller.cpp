@@ -107,6 +107,8 @@ void Controller::Init(Shared<Data::Character::Data> data) {
     lookAt = GetComponentInChildren<LookAtHead>(true);
     if (boneCloths.empty()) boneCloths = GetComponentsInChildren<BoneCloth>(true);
     if (!fxRoot) fxRoot = FindLastNamed(transform(), "Hips");
+    // A model without a hips bone has no place for the exit effect to take: the effects stand at
+    // the character's root instead.
     if (!fxRoot) fxRoot = transform();
   }
   m_isInitialized = true;

@@ -231,7 +231,8 @@ std::vector<Shared<Records::MasterFootMark>> RoomDateMapMain::EligibleFootMarks(
   std::vector<Shared<Records::MasterFootMark>> eligible;
   for (const auto& foot : Network::ResponseCache::Tables().master_room_date_foot_mark.list) {
     if (!Contains(foot->room_date_foot_mark_code, floorPart)) continue;
-    // A mark walks one place: drawn twice, its two walkers would stand on one spot.
+    // A mark walks one place: drawn twice, its two walkers would walk one path with their name
+    // plates on one another, the name behind unreadable.
     if (std::ranges::find(shownOnFloor, foot->room_date_foot_mark_id) != shownOnFloor.end())
       continue;
     const bool charasFree = !foot->character.Any(

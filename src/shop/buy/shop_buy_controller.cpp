@@ -122,6 +122,8 @@ Step ShowRecovered(int lineupId) {
   if (dialog) {
     const auto ok = MakeShared<bool>(false);
     dialog->Init(master, {kNoOwner, [ok] { *ok = true; }});
+    // A dialog destroyed unanswered (the scene that made it closed) would leave the recovery, and
+    // the overlay and input it holds, waiting for ever.
     co_await Until([&ok, &dialog] { return *ok || !dialog; });
     if (dialog) co_await dialog->Finish(true);
   }

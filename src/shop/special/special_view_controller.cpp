@@ -221,6 +221,9 @@ void SpecialViewController::UpdateBannerView() {
     }
   }
   if (!bannerView) return;
+  // A banner's purchase ends in OnFinishedBuy, which puts back the toast setting that a purchase
+  // took at its start: without this, one begun from a banner would put back a setting never read
+  // and could leave the toasts off.
   bannerView->OnBuyStart = {this, [this] { noticeToast.Pause(); }};
   bannerView->Init(kept, {this, &SpecialViewController::OnFinishedBuy});
 }

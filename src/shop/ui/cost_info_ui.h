@@ -28,8 +28,10 @@ class ItemBarUI : public UIBase {
   Ref<Transform> ParentTransform() const { return parentTransform; }
 
  private:
+  /// The row itself.
+  OptionalRef<GameObject> rootObj;
   Ref<Transform> parentTransform;
-  FIELDS(ItemBarUI, parentTransform)
+  FIELDS(ItemBarUI, rootObj, parentTransform)
 };
 
 }  // namespace TAVRO::Shop::UI

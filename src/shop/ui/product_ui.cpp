@@ -586,8 +586,9 @@ Step ProductUI::CountTo(int from, int to) {
     const float t = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
     const int shown =
         static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
-    if (std::abs(to - shown) < 1) break;
     SetHaveItem(shown);
+    // One away is close enough: the count lands on the new value at this step.
+    if (std::abs(to - shown) <= 1) break;
     co_await NextFrame();
   }
   SetHaveItem(to);

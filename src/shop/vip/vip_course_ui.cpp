@@ -56,6 +56,9 @@ void VipCourseUI::SetDates(const Shared<Data::LineupData>& lineupData) {
   const auto expiry = RunningExpiry(lineupData);
   if (!expiry) return;
   const bool cancelled = Data::UserManager::IsSubscriptionStateCancel();
+  // The label takes the date too: its text is the one the plan dialog shows formatted with the
+  // date, so left unformatted here it would show its placeholders. The card has no date field of
+  // its own; where it has one, that shows the date again on its own.
   const Ref<Text> label = cancelled ? textEnd : textUpdate;
   const Ref<Text> date = cancelled ? textEndDate : textUpdateDate;
   SetText(label,

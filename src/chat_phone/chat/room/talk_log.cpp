@@ -1,6 +1,8 @@
 // The timeline rebuilt from the chat log: the chat being read and the one before it when the room
 // opens, an earlier one each time the list is pulled down past its top, and the log of a chat that
 // was marked read without being played, written from its script.
+#include <type_traits>
+
 #include "chat_phone/chat/commands/sns_commands.h"
 #include "chat_phone/chat/room/talk_history.h"
 #include "chat_phone/chat/room/talk_view_controller.h"
@@ -59,6 +61,21 @@ Ref<Line> LineOf(std::string_view keyword, const Ref<Adv::Main>& main) {
   return line;
 }
 
+/// The story command of that keyword posting as the entry's poster; null without one.
+template <class Line>
+Ref<Line> PostOf(std::string_view keyword, const Ref<Adv::Main>& main,
+                 const ChatData::LogBase& entry) {
+  const Ref<Line> line = LineOf<Line>(keyword, main);
+  if (!line) return line;
+  line->charaId = entry.charaId;
+  line->name = entry.name;
+  if constexpr (std::is_base_of_v<Adv::Commands::SnsMedia, Line>) {
+    line->purchaseCost = entry.purchaseCost;
+    line->checkPoint = entry.checkPoint;
+  }
+  return line;
+}
+
 /// Posts a logged entry again, above the timeline's others, through the story command of its
 /// kind given the entry's fields. Texts keep every language and the player's name token, and
 /// the command puts them in the reader's language and names as it does in play. An entry of a
@@ -67,38 +84,26 @@ Step Replay(ChatData::LogBase entry, Ref<Adv::Main> main) {
   using namespace Adv::Commands;
   switch (entry.type) {
     case ChatData::LogType::Message:
-      if (const auto line = LineOf<SnsText>("sns_text", main)) {
-        line->charaId = entry.charaId;
-        line->name = entry.name;
+      if (const auto line = PostOf<SnsText>("sns_text", main, entry)) {
         line->text = entry.message;
         co_await line->ExecuteText(false, true, false);
       }
       break;
     case ChatData::LogType::Image:
-      if (const auto line = LineOf<SnsImage>("sns_image", main)) {
-        line->charaId = entry.charaId;
-        line->name = entry.name;
+      if (const auto line = PostOf<SnsImage>("sns_image", main, entry)) {
         line->image = entry.image;
-        line->purchaseCost = entry.purchaseCost;
-        line->checkPoint = entry.checkPoint;
         co_await line->ExecuteImage(false, true, false);
       }
       break;
     case ChatData::LogType::Movie:
-      if (const auto line = LineOf<SnsMovie>("sns_movie", main)) {
-        line->charaId = entry.charaId;
-        line->name = entry.name;
+      if (const auto line = PostOf<SnsMovie>("sns_movie", main, entry)) {
         line->moviePath = entry.image;
-        line->purchaseCost = entry.purchaseCost;
-        line->checkPoint = entry.checkPoint;
         line->thumbnailPath = entry.thumbnailImage;
         co_await line->ExecuteMovie(false, true, false);
       }
       break;
     case ChatData::LogType::Stamp:
-      if (const auto line = LineOf<SnsStamp>("sns_stamp", main)) {
-        line->charaId = entry.charaId;
-        line->name = entry.name;
+      if (const auto line = PostOf<SnsStamp>("sns_stamp", main, entry)) {
         line->image = entry.image;
         co_await line->ExecuteStamp(false, true, false);
       }

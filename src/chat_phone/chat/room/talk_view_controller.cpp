@@ -3,6 +3,7 @@
 #include "chat_phone/chat/room/input_form.h"
 #include "chat_phone/chat/room/talk_history.h"
 #include "content/images/general_image_manager.h"
+#include "core/animation/tween_func.h"
 #include "data/items/item_data_manager.h"
 #include "data/play_saves/scenario_save_data_manager.h"
 #include "engine/ui/layout/fitters.h"
@@ -453,14 +454,13 @@ Step TalkViewController::AutoScroll() {
     fitter->SetLayoutVertical();
   // A reader who has scrolled up stays where they are.
   if (!IsScreenUnder()) co_return;
+  // Position 0 is the bottom: the view slides from where it stands down to it, easing out.
   const float from = scrollRect->verticalNormalizedPosition();
-  for (float elapsed = 0; elapsed < kAutoScrollSeconds; elapsed += Time::deltaTime()) {
-    const float t = elapsed / kAutoScrollSeconds;
-    scrollRect->SetVerticalNormalizedPosition((1 - t * (2 - t)) * from);
-    co_await NextFrame();
-    if (!self) co_return;
-  }
-  scrollRect->SetVerticalNormalizedPosition(0);
+  const Ref<OrbisUtil::Tween::TweenFunc> slide = OrbisUtil::Tween::TweenFunc::Begin(
+      gameObject(), kAutoScrollSeconds,
+      {this, [this, from](float t) { scrollRect->SetVerticalNormalizedPosition((1 - t) * from); }});
+  slide->easeType = EaseType::easeOutQuad;
+  while (self && slide && slide->enabled()) co_await NextFrame();
 }
 void TalkViewController::CullFarItems() {
   for (const Ref<TalkItemBase>& item : items) {

@@ -205,7 +205,6 @@ Step SequenceTalk::Execute() {
   advSetting->transChatHisotyBoxButton = scene->header->TransHisoryBoxButton();
   scene->CurrentPlaySetting = advSetting;
   scene->advMenu->IsDisableSkip = true;
-  scene->advMenu->gameObject()->SetActive(true);
 
   // The room's name shows at once; the chat's own description replaces it when the room opens.
   // In the first run the chat is read to its end: no way out of it. Until the room opens, the way

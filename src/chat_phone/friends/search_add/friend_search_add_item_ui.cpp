@@ -103,6 +103,8 @@ Step FriendSearchAddItemUI::AddFriend() {
   if (!friendData) co_return;
   const ListExit leave = ExitFor();
   SePlayer::PlaySE(SeId::DecideSmall);
+  // After a refusal the cache still holds the last approval that went through: read, it would
+  // tell of a friend added and take away a request that still waits.
   if (!co_await FriendSearchAddApiManager::AddFriend(leave.id)) co_return;
   const auto reply = ResponseCache::Get<Api::UserAddFriend>();
   if (!reply || !reply->friend_add_result) co_return;

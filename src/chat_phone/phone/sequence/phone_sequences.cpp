@@ -190,6 +190,9 @@ void SequenceCallList::UpdateHeader() {
 }
 
 void SequenceCallList::Listen() {
+  // On the persistent host, not the app's: a call ends the way it began even when the app goes
+  // under it. Stopped with the app, the call would never hang up, and the music it paused would
+  // stay paused.
   scene->callListVC->OnSelect = {
       this, [this](Shared<Network::Response::Phone::List::Phone> row) {
         OrbisUtil::Scene::SceneManager::StartCoroutineByInstance(OnSelect(row));
