@@ -69,8 +69,8 @@ class SceneGacha : public SceneHome::AppSceneBase {
   using LoadOption = SceneHome::App::LoadOption;
   using NextSequenceFunc = Action<int, Shared<Util::Sequence::SequenceOptionBase>>;
 
-  /// Opens the app at that gacha (-1 or 0 for the first tab). True: the app is part of the game.
-  static bool PlayGachaScene(int gachaId, LoadOption option = LoadOption::None);
+  /// Opens the app at that gacha (-1 or 0 for the first tab).
+  static void PlayGachaScene(int gachaId, LoadOption option = LoadOption::None);
   /// At the displayed gacha with that master code; false, and the first tab, when none has it.
   static bool PlayGachaScene(const std::string& gachaCode, LoadOption option = LoadOption::None);
 

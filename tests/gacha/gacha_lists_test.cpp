@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "content/images/general_image_manager.h"
 #include "content/sound/se_player.h"
+#include "data/home/app_icon_paths.h"
 #include "devserver/player/gacha_draws.h"
 #include "engine/anim/animation.h"
+#include "gacha/bonus/bonus_root.h"
 #include "gacha/bonus/modal_bonus.h"
 #include "gacha/card_list/modal_card_list.h"
 #include "gacha/gacha_coroutine_manager.h"
@@ -276,6 +279,29 @@ TEST_F(GachaTest, TheBonusStripNamesTheNextRewardAndItsListMarksTheRewardsGot) {
   driver.WaitUntilGone("Modal_Bonus");
   driver.Tap("Page/Book/Bonus");
   driver.WaitFor("Modal_Bonus");
+}
+
+// The strip's picture gives way to its second path whenever the first brings no picture: a path
+// the picture service will not look up fails without an error, as a missing file does.
+TEST_F(GachaTest, TheBonusStripsPictureFallsBackToItsSecondPathWhenTheFirstBringsNone) {
+  using TAVRO::Home::AppIconPaths;
+  OpenGacha();
+  driver.Tap(std::to_string(kStarlightGacha));
+  driver.Seconds(1);
+  const Ref<GameObject> strip = GameObject::Find("Bonus");
+  ASSERT_TRUE(strip);
+  const auto bonus = strip->GetComponent<TAVRO::Gacha::UI::BonusRoot>();
+  ASSERT_TRUE(bonus);
+  Ref<RawImage> picture;
+  for (const Ref<RawImage>& image : strip->GetComponentsInChildren<RawImage>(true)) {
+    if (image->transform()->parent()->gameObject()->name == "Icon") picture = image;
+  }
+  ASSERT_TRUE(picture);
+  const std::string second = AppIconPaths::GetTexPath(AppIconPaths::TexType::TEX_EVENT, "");
+  bonus->LoadImage("../outside", second);
+  driver.WaitUntil([&] { return picture->gameObject()->activeSelf() && picture->texture; },
+                   "the second picture");
+  EXPECT_TRUE(OrbisUtil::GeneralImageManager::IsInMemory(second));
 }
 
 // A gacha that rewards no number of draws has nothing to count and nothing to complete.

@@ -123,7 +123,7 @@ TEST_P(GachaShapeTest, TheDrawConfirmationNamesEachWayToPayAndItsCost) {
 TEST_P(GachaShapeTest, TheTopOnAnEventGachaAndOnTwoCostsFitsInEachLanguage) {
   constexpr int kHuntGacha = 901;
   ReachHome();
-  ASSERT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha);
   WaitForTop();
   Look("hunt_page");
   constexpr float kToTheTop = 20;

@@ -133,7 +133,7 @@ TEST_F(GachaTest, TheColumnsScrollHintsSitInsideItClearOfTheHeader) {
 
 TEST_F(GachaTest, OpenedAtAReRunTheFolderOpensOnItsTab) {
   ReachHome();
-  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kEmberEncore));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kEmberEncore);
   WaitForTop();
   driver.WaitFor(std::to_string(kEmberEncore));
   driver.Seconds(1);
@@ -148,7 +148,7 @@ constexpr const char* kStarlightPickup = "General_img/GachaBanner/Banner_Pickup_
 TEST_F(GachaTest, TheAppOpensOnceTheBannerAndLogoOfItsGachaAreInWhateverTheOthersDo) {
   ReachHome();
   server.Fail(kStarlightPickup, Fault::Stall(), TestServer::kAlways);
-  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha);
   WaitForTop();
   driver.WaitUntil([this] { return server.Count(kStarlightPickup) == 1; },
                    "the pickup banner of the gacha with pages");
@@ -161,7 +161,7 @@ TEST_F(GachaTest, TheAppOpensOnceTheBannerAndLogoOfItsGachaAreInWhateverTheOther
 TEST_F(GachaTest, TheAppWaitsForTheLogoOfTheGachaItOpensOn) {
   ReachHome();
   server.Fail(kCoinLogo, Fault::Stall(), TestServer::kAlways);
-  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kCoinGacha);
   driver.WaitUntil([this] { return server.Count(kCoinLogo) == 1; }, "the coin gacha's logo");
   driver.Frames(120);
   EXPECT_TRUE(TAVRO::Gacha::Loader::GachaLoader::IsLoadingByGachaId(kCoinGacha));
@@ -571,7 +571,7 @@ TEST_P(GachaHeaderTest, ShowsThePaidCurrencyAndNoApCounter) {
   EXPECT_TRUE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/Billing"));
   EXPECT_FALSE(driver.IsVisible("GachaHeader/HeaderCommon/Counters/Currencies/AP"));
   Shot(GetParam().id == TAVRO::Network::LanguageId::Japanese ? "gacha_header_ja"
-                                                              : "gacha_header_en");
+                                                             : "gacha_header_en");
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, GachaHeaderTest,
@@ -585,7 +585,7 @@ TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
   ASSERT_TRUE(TAVRO::Data::GachaDataManager::HasList());
   EXPECT_TRUE(TAVRO::Data::GachaDataManager::Get(kBirthdayGacha, false));
   EXPECT_EQ(TAVRO::Data::UserBirthdayEventDataManager::GachaID(), kBirthdayGacha);
-  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kBirthdayGacha));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kBirthdayGacha);
   WaitForTop();
   EXPECT_EQ(PictureOf(TabOf(kBirthdayGacha)), BuiltIn("Gacha/Gacha_Tab/Gacha_Tab_Birthday"));
   Top()->MenuView()->ResetScrollView(0);
@@ -596,7 +596,7 @@ TEST_F(GachaTest, TheBirthdayGachaIsOfferedOnTheBirthdayAlone) {
 // Opened on a gacha far down the column, the column scrolls so that the gacha's whole tab shows.
 TEST_F(GachaTest, OpenedOnTheLastGachaTheColumnShowsItsWholeTab) {
   ReachHome();
-  EXPECT_TRUE(TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha));
+  TAVRO::SceneGacha::SceneGacha::PlayGachaScene(kHuntGacha);
   WaitForTop();
   Shot("gacha_opened_on_hunt");
   const Rect view = ScreenRect(*GameObject::Find("Tabs")->transform()->Find("Scroll/Viewport"));

@@ -6,7 +6,9 @@
 #include "engine/anim/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/screen_space.h"
+#include "home/entry.h"
 #include "tests/home/home_test.h"
 #include "touch/message_box/touch_message_box_ui.h"
 
@@ -303,6 +305,27 @@ TEST_F(HomeViewTest, TheBackgroundEffectShowsWithItsTextureAndIsAskedForAgainOnR
   driver.Frames(1);
   EXPECT_FALSE(Effect()) << "effects switched off make none";
   TAVRO::Data::SaveData::Instance().userData.SetIsEffect(true);
+}
+
+TEST_F(HomeViewTest, TheHomesOpeningCutShortByAScreenOverItEndsInPlaceForTheReturn) {
+  ReachHome();
+  WaitForSilence();
+  const auto ui = HomeUI::Instance();
+  const auto page = GameObject::Find("HomePage")->GetComponent<CanvasGroup>();
+  const auto dock = GameObject::Find("Dock")->transform();
+  const Vec3 dockAtRest = dock->position();
+  ui->StartCoroutine(ui->PlayHomeAnimation(HomeUI::HomeAnimationNumber::HOME_START));
+  driver.Frames(1);
+  // The login bonuses hide the home's screen as they come up over it, as soon as a player who
+  // taps on at once brings them.
+  TAVRO::Home::SetHomeScreenActive(false);
+  driver.Frames(2);
+  TAVRO::Home::SetHomeScreenActive(true);
+  driver.Seconds(1);
+  EXPECT_EQ(page->alpha, 1) << "the header and the page's buttons show again";
+  EXPECT_EQ(dock->position(), dockAtRest) << "the dock is back in its place";
+  EXPECT_TRUE(driver.IsVisible("Option"));
+  Shot("home_after_cut_opening");
 }
 
 }  // namespace

@@ -185,12 +185,21 @@ int JourneyTest::ServerLessonStep(TAVRO::Network::TutorialType type) {
   return step;
 }
 
+namespace {
+
+/// The last `count` of `all`: what led to a failure comes at the end.
+std::vector<std::string> LastOf(const std::vector<std::string>& all, size_t count) {
+  return {all.end() - static_cast<std::ptrdiff_t>(std::min(all.size(), count)), all.end()};
+}
+
+}  // namespace
+
 std::string JourneyTest::Situation(std::string_view goal) {
   constexpr size_t kTapsShown = 12;
-  const auto from = taps_.end() - static_cast<std::ptrdiff_t>(std::min(taps_.size(), kTapsShown));
+  constexpr size_t kRequestsShown = 24;
   return fmt::format(
-      "{} was not reached; scene {}, input {}, last taps {}, requests {}; on screen:\n{}", goal,
-      EnumName(SceneManager::CurrentSceneId()), EventSystemInstance::Enabled() ? "on" : "off",
-      ::testing::PrintToString(std::vector(from, taps_.end())),
-      ::testing::PrintToString(server.Names()), driver.Dump());
+      "{} was not reached; scene {}, input {}, last taps {}, last requests {}; on screen:\n{}",
+      goal, EnumName(SceneManager::CurrentSceneId()), EventSystemInstance::Enabled() ? "on" : "off",
+      ::testing::PrintToString(LastOf(taps_, kTapsShown)),
+      ::testing::PrintToString(LastOf(server.Names(), kRequestsShown)), driver.Dump());
 }

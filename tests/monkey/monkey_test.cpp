@@ -98,7 +98,8 @@ void MonkeyTest::ReturnHome() {
   // Some states only a new start leaves; one that resumes a battle or a visit takes longer.
   Relaunch();
   ReachTitle();
-  if (!StepHome(kMostStepsHomeAfterStart)) FAIL() << Situation("the home");
+  if (!StepHome(kMostStepsHomeAfterStart))
+    FAIL() << Situation("the home") << "\nwaiting for " << HomePageWaitsFor();
 }
 
 bool MonkeyTest::StepHome(int steps) {
@@ -139,17 +140,23 @@ bool MonkeyTest::DeclineResume() {
   return false;
 }
 
-bool MonkeyTest::AtTheHomePage() {
+bool MonkeyTest::AtTheHomePage() { return HomePageWaitsFor().empty(); }
+
+std::string MonkeyTest::HomePageWaitsFor() {
   using TAVRO::SceneHome::App::AppSceneManager;
   using TAVRO::SceneHome::UI::HomeUI;
   const auto ui = HomeUI::Instance();
+  if (!AtRestOnTheHome() || !ui) return "the home at rest";
   // An app the play tapped a moment ago may still be opening, its splash fading in over a home
   // that takes taps: another app's icon tapped then opens nothing, and the first app comes up.
-  return AtRestOnTheHome() && !AppSceneManager::IsLoading() &&
-         ui->CurrentState() == HomeUI::State::Page2 && !ui->IsPlayingUIAnimation() &&
-         !TAVRO::SceneHome::UI::AppMenuManager::IsEditMode() &&
-         !driver.IsVisible("DockListScroll") && driver.IsTappable("PageRight") &&
-         driver.IsTappable("HomeHeader/Counters/Option");
+  if (AppSceneManager::IsLoading()) return "an app's opening";
+  if (ui->CurrentState() != HomeUI::State::Page2) return "the middle page";
+  if (ui->IsPlayingUIAnimation()) return "the pages' animations";
+  if (TAVRO::SceneHome::UI::AppMenuManager::IsEditMode()) return "the end of editing";
+  if (driver.IsVisible("DockListScroll")) return "the dock's list closed";
+  if (!driver.IsTappable("PageRight")) return "the page button";
+  if (!driver.IsTappable("HomeHeader/Counters/Option")) return "the options button";
+  return {};
 }
 
 bool MonkeyTest::InRunScene() const {

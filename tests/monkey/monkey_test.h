@@ -56,6 +56,8 @@ class MonkeyTest : public VeteranJourney::VeteranJourneyTest,
   void TakeAStepHome(int step);
   /// The home's middle page, at rest and uncovered.
   bool AtTheHomePage();
+  /// What the home's middle page at rest still waits for, or nothing.
+  std::string HomePageWaitsFor();
   bool InRunScene() const;
   /// Whether no other app lies over the run's scene, one that it opened and stays loaded under.
   bool UncoveredByAnotherApp() const;

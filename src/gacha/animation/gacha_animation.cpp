@@ -24,6 +24,15 @@ void FinishNow(const Action<>& onFinished) {
   if (onFinished) onFinished();
 }
 
+/// The live component's `play`, or the end at once without one.
+template <typename Component>
+void CallLive(const Weak<Component>& component, void (Component::*play)(Action<>, bool),
+              Action<> onFinished, bool isImmediate) {
+  if (const Ref<Component> player = component)
+    return ((*player).*play)(std::move(onFinished), isImmediate);
+  FinishNow(onFinished);
+}
+
 }  // namespace
 
 COMPONENT(GachaAnimation)
@@ -33,24 +42,29 @@ CLIP_EVENT(GachaAnimation, PlayPlanchetteStandbySE)
 CLIP_EVENT(BookAnimation, PageInfoChange)
 
 void GachaAnimation::Call_GachaStart(Action<> onFinished, bool isImmediate) {
-  Play(gachaStartClipName, std::move(onFinished), isImmediate);
+  CallLive(live().gacha, &GachaAnimation::PlayGachaStart, std::move(onFinished), isImmediate);
 }
 void GachaAnimation::Call_GachaResult(Action<> onFinished, bool isImmediate) {
-  Play(gachaResultClipName, std::move(onFinished), isImmediate);
+  CallLive(live().gacha, &GachaAnimation::PlayGachaResult, std::move(onFinished), isImmediate);
 }
 void GachaAnimation::Call_GachaBack(Action<> onFinished, bool isImmediate) {
-  Play(gachaBackClipName, std::move(onFinished), isImmediate);
-}
-
-void GachaAnimation::Play(std::string_view clip, Action<> onFinished, bool isImmediate) {
-  const Ref<GachaAnimation> player = live().gacha;
-  if (!player) return FinishNow(onFinished);
-  PlayClip(*player, clip, std::move(onFinished), isImmediate);
+  CallLive(live().gacha, &GachaAnimation::PlayGachaBack, std::move(onFinished), isImmediate);
 }
 
 void GachaAnimation::Call_Skip_GachaStart() {
-  if (const Ref<GachaAnimation> player = live().gacha) SnapToEnd(*player, gachaStartClipName);
+  if (const Ref<GachaAnimation> player = live().gacha) player->GachaStartSkip();
 }
+
+void GachaAnimation::PlayGachaStart(Action<> onFinished, bool isImmediate) {
+  PlayClip(*this, gachaStartClipName, std::move(onFinished), isImmediate);
+}
+void GachaAnimation::PlayGachaResult(Action<> onFinished, bool isImmediate) {
+  PlayClip(*this, gachaResultClipName, std::move(onFinished), isImmediate);
+}
+void GachaAnimation::PlayGachaBack(Action<> onFinished, bool isImmediate) {
+  PlayClip(*this, gachaBackClipName, std::move(onFinished), isImmediate);
+}
+void GachaAnimation::GachaStartSkip() { SnapToEnd(*this, gachaStartClipName); }
 
 void GachaAnimation::PlayPlanchetteStandbySE() { SePlayer::PlaySE(SeId::GachaPlanchetteStanby); }
 
@@ -65,14 +79,17 @@ void GachaAnimation::OnDestroy() {
 }
 
 void NoiseAnimation::Call_Noise(Action<> onFinished, bool isImmediate) {
-  const Ref<NoiseAnimation> player = live().noise;
-  if (!player) return FinishNow(onFinished);
-  PlayClip(*player, noiseClipName, std::move(onFinished), isImmediate);
+  CallLive(live().noise, &NoiseAnimation::PlayNoise, std::move(onFinished), isImmediate);
 }
 
 void NoiseAnimation::Call_Skip_Noise() {
-  if (const Ref<NoiseAnimation> player = live().noise) SnapToEnd(*player, noiseClipName);
+  if (const Ref<NoiseAnimation> player = live().noise) player->NoiseSkip();
 }
+
+void NoiseAnimation::PlayNoise(Action<> onFinished, bool isImmediate) {
+  PlayClip(*this, noiseClipName, std::move(onFinished), isImmediate);
+}
+void NoiseAnimation::NoiseSkip() { SnapToEnd(*this, noiseClipName); }
 
 void NoiseAnimation::Awake() {
   AnimationBase::Awake();

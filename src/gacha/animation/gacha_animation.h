@@ -20,15 +20,16 @@ class GachaAnimation : public OrbisUtil::Animation::AnimationBase {
   static void Call_GachaBack(Action<> onFinished, bool isImmediate);
   static void Call_Skip_GachaStart();
 
+  void PlayGachaStart(Action<> onFinished, bool isImmediate);
+  void PlayGachaResult(Action<> onFinished, bool isImmediate);
+  void PlayGachaBack(Action<> onFinished, bool isImmediate);
+  void GachaStartSkip();
   /// Called by an event of the start clip.
   void PlayPlanchetteStandbySE();
 
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  static void Play(std::string_view clip, Action<> onFinished, bool isImmediate);
 };
 
 /// The flicker of the screen as a rune opens or changes.
@@ -39,6 +40,9 @@ class NoiseAnimation : public OrbisUtil::Animation::AnimationBase {
   static void Call_Noise(Action<> onFinished, bool isImmediate);
   static void Noise() { Call_Noise(nullptr, false); }
   static void Call_Skip_Noise();
+
+  void PlayNoise(Action<> onFinished, bool isImmediate);
+  void NoiseSkip();
 
  protected:
   void Awake() override;

@@ -186,20 +186,25 @@ void BonusRoot::LoadImage(std::string iconPath, std::string nextIconPath) {
 void BonusRoot::LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath) {
   SetActive(imageIconItem, false);
   const Weak<BonusRoot> self = this;
-  OrbisUtil::GeneralImageManager::Load(
-      iconPath,
-      {this,
-       [self](Ref<Texture> texture) {
-         const Ref<BonusRoot> root = self;
-         if (!root || !texture) return;
-         SetTexture(root->imageIconItem, texture);
-         SetActive(root->imageIconItem, true);
-       }},
-      OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload, tag, false,
-      {this, [self, tag, nextIconPath](AssetBundles::AssetBundleError) {
-         const Ref<BonusRoot> root = self;
-         if (root && !nextIconPath.empty()) root->LoadIcon(nextIconPath, tag, {});
-       }});
+  // The second path is tried whenever no picture came, a failed download or a file that is not
+  // there alike; a picture that came but could not be stored stays. The picture shows only with
+  // a texture: the strip stays on the page from gacha to gacha, and shown without one it would
+  // hold the reward of the gacha seen before.
+  OrbisUtil::GeneralImageManager::Load(iconPath,
+                                       {this,
+                                        [self, tag, nextIconPath](Ref<Texture> texture) {
+                                          const Ref<BonusRoot> root = self;
+                                          if (!root) return;
+                                          if (!texture) {
+                                            if (!nextIconPath.empty())
+                                              root->LoadIcon(nextIconPath, tag, {});
+                                            return;
+                                          }
+                                          SetTexture(root->imageIconItem, texture);
+                                          SetActive(root->imageIconItem, true);
+                                        }},
+                                       OrbisUtil::GeneralImageManager::LoadType::LoadOrDownload,
+                                       tag, false);
 }
 
 Step BonusRoot::loadStill(Shared<Network::Response::MasterCollection::List> collectionMaster) {
@@ -224,6 +229,7 @@ Step BonusRoot::BonusListProc() {
   const Ref<BonusRoot> self = this;
   if (const Ref<Modal::ModalBonus> dialog = Modal::Manager::GetBonusModal()) {
     dialog->Init(gachaData ? gachaData->GachaId() : -1, nullptr);
+    // Its opening is the opener's to run, as the confirmation's is: nothing else plays its in-clip.
     co_await dialog->Enter();
     const Weak<Modal::ModalBonus> open = dialog;
     co_await While([open] { return static_cast<bool>(Ref<Modal::ModalBonus>(open)); });

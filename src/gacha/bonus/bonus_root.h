@@ -35,7 +35,7 @@ class BonusRoot : public UIBase {
   void OnClick_Bonus();
 
  private:
-  /// `iconPath` into the item picture, shown once it is there; `nextIconPath` when it fails.
+  /// `iconPath` into the item picture, shown once it is there; `nextIconPath` when none comes.
   void LoadIcon(std::string iconPath, std::string tag, std::string nextIconPath);
   void ShowCard(const CountReward& reward);
   void ShowItem(const CountReward& reward);

@@ -365,6 +365,7 @@ Step ModalCardList::LotProc() {
   const Ref<GachaViewController> page = topView;
   dialog->Init(page ? page->GachaData() : nullptr, nullptr);
   if (dialog->Canvas() && canvas) dialog->Canvas()->sortingOrder = canvas->sortingOrder + 1;
+  // Its opening is the opener's to run, as the confirmation's is: nothing else plays its in-clip.
   co_await dialog->Enter();
   const Weak<ModalLot> open = dialog;
   co_await While([open] { return static_cast<bool>(Ref<ModalLot>(open)); });

@@ -341,6 +341,8 @@ void CardCutinController::InitItemView(const Ref<CardCutinView>& shown,
                                        const Shared<Data::ItemData>& item, int prevCount,
                                        int nextCount, bool isFragment) {
   HideCardParts(shown);
+  // The view is shared by every kind of reward: the group of an item shown before a fragment, or of
+  // a fragment before an item, would otherwise stand over this one.
   UIBase::SetActive(shown->cardPartsObj, isFragment);
   UIBase::SetActive(shown->itemObj, !isFragment);
   const std::string before = Format(LocalizeManager::Get("GACHA_CARDCUTIN_ITEM_NUM"), prevCount);

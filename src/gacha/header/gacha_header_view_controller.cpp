@@ -112,6 +112,7 @@ void GachaHeaderViewController::OnClick_History() {
   const Ref<Modal::ModalHistory> dialog = Modal::Manager::GetHistoryModal();
   if (!dialog) return;
   dialog->Init({this, &GachaHeaderViewController::SetHistoryButton});
+  // Its opening is the opener's to run, as the confirmation's is: nothing else plays its in-clip.
   GachaCoroutineManager::StartCoroutineByInstance(dialog->Enter());
 }
 

@@ -60,11 +60,10 @@ void SceneOption::InitCheckGachaIdListAdd(int gachaId) {
   if (gachaId > 0) SceneGacha::option().initCheckGachaIdList.push_back(gachaId);
 }
 
-bool SceneGacha::PlayGachaScene(int gachaId, LoadOption loadOption) {
+void SceneGacha::PlayGachaScene(int gachaId, LoadOption loadOption) {
   option().SetInitGachaId(gachaId);
   SceneHome::App::AppSceneManager::LoadAppScene(SceneId::SceneGacha, -1, nullptr, loadOption,
                                                 nullptr);
-  return true;
 }
 
 bool SceneGacha::PlayGachaScene(const std::string& gachaCode, LoadOption loadOption) {

@@ -123,19 +123,19 @@ Step GachaDirectionSequence::Execute() {
 }
 
 Step GachaDirectionSequence::Process(std::string text, std::vector<DirectionData> data,
-                                     Board promotion, int progress) {
-  if (progress <= ToInt(Phase::Start)) co_await StartProc(promotion);
+                                     Board promotionType, int progress) {
+  if (progress <= ToInt(Phase::Start)) co_await StartProc(promotionType);
   if (progress <= ToInt(Phase::Board)) co_await PlanchetteProc(text, data);
   if (progress <= ToInt(Phase::Words)) co_await ResultListProc(text, data);
 }
 
-Step GachaDirectionSequence::StartProc(Board promotion) {
+Step GachaDirectionSequence::StartProc(Board promotionType) {
   const Ref<SceneGacha> gacha = scene;
   if (!gacha || !gacha->DirectionView()) co_return;
   if (const Ref<Gacha::GachaHeaderViewController> header = gacha->Header())
     Gacha::GachaCoroutineManager::StartCoroutineByInstance(header->HeaderOut());
-  gacha->DirectionView()->SetPlanchetteRareObj(promotion == Board::PlanchetteAndSkull);
-  gacha->DirectionView()->SetSkullEye(promotion != Board::None);
+  gacha->DirectionView()->SetPlanchetteRareObj(promotionType == Board::PlanchetteAndSkull);
+  gacha->DirectionView()->SetSkullEye(promotionType != Board::None);
   SePlayer::PlaySE(SeId::GachaBookBurnup);
   co_await PlayAndWait(Clip::Start);
 }
@@ -157,7 +157,7 @@ Step GachaDirectionSequence::ResultListProc(std::string text, std::vector<Direct
   const Ref<SceneGacha> gacha = scene;
   if (!gacha || !gacha->ResultList()) co_return;
   const Ref<Gacha::Result::ResultList> words = gacha->ResultList();
-  words->Init(text, data, {kNoOwner, [] { SePlayer::PlaySE(SeId::GachaWordResult); }});
+  words->Init(text, data, {kNoOwner, &GachaDirectionSequence::PlayWordResultSE});
   co_await PlayAndWait(Clip::Result);
   SePlayer::PlaySE(SeId::GachaResultList, true);
   words->PlayResultOpen();
@@ -240,6 +240,8 @@ void GachaDirectionSequence::SkipToCardCutin() {
   GachaAnimation::Call_Skip_GachaStart();
   SePlayer::StopSE(SeId::GachaResultList);
 }
+
+void GachaDirectionSequence::PlayWordResultSE() { SePlayer::PlaySE(SeId::GachaWordResult); }
 
 void GachaDirectionSequence::Exit() {
   option = nullptr;

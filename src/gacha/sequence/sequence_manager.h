@@ -97,14 +97,16 @@ class GachaDirectionSequence : public SequenceBase {
 
  private:
   Step Process(std::string text, std::vector<Gacha::Direction::DirectionData> data,
-               Gacha::PromotionController::VillaBoardPromotion promotion, int progress);
-  Step StartProc(Gacha::PromotionController::VillaBoardPromotion promotion);
+               Gacha::PromotionController::VillaBoardPromotion promotionType, int progress);
+  Step StartProc(Gacha::PromotionController::VillaBoardPromotion promotionType);
   Step PlanchetteProc(std::string text, std::vector<Gacha::Direction::DirectionData> data);
   Step ResultListProc(std::string text, std::vector<Gacha::Direction::DirectionData> data);
   Step CardCutinProc();
   Step EndProc();
   void Skip();
   void SkipToCardCutin();
+  /// Handed to the word list, which sounds it as its first word opens.
+  static void PlayWordResultSE();
   Shared<OptionDirection> Option() const;
 
   std::vector<Gacha::Direction::DirectionData> directionData;

@@ -228,6 +228,10 @@ void HomeUI::SetAvtiveUI(UINumber ui, bool active) {
 }
 
 void HomeUI::SetActiveCanvas(CanvasNumber canvas, bool active) {
+  // A hidden object's clip stops where it stands: the home's opening cut short as the login
+  // bonuses hide the home's screen, or a page's slide as an app opens over it, would leave the
+  // header unseen and the dock out of place once the screen shows again.
+  if (canvas == CanvasNumber::UI && !active) FinishUIAnimations();
   switch (canvas) {
     case CanvasNumber::UPPER_TAB:
       SetActive(canvasUpperTab, active);

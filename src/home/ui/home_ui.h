@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,8 @@ class HomeUI : public UIBase {
   bool IsEditingAppList() const { return editingAppList; }
   /// A page or the dock is still moving.
   bool IsPlayingUIAnimation() const;
+  /// Brings the home's opening and each page's and the dock's slide, if running, to its end.
+  void FinishUIAnimations();
 
  protected:
   void Awake() override;
@@ -202,6 +205,8 @@ class HomeUI : public UIBase {
   void OnDestroy() override;
 
  private:
+  /// The pages' and the dock's slides.
+  std::array<Ref<Animation>, 6> UIAnimations() const;
   void _Initialize();
   void Initialize_Durne();
   void InitializeMessageBoxes();

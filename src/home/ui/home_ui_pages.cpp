@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/notice/notice_wid_manager.h"
@@ -218,14 +219,31 @@ void HomeUI::EndEditAppList() {
   Data::SaveData::Instance().Save();
 }
 
+std::array<Ref<Animation>, 6> HomeUI::UIAnimations() const {
+  return {animationMissionPage, animationPage2,       animationPage3,
+          animationDock,        animationDockAppList, animationWidget};
+}
+
 bool HomeUI::IsPlayingUIAnimation() const {
-  return std::ranges::any_of(
-      std::initializer_list<Ref<Animation>>{animationMissionPage, animationPage2, animationPage3,
-                                            animationDock, animationDockAppList, animationWidget},
-      // A clip on a hidden object does not run on: waited for, it would hold the home for good.
-      [](const Ref<Animation>& animation) {
-        return animation && animation->gameObject()->activeInHierarchy() && animation->isPlaying();
-      });
+  return std::ranges::any_of(UIAnimations(),
+                             // A clip on a hidden object does not run on: waited for, it would
+                             // hold the home for good.
+                             [](const Ref<Animation>& animation) {
+                               return animation && animation->gameObject()->activeInHierarchy() &&
+                                      animation->isPlaying();
+                             });
+}
+
+void HomeUI::FinishUIAnimations() {
+  const auto finish = [](const Ref<Animation>& animation) {
+    if (!animation || !animation->gameObject()->activeInHierarchy()) return;
+    for (const Ref<AnimationState>& state : animation->states()) {
+      if (state->enabled && !state->loop) state->time = state->speed < 0 ? 0 : state->length();
+    }
+    animation->Sample();
+  };
+  finish(homeAnimation);
+  std::ranges::for_each(UIAnimations(), finish);
 }
 
 }  // namespace TAVRO::SceneHome::UI

@@ -237,7 +237,8 @@ Step TalkViewController::RestoreCurrentChat() {
 }
 
 bool TalkViewController::CanLoadPrev() const {
-  return Main && Main->PlaySetting && talkHistory && talkHistory->CurrentViewChat &&
+  // Once a tap leads back out of the chat, a pull no longer brings the chats before it.
+  return !backForAdv && Main && Main->PlaySetting && talkHistory && talkHistory->CurrentViewChat &&
          talkHistory->TimelineData &&
          talkHistory->TimelineData->GetPreviouslyChat(talkHistory->CurrentViewChat);
 }

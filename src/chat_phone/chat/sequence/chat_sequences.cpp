@@ -493,7 +493,6 @@ void SequenceHistory::Exit() {
   scene->header->OnPrevApp = nullptr;
   scene->header->OnHistory = nullptr;
   scene->header->SetScreenBackAction(nullptr);
-  scene->roomObj->TalkVC()->DidRestore = nullptr;
 }
 
 void SequenceHistory::StartTalkBack() { LeaveOnce(*this, bLeaving, &SequenceHistory::TalkBack); }

@@ -44,7 +44,7 @@ Step HistoryViewController::Prepare() {
     if (lesson != rows.end()) std::rotate(rows.begin(), lesson, lesson + 1);
   }
   for (const auto& row : rows) AddItem(row);
-  scrollRect->vertical = !early;
+  if (early) scrollRect->vertical = false;
 }
 
 void HistoryViewController::RemoveAll() {

@@ -36,15 +36,7 @@ Step PhoneBookViewController::Prepare() {
   co_return;
 }
 
-void PhoneBookViewController::RemoveAll() {
-  for (const Ref<GameObject>& row : rows) {
-    if (row) Destroy(row);
-  }
-  rows.clear();
-}
-
 void PhoneBookViewController::AddItems() {
-  RemoveAll();
   const auto phone = Data::PhoneDataManager::Phone();
   if (!phone) return;
   std::vector<Shared<Data::CharaData>> characters;
@@ -72,7 +64,6 @@ void PhoneBookViewController::AddAlphabet(std::string letter) {
   made->name = "Letter" + letter;
   made->SetActive(true);
   made->GetComponent<PhoneBookListItemHeading>()->Set(std::move(letter));
-  rows.push_back(made);
 }
 
 void PhoneBookViewController::AddChara(Shared<Data::CharaData> charaData,
@@ -85,7 +76,6 @@ void PhoneBookViewController::AddChara(Shared<Data::CharaData> charaData,
   row->OnSelect = {this, [this](int charaId) {
                      if (OnSelect) OnSelect(charaId);
                    }};
-  rows.push_back(made);
 }
 
 }  // namespace TAVRO::Phone::PhoneBook

@@ -23,12 +23,9 @@ class PhoneBookViewController : public UIBase {
   void Awake() override;
 
  private:
-  void RemoveAll();
-
   Ref<GameObject> listItemAlphabetPrefab;
   Ref<GameObject> listItemCharaPrefab;
   Ref<ScrollRect> scrollRect;
-  std::vector<Ref<GameObject>> rows;
   FIELDS(PhoneBookViewController, listItemAlphabetPrefab, listItemCharaPrefab, scrollRect)
 };
 

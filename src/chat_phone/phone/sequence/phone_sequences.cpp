@@ -161,10 +161,6 @@ void SequenceTop::Exit() {
 Step SequenceCallList::Execute() {
   const Ref<ScenePhone> phone = scene;
   const auto opt = option.As<OptionCallList>();
-  if (!opt) {
-    NextSeq(Sequence::Top);
-    co_return;
-  }
   charaId = opt->charaId;
   phone->callListVC->Init(charaId);
   Listen();
@@ -251,10 +247,6 @@ void SequenceCallList::Exit() {
 Step SequenceCalling::Execute() {
   const Ref<ScenePhone> phone = scene;
   const auto opt = option.As<OptionCalling>();
-  if (!opt) {
-    NextSeq(Sequence::Top);
-    co_return;
-  }
   Home::SetLauncherEnable(false);
   NoticeWidManager::SetEnableNoticeToastImmediate(false, false);
   phone->IsPlayingAdv = true;
