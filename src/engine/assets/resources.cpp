@@ -21,8 +21,9 @@ namespace {
 using LoadedKey = std::pair<std::type_index, std::string>;
 
 struct ResourceIndex {
-  /// By path and extension.
-  std::map<std::string, Path> files;
+  /// By path and extension, the folder that holds each: full paths of some two thousand files
+  /// held a megabyte for the run.
+  std::map<std::string, uint32_t> files;
   std::map<LoadedKey, RefBase> loaded;
   std::vector<Path> folders;
 
@@ -36,12 +37,17 @@ struct ResourceIndex {
   }
 
   void Add(const Path& folder) {
+    const auto index = static_cast<uint32_t>(folders.size());
     folders.push_back(folder);
     const size_t prefixLength = (folder / "").native().size();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-      if (entry.is_regular_file()) files[entry.path().native().substr(prefixLength)] = entry.path();
+      if (entry.is_regular_file()) files[entry.path().native().substr(prefixLength)] = index;
     }
+  }
+
+  Path FileOf(const std::pair<const std::string, uint32_t>& entry) const {
+    return folders[entry.second] / entry.first;
   }
 };
 
@@ -92,14 +98,14 @@ std::optional<std::pair<const ResourceLoader*, Path>> Resources::FindLoaderAndFi
 }
 
 std::optional<Path> Resources::FindFile(std::string_view path, std::string_view extension) {
-  const auto& files = Global<ResourceIndex>().files;
-  const auto found = files.find(fmt::format("{}{}", path, extension));
-  return found == files.end() ? std::nullopt : std::optional(found->second);
+  const ResourceIndex& index = Global<ResourceIndex>();
+  const auto found = index.files.find(fmt::format("{}{}", path, extension));
+  return found == index.files.end() ? std::nullopt : std::optional(index.FileOf(*found));
 }
 
 std::vector<std::string> Resources::List(std::string_view extension) {
   std::vector<std::string> paths;
-  for (const auto& [name, file] : Global<ResourceIndex>().files) {
+  for (const auto& [name, folder] : Global<ResourceIndex>().files) {
     if (name.ends_with(extension)) paths.push_back(name.substr(0, name.size() - extension.size()));
   }
   return paths;

@@ -29,11 +29,13 @@ std::function<Ref<AudioClip>()> AudioClip::Load(SoundFile file) {
   if (const double seconds = decoder.length(); seconds > kStreamedAbove) {
     return [file = std::move(file), seconds] { return New<AudioClip>(file, seconds); };
   }
-  return [samples = Samples::DecodeAll(decoder)] { return New<AudioClip>(samples); };
+  return [sound = std::make_shared<const ShortSound>(std::move(file), decoder)] {
+    return New<AudioClip>(sound);
+  };
 }
 
 std::shared_ptr<Playback> AudioClip::Start(double startSeconds) const {
-  if (samples_) return std::make_shared<DecodedPlayback>(samples_, startSeconds);
+  if (sound_) return std::make_shared<DecodedPlayback>(sound_->samples(), startSeconds);
   return std::make_shared<StreamedPlayback>(file_, std::clamp(startSeconds, 0.0, seconds_));
 }
 

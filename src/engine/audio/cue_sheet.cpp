@@ -27,8 +27,8 @@ std::vector<Cue> ReadCues(const Path& file) {
       cue.file = std::move(sound);
       cue.seconds = decoder.length();
     } else {
-      cue.samples = Samples::DecodeAll(decoder);
-      cue.seconds = cue.samples->seconds();
+      cue.sound = std::make_shared<const ShortSound>(std::move(sound), decoder);
+      cue.seconds = cue.sound->seconds();
     }
   }
   return cues;
@@ -37,7 +37,7 @@ std::vector<Cue> ReadCues(const Path& file) {
 }  // namespace
 
 std::shared_ptr<Playback> Cue::Start(double startSeconds) const {
-  if (samples) return std::make_shared<DecodedPlayback>(samples, startSeconds);
+  if (sound) return std::make_shared<DecodedPlayback>(sound->samples(), startSeconds);
   return std::make_shared<StreamedPlayback>(file, std::clamp(startSeconds, 0.0, seconds));
 }
 

@@ -7,26 +7,28 @@
 
 #include "engine/audio/playback.h"
 #include "engine/audio/samples.h"
+#include "engine/audio/short_sound.h"
 #include "engine/audio/sound_bytes.h"
 #include "engine/base/files.h"
 #include "engine/step/background.h"
 
 namespace engine {
 
-/// A short sound is decoded whole as its sheet loads. A long one, such as a song, plays from the
-/// sheet's file as an AudioClip's does: decoded whole, a song held some 15 MiB through its play.
+/// A short sound is held whole, as a ShortSound reads it. A long one, such as a song, plays from
+/// the sheet's file as an AudioClip's does: decoded whole, a song held some 15 MiB through its
+/// play.
 struct Cue {
   int64_t lengthMilliseconds() const {
-    return samples ? static_cast<int64_t>(samples->frames() * 1000 / Samples::kRate)
-                   : static_cast<int64_t>(seconds * 1000);
+    return sound ? static_cast<int64_t>(sound->frames() * 1000 / Samples::kRate)
+                 : static_cast<int64_t>(seconds * 1000);
   }
   /// A run through the sound from `startSeconds`, for the mixer.
   std::shared_ptr<Playback> Start(double startSeconds) const;
 
   int number;
   std::string name;
-  std::shared_ptr<const Samples> samples;
-  /// For a long sound, in place of `samples`.
+  std::shared_ptr<const ShortSound> sound;
+  /// For a long sound, in place of `sound`.
   SoundFile file;
   double seconds = 0;
 };

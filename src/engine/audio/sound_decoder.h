@@ -18,6 +18,8 @@ class SoundDecoder {
     virtual ~Source() = default;
     virtual bool DecodeMore(std::vector<int16_t>& samples) = 0;
     virtual double length() const = 0;
+    /// Whether `length` is exactly what decoding gives, to the frame.
+    virtual bool hasExactLength() const { return false; }
   };
 
   /// Throws when the bytes are not a sound file.
@@ -31,6 +33,7 @@ class SoundDecoder {
   bool DecodeMore(std::vector<int16_t>& samples) { return source_->DecodeMore(samples); }
   /// In seconds, as the file tells it; 0 when it does not.
   double length() const { return source_->length(); }
+  bool hasExactLength() const { return source_->hasExactLength(); }
 
  private:
   std::unique_ptr<Source> source_;

@@ -28,6 +28,8 @@ class WaveSource final : public SoundDecoder::Source {
   /// A file that ends early is played as far as it goes.
   bool DecodeMore(std::vector<int16_t>& samples) override;
   double length() const override;
+  /// The file's samples are taken as they stand, as far as the file goes.
+  bool hasExactLength() const override { return true; }
 
  private:
   std::unique_ptr<SoundBytes> file_;

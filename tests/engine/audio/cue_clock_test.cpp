@@ -125,8 +125,8 @@ TEST_F(CueClockTest, ACuePausedAsItStartsIsNotHeardUntilLetGo) {
 // A song decoded whole would be held, some 15 MiB of it, through the play that hears it.
 TEST_F(CueClockTest, ALongCueIsHeardFromItsFileAndOnlyShortOnesAreHeldDecoded) {
   driver.WaitUntil([] { return !CueSheet::Find("Song")->IsLoading(); }, "the sheet");
-  EXPECT_FALSE(CueSheet::Find("Song")->FindCue("Theme")->samples);
-  EXPECT_TRUE(CueSheet::Find("Song")->FindCue("Tick")->samples);
+  EXPECT_FALSE(CueSheet::Find("Song")->FindCue("Theme")->sound);
+  EXPECT_TRUE(CueSheet::Find("Song")->FindCue("Tick")->sound);
   source->startTime = 90'000;
   const CuePlayback song = source->Play("Theme");
   driver.WaitUntil([&] { return song.status() == Status::Playing; }, "the song");

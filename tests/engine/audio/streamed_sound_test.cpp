@@ -68,6 +68,41 @@ TEST_F(StreamedSoundTest, OnlyLongSoundsPlayFromTheirFiles) {
   }
 }
 
+// A screen names sounds it may never play: a short one is read when first played, not as it loads.
+TEST_F(StreamedSoundTest, AShortSoundIsReadFromItsFileWhenFirstPlayed) {
+  const std::string wav = PatternedWav(1.5);
+  const engine::Path file = Write("call.wav", wav);
+  const Ref<AudioClip> clip = AudioClip::Load(engine::SoundFileAt(file))();
+  const Ref<AudioClip> decoded = Decoded(wav);
+  ASSERT_FALSE(clip->isStreamed());
+  EXPECT_FALSE(clip->sound()->isRead());
+  EXPECT_EQ(clip->sound()->frames(), decoded->sound()->frames()) << "known from the header";
+
+  const auto frames = static_cast<size_t>((decoded->length() + 0.5) * Samples::kRate);
+  EXPECT_EQ(MixInPieces(*clip->Start(0.25), frames), MixInPieces(*decoded->Start(0.25), frames));
+  EXPECT_TRUE(clip->sound()->isRead());
+  // Read once: the file may go afterwards.
+  std::filesystem::remove(file);
+  EXPECT_EQ(MixInPieces(*clip->Start(0), frames), MixInPieces(*decoded->Start(0), frames));
+}
+
+// The length was given out at load, so a file cut before its first play keeps it, silent past the
+// cut.
+TEST_F(StreamedSoundTest, AShortSoundCutBeforeItsFirstPlayKeepsItsLength) {
+  const std::string wav = PatternedWav(1);
+  const engine::Path file = Write("cut.wav", wav);
+  const Ref<AudioClip> clip = AudioClip::Load(engine::SoundFileAt(file))();
+  engine::WriteFile(file, wav.substr(0, wav.size() / 2));
+  const auto heard = clip->Start(0);
+  const auto frames = static_cast<size_t>(2 * Samples::kRate);
+  const std::vector<float> mix = MixInPieces(*heard, frames);
+  EXPECT_TRUE(heard->ended);
+  EXPECT_NEAR(heard->seconds(), 1, 0.001);
+  EXPECT_EQ(clip->sound()->samples()->frames(), clip->sound()->frames());
+  EXPECT_NE(mix[100], 0);
+  EXPECT_EQ(mix[static_cast<size_t>(0.75 * Samples::kRate) * Samples::kChannels], 0);
+}
+
 TEST_F(StreamedSoundTest, ALoopGoesOnWithoutAGapAndItsClockBeginsAgain) {
   const std::string wav = PatternedWav(AudioClip::kStreamedAbove + 1);
   const Ref<AudioClip> streamed = AudioClip::Load(engine::SoundFileAt(Write("loop.wav", wav)))();
