@@ -80,6 +80,22 @@ std::string SnsPost::ShownName() const {
   return Message::ReplaceName(MessageUtility::SplitByLanguage(name, main->TextLanguageId));
 }
 
+Step SnsPost::Post(bool bWait, bool bRestore, std::string logKey,
+                   std::function<Step(const Ref<TalkViewController>&)> drawOn) {
+  const Ref<SnsPost> self = this;
+  const Ref<TalkViewController> talk = TalkVC();
+  if (!talk) co_return;
+  if (!bRestore) {
+    if (const Ref<MenuManager> shownMenu = main->Menu()) {
+      shownMenu->AddLog(MenuManager::LogType::Chat, ShownName(),
+                        Localize::LocalizeManager::Get(logKey), false);
+    }
+  }
+  co_await Draw(drawOn(talk), bRestore);
+  if (bRestore || IsSkipping()) co_return;
+  if (bWait) co_await PauseAfter();
+}
+
 namespace {
 
 /// The bar over a room that a story opens; none in the chat app.
@@ -366,36 +382,13 @@ Step SnsStamp::ExecForChatLog(Shared<Data::ChatData::Data> chatData) {
 }
 
 Step SnsStamp::ExecuteStamp(bool bWait, bool bRestore, bool bFirstMessage) {
-  const Ref<SnsStamp> self = this;
-  const Ref<TalkViewController> talk = TalkVC();
-  if (!talk) co_return;
-  const std::string shownName = ShownName();
-  if (!bRestore) {
-    if (const Ref<MenuManager> shownMenu = main->Menu()) {
-      shownMenu->AddLog(MenuManager::LogType::Chat, shownName,
-                        Localize::LocalizeManager::Get("ADV_LOG_STAMP"), false);
-    }
-  }
-  co_await Draw(
-      talk->AddStamp(talk->CurrentId() + 1, charaId, shownName, image, bRestore, bFirstMessage),
-      bRestore);
-  if (bRestore || IsSkipping()) co_return;
-  if (bWait) co_await PauseAfter();
+  co_await Post(bWait, bRestore, "ADV_LOG_STAMP",
+                [this, bRestore, bFirstMessage](const auto& talk) {
+                  return talk->AddStamp(talk->CurrentId() + 1, charaId, ShownName(), image,
+                                        bRestore, bFirstMessage);
+                });
 }
 ADV_COMMAND("sns_stamp", SnsStamp)
-
-void SnsMedia::AddLog(bool bRestore, const char* key) const {
-  if (bRestore) return;
-  if (const Ref<MenuManager> shownMenu = main->Menu()) {
-    shownMenu->AddLog(MenuManager::LogType::Chat, ShownName(), Localize::LocalizeManager::Get(key),
-                      false);
-  }
-}
-
-Step SnsMedia::PauseUnlessRestored(bool bWait, bool bRestore) {
-  if (bRestore || IsSkipping()) co_return;
-  if (bWait) co_await PauseAfter();
-}
 
 std::string SnsMedia::BoughtIn(const Ref<TalkViewController>& talk) const {
   const Shared<Data::Sns>& room = talk->SnsData();
@@ -420,16 +413,13 @@ Step SnsImage::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
 }
 
 Step SnsImage::ExecuteImage(bool bWait, bool bRestore, bool bFirstMessage) {
-  const Ref<SnsImage> self = this;
-  const Ref<TalkViewController> talk = TalkVC();
-  if (!talk) co_return;
-  AddLog(bRestore, "ADV_LOG_IMAGE");
-  co_await Draw(
-      talk->AddImage(talk->CurrentId() + 1, charaId, ShownName(), image, purchaseCost,
-                     TAVRO::Data::ScenarioSaveDataManager::GetPhoto(BoughtIn(talk), checkPoint),
-                     bRestore, bFirstMessage),
-      bRestore);
-  co_await PauseUnlessRestored(bWait, bRestore);
+  co_await Post(bWait, bRestore, "ADV_LOG_IMAGE",
+                [this, bRestore, bFirstMessage](const auto& talk) {
+                  return talk->AddImage(
+                      talk->CurrentId() + 1, charaId, ShownName(), image, purchaseCost,
+                      TAVRO::Data::ScenarioSaveDataManager::GetPhoto(BoughtIn(talk), checkPoint),
+                      bRestore, bFirstMessage);
+                });
 }
 ADV_COMMAND("sns_image", SnsImage)
 
@@ -452,17 +442,13 @@ Step SnsMovie::Execute(bool bWait, bool bRestore, bool bFirstMessage) {
 }
 
 Step SnsMovie::ExecuteMovie(bool bWait, bool bRestore, bool bFirstMessage) {
-  const Ref<SnsMovie> self = this;
-  const Ref<TalkViewController> talk = TalkVC();
-  if (!talk) co_return;
-  AddLog(bRestore, "ADV_LOG_MOVIE");
-  co_await Draw(
-      talk->AddMovie(talk->CurrentId() + 1, charaId, ShownName(), moviePath, purchaseCost,
-                     thumbnailPath,
-                     TAVRO::Data::ScenarioSaveDataManager::GetMovie(BoughtIn(talk), checkPoint),
-                     bRestore, bFirstMessage),
-      bRestore);
-  co_await PauseUnlessRestored(bWait, bRestore);
+  co_await Post(
+      bWait, bRestore, "ADV_LOG_MOVIE", [this, bRestore, bFirstMessage](const auto& talk) {
+        return talk->AddMovie(
+            talk->CurrentId() + 1, charaId, ShownName(), moviePath, purchaseCost, thumbnailPath,
+            TAVRO::Data::ScenarioSaveDataManager::GetMovie(BoughtIn(talk), checkPoint), bRestore,
+            bFirstMessage);
+      });
 }
 ADV_COMMAND("sns_movie", SnsMovie)
 

@@ -2,6 +2,8 @@
 // reply form posts as the player's own.
 #pragma once
 
+#include <functional>
+
 #include "scenario/commands/base.h"
 
 namespace TAVRO::Chat::Room {
@@ -48,6 +50,10 @@ class SnsPost : public SnsBase {
   virtual Step Execute(bool bWait, bool bRestore, bool bFirstMessage) = 0;
   /// The name as shown, in the play's language, the player's name in place.
   std::string ShownName() const;
+  /// A post of one bubble: logs it in the backlog under `logKey` unless it is drawn from the
+  /// log, draws what `drawOn` puts on the talk's timeline, and waits as any post does.
+  Step Post(bool bWait, bool bRestore, std::string logKey,
+            std::function<Step(const Ref<Chat::Room::TalkViewController>&)> drawOn);
 };
 
 class SnsText : public SnsPost {
@@ -84,9 +90,6 @@ class SnsMedia : public SnsPost {
   std::string checkPoint;
 
  protected:
-  /// The backlog's line for the entry, unless it is drawn from the log.
-  void AddLog(bool bRestore, const char* key) const;
-  Step PauseUnlessRestored(bool bWait, bool bRestore);
   /// The chat whose scenario save tells what was bought of it: the one whose room the timeline
   /// shows. While the log of an older chat goes in above the one being played, that is the older
   /// chat's: its pictures were bought under its own code, and looked up under the running one
