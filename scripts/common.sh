@@ -80,7 +80,7 @@ changed_since_looks=6
 
 # Whether a file of the project is newer than the stamp. The three largest folders' entries are
 # dealt out among looks that run beside each other and beside the look at the rest, which takes
-# two thirds as long as one look at everything, a file after another.
+# two fifths as long as one look at everything, a file after another.
 changed_since() {
   local found
   found=$(

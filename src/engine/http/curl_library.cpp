@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kLibraryName = "libcurl.so.4";
 
 Functions Load() {
-  void* library = OpenLibrary(kLibraryName, "the game's connection to its server");
+  void* library = OpenLibrary(kLibraryName, "the game's requests to its server");
   Functions functions;
 #define TAVRO_CURL_FIND(name) FindFunction(library, kLibraryName, #name, functions.name);
   TAVRO_CURL_FUNCTIONS(TAVRO_CURL_FIND)
