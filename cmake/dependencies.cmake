@@ -6,7 +6,7 @@ pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 # ICU's collation and regular expressions (icu-i18n, whose headers sit beside icu-uc's) are loaded
 # when text is first sorted or matched (see engine/text/icu_i18n_library.h), so nothing links them.
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 freetype2 harfbuzz icu-uc libcurl libcrypto simdjson pugixml stb libzip tinygltf)
+  sdl2 x11 egl glesv2 freetype2 harfbuzz icu-uc libcrypto simdjson pugixml stb libzip tinygltf)
 # Path-finding: building a navigation mesh from a scene's triangles, and searching it. Debian
 # ships these without a pkg-config file; their headers are included as <recastnavigation/...>.
 find_path(recast_include_dir recastnavigation/Recast.h REQUIRED)
@@ -21,6 +21,12 @@ pkg_check_modules(media_libraries REQUIRED IMPORTED_TARGET
 add_library(media_headers INTERFACE)
 target_include_directories(media_headers INTERFACE
   $<TARGET_PROPERTY:PkgConfig::media_libraries,INTERFACE_INCLUDE_DIRECTORIES>)
+# The game loads libcurl once its window is up (see engine/http/curl_library.h), so it compiles with
+# its headers alone.
+pkg_check_modules(curl_library REQUIRED IMPORTED_TARGET libcurl)
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE
+  $<TARGET_PROPERTY:PkgConfig::curl_library,INTERFACE_INCLUDE_DIRECTORIES>)
 pkg_check_modules(server_libraries REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 # Its -pthread, which glibc no longer needs, would not match the precompiled header.

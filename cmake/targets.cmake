@@ -80,6 +80,7 @@ function(tavro_add_game_libraries)
   target_include_directories(tavro_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(tavro_settings INTERFACE
     PkgConfig::public_libraries PkgConfig::engine_libraries navigation_libraries media_headers
+    curl_headers
     Threads::Threads
     ${CMAKE_DL_LIBS})
 
@@ -105,6 +106,9 @@ function(tavro_add_game_libraries)
     tavro_add_library(tavro_${folder} src/${folder})
     target_link_libraries(tavro_game INTERFACE tavro_${folder}_whole)
   endforeach()
+  # X11's headers define `Bool`, `Status` and `None`, which the files compiled after it use.
+  set_source_files_properties(src/engine/host/window_background.cpp PROPERTIES
+    SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 function(tavro_add_program name main)
@@ -208,6 +212,11 @@ function(tavro_add_tests)
       target_link_libraries(${folder}_tests PRIVATE pack_library_whole)
     endif()
     tavro_needs_content(${folder}_tests)
+    # X11's headers, as in the window's own code.
+    if(folder STREQUAL "engine")
+      set_source_files_properties(tests/engine/host/window_background_test.cpp PROPERTIES
+        SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     # The monkey finds its way into each scene with the journeys' taps.
     if(folder STREQUAL "monkey")
       tavro_add_sources(${folder}_tests ${PROJECT_SOURCE_DIR}/tests/journeys/journey_test.cpp)

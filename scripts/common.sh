@@ -74,13 +74,27 @@ build() {
   ) 9>"build/$preset/build.lock"
 }
 
-# Whether a file of the project is newer than the stamp. The two largest folders are looked at
-# beside the rest, which takes half as long as one look at everything, a file after another.
+# How many looks at the three largest folders run at once. Each look is a program of its own,
+# whose start costs about as much as a few hundred files looked at, so more of them gain nothing.
+changed_since_looks=6
+
+# Whether a file of the project is newer than the stamp. The three largest folders' entries are
+# dealt out among looks that run beside each other and beside the look at the rest, which takes
+# two fifths as long as one look at everything, a file after another.
 changed_since() {
   local found
   found=$(
-    find src -newer "$1" -print -quit &
-    find assets sample -newer "$1" -print -quit &
+    shopt -s dotglob nullglob
+    entries=(src/* assets/* sample/*)
+    for ((look = 0; look < changed_since_looks; look++)); do
+      share=()
+      for ((at = look; at < ${#entries[@]}; at += changed_since_looks)); do
+        share+=("${entries[at]}")
+      done
+      [ ${#share[@]} = 0 ] || find "${share[@]}" -newer "$1" -print -quit &
+    done
+    # An entry added to or taken from one of them is a change of the folder itself.
+    [[ src -nt $1 || assets -nt $1 || sample -nt $1 ]] && echo changed
     find . \( -path ./build -o -path ./.git -o -path ./.cache -o -path ./src -o -path ./assets \
       -o -path ./sample \) -prune -o -newer "$1" -print -quit
     wait

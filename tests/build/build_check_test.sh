@@ -6,7 +6,8 @@ set -euo pipefail
 readonly source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/project/src/demo" "$work/project/assets" "$work/project/cmake"
+mkdir -p "$work/bin" "$work/project/src/demo" "$work/project/src/late" "$work/project/assets" \
+  "$work/project/sample" "$work/project/cmake"
 cd "$work/project"
 
 fail() {
@@ -47,7 +48,7 @@ tick() {
 }
 later() { tick && "$@" && tick; }
 
-touch -d @1 "$work/status" src/demo/a.cpp src/demo src assets cmake .
+touch -d @1 "$work/status" src/demo/a.cpp src/demo src/late src assets sample cmake .
 
 check && built || fail "the first check did not build"
 check && ! built || fail "an unchanged project was built again"
@@ -56,13 +57,15 @@ check && built || fail "an edited file was not built"
 check && ! built || fail "the edited file was built twice"
 later touch src/demo/b.cpp
 check && built || fail "a new file was not built"
-# The largest folders are looked at beside the rest.
-for file in assets/a.png cmake/a.cmake; do
+# The largest folders are looked at in shares, beside the rest.
+for file in assets/a.png sample/a.xml src/late/a.cpp cmake/a.cmake; do
   later touch "$file"
   check && built || fail "a new $file was not built"
 done
 later rm src/demo/a.cpp
 check && built || fail "a removed file was not built"
+later mkdir src/more
+check && built || fail "a new folder was not built"
 later touch "$work/status"
 check && built || fail "a change of packages was not built"
 later touch build/dev/output

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/host/window_background.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,7 @@ void AskForGlEs3() {
 
 }  // namespace
 
-GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Color background) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || VideoDriverShowsNothing()) {
     Fail(
@@ -39,10 +41,16 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
   }
 
   AskForGlEs3();
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown once its fill is set, so that it appears in `background` and not in what lay under it.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, flags);
-  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (window_) {
+    SetWindowBackground(window_, background);
+    SDL_ShowWindow(window_);
+    context_ = SDL_GL_CreateContext(window_);
+  }
   if (!context_) {
     Fail(
         fmt::format("OpenGL ES 3 is not available ({}). Install libegl-mesa0, libgles2 and "

@@ -12,8 +12,9 @@ namespace engine {
 /// SDL's video system with one window and its current GL ES 3 context.
 class GlWindow {
  public:
-  /// Throws, saying what to do, when there is no display or no driver.
-  GlWindow(const std::string& title, glm::ivec2 size);
+  /// Throws, saying what to do, when there is no display or no driver. The window system shows
+  /// `background` where the window has not been drawn into yet.
+  GlWindow(const std::string& title, glm::ivec2 size, Color background);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

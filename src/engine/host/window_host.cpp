@@ -24,7 +24,7 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 }  // namespace
 
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size, Color firstColor)
-    : window_(title, size), firstColor_(firstColor) {
+    : window_(title, size, firstColor), firstColor_(firstColor) {
   SDL_SetWindowMinimumSize(window_.handle(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_GL_SetSwapInterval(1);
   Renderer::UseWindowContext();

@@ -1,6 +1,5 @@
 #include "engine/http/transfer.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <list>
@@ -9,9 +8,12 @@
 #include "engine/base/errors.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/http/curl_library.h"
 
 namespace engine {
 namespace {
+
+using curl::Curl;
 
 constexpr long kReceiveBufferSize = 128 * 1024;
 constexpr long kMaxRedirects = 8;
@@ -26,37 +28,38 @@ class Exchange {
   Exchange(CURLM* multi, std::shared_ptr<Transfer> transfer)
       : multi_(multi), transfer_(std::move(transfer)) {
     for (const std::string& line : transfer_->requestHeaders) {
-      headers_ = curl_slist_append(headers_, line.c_str());
+      headers_ = Curl().curl_slist_append(headers_, line.c_str());
     }
-    curl_easy_setopt(easy_, CURLOPT_URL, transfer_->url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, transfer_.get());
-    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_URL, transfer_->url.c_str());
+    Curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    Curl().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    Curl().curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    Curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Curl().curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Curl().curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, transfer_.get());
+    Curl().curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     // A kept connection that turns out dead makes libcurl resend unasked; retries are the owner's.
-    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, transfer_->body ? 1L : 0L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, transfer_->body ? 1L : 0L);
     if (const auto& body = transfer_->body) {
-      curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body->data());
+      Curl().curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+      Curl().curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(body->size()));
+      Curl().curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body->data());
     } else {
-      curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+      Curl().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+      Curl().curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
     }
-    curl_multi_add_handle(multi_, easy_);
+    Curl().curl_multi_add_handle(multi_, easy_);
   }
   Exchange(const Exchange&) = delete;
   ~Exchange() {
     Finish(CURLE_ABORTED_BY_CALLBACK);
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    Curl().curl_multi_remove_handle(multi_, easy_);
+    Curl().curl_easy_cleanup(easy_);
+    Curl().curl_slist_free_all(headers_);
   }
 
   bool IsOver() const { return transfer_->result != Transfer::Result::InProgress; }
@@ -66,10 +69,10 @@ class Exchange {
     const std::scoped_lock lock(transfer_->mutex);
     if (IsOver()) return;
     transfer_->status = Status();
-    if (code != CURLE_OK) return transfer_->End(ConnectionError, curl_easy_strerror(code));
+    if (code != CURLE_OK) return transfer_->End(ConnectionError, Curl().curl_easy_strerror(code));
 
     for (curl_header* header = nullptr;
-         (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
+         (header = Curl().curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
       transfer_->responseHeaders[ToLower(header->name)] = header->value;
     }
     transfer_->downloadProgress = 1;
@@ -85,7 +88,7 @@ class Exchange {
  private:
   int Status() const {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
   }
 
@@ -113,7 +116,7 @@ class Exchange {
 
   CURLM* multi_;
   std::shared_ptr<Transfer> transfer_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = Curl().curl_easy_init();
   curl_slist* headers_ = nullptr;
 };
 
@@ -122,36 +125,33 @@ class NetworkThread {
  public:
   ~NetworkThread() {
     stopping_ = true;
-    curl_multi_wakeup(multi_);
+    Curl().curl_multi_wakeup(multi_);
     thread_.join();
-    curl_multi_cleanup(multi_);
+    Curl().curl_multi_cleanup(multi_);
   }
 
   void Add(std::shared_ptr<Transfer> transfer) {
     const std::scoped_lock lock(mutex_);
     arrivals_.push_back(std::move(transfer));
-    curl_multi_wakeup(multi_);
+    Curl().curl_multi_wakeup(multi_);
   }
 
  private:
-  static CURLM* CreateMulti() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return curl_multi_init();
-  }
+  static CURLM* CreateMulti() { return Curl().curl_multi_init(); }
 
   void Run() {
     std::list<Exchange> exchanges;
     while (!stopping_) {
       Admit(exchanges);
       int count = 0;
-      curl_multi_perform(multi_, &count);
-      while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+      Curl().curl_multi_perform(multi_, &count);
+      while (const CURLMsg* message = Curl().curl_multi_info_read(multi_, &count)) {
         Exchange* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->Finish(message->data.result);
       }
       exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-      curl_multi_poll(multi_, nullptr, 0, kAbortCheckMilliseconds, nullptr);
+      Curl().curl_multi_poll(multi_, nullptr, 0, kAbortCheckMilliseconds, nullptr);
     }
     Admit(exchanges);  // So that these end as aborted too.
   }

@@ -1,20 +1,23 @@
 #include "engine/http/url.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
+#include "engine/http/curl_library.h"
+
 namespace engine {
 namespace {
 
+using curl::Curl;
+
 std::string UrlPart(CURLU* url, CURLUPart which) {
   char* part = nullptr;
-  if (curl_url_get(url, which, &part, 0) != CURLUE_OK) return {};
+  if (Curl().curl_url_get(url, which, &part, 0) != CURLUE_OK) return {};
   std::string text = part;
-  curl_free(part);
+  Curl().curl_free(part);
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
@@ -37,8 +40,9 @@ std::string EscapeUrl(std::string_view text) {
 }
 
 std::string UrlHost(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  const std::unique_ptr<CURLU, decltype(Curl().curl_url_cleanup)> parsed(Curl().curl_url(),
+                                                                         Curl().curl_url_cleanup);
+  if (Curl().curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
   const std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
   if (scheme != "http" && scheme != "https") return {};
   return UrlPart(parsed.get(), CURLUPART_HOST);
