@@ -233,6 +233,9 @@ void TextureStore::CopyTopRows(Texture& texture) {
   Texture& top = *std::exchange(texture.extends_, nullptr);
   // The rows of a texture whose pixels the device alone holds are copied where they are.
   Bind(top);
+  // A texture may go up in the middle of a pass, whose target later steps read from.
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -241,7 +244,7 @@ void TextureStore::CopyTopRows(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(top.width(), texture.width()),
                       std::min(top.height(), texture.height()));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
   glDeleteFramebuffers(1, &framebuffer);
 }
 
