@@ -144,6 +144,9 @@ function(tavro_add_game)
   target_link_options(tavro PRIVATE LINKER:--symbol-ordering-file=${order}
                                     LINKER:--no-warn-symbol-ordering)
   set_property(TARGET tavro APPEND PROPERTY LINK_DEPENDS ${order})
+  # The TLS library that libcurl's dependencies load asks the program whether to set itself up as
+  # it loads (src/engine/http/curl_library.cpp): the answer must be visible to it.
+  target_link_options(tavro PRIVATE LINKER:--export-dynamic-symbol=_gnutls_global_init_skip)
   # A release game that holds a developers' scene is not built.
   tavro_has_developer_scenes(developer_scenes)
   if(NOT developer_scenes)

@@ -29,3 +29,10 @@ const Functions& Curl() {
 }
 
 }  // namespace engine::curl
+
+// libcurl's RTMP and LDAP libraries bring in GnuTLS, though libcurl's own TLS is OpenSSL's and the
+// game speaks neither protocol. As it loads, GnuTLS sets itself up unless the program says not to
+// through this hook, which it looks up in the program first: that read its configuration and kept
+// about a megabyte of its pages resident for good. Its two users call gnutls_global_init
+// themselves before they use it. A GnuTLS without the hook sets itself up as before.
+extern "C" int _gnutls_global_init_skip() { return 1; }

@@ -127,4 +127,42 @@ Bitmap& Texture::EditRows(int first, int count) {
   return bitmap_;
 }
 
+void Texture::Paste(glm::ivec2 corner, const Bitmap& pixels) {
+  if (undecoded_) DecodeKeptBytes();
+  if (!bitmap_.pixels.empty()) {
+    EditRows(corner.y, pixels.height);
+    PasteHere(corner, pixels);
+    return;
+  }
+  pasted_.push_back({corner, pixels});
+  edited_ = true;
+  uploaded_ = false;
+}
+
+void Texture::PasteHere(glm::ivec2 corner, const Bitmap& pixels) {
+  const size_t rowBytes = size_t(pixels.width) * pixels.bytesPerPixel();
+  for (int row = 0; row < pixels.height; ++row) {
+    std::copy_n(pixels.row(row), rowBytes,
+                bitmap_.row(corner.y + row) + size_t(corner.x) * bitmap_.bytesPerPixel());
+  }
+}
+
+Ref<Texture> Texture::Extend(const Ref<Texture>& top, int height) {
+  const Bitmap& rows = top->bitmap();
+  Bitmap grown;
+  grown.width = rows.width;
+  grown.height = height;
+  grown.format = rows.format;
+  const bool held = !rows.pixels.empty();
+  if (held) {
+    grown.pixels.resize(size_t(grown.width) * height * grown.bytesPerPixel());
+    std::copy(rows.pixels.begin(), rows.pixels.end(), grown.pixels.begin());
+  }
+  const Ref<Texture> texture = New<Texture>(std::move(grown));
+  if (!held) texture->extends_ = top;
+  texture->repeat = top->repeat;
+  texture->keepsPixelsOnDevice = top->keepsPixelsOnDevice;
+  return texture;
+}
+
 }  // namespace engine

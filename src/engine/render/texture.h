@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/object.h"
 #include "engine/render/bitmap.h"
@@ -53,9 +54,19 @@ class Texture : public Object {
   /// The same for changes to `count` rows from `first` alone, which keep the size and format:
   /// only those rows go to the device again, as a large page that gains a line does.
   Bitmap& EditRows(int first, int count);
+  /// Writes `pixels`, of this texture's format, with their top-left corner at `corner` counted
+  /// from the top row. Only that rectangle goes to the device again, and pixels that the device
+  /// alone holds stay there.
+  void Paste(glm::ivec2 corner, const Bitmap& pixels);
+  /// A texture of `top`'s width and format but `height` rows tall, whose first rows are `top`'s and
+  /// the rest clear. When the device alone holds `top`'s pixels, it copies them there.
+  static Ref<Texture> Extend(const Ref<Texture>& top, int height);
 
   /// Whether UVs beyond 0..1 tile the picture instead of stretching its edge.
   bool repeat = false;
+  /// Its pixels leave memory once they are on the device even though it is still written to,
+  /// through Paste; they come back when the device goes.
+  bool keepsPixelsOnDevice = false;
 
  protected:
   /// For textures whose pixels exist only on the device.
@@ -73,11 +84,22 @@ class Texture : public Object {
   /// Fills the bitmap from the kept bytes. Reading the pixels leaves the picture as it is, so the
   /// bitmap and the bytes may change under a const reader.
   void DecodeKeptBytes() const;
+  /// Into the bitmap, which holds the pixels.
+  void PasteHere(glm::ivec2 corner, const Bitmap& pixels);
+
+  struct Pasted {
+    glm::ivec2 corner{0};
+    Bitmap pixels;
+  };
 
   mutable Bitmap bitmap_;
   /// The file's bytes while they wait to be decoded; the bitmap has their size meanwhile.
   mutable std::optional<std::string> undecoded_;
   std::optional<RowSpan> changedRows_;
+  /// Written while the bitmap held no pixels, to go to the device at the next upload.
+  std::vector<Pasted> pasted_;
+  /// The texture whose pixels fill the first rows at the first upload.
+  Ref<Texture> extends_;
   bool edited_ = false;
   bool uploaded_ = false;
   bool onDeviceOnly_ = false;

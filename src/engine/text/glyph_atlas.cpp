@@ -36,14 +36,12 @@ const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, float pixelsPerEm,
 
 AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, float pixelsPerEm, int margin) {
   if (bitmap.coverage.empty()) return {};
-  const glm::ivec2 ink(bitmap.width, bitmap.height);
-  const glm::ivec2 corner = Reserve(ink + 2 * margin) + (margin - kGlyphMargin);
-  Bitmap& pixels = page_->EditRows(corner.y + kGlyphMargin, bitmap.height);
-  for (int row = 0; row < bitmap.height; ++row) {
-    std::copy_n(bitmap.coverage.begin() + ptrdiff_t{row} * bitmap.width, bitmap.width,
-                pixels.row(corner.y + kGlyphMargin + row) + corner.x + kGlyphMargin);
-  }
-  const glm::ivec2 size = ink + 2 * kGlyphMargin;
+  const glm::ivec2 corner =
+      Reserve(glm::ivec2(bitmap.width, bitmap.height) + 2 * margin) + (margin - kGlyphMargin);
+  Bitmap ink(bitmap.width, bitmap.height, PixelFormat::Alpha);
+  std::copy(bitmap.coverage.begin(), bitmap.coverage.end(), ink.pixels.begin());
+  page_->Paste(corner + kGlyphMargin, ink);
+  const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * kGlyphMargin;
   const int height = page_->height();
   const auto scaled = [size](Vec2 min, Vec2 unit) {
     return Rect::FromCorners(min / unit, (min + Vec2(size)) / unit);
@@ -61,7 +59,12 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   if (page_ && cursor_.y + size.y > page_->height()) Grow(cursor_.y + size.y);
   if (!page_ || cursor_.y + size.y > page_->height()) {
     *this = {};
-    page_ = New<Texture>(Bitmap(kPageSize, kFirstPageHeight, PixelFormat::Alpha));
+    Bitmap clear;
+    clear.width = kPageSize;
+    clear.height = kFirstPageHeight;
+    clear.format = PixelFormat::Alpha;
+    page_ = New<Texture>(std::move(clear));
+    page_->keepsPixelsOnDevice = true;
   }
   const glm::ivec2 corner = cursor_;
   cursor_.x += size.x;
@@ -76,10 +79,7 @@ void GlyphAtlas::Grow(int neededHeight) {
   while (height < neededHeight && height < kPageSize) height *= 2;
   height = std::min(height, kPageSize);
   // The rows keep their place from the top, so a stored glyph's V, counted from the bottom, moves.
-  Bitmap grown(kPageSize, height, PixelFormat::Alpha);
-  const Bitmap& old = page_->bitmap();
-  std::copy(old.pixels.begin(), old.pixels.end(), grown.pixels.begin());
-  const Ref<Texture> oldPage = std::exchange(page_, New<Texture>(std::move(grown)));
+  const Ref<Texture> oldPage = std::exchange(page_, Texture::Extend(page_, height));
   const float kept = float(oldHeight) / float(height);
   const auto moved = [kept](float v) { return 1 - (1 - v) * kept; };
   for (AtlasGlyph& glyph : std::views::values(glyphs_)) {

@@ -21,7 +21,8 @@ struct AtlasGlyph {
 // Rasterises glyphs on demand into one texture, so that all text can be drawn together. The page
 // starts short and is made taller as it fills: the glyphs stored move to the taller one, while a
 // mesh built before keeps the page it drew from. When the tallest page is full it starts another;
-// an old page lives for as long as some mesh still holds it.
+// an old page lives for as long as some mesh still holds it. Once drawn, a page's pixels are on
+// the device alone: each new glyph goes there as a rectangle of its own.
 class GlyphAtlas {
  public:
   // The result is valid until the next call. Beyond the glyph's UV box its page holds at least

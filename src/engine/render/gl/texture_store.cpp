@@ -213,6 +213,8 @@ void TextureStore::Upload(Texture& texture, bool shownSmall) {
       !coverage && !texture.onDeviceOnly_ && !texture.edited_ && !bitmap.pixels.empty();
   if (!held) UploadPixels(texture.bitmap_, texture.changedRows_, copy, releasing, shownSmall);
   texture.changedRows_.reset();
+  if (texture.extends_) CopyTopRows(texture);
+  UploadPasted(texture);
   copy.unchanging = texture.onDeviceOnly_ || (!texture.edited_ && !bitmap.pixels.empty());
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -222,7 +224,40 @@ void TextureStore::Upload(Texture& texture, bool shownSmall) {
   if (coverage) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   copy.repeat = texture.repeat;
   texture.uploaded_ = true;
-  if (copy.unchanging && !coverage && !texture.onDeviceOnly_) ReleasePixels(texture);
+  if ((copy.unchanging && !coverage) || texture.keepsPixelsOnDevice) {
+    if (!texture.onDeviceOnly_) ReleasePixels(texture);
+  }
+}
+
+void TextureStore::CopyTopRows(Texture& texture) {
+  Texture& top = *std::exchange(texture.extends_, nullptr);
+  // The rows of a texture whose pixels the device alone holds are copied where they are.
+  Bind(top);
+  // A texture may go up in the middle of a pass, whose target later steps read from.
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, top.gpu_->name,
+                         0);
+  glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(top.width(), texture.width()),
+                      std::min(top.height(), texture.height()));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+  glDeleteFramebuffers(1, &framebuffer);
+}
+
+void TextureStore::UploadPasted(Texture& texture) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  std::vector<uint8_t> scratch;
+  for (const Texture::Pasted& pasted : texture.pasted_) {
+    const Bitmap& pixels = pasted.pixels;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pasted.corner.x, pasted.corner.y, pixels.width, pixels.height,
+                    pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(pixels, scratch));
+  }
+  std::vector<Texture::Pasted>().swap(texture.pasted_);
 }
 
 void TextureStore::UploadPixels(Bitmap& bitmap, std::optional<Texture::RowSpan> rows,
@@ -295,22 +330,33 @@ void TextureStore::ReleasePixels(Texture& texture) {
 
 void TextureStore::RestorePixels(Texture& texture) {
   Bitmap& bitmap = texture.bitmap_;
-  bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * 4);
+  std::vector<uint8_t> read(size_t(bitmap.width) * bitmap.height * 4);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpu_->name,
                          0);
-  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &framebuffer);
+  if (bitmap.format == PixelFormat::Alpha) {
+    // Coverage reads back as red.
+    bitmap.pixels.resize(read.size() / 4);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = read[i * 4];
+  } else {
+    bitmap.pixels = std::move(read);
+  }
   if (bitmap.format == PixelFormat::Rgba) Unpremultiply(bitmap);
   texture.onDeviceOnly_ = false;
+  // What was written since the last upload has not reached the device.
+  for (const Texture::Pasted& pasted : texture.pasted_)
+    texture.PasteHere(pasted.corner, pasted.pixels);
+  std::vector<Texture::Pasted>().swap(texture.pasted_);
 }
 
 const uint8_t* TextureStore::Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch) {
   if (bitmap.pixels.empty()) {
-    scratch.assign(size_t(bitmap.width) * bitmap.height * 4, 0);
+    scratch.assign(size_t(bitmap.width) * bitmap.height * bitmap.bytesPerPixel(), 0);
     return scratch.data();
   }
   if (bitmap.format != PixelFormat::Rgba) return bitmap.pixels.data();

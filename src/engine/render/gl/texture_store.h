@@ -63,6 +63,10 @@ class TextureStore {
   static void UploadRows(const Bitmap& bitmap, Texture::RowSpan rows, unsigned layout);
   /// The pixels as the device takes them, in `scratch` when they had to be changed.
   static const uint8_t* Premultiplied(const Bitmap& bitmap, std::vector<uint8_t>& scratch);
+  /// Fills the first rows of a texture just made on the device from the texture it extends.
+  void CopyTopRows(Texture& texture);
+  /// Writes what was pasted while the device alone held the pixels.
+  static void UploadPasted(Texture& texture);
   void ReleasePixels(Texture& texture);
   static void RestorePixels(Texture& texture);
 
