@@ -39,14 +39,20 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks) {
 }
 
 void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
-  const auto own = GetComponentsInChildren<Graphic>(true);
-  const auto others = other ? other->GetComponentsInChildren<Graphic>(true) : decltype(own){};
+  const std::vector<Ref<Graphic>>& own = Graphics();
+  static const std::vector<Ref<Graphic>> kNone;
+  const std::vector<Ref<Graphic>>& others = other ? other->Graphics() : kNone;
   // The same template gives the same graphics in the same order.
   const bool paired = others.size() == own.size();
   for (size_t i = 0; i < own.size(); ++i) {
     const bool random = static_cast<bool>(own[i].As<ParticleSystem>());
     own[i]->DrawAsCopyOf(paired && !random ? others[i] : nullptr);
   }
+}
+
+const std::vector<Ref<Graphic>>& TimingEffectUI::Graphics() {
+  if (!graphics_) graphics_ = GetComponentsInChildren<Graphic>(true);
+  return *graphics_;
 }
 
 bool TimingEffectUI::SparksAlive() const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/prelude.h"
 
 namespace engine {
 class Animation;
+class Graphic;
 class Outline;
 class ParticleSystem;
 class Shadow;
@@ -44,7 +48,12 @@ class TimingEffectUI : public Component {
   FIELDS(TimingEffectUI, animationMain, animationHitNormal, animationHitFinish, animationMultiHit,
          particle)
 
+  /// The mark's graphics in tree order, gathered once: the template gives every mark the same
+  /// ones, and gathering them for each judgement walked the trees of two marks.
+  const std::vector<Ref<Graphic>>& Graphics();
+
   bool isInitialized_ = false;
+  std::optional<std::vector<Ref<Graphic>>> graphics_;
 };
 
 /// A number that floats up from a lane: damage, healing or points. Pooled like the marks.
