@@ -34,7 +34,6 @@ namespace engine::curl {
   X(curl_url_get)               \
   X(curl_url_set)
 
-/// Pointers to the library's functions, by the names of its header.
 TAVRO_LIBRARY_FUNCTIONS(TAVRO_CURL_FUNCTIONS);
 
 /// Loads the library, sets it up for the process and looks its functions up on the first call,

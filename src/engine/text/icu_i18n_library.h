@@ -30,7 +30,6 @@ namespace engine::icu_i18n {
   X(uregex_setUText)                \
   X(uregex_start)
 
-/// Pointers to the library's functions, by the names of its header.
 TAVRO_LIBRARY_FUNCTIONS(TAVRO_ICU_I18N_FUNCTIONS);
 
 /// Loads the library and looks its functions up on the first call, from any thread. Throws, naming
