@@ -23,3 +23,28 @@ void FindFunction(void* library, std::string_view libraryName, const char* name,
 }
 
 }  // namespace engine
+
+/// `struct Functions`: a pointer to each function of a library that `LIST` names, under its
+/// header's name. `LIST(X)` calls `X(name)` for each function.
+#define TAVRO_LIBRARY_FUNCTIONS(LIST) \
+  struct Functions {                  \
+    LIST(TAVRO_LIBRARY_POINTER)       \
+  }
+#define TAVRO_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
+
+/// The `Functions` of `LIST`, looked up in the library `libraryName`, which OpenLibrary opens for
+/// what `neededFor` names. A name is looked up as its header's macros spell it, as ICU's, which
+/// carry their version, need.
+#define TAVRO_LOAD_LIBRARY_FUNCTIONS(LIST, libraryName, neededFor)                 \
+  ([] {                                                                            \
+    const char* const tavroLibraryName = (libraryName);                            \
+    void* const tavroLibrary = ::engine::OpenLibrary(tavroLibraryName, neededFor); \
+    Functions tavroFunctions;                                                      \
+    LIST(TAVRO_LIBRARY_FIND)                                                       \
+    return tavroFunctions;                                                         \
+  }())
+// The name reaches TAVRO_LIBRARY_STRING already expanded.
+#define TAVRO_LIBRARY_FIND(name)                                                     \
+  ::engine::FindFunction(tavroLibrary, tavroLibraryName, TAVRO_LIBRARY_STRING(name), \
+                         tavroFunctions.name);
+#define TAVRO_LIBRARY_STRING(name) #name

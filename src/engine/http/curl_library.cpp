@@ -1,7 +1,5 @@
 #include "engine/http/curl_library.h"
 
-#include "engine/base/shared_library.h"
-
 namespace engine::curl {
 namespace {
 
@@ -9,11 +7,8 @@ namespace {
 constexpr const char* kLibraryName = "libcurl.so.4";
 
 Functions Load() {
-  void* library = OpenLibrary(kLibraryName, "the game's requests to its server");
-  Functions functions;
-#define TAVRO_CURL_FIND(name) FindFunction(library, kLibraryName, #name, functions.name);
-  TAVRO_CURL_FUNCTIONS(TAVRO_CURL_FIND)
-#undef TAVRO_CURL_FIND
+  Functions functions = TAVRO_LOAD_LIBRARY_FUNCTIONS(TAVRO_CURL_FUNCTIONS, kLibraryName,
+                                                     "the game's requests to its server");
   // Before any other call, and once: it is not safe while another thread uses the library.
   functions.curl_global_init(CURL_GLOBAL_DEFAULT);
   return functions;

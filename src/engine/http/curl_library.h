@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/shared_library.h"
+
 namespace engine::curl {
 
 /// Each function that the engine calls.
@@ -32,12 +34,7 @@ namespace engine::curl {
   X(curl_url_get)               \
   X(curl_url_set)
 
-/// Pointers to the library's functions, by the names of its header.
-struct Functions {
-#define TAVRO_CURL_POINTER(name) decltype(&::name) name = nullptr;
-  TAVRO_CURL_FUNCTIONS(TAVRO_CURL_POINTER)
-#undef TAVRO_CURL_POINTER
-};
+TAVRO_LIBRARY_FUNCTIONS(TAVRO_CURL_FUNCTIONS);
 
 /// Loads the library, sets it up for the process and looks its functions up on the first call,
 /// from any thread. Throws, naming what is missing, when it cannot be loaded; a later call tries

@@ -7,6 +7,8 @@
 #include <unicode/udat.h>
 #include <unicode/uregex.h>
 
+#include "engine/base/shared_library.h"
+
 namespace engine::icu_i18n {
 
 /// Each function that the engine calls. ICU's headers give each name its version's suffix, as
@@ -28,12 +30,7 @@ namespace engine::icu_i18n {
   X(uregex_setUText)                \
   X(uregex_start)
 
-/// Pointers to the library's functions, by the names of its header.
-struct Functions {
-#define TAVRO_ICU_I18N_POINTER(name) decltype(&::name) name = nullptr;
-  TAVRO_ICU_I18N_FUNCTIONS(TAVRO_ICU_I18N_POINTER)
-#undef TAVRO_ICU_I18N_POINTER
-};
+TAVRO_LIBRARY_FUNCTIONS(TAVRO_ICU_I18N_FUNCTIONS);
 
 /// Loads the library and looks its functions up on the first call, from any thread. Throws, naming
 /// what is missing, when it cannot be loaded; a later call tries again.
