@@ -131,19 +131,19 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
   if (burst) sparking = mark;
   // Judgements of one kind on one lane in the same frame show marks that stand, move and fade as
   // one, each drawn over the one before: a dense chart has many, so each is drawn as a copy of the
-  // one before, which costs the frame little more than the first.
+  // first, which costs the frame little more than the first alone.
   const int64_t frame = Time::frameCount();
-  auto last = std::ranges::find_if(lastMarks, [&](const LastMark& known) {
+  auto first = std::ranges::find_if(firstMarks, [&](const FirstMark& known) {
     return known.templateIndex == index && known.lane == lane && known.isFinish == isFinish &&
            known.isMultiTap == isMultiTap;
   });
-  if (last == lastMarks.end())
-    last = lastMarks.insert(lastMarks.end(), {index, lane, isFinish, isMultiTap});
-  mark->DrawAsCopyOf(last->frame == frame && last->mark != mark
-                         ? OptionalRef(last->mark)
-                         : OptionalRef<UI::TimingEffectUI>());
-  last->frame = frame;
-  last->mark = mark;
+  if (first == firstMarks.end())
+    first = firstMarks.insert(firstMarks.end(), {index, lane, isFinish, isMultiTap});
+  const bool isCopy = first->frame == frame && first->mark != mark;
+  mark->DrawAsCopyOf(isCopy ? OptionalRef(first->mark) : OptionalRef<UI::TimingEffectUI>());
+  if (isCopy) return;
+  first->frame = frame;
+  first->mark = mark;
 }
 
 void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {

@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/particle_system.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/tree_copy.h"
 #include "engine/ui/text/shadow.h"
 #include "engine/ui/text/text.h"
 
@@ -21,6 +22,8 @@ constexpr int kHP = 2;
 }  // namespace
 
 void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks) {
+  ReleaseStandIns();
+  LeaveFirst();
   // Enabled, the sparks burst as the mark shows.
   particle->SetEnabled(sparks);
   gameObject()->SetActive(true);
@@ -39,14 +42,85 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks) {
 }
 
 void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
+  StandAlone();
+  const bool standsIn = other && CanStandInFor(*other);
   const std::vector<Ref<Graphic>>& own = Graphics();
   static const std::vector<Ref<Graphic>> kNone;
-  const std::vector<Ref<Graphic>>& others = other ? other->Graphics() : kNone;
+  const std::vector<Ref<Graphic>>& others = other && !standsIn ? other->Graphics() : kNone;
   // The same template gives the same graphics in the same order.
   const bool paired = others.size() == own.size();
   for (size_t i = 0; i < own.size(); ++i) {
     const bool random = static_cast<bool>(own[i].As<ParticleSystem>());
     own[i]->DrawAsCopyOf(paired && !random ? others[i] : nullptr);
+  }
+  if (!standsIn) return;
+  // Posed by the first's clips: its own are held, still playing, where they began with the
+  // first's.
+  for (Animation* clips : ClipPlayers()) {
+    if (clips) clips->SetEnabled(false);
+  }
+  Copy().DrawAsCopyOf(&other->Copy());
+  first_ = other;
+  other->standIns_.emplace_back(this);
+}
+
+bool TimingEffectUI::CanStandInFor(TimingEffectUI& other) {
+  // Sparks are random, and copying a tree copies the sparks in it.
+  if (&other == this || other.first_ || particle->enabled() || other.particle->enabled())
+    return false;
+  const Ref<Transform> mine = transform(), theirs = other.transform();
+  return mine->parent() == theirs->parent() && mine->rect() == theirs->rect() &&
+         mine->localToWorldMatrix() == theirs->localToWorldMatrix();
+}
+
+std::array<Animation*, 4> TimingEffectUI::ClipPlayers() const {
+  return {animationMain.get(), animationHitNormal.get(), animationHitFinish.get(),
+          animationMultiHit.get()};
+}
+
+TreeCopy& TimingEffectUI::Copy() {
+  if (!copy_) copy_ = gameObject()->GetOrAddComponent<TreeCopy>();
+  return *copy_;
+}
+
+void TimingEffectUI::StandAlone() {
+  if (!first_) return;
+  const std::array<Animation*, 4> own = ClipPlayers(), firsts = first_->ClipPlayers();
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (!own[i] || !firsts[i]) continue;
+    const std::vector<Ref<AnimationState>>& mine = own[i]->states();
+    const std::vector<Ref<AnimationState>>& theirs = firsts[i]->states();
+    // A clip the first has finished leaves it as it last posed it: at the clip's end.
+    for (size_t state = 0; state < mine.size() && state < theirs.size(); ++state) {
+      if (mine[state]->enabled)
+        mine[state]->time = theirs[state]->enabled ? theirs[state]->time : mine[state]->length();
+    }
+    own[i]->Sample();
+    for (size_t state = 0; state < mine.size() && state < theirs.size(); ++state) {
+      if (mine[state]->enabled && !theirs[state]->enabled) own[i]->Stop(mine[state]->name);
+    }
+  }
+  LeaveFirst();
+}
+
+void TimingEffectUI::LeaveFirst() {
+  if (!first_) return;
+  for (Animation* clips : ClipPlayers()) {
+    if (clips) clips->SetEnabled(true);
+  }
+  if (copy_) copy_->DrawAsCopyOf({});
+  first_ = nullptr;
+}
+
+void TimingEffectUI::ReleaseStandIns() {
+  const bool ended = !animationMain->isPlaying();
+  for (const Ref<TimingEffectUI>& standIn : std::exchange(standIns_, {})) {
+    if (!standIn || standIn->first_.get() != this) continue;
+    if (ended) {
+      standIn->Hide();
+    } else {
+      standIn->StandAlone();
+    }
   }
 }
 
@@ -60,6 +134,8 @@ bool TimingEffectUI::SparksAlive() const {
 }
 
 void TimingEffectUI::Hide() {
+  ReleaseStandIns();
+  LeaveFirst();
   if (gameObject()->activeSelf()) gameObject()->SetActive(false);
   isInitialized_ = false;
 }

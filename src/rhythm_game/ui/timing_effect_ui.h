@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Outline;
 class ParticleSystem;
 class Shadow;
 class Text;
+class TreeCopy;
 }  // namespace engine
 
 namespace TAVRO::RhythmGame::UI {
@@ -26,10 +28,16 @@ class TimingEffectUI : public Component {
   bool SparksAlive() const;
   /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
   /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
-  /// Its sparks it always draws itself.
+  /// Where neither throws sparks and both stand in one place, the mark stands in for `other` while
+  /// that one shows: it is drawn as a copy of the other's whole tree and posed by the other's
+  /// clips, its own held, and it ends with the other's. Hidden sooner, the other hands the mark
+  /// its own clips where the other's stand. Otherwise each graphic but the sparks repeats the
+  /// other's triangles.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
+  /// The mark it stands in for, if any.
+  const TimingEffectUI* standsInFor() const { return first_.get(); }
   bool isInitialized() const { return isInitialized_; }
 
  protected:
@@ -51,9 +59,24 @@ class TimingEffectUI : public Component {
   /// The mark's graphics in tree order, gathered once: the template gives every mark the same
   /// ones, and gathering them for each judgement walked the trees of two marks.
   const std::vector<Ref<Graphic>>& Graphics();
+  /// The clip players, in the same order on every mark; those the layout leaves out are null.
+  std::array<Animation*, 4> ClipPlayers() const;
+  TreeCopy& Copy();
+  /// Whether the mark can stand in for `other`: see DrawAsCopyOf.
+  bool CanStandInFor(TimingEffectUI& other);
+  /// Plays on from where its first stands in its clips, posed as it is.
+  void StandAlone();
+  /// Runs and draws itself again, as it stood when it began to stand in.
+  void LeaveFirst();
+  /// Its stand-ins end with it when its clip has ended, and otherwise stand alone.
+  void ReleaseStandIns();
 
   bool isInitialized_ = false;
   std::optional<std::vector<Ref<Graphic>>> graphics_;
+  OptionalRef<TreeCopy> copy_;
+  /// The mark it stands in for, and the marks that stand in for it.
+  OptionalRef<TimingEffectUI> first_;
+  std::vector<Ref<TimingEffectUI>> standIns_;
 };
 
 /// A number that floats up from a lane: damage, healing or points. Pooled like the marks.

@@ -167,9 +167,10 @@ bool PassBuilder::Build(DrawOrder& order, const Camera* camera, Pass& pass) {
     BatchState state = clipState;
     if (item->graphic->material) ApplyMaterial(*item->graphic->material, state);
     ApplyHoles(order, *item, state, pass);
-    const Graphic* original = item->graphic->copyOf();
+    // A repeat stands as its item did, and so is drawn as a copy of the same graphic.
+    const Graphic* original = item->repeat ? item->graphic : item->graphic->copyOf();
     if (original && AddCopy(*item, *original, state, pass)) continue;
-    const bool noted = item->graphic->isCopied();
+    const bool noted = item->repeated || item->graphic->isCopied();
     const size_t firstRun = runs_.size();
     notingRuns_ = noted;
     runsLost_ = false;
@@ -212,7 +213,7 @@ bool PassBuilder::AddCopy(const DrawOrder::Item& item, const Graphic& original,
       }
     }
     // A copy may have copies of its own: it stands for the same runs.
-    if (item.graphic->isCopied()) {
+    if (!item.repeat && item.graphic->isCopied()) {
       Drawn copy = drawn;
       copy.graphic = item.graphic;
       drawn_.push_back(copy);
