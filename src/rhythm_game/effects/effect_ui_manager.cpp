@@ -125,10 +125,6 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
       dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
       LaneAnchor(lane, false),
       +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); });
-  Ref<UI::TimingEffectUI>& sparking = sparkingMarks[lane];
-  const bool burst = !sparking || !sparking->SparksAlive();
-  mark->Init(isFinish, isMultiTap, burst);
-  if (burst) sparking = mark;
   // Judgements of one kind on one lane in the same frame show marks that stand, move and fade as
   // one, each drawn over the one before: a dense chart has many, so each is drawn as a copy of the
   // first, which costs the frame little more than the first alone.
@@ -140,7 +136,11 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
   if (first == firstMarks.end())
     first = firstMarks.insert(firstMarks.end(), {index, lane, isFinish, isMultiTap});
   const bool isCopy = first->frame == frame && first->mark != mark;
-  mark->DrawAsCopyOf(isCopy ? OptionalRef(first->mark) : OptionalRef<UI::TimingEffectUI>());
+  Ref<UI::TimingEffectUI>& sparking = sparkingMarks[lane];
+  const bool burst = !sparking || !sparking->SparksAlive();
+  mark->Init(isFinish, isMultiTap, burst,
+             isCopy ? OptionalRef(first->mark) : OptionalRef<UI::TimingEffectUI>());
+  if (burst) sparking = mark;
   if (isCopy) return;
   first->frame = frame;
   first->mark = mark;

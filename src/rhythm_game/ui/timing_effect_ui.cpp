@@ -21,47 +21,56 @@ constexpr int kHP = 2;
 
 }  // namespace
 
-void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks) {
+void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks,
+                          const OptionalRef<TimingEffectUI>& first) {
   ReleaseStandIns();
-  LeaveFirst();
+  StandAlone();
+  isFinish_ = isFinish;
+  isMultiTap_ = isMultiTap;
   // Enabled, the sparks burst as the mark shows.
   particle->SetEnabled(sparks);
+  const bool standsIn = first && CanStandInFor(*first);
+  // A stand-in shows none of its parts, so that showing it wakes only the mark itself; its clips
+  // play all the same, held where they begin with the first's.
+  ShowParts(!standsIn);
   gameObject()->SetActive(true);
-  if (animationHitNormal && animationHitFinish) {
-    animationHitFinish->gameObject()->SetActive(isFinish);
-    animationHitNormal->gameObject()->SetActive(!isFinish);
+  if (animationHitNormal && animationHitFinish)
     (isFinish ? animationHitFinish : animationHitNormal)->Play();
-  }
-  if (animationMultiHit) {
-    animationMultiHit->gameObject()->SetActive(isMultiTap);
-    if (isMultiTap) animationMultiHit->Play();
-  }
+  if (animationMultiHit && isMultiTap) animationMultiHit->Play();
   animationMain->Stop();
   animationMain->Play();
   isInitialized_ = true;
+  if (standsIn) {
+    for (const Ref<Graphic>& graphic : Graphics()) graphic->DrawAsCopyOf(nullptr);
+    Copy().DrawAsCopyOf(&first->Copy());
+    first_ = first;
+    first->standIns_.emplace_back(this);
+  } else {
+    DrawAsCopyOf(first);
+  }
+}
+
+void TimingEffectUI::ShowParts(bool shown) {
+  if (animationHitNormal && animationHitFinish) {
+    animationHitFinish->gameObject()->SetActive(shown && isFinish_);
+    animationHitNormal->gameObject()->SetActive(shown && !isFinish_);
+  }
+  if (animationMultiHit) animationMultiHit->gameObject()->SetActive(shown && isMultiTap_);
+  particle->gameObject()->SetActive(shown);
+  animationMain->gameObject()->SetActive(shown);
 }
 
 void TimingEffectUI::DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other) {
   StandAlone();
-  const bool standsIn = other && CanStandInFor(*other);
   const std::vector<Ref<Graphic>>& own = Graphics();
   static const std::vector<Ref<Graphic>> kNone;
-  const std::vector<Ref<Graphic>>& others = other && !standsIn ? other->Graphics() : kNone;
+  const std::vector<Ref<Graphic>>& others = other ? other->Graphics() : kNone;
   // The same template gives the same graphics in the same order.
   const bool paired = others.size() == own.size();
   for (size_t i = 0; i < own.size(); ++i) {
     const bool random = static_cast<bool>(own[i].As<ParticleSystem>());
     own[i]->DrawAsCopyOf(paired && !random ? others[i] : nullptr);
   }
-  if (!standsIn) return;
-  // Posed by the first's clips: its own are held, still playing, where they began with the
-  // first's.
-  for (Animation* clips : ClipPlayers()) {
-    if (clips) clips->SetEnabled(false);
-  }
-  Copy().DrawAsCopyOf(&other->Copy());
-  first_ = other;
-  other->standIns_.emplace_back(this);
 }
 
 bool TimingEffectUI::CanStandInFor(TimingEffectUI& other) {
@@ -86,6 +95,7 @@ TreeCopy& TimingEffectUI::Copy() {
 void TimingEffectUI::StandAlone() {
   if (!first_) return;
   const std::array<Animation*, 4> own = ClipPlayers(), firsts = first_->ClipPlayers();
+  ShowParts(true);
   for (size_t i = 0; i < own.size(); ++i) {
     if (!own[i] || !firsts[i]) continue;
     const std::vector<Ref<AnimationState>>& mine = own[i]->states();
@@ -105,10 +115,7 @@ void TimingEffectUI::StandAlone() {
 
 void TimingEffectUI::LeaveFirst() {
   if (!first_) return;
-  for (Animation* clips : ClipPlayers()) {
-    if (clips) clips->SetEnabled(true);
-  }
-  if (copy_) copy_->DrawAsCopyOf({});
+  copy_->DrawAsCopyOf({});
   first_ = nullptr;
 }
 
@@ -135,9 +142,21 @@ bool TimingEffectUI::SparksAlive() const {
 
 void TimingEffectUI::Hide() {
   ReleaseStandIns();
-  LeaveFirst();
+  if (first_) {
+    // Its parts were never shown, so nothing stopped its clips.
+    for (Animation* clips : ClipPlayers()) {
+      if (clips) clips->Stop();
+    }
+    LeaveFirst();
+  }
   if (gameObject()->activeSelf()) gameObject()->SetActive(false);
   isInitialized_ = false;
+}
+
+void TimingEffectUI::OnDestroy() {
+  // A mark and its stand-ins hold each other.
+  first_ = nullptr;
+  standIns_.clear();
 }
 
 void TimingEffectUI::LateUpdate() {

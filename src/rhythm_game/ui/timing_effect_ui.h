@@ -22,17 +22,19 @@ namespace TAVRO::RhythmGame::UI {
 class TimingEffectUI : public Component {
  public:
   /// Without `sparks` the mark throws none this time, and its sparks are neither updated nor
-  /// drawn.
-  void Init(bool isFinish, bool isMultiTap, bool sparks = true);
+  /// drawn. With `first`, a mark of the same template started in this frame the same way, which
+  /// stands, moves and fades exactly as this one does, the mark is drawn as a copy of it. Where
+  /// neither throws sparks and both stand in one place, a free mark stands in for `first` while
+  /// that one shows: its parts stay hidden and its clips held, and it is drawn as a copy of the
+  /// first's whole tree, posed by the first's clips; it ends with the first, or plays on alone
+  /// from where the first stands when that one is hidden sooner. Otherwise it is drawn as
+  /// DrawAsCopyOf draws it.
+  void Init(bool isFinish, bool isMultiTap, bool sparks = true,
+            const OptionalRef<TimingEffectUI>& first = {});
   /// Its sparks are still flying.
   bool SparksAlive() const;
-  /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
-  /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
-  /// Where neither throws sparks and both stand in one place, the mark stands in for `other` while
-  /// that one shows: it is drawn as a copy of the other's whole tree and posed by the other's
-  /// clips, its own held, and it ends with the other's. Hidden sooner, the other hands the mark
-  /// its own clips where the other's stand. Otherwise each graphic but the sparks repeats the
-  /// other's triangles.
+  /// Draws each graphic of the mark but its sparks as a copy of the other's; none draws it itself.
+  /// A mark that stands in for another plays on alone from where the other stands.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
@@ -45,6 +47,7 @@ class TimingEffectUI : public Component {
   /// leaves before it is drawn. Looked at in Update, it was drawn and updated once more and held
   /// back from the next judgements, so a dense chart's pool grew by a frame's worth of marks.
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   Ref<Animation> animationMain;
@@ -62,16 +65,20 @@ class TimingEffectUI : public Component {
   /// The clip players, in the same order on every mark; those the layout leaves out are null.
   std::array<Animation*, 4> ClipPlayers() const;
   TreeCopy& Copy();
-  /// Whether the mark can stand in for `other`: see DrawAsCopyOf.
+  /// Whether the mark can stand in for `other`: see Init.
   bool CanStandInFor(TimingEffectUI& other);
   /// Plays on from where its first stands in its clips, posed as it is.
   void StandAlone();
-  /// Runs and draws itself again, as it stood when it began to stand in.
+  /// Draws itself again, as it stood when it began to stand in.
   void LeaveFirst();
+  /// Its ring, word and sparks, as the look it was shown with has them.
+  void ShowParts(bool shown);
   /// Its stand-ins end with it when its clip has ended, and otherwise stand alone.
   void ReleaseStandIns();
 
   bool isInitialized_ = false;
+  bool isFinish_ = false;
+  bool isMultiTap_ = false;
   std::optional<std::vector<Ref<Graphic>>> graphics_;
   OptionalRef<TreeCopy> copy_;
   /// The mark it stands in for, and the marks that stand in for it.
