@@ -33,6 +33,8 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks,
   // A stand-in shows none of its parts, so that showing it wakes only the mark itself; its clips
   // play all the same, held where they begin with the first's.
   ShowParts(!standsIn);
+  // Nor is it updated: it ends with the first.
+  SetEnabled(!standsIn);
   gameObject()->SetActive(true);
   if (animationHitNormal && animationHitFinish)
     (isFinish ? animationHitFinish : animationHitNormal)->Play();
@@ -96,6 +98,7 @@ void TimingEffectUI::StandAlone() {
   if (!first_) return;
   const std::array<Animation*, 4> own = ClipPlayers(), firsts = first_->ClipPlayers();
   ShowParts(true);
+  SetEnabled(true);
   for (size_t i = 0; i < own.size(); ++i) {
     if (!own[i] || !firsts[i]) continue;
     const std::vector<Ref<AnimationState>>& mine = own[i]->states();

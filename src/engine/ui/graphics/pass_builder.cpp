@@ -200,8 +200,10 @@ bool PassBuilder::AddCopy(const DrawOrder::Item& item, const Graphic& original,
   for (size_t i = drawn_.size(); i-- > from;) {
     const Drawn& drawn = drawn_[i];
     if (drawn.graphic != &original) continue;
-    if (drawn.matrix != item.placement.matrix || drawn.rect != item.placement.rect ||
-        drawn.tint != tint || !IsSameState(drawn.inherited, inherited))
+    // A repeat stands as its item does by the walk's own making.
+    if (!item.repeat &&
+        (drawn.matrix != item.placement.matrix || drawn.rect != item.placement.rect ||
+         drawn.tint != tint || !IsSameState(drawn.inherited, inherited)))
       return false;
     for (const Run& run : std::span(runs_).subspan(drawn.firstRun, drawn.runCount)) {
       Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
