@@ -23,6 +23,36 @@ size_t ScreenVertices() {
   return SumOverScreenPasses([](const Pass& pass) { return pass.vertices.size(); });
 }
 
+/// A change to a copy or its original, and the vertices the screen then draws.
+struct Change {
+  const char* change;
+  std::function<void()> apply;
+  std::function<void()> undo;
+  size_t drawn;
+};
+
+/// The copy moved aside, which draws it as itself.
+Change Moved(const Ref<Transform>& copy, size_t drawn) {
+  return {"the copy moved",
+          [copy] {
+            copy->anchoredPosition = {3, 0};
+          },
+          [copy] {
+            copy->anchoredPosition = {0, 0};
+          },
+          drawn};
+}
+
+/// Each change draws as it says, and undone, the copy draws `copied` vertices again.
+void ExpectEach(std::initializer_list<Change> changes, size_t copied) {
+  for (const auto& [change, apply, undo, drawn] : changes) {
+    apply();
+    EXPECT_EQ(ScreenVertices(), drawn) << change << ": drawn as itself";
+    undo();
+    EXPECT_EQ(ScreenVertices(), copied) << change << ", undone: a copy again";
+  }
+}
+
 TEST_F(GraphicCopiesTest, ACopyRepeatsItsOriginalOnlyWhereItStandsAsTheOriginalDid) {
   const Ref<Transform> pictures = ShowXml(kTwoPictures)->transform();
   const Ref<Image> first = pictures->Find("First")->GetComponent<Image>();
@@ -36,39 +66,23 @@ TEST_F(GraphicCopiesTest, ACopyRepeatsItsOriginalOnlyWhereItStandsAsTheOriginalD
   EXPECT_TRUE(engine::Renderer::Capture().pixels == alone.pixels)
       << "and draws exactly what it would draw itself";
 
-  const struct {
-    const char* change;
-    std::function<void()> apply;
-    std::function<void()> undo;
-    size_t drawn;
-  } cases[] = {
-      {"the copy moved",
-       [&] {
-         second->transform()->anchoredPosition = {3, 0};
-       },
-       [&] {
-         second->transform()->anchoredPosition = {0, 0};
-       },
-       drawnAlone},
-      {"the copy tinted",
-       [&] {
-         second->tint = {1, 1, 1, 0.5f};
-       },
-       [&] {
-         second->tint = {1, 1, 1, 1};
-       },
-       drawnAlone},
-      {"the original hidden", [&] { first->gameObject()->SetActive(false); },
-       [&] { first->gameObject()->SetActive(true); }, one},
-      {"the copy drawn as itself again", [&] { second->DrawAsCopyOf(nullptr); },
-       [&] { second->DrawAsCopyOf(first); }, drawnAlone},
-  };
-  for (const auto& [change, apply, undo, drawn] : cases) {
-    apply();
-    EXPECT_EQ(ScreenVertices(), drawn) << change << ": drawn as itself";
-    undo();
-    EXPECT_EQ(ScreenVertices(), one) << change << ", undone: a copy again";
-  }
+  ExpectEach(
+      {
+          Moved(second->transform(), drawnAlone),
+          {"the copy tinted",
+           [&] {
+             second->tint = {1, 1, 1, 0.5f};
+           },
+           [&] {
+             second->tint = {1, 1, 1, 1};
+           },
+           drawnAlone},
+          {"the original hidden", [&] { first->gameObject()->SetActive(false); },
+           [&] { first->gameObject()->SetActive(true); }, one},
+          {"the copy drawn as itself again", [&] { second->DrawAsCopyOf(nullptr); },
+           [&] { second->DrawAsCopyOf(first); }, drawnAlone},
+      },
+      one);
 }
 
 /// Two identical trees of two half transparent pictures, one over the other, with another picture
@@ -102,31 +116,15 @@ TEST_F(GraphicCopiesTest, ATreeCopyRepeatsItsOriginalInItsOwnPlaceInTheOrder) {
   EXPECT_TRUE(engine::Renderer::Capture().pixels == alone.pixels)
       << "and draws exactly what it would draw itself, over what lies between";
 
-  const struct {
-    const char* change;
-    std::function<void()> apply;
-    std::function<void()> undo;
-    size_t drawn;
-  } cases[] = {
-      {"the copy moved",
-       [&] {
-         second->transform()->anchoredPosition = {3, 0};
-       },
-       [&] {
-         second->transform()->anchoredPosition = {0, 0};
-       },
-       drawnAlone},
-      {"the original hidden", [&] { first->SetActive(false); }, [&] { first->SetActive(true); },
-       drawnAlone - oneTree},
-      {"the copy drawn as itself again", [&] { copy->DrawAsCopyOf({}); },
-       [&] { copy->DrawAsCopyOf(original); }, drawnAlone},
-  };
-  for (const auto& [change, apply, undo, drawn] : cases) {
-    apply();
-    EXPECT_EQ(ScreenVertices(), drawn) << change << ": drawn as itself";
-    undo();
-    EXPECT_EQ(ScreenVertices(), drawnAlone - oneTree) << change << ", undone: a copy again";
-  }
+  ExpectEach(
+      {
+          Moved(second->transform(), drawnAlone),
+          {"the original hidden", [&] { first->SetActive(false); }, [&] { first->SetActive(true); },
+           drawnAlone - oneTree},
+          {"the copy drawn as itself again", [&] { copy->DrawAsCopyOf({}); },
+           [&] { copy->DrawAsCopyOf(original); }, drawnAlone},
+      },
+      drawnAlone - oneTree);
   EXPECT_TRUE(engine::Renderer::Capture().pixels == alone.pixels);
 }
 
