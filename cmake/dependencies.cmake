@@ -7,6 +7,8 @@ pkg_check_modules(public_libraries REQUIRED IMPORTED_TARGET fmt glm)
 # when text is first sorted or matched (see engine/text/icu_i18n_library.h), so nothing links them.
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 x11 egl glesv2 freetype2 harfbuzz icu-uc libcrypto simdjson pugixml stb libzip tinygltf)
+# Inflating PNG files: linked in, since it is small and the game reads pictures from its start.
+find_library(deflate_library libdeflate.a REQUIRED)
 # Path-finding: building a navigation mesh from a scene's triangles, and searching it. Debian
 # ships these without a pkg-config file; their headers are included as <recastnavigation/...>.
 find_path(recast_include_dir recastnavigation/Recast.h REQUIRED)

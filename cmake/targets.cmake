@@ -79,7 +79,8 @@ function(tavro_add_game_libraries)
   add_library(tavro_settings INTERFACE)
   target_include_directories(tavro_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(tavro_settings INTERFACE
-    PkgConfig::public_libraries PkgConfig::engine_libraries navigation_libraries media_headers
+    PkgConfig::public_libraries PkgConfig::engine_libraries ${deflate_library}
+    navigation_libraries media_headers
     curl_headers
     Threads::Threads
     ${CMAKE_DL_LIBS})

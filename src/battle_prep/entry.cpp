@@ -74,7 +74,9 @@ Step BattlePrepareModalSetting::Create(int partID) {
   QuestSoundSystem::PlaySE(SeId::ShowPopup);
   dialog->PlayAnimation(BattlePrepareModalUI::AnimationType::BattlePrepareModal_01_In);
   while (dialog && dialog->IsPlayingAnimation()) co_await NextFrame();
-  if (dialog) StartFollowUp(partID);
+  if (!dialog) co_return;
+  dialog->PrepareBattleScene();
+  StartFollowUp(partID);
 }
 
 void BattlePrepareModalSetting::StartFollowUp(int partID) {

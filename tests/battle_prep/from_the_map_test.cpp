@@ -5,6 +5,7 @@
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "battle_prep/team_edit/team_edit_control_ui.h"
 #include "core/notice/notice_wid_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/ui/graphics/raycast.h"
 #include "engine/ui/graphics/screen_space.h"
 #include "home/launcher/launcher.h"
@@ -252,6 +253,26 @@ TEST_F(PrepareFromTheMapTest, ANameCheckThatFailsKeepsTheNameAndGivesTheFrameBac
   EXPECT_EQ(TeamEditControlUI::GetNowTeamData()->team->name, before);
   EXPECT_EQ(frameLayer(), PhoneUIManager::RenderType::TypeModal);
   driver.WaitUntil([this] { return driver.IsTappable("Team/Rename"); }, "the editor to take taps");
+}
+
+// The rhythm game's layout is read while the boss's preparation stands open, so that the start
+// only copies it; closed without a start, the dialog takes it off the map again. A part whose
+// story comes first is fought elsewhere, and reads nothing ahead.
+TEST_F(PrepareFromTheMapTest, TheBattlesSceneIsReadWhileItsPreparationIsOpenAndForgottenAfter) {
+  const auto read = [] { return Resources::IsLoaded<GameObject>("Scenes/SceneRhythmGame"); };
+  OpenMap();
+  for (const auto [part, readAhead] :
+       {std::pair(kBossBattle, true), std::pair(kWonBattle, false)}) {
+    TapToPrepare(part);
+    // Read once the opening is over, before the dialog takes taps.
+    driver.WaitUntil([&] { return driver.IsTappable("Page1/Next"); }, "the opened dialog");
+    EXPECT_EQ(read(), readAhead) << part;
+    driver.Back();
+    driver.WaitUntil([] { return !BattlePrepareModalSetting::IsExistBattlePrepareModal(); },
+                     "the dialog to close");
+    EXPECT_FALSE(read()) << part;
+    driver.Seconds(0.5f);
+  }
 }
 
 // Back from a retired battle, the map's panel opens the preparation again and the map takes taps.

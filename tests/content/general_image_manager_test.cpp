@@ -100,23 +100,32 @@ TEST_F(GeneralImageManagerTest, AFailedOrDamagedPictureIsFetchedAgain) {
 }
 
 // A screen opened again reads its pictures from the file cache once more: while a file stays as
-// it was read, it is not deciphered again, and once it changes it is read anew.
-TEST_F(GeneralImageManagerTest, AFileReadAgainIsNotDecipheredAgainUntilItChanges) {
+// it was downloaded or last read, it is not deciphered again, and once it changes it is read anew.
+TEST_F(GeneralImageManagerTest, AFileDownloadedOrReadIsNotDecipheredAgainUntilItChanges) {
   using LoadType = GeneralImageManager::LoadType;
+  // Under another passphrase the file no longer deciphers: only a copy kept from before shows it.
+  const auto widthUnderAnotherPassphrase = [this] {
+    GeneralImageManager::ClearCacheByTag("test");
+    const std::string passphrase = engine::Settings::Get("image_passphrase");
+    engine::Settings::Set("image_passphrase", "another passphrase");
+    const Outcome again = LoadPicture("Banner/Lamplight", LoadType::LoadOnly);
+    engine::Settings::Set("image_passphrase", passphrase);
+    return again.texture ? again.texture->width() : 0;
+  };
   ASSERT_TRUE(LoadPicture("Banner/Lamplight").texture);
-  GeneralImageManager::ClearCacheByTag("test");
-  ASSERT_TRUE(LoadPicture("Banner/Lamplight", LoadType::LoadOnly).texture);
-  GeneralImageManager::ClearCacheByTag("test");
+  EXPECT_EQ(widthUnderAnotherPassphrase(), 960);
 
-  // Under another passphrase the file no longer deciphers: only the copy read before shows it.
-  const std::string passphrase = engine::Settings::Get("image_passphrase");
-  engine::Settings::Set("image_passphrase", "another passphrase");
-  const Outcome again = LoadPicture("Banner/Lamplight", LoadType::LoadOnly);
-  engine::Settings::Set("image_passphrase", passphrase);
-  ASSERT_TRUE(again.texture);
-  EXPECT_EQ(again.texture->width(), 960);
+  // Another picture in its place is read, and then kept.
   GeneralImageManager::ClearCacheByTag("test");
+  const std::string other = ReadFile(servedDir_ / "cdn/General_img/Banner/LastTram.png").value();
+  WriteFile(GeneralImageManager::CacheFileOf("Banner/Lamplight"),
+            Crypt::TripleDES::Encrypt(engine::Settings::Get("image_passphrase"), other));
+  const Outcome read = LoadPicture("Banner/Lamplight", LoadType::LoadOnly);
+  ASSERT_TRUE(read.texture);
+  const int readWidth = read.texture->width();
+  EXPECT_EQ(widthUnderAnotherPassphrase(), readWidth);
 
+  GeneralImageManager::ClearCacheByTag("test");
   WriteFile(GeneralImageManager::CacheFileOf("Banner/Lamplight"), "damaged");
   EXPECT_FALSE(LoadPicture("Banner/Lamplight", LoadType::LoadOnly).texture);
   EXPECT_EQ(Requests(), 1);

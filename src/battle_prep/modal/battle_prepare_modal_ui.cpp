@@ -413,6 +413,7 @@ void BattlePrepareModalUI::OnDestroy() {
   UIBase::OnDestroy();
   // A dialog removed by a scene change from page 2 leaves no back action in the header.
   QuestUI::RemoveOnBackButton(HeaderBackKey());
+  ForgetBattleScene();
 }
 
 }  // namespace TAVRO::SceneQuest::UI

@@ -106,6 +106,9 @@ class BattlePrepareModalUI : public UIBase {
   bool IsMemoryCardPressing() const;
 
   // Battle start and quick clear.
+  /// Reads the battle's scene ahead, once the dialog has opened and stands still, so that the
+  /// start does not wait for it.
+  void PrepareBattleScene();
   void OnBattleStartButton();
   void OnBattleCutButton();
   Step CheckQuickClearBattleAsync(int clearCount);
@@ -187,6 +190,7 @@ class BattlePrepareModalUI : public UIBase {
 
   // Battle start (battle_prepare_start.cpp).
   /// Answers through `onFinish` whether the part may start.
+  void ForgetBattleScene();
   Step IsClearPartStartRequire(Action<bool> onFinish);
   Step CheckCanStartBattle(bool bBattleCut);
   Step BootBattle(bool bBattleCut);

@@ -40,6 +40,19 @@ constexpr const char* kRhythmGameScene = "SceneRhythmGame";
 
 }  // namespace
 
+// Reading the rhythm game's layout, some 30 ms, was the largest single wait between the start
+// and the battle's first frame.
+void BattlePrepareModalUI::PrepareBattleScene() {
+  if (!masterMusicScore || !masterMusic) return;
+  if (!Data::MasterQuestDataManager::GetPartScenario(comaFixedInfo.stageID).empty()) return;
+  Scenes::Prepare(kRhythmGameScene);
+}
+
+// A dialog closed without a start does not keep the battle's layout, and its pictures, on the map.
+void BattlePrepareModalUI::ForgetBattleScene() {
+  if (!isNowStartPart) Scenes::ForgetPrepared(kRhythmGameScene);
+}
+
 void BattlePrepareModalUI::OnBattleStartButton() {
   if (isNowStartPart) return;
   isNowStartPart = true;

@@ -52,7 +52,7 @@ std::optional<FileStamp> StampOf(const Path& file) {
   return FileStamp{size, changed};
 }
 
-/// The deciphered bytes of the cache files read last. A screen opened again, such as the gacha's
+/// The deciphered bytes of the cache files read or written last. A screen opened again, such as the gacha's
 /// or the shop's with their banners, finds its pictures here instead of deciphering each file
 /// again, which cost a banner about 5 ms of a worker that the opening waited for. A copy is used
 /// only while its file keeps the stamp it had when it was read; the most recently used are kept,
@@ -125,6 +125,10 @@ bool WriteCacheFile(const Path& file, const Path& sidecar, const std::string& by
     std::filesystem::remove(sidecar, ignored);
     Deciphered().Forget(file);
     WriteFile(file, Crypt::TripleDES::Encrypt(Passphrase(), bytes));
+    // Kept as written: the next visit to a screen whose pictures were downloaded on the first
+    // deciphered each of them again, some 5 ms of a worker for a banner that the opening waited on.
+    if (const std::optional<FileStamp> stamp = StampOf(file))
+      Deciphered().Keep(file, *stamp, bytes);
     if (!hash.empty()) WriteFile(sidecar, hash);
     return true;
   } catch (const std::exception&) {

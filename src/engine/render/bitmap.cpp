@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/render/png_reader.h"
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,20 @@ bool HasOnlyOpaquePixels(const Bitmap& bitmap) {
   return true;
 }
 
+std::optional<Bitmap> DecodeAnyPicture(std::string_view bytes) {
+  int width = 0, height = 0, channels = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+      stbi_image_free);
+  if (!decoded) return std::nullopt;
+  Bitmap bitmap;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.assign(decoded.get(), decoded.get() + size_t(width) * height * 4);
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)
@@ -58,16 +74,9 @@ std::optional<glm::ivec2> Bitmap::SizeOf(std::string_view bytes) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (!SizeOf(bytes)) return std::nullopt;
-  int width = 0, height = 0, channels = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                            static_cast<int>(bytes.size()), &width, &height, &channels, 4),
-      stbi_image_free);
-  if (!decoded) return std::nullopt;
-
-  Bitmap bitmap(width, height);
-  std::memcpy(bitmap.pixels.data(), decoded.get(), bitmap.pixels.size());
-  if (HasOnlyOpaquePixels(bitmap)) bitmap.format = PixelFormat::Opaque;
+  std::optional<Bitmap> bitmap = ReadPlainPng(bytes);
+  if (!bitmap) bitmap = DecodeAnyPicture(bytes);
+  if (bitmap && HasOnlyOpaquePixels(*bitmap)) bitmap->format = PixelFormat::Opaque;
   return bitmap;
 }
 

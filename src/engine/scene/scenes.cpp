@@ -59,16 +59,22 @@ void DestroyRoots(const Scene& scene) {
   }
 }
 
+// A scene's layout is only ever copied, so nothing but the index and the templates' scene holds it.
+void ForgetLayout(std::string_view name) {
+  const std::string path = SceneLayoutPath(name);
+  // Looked up only when held: a load here would read the whole layout just to let go of it.
+  if (!Resources::IsLoaded(typeid(GameObject), path)) return;
+  if (const RefBase layout = Resources::Load(typeid(GameObject), path)) {
+    Resources::Unload(layout);
+    DestroyImmediate(layout);
+  }
+}
+
 // The layouts of the scenes that a scene loaded alone replaces are read again on a later visit, so
-// that the pictures they hold can go with the next frame's forgetting. A scene's layout is only
-// ever copied, so nothing but the index and the templates' scene holds it.
+// that the pictures they hold can go with the next frame's forgetting.
 void ForgetLayoutsLeft(const std::vector<std::string>& left, const std::string& next) {
   for (const std::string& name : left) {
-    if (name == next) continue;
-    if (const RefBase layout = Resources::Load(typeid(GameObject), SceneLayoutPath(name))) {
-      Resources::Unload(layout);
-      DestroyImmediate(layout);
-    }
+    if (name != next) ForgetLayout(name);
   }
 }
 
@@ -106,6 +112,18 @@ Ref<SceneOperation> Scenes::Load(std::string name, LoadSceneMode mode) {
 
 Ref<SceneOperation> Scenes::Load(int buildIndex, LoadSceneMode mode) {
   return Load(Global<SceneList>().buildList.at(buildIndex), mode);
+}
+
+void Scenes::Prepare(std::string_view name) {
+  try {
+    Resources::Load(typeid(GameObject), SceneLayoutPath(name));
+  } catch (const std::exception&) {
+    // The load reads it again and reports what is wrong with it, as it would have unprepared.
+  }
+}
+
+void Scenes::ForgetPrepared(std::string_view name) {
+  if (!Find(name)) ForgetLayout(name);
 }
 
 Ref<SceneOperation> Scenes::Unload(std::string name) {

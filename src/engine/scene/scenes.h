@@ -54,6 +54,12 @@ class Scenes {
   /// A scene whose layout is missing or broken is reported and loads empty.
   static Ref<SceneOperation> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
   static Ref<SceneOperation> Load(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Reads the scene's layout now, so that a later load only copies it: for a scene that the
+  /// player is about to enter, read while nothing moves on the screen. A missing or broken layout
+  /// is left for the load to report.
+  static void Prepare(std::string_view name);
+  /// Lets go of a layout read by Prepare that no load took up; harmless for a loaded scene.
+  static void ForgetPrepared(std::string_view name);
   /// Harmless for a scene that is not loaded.
   static Ref<SceneOperation> Unload(std::string name);
   static Ref<SceneOperation> Unload(int buildIndex);
