@@ -7,6 +7,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/raycast.h"
 #include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/notes/notes_manager.h"
@@ -102,6 +103,73 @@ TEST_F(RhythmGameTest, MarksOfOneFrameOnALaneDrawAsCopiesOfTheFirstAndLookTheSam
       << "a copy draws exactly what its mark draws";
 }
 
+/// Whether the mark's word, which lasts longest of its parts, is still playing its clip.
+bool ClipRuns(const TimingEffectUI& mark) {
+  return mark.transform()->Find("Word")->GetComponent<engine::Animation>()->isPlaying();
+}
+
+/// How a mark's word and ring stand, scale and fade.
+std::vector<float> Pose(const TimingEffectUI& mark) {
+  std::vector<float> pose;
+  for (const char* part : {"Word", "Hit"}) {
+    const Ref<Transform> at = mark.transform()->Find(part);
+    const auto group = at->GetComponent<engine::CanvasGroup>();
+    pose.insert(pose.end(), {at->anchoredPosition.x, at->anchoredPosition.y, at->localScale.x,
+                             at->localScale.y, group ? group->alpha : 1});
+  }
+  return pose;
+}
+
+TEST_F(RhythmGameTest, CopiesOfAMarkEndWithItAndPlayOnAloneWhenItIsHiddenSooner) {
+  LaunchPractice(4);
+  const Ref<EffectUIManager> effects = EffectUIManager::Instance();
+  // The lanes' sparks fly from these, so the marks of the next frame throw none.
+  for (const NotesLaneType lane :
+       {NotesLaneType::Top, NotesLaneType::Middle, NotesLaneType::Bottom})
+    effects->CreateTimingEffect(TimingType::Great, lane, false, false);
+  driver.Frames(1);
+  // A mark alone, and two of three marks started with it that stand in for the first of them.
+  const Marks& perfect = effects->TimingEffects(TimingType::Perfect);
+  const auto created = [&](NotesLaneType lane) {
+    std::set<const TimingEffectUI*> before;
+    for (const Ref<TimingEffectUI>& mark : perfect)
+      if (mark->gameObject()->activeSelf()) before.insert(mark.get());
+    effects->CreateTimingEffect(TimingType::Perfect, lane, false, false);
+    return *std::ranges::find_if(perfect, [&](const Ref<TimingEffectUI>& mark) {
+      return mark->gameObject()->activeSelf() && !before.contains(mark.get());
+    });
+  };
+  const Ref<TimingEffectUI> alone = created(NotesLaneType::Top);
+  Marks hidden{created(NotesLaneType::Bottom)}, ending{created(NotesLaneType::Middle)};
+  for (int copy = 0; copy < 2; ++copy) {
+    hidden.push_back(created(NotesLaneType::Bottom));
+    ending.push_back(created(NotesLaneType::Middle));
+  }
+  for (const Marks* group : {&hidden, &ending}) {
+    ASSERT_EQ((*group)[1]->standsInFor(), (*group)[0].get());
+    ASSERT_EQ((*group)[2]->standsInFor(), (*group)[0].get());
+  }
+  driver.Frames(5);
+  hidden[0]->Hide();
+  driver.WaitUntil(
+      [&] {
+        for (const Marks* group : {&hidden, &ending}) {
+          for (size_t i = group == &hidden ? 1 : 0; i < group->size(); ++i) {
+            const TimingEffectUI& mark = *(*group)[i];
+            EXPECT_EQ(mark.gameObject()->activeSelf(), alone->gameObject()->activeSelf())
+                << "a mark started with the one alone ends with it";
+            EXPECT_EQ(ClipRuns(mark), ClipRuns(*alone));
+            if (group == &hidden) {
+              EXPECT_EQ(mark.standsInFor(), nullptr) << "the copies stand alone";
+              EXPECT_EQ(Pose(mark), Pose(*alone)) << "and play on as a mark of its own";
+            }
+          }
+        }
+        return !alone->gameObject()->activeSelf();
+      },
+      "the marks to end");
+}
+
 TEST_F(RhythmGameTest, FloatingNumbersGrowTheirPoolWhileAllAreShowing) {
   using TextEffect = EffectUIManager::TextEffectType;
   LaunchPractice(4);
@@ -123,11 +191,6 @@ constexpr int kChartWithABoss = 2;
 constexpr size_t kDenseNotes = 300;
 constexpr size_t kDenseOnScreen = 125;
 constexpr size_t kDenseJudgedInAFrame = 2;
-
-/// Whether the mark's word, which lasts longest of its parts, is still playing its clip.
-bool ClipRuns(const TimingEffectUI& mark) {
-  return mark.transform()->Find("Word")->GetComponent<engine::Animation>()->isPlaying();
-}
 
 TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
   using TAVRO::RhythmGame::MusicScoreSO;

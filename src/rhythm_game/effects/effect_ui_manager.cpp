@@ -125,25 +125,25 @@ void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, 
       dicTimingEffects[kMarkedTimings[index]], timingEffectTemplates[index],
       LaneAnchor(lane, false),
       +[](const Ref<UI::TimingEffectUI>& mark) { return !mark->gameObject()->activeSelf(); });
-  Ref<UI::TimingEffectUI>& sparking = sparkingMarks[lane];
-  const bool burst = !sparking || !sparking->SparksAlive();
-  mark->Init(isFinish, isMultiTap, burst);
-  if (burst) sparking = mark;
   // Judgements of one kind on one lane in the same frame show marks that stand, move and fade as
   // one, each drawn over the one before: a dense chart has many, so each is drawn as a copy of the
-  // one before, which costs the frame little more than the first.
+  // first, which costs the frame little more than the first alone.
   const int64_t frame = Time::frameCount();
-  auto last = std::ranges::find_if(lastMarks, [&](const LastMark& known) {
+  auto first = std::ranges::find_if(firstMarks, [&](const FirstMark& known) {
     return known.templateIndex == index && known.lane == lane && known.isFinish == isFinish &&
            known.isMultiTap == isMultiTap;
   });
-  if (last == lastMarks.end())
-    last = lastMarks.insert(lastMarks.end(), {index, lane, isFinish, isMultiTap});
-  mark->DrawAsCopyOf(last->frame == frame && last->mark != mark
-                         ? OptionalRef(last->mark)
-                         : OptionalRef<UI::TimingEffectUI>());
-  last->frame = frame;
-  last->mark = mark;
+  if (first == firstMarks.end())
+    first = firstMarks.insert(firstMarks.end(), {index, lane, isFinish, isMultiTap});
+  const bool isCopy = first->frame == frame && first->mark != mark;
+  Ref<UI::TimingEffectUI>& sparking = sparkingMarks[lane];
+  const bool burst = !sparking || !sparking->SparksAlive();
+  mark->Init(isFinish, isMultiTap, burst,
+             isCopy ? OptionalRef(first->mark) : OptionalRef<UI::TimingEffectUI>());
+  if (burst) sparking = mark;
+  if (isCopy) return;
+  first->frame = frame;
+  first->mark = mark;
 }
 
 void EffectUIManager::CreateTextEffect(TextEffectType type, NotesLaneType lane, int value) {

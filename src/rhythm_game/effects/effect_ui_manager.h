@@ -204,8 +204,8 @@ class EffectUIManager : public Component {
          rootCharaChange1, rootCharaChange2, rootCharaChange3, skillCutInTemplate,
          skillCutInTextTemplate, memorySkillTemplate, charaChangeCutInTemplate)
 
-  /// The last mark shown this frame of one template, lane and look.
-  struct LastMark {
+  /// The first mark shown in a frame of one template, lane and look.
+  struct FirstMark {
     int templateIndex = 0;
     NotesLaneType lane = NotesLaneType::Top;
     bool isFinish = false;
@@ -213,7 +213,7 @@ class EffectUIManager : public Component {
     int64_t frame = -1;
     Ref<UI::TimingEffectUI> mark;
   };
-  std::vector<LastMark> lastMarks;
+  std::vector<FirstMark> firstMarks;
   /// Per lane, the mark whose sparks flew last. A lane throws one burst at a time: a dense chart
   /// judges a dozen notes a frame, and a burst for each cost the frame a seventh of its time.
   std::map<NotesLaneType, Ref<UI::TimingEffectUI>> sparkingMarks;

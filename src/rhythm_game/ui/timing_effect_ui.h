@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Outline;
 class ParticleSystem;
 class Shadow;
 class Text;
+class TreeCopy;
 }  // namespace engine
 
 namespace TAVRO::RhythmGame::UI {
@@ -20,16 +22,24 @@ namespace TAVRO::RhythmGame::UI {
 class TimingEffectUI : public Component {
  public:
   /// Without `sparks` the mark throws none this time, and its sparks are neither updated nor
-  /// drawn.
-  void Init(bool isFinish, bool isMultiTap, bool sparks = true);
+  /// drawn. With `first`, a mark of the same template started in this frame the same way, which
+  /// stands, moves and fades exactly as this one does, the mark is drawn as a copy of it. Where
+  /// neither throws sparks and both stand in one place, a free mark stands in for `first` while
+  /// that one shows: its parts stay hidden and its clips held, and it is drawn as a copy of the
+  /// first's whole tree, posed by the first's clips; it ends with the first, or plays on alone
+  /// from where the first stands when that one is hidden sooner. Otherwise it is drawn as
+  /// DrawAsCopyOf draws it.
+  void Init(bool isFinish, bool isMultiTap, bool sparks = true,
+            const OptionalRef<TimingEffectUI>& first = {});
   /// Its sparks are still flying.
   bool SparksAlive() const;
-  /// Draws the mark as a copy of `other`, a mark of the same template started in the same frame
-  /// the same way, which stands, moves and fades exactly as this one does; none draws it itself.
-  /// Its sparks it always draws itself.
+  /// Draws each graphic of the mark but its sparks as a copy of the other's; none draws it itself.
+  /// A mark that stands in for another plays on alone from where the other stands.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
   /// Ends the mark at once, which frees it.
   void Hide();
+  /// The mark it stands in for, if any.
+  const TimingEffectUI* standsInFor() const { return first_.get(); }
   bool isInitialized() const { return isInitialized_; }
 
  protected:
@@ -37,6 +47,7 @@ class TimingEffectUI : public Component {
   /// leaves before it is drawn. Looked at in Update, it was drawn and updated once more and held
   /// back from the next judgements, so a dense chart's pool grew by a frame's worth of marks.
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   Ref<Animation> animationMain;
@@ -51,9 +62,28 @@ class TimingEffectUI : public Component {
   /// The mark's graphics in tree order, gathered once: the template gives every mark the same
   /// ones, and gathering them for each judgement walked the trees of two marks.
   const std::vector<Ref<Graphic>>& Graphics();
+  /// The clip players, in the same order on every mark; those the layout leaves out are null.
+  std::array<Animation*, 4> ClipPlayers() const;
+  TreeCopy& Copy();
+  /// Whether the mark can stand in for `other`: see Init.
+  bool CanStandInFor(TimingEffectUI& other);
+  /// Plays on from where its first stands in its clips, posed as it is.
+  void StandAlone();
+  /// Draws itself again, as it stood when it began to stand in.
+  void LeaveFirst();
+  /// Its ring, word and sparks, as the look it was shown with has them.
+  void ShowParts(bool shown);
+  /// Its stand-ins end with it when its clip has ended, and otherwise stand alone.
+  void ReleaseStandIns();
 
   bool isInitialized_ = false;
+  bool isFinish_ = false;
+  bool isMultiTap_ = false;
   std::optional<std::vector<Ref<Graphic>>> graphics_;
+  OptionalRef<TreeCopy> copy_;
+  /// The mark it stands in for, and the marks that stand in for it.
+  OptionalRef<TimingEffectUI> first_;
+  std::vector<Ref<TimingEffectUI>> standIns_;
 };
 
 /// A number that floats up from a lane: damage, healing or points. Pooled like the marks.

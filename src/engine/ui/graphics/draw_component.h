@@ -15,7 +15,8 @@ class DrawComponent : public Component {
     RectMask,
     Mask,
     ReverseMask,
-    RaycastFilter
+    RaycastFilter,
+    TreeCopy
   };
 
   Role role() const { return role_; }

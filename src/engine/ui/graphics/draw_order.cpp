@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/mask.h"
+#include "engine/ui/graphics/tree_copy.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ void DrawOrder::Collect() {
   clips_.clear();
   filters_.clear();
   holes_.clear();
+  copiedTrees_.clear();
   Canvas::FitAll();
   const auto visit = [this](const Scene& scene) {
     // A scene does not count its shown objects: all of them are read.
@@ -83,6 +85,7 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
   const Mask* mask = nullptr;
   const RectMask* rectMask = nullptr;
   const ReverseMask* reverseMask = nullptr;
+  const TreeCopy* treeCopy = nullptr;
   bool modified = false;
   // The walk stops at the last draw component, and so never reads the others of most objects.
   const std::vector<Ref<Component>>& components = object.components();
@@ -122,6 +125,9 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
         filters_.push_back({static_cast<RaycastFilter*>(part), scope().filter});
         edit().filter = static_cast<int>(filters_.size()) - 1;
         break;
+      case Role::TreeCopy:
+        treeCopy = static_cast<TreeCopy*>(part);
+        break;
       case Role::MeshModifier:
         break;
     }
@@ -130,9 +136,23 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
   if (graphic && !mask && ShowsNothing(*graphic, scope())) graphic = nullptr;
   // Such as a mark's ring that has faded out while its word still rises: nothing below needs
   // where it is.
-  if (!graphic && !mask && !rectMask && !reverseMask && transform.shownChildCount() == 0) return;
+  const bool showsNothing =
+      !graphic && !mask && !rectMask && !reverseMask && transform.shownChildCount() == 0;
+  if (showsNothing && !treeCopy) return;
   const Placement own{transform.WorldMatrixIn(parent.matrix, parent.rect),
                       transform.RectIn(parent.rect)};
+  if (treeCopy && treeCopy->original() && AddTreeCopy(*treeCopy->original(), own, scope())) return;
+  // An original that shows nothing is noted too, for then its copies show nothing either.
+  const bool noted = treeCopy && treeCopy->isCopied();
+  const size_t firstItem = items_.size(), firstHole = holes_.size();
+  const std::optional<Scope> rootScope = noted ? std::optional(scope()) : std::nullopt;
+  const auto note = [&] {
+    if (noted) {
+      copiedTrees_.push_back(
+          {treeCopy, own, *rootScope, firstItem, items_.size(), firstHole, holes_.size()});
+    }
+  };
+  if (showsNothing) return note();
   if (reverseMask) holes_.push_back({reverseMask, own, parentItem});
 
   const int item = graphic ? static_cast<int>(items_.size()) : kNone;
@@ -160,6 +180,28 @@ void DrawOrder::Visit(const Transform& transform, const Placement& parent, const
       VisitInTurn(transform.children(), bound, transform.shownChildCount(),
                   [&](const Transform& child) { Visit(child, own, passed, item); });
   transform.MoveFirstShownChildBound(static_cast<int>(firstShown));
+  note();
+}
+
+bool DrawOrder::AddTreeCopy(const TreeCopy& original, const Placement& placement,
+                            const Scope& scope) {
+  // Copies mostly follow their original closely, so the search starts from the last noted.
+  for (size_t i = copiedTrees_.size(); i-- > 0;) {
+    const CopiedTree& tree = copiedTrees_[i];
+    if (tree.copy != &original) continue;
+    // A hole belongs to the one item it cuts, which a copy's items are not.
+    if (tree.firstHole != tree.endHole || tree.placement != placement || tree.scope != scope)
+      return false;
+    for (size_t at = tree.firstItem; at < tree.endItem; ++at) {
+      items_[at].repeated = true;
+      Item again = items_[at];
+      again.repeated = false;
+      again.repeat = true;
+      items_.push_back(again);
+    }
+    return true;
+  }
+  return false;
 }
 
 void DrawOrder::Enter(const Canvas& canvas, Scope& scope) {

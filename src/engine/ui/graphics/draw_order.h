@@ -11,6 +11,7 @@ class Canvas;
 class CanvasGroup;
 class RaycastFilter;
 class ReverseMask;
+class TreeCopy;
 
 /// The one walk over the scenes that both drawing and hit testing use, so that they always agree.
 /// What it gives points into the scenes, and holds only until they change.
@@ -21,6 +22,7 @@ class DrawOrder {
   struct Placement {
     Mat4 matrix{1};
     Rect rect;
+    bool operator==(const Placement&) const = default;
   };
 
   /// What an object passes on to everything below it.
@@ -37,6 +39,7 @@ class DrawOrder {
     /// Indices into clips() and filters() of the innermost one.
     int clip = kNone;
     int filter = kNone;
+    bool operator==(const Scope&) const = default;
   };
 
   struct Item {
@@ -48,6 +51,11 @@ class DrawOrder {
     /// Whether its object has an enabled mesh modifier. The walk reads every component anyway;
     /// drawing then need not read them again for the many graphics that have none.
     bool modified = false;
+    /// Drawn again later as part of a tree copy, and so worth noting how it was drawn.
+    bool repeated = false;
+    /// The drawing of an earlier item again, as a tree copy gives it: the same graphic, placement
+    /// and scope.
+    bool repeat = false;
   };
 
   struct Clip {
@@ -87,12 +95,25 @@ class DrawOrder {
   static void Enter(const Canvas& canvas, Scope& scope);
   static void Enter(const CanvasGroup& group, Scope& scope);
   int AddClip(const Placement& placement, Graphic* shape, int outer);
+  /// Adds the items of `original`'s tree again, when it was walked in this frame and stood where
+  /// the copy stands, as the copy does. False when it was not.
+  bool AddTreeCopy(const TreeCopy& original, const Placement& placement, const Scope& scope);
+
+  /// A tree that others are drawn as copies of, as this walk found it.
+  struct CopiedTree {
+    const TreeCopy* copy;
+    Placement placement;
+    Scope scope;
+    size_t firstItem, endItem;
+    size_t firstHole, endHole;
+  };
 
   std::vector<Item> items_;
   std::vector<Clip> clips_;
   std::vector<Filter> filters_;
   std::vector<Hole> holes_;
   std::vector<const Item*> sorted_;
+  std::vector<CopiedTree> copiedTrees_;
 };
 
 }  // namespace engine

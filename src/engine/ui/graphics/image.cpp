@@ -60,6 +60,54 @@ void Image::FillMesh(Mesh& mesh, const MeshContext& context) {
   if (hasGradient()) ApplyGradient(mesh, firstVertex, rect);
 }
 
+Image::Look Image::LookIn(const MeshContext& context) const {
+  Look look{.type = type,
+            .preserveAspect = preserveAspect,
+            .fillCenter = fillCenter,
+            .fillClockwise = fillClockwise,
+            .fillMethod = fillMethod,
+            .fillAmount = fillAmount,
+            .fillOrigin = fillOrigin,
+            .radius = radius,
+            .outline = outline,
+            .outlineColor = outlineColor,
+            .gradient = gradient,
+            .gradientDirection = gradientDirection,
+            .softness = softness,
+            .shadow = shadow,
+            .shadowColor = shadowColor,
+            .shadowOffset = shadowOffset,
+            .color = color,
+            .rect = context.rect,
+            .pixelsPerUnit = context.pixelsPerUnit};
+  if (sprite) {
+    look.sprite = sprite.get();
+    look.texture = sprite->texture.get();
+    look.spriteRect = sprite->rect;
+    look.spriteBorder = sprite->border;
+    if (look.texture) look.textureSize = sprite->texture->size();
+  }
+  return look;
+}
+
+KeptMesh Image::FilledMesh(Mesh& scratch, const MeshContext& context) {
+  const Look look = LookIn(context);
+  if (keptLook_ == look) return {kept_, keptVersion_};
+  if (kept_.vertices.capacity() > 0) {
+    kept_.Clear();
+    FillMesh(kept_, context);
+  } else {
+    // The first mesh is made where there is room and kept at its size: a busy scene brings in
+    // new pictures every frame.
+    scratch.Clear();
+    FillMesh(scratch, context);
+    kept_ = scratch;
+  }
+  keptLook_ = look;
+  keptVersion_ = NewMeshVersion();
+  return {kept_, keptVersion_};
+}
+
 void Image::AddShadow(Mesh& mesh, const Rect& rect) const {
   const Rect cast{rect.x + shadowOffset.x, rect.y + shadowOffset.y, rect.width, rect.height};
   const bool hidesIt = color.a >= 1 && !sprite && fillCenter && type != ImageType::Filled &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/graphic.h"
 
@@ -18,6 +20,9 @@ ENUM(GradientDirection, Down = 0, Right = 1, Diagonal = 2)
 class Image : public Graphic {
  public:
   void FillMesh(Mesh& mesh, const MeshContext& context) override;
+  /// The mesh is kept, and made again only when something it is made from has changed: a moving
+  /// picture keeps its mesh, which stands in its own space.
+  KeptMesh FilledMesh(Mesh& scratch, const MeshContext& context) override;
   Vec2 PreferredSize() override;
 
   /// Gives the transform the size of the sprite.
@@ -54,6 +59,40 @@ class Image : public Graphic {
   void AddFilled(Mesh& mesh, const Rect& rect, const Rect& uv) const;
   void ApplyGradient(Mesh& mesh, size_t firstVertex, const Rect& rect) const;
   bool hasGradient() const;
+
+  /// All that FillMesh reads.
+  struct Look {
+    const Sprite* sprite = nullptr;
+    const Texture* texture = nullptr;
+    Rect spriteRect;
+    Vec4 spriteBorder{0};
+    Vec2 textureSize{0};
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    bool fillClockwise = true;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    float radius = 0;
+    float outline = 0;
+    Color outlineColor;
+    Color gradient;
+    GradientDirection gradientDirection = GradientDirection::Down;
+    float softness = 0;
+    float shadow = 0;
+    Color shadowColor;
+    Vec2 shadowOffset{0};
+    Color color;
+    Rect rect;
+    float pixelsPerUnit = 0;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookIn(const MeshContext& context) const;
+
+  std::optional<Look> keptLook_;
+  Mesh kept_;
+  uint64_t keptVersion_ = 0;
 };
 
 }  // namespace engine

@@ -167,9 +167,10 @@ bool PassBuilder::Build(DrawOrder& order, const Camera* camera, Pass& pass) {
     BatchState state = clipState;
     if (item->graphic->material) ApplyMaterial(*item->graphic->material, state);
     ApplyHoles(order, *item, state, pass);
-    const Graphic* original = item->graphic->copyOf();
+    // A repeat stands as its item did, and so is drawn as a copy of the same graphic.
+    const Graphic* original = item->repeat ? item->graphic : item->graphic->copyOf();
     if (original && AddCopy(*item, *original, state, pass)) continue;
-    const bool noted = item->graphic->isCopied();
+    const bool noted = item->repeated || item->graphic->isCopied();
     const size_t firstRun = runs_.size();
     notingRuns_ = noted;
     runsLost_ = false;
@@ -199,8 +200,10 @@ bool PassBuilder::AddCopy(const DrawOrder::Item& item, const Graphic& original,
   for (size_t i = drawn_.size(); i-- > from;) {
     const Drawn& drawn = drawn_[i];
     if (drawn.graphic != &original) continue;
-    if (drawn.matrix != item.placement.matrix || drawn.rect != item.placement.rect ||
-        drawn.tint != tint || !IsSameState(drawn.inherited, inherited))
+    // A repeat stands as its item does by the walk's own making.
+    if (!item.repeat &&
+        (drawn.matrix != item.placement.matrix || drawn.rect != item.placement.rect ||
+         drawn.tint != tint || !IsSameState(drawn.inherited, inherited)))
       return false;
     for (const Run& run : std::span(runs_).subspan(drawn.firstRun, drawn.runCount)) {
       Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
@@ -212,7 +215,7 @@ bool PassBuilder::AddCopy(const DrawOrder::Item& item, const Graphic& original,
       }
     }
     // A copy may have copies of its own: it stands for the same runs.
-    if (item.graphic->isCopied()) {
+    if (!item.repeat && item.graphic->isCopied()) {
       Drawn copy = drawn;
       copy.graphic = item.graphic;
       drawn_.push_back(copy);
