@@ -25,11 +25,16 @@ void FindFunction(void* library, std::string_view libraryName, const char* name,
 }  // namespace engine
 
 /// `struct Functions`: a pointer to each function of a library that `LIST` names, under its
-/// header's name. `LIST(X)` calls `X(name)` for each function.
-#define TAVRO_LIBRARY_FUNCTIONS(LIST) \
-  struct Functions {                  \
-    LIST(TAVRO_LIBRARY_POINTER)       \
-  }
+/// header's name (`LIST(X)` calls `X(name)` for each function), and `accessor`, which loads the
+/// library and looks its functions up on its first call, from any thread. It throws, naming what
+/// is missing, when the library cannot be loaded; a later call tries again. What it gives is kept
+/// for the process's life rather than as a Global, which would be torn down at shut-down while
+/// another thread may still call through it; it only points into a library that stays.
+#define TAVRO_LIBRARY_FUNCTIONS(LIST, accessor) \
+  struct Functions {                            \
+    LIST(TAVRO_LIBRARY_POINTER)                 \
+  };                                            \
+  const Functions& accessor()
 #define TAVRO_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
 
 /// The `Functions` of `LIST`, looked up in the library `libraryName`, which OpenLibrary opens for

@@ -16,8 +16,6 @@ Functions Load() {
 
 }  // namespace
 
-// Kept for the process's life rather than as a Global, which would be torn down at shut-down
-// while the network thread may still call through it. It only points into a library that stays.
 const Functions& Curl() {
   static const Functions functions = Load();
   return functions;

@@ -34,11 +34,7 @@ namespace engine::curl {
   X(curl_url_get)               \
   X(curl_url_set)
 
-TAVRO_LIBRARY_FUNCTIONS(TAVRO_CURL_FUNCTIONS);
-
-/// Loads the library, sets it up for the process and looks its functions up on the first call,
-/// from any thread. Throws, naming what is missing, when it cannot be loaded; a later call tries
-/// again.
-const Functions& Curl();
+/// Curl() also sets the library up for the process.
+TAVRO_LIBRARY_FUNCTIONS(TAVRO_CURL_FUNCTIONS, Curl);
 
 }  // namespace engine::curl

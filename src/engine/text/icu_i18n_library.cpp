@@ -10,8 +10,6 @@ constexpr const char* kLibraryName = "libicui18n.so." U_ICU_VERSION_SHORT;
 
 }  // namespace
 
-// Kept for the process's life rather than as a Global: it only points into a library that stays,
-// and a worker thread may match text while the globals are torn down.
 const Functions& I18n() {
   static const Functions functions = TAVRO_LOAD_LIBRARY_FUNCTIONS(
       TAVRO_ICU_I18N_FUNCTIONS, kLibraryName, "sorting and matching text");

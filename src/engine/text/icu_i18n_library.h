@@ -30,10 +30,6 @@ namespace engine::icu_i18n {
   X(uregex_setUText)                \
   X(uregex_start)
 
-TAVRO_LIBRARY_FUNCTIONS(TAVRO_ICU_I18N_FUNCTIONS);
-
-/// Loads the library and looks its functions up on the first call, from any thread. Throws, naming
-/// what is missing, when it cannot be loaded; a later call tries again.
-const Functions& I18n();
+TAVRO_LIBRARY_FUNCTIONS(TAVRO_ICU_I18N_FUNCTIONS, I18n);
 
 }  // namespace engine::icu_i18n
