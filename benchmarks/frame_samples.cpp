@@ -72,6 +72,10 @@ void MeasureFramesOutsideGl(benchmark::State& state, const std::function<void()>
   const Ref<RenderTexture> screen = New<RenderTexture>(Screen::width(), Screen::height());
   FrameBuilder builder;
   FramePasses passes;
+  // A builder made here starts with no memory, and its first build grows every list of the
+  // frame's passes to the scene's size, which is the benchmark's cost, not the scene's. The capture
+  // above built the scene once, so building it again runs nothing of the game for the first time.
+  builder.Build(*screen, passes);
   FrameSamples().Measure(
       state,
       [&] {
