@@ -54,6 +54,10 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks,
 
 void TimingEffectUI::Prepare() {
   Init(false, false, false);
+  // Marks started together stand in for one another through their tree copies; added during a
+  // dense play, each was a component made in the frame of its mark's first judgement. With no
+  // original, a copy draws its tree as itself.
+  Copy();
   Hide();
 }
 
