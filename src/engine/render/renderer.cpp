@@ -38,7 +38,6 @@ class FrameDrawer {
         LooksAlike(frame_.toScreen(), last_.toScreen())) {
       return false;
     }
-    device().WaitForLastFrame();
     const bool lastShown = std::exchange(lastIsDrawn_, false);
     redrawn_.clear();
     if (lastShown && frame_.toTextures().size() == last_.toTextures().size() &&
