@@ -164,13 +164,19 @@ void JourneyTest::GoHome() {
 
 void JourneyTest::ReadTheLesson() {
   constexpr int kMostCards = 10;
+  constexpr const char* kRight = "Modal_Tutorial/Card/Right";
+  constexpr const char* kClose = "Modal_Tutorial/Card/Close";
   driver.WaitFor("Modal_Tutorial/Card");
-  driver.Seconds(0.5f);
-  for (int card = 0; card < kMostCards && driver.IsTappable("Modal_Tutorial/Card/Right"); ++card) {
-    Go("Modal_Tutorial/Card/Right");
+  // Each turn waits until the card takes a tap, on its arrow or, on the last card, its close
+  // button, not for a fixed time after it came up or turned.
+  for (int card = 0; card < kMostCards; ++card) {
+    driver.WaitUntil([&] { return driver.IsTappable(kRight) || driver.IsTappable(kClose); },
+                     "the lesson's card to take taps");
+    if (!driver.IsTappable(kRight)) break;
+    Go(kRight);
     driver.Seconds(0.3f);
   }
-  Go("Modal_Tutorial/Card/Close");
+  Go(kClose);
   driver.WaitUntilGone("Modal_Tutorial");
   WaitForNetwork();
 }

@@ -2,6 +2,7 @@
 
 #include "battle_prep/modal/battle_prepare_modal_ui.h"
 #include "content/sound/sound_manager.h"
+#include "core/input/event_system_instance.h"
 #include "core/scene/scene_manager.h"
 #include "data/quests/scene_option.h"
 #include "net/api/home.h"
@@ -16,10 +17,12 @@ using OrbisUtil::Scene::SceneManager;
 using TAVRO::SceneQuest::QuestState;
 using TAVRO::SceneQuest::Coma::ComaDataManager;
 
-/// A battle's preparation is open and its opening animation over.
+/// A battle's preparation is open, its opening animation over and touch given back: the dialog
+/// stands before its opening while it reads the part's data, and a back key then would leave the
+/// map instead of closing it.
 inline bool IsPreparationSettled() {
   const auto dialog = TAVRO::SceneQuest::UI::BattlePrepareModalSetting::Dialog();
-  return dialog && !dialog->IsPlayingAnimation();
+  return dialog && !dialog->IsPlayingAnimation() && EventSystemInstance::Enabled();
 }
 
 /// The quest map, opened from the home against the server.

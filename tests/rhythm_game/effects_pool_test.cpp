@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/anim/animation.h"
@@ -201,6 +202,10 @@ TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
                        static_cast<int64_t>(kDenseOnScreen)),
       0, {MusicScoreSO::NotesAttribute::Pride, MusicScoreSO::NotesAttribute::Lust});
   Game()->notesManager()->SetAutoPerformanceFlg(true);
+  // The chart's load made the marks it can show at once, whatever their judgement.
+  std::map<TimingType, size_t> made;
+  for (const TimingType timing : kMarkedTimings)
+    made[timing] = effects->TimingEffects(timing).size();
   const auto judged = [] {
     size_t count = 0;
     for (const auto& [timing, n] : Game()->beatResults()) count += static_cast<size_t>(n);
@@ -238,6 +243,8 @@ TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
     EXPECT_LE(effects->TimingEffects(timing).size(), mostRunning + kDenseJudgedInAFrame)
         << engine::EnumName(timing) << ": the pool follows the marks on screen, not the "
         << judged() - before << " judgements";
+    EXPECT_EQ(effects->TimingEffects(timing).size(), made[timing])
+        << engine::EnumName(timing) << ": the play made no mark of its own";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/render/texture.h"
+#include "rhythm_game/notes/notes_manager.h"
 #include "rhythm_game/ui/barrage_ui.h"
 #include "rhythm_game/ui/combo_counter_ui.h"
 #include "rhythm_game/ui/dir_text_ui.h"
@@ -22,6 +23,10 @@ constexpr int kLevelLong = 2;
 /// The judgements that have a mark, in the order of the mark templates.
 constexpr TimingType kMarkedTimings[] = {TimingType::Perfect, TimingType::Great, TimingType::Nice,
                                          TimingType::Miss};
+
+/// A mark whose clip ends in a frame is free from the next one on: at sixty frames a second, a
+/// frame's judgements more than its clip's length holds.
+constexpr float kMarkFreedAfterSeconds = 1.0f / 60;
 
 /// The mark template of a judgement, or -1 for one that shows none.
 int MarkTemplateIndex(TimingType timing) {
@@ -114,6 +119,21 @@ Ref<T> EffectUIManager::Take(std::vector<Ref<T>>& pool, const Ref<T>& original,
     item->transform()->SetAsLastSibling();
   }
   return item;
+}
+
+void EffectUIManager::PrepareTimingEffects(const NotesManager& notes) {
+  for (int t = 0; t < timingEffectTemplates.size(); ++t) {
+    const Ref<UI::TimingEffectUI>& original = timingEffectTemplates[t];
+    std::vector<Ref<UI::TimingEffectUI>>& pool = dicTimingEffects[kMarkedTimings[t]];
+    const size_t most = static_cast<size_t>(
+        notes.MostMarkedNotesWithin(original->ShowSeconds() + kMarkFreedAfterSeconds));
+    pool.reserve(most);
+    while (pool.size() < most) {
+      const auto mark = Instantiate(original, rootTimingEffectTop);
+      mark->Prepare();
+      pool.push_back(mark);
+    }
+  }
 }
 
 void EffectUIManager::CreateTimingEffect(TimingType timing, NotesLaneType lane, bool isFinish,

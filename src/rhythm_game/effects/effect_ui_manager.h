@@ -64,6 +64,9 @@ class EffectUIManager : public Component {
   void DisableFinishGameTexts();
   /// Shown from a combo of 2; 0 and 1 fade it out.
   void SetComboCounter(int count);
+  /// Makes, hidden, as many marks of each judgement as the chart can show at once: a mark shows
+  /// for its clip's length, and the judgement of each note is not known ahead. Pools only grow.
+  void PrepareTimingEffects(const NotesManager& notes);
   void CreateTimingEffect(TimingType timing, NotesLaneType lane, bool isFinish, bool isMultiTap);
   void CreateTextEffect(TextEffectType type, NotesLaneType lane, int value);
   void InitBarrageUI(int max);

@@ -6,6 +6,7 @@
 
 #include "engine/base/prefetch.h"
 #include "engine/ui/graphics/canvas.h"
+#include "rhythm_game/effects/effect_ui_manager.h"
 #include "rhythm_game/notes/barrage_notes.h"
 #include "rhythm_game/notes/long_tap_notes.h"
 #include "rhythm_game/notes/notes_picture_names.h"
@@ -32,6 +33,16 @@ constexpr float kPercent = 0.01f;
 /// A note enters play this long before its spawn moment. Its own test still decides when it
 /// spawns, so the rounding of the moment in the spawn order never makes one late.
 constexpr float kAdmitAhead = 0.01f;
+
+/// Whether judging a note of this kind can show a judgement mark: the boss's comings and goings,
+/// runner changes, healing and points show none.
+bool ShowsTimingMark(NotesType kind) {
+  return !IsAny(kind, {NotesType::None, NotesType::BossEntering, NotesType::BossEnemyEntering,
+                       NotesType::BossExiting, NotesType::BossEnemyExiting,
+                       NotesType::ChangePlayerCharacter_Old, NotesType::ChangePlayerCharacter,
+                       NotesType::Healing, NotesType::HealingNotes, NotesType::ScoreUp,
+                       NotesType::ScoreUpNotes});
+}
 
 float SpawnMomentOf(const Notes::NotesObject& note) {
   return note.CurrentNotesData()->time - note.MoveRequiredTime();
@@ -188,6 +199,25 @@ void NotesManager::LoadMusicScore(const MusicScoreSO& scoreSO, int stage,
   }
   CreateNotesList();
   Statics().timingRanges = BaseTimingRanges();
+  // Making a mark costs a frame more than showing one: a dense chart would make hundreds in its
+  // first second of judgements, a dozen a frame.
+  if (EffectUIManager::IsInstance()) EffectUIManager::Instance()->PrepareTimingEffects(*this);
+}
+
+int NotesManager::MostMarkedNotesWithin(float seconds) const {
+  if (!(seconds > 0)) return 0;
+  std::vector<float> times;
+  times.reserve(musicalScore.notesDataList.size());
+  for (const Shared<const NotesData>& data : musicalScore.notesDataList) {
+    if (ShowsTimingMark(data->notesType)) times.push_back(data->time);
+  }
+  std::ranges::sort(times);
+  size_t most = 0;
+  for (size_t first = 0, last = 0; last < times.size(); ++last) {
+    while (times[last] - times[first] >= seconds) ++first;
+    most = std::max(most, last - first + 1);
+  }
+  return static_cast<int>(most);
 }
 
 OptionalRef<NotesObject> NotesManager::GetNotesPrefab(const NotesData& data, int stage,

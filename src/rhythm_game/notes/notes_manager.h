@@ -51,8 +51,12 @@ class NotesManager : public Component {
 
   Action<OnBeatNotesResult&> onBeatAction;
 
+  /// Also has the play's effects make, hidden, the judgement marks the chart can show at once.
   void LoadMusicScore(const MusicScoreSO& scoreSO, int stage,
                       const std::vector<NotesAttribute>& attributes);
+  /// The most notes of the loaded chart whose judgement shows a mark that reach their hit point
+  /// within `seconds` of one another (in a half-open span of that length).
+  int MostMarkedNotesWithin(float seconds) const;
   /// Advances the notes' clock by `time` seconds: spawns, moves and judges notes, carries out at
   /// most one boss order and reports at most one runner change.
   void UpdateTime(float time);

@@ -52,6 +52,11 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks,
   }
 }
 
+void TimingEffectUI::Prepare() {
+  Init(false, false, false);
+  Hide();
+}
+
 void TimingEffectUI::ShowParts(bool shown) {
   if (animationHitNormal && animationHitFinish) {
     animationHitFinish->gameObject()->SetActive(shown && isFinish_);
@@ -141,6 +146,11 @@ const std::vector<Ref<Graphic>>& TimingEffectUI::Graphics() {
 
 bool TimingEffectUI::SparksAlive() const {
   return particle->isActiveAndEnabled() && particle->IsAlive(false);
+}
+
+float TimingEffectUI::ShowSeconds() const {
+  const Ref<AnimationState> word = animationMain->DefaultState();
+  return word ? word->length() : 0;
 }
 
 void TimingEffectUI::Hide() {

@@ -31,8 +31,13 @@ class TimingEffectUI : public Component {
   /// DrawAsCopyOf draws it.
   void Init(bool isFinish, bool isMultiTap, bool sparks = true,
             const OptionalRef<TimingEffectUI>& first = {});
+  /// Does now what its first showing would do beyond later ones, hidden: binds its clips to its
+  /// parts and puts its word in the player's language.
+  void Prepare();
   /// Its sparks are still flying.
   bool SparksAlive() const;
+  /// How long the mark shows once started, in seconds: it is free again after that.
+  float ShowSeconds() const;
   /// Draws each graphic of the mark but its sparks as a copy of the other's; none draws it itself.
   /// A mark that stands in for another plays on alone from where the other stands.
   void DrawAsCopyOf(const OptionalRef<TimingEffectUI>& other);
