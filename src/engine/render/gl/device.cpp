@@ -80,7 +80,7 @@ Device::~Device() {
 
 // Giving the driver a frame costs the game about as long as the driver takes to draw a simple
 // one, so the two go side by side: the frame before is waited for only once this one is given.
-// Waited for before, an animated opening of a scene took a seventh longer.
+// Waited for first, an animated opening of a scene took about a sixth longer.
 void Device::EndFrame() {
   ::__GLsync* const frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
