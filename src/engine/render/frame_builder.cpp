@@ -77,12 +77,14 @@ bool FrameBuilder::BuildPass(const Camera* camera, RenderTexture& target, Pass& 
   pass.view = View::Of(camera);
   pass.background.reset();
   if (camera) meshBuilder_.Build(*camera, pass.meshes);
-  bool fillsViewport = passBuilder_.Build(order_, camera, pass);
-  // What the canvases hide entirely need not be drawn.
+  pass.fillsViewport = passBuilder_.Build(order_, camera, pass);
+  bool fillsViewport = pass.fillsViewport;
+  // What the canvases hide entirely need not be drawn, nor cleared: the picture paints over all of
+  // it, and a software driver would go over every pixel of the viewport once more for the clear.
   if (fillsViewport) pass.meshes.Clear();
   if (camera) {
     if (camera->clearFlags == CameraClearFlags::SolidColor) {
-      pass.background = camera->backgroundColor;
+      if (!fillsViewport) pass.background = camera->backgroundColor;
       fillsViewport = true;
     }
     PostChain chain(target, pass.steps, retired_);

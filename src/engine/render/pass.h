@@ -115,8 +115,9 @@ struct Pass {
 
   bool operator==(const Pass& other) const {
     return target == other.target && view == other.view && background == other.background &&
-           meshes == other.meshes && batches == other.batches && holes == other.holes &&
-           steps == other.steps && vertices.size() == other.vertices.size() &&
+           fillsViewport == other.fillsViewport && meshes == other.meshes &&
+           batches == other.batches && holes == other.holes && steps == other.steps &&
+           vertices.size() == other.vertices.size() &&
            (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
                                             vertices.size() * sizeof(Vertex)) == 0);
   }
@@ -124,6 +125,9 @@ struct Pass {
   RenderTexture* target = nullptr;
   View view;
   std::optional<Color> background;
+  /// Its first batch is an opaque picture over every pixel of the viewport, so that nothing drawn
+  /// there before shows.
+  bool fillsViewport = false;
   /// Drawn with the depth test before the canvases' triangles.
   MeshPasses meshes;
   /// In world space.

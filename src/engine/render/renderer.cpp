@@ -38,7 +38,6 @@ class FrameDrawer {
         LooksAlike(frame_.toScreen(), last_.toScreen())) {
       return false;
     }
-    device().WaitForLastFrame();
     const bool lastShown = std::exchange(lastIsDrawn_, false);
     redrawn_.clear();
     if (lastShown && frame_.toTextures().size() == last_.toTextures().size() &&
@@ -163,7 +162,7 @@ class FrameDrawer {
     while (next > 0 && !EndsWithReplacement(passes[next - 1])) --next;
     if (next > 0) {
       device().Run(passes[next - 1].steps.back());
-    } else {
+    } else if (passes.empty() || !CoversScreen(passes.front())) {
       device().Clear(*screen_, Color::Black());
     }
     for (const Pass& pass : passes.subspan(next)) device().Draw(pass);
@@ -173,13 +172,22 @@ class FrameDrawer {
   /// software driver far less than the whole. The areas do not overlap, so each pass may draw
   /// into all of them in turn.
   void DrawScreenWithin(std::span<const Pass> passes, std::span<const Rect> areas) {
-    for (const Rect& area : areas) device().Clear(*screen_, Color::Black(), area);
+    if (passes.empty() || !CoversScreen(passes.front())) {
+      for (const Rect& area : areas) device().Clear(*screen_, Color::Black(), area);
+    }
     for (const Pass& pass : passes) device().DrawWithin(pass, areas);
   }
 
   bool HoldsTexturesOf(std::span<const Pass> passes) {
     return std::ranges::all_of(passes,
                                [this](const Pass& pass) { return device().HoldsTexturesOf(pass); });
+  }
+
+  /// Whether the pass paints every pixel of the screen before anything else of it, so that the
+  /// black behind it never shows.
+  bool CoversScreen(const Pass& pass) {
+    return (pass.background || pass.fillsViewport) &&
+           pass.view.viewport == Rect::FromCorners(Vec2(0), screen().size());
   }
 
   static bool EndsWithReplacement(const Pass& pass) {

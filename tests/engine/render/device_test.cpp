@@ -1,5 +1,5 @@
-// A busy frame reaches the driver in parts, so the driver holds a few thousand of its triangles at
-// a time rather than all of them, and the picture is what one part would have drawn.
+// A busy frame reaches the driver in parts, so the driver holds a few thousand triangles at a time
+// rather than all of them, and the picture is what one part would have drawn.
 #include "engine/render/gl/device.h"
 
 #include "tests/support/engine_test.h"
@@ -31,13 +31,16 @@ Pass SquaresOneOverAnother(RenderTexture& target, int count) {
   return pass;
 }
 
-TEST_F(DeviceTest, AFrameOfManyTrianglesReachesTheDriverInPartsAndDrawsInOrder) {
+// The driver draws a frame while the next one is given to it: the two together stay within bounds.
+TEST_F(DeviceTest, FramesOfManyTrianglesReachTheDriverInPartsAndDrawInOrder) {
   const Ref<RenderTexture> target = New<RenderTexture>(64, 64);
   Device device;
   constexpr int kSquares = 10 * Device::kVerticesPerPart / 6;
   const Pass pass = SquaresOneOverAnother(*target, kSquares);
-  device.Draw(pass);
-  device.EndFrame();
+  for (int frame = 0; frame < 3; ++frame) {
+    device.Draw(pass);
+    device.EndFrame();
+  }
   // Each part may end with the batch that took it past its size.
   EXPECT_LE(device.mostVerticesQueued(), 2 * (Device::kVerticesPerPart + 6));
   const Bitmap picture = device.Read(*target);

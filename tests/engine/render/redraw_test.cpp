@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_passes.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(RedrawTest, ChangesScatteredOverOneBusyBatchAreDrawnWholeAndLookTheSame) 
   host.RunFrame();
   const auto [updated, fresh] = UpdatedAndFresh();
   EXPECT_TRUE(updated.pixels == fresh.pixels);
+}
+
+// The paper fills the screen, so the camera's colour under it is not cleared; once the paper
+// leaves part of the screen, the colour shows there again.
+TEST_F(RedrawTest, AColourUnderAFullScreenPictureIsClearedOnlyWhereItShows) {
+  const auto cleared = [] {
+    return SumOverScreenPasses(
+        [](const Pass& pass) { return size_t(pass.background.has_value()); });
+  };
+  EXPECT_EQ(cleared(), 0u);
+  const Ref<Transform> paper = Part("Card")->parent();
+  const Color colour = GameObject::Find("StageCamera")->GetComponent<Camera>()->backgroundColor;
+  for (const float shift : {200.f, 0.f}) {
+    paper->anchoredPosition.x = shift;
+    host.RunFrame();
+    EXPECT_EQ(cleared(), shift > 0 ? 1u : 0u) << shift;
+    const auto [updated, fresh] = UpdatedAndFresh();
+    EXPECT_TRUE(updated.pixels == fresh.pixels) << shift;
+    EXPECT_EQ(updated.GetPixel(2, Screen::height() / 2) == colour, shift > 0) << shift;
+  }
 }
 
 TEST_F(RedrawTest, AChangeInATextureShowsWhereTheTextureIsShown) {

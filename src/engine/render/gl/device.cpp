@@ -78,12 +78,17 @@ Device::~Device() {
   glDeleteVertexArrays(1, &meshLayout_);
 }
 
+// Giving the driver a frame costs the game about as long as the driver takes to draw a simple
+// one, so the two go side by side: the frame before is waited for only once this one is given.
+// Waited for first, an animated opening of a scene took about a sixth longer.
 void Device::EndFrame() {
-  WaitForLastFrame();
-  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  ::__GLsync* const frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  // The frame's fence covers its parts; the next frame waits on it before it draws.
+  WaitForLastFrame();
+  lastFrame_ = frame;
+  // The frame's fence covers its parts.
   glDeleteSync(std::exchange(lastPart_, nullptr));
+  lastFrameVertices_ = lastPartVertices_ + verticesInPart_;
   lastPartVertices_ = verticesInPart_ = 0;
 }
 
@@ -102,6 +107,7 @@ void Device::WaitForLastFrame() {
   if (!lastFrame_) return;
   glClientWaitSync(lastFrame_, 0, GL_TIMEOUT_IGNORED);
   glDeleteSync(std::exchange(lastFrame_, nullptr));
+  lastFrameVertices_ = 0;
 }
 
 bool Device::HoldsTexturesOf(const Pass& pass) const {
@@ -214,9 +220,15 @@ void Device::DrawBatch(const Pass& pass, const Batch& batch, std::optional<Rect>
   }
   SetBlending(!state.opaque);
   SetScissor(state.scissor, within, *pass.target);
+  // A busy frame is given only what the driver has room for beside the frame before.
+  if (lastFrameVertices_ + lastPartVertices_ + verticesInPart_ + batch.vertexCount >
+      2 * kVerticesPerPart) {
+    WaitForLastFrame();
+  }
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
   verticesInPart_ += batch.vertexCount;
-  mostVerticesQueued_ = std::max(mostVerticesQueued_, lastPartVertices_ + verticesInPart_);
+  mostVerticesQueued_ =
+      std::max(mostVerticesQueued_, lastFrameVertices_ + lastPartVertices_ + verticesInPart_);
   if (verticesInPart_ >= kVerticesPerPart) SendPart();
 }
 

@@ -31,8 +31,10 @@ class Device {
   }
   /// A software driver queues what it is given without limit, and holds the commands of every
   /// queued target meanwhile: at 1280x720 on a busy machine that took up to 400 MiB. So a frame
-  /// waits for the one before, which the driver draws while the game steps.
+  /// that ends waits for the one before it, which the driver was drawing while this one was given
+  /// to it; the driver then draws this one while the game steps and gives it the next.
   void EndFrame();
+  /// Until the driver has drawn every frame that has ended.
   void WaitForLastFrame();
   /// The driver holds every triangle it was given, binned by screen tile, until it has drawn
   /// them: a frame of a thousand notes and their marks, 77,000 vertices, held 70 MiB of it. So a
@@ -40,7 +42,7 @@ class Device {
   /// before it, which the driver draws meanwhile.
   static constexpr int kVerticesPerPart = 8000;
   /// The most vertices given to the driver and not yet known to be drawn, at any moment since
-  /// the device was made, counted from the start of a frame.
+  /// the device was made: no more than two parts' worth, whichever frames they belong to.
   int mostVerticesQueued() const { return mostVerticesQueued_; }
 
   /// With `within`, in the pixels that scissors use, only that part of the target changes.
@@ -77,6 +79,8 @@ class Device {
   unsigned vertexBuffer_ = 0;
   unsigned meshLayout_ = 0;
   ::__GLsync* lastFrame_ = nullptr;
+  /// Of the frame that ended last, those that may not be drawn yet.
+  int lastFrameVertices_ = 0;
   /// The part sent last in this frame, and the vertices given since.
   ::__GLsync* lastPart_ = nullptr;
   int lastPartVertices_ = 0;
