@@ -206,6 +206,17 @@ TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
   std::map<TimingType, size_t> made;
   for (const TimingType timing : kMarkedTimings)
     made[timing] = effects->TimingEffects(timing).size();
+  // Nor does the play add a part to one: making a component in a busy frame costs as much as
+  // drawing several marks.
+  const auto parts = [&] {
+    std::map<TimingType, size_t> count;
+    for (const TimingType timing : kMarkedTimings) {
+      for (const Ref<TimingEffectUI>& mark : effects->TimingEffects(timing))
+        count[timing] += mark->GetComponentsInChildren<engine::Component>(true).size();
+    }
+    return count;
+  };
+  const std::map<TimingType, size_t> partsMade = parts();
   const auto judged = [] {
     size_t count = 0;
     for (const auto& [timing, n] : Game()->beatResults()) count += static_cast<size_t>(n);
@@ -246,6 +257,7 @@ TEST_F(RhythmGameTest, ADensePlayKeepsAliveOnlyTheMarksWhoseClipStillRuns) {
     EXPECT_EQ(effects->TimingEffects(timing).size(), made[timing])
         << engine::EnumName(timing) << ": the play made no mark of its own";
   }
+  EXPECT_EQ(parts(), partsMade) << "the play added no part to a prepared mark";
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void EffectUIManager::Initialize() {
     for (int i = 0; i < InitCraetedEffectCount; ++i) {
       for (int t = 0; t < timingEffectTemplates.size(); ++t) {
         const auto mark = Instantiate(timingEffectTemplates[t], rootTimingEffectTop);
-        mark->gameObject()->SetActive(false);
+        mark->Prepare();
         dicTimingEffects[kMarkedTimings[t]].push_back(mark);
       }
       for (int t = 0; t < textEffectTemplates.size(); ++t) {

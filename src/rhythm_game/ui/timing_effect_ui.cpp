@@ -53,6 +53,9 @@ void TimingEffectUI::Init(bool isFinish, bool isMultiTap, bool sparks,
 }
 
 void TimingEffectUI::Prepare() {
+  // Binding a clip to the parts it poses may add to them what it fades: each look's clips are
+  // bound here, the last as the plainest look leaves them.
+  Init(true, true, false);
   Init(false, false, false);
   // Marks started together stand in for one another through their tree copies; added during a
   // dense play, each was a component made in the frame of its mark's first judgement. With no
