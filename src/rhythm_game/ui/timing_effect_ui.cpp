@@ -61,6 +61,11 @@ void TimingEffectUI::Prepare() {
   // dense play, each was a component made in the frame of its mark's first judgement. With no
   // original, a copy draws its tree as itself.
   Copy();
+  // The word is shaped and laid out once, as its first drawing would: a mark keeps its layout
+  // while its text, style and box stay as they are.
+  for (const Ref<Graphic>& graphic : Graphics()) {
+    if (const Ref<Text> text = graphic.As<Text>()) text->layout();
+  }
   Hide();
 }
 

@@ -32,8 +32,8 @@ class TimingEffectUI : public Component {
   void Init(bool isFinish, bool isMultiTap, bool sparks = true,
             const OptionalRef<TimingEffectUI>& first = {});
   /// Does now what its first showing would do beyond later ones, hidden: binds its clips to its
-  /// parts in each of its looks, puts its word in the player's language and gives it the copy it
-  /// stands in with.
+  /// parts in each of its looks, puts its word in the player's language and lays it out, and
+  /// gives it the copy it stands in with.
   void Prepare();
   /// Its sparks are still flying.
   bool SparksAlive() const;
