@@ -220,7 +220,7 @@ TEST_F(HomeEventHubTest, TheStartPassingWhileTheHubIsShownAsksForTheChaptersOnce
   // An hour before the hunt begins, on the server and so on the phone.
   const DateTime start =
       server.game().calendar().Move(*DateTime::ParseZoned("2026-12-01 04:00:00 +00:00"));
-  const TimeSpan back = TimeSpan::FromHours(1) + (DateTime::UtcNow() - start);
+  const TimeSpan back = TimeSpan::FromHours(1) + (TestClockNow() - start);
   server.game().AdvanceClock(-back);
   ShowHuntIcon();
   driver.Tap(HuntIcon());
@@ -315,7 +315,7 @@ TEST_F(EventHubTest, TheEventsEndWhileItsHubIsShownAsksForTheChaptersOnceAndShow
   const int before = server.Count("quest/getChapter");
   const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
   // The server's clock and the phone's reach the end together.
-  server.game().AdvanceClock(event->Data->End() - DateTime::UtcNow());
+  server.game().AdvanceClock(event->Data->End() - TestClockNow());
   TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
   driver.WaitUntil([] { return driver_IsEndShown(); }, "the end look");
   driver.WaitUntil([&] { return server.Count("quest/getChapter") > before; }, "the chapters");
@@ -436,7 +436,7 @@ TEST_F(EventHubTest, TheNextRewardShowsItsPrizesIconWhoseTapOpensItsDetailWhileT
                    "the item's detail");
   // The browse term ends while the detail is open: its notice waits for the detail to close.
   const DateTime claimsEnd = hub->EventData()->Hunt()->RewardEnd();
-  server.game().AdvanceClock(claimsEnd - DateTime::UtcNow());
+  server.game().AdvanceClock(claimsEnd - TestClockNow());
   TAVRO::App::GameTimer::SettingServerBaseTime(claimsEnd.ToString());
   WaitForNetwork();
   driver.Seconds(1);

@@ -150,7 +150,7 @@ TEST_P(EventShapeTest, TheHuntsFolderRulesHubRewardsAndRankingReadWell) {
 
   // The server's clock and the phone's reach the end together.
   const auto event = EventTopModalSetting::CurrentModalInstance()->EventData();
-  server.game().AdvanceClock(event->Data->End() - DateTime::UtcNow());
+  server.game().AdvanceClock(event->Data->End() - TestClockNow());
   TAVRO::App::GameTimer::SettingServerBaseTime(event->Data->End().ToString());
   driver.WaitFor("EventTopModal/Body/Banner/EndMark");
   WaitForNetwork();

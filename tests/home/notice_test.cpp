@@ -46,7 +46,7 @@ class NoticeTest : public HomeTest {
                 Fault::Reply(fmt::format(
                     R"({{"api_status":{{"api_status":1}},"server_time":{{"base_time":"{}"}},)"
                     R"("notice_toast":{{"list":[{{"type":10}},{{"type":10}}]}}}})",
-                    DateTime::UtcNow().ToString())));
+                    TestClockNow().ToString())));
   }
 
   std::vector<InfoSetToast::PostData> Raised(ToastType type) {

@@ -69,7 +69,7 @@ class MissionTimeLimitBoardTest : public MissionTest {
  protected:
   /// Moves the server's clock on to the next local hh:30.
   void ClockTo(int hour) {
-    const DateTime now = DateTime::Now();
+    const DateTime now = TestClockNow().ToLocalTime();
     DateTime target = now.Date().AddHours(hour).AddMinutes(30);
     if (target <= now) target = target.AddDays(1);
     server.game().AdvanceClock(target - now);

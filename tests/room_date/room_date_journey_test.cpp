@@ -155,7 +155,7 @@ class RoomLightTest : public RoomDateTest, public testing::WithParamInterface<Ro
 
 TEST_P(RoomLightTest, ThePinOpensTheRoomLitByDayAndDarkInTheEvening) {
   // The server's clock goes on to the next time the player's clock shows that hour.
-  const DateTime now = DateTime::Now();
+  const DateTime now = TestClockNow().ToLocalTime();
   DateTime then(now.Year(), now.Month(), now.Day(), GetParam().localHour, 0, 0,
                 DateTimeKind::Local);
   if (then < now) then = then.AddDays(1);

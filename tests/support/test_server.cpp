@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "core/crypt/triple_des.h"
+#include "devserver/api/call.h"
 #include "engine/base/settings.h"
 #include "engine/reflect/json.h"
 #include "net/request/base.h"
@@ -10,16 +11,32 @@
 using devserver::HttpReply;
 using devserver::HttpRequest;
 
+TimeSpan ClockOffsetClearOfTheDayBorder(DateTime machineNow) {
+  // Longer than the longest test, under the sanitizers and on a loaded machine.
+  const TimeSpan kLongestTest = TimeSpan::FromMinutes(15);
+  const DateTime border = devserver::StartOfGameDay(machineNow).AddDays(1);
+  const TimeSpan left = border - machineNow;
+  return left < kLongestTest ? left + TimeSpan::FromMinutes(1) : TimeSpan();
+}
+
+TimeSpan TestClockOffset() {
+  static const TimeSpan offset = ClockOffsetClearOfTheDayBorder(DateTime::UtcNow());
+  return offset;
+}
+
+DateTime TestClockNow() { return DateTime::UtcNow() + TestClockOffset(); }
+
 Fault Fault::Status(TAVRO::Network::AppStatus status) {
   return Reply(
       fmt::format(R"({{"api_status":{{"api_status":{}}},"server_time":{{"base_time":"{}"}}}})",
-                  ToInt(status), DateTime::UtcNow().ToString()));
+                  ToInt(status), TestClockNow().ToString()));
 }
 
 TestServer::TestServer(Path packedDir)
     : passphrase_(engine::Settings::Get("body_passphrase")),
       game_({.packedDir = std::move(packedDir),
              .passphrase = passphrase_,
+             .clockOffset = TestClockOffset(),
              .log =
                  [this](const std::string& line) {
                    const std::lock_guard lock(mutex_);

@@ -11,6 +11,15 @@
 #include "devserver/http/http_server.h"
 #include "devserver/server.h"
 
+/// How far the tests' server clock runs ahead of the machine's: none, but in the last minutes
+/// before a game day's border, when a test would cross it in its middle and meet the new day's
+/// bonuses and resets, it starts just past the border. One value for the whole process.
+TimeSpan TestClockOffset();
+/// The offset for a process started at `machineNow`.
+TimeSpan ClockOffsetClearOfTheDayBorder(DateTime machineNow);
+/// The tests' server time, with that offset.
+DateTime TestClockNow();
+
 /// A way for the server to fail.
 struct Fault {
   enum class Kind { Reply, Bytes, Http500, NoSpace, Cut, Garbled, Stall, Rewrite };

@@ -273,8 +273,9 @@ TEST_F(VideoPlayerTest, ACookieThatExpiresWhilePlayingReloadsWhereTheMovieWas) {
   ASSERT_THAT(Reports("info/breakMovie"), ElementsAre(std::pair{kLamps, 40}));
 
   // The next cookie is out of date by the player's clock as soon as it is given, though the
-  // server still honours it; the one asked for on its expiry is fresh by both clocks.
-  const auto cookieLife = TimeSpan::FromMinutes(31);
+  // server still honours it; the one asked for on its expiry is fresh by both clocks. The
+  // server's clock may start ahead of the player's.
+  const auto cookieLife = TimeSpan::FromMinutes(31) + TestClockOffset();
   server.game().AdvanceClock(-cookieLife);
   server.Fail("info/startMovie", Fault::Stall(), 1, 1);
   Watch(kLamps);
@@ -298,7 +299,7 @@ TEST_F(VideoPlayerTest, ACookieThatExpiresWhilePlayingReloadsWhereTheMovieWas) {
 // opens and closes as ever.
 TEST_F(VideoPlayerTest, APlayerLeftByBackWhileItsStreamRestartsStaysClosed) {
   OpenVideoApp();
-  const auto cookieLife = TimeSpan::FromMinutes(31);
+  const auto cookieLife = TimeSpan::FromMinutes(31) + TestClockOffset();
   server.game().AdvanceClock(-cookieLife);
   server.Fail("info/startMovie", Fault::Stall(), 1, 1);
   Watch(kLamps);
